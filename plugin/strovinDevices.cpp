@@ -128,9 +128,7 @@ bool strovin::addDevices(QString deviceJsonString) {
         return false;
     if (list.isArray()) {
         for (const Json::Value& device : list) {
-            const Json::Value& sn = device.isObject() ? device["Sn"] : Json::Value::nullSingleton();
-            const QString key = sn.isConvertibleTo(Json::stringValue) ? QString::fromStdString(CheckedJson::TextOr(sn))
-                                                                      : QString();
+            const QString key = QString::fromStdString(CheckedJson::TextOr(CheckedJson::Member(device, "Sn")));
             m_mapDeviceJson.insert(key, QString::fromUtf8(pluginjson::Styled(device).c_str()));
         }
     }
@@ -146,8 +144,7 @@ bool strovin::SetSubscribe(QString strDeviceName, QString strAccount, QString st
     if (!pluginjson::Parse(stored.value().toStdString(), &device))
         return false;
     auto text = [&](const char* member) {
-        const Json::Value& v = device.isObject() ? device[member] : Json::Value::nullSingleton();
-        return v.isConvertibleTo(Json::stringValue) ? QString::fromStdString(CheckedJson::TextOr(v)) : QString();
+        return QString::fromStdString(CheckedJson::TextOr(CheckedJson::Member(device, member)));
     };
     m_pMessageThread->SetSubscribe(strDeviceName, strAccount, strDomain, deviceSN, iChannelCount, text("User"),
                                    text("Pwd"), bOpen);

@@ -46,8 +46,7 @@ bool strovin::PtzKeysAllowed() {
     Json::Value state;
     if (!pluginjson::Parse(GetSelectWinState().toStdString(), &state) || !state.isObject())
         return false;
-    const Json::Value& ptz = state["PTZState"];
-    return (ptz.isBool() || ptz.isIntegral()) && CheckedJson::BoolOr(ptz);
+    return CheckedJson::BoolOr(state["PTZState"]);
 }
 
 bool strovin::eventFilter(QObject* watched, QEvent* event) {

@@ -118,8 +118,15 @@ TEST(CheckedJson, RealsBooleansAndTextsTakeScalarsOnly)
         EXPECT_EQ(CheckedJson::ToText(value, t), row.textFits);
         EXPECT_EQ(t, row.textFits ? row.asText : "unset");
         EXPECT_STREQ(CheckedJson::TextPtr(value), value.isString() ? row.asText : "");
+        EXPECT_EQ(CheckedJson::StringOrBoolText(value), value.isString() || value.isBool() ? row.asText : "");
     }
     EXPECT_EQ(CheckedJson::TextOr(parsed("[5]"), "none"), "none");
+    // A float takes what its range holds; past it the fallback stays.
+    EXPECT_FLOAT_EQ(CheckedJson::FloatOr(parsed("120.5")), 120.5f);
+    EXPECT_FLOAT_EQ(CheckedJson::FloatOr(parsed("-3e38")), -3e38f);
+    EXPECT_EQ(CheckedJson::FloatOr(parsed("1e39"), 2.0f), 2.0f);
+    EXPECT_EQ(CheckedJson::FloatOr(parsed("-1e300")), 0.0f);
+    EXPECT_EQ(CheckedJson::FloatOr(parsed("\"1\"")), 0.0f);
     EXPECT_EQ(std::string(CheckedJson::TextPtr(parsed("\"a\\u0000b\""))), "a");
 }
 
@@ -133,4 +140,25 @@ TEST(CheckedJson, MemberAndElementOfTheWrongShapeAreNull)
     EXPECT_EQ(CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Element(array, 1), "a")), 2);
     EXPECT_TRUE(CheckedJson::Element(array, 2).isNull());
     EXPECT_TRUE(CheckedJson::Element(parsed("{\"0\":1}"), 0).isNull());
+    EXPECT_TRUE(CheckedJson::Has(CheckedJson::Element(array, 1), "a"));
+    EXPECT_FALSE(CheckedJson::Has(array, "a"));
+    EXPECT_FALSE(CheckedJson::Has(parsed("\"a\""), "a"));
+}
+
+// A caller's own view over JsonCpp's nodes gets the node itself back, not a
+// copy that a reference returned from a reader would outlive.
+struct NodeView : Json::Value {
+    using Json::Value::Value;
+};
+
+TEST(CheckedJson, MemberAndElementOfAViewAreTheNodesThemselves)
+{
+    NodeView root;
+    root["a"] = Json::Value(Json::arrayValue);
+    root["a"].append(7);
+    const NodeView& a = CheckedJson::Member(root, "a");
+    EXPECT_EQ(&a, &root["a"]);
+    EXPECT_EQ(&CheckedJson::Element(a, 0), &root["a"][0]);
+    EXPECT_TRUE(CheckedJson::Member(a, "b").isNull());
+    EXPECT_TRUE(CheckedJson::Element(a, 1).isNull());
 }

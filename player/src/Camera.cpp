@@ -2,9 +2,7 @@
 
 #include <json/json.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 #include "KQCommon/MobileLog.h"
@@ -18,72 +16,33 @@ namespace {
 
 const char kTag[] = "PlayerComponent";
 
-std::string readText(const Json::Value& object, const char* name) {
-    const Json::Value& v = object[name];
-    return v.isString() ? CheckedJson::TextOr(v) : std::string();
-}
-
-bool readBool(const Json::Value& object, const char* name) {
-    const Json::Value& v = object[name];
-    return v.isBool() && CheckedJson::BoolOr(v);
-}
-
-double readNumber(const Json::Value& object, const char* name) {
-    const Json::Value& v = object[name];
-    if (!v.isNumeric() || v.isBool())
-        return 0;
-    const double d = CheckedJson::DoubleOr(v);
-    return std::isfinite(d) ? d : 0;
-}
-
-// Numbers are narrowed to the type that holds them, fractions cut for
-// integers; values beyond the type's range saturate instead of wrapping.
-template <class T>
-T readNarrowed(const Json::Value& object, const char* name) {
-    const double d = readNumber(object, name);
-    const double top = static_cast<double>(std::numeric_limits<T>::max());
-    const double bottom = static_cast<double>(std::numeric_limits<T>::lowest());
-    return d >= top ? std::numeric_limits<T>::max() : d <= bottom ? std::numeric_limits<T>::lowest() : static_cast<T>(d);
-}
-
-int32_t readInt(const Json::Value& object, const char* name) { return readNarrowed<int32_t>(object, name); }
-
 // The handle's decimal text, read as atol reads it but saturating where atol
 // would overflow; a member that is not a string is handle 0.
 int64_t readHandle(const Json::Value& object, const char* name) {
-    const Json::Value& v = object[name];
-    if (!v.isString())
-        return 0;
-    return std::strtoll(CheckedJson::TextPtr(v), nullptr, 10);
-}
-
-const Json::Value& member(const Json::Value& root, const char* name) {
-    static const Json::Value empty(Json::objectValue);
-    const Json::Value& v = root[name];
-    return v.isObject() ? v : empty;
+    return std::strtoll(CheckedJson::TextPtr(CheckedJson::Member(object, name)), nullptr, 10);
 }
 
 void readRtsp(CRTSPCamera& c, const Json::Value& o) {
-    c.rtspURL = readText(o, "rtspURL");
-    c.isPlayBack = readBool(o, "isPlayBack");
-    c.isEncrypt = readBool(o, "isEncrypt");
-    c.psk = readText(o, "psk");
-    c.startTime = readNarrowed<float>(o, "startTime");
+    c.rtspURL = CheckedJson::TextOr(CheckedJson::Member(o, "rtspURL"));
+    c.isPlayBack = CheckedJson::BoolOr(CheckedJson::Member(o, "isPlayBack"));
+    c.isEncrypt = CheckedJson::BoolOr(CheckedJson::Member(o, "isEncrypt"));
+    c.psk = CheckedJson::TextOr(CheckedJson::Member(o, "psk"));
+    c.startTime = CheckedJson::FloatOr(CheckedJson::Member(o, "startTime"));
 }
 
 void readCloud(CCloudCamera& c, const Json::Value& o) {
-    c.m3uUrl = readText(o, "m3uUrl");
-    c.slicePrefix = readText(o, "slicePrefix");
-    c.decryptKey = readText(o, "decryptKey");
-    c.needDecrypt = readBool(o, "needDecrypt");
-    c.startTime = readInt(o, "startTime");
-    c.timeout = readInt(o, "timeout");
-    c.iProtoType = readInt(o, "iProtoType");
+    c.m3uUrl = CheckedJson::TextOr(CheckedJson::Member(o, "m3uUrl"));
+    c.slicePrefix = CheckedJson::TextOr(CheckedJson::Member(o, "slicePrefix"));
+    c.decryptKey = CheckedJson::TextOr(CheckedJson::Member(o, "decryptKey"));
+    c.needDecrypt = CheckedJson::BoolOr(CheckedJson::Member(o, "needDecrypt"));
+    c.startTime = CheckedJson::IntOr(CheckedJson::Member(o, "startTime"));
+    c.timeout = CheckedJson::IntOr(CheckedJson::Member(o, "timeout"));
+    c.iProtoType = CheckedJson::IntOr(CheckedJson::Member(o, "iProtoType"));
 }
 
 void readDirect(CDirectBaseCamera& c, const Json::Value& o) {
-    c.channel = readInt(o, "channel");
-    c.streamType = readInt(o, "streamType");
+    c.channel = CheckedJson::IntOr(CheckedJson::Member(o, "channel"));
+    c.streamType = CheckedJson::IntOr(CheckedJson::Member(o, "streamType"));
     c.loginHandle = readHandle(o, "loginHandle");
 }
 
@@ -116,39 +75,39 @@ CCamera* CCameraFactory::createCamera(std::string description) {
     }
     if (!root.isObject())
         root = Json::Value(Json::objectValue);
-    const std::string className = readText(root, "className");
+    const std::string className = CheckedJson::TextOr(CheckedJson::Member(root, "className"));
     CCamera* camera = nullptr;
     if (className == "RTSPCamera") {
         auto* c = new CRTSPCamera;
-        readRtsp(*c, member(root, "rtspCamera"));
+        readRtsp(*c, CheckedJson::Member(root, "rtspCamera"));
         camera = c;
     } else if (className == "FileCamera") {
         auto* c = new CFileCamera;
-        c->filePath = readText(member(root, "fileCamera"), "filePath");
+        c->filePath = CheckedJson::TextOr(CheckedJson::Member(CheckedJson::Member(root, "fileCamera"), "filePath"));
         camera = c;
     } else if (className == "CloudCamera") {
         auto* c = new CCloudCamera;
-        readCloud(*c, member(root, "cloudCamera"));
+        readCloud(*c, CheckedJson::Member(root, "cloudCamera"));
         camera = c;
     } else if (className == "DirectRTCamera") {
         auto* c = new CDirectRTCamera;
-        readDirect(*c, member(root, "directRTCamera"));
+        readDirect(*c, CheckedJson::Member(root, "directRTCamera"));
         camera = c;
     } else if (className == "DirectPBCamera") {
         auto* c = new CDirectPBCamera;
-        const Json::Value& o = member(root, "directPBCamera");
+        const Json::Value& o = CheckedJson::Member(root, "directPBCamera");
         readDirect(*c, o);
-        c->startTime = readInt(o, "startTime");
-        c->endTime = readInt(o, "endTime");
-        c->recordType = readInt(o, "recordType");
+        c->startTime = CheckedJson::IntOr(CheckedJson::Member(o, "startTime"));
+        c->endTime = CheckedJson::IntOr(CheckedJson::Member(o, "endTime"));
+        c->recordType = CheckedJson::IntOr(CheckedJson::Member(o, "recordType"));
         camera = c;
     } else {
         KQ_LOG(1, kTag, "className[%s] undefine!\r\n", className.c_str());
         return nullptr;
     }
-    camera->useMiniMemory = readBool(root, "useMiniMemory");
-    camera->isEnableLargePicAdjustment = readBool(root, "isEnableLargePicAdjustment");
-    camera->context = readText(root, "context");
+    camera->useMiniMemory = CheckedJson::BoolOr(CheckedJson::Member(root, "useMiniMemory"));
+    camera->isEnableLargePicAdjustment = CheckedJson::BoolOr(CheckedJson::Member(root, "isEnableLargePicAdjustment"));
+    camera->context = CheckedJson::TextOr(CheckedJson::Member(root, "context"));
     return camera;
 }
 

@@ -50,8 +50,10 @@ TEST(CameraFactory, UnusableDescriptionsGiveNoCameraAndSayWhy) {
             EXPECT_NE(out.find("NativeHelper parse failed"), std::string::npos) << out;
         else if (t.find("rtspcamera") != std::string::npos)
             EXPECT_NE(out.find("className[rtspcamera] undefine!"), std::string::npos) << out;
-        else
+        else if (t == "{}")
             EXPECT_NE(out.find("className[] undefine!"), std::string::npos) << out;
+        else
+            EXPECT_NE(out.find("className[7] undefine!"), std::string::npos) << out;
     }
 }
 
@@ -94,7 +96,7 @@ TEST(CameraFactory, MembersOfEachClassAndOfTheirOddTypes) {
         ASSERT_TRUE(pb) << h.handle;
         EXPECT_EQ(pb->loginHandle, h.expected) << h.handle;
         EXPECT_EQ(pb->startTime, 100);
-        EXPECT_EQ(pb->endTime, INT32_MAX) << "read as a 32-bit number";
+        EXPECT_EQ(pb->endTime, 0) << "read as a 32-bit number: past its range, 0";
         EXPECT_EQ(pb->channel, 0) << "a string is no number";
     }
 
@@ -103,7 +105,7 @@ TEST(CameraFactory, MembersOfEachClassAndOfTheirOddTypes) {
         "{\"className\":\"CloudCamera\",\"cloudCamera\":[1],\"context\":5,\"useMiniMemory\":\"yes\"}");
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->m3uUrl, "");
-    EXPECT_EQ(odd->context, "");
+    EXPECT_EQ(odd->context, "5") << "a number's text";
     EXPECT_FALSE(odd->useMiniMemory);
     EXPECT_EQ(Make("[{\"className\":\"FileCamera\"}]"), nullptr);
 }

@@ -14,6 +14,7 @@
 
 #include "KQSDK/KQSDK_LoginManager.h"
 #include "LenientJson.h"
+#include "CheckedJson.h"
 
 #include <QStringList>
 
@@ -29,7 +30,7 @@ namespace lenient = Velkor::KQCommon::lenient;
 // component reads it; empty when it names none.
 std::string SerialOf(const QString& deviceJson) {
     Json::Value root;
-    return lenient::parse(deviceJson.toStdString(), root) ? lenient::toText(lenient::member(root, "Sn"))
+    return lenient::parse(deviceJson.toStdString(), root) ? CheckedJson::StringOrBoolText(CheckedJson::Member(root, "Sn"))
                                                           : std::string();
 }
 

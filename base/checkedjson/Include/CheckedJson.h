@@ -79,6 +79,17 @@ inline bool ToDouble(const ::Json::Value& value, double& out)
     }
 }
 
+// A number a float holds (its precision aside); past the float's range it
+// does not fit.
+inline bool ToFloat(const ::Json::Value& value, float& out)
+{
+    double d = 0.0;
+    const bool fits = ToDouble(value, d) && d >= -static_cast<double>(std::numeric_limits<float>::max()) &&
+                      d <= static_cast<double>(std::numeric_limits<float>::max());
+    if (fits) out = static_cast<float>(d);
+    return fits;
+}
+
 inline bool ToBool(const ::Json::Value& value, bool& out)
 {
     switch (value.type()) {
@@ -110,11 +121,18 @@ inline unsigned int UIntOr(const ::Json::Value& value, unsigned int fallback = 0
 inline int64_t Int64Or(const ::Json::Value& value, int64_t fallback = 0) { ToInt64(value, fallback); return fallback; }
 inline uint64_t UInt64Or(const ::Json::Value& value, uint64_t fallback = 0) { ToUInt64(value, fallback); return fallback; }
 inline double DoubleOr(const ::Json::Value& value, double fallback = 0.0) { ToDouble(value, fallback); return fallback; }
+inline float FloatOr(const ::Json::Value& value, float fallback = 0.0f) { ToFloat(value, fallback); return fallback; }
 inline bool BoolOr(const ::Json::Value& value, bool fallback = false) { ToBool(value, fallback); return fallback; }
 inline std::string TextOr(const ::Json::Value& value, const std::string& fallback = std::string())
 {
     std::string out;
     return ToText(value, out) ? out : fallback;
+}
+// The text both SDKs read from a peer where a text belongs: a JSON text as
+// it is, a boolean as "true" or "false", the empty text for every other value.
+inline std::string StringOrBoolText(const ::Json::Value& value)
+{
+    return value.isString() || value.isBool() ? TextOr(value) : std::string();
 }
 // The characters of a JSON text, without a copy (JsonCpp keeps them
 // terminated); "" for every other kind of value, numbers included.
@@ -131,9 +149,32 @@ inline const ::Json::Value& Member(const ::Json::Value& value, const char* name)
 {
     return value.isObject() ? value[name] : ::Json::Value::nullSingleton();
 }
+// Whether an object holds the member; false for any other shape (JsonCpp's
+// isMember throws on them).
+inline bool Has(const ::Json::Value& value, const char* name)
+{
+    return value.isObject() && value.isMember(name);
+}
 inline const ::Json::Value& Element(const ::Json::Value& value, ::Json::ArrayIndex index)
 {
     return value.isArray() && index < value.size() ? value[index] : ::Json::Value::nullSingleton();
+}
+// The same for a value type of a caller's own that views JsonCpp's nodes
+// (a class over ::Json::Value adding no members): the answer keeps the
+// caller's type instead of being copied into it.
+template <class View, std::enable_if_t<std::is_base_of<::Json::Value, View>::value &&
+                                           !std::is_same<::Json::Value, View>::value, int> = 0>
+const View& Member(const View& value, const char* name)
+{
+    static_assert(sizeof(View) == sizeof(::Json::Value), "a view over JsonCpp's nodes only");
+    return static_cast<const View&>(Member(static_cast<const ::Json::Value&>(value), name));
+}
+template <class View, std::enable_if_t<std::is_base_of<::Json::Value, View>::value &&
+                                           !std::is_same<::Json::Value, View>::value, int> = 0>
+const View& Element(const View& value, ::Json::ArrayIndex index)
+{
+    static_assert(sizeof(View) == sizeof(::Json::Value), "a view over JsonCpp's nodes only");
+    return static_cast<const View&>(Element(static_cast<const ::Json::Value&>(value), index));
 }
 
 } // namespace CheckedJson

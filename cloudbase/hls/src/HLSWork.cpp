@@ -20,11 +20,6 @@ namespace {
 // The storage service's web host, sent as the Host header of its requests.
 const char kStorageWebHost[] = "cloud.quentor.com";
 
-std::string memberText(const Json::Value& object, const char* name) {
-    const Json::Value& member = object[name];
-    return member.isString() ? CheckedJson::TextOr(member) : std::string();
-}
-
 }  // namespace
 
 int progress_callback(void* work, double a, double b, double c, double d) {
@@ -39,11 +34,10 @@ int parseEfiIndexReply(const std::string& text, EfiIndexReply& reply) {
     Json::Value root;
     if (!Velkor::Utils::parseOutsideJson(text, root) || !root.isObject())
         return 1;
-    const Json::Value& result = root["Result"];
-    reply.result = result.isInt() ? CheckedJson::IntOr(result) : 0;
-    reply.msg = memberText(root, "Msg");
-    reply.token = memberText(root, "Token");
-    reply.path = memberText(root, "Path");
+    reply.result = CheckedJson::IntOr(CheckedJson::Member(root, "Result"));
+    reply.msg = CheckedJson::TextOr(CheckedJson::Member(root, "Msg"));
+    reply.token = CheckedJson::TextOr(CheckedJson::Member(root, "Token"));
+    reply.path = CheckedJson::TextOr(CheckedJson::Member(root, "Path"));
     return reply.result == 20000 && reply.msg == "Success" && !reply.token.empty() && !reply.path.empty() ? 0 : 2;
 }
 
@@ -106,12 +100,12 @@ bool CHLSWork::setParam(HlsClientParams* params) {
             HLS_LOG(HLS_LOG_ERROR, "QUENTOR_HLS ext info error[%s]\r\n", "");
             return false;
         }
-        m_efi.username = memberText(root, "username");
-        m_efi.password = memberText(root, "password");
-        m_efi.host = memberText(root, "host");
-        m_efi.bucket = memberText(root, "bucket");
-        m_efi.path = memberText(root, "path");
-        m_efi.url = memberText(root, "url");
+        m_efi.username = CheckedJson::TextOr(CheckedJson::Member(root, "username"));
+        m_efi.password = CheckedJson::TextOr(CheckedJson::Member(root, "password"));
+        m_efi.host = CheckedJson::TextOr(CheckedJson::Member(root, "host"));
+        m_efi.bucket = CheckedJson::TextOr(CheckedJson::Member(root, "bucket"));
+        m_efi.path = CheckedJson::TextOr(CheckedJson::Member(root, "path"));
+        m_efi.url = CheckedJson::TextOr(CheckedJson::Member(root, "url"));
         HLS_LOG(HLS_LOG_INFO, "username[%s] host[%s] bucket[%s] path[%s] url[%s]\r\n", m_efi.username.c_str(),
                 m_efi.host.c_str(), m_efi.bucket.c_str(), m_efi.path.c_str(), Infra::maskedUrl(m_efi.url).c_str());
     }

@@ -80,18 +80,18 @@ void CJsonSerializeBase::propertyToNode(Json::Value& root, const std::string& na
 
 void CJsonSerializeBase::nodeToProperty(void* object, Json::Value& root, const std::string& name,
                                         const std::string& typeName, long offset) {
-    // A member of another JSON type reads as missing: JsonCpp would throw.
-    const Json::Value node = root.isObject() ? root.get(name, Json::Value()) : Json::Value();
+    // A member that does not convert reads as missing: JsonCpp would throw.
+    const Json::Value& node = CheckedJson::Member(root, name.c_str());
     if (typeName == "std::string")
-        member<std::string>(object, offset) = node.isString() ? CheckedJson::TextOr(node) : std::string();
+        member<std::string>(object, offset) = CheckedJson::TextOr(node);
     else if (typeName == "int")
-        member<int>(object, offset) = node.isInt() ? CheckedJson::IntOr(node) : 0;
+        member<int>(object, offset) = CheckedJson::IntOr(node);
     else if (typeName == "double")
-        member<double>(object, offset) = node.isNumeric() ? CheckedJson::DoubleOr(node) : 0.0;
+        member<double>(object, offset) = CheckedJson::DoubleOr(node);
     else if (typeName == "bool")
-        member<bool>(object, offset) = node.isBool() ? CheckedJson::BoolOr(node) : false;
+        member<bool>(object, offset) = CheckedJson::BoolOr(node);
     else if (typeName == "unsigned int")
-        member<unsigned int>(object, offset) = node.isUInt() ? CheckedJson::UIntOr(node) : 0u;
+        member<unsigned int>(object, offset) = CheckedJson::UIntOr(node);
     else
         unknownTypeName(typeName);
 }

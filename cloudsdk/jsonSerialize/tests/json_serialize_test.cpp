@@ -53,19 +53,24 @@ TEST(JsonSerialize, RegistrationHappensOnceWhateverTheNumberOfObjects) {
 }
 
 TEST(JsonSerialize, ReadsMissingOrMistypedMembersAsEmptyAndIgnoresNonObjects) {
+    // A member that does not convert reads as missing; a scalar's text is a
+    // text, a real in range is cut to an integer, a number is a flag.
     struct Case {
         const char* text;
         bool unchanged;
+        const char* name;
+        int count;
+        bool enabled;
     } cases[] = {
-        {"{}", false},
-        {"{\"Name\": 5, \"Count\": \"7\", \"Ratio\": \"x\", \"Enabled\": 1, \"Mask\": -1}", false},
-        {"{\"Name\": [], \"Count\": 3.5, \"Ratio\": {}, \"Enabled\": null, \"Mask\": 1e30}", false},
-        {"{\"Count\": 99999999999}", false},
-        {"not json", true},
-        {"[1, 2]", true},
-        {"\"text\"", true},
-        {"", true},
-        {"{\"Name\": ", true},
+        {"{}", false, "", 0, false},
+        {"{\"Name\": 5, \"Count\": \"7\", \"Ratio\": \"x\", \"Enabled\": 1, \"Mask\": -1}", false, "5", 0, true},
+        {"{\"Name\": [], \"Count\": 3.5, \"Ratio\": {}, \"Enabled\": null, \"Mask\": 1e30}", false, "", 3, false},
+        {"{\"Count\": 99999999999}", false, "", 0, false},
+        {"not json", true, "", 0, false},
+        {"[1, 2]", true, "", 0, false},
+        {"\"text\"", true, "", 0, false},
+        {"", true, "", 0, false},
+        {"{\"Name\": ", true, "", 0, false},
     };
     for (const Case& c : cases) {
         KQSDK_SampleRecord record = filled();
@@ -74,10 +79,10 @@ TEST(JsonSerialize, ReadsMissingOrMistypedMembersAsEmptyAndIgnoresNonObjects) {
             EXPECT_EQ(record.toJson(), filled().toJson()) << c.text;
             continue;
         }
-        EXPECT_EQ(record.Name, "") << c.text;
-        EXPECT_EQ(record.Count, 0) << c.text;
+        EXPECT_EQ(record.Name, c.name) << c.text;
+        EXPECT_EQ(record.Count, c.count) << c.text;
         EXPECT_EQ(record.Ratio, 0.0) << c.text;
-        EXPECT_FALSE(record.Enabled) << c.text;
+        EXPECT_EQ(record.Enabled, c.enabled) << c.text;
         EXPECT_EQ(record.Mask, 0u) << c.text;
     }
     // Comments are accepted; numbers of the right kind are read.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DeviceListJson.h"
+#include "CheckedJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Velkor::KQCommon;
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     maskedPasswords(list);
     if (list.isArray())
         for (Json::ArrayIndex index = 0; index < list.size(); ++index)
-            lenient::toText(lenient::member(list[index], "Sn"));
+            CheckedJson::StringOrBoolText(CheckedJson::Member(list[index], "Sn"));
     return 0;
 }

@@ -1,31 +1,18 @@
 #include "DeviceListJson.h"
 
-#include <cmath>
-
 #include "LoginLog.h"
 #include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
 
-uint32_t jsonUnsigned(const Json::Value& value) {
-    if (value.isUInt64())
-        return uint32_t(CheckedJson::UInt64Or(value));
-    if (value.isDouble()) {
-        const double d = CheckedJson::DoubleOr(value);
-        if (d >= 0 && d < 4294967296.0)
-            return uint32_t(std::trunc(d));
-    }
-    return 0;
-}
-
 DeviceInfo readDevice(const Json::Value& element) {
     DeviceInfo info;
-    info.devSn = lenient::toText(lenient::member(element, "Sn"));
-    info.devType = int32_t(jsonUnsigned(lenient::member(element, "Type")));
-    info.username = lenient::toText(lenient::member(element, "User"));
-    info.passwd = lenient::toText(lenient::member(element, "Pwd"));
-    info.streamPort = uint16_t(jsonUnsigned(lenient::member(element, "Port")));
+    info.devSn = CheckedJson::StringOrBoolText(CheckedJson::Member(element, "Sn"));
+    info.devType = int32_t(CheckedJson::UIntOr(CheckedJson::Member(element, "Type")));
+    info.username = CheckedJson::StringOrBoolText(CheckedJson::Member(element, "User"));
+    info.passwd = CheckedJson::StringOrBoolText(CheckedJson::Member(element, "Pwd"));
+    info.streamPort = uint16_t(CheckedJson::UIntOr(CheckedJson::Member(element, "Port")));
     return info;
 }
 

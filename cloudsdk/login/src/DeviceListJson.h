@@ -1,6 +1,6 @@
 #pragma once
 // The device descriptions of the login component's callers, read from JSON
-// with the lenient conversions (a mistyped member reads as empty or 0).
+// with the checked conversions (a mistyped member reads as empty or 0).
 
 #include <string>
 #include <vector>
@@ -11,9 +11,6 @@
 namespace Velkor {
 namespace KQCommon {
 
-// Strings as text; numbers as unsigned 32-bit values (reals truncated,
-// anything else 0).
-uint32_t jsonUnsigned(const Json::Value& value);
 // "Sn", "Type", "User", "Pwd" and "Port" of one element.
 DeviceInfo readDevice(const Json::Value& element);
 // The acceptable devices of a list, in order; the others are logged and skipped.

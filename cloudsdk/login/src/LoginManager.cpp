@@ -8,6 +8,7 @@
 #include "KQCommon/LogInfo.h"
 #include "KQLogin/DeviceConnect.h"
 #include "LoginLog.h"
+#include "CheckedJson.h"
 
 #define FACADE_INFO(...) KQ_LOG(3, "CLoginManager", __VA_ARGS__)
 
@@ -161,7 +162,7 @@ bool CLoginManager::delDevices(const std::string& json) {
         return false;
     std::vector<std::string> serials;
     for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
-        const std::string serial = lenient::toText(lenient::member(list[index], "Sn"));
+        const std::string serial = CheckedJson::StringOrBoolText(CheckedJson::Member(list[index], "Sn"));
         if (serial.empty())
             LOGIN_ERROR("addDevices Json::Value[%d] Sn is null, ignore!!! ", int(index));
         else

@@ -2,10 +2,7 @@
 
 #include "Utils/OutsideJson.h"
 
-#include <cmath>
-#include <limits>
 #include <sstream>
-#include "CheckedJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -13,36 +10,6 @@ namespace lenient {
 
 bool parse(const std::string& text, Json::Value& root) {
     return Velkor::Utils::parseOutsideJson(text, root);
-}
-
-const Json::Value& member(const Json::Value& object, const char* name) {
-    static const Json::Value null;
-    if (!object.isObject())
-        return null;
-    const Json::Value* found = object.find(name, name + std::char_traits<char>::length(name));
-    return found != nullptr ? *found : null;
-}
-
-int32_t toInt(const Json::Value& value) {
-    if (value.isBool())
-        return CheckedJson::BoolOr(value) ? 1 : 0;
-    if (value.isInt())  // also true for reals with an integral value in range
-        return CheckedJson::IntOr(value);
-    if (value.isDouble()) {
-        const double real = CheckedJson::DoubleOr(value);
-        if (std::isfinite(real) && real > double(std::numeric_limits<int32_t>::min()) - 1 &&
-            real < double(std::numeric_limits<int32_t>::max()) + 1)
-            return int32_t(real);
-    }
-    return 0;
-}
-
-std::string toText(const Json::Value& value) {
-    if (value.isString())
-        return CheckedJson::TextOr(value);
-    if (value.isBool())
-        return CheckedJson::BoolOr(value) ? "true" : "false";
-    return std::string();
 }
 
 bool isPlainInt(const Json::Value& value) {

@@ -1,7 +1,6 @@
 #pragma once
-// Reading JSON from a peer without exceptions: JsonCpp throws on mistyped
-// reads (asInt of a string, a member of an array) and on deep nesting; these
-// readers give the neutral value instead.
+// Parsing and writing the JSON a peer exchanges with the cloud SDK: the parse
+// takes no exception on deep nesting; values are read through CheckedJson.
 
 #include <json/json.h>
 
@@ -13,13 +12,6 @@ namespace lenient {
 
 // False when the text is no JSON (comments allowed).
 bool parse(const std::string& text, Json::Value& root);
-// The member of an object; null for anything that is not an object.
-const Json::Value& member(const Json::Value& object, const char* name);
-// Integers in the signed 32-bit range, truncated reals, 0 or 1 for booleans,
-// 0 for everything else.
-int32_t toInt(const Json::Value& value);
-// Strings, "true"/"false" for booleans, empty for everything else.
-std::string toText(const Json::Value& value);
 // A JSON number written without fraction or exponent, in the signed 32-bit range.
 bool isPlainInt(const Json::Value& value);
 // Compact text: no blanks, members by name, one newline at the end.

@@ -83,13 +83,13 @@ bool readAnswer(const std::string& text, tagResponseBody* body, bool overseas) {
         return false;
     }
     if (!overseas)
-        body->id = lenient::toInt(lenient::member(root, "id"));
-    body->code = lenient::toInt(lenient::member(root, overseas ? "Result" : "code"));
-    body->msg = lenient::toText(lenient::member(root, overseas ? "Msg" : "msg"));
-    const Json::Value& data = lenient::member(root, "data");
+        body->id = CheckedJson::IntOr(CheckedJson::Member(root, "id"));
+    body->code = CheckedJson::IntOr(CheckedJson::Member(root, overseas ? "Result" : "code"));
+    body->msg = CheckedJson::StringOrBoolText(CheckedJson::Member(root, overseas ? "Msg" : "msg"));
+    const Json::Value& data = CheckedJson::Member(root, "data");
     if (overseas && data.isNull())
         return true;
-    body->data = data.isObject() ? lenient::compact(data) : lenient::toText(data);
+    body->data = data.isObject() ? lenient::compact(data) : CheckedJson::StringOrBoolText(data);
     return true;
 }
 
@@ -180,7 +180,7 @@ std::string CReporter::formatJson(const Json::Value& value) {
     for (const std::string& name : value.getMemberNames()) {
         if (!text.empty())
             text += ",";
-        text += name + ":" + lenient::toText(lenient::member(value, name.c_str()));
+        text += name + ":" + CheckedJson::StringOrBoolText(CheckedJson::Member(value, name.c_str()));
     }
     return text;
 }
@@ -262,7 +262,7 @@ bool CReporter::getJsonValue(const std::string& json, const std::string& key, st
         REPORT_ERROR("parse json failed>json:%s\n", json.c_str());
         return false;
     }
-    const Json::Value& value = lenient::member(root, key.c_str());
+    const Json::Value& value = CheckedJson::Member(root, key.c_str());
     if (lenient::isPlainInt(value)) {
         out = std::to_string(CheckedJson::IntOr(value));
     } else if (value.isString()) {

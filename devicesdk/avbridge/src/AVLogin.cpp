@@ -39,7 +39,7 @@ bool readCaps(const char* text, DuzADE::Json::Value& caps)
 int capValue(const DuzADE::Json::Value& caps, const char* name)
 {
     const DuzADE::Json::Value& value = caps[name];
-    return value.isInt() ? CheckedJson::IntOr(value) : 0;
+    return CheckedJson::IntOr(value);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ const int kChannels = 1024;
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 template <class T>
@@ -111,11 +111,11 @@ void readTitles(const Value& list, tagAV_CFG_EventTitle* titles, int& count)
     for (int i = 0; i < count; ++i) {
         const Value& entry = list.subscript(i);
         tagAV_CFG_EventTitle& title = titles[i];
-        GetJsonString(jsonread::member(entry, "Text"), title.szText, sizeof title.szText, true);
-        JsonPoint::parse(jsonread::member(entry, "Point"), title.stuPoint);
-        JsonSize::parse(jsonread::member(entry, "Size"), title.stuSize);
-        JsonColor::parse(jsonread::member(entry, "FrontColor"), title.stuFrontColor);
-        JsonColor::parse(jsonread::member(entry, "BackColor"), title.stuBackColor);
+        GetJsonString(CheckedJson::Member(entry, "Text"), title.szText, sizeof title.szText, true);
+        JsonPoint::parse(CheckedJson::Member(entry, "Point"), title.stuPoint);
+        JsonSize::parse(CheckedJson::Member(entry, "Size"), title.stuSize);
+        JsonColor::parse(CheckedJson::Member(entry, "FrontColor"), title.stuFrontColor);
+        JsonColor::parse(CheckedJson::Member(entry, "BackColor"), title.stuBackColor);
     }
 }
 
@@ -175,26 +175,26 @@ int ParseEventHandler(const Value& value, tagAV_CFG_EventHandler* handler)
     std::memset(static_cast<void*>(handler), 0, sizeof *handler);
     InitEventHandler(handler);
     Handler& h = *handler;
-    const Value& rows = jsonread::member(value, "TimeSection");
+    const Value& rows = CheckedJson::Member(value, "TimeSection");
     if (!rows.isNull())
         for (int d = 0; d < 7; ++d)
             for (int s = 0; s < 6; ++s) TimeSection::parse(rows.subscript(d).subscript(s), h.stuTimeSect[d][s]);
-    for (const auto& enable : kEnables) h.*enable.field = jsonread::toBool(jsonread::member(value, enable.name)) ? 1 : 0;
-    for (const auto& list : kChannelLists) readChannels(jsonread::member(value, list.name), h.*list.channels);
+    for (const auto& enable : kEnables) h.*enable.field = jsonread::truthy(CheckedJson::Member(value, enable.name)) ? 1 : 0;
+    for (const auto& list : kChannelLists) readChannels(CheckedJson::Member(value, list.name), h.*list.channels);
     for (const auto& optional : kOptionals) {
         if (!present(value, optional.name)) continue;
         h.*optional.given = 1;
         h.*optional.field = CfgAsInt(value[optional.name]);
     }
-    readPtzLinks(jsonread::member(value, "PtzLink"), h);
-    readTitles(jsonread::member(value, "SnapshotTitle"), h.stuSnapTitles, h.nSnapTitleNum);
-    readTitles(jsonread::member(value, "VideoTitle"), h.stuVideoTitles, h.nVideoTitleNum);
-    readTours(jsonread::member(value, "MonitorTour"), h);
-    const Value& names = jsonread::member(value, "DB");
+    readPtzLinks(CheckedJson::Member(value, "PtzLink"), h);
+    readTitles(CheckedJson::Member(value, "SnapshotTitle"), h.stuSnapTitles, h.nSnapTitleNum);
+    readTitles(CheckedJson::Member(value, "VideoTitle"), h.stuVideoTitles, h.nVideoTitleNum);
+    readTours(CheckedJson::Member(value, "MonitorTour"), h);
+    const Value& names = CheckedJson::Member(value, "DB");
     h.nDBKeysNum = names.isArray() ? std::min(static_cast<int>(names.size()), 64) : 0;
     for (int i = 0; i < h.nDBKeysNum; ++i)
         GetJsonString(names.subscript(i), h.szDBKeys[i], sizeof h.szDBKeys[i], true);
-    GetJsonString(jsonread::member(value, "JpegSummary"), h.szJpegSummary, sizeof h.szJpegSummary, false);
+    GetJsonString(CheckedJson::Member(value, "JpegSummary"), h.szJpegSummary, sizeof h.szJpegSummary, false);
     return 1;
 }
 

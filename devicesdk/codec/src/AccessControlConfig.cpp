@@ -83,7 +83,7 @@ void readGeneral(const Value& table, CFG_ACCESS_GENERAL_INFO& info)
                                 : 0;
     char* sounds[] = {info.szOpenDoorAudioPath, info.szCloseDoorAudioPath, info.szInUsedAuidoPath,
                       info.szPauseUsedAudioPath, info.szNotClosedAudioPath, info.szWaitingAudioPath};
-    const Value& sound = jsonread::member(table, "Sound");
+    const Value& sound = CheckedJson::Member(table, "Sound");
     for (int i = 0; i < 6; ++i)
         if (given(sound, kSounds[i])) GetJsonString(sound[kSounds[i]], sounds[i], 256, true);
     readInt(table, "UnlockReloadInterval", info.nUnlockReloadTime);
@@ -94,7 +94,7 @@ void readGeneral(const Value& table, CFG_ACCESS_GENERAL_INFO& info)
     if (info.abABLockInfo) {
         const Value& lock = table["ABLock"];
         readBool(lock, "Enable", info.stuABLockInfo.bEnable);
-        const Value& doors = jsonread::member(lock, "Doors");
+        const Value& doors = CheckedJson::Member(lock, "Doors");
         if (doors.isArray()) {
             info.stuABLockInfo.nDoors = std::min(static_cast<int>(doors.size()), 8);
             for (int g = 0; g < info.stuABLockInfo.nDoors; ++g) {
@@ -158,7 +158,7 @@ const struct {
 bool readFlaggedBool(const Value& table, const char* name, int& field)
 {
     if (!given(table, name)) return false;
-    field = jsonread::toBool(table[name]) ? 1 : 0;
+    field = jsonread::truthy(table[name]) ? 1 : 0;
     return true;
 }
 
@@ -180,62 +180,62 @@ void readSchedule(const Value& days, Door& door)
 
 void ParseAccessControl(const Value& entry, Door& door)
 {
-    GetJsonString(jsonread::member(entry, "Name"), door.szChannelName, sizeof door.szChannelName, true);
+    GetJsonString(CheckedJson::Member(entry, "Name"), door.szChannelName, sizeof door.szChannelName, true);
     readBool(entry, "SnapshotEnable", door.bSnapshotEnable);
     if (given(entry, "State")) {
         const int state = position(kAccessStates, ShortText<32>(entry["State"]).text, false);
         door.emState = state < 0 ? 5 : state;
     }
     if (given(entry, "Mode")) door.emMode = position(kAccessModes, ShortText<32>(entry["Mode"]).text, true);
-    if (given(entry, "EnableMode")) door.nEnableMode = static_cast<int>(jsonread::toUInt(entry["EnableMode"]));
+    if (given(entry, "EnableMode")) door.nEnableMode = static_cast<int>(CheckedJson::UIntOr(entry["EnableMode"]));
     for (const auto& member : kFlagged) {
         door.*member.flag = given(entry, member.name);
         if (!(door.*member.flag)) continue;
         const Value& value = entry[member.name];
         door.*member.field = member.kind == Kind::Method ? ConvertStringToDoorOpenMethod(CfgAsInt(value))
                              : member.kind == Kind::Int  ? CfgAsInt(value)
-                                                         : (jsonread::toBool(value) ? 1 : 0);
+                                                         : (jsonread::truthy(value) ? 1 : 0);
     }
-    const Value& schedule = jsonread::member(entry, "TimeSchedule");
+    const Value& schedule = CheckedJson::Member(entry, "TimeSchedule");
     door.abDoorTimeSection = schedule.isArray();
     if (door.abDoorTimeSection) readSchedule(schedule, door);
     door.abSensorEnable = readFlaggedBool(entry, "SensorEnable", door.bSensorEnable);
     door.abFirstEnterEnable = given(entry, "FirstEnter");
     if (door.abFirstEnterEnable) {
         const Value& first = entry["FirstEnter"];
-        door.bFirstEnterEnable = jsonread::toBool(jsonread::member(first, "Enable")) ? 1 : 0;
+        door.bFirstEnterEnable = jsonread::truthy(CheckedJson::Member(first, "Enable")) ? 1 : 0;
         if (given(first, "Status")) {
             const ShortText<32> status(first["Status"]);
             if (std::strcmp(status.text, "KeepOpen") == 0) door.emFirstEnterStatus = 1;
             if (std::strcmp(status.text, "Normal") == 0) door.emFirstEnterStatus = 2;
         }
-        door.nFirstEnterTimeIndex = CfgAsInt(jsonread::member(first, "Time"));
+        door.nFirstEnterTimeIndex = CfgAsInt(CheckedJson::Member(first, "Time"));
     }
     door.abRemoteCheck = readFlaggedBool(entry, "RemoteCheck", door.bRemoteCheck);
     door.abRemoteDetail = given(entry, "RemoteDetail");
     if (door.abRemoteDetail) {
         const Value& detail = entry["RemoteDetail"];
-        door.nRemoteCheckTimeOut = CfgAsInt(jsonread::member(detail, "TimeOut"));
-        door.nTimeOutDoorStatus = strcasecmp(ShortText<128>(jsonread::member(detail, "TimeOutDoorStatus")).text, "Open") == 0;
+        door.nRemoteCheckTimeOut = CfgAsInt(CheckedJson::Member(detail, "TimeOut"));
+        door.nTimeOutDoorStatus = strcasecmp(ShortText<128>(CheckedJson::Member(detail, "TimeOutDoorStatus")).text, "Open") == 0;
     }
     door.abHandicapTimeOut = given(entry, "Handicap");
     if (door.abHandicapTimeOut) {
-        door.nHandicapCloseTimeout = CfgAsInt(jsonread::member(entry["Handicap"], "CloseTimeout"));
-        door.nHandicapUnlockHoldInterval = CfgAsInt(jsonread::member(entry["Handicap"], "UnlockHoldInterval"));
+        door.nHandicapCloseTimeout = CfgAsInt(CheckedJson::Member(entry["Handicap"], "CloseTimeout"));
+        door.nHandicapUnlockHoldInterval = CfgAsInt(CheckedJson::Member(entry["Handicap"], "UnlockHoldInterval"));
     }
     door.abCheckCloseSensor = readFlaggedBool(entry, "CloseCheckSensor", door.bCloseCheckSensor);
     door.abAutoRemoteCheck = given(entry, "AutoRemoteCheck");
     if (door.abAutoRemoteCheck) {
-        door.bAutoRemoteCheckEnable = jsonread::toBool(jsonread::member(entry["AutoRemoteCheck"], "Enable")) ? 1 : 0;
-        door.nAutoRemoteCheckTime = CfgAsInt(jsonread::member(entry["AutoRemoteCheck"], "Time"));
+        door.bAutoRemoteCheckEnable = jsonread::truthy(CheckedJson::Member(entry["AutoRemoteCheck"], "Enable")) ? 1 : 0;
+        door.nAutoRemoteCheckTime = CfgAsInt(CheckedJson::Member(entry["AutoRemoteCheck"], "Time"));
     }
     readBool(entry, "LocalControlEnable", door.bLocalControlEnable);
     readBool(entry, "RemoteControlEnable", door.bRemoteControlEnable);
     if (given(entry, "SensorDetect")) {
         const Value& sensor = entry["SensorDetect"];
-        door.nSensorDelay = CfgAsInt(jsonread::member(sensor, "SensorDelay"));
-        door.nHumanStatusSensitivity = CfgAsInt(jsonread::member(sensor, "HumanStatusSensitivity"));
-        door.nDetectSensitivity = CfgAsInt(jsonread::member(sensor, "DetectSensitivity"));
+        door.nSensorDelay = CfgAsInt(CheckedJson::Member(sensor, "SensorDelay"));
+        door.nHumanStatusSensitivity = CfgAsInt(CheckedJson::Member(sensor, "HumanStatusSensitivity"));
+        door.nDetectSensitivity = CfgAsInt(CheckedJson::Member(sensor, "DetectSensitivity"));
     }
     readBool(entry, "LockTongueEnable", door.bLockTongueEnable);
     readInt(entry, "ABLockRoute", door.nABLockRoute);
@@ -303,14 +303,14 @@ void PacketAccessControl(const Door& door, Value& entry)
 
 void ParseOpenDoorGroup(const Value& table, tagCFG_OPEN_DOOR_GROUP_INFO& info)
 {
-    const Value& groups = jsonread::member(table, "Group");
+    const Value& groups = CheckedJson::Member(table, "Group");
     if (!groups.isArray()) return;
     info.nGroup = std::min(static_cast<int>(groups.size()), 4);
     for (int g = 0; g < info.nGroup; ++g) {
         const Value& group = groups.subscript(g);
         CFG_OPEN_DOOR_GROUP_ITEM& item = info.stuGroupInfo[g];
         readInt(group, "Count", item.nGroupNum);
-        const Value& users = jsonread::member(group, "Detail");
+        const Value& users = CheckedJson::Member(group, "Detail");
         if (!users.isArray()) continue;
         item.nUserCount = std::min(static_cast<int>(users.size()), 64);
         for (int u = 0; u < item.nUserCount; ++u) {
@@ -340,11 +340,11 @@ void PacketOpenDoorGroup(const tagCFG_OPEN_DOOR_GROUP_INFO& info, Value& root)
 
 void ParseOpenDoorRoute(const Value& table, tagCFG_OPEN_DOOR_ROUTE_INFO& info)
 {
-    const Value& lists = jsonread::member(table, "DoorList");
+    const Value& lists = CheckedJson::Member(table, "DoorList");
     if (!lists.isArray()) return;
     info.nDoorList = std::min(static_cast<int>(lists.size()), 16);
     for (int i = 0; i < info.nDoorList; ++i) {
-        const Value& doors = jsonread::member(lists.subscript(i), "Doors");
+        const Value& doors = CheckedJson::Member(lists.subscript(i), "Doors");
         if (!doors.isArray()) continue;
         CFG_OPEN_DOOR_ROUTE_ITEM& item = info.stuDoorList[i];
         item.nDoors = std::min(static_cast<int>(doors.size()), 8);
@@ -363,7 +363,7 @@ void PacketOpenDoorRoute(const tagCFG_OPEN_DOOR_ROUTE_INFO& info, Value& root)
 
 void readWorkMode(const Value& entry, EM_ACCESS_WORK_MODE& mode)
 {
-    const int found = position(kWorkModes, ShortText<32>(jsonread::member(entry, "Mode")).text, false);
+    const int found = position(kWorkModes, ShortText<32>(CheckedJson::Member(entry, "Mode")).text, false);
     mode = found < 0 ? 0 : found;
 }
 
@@ -422,7 +422,7 @@ int AccessControlManager_Parse(const char* json, void* out, unsigned int outSize
     Value root;
     if (!readReply(json, out, outSize, sizeof(CFG_CAP_ACCESSCONTROL_INFO), root)) return 0;
     CFG_CAP_ACCESSCONTROL_INFO& caps = *static_cast<CFG_CAP_ACCESSCONTROL_INFO*>(out);
-    const Value& found = jsonread::member(jsonread::member(root, "params"), "caps");
+    const Value& found = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     readInt(found, "AccessControlChannels", caps.nAccessControlGroups);
     readBool(found, "AccessControlAlarmRecord", caps.bSupAccessControlAlarmRecord);
     setLength(retLen, sizeof caps);
@@ -433,7 +433,7 @@ int RecordFinderCap_Parse(const char* json, void* out, unsigned int outSize, uns
 {
     Value root;
     if (!readReply(json, out, outSize, sizeof(CFG_CAP_RECORDFINDER_INFO), root)) return 0;
-    readInt(jsonread::member(jsonread::member(root, "params"), "caps"), "MaxPageSize", static_cast<CFG_CAP_RECORDFINDER_INFO*>(out)->nMaxPageSize);
+    readInt(CheckedJson::Member(CheckedJson::Member(root, "params"), "caps"), "MaxPageSize", static_cast<CFG_CAP_RECORDFINDER_INFO*>(out)->nMaxPageSize);
     setLength(retLen, sizeof(CFG_CAP_RECORDFINDER_INFO));
     return 1;
 }
@@ -445,7 +445,7 @@ int Access_Time_Schedule_Parse(const char* json, void* out, unsigned int outSize
     if (!readReply(json, out, outSize, sizeof(CFG_ACCESS_TIMESCHEDULE_INFO), root)) return 0;
     const Value& table = codecframe::table(root);
     CFG_ACCESS_TIMESCHEDULE_INFO& info = *static_cast<CFG_ACCESS_TIMESCHEDULE_INFO*>(out);
-    const Value& days = jsonread::member(table, "TimeSchedule");
+    const Value& days = CheckedJson::Member(table, "TimeSchedule");
     if (days.isArray())
         for (int d = 0; d < 7; ++d)
             for (int s = 0; s < 4; ++s) TimeSection::parse(days.subscript(d).subscript(s), info.stuTime[d][s]);

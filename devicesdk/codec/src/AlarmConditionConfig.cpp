@@ -72,7 +72,7 @@ void readFlashLight(const Value& table, CFG_FLASHLIGHT_INFO& info)
 {
     readInt(table, "Enable", info.bEnable);
     readInt(table, "Brightness", info.nBrightness);
-    readWeekTexts(jsonread::member(table, "TimeSection"), info.stuTimeSection);
+    readWeekTexts(CheckedJson::Member(table, "TimeSection"), info.stuTimeSection);
 }
 
 void writeFlashLight(const CFG_FLASHLIGHT_INFO& info, Value& root)
@@ -95,14 +95,14 @@ const struct {
 
 void readBurn(const Value& entry, CFG_BURNFULL_ITEM& item)
 {
-    GetJsonString(jsonread::member(entry, "BurnDisk"), item.szBurnDisk, sizeof item.szBurnDisk, false);
-    item.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-    item.dwLowerLimit = jsonread::toUInt(jsonread::member(entry, "lowerLimit"));
-    item.bBurnStop = jsonread::toBool(jsonread::member(entry, "BurnStop")) ? 1 : 0;
-    const Value& handler = jsonread::member(entry, "EventHandler");
+    GetJsonString(CheckedJson::Member(entry, "BurnDisk"), item.szBurnDisk, sizeof item.szBurnDisk, false);
+    item.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    item.dwLowerLimit = CheckedJson::UIntOr(CheckedJson::Member(entry, "lowerLimit"));
+    item.bBurnStop = jsonread::truthy(CheckedJson::Member(entry, "BurnStop")) ? 1 : 0;
+    const Value& handler = CheckedJson::Member(entry, "EventHandler");
     ParseF6StrtoEventHandle(handler, &item.stuEventHandler);
-    readWeekTexts(jsonread::member(handler, "TimeSection"), item.stuTimeSection);
-    item.bChangeDisk = jsonread::toBool(jsonread::member(entry, "ChangeDisk")) ? 1 : 0;
+    readWeekTexts(CheckedJson::Member(handler, "TimeSection"), item.stuTimeSection);
+    item.bChangeDisk = jsonread::truthy(CheckedJson::Member(entry, "ChangeDisk")) ? 1 : 0;
 }
 
 void writeBurn(const CFG_BURNFULL_ITEM& item, Value& entry)
@@ -120,15 +120,15 @@ void writeBurn(const CFG_BURNFULL_ITEM& item, Value& entry)
 
 void readFlux(const Value& table, CFG_FLUXALARM_INFO& info)
 {
-    info.bEnable = CfgAsInt(jsonread::member(table, "Enable"));
-    const Value& normal = jsonread::member(table, "Normal");
+    info.bEnable = CfgAsInt(CheckedJson::Member(table, "Enable"));
+    const Value& normal = CheckedJson::Member(table, "Normal");
     if (normal.isArray() && normal.size() == 2) {
-        info.nDataFlowMin = jsonread::toUInt(normal.subscript(0));
-        info.nDataFlowMax = jsonread::toUInt(normal.subscript(1));
+        info.nDataFlowMin = CheckedJson::UIntOr(normal.subscript(0));
+        info.nDataFlowMax = CheckedJson::UIntOr(normal.subscript(1));
     }
-    const Value& handler = jsonread::member(table, "EventHandler");
+    const Value& handler = CheckedJson::Member(table, "EventHandler");
     ParseF6StrtoEventHandle(handler, &info.stuEventHandler);
-    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(jsonread::member(handler, "TimeSection"), &info.stuTimeSection[0][0], 7, 6,
+    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(CheckedJson::Member(handler, "TimeSection"), &info.stuTimeSection[0][0], 7, 6,
                                              nullptr);
 }
 
@@ -189,10 +189,10 @@ int packItems(const void* in, unsigned int inSize, char* out, unsigned int outSi
 void readSpeedLimit(const Value& entry, CFG_TIMESPEEDLIMIT_ITEM& item)
 {
     readBool(entry, "Enable", item.bEnable);
-    const Value& begin = jsonread::member(entry, "BeginDay");
+    const Value& begin = CheckedJson::Member(entry, "BeginDay");
     readInt(begin, "Month", item.nBeginMonth);
     readInt(begin, "Day", item.nBeginDay);
-    const Value& end = jsonread::member(entry, "EndDay");
+    const Value& end = CheckedJson::Member(entry, "EndDay");
     readInt(end, "Month", item.nEndMonth);
     readInt(end, "Day", item.nEndDay);
     readInt(entry, "DaySpeedLimit", item.nDaySpeedLimit);
@@ -236,17 +236,17 @@ int Alarm_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigned
                                                                                             CFG_CAP_ALARM_INFO& info) {
         readBool(caps, "AlarmPir", info.bAlarmPir);
         readBool(caps, "Flash", info.bFlashLight);
-        const Value& areas = jsonread::member(caps, "DefenceAreaTypes");
+        const Value& areas = CheckedJson::Member(caps, "DefenceAreaTypes");
         info.nDefenceAreaTypeNum = areas.isArray() ? std::min(static_cast<int>(areas.size()), 8) : 0;
         for (int i = 0; i < info.nDefenceAreaTypeNum; ++i)
             info.emDefenceAreaType[i] = alarminput::defenceArea(areas.subscript(i), alarminput::kSixDefenceAreas);
         readInt(caps, "MaxDelay", info.nMaxDelay);
-        const Value& lists = jsonread::member(caps, "SupportSenseMethod");
+        const Value& lists = CheckedJson::Member(caps, "SupportSenseMethod");
         info.nAlarmChannelNum = lists.isArray() ? std::min(static_cast<int>(lists.size()), 32) : 0;
         for (int i = 0; i < info.nAlarmChannelNum; ++i) ParseSenseMethodList(lists.subscript(i), info.stuAlarmChannel[i]);
         readInt(caps, "AlarmBellCount", info.nAlarmBellCount);
         readInt(caps, "MaxBackupAlarmServer", info.nMaxBackupAlarmServer);
-        info.nMaxPSTNAlarmServer = CfgAsInt(jsonread::member(caps, "MaxPSTNAlarmServer"));
+        info.nMaxPSTNAlarmServer = CfgAsInt(CheckedJson::Member(caps, "MaxPSTNAlarmServer"));
     });
 }
 
@@ -277,8 +277,8 @@ int Alarm_FlashLight_Packet(const void* in, unsigned int inSize, char* out, unsi
 int AlarmGoodsWeightParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     return parseCleared<CFG_GOODS_WEIGHT_INFO>(json, out, outSize, retLen, [](const Value& table, CFG_GOODS_WEIGHT_INFO& info) {
-        for (const auto& weight : kWeights) info.*weight.field = static_cast<uint32_t>(CfgAsInt(jsonread::member(table, weight.name)));
-        info.nCheckTime = CfgAsInt(jsonread::member(table, "CheckTime"));
+        for (const auto& weight : kWeights) info.*weight.field = static_cast<uint32_t>(CfgAsInt(CheckedJson::Member(table, weight.name)));
+        info.nCheckTime = CfgAsInt(CheckedJson::Member(table, "CheckTime"));
     });
 }
 

@@ -20,7 +20,7 @@ const char* const kAccessOperations[] = {"Auto", "Open", "Close", "OpenAlways", 
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 // How a scalar member is read and written. Enables travel as booleans; a
@@ -137,11 +137,11 @@ void readTitles(const Value& list, CFG_EVENT_HANDLER_TITLE* titles, int& count)
     count = std::min(static_cast<int>(list.size()), 256);
     for (int i = 0; i < count; ++i) {
         const Value& entry = list.subscript(i);
-        readText(jsonread::member(entry, "Text"), titles[i].szText, sizeof titles[i].szText);
-        JsonPoint::parse(jsonread::member(entry, "Point"), titles[i].stuPoint);
-        JsonSize::parse(jsonread::member(entry, "Size"), titles[i].stuSize);
-        JsonColor::parse(jsonread::member(entry, "FrontColor"), titles[i].stuFrontColor);
-        JsonColor::parse(jsonread::member(entry, "BackColor"), titles[i].stuBackColor);
+        readText(CheckedJson::Member(entry, "Text"), titles[i].szText, sizeof titles[i].szText);
+        JsonPoint::parse(CheckedJson::Member(entry, "Point"), titles[i].stuPoint);
+        JsonSize::parse(CheckedJson::Member(entry, "Size"), titles[i].stuSize);
+        JsonColor::parse(CheckedJson::Member(entry, "FrontColor"), titles[i].stuFrontColor);
+        JsonColor::parse(CheckedJson::Member(entry, "BackColor"), titles[i].stuBackColor);
     }
 }
 
@@ -184,7 +184,7 @@ void readAccessControls(const Value& list, Handle& handle)
             handle.emAccessControlType[i] = 0;
             continue;
         }
-        const int word = exactWord(jsonread::member(entry, "Operation"), 31, kAccessOperations, 5);
+        const int word = exactWord(CheckedJson::Member(entry, "Operation"), 31, kAccessOperations, 5);
         if (word >= 0) handle.emAccessControlType[i] = word + 1;
     }
 }
@@ -205,7 +205,7 @@ void writeAccessControls(Value& list, const Handle& handle)
 
 void readTalkback(const Value& talkback, CFG_TALKBACK_INFO& info)
 {
-    if (present(talkback, "CallEnable")) info.bCallEnable = jsonread::toBool(talkback["CallEnable"]) ? 1 : 0;
+    if (present(talkback, "CallEnable")) info.bCallEnable = jsonread::truthy(talkback["CallEnable"]) ? 1 : 0;
     static const char* const device[] = {"Device"};
     static const char* const cellular[] = {"Cellular"};
     if (present(talkback, "Caller") && exactWord(talkback["Caller"], 15, device, 1) == 0) info.emCallerType = 0;
@@ -215,26 +215,26 @@ void readTalkback(const Value& talkback, CFG_TALKBACK_INFO& info)
 
 void readPstn(const Value& server, CFG_PSTN_ALARM_SERVER& info)
 {
-    if (present(server, "NeedReport")) info.bNeedReport = jsonread::toBool(server["NeedReport"]) ? 1 : 0;
-    const Value& destinations = jsonread::member(server, "Destination");
+    if (present(server, "NeedReport")) info.bNeedReport = jsonread::truthy(server["NeedReport"]) ? 1 : 0;
+    const Value& destinations = CheckedJson::Member(server, "Destination");
     if (!destinations.isArray()) return;
     info.nServerCount = std::min(static_cast<int>(destinations.size()), 8);
     for (int i = 0; i < info.nServerCount; ++i)
-        info.byDestination[i] = static_cast<uint8_t>(jsonread::toUInt(destinations.subscript(i)));
+        info.byDestination[i] = static_cast<uint8_t>(CheckedJson::UIntOr(destinations.subscript(i)));
 }
 
 void readMailDetail(const Value& detail, Handle& handle)
 {
-    const std::string type = jsonread::toText(jsonread::member(detail, "AttachmentType"));
+    const std::string type = CheckedJson::StringOrBoolText(CheckedJson::Member(detail, "AttachmentType"));
     if (strcasecmp(type.c_str(), "video") == 0) handle.emAttachmentType = 1;
     if (strcasecmp(type.c_str(), "picture") == 0) handle.emAttachmentType = 0;
-    handle.nMaxSize = CfgAsInt(jsonread::member(detail, "MaxSize"));
-    handle.nMaxTimeLength = CfgAsInt(jsonread::member(detail, "MaxTimeLength"));
+    handle.nMaxSize = CfgAsInt(CheckedJson::Member(detail, "MaxSize"));
+    handle.nMaxTimeLength = CfgAsInt(CheckedJson::Member(detail, "MaxTimeLength"));
 }
 
 void readSchedule(const Value& value, Handle& handle)
 {
-    const Value& rows = jsonread::member(value, "TimeSection");
+    const Value& rows = CheckedJson::Member(value, "TimeSection");
     if (!rows.isArray()) return;
     GetJsonTimeSchedule(rows, handle.stuTimeSection);
 }
@@ -246,11 +246,11 @@ void readScalars(const Value& value, Handle& handle)
         if (scalar.flagAlways) handle.*scalar.flag = 1;
         if (!scalar.flagAlways && !present(value, scalar.name)) continue;
         handle.*scalar.flag = 1;
-        const Value& member = jsonread::member(value, scalar.name);
-        handle.*scalar.field = scalar.read == Read::Bool ? (jsonread::toBool(member) ? 1 : 0) : CfgAsInt(member);
+        const Value& member = CheckedJson::Member(value, scalar.name);
+        handle.*scalar.field = scalar.read == Read::Bool ? (jsonread::truthy(member) ? 1 : 0) : CfgAsInt(member);
     }
     for (const Mask& mask : kMasks) {
-        const Value& list = jsonread::member(value, mask.name);
+        const Value& list = CheckedJson::Member(value, mask.name);
         if (list.isNull() || (mask.arrayOnly && !list.isArray())) continue;
         handle.*mask.flag = 1;
         readMask(list, handle.*mask.words);
@@ -304,24 +304,24 @@ int ParseF6StrtoEventHandle(const Value& value, tagCFG_ALARM_MSG_HANDLE* handle)
     Handle& h = *handle;
     readSchedule(value, h);
     readScalars(value, h);
-    const Value& ptzLinks = jsonread::member(value, "PtzLink");
+    const Value& ptzLinks = CheckedJson::Member(value, "PtzLink");
     if (ptzLinks.isArray()) {
         h.abPtzLinkEx = 1;
         readPtzLinks(ptzLinks, h);
     }
-    const Value& tourSplit = jsonread::member(value, "TourSplit");
+    const Value& tourSplit = CheckedJson::Member(value, "TourSplit");
     if (!tourSplit.isNull()) {
         h.abTourSplit = 1;
-        const std::string split = jsonread::toText(tourSplit);
+        const std::string split = CheckedJson::StringOrBoolText(tourSplit);
         if (strcasecmp(split.c_str(), "Split1") == 0) h.nTourSplit = 0;
         if (strcasecmp(split.c_str(), "Split8") == 0) h.nTourSplit = 1;
     }
-    const Value& snapshotTitles = jsonread::member(value, "SnapshotTitle");
+    const Value& snapshotTitles = CheckedJson::Member(value, "SnapshotTitle");
     if (snapshotTitles.isArray()) {
         h.abSnapshotTitle = 1;
         readTitles(snapshotTitles, h.stuSnapshotTitle, h.nSnapTitleNum);
     }
-    const Value& videoTitles = jsonread::member(value, "VideoTitle");
+    const Value& videoTitles = CheckedJson::Member(value, "VideoTitle");
     if (videoTitles.isArray()) {
         h.abVideoTitle = 1;
         readTitles(videoTitles, h.stuVideoTitle, h.nVideoTitleNum);
@@ -330,7 +330,7 @@ int ParseF6StrtoEventHandle(const Value& value, tagCFG_ALARM_MSG_HANDLE* handle)
         h.abMailDetail = 1;
         readMailDetail(value["MailDetail"], h);
     }
-    const Value& tours = jsonread::member(value, "MonitorTour");
+    const Value& tours = CheckedJson::Member(value, "MonitorTour");
     if (tours.isArray()) {
         h.abTour = 1;
         readTours(tours, h);
@@ -345,12 +345,12 @@ int ParseF6StrtoEventHandle(const Value& value, tagCFG_ALARM_MSG_HANDLE* handle)
         h.abJpegSummary = 1;
         GetJsonString(value["JpegSummary"], h.szJpegSummary, sizeof h.szJpegSummary, false);
     }
-    const Value& accessControls = jsonread::member(value, "AccessControls");
+    const Value& accessControls = CheckedJson::Member(value, "AccessControls");
     if (accessControls.isArray()) {
         h.abAccessControl = 1;
         readAccessControls(accessControls, h);
     }
-    const Value& audioFile = jsonread::member(jsonread::member(value, "Voice"), "AudioFileName");
+    const Value& audioFile = CheckedJson::Member(CheckedJson::Member(value, "Voice"), "AudioFileName");
     if (!audioFile.isNull()) {
         h.abAudioFileName = 1;
         readText(audioFile, h.szAudioFileName, sizeof h.szAudioFileName);
@@ -407,7 +407,7 @@ int ParseEventHandler(const Value& value, __CFG_UNION_EVENT_HANDLE* handle)
 {
     if (!handle) return 0;
     std::memset(static_cast<void*>(handle), 0, sizeof *handle);
-    const Value& rows = jsonread::member(value, "TimeSection");
+    const Value& rows = CheckedJson::Member(value, "TimeSection");
     if (!rows.isNull())
         for (int d = 0; d < 7; ++d)
             for (int s = 0; s < 6; ++s) TimeSection::parse(rows.subscript(d).subscript(s), handle->stuTimeSection[d][s]);

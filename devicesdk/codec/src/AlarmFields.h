@@ -14,7 +14,7 @@ namespace alarmfields {
 
 inline bool given(const DuzADE::Json::Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 template <size_t N>
@@ -30,7 +30,7 @@ inline void readInt(const DuzADE::Json::Value& table, const char* name, int& fie
 
 inline void readBool(const DuzADE::Json::Value& table, const char* name, int& field)
 {
-    if (given(table, name)) field = jsonread::toBool(table[name]) ? 1 : 0;
+    if (given(table, name)) field = jsonread::truthy(table[name]) ? 1 : 0;
 }
 
 // A member's text cut to `Size` - 1 bytes (empty for a non-text).

@@ -71,7 +71,7 @@ int parseChecked(const char* json, void* out, unsigned int outSize, unsigned int
     std::unique_ptr<Record> record = blankRecord<Record>();
     if (!record) return 0;
     (*record).*textRead = 1;
-    if (!jsonread::toBool(root["result"])) {
+    if (!jsonread::truthy(root["result"])) {
         std::memcpy(out, record.get(), sizeof(Record));
         return 0;
     }

@@ -74,13 +74,13 @@ void readWireless(const Value& link, tagCFG_WIRELESS_INFO& info)
         const int tactic = wordIndex({"ByFlux", "ByTime"}, ShortText<32>(link["Day3GFluxTactic"]).text);
         if (tactic >= 0) info.emDay3GFluxTactic = tactic;
     }
-    if (given(link, "Day3GFluxUp")) info.dwDay3GFluxUp = jsonread::toUInt(link["Day3GFluxUp"]);
-    if (given(link, "Day3GFluxUse")) info.dwDay3GFluxUse = jsonread::toUInt(link["Day3GFluxUse"]);
+    if (given(link, "Day3GFluxUp")) info.dwDay3GFluxUp = CheckedJson::UIntOr(link["Day3GFluxUp"]);
+    if (given(link, "Day3GFluxUse")) info.dwDay3GFluxUse = CheckedJson::UIntOr(link["Day3GFluxUse"]);
     if (given(link, "Day3GFluxAction")) {
         const int action = wordIndex({"Nothing", "3GNetDown"}, ShortText<32>(link["Day3GFluxAction"]).text);
         if (action >= 0) info.emDay3GFluxAction = action;
     }
-    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(jsonread::member(link, "TimeSection"), &info.stuTimeSection[0][0], 7, 6,
+    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(CheckedJson::Member(link, "TimeSection"), &info.stuTimeSection[0][0], 7, 6,
                                              nullptr);
 }
 
@@ -146,7 +146,7 @@ void readProfile(const Value& entry, CFG_COMMGLOBAL_PROFILE_INFO& profile)
         for (const auto& known : kNames)
             if (std::strcmp(name.text, known.text) == 0) profile.emName = known.mode;
     }
-    const Value& channels = jsonread::member(entry, "AlarmInChannels");
+    const Value& channels = CheckedJson::Member(entry, "AlarmInChannels");
     if (!channels.isArray() || !profile.pnAlarmInChannels || profile.nAlarmInChannels <= 0) {
         profile.nAlarmInChannels = 0;
         profile.nRetAlarmInChannels = 0;
@@ -171,7 +171,7 @@ void readCommGlobal(const Value& table, CFG_COMMGLOBAL_INFO& info)
     readBool(table, "AlarmEnable", info.bAlarmEnable);
     readBool(table, "ProfileEnable", info.bProfileEnable);
     if (given(table, "CurrentProfile")) info.emCurrentProfile = StringToSceneMode(ShortText<32>(table["CurrentProfile"]).text);
-    const Value& profiles = jsonread::member(table, "Profiles");
+    const Value& profiles = CheckedJson::Member(table, "Profiles");
     if (!profiles.isArray()) return;
     info.nProfileNum = std::min(static_cast<int>(profiles.size()), 8);
     for (int i = 0; i < info.nProfileNum; ++i) readProfile(profiles.subscript(i), info.stuProfiles[i]);
@@ -193,16 +193,16 @@ void readAnalog(const Value& entry, tagCFG_ANALOGALARM_INFO& info)
 {
     readBool(entry, "Enable", info.bEnable);
     readText(entry, "Name", info.szChnName);
-    if (given(entry, "UpperLimit")) info.fUpperLimit = jsonread::toFloat(entry["UpperLimit"]);
-    if (given(entry, "LowerLimit")) info.fLowerLimit = jsonread::toFloat(entry["LowerLimit"]);
+    if (given(entry, "UpperLimit")) info.fUpperLimit = CheckedJson::FloatOr(entry["UpperLimit"]);
+    if (given(entry, "LowerLimit")) info.fLowerLimit = CheckedJson::FloatOr(entry["LowerLimit"]);
     readInt(entry, "Sensitivity", info.nSensitivity);
-    if (given(entry, "Compensation")) info.fCompensation = jsonread::toFloat(entry["Compensation"]);
-    const Value& limits = jsonread::member(entry, "AlarmLimit");
+    if (given(entry, "Compensation")) info.fCompensation = CheckedJson::FloatOr(entry["Compensation"]);
+    const Value& limits = CheckedJson::Member(entry, "AlarmLimit");
     if (limits.isArray()) {
         float* firstFour[] = {&info.fLimit1, &info.fLimit2, &info.fLimit3, &info.fLimit4};
-        for (int i = 0; i < 4; ++i) *firstFour[i] = jsonread::toFloat(limits.subscript(i));
+        for (int i = 0; i < 4; ++i) *firstFour[i] = CheckedJson::FloatOr(limits.subscript(i));
         info.nAlarmLimitNum = std::min(static_cast<int>(limits.size()), 8);
-        for (int i = 0; i < info.nAlarmLimitNum; ++i) info.fAlarmLimits[i] = jsonread::toFloat(limits.subscript(i));
+        for (int i = 0; i < info.nAlarmLimitNum; ++i) info.fAlarmLimits[i] = CheckedJson::FloatOr(limits.subscript(i));
     }
     if (given(entry, "Mode")) {
         const int tens = CfgAsInt(entry["Mode"]) / 10;
@@ -210,7 +210,7 @@ void readAnalog(const Value& entry, tagCFG_ANALOGALARM_INFO& info)
         for (int i = 0; i < bounded(info.nAlarmLimitNum, 8); ++i)
             if ((i ^ tens) & 1) info.byMode |= static_cast<uint8_t>(1u << i);
     }
-    ParseEventHandler(jsonread::member(entry, "EventHandler"), &info.stuEventHandler);
+    ParseEventHandler(CheckedJson::Member(entry, "EventHandler"), &info.stuEventHandler);
     if (given(entry, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(entry["SenseMethod"]).text);
     readText(entry, "Type", info.szSensorType);
     info.nSlot = numberOrNone(entry, "Slot");
@@ -249,10 +249,10 @@ void writeAnalog(const tagCFG_ANALOGALARM_INFO& info, Value& entry)
 
 void readAlarmOut(const Value& entry, tagCFG_ALARMOUT_INFO& info)
 {
-    GetJsonString(jsonread::member(entry, "Name"), info.szChnName, sizeof info.szChnName, true);
-    GetJsonString(jsonread::member(entry, "Type"), info.szOutputType, sizeof info.szOutputType, true);
-    info.nOutputMode = CfgAsInt(jsonread::member(entry, "Mode"));
-    info.nPulseDelay = CfgAsInt(jsonread::member(entry, "PulseDelay"));
+    GetJsonString(CheckedJson::Member(entry, "Name"), info.szChnName, sizeof info.szChnName, true);
+    GetJsonString(CheckedJson::Member(entry, "Type"), info.szOutputType, sizeof info.szOutputType, true);
+    info.nOutputMode = CfgAsInt(CheckedJson::Member(entry, "Mode"));
+    info.nPulseDelay = CfgAsInt(CheckedJson::Member(entry, "PulseDelay"));
     info.nSlot = numberOrNone(entry, "Slot");
     info.nLevel1 = numberOrNone(entry, "Level1");
     info.abLevel2 = given(entry, "Level2");
@@ -309,11 +309,11 @@ int attributeIndex(const Table& table, const Key& key)
 
 void readKeyboard(const Value& entry, tagCFG_ALARMKEYBOARD_INFO& info)
 {
-    info.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-    GetJsonString(jsonread::member(entry, "ProtocolName"), info.szProtocolName, sizeof info.szProtocolName, true);
-    info.nPort = CfgAsInt(jsonread::member(entry, "Port"));
-    info.nAddress = CfgAsInt(jsonread::member(entry, "Address"));
-    serialattribute::read(jsonread::member(entry, "Attribute"), info.byBaudRate, info.byDataBit, info.byParity,
+    info.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    GetJsonString(CheckedJson::Member(entry, "ProtocolName"), info.szProtocolName, sizeof info.szProtocolName, true);
+    info.nPort = CfgAsInt(CheckedJson::Member(entry, "Port"));
+    info.nAddress = CfgAsInt(CheckedJson::Member(entry, "Address"));
+    serialattribute::read(CheckedJson::Member(entry, "Attribute"), info.byBaudRate, info.byDataBit, info.byParity,
                           info.byStopBit);
 }
 
@@ -330,11 +330,11 @@ void writeKeyboard(const tagCFG_ALARMKEYBOARD_INFO& info, Value& entry)
 
 void readPowerItem(const Value& entry, CFG_POWERFAULT_ITEM& item)
 {
-    item.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-    ParseF6StrtoEventHandle(jsonread::member(entry, "EventHandler"), &item.stuEventHandler);
-    item.nDelay = CfgAsInt(jsonread::member(entry, "CheckInterval"));
-    item.bEncodeBlend = jsonread::toBool(jsonread::member(entry, "EncodeBlend")) ? 1 : 0;
-    JsonRect::parse(jsonread::member(entry, "Rect"), item.stuPosition);
+    item.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    ParseF6StrtoEventHandle(CheckedJson::Member(entry, "EventHandler"), &item.stuEventHandler);
+    item.nDelay = CfgAsInt(CheckedJson::Member(entry, "CheckInterval"));
+    item.bEncodeBlend = jsonread::truthy(CheckedJson::Member(entry, "EncodeBlend")) ? 1 : 0;
+    JsonRect::parse(CheckedJson::Member(entry, "Rect"), item.stuPosition);
 }
 
 void writePowerItem(const CFG_POWERFAULT_ITEM& item, Value& entry)
@@ -360,8 +360,8 @@ int parseSwitch(const char* json, void* out, unsigned int outSize, unsigned int*
         return 0;
     }
     Record& info = recordAt<Record>(out);
-    info.bEnable = jsonread::toBool(jsonread::member(table, "Enable")) ? 1 : 0;
-    ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &info.stuEventHandler);
+    info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
     setLength(retLen, sizeof(Record));
     return 1;
 }
@@ -448,7 +448,7 @@ const char* SceneModeToString(const tagemCFG_SCENE_MODE& mode)
 int Wireless_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     return parseObject<tagCFG_WIRELESS_INFO>(json, out, outSize, retLen, [](const Value& table, tagCFG_WIRELESS_INFO& info) {
-        readWireless(jsonread::member(table, "3G"), info);
+        readWireless(CheckedJson::Member(table, "3G"), info);
     });
 }
 
@@ -464,7 +464,7 @@ int AlarmDevice_AlarmServer_Parse(const char* json, void* out, unsigned int outS
     return parseObject<CFG_ALARMSERVER_TABLE_INFO>(
         json, out, outSize, retLen, [](const Value& table, CFG_ALARMSERVER_TABLE_INFO& info) {
             readServer(table, info.stuMainServer);
-            const Value& backups = jsonread::member(table, "BackupAlarmServers");
+            const Value& backups = CheckedJson::Member(table, "BackupAlarmServers");
             if (!backups.isArray()) return;
             // Counted on from what the caller passed, as devices expect a 0.
             for (int i = 0; i < std::min(static_cast<int>(backups.size()), 8); ++i, ++info.nBackupAlarmServerNum)
@@ -527,8 +527,8 @@ int AlarmDevice_PSTN_Alarm_Server_Prase(const char* json, void* out, unsigned in
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     CFG_PSTNALARMSERVER_TABLE_INFO& info = recordAt<CFG_PSTNALARMSERVER_TABLE_INFO>(out);
-    info.bEnable = jsonread::toBool(jsonread::member(table, "Enable")) ? 1 : 0;
-    const Value& servers = jsonread::member(table, "Servers");
+    info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    const Value& servers = CheckedJson::Member(table, "Servers");
     if (!servers.isArray()) return 0;
     info.nServerCount = std::min(static_cast<int>(servers.size()), 8);
     for (int i = 0; i < info.nServerCount; ++i) readPstnServer(servers.subscript(i), info.stuPSTNAlarmServer[i]);

@@ -13,7 +13,7 @@ bool deserialize(const Value& table, tagCFG_ARMLINK_INFO& config)
     const Value& destinations = link["PSTNAlarmServer"]["Destination"];
     config.nDestinationNum = fitting(destinations, 8);
     for (int i = 0; i < config.nDestinationNum; ++i)
-        config.byDestination[i] = static_cast<uint8_t>(jsonread::toUInt(destinations.subscript(i)));
+        config.byDestination[i] = static_cast<uint8_t>(CheckedJson::UIntOr(destinations.subscript(i)));
     config.bPersonAlarmEnable = readFlag(link["PersonAlarmEnable"]);
     return true;
 }
@@ -83,11 +83,11 @@ bool serialize(const tagCFG_PSTN_PERSON_SERVER_INFO_ALL& config, Value& table)
 bool deserialize(const Value& table, tagCFG_PSTN_TESTPLAN_INFO& config)
 {
     config.bEnable = readFlag(table["Enable"]);
-    config.nPeriod = jsonread::toInt(table["Period"]);
+    config.nPeriod = CheckedJson::IntOr(table["Period"]);
     // Read by position whatever "AlarmServer" holds.
     const Value& servers = table["AlarmServer"];
     config.nAlarmServerCount = bounded(static_cast<int>(servers.size()), 8);
-    for (int i = 0; i < config.nAlarmServerCount; ++i) config.nAlarmServer[i] = jsonread::toInt(servers.subscript(i));
+    for (int i = 0; i < config.nAlarmServerCount; ++i) config.nAlarmServer[i] = CheckedJson::IntOr(servers.subscript(i));
     return true;
 }
 

@@ -85,7 +85,7 @@ void readNumbered(const Value& table, const char* prefix, unsigned int capacity,
     int firstGap = -1;
     for (unsigned int k = 0; k < capacity && k < kMaxNumbered; ++k) {
         const std::string name = numbered(prefix, static_cast<int>(k) + 1);
-        if (jsonread::has(table, name.c_str())) {
+        if (CheckedJson::Has(table, name.c_str())) {
             read(table[name], records[k]);
             ++count;
         } else if (firstGap < 0) {
@@ -97,7 +97,7 @@ void readNumbered(const Value& table, const char* prefix, unsigned int capacity,
 
 void readCustomData(const Value& data, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
-    const std::string text = jsonread::toText(data);
+    const std::string text = CheckedJson::StringOrBoolText(data);
     const int length = DuzAde::Utils::base64DecodeLen(text.c_str());
     std::unique_ptr<char[]> decoded(new (std::nothrow) char[static_cast<size_t>(length) + 1]());
     if (!decoded) return;
@@ -130,11 +130,11 @@ void readStaffs(const Value& staffs, tagCFG_ANALYSEGLOBAL_INFO& info)
                                    std::make_pair("End", &staff.stuEndLocation)}) {
             const Value* pair = present(entry, name);
             if (pair && pair->isArray() && pair->size() >= 2) {
-                point->nX = jsonread::toInt(pair->subscript(0));
-                point->nY = jsonread::toInt(pair->subscript(1));
+                point->nX = CheckedJson::IntOr(pair->subscript(0));
+                point->nY = CheckedJson::IntOr(pair->subscript(1));
             }
         }
-        if (const Value* length = present(entry, "Length")) staff.nLenth = jsonread::toFloat(*length);
+        if (const Value* length = present(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
     }
 }
 
@@ -168,23 +168,23 @@ void readScene(const Value& scene, tagCFG_ANALYSEGLOBAL_INFO& info)
         for (int i = 0; i < info.nSceneCount; ++i)
             GetJsonString(list->subscript(i), info.szSceneTypeList[i], sizeof info.szSceneTypeList[i], true);
     }
-    if (const Value* preset = present(scene, "PtzPresetId")) info.nPtzPresetId = jsonread::toInt(*preset);
+    if (const Value* preset = present(scene, "PtzPresetId")) info.nPtzPresetId = CheckedJson::IntOr(*preset);
     if (const Value* jitter = present(scene, "Jitter")) {
-        info.nJitter = jsonread::toInt(*jitter);
+        info.nJitter = CheckedJson::IntOr(*jitter);
         info.abJitter = true;
     }
     if (const Value* dejitter = present(scene, "Dejitter")) {
-        info.bDejitter = jsonread::toBool(*dejitter) ? 1 : 0;
+        info.bDejitter = jsonread::truthy(*dejitter) ? 1 : 0;
         info.abDejitter = true;
     }
     if (const Value* depth = present(scene, "Depth")) {
-        const std::string text = jsonread::toText(*depth);
+        const std::string text = CheckedJson::StringOrBoolText(*depth);
         info.emDepthType = 0;
         for (size_t i = 0; i < std::size(kDepths); ++i)
             if (text == kDepths[i]) info.emDepthType = static_cast<int>(i);
     }
     if (const Value* data = present(scene, "CustomData")) readCustomData(*data, info);
-    const Value& detail = jsonread::member(scene, "Detail");
+    const Value& detail = CheckedJson::Member(scene, "Detail");
     ParseSceneInfo(detail, typeName(info.szSceneType).c_str(), info);
     for (int i = 0; i < info.nSceneCount && i < kMaxTypeList; ++i)
         ParseSceneInfo(detail, typeName(info.szSceneTypeList[i]).c_str(), info);
@@ -212,11 +212,11 @@ void writeScene(Value& scene, const tagCFG_ANALYSEGLOBAL_INFO& info)
 
 int ParseAnalyseGlobal(const Value& table, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
-    const Value& period = jsonread::member(table, "TimePeriod");
+    const Value& period = CheckedJson::Member(table, "TimePeriod");
     readPeriod(period, info);
     readNumbered(table, "TimePeriod", info.nTimePeriodNum, info.pstuTimePeriod, info.nRetTimePeriodNum,
                  [](const Value& member, tagCFG_TIME_PERIOD_INFO& record) { readPeriod(member, record); });
-    readScene(jsonread::member(table, "Scene"), info);
+    readScene(CheckedJson::Member(table, "Scene"), info);
     if (const Value* areas = present(table, "CalibrateArea"))
         parseCalibrateArea(*areas, info.stuCalibrateArea, kMaxAreas, &info.nCalibrateAreaNum);
     readNumbered(table, "CalibrateArea", info.nCalibrateAreaGroupNum, info.pstuCalibrateAreaGroup,
@@ -227,7 +227,7 @@ int ParseAnalyseGlobal(const Value& table, tagCFG_ANALYSEGLOBAL_INFO& info)
     info.nSceneNum = 0;
     for (int j = 1; j <= kMaxNumbered; ++j) {
         const std::string name = numbered("Scene", j);
-        if (!jsonread::has(table, name.c_str())) break;
+        if (!CheckedJson::Has(table, name.c_str())) break;
         VideoAnalyse_Global_Scene_Parse(table[name], info.stuMultiScene[j - 1]);
         ++info.nSceneNum;
     }

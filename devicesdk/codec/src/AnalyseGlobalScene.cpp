@@ -22,8 +22,8 @@ Family familyOf(const std::string& type)
 
 void readFace(const Value& detail, CFG_FACE_SCENE_INFO& face)
 {
-    face.dbCameraHeight = jsonread::toDouble(detail["CameraHeight"]);
-    face.dbCameraDistance = jsonread::toDouble(detail["CameraDistance"]);
+    face.dbCameraHeight = CheckedJson::DoubleOr(detail["CameraHeight"]);
+    face.dbCameraDistance = CheckedJson::DoubleOr(detail["CameraDistance"]);
     const Value& directions = detail["MainDirection"];
     if (directions.isArray()) {
         // Every element that is there counts, whether it holds a point or not.
@@ -33,21 +33,21 @@ void readFace(const Value& detail, CFG_FACE_SCENE_INFO& face)
             const Value& point = directions.subscript(i);
             if (given(point)) ++face.nMainDirection;
             if (point.isArray() && point.size() >= 2) {
-                face.stuMainDirection[i].nX = jsonread::toInt(point.subscript(0));
-                face.stuMainDirection[i].nY = jsonread::toInt(point.subscript(1));
+                face.stuMainDirection[i].nX = CheckedJson::IntOr(point.subscript(0));
+                face.stuMainDirection[i].nY = CheckedJson::IntOr(point.subscript(1));
             }
         }
     }
     readFaceAngles(detail, face);
-    const int type = faceDetectType(jsonread::toText(detail["DetectType"]), false);
+    const int type = faceDetectType(CheckedJson::StringOrBoolText(detail["DetectType"]), false);
     if (type > 0) face.emDetectType = type;
 }
 
 void readNormal(const Value& detail, CFG_NORMAL_SCENE_INFO& normal)
 {
-    if (given(detail["CameraHeight"])) normal.fCameraHeight = jsonread::toFloat(detail["CameraHeight"]);
-    if (given(detail["CameraDistance"])) normal.fCameraDistance = jsonread::toFloat(detail["CameraDistance"]);
-    if (given(detail["CameraAngle"])) normal.fCameraAngle = jsonread::toFloat(detail["CameraAngle"]);
+    if (given(detail["CameraHeight"])) normal.fCameraHeight = CheckedJson::FloatOr(detail["CameraHeight"]);
+    if (given(detail["CameraDistance"])) normal.fCameraDistance = CheckedJson::FloatOr(detail["CameraDistance"]);
+    if (given(detail["CameraAngle"])) normal.fCameraAngle = CheckedJson::FloatOr(detail["CameraAngle"]);
     readLandline(detail, normal.stuLandLineStart, normal.stuLandLineEnd);
 }
 
@@ -103,8 +103,8 @@ void VideoAnalyse_Single_Scene_Parse(const Value& detail, std::string type, tagC
     case Family::Normal: readNormal(detail, info.stuNormalScene); break;
     case Family::Traffic:
         deserialize(detail, info.stuTrafficScene);
-        info.stuTrafficScene.fCameraHeight = jsonread::toFloat(detail["CameraHeight"]);
-        info.stuTrafficScene.fCameraDistance = jsonread::toFloat(detail["CameraDistance"]);
+        info.stuTrafficScene.fCameraHeight = CheckedJson::FloatOr(detail["CameraHeight"]);
+        info.stuTrafficScene.fCameraDistance = CheckedJson::FloatOr(detail["CameraDistance"]);
         break;
     case Family::None: break;
     }
@@ -131,9 +131,9 @@ void VideoAnalyse_Signal_Scene_Packet(const char* type, Value& detail, const tag
 bool VideoAnalyse_Global_Scene_Parse(const Value& scene, tagCFG_ANALYSEGLOBAL_SCENE& info)
 {
     const Value& detail = scene["Detail"];
-    if (given(scene["Depth"])) info.emDepthType = VideoAnalyse::textToIndex(kDepths, jsonread::toText(scene["Depth"]));
-    if (given(scene["PtzPresetId"])) info.nPtzPresetId = jsonread::toInt(scene["PtzPresetId"]);
-    const std::string type = jsonread::toText(scene["Type"]);
+    if (given(scene["Depth"])) info.emDepthType = VideoAnalyse::textToIndex(kDepths, CheckedJson::StringOrBoolText(scene["Depth"]));
+    if (given(scene["PtzPresetId"])) info.nPtzPresetId = CheckedJson::IntOr(scene["PtzPresetId"]);
+    const std::string type = CheckedJson::StringOrBoolText(scene["Type"]);
     readText(scene["Type"], info.szSceneType);
     VideoAnalyse_Single_Scene_Parse(detail, type, info);
     const Value& types = scene["TypeList"];

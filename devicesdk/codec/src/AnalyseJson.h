@@ -18,7 +18,7 @@ using Value = DuzADE::Json::Value;
 
 inline const Value* present(const Value& object, const char* name)
 {
-    const Value& member = jsonread::member(object, name);
+    const Value& member = CheckedJson::Member(object, name);
     return member.isNull() ? nullptr : &member;
 }
 
@@ -26,7 +26,7 @@ inline const Value* present(const Value& object, const char* name)
 template <size_t N>
 int wordIndex(const Value& value, const char* const (&words)[N])
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 0; i < N; ++i)
         if (_stricmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return -1;

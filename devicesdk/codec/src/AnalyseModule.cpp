@@ -17,7 +17,7 @@ void readWord(const Value& value, const char* const (&table)[N], bool& present, 
 {
     if (!given(value)) return;
     present = true;
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 0; i < N; ++i)
         if (_stricmp(text.c_str(), table[i]) == 0) {
             field = static_cast<unsigned char>(i);
@@ -36,8 +36,8 @@ void readRegion(const Value& region, tagCFG_POLYLINE* points, int& count)
     for (int i = 0; i < count; ++i) {
         const Value& point = region.subscript(i);
         if (!point.isArray() || point.size() < 2) continue;
-        points[i].nX = jsonread::toInt(point.subscript(0));
-        points[i].nY = jsonread::toInt(point.subscript(1));
+        points[i].nX = CheckedJson::IntOr(point.subscript(0));
+        points[i].nY = CheckedJson::IntOr(point.subscript(1));
     }
 }
 
@@ -45,14 +45,14 @@ void readFlag(const Value& value, bool& present, bool& field)
 {
     if (!given(value)) return;
     present = true;
-    field = jsonread::toBool(value);
+    field = jsonread::truthy(value);
 }
 
 void readByte(const Value& value, bool& present, unsigned char& field)
 {
     if (!given(value)) return;
     present = true;
-    field = static_cast<unsigned char>(jsonread::toInt(value));
+    field = static_cast<unsigned char>(CheckedJson::IntOr(value));
 }
 
 // [width, height] with at least two entries.
@@ -61,8 +61,8 @@ void readSize(const Value& value, bool& present, tagCFG_SIZE& size)
     if (!given(value)) return;
     present = true;
     if (!value.isArray() || value.size() < 2) return;
-    size.nWidth = jsonread::toFloat(value.subscript(0));
-    size.nHeight = jsonread::toFloat(value.subscript(1));
+    size.nWidth = CheckedJson::FloatOr(value.subscript(0));
+    size.nHeight = CheckedJson::FloatOr(value.subscript(1));
 }
 
 // [width, height] where a missing element reads 0.
@@ -70,8 +70,8 @@ void readLimitSize(const Value& value, bool& present, tagCFG_SIZE& size)
 {
     if (!given(value)) return;
     present = true;
-    size.nWidth = jsonread::toFloat(value.subscript(0));
-    size.nHeight = jsonread::toFloat(value.subscript(1));
+    size.nWidth = CheckedJson::FloatOr(value.subscript(0));
+    size.nHeight = CheckedJson::FloatOr(value.subscript(1));
 }
 
 template <class T>
@@ -79,7 +79,7 @@ void readNumber(const Value& value, bool& present, T& field)
 {
     if (!given(value)) return;
     present = true;
-    field = static_cast<T>(jsonread::toDouble(value));
+    field = static_cast<T>(CheckedJson::DoubleOr(value));
 }
 
 void readSizeFilter(const Value& filter, tagCFG_MODULE_INFO& info)
@@ -130,14 +130,14 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
 {
     if (given(module["Type"])) readText(module["Type"], info.szModuleType);
     if (given(module["ObjectType"])) readText(module["ObjectType"], info.szObjectType);
-    if (given(module["PtzPresetId"])) info.nPtzPresetId = jsonread::toInt(module["PtzPresetId"]);
+    if (given(module["PtzPresetId"])) info.nPtzPresetId = CheckedJson::IntOr(module["PtzPresetId"]);
     bool present = false;
     readFlag(module["AntiDisturbance"], present, info.bAntiDisturbance);
     readFlag(module["Backlight"], present, info.bBacklight);
     readFlag(module["Shadow"], present, info.bShadow);
     readFlag(module["SnapShot"], present, info.bSnapShot);
     readFlag(module["ContourAssistantTrack"], present, info.bContourAssistantTrack);
-    if (given(module["Sensitivity"])) info.bSensitivity = static_cast<unsigned char>(jsonread::toUInt(module["Sensitivity"]));
+    if (given(module["Sensitivity"])) info.bSensitivity = static_cast<unsigned char>(CheckedJson::UIntOr(module["Sensitivity"]));
 
     readRegion(module["DetectRegion"], info.stuDetectRegion, info.nDetectRegionPoint);
     const Value& excluded = module["ExcludeRegion"];
@@ -155,7 +155,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
     readByte(module["MovingStep"], info.bMovingStep, info.byMovingStep);
     readByte(module["ScalingFactor"], info.bScalingFactor, info.byScalingFactor);
     if (given(module["DetectBalance"])) {
-        info.nDetectBalance = jsonread::toInt(module["DetectBalance"]);
+        info.nDetectBalance = CheckedJson::IntOr(module["DetectBalance"]);
         info.abDetectBalance = true;
     }
     if (given(module["SizeFilter"])) readSizeFilter(module["SizeFilter"], info);
@@ -173,9 +173,9 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
     const Value& imageSize = module["ObjectImageSize"];
     if (given(imageSize)) {
         info.bObjectImageSize = 1;
-        if (given(imageSize["Width"])) info.stObjectImageSize.nWidth = static_cast<float>(jsonread::toUInt(imageSize["Width"]));
+        if (given(imageSize["Width"])) info.stObjectImageSize.nWidth = static_cast<float>(CheckedJson::UIntOr(imageSize["Width"]));
         if (given(imageSize["Height"]))
-            info.stObjectImageSize.nHeight = static_cast<float>(jsonread::toUInt(imageSize["Height"]));
+            info.stObjectImageSize.nHeight = static_cast<float>(CheckedJson::UIntOr(imageSize["Height"]));
         if (!given(imageSize["Width"]) || !given(imageSize["Height"])) info.bObjectImageSize = 0;
     }
     if (given(module["SpecialDetectRegion"])) readSpecialRegions(module["SpecialDetectRegion"], info);
@@ -186,7 +186,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
         for (int i = 0; i < info.nAttributeNum; ++i) {
             const Value& attribute = attributes.subscript(i);
             if (!given(attribute)) continue;
-            const std::string text = jsonread::toText(attribute);
+            const std::string text = CheckedJson::StringOrBoolText(attribute);
             const size_t length = std::min<size_t>(text.size(), sizeof info.szAttributes[i] - 1);
             memcpy(info.szAttributes[i], text.data(), length);
             info.szAttributes[i][length] = '\0';
@@ -199,7 +199,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
     }
     if (given(module["PlateAnalyseMode"])) {
         info.abPlateAnalyseMode = 1;
-        info.nPlateAnalyseMode = jsonread::toInt(module["PlateAnalyseMode"]);
+        info.nPlateAnalyseMode = CheckedJson::IntOr(module["PlateAnalyseMode"]);
     }
     return true;
 }

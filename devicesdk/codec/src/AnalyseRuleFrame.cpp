@@ -28,7 +28,7 @@ int ruleCount(const Value& rules)
 // characters); size 0 for a type without a rule structure.
 unsigned int typeCode(const Value& type, unsigned int& size)
 {
-    const std::string text = jsonread::toText(type).substr(0, 127);
+    const std::string text = CheckedJson::StringOrBoolText(type).substr(0, 127);
     const unsigned int code = AlarmTypeToInt(text.c_str());
     size = GetAlarmTypeSize(code);
     return code;
@@ -66,18 +66,18 @@ int ParseRuleInfo(const Value& rules, tagCFG_ANALYSERULES_INFO& info)
     unsigned long total = 0;
     for (int j = 0; j < n; ++j) {
         const Value& rule = rules.subscript(j);
-        const Value& type = jsonread::member(rule, "Type");
+        const Value& type = CheckedJson::Member(rule, "Type");
         if (type.isNull()) continue;
         unsigned int size = 0;
         codes[j] = typeCode(type, size);
         if (size == 0) return 0;
-        const Value& id = jsonread::member(rule, "Id");
-        if (!id.isNull()) comm[j].bRuleId = static_cast<unsigned char>(jsonread::number<int64_t>(id));
-        const Value& sceneClass = jsonread::member(rule, "Class");
+        const Value& id = CheckedJson::Member(rule, "Id");
+        if (!id.isNull()) comm[j].bRuleId = static_cast<unsigned char>(CheckedJson::WholeOr<int64_t>(id, 0));
+        const Value& sceneClass = CheckedJson::Member(rule, "Class");
         if (sceneClass.isNull()) {
             RULE_LOG("This class type is not exist!");
         } else {
-            comm[j].emClassType = SceneClassIndex(jsonread::toText(sceneClass).c_str());
+            comm[j].emClassType = SceneClassIndex(CheckedJson::StringOrBoolText(sceneClass).c_str());
             if (comm[j].emClassType == 0) RULE_LOG("This calss type is unknown!");
         }
         total += size;
@@ -99,7 +99,7 @@ int GetRuleBufSize(const Value& rules)
     const int n = ruleCount(rules);
     long sum = 0;
     for (int j = 0; j < n; ++j) {
-        const Value& type = jsonread::member(rules.subscript(j), "Type");
+        const Value& type = CheckedJson::Member(rules.subscript(j), "Type");
         if (type.isNull()) continue;
         unsigned int size = 0;
         typeCode(type, size);
@@ -129,7 +129,7 @@ int ParseAnalyseRuleDetail(unsigned int code, const Value& rule, void* ruleStruc
     std::unique_ptr<tagCFG_RULE_GENERAL_INFO> general(new (std::nothrow) tagCFG_RULE_GENERAL_INFO);
     if (!general) return 0;
     ParseAnalyseRuleGeneral(rule, *general);
-    return row->parse(jsonread::member(rule, "Config"), ruleStructure, *general);
+    return row->parse(CheckedJson::Member(rule, "Config"), ruleStructure, *general);
 }
 
 int PacketAnalyseRuleDetail(unsigned int code, const tagCFG_RULE_COMM_INFO& comm, Value& ruleObject,
@@ -153,7 +153,7 @@ int Fram_Rule_Parse(const char* text, void* out, unsigned int outSize, unsigned 
     if (!acceptsDescriptor(text, out, outSize)) return 0;
     Value root;
     if (!DuzADE::Json::ReadText(text, strlen(text), root)) return 0;
-    return parseRules(jsonread::member(root, "VideoAnalyseRule"), out, retLen);
+    return parseRules(CheckedJson::Member(root, "VideoAnalyseRule"), out, retLen);
 }
 
 int VideoAnalyse_Rule_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)

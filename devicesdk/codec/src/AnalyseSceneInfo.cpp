@@ -19,20 +19,20 @@ bool is(const char* type, const char* name)
 // without regard to case.
 void readFace(const Value& detail, CFG_FACE_SCENE_INFO& face)
 {
-    if (given(detail["CameraHeight"])) face.dbCameraHeight = jsonread::toDouble(detail["CameraHeight"]);
-    if (given(detail["CameraDistance"])) face.dbCameraDistance = jsonread::toDouble(detail["CameraDistance"]);
+    if (given(detail["CameraHeight"])) face.dbCameraHeight = CheckedJson::DoubleOr(detail["CameraHeight"]);
+    if (given(detail["CameraDistance"])) face.dbCameraDistance = CheckedJson::DoubleOr(detail["CameraDistance"]);
     const Value& directions = detail["MainDirection"];
     if (given(directions)) {
         face.nMainDirection = lengthUpTo(directions, kScenePointMax);
         for (int i = 0; i < face.nMainDirection; ++i) {
             const Value& point = directions.subscript(i);
             if (!point.isArray() || point.size() < 2) continue;
-            face.stuMainDirection[i].nX = jsonread::toInt(point.subscript(0));
-            face.stuMainDirection[i].nY = jsonread::toInt(point.subscript(1));
+            face.stuMainDirection[i].nX = CheckedJson::IntOr(point.subscript(0));
+            face.stuMainDirection[i].nY = CheckedJson::IntOr(point.subscript(1));
         }
     }
     readFaceAngles(detail, face);
-    const int type = faceDetectType(jsonread::toText(detail["DetectType"]), true);
+    const int type = faceDetectType(CheckedJson::StringOrBoolText(detail["DetectType"]), true);
     if (type > 0) face.emDetectType = type;
 }
 
@@ -66,9 +66,9 @@ bool ParseAnalyseGlobalSceneFaceDetection(const Value& detail, tagCFG_ANALYSEGLO
 
 void ParseAnalyseGlobaScenelNormal(const Value& detail, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
-    if (given(detail["CameraHeight"])) info.CameraHeight = jsonread::toDouble(detail["CameraHeight"]);
-    if (given(detail["CameraDistance"])) info.CameraDistance = jsonread::toDouble(detail["CameraDistance"]);
-    if (given(detail["CameraAngle"])) info.CameraAngle = jsonread::toDouble(detail["CameraAngle"]);
+    if (given(detail["CameraHeight"])) info.CameraHeight = CheckedJson::DoubleOr(detail["CameraHeight"]);
+    if (given(detail["CameraDistance"])) info.CameraDistance = CheckedJson::DoubleOr(detail["CameraDistance"]);
+    if (given(detail["CameraAngle"])) info.CameraAngle = CheckedJson::DoubleOr(detail["CameraAngle"]);
     readLandline(detail, info.stuLandLineStart, info.stuLandLineEnd);
 }
 
@@ -77,8 +77,8 @@ void ParseSceneInfo(const Value& detail, const char* type, tagCFG_ANALYSEGLOBAL_
     if (!type) return;
     if (is(type, "Traffic") || is(type, "Highway") || is(type, "City")) {
         deserialize(detail, info);
-        info.CameraHeight = jsonread::toDouble(detail["CameraHeight"]);
-        info.CameraDistance = jsonread::toDouble(detail["CameraDistance"]);
+        info.CameraHeight = CheckedJson::DoubleOr(detail["CameraHeight"]);
+        info.CameraDistance = CheckedJson::DoubleOr(detail["CameraDistance"]);
     } else if (is(type, "FaceRecognition")) {
         ParseAnalyseGlobalSceneFaceRecognition(detail, info);
     } else if (is(type, "FaceDetection")) {

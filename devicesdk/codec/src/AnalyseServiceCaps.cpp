@@ -52,7 +52,7 @@ int Dev_Service_List_Parse(const char* json, void* out, unsigned int outSize, un
         const Value& service = services.subscript(i);
         if (!given(service)) continue;
         ++work->nServiceNum;
-        storeText(jsonread::toText(service), work->szService[i], sizeof work->szService[i]);
+        storeText(CheckedJson::StringOrBoolText(service), work->szService[i], sizeof work->szService[i]);
     }
     memcpy(out, work.get(), sizeof *work);
     if (retLen) *retLen = sizeof *work;
@@ -70,7 +70,7 @@ int EventHandler_Caps_Parse(const char* json, void* out, unsigned int outSize, u
                                    "TipEnable",         "MonitorTourEnable"};
     CFG_EVENTHANDLER_CAPS_INFO info{};
     int* fields = &info.bTimeSectionEnable;
-    for (int i = 0; i < 10; ++i) fields[i] = jsonread::toBool(caps[members[i]]) ? 1 : 0;
+    for (int i = 0; i < 10; ++i) fields[i] = jsonread::truthy(caps[members[i]]) ? 1 : 0;
     memcpy(out, &info, sizeof info);
     if (retLen) *retLen = sizeof info;
     return 1;

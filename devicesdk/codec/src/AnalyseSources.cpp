@@ -45,8 +45,8 @@ int VideoAnalyse_Source_Parse(const char* json, void* out, unsigned int outSize,
     Value root;
     if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
-    if (given(table["Enable"])) work->bEnable = jsonread::toBool(table["Enable"]);
-    if (given(table["Channel"])) work->nChannelID = jsonread::toInt(table["Channel"]);
+    if (given(table["Enable"])) work->bEnable = jsonread::truthy(table["Enable"]);
+    if (given(table["Channel"])) work->nChannelID = CheckedJson::IntOr(table["Channel"]);
     if (given(table["Stream"])) work->nStreamType = wordIgnoringCase(kStreams, table["Stream"]);
     if (given(table["Device"])) GetJsonString(table["Device"], work->szRemoteDevice, sizeof work->szRemoteDevice, true);
     if (given(table["DeviceInfo"])) {
@@ -90,8 +90,8 @@ int VideoAnalyse_RainBrush_Parse(const char* json, void* out, unsigned int outSi
     Value root;
     if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
-    if (given(table["Enable"])) info.bEnable = jsonread::toBool(table["Enable"]);
-    if (given(table["SpeedRate"])) info.bSpeedRate = static_cast<uint8_t>(jsonread::toUInt(table["SpeedRate"]));
+    if (given(table["Enable"])) info.bEnable = jsonread::truthy(table["Enable"]);
+    if (given(table["SpeedRate"])) info.bSpeedRate = static_cast<uint8_t>(CheckedJson::UIntOr(table["SpeedRate"]));
     const Value& days = table["TimeSchedule"];
     const Value::ArrayIndex dayCount = days.isArray() ? std::min<Value::ArrayIndex>(days.size(), 7) : 0;
     for (Value::ArrayIndex d = 0; d < dayCount; ++d) {
@@ -121,9 +121,9 @@ int VideoAnalyse_Device_Caps_Parse(const char* json, void* out, unsigned int out
     Value root;
     if (!readJson(json, root)) return 0;
     const Value& result = root["result"];
-    if (result.type() == ::Json::intValue || result.type() == ::Json::uintValue) info.nCount = jsonread::toInt(result);
+    if (result.type() == ::Json::intValue || result.type() == ::Json::uintValue) info.nCount = CheckedJson::IntOr(result);
     const Value& channels = root["params"]["channels"];
-    if (given(channels)) info.nCount = jsonread::toInt(channels);
+    if (given(channels)) info.nCount = CheckedJson::IntOr(channels);
     return 1;
 }
 
@@ -138,10 +138,10 @@ int VideoAnalyse_SnapSource_Parse(const char* json, void* out, unsigned int outS
     // One record, whatever the table holds; an array reads as no members.
     info.nCount = 1;
     CFG_SNAPSOURCE_CHANNEL_INFO& source = info.stuSnapSource[0];
-    if (given(table["Enable"])) source.bEnable = jsonread::toBool(table["Enable"]);
+    if (given(table["Enable"])) source.bEnable = jsonread::truthy(table["Enable"]);
     if (given(table["Device"])) GetJsonString(table["Device"], source.szDeviceID, sizeof source.szDeviceID, false);
-    if (given(table["Channel"])) source.nChannel = jsonread::toInt(table["Channel"]);
-    if (given(table["LinkVideoChannel"])) source.nLinkVideoChannel = jsonread::toInt(table["LinkVideoChannel"]);
+    if (given(table["Channel"])) source.nChannel = CheckedJson::IntOr(table["Channel"]);
+    if (given(table["LinkVideoChannel"])) source.nLinkVideoChannel = CheckedJson::IntOr(table["LinkVideoChannel"]);
     return 1;
 }
 
@@ -174,15 +174,15 @@ int VideoAnalyse_RemoteDeviceStatus_Parse(const char* json, void* out, unsigned 
     Value root;
     if (!readJson(json, root)) return 0;
     // A reply without "result" carries nothing to read.
-    if (!jsonread::has(root, "result")) return 1;
-    if (given(root["result"]) && !jsonread::toBool(root["result"])) return 0;
+    if (!CheckedJson::Has(root, "result")) return 1;
+    if (given(root["result"]) && !jsonread::truthy(root["result"])) return 0;
     const Value& statuses = root["params"]["status"];
     if (!given(statuses)) return 1;
     info.nCount = statuses.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(statuses.size(), 256)) : 0;
     for (int i = 0; i < info.nCount; ++i) {
         const Value& status = statuses.subscript(i);
         if (!given(status["Online"])) return 0;
-        info.stuStatus[i].bOnline = jsonread::toBool(status["Online"]);
+        info.stuStatus[i].bOnline = jsonread::truthy(status["Online"]);
         if (!given(status["Device"])) return 0;
         GetJsonString(status["Device"], info.stuStatus[i].szDeviceID, sizeof info.stuStatus[i].szDeviceID, false);
     }

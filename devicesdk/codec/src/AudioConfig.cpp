@@ -253,7 +253,7 @@ int Speak_Parse(const char* json, void* out, unsigned int outSize, unsigned int*
             for (int i = 0; i < out.nFormatCount; ++i) {
                 const Value& entry = formats.subscript(i);
                 tagCFG_SPEAK_AUDIO_FORMAT& format = out.stuFormat[i];
-                if (!entry["Format"].isNull()) format.emAudioType = ConvertStringToAudioType(jsonread::toText(entry["Format"]));
+                if (!entry["Format"].isNull()) format.emAudioType = ConvertStringToAudioType(CheckedJson::StringOrBoolText(entry["Format"]));
                 const Value& properties = entry["Property"];
                 format.nPropertyCount = arrayCount(properties, 32);
                 for (int j = 0; j < format.nPropertyCount; ++j) {

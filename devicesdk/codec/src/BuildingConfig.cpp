@@ -112,7 +112,7 @@ bool readExternal(const Value& table, CFG_BUILDING_EXTERNAL_INFO& info)
 {
     for (const auto& count : kExternalCounts)
         if (given(table, count.name)) info.*count.field = countText(table[count.name]);
-    const Value& numbers = jsonread::member(table, "BeginNumber");
+    const Value& numbers = CheckedJson::Member(table, "BeginNumber");
     if (numbers.isArray()) {
         info.nBeginNumberCount = std::min(static_cast<int>(numbers.size()), 128);
         for (int i = 0; i < info.nBeginNumberCount; ++i)
@@ -131,7 +131,7 @@ void writeExternal(const CFG_BUILDING_EXTERNAL_INFO& info, Value& root)
 bool readForward(const Value& table, CFG_VT_NOANSWER_FORWARD_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
-    const Value& groups = jsonread::member(table, "Groups");
+    const Value& groups = CheckedJson::Member(table, "Groups");
     if (!groups.isArray()) return true;
     info.nGroupNum = static_cast<int>(groups.size());
     for (int i = 0; i < std::min(info.nGroupNum, 32); ++i) {
@@ -221,19 +221,19 @@ void readTime(const Value& value, tagCFG_NET_TIME& time)
 
 bool readPhone(const Value& table, CFG_VIDEO_TALK_PHONE_GENERAL_INFO& info)
 {
-    GetJsonString(jsonread::member(table, "RingFile"), info.szRingFile, sizeof info.szRingFile, true);
-    info.nRingVolume = CfgAsInt(jsonread::member(table, "RingVolume"));
-    info.nTalkVolume = CfgAsInt(jsonread::member(table, "TalkVolume"));
-    readTime(jsonread::member(table, "DisableRingStartTime"), info.stDisableRingStartTime);
-    readTime(jsonread::member(table, "DisableRingEndTime"), info.stDisableRingEndTime);
-    const Value& limits = jsonread::member(table, "TimeLimit");
+    GetJsonString(CheckedJson::Member(table, "RingFile"), info.szRingFile, sizeof info.szRingFile, true);
+    info.nRingVolume = CfgAsInt(CheckedJson::Member(table, "RingVolume"));
+    info.nTalkVolume = CfgAsInt(CheckedJson::Member(table, "TalkVolume"));
+    readTime(CheckedJson::Member(table, "DisableRingStartTime"), info.stDisableRingStartTime);
+    readTime(CheckedJson::Member(table, "DisableRingEndTime"), info.stDisableRingEndTime);
+    const Value& limits = CheckedJson::Member(table, "TimeLimit");
     for (int i = 0; limits.isArray() && i < std::min(static_cast<int>(limits.size()), 3); ++i) {
-        info.stTimeLimit[i].nMaxRingingTime = CfgAsInt(jsonread::member(limits.subscript(i), "MaxRingingTime"));
-        info.stTimeLimit[i].nMaxConnectingTime = CfgAsInt(jsonread::member(limits.subscript(i), "MaxConnectingTime"));
+        info.stTimeLimit[i].nMaxRingingTime = CfgAsInt(CheckedJson::Member(limits.subscript(i), "MaxRingingTime"));
+        info.stTimeLimit[i].nMaxConnectingTime = CfgAsInt(CheckedJson::Member(limits.subscript(i), "MaxConnectingTime"));
     }
-    info.nMaxMonitorTime = CfgAsInt(jsonread::member(table, "MaxMonitorTime"));
-    info.nMaxRecordTime = CfgAsInt(jsonread::member(table, "MaxRecordTime"));
-    info.bSnapEnable = jsonread::toBool(jsonread::member(table, "SnapEnable")) ? 1 : 0;
+    info.nMaxMonitorTime = CfgAsInt(CheckedJson::Member(table, "MaxMonitorTime"));
+    info.nMaxRecordTime = CfgAsInt(CheckedJson::Member(table, "MaxRecordTime"));
+    info.bSnapEnable = jsonread::truthy(CheckedJson::Member(table, "SnapEnable")) ? 1 : 0;
     return true;
 }
 
@@ -261,7 +261,7 @@ void writePhone(const CFG_VIDEO_TALK_PHONE_GENERAL_INFO& info, Value& root)
 void ParseVTNoAnswerForwardGroup(DuzADE::Json::Value& value, tagCFG_VT_NOANSWER_FORWARD_GROUP& group)
 {
     readText(value, "RoomNumber", group.szRoomNumber);
-    const Value& numbers = jsonread::member(value, "ForwardNumbers");
+    const Value& numbers = CheckedJson::Member(value, "ForwardNumbers");
     if (!numbers.isArray()) return;
     group.nForwardNumberNum = std::min(static_cast<int>(numbers.size()), 8);
     for (int i = 0; i < group.nForwardNumberNum; ++i)
@@ -277,14 +277,14 @@ void PacketVTNoAnswerForwardGroup(DuzADE::Json::Value& value, const tagCFG_VT_NO
 
 void ParseDevListInfo(const DuzADE::Json::Value& value, tagCFG_DEV_LIST& device)
 {
-    GetJsonString(jsonread::member(value, "DevType"), device.szDevType, sizeof device.szDevType, true);
-    GetJsonString(jsonread::member(value, "DevName"), device.szDevName, sizeof device.szDevName, true);
-    GetJsonString(jsonread::member(value, "IP"), device.szIP, sizeof device.szIP, true);
-    device.nPort = CfgAsInt(jsonread::member(value, "Port"));
-    GetJsonString(jsonread::member(value, "UserName"), device.szUserName, sizeof device.szUserName, true);
-    GetJsonString(jsonread::member(value, "PassWord"), device.szPassWord, sizeof device.szPassWord, true);
-    GetJsonString(jsonread::member(value, "DevID"), device.szDevID, sizeof device.szDevID, true);
-    GetJsonString(jsonread::member(value, "ParentID"), device.szParentID, sizeof device.szParentID, true);
+    GetJsonString(CheckedJson::Member(value, "DevType"), device.szDevType, sizeof device.szDevType, true);
+    GetJsonString(CheckedJson::Member(value, "DevName"), device.szDevName, sizeof device.szDevName, true);
+    GetJsonString(CheckedJson::Member(value, "IP"), device.szIP, sizeof device.szIP, true);
+    device.nPort = CfgAsInt(CheckedJson::Member(value, "Port"));
+    GetJsonString(CheckedJson::Member(value, "UserName"), device.szUserName, sizeof device.szUserName, true);
+    GetJsonString(CheckedJson::Member(value, "PassWord"), device.szPassWord, sizeof device.szPassWord, true);
+    GetJsonString(CheckedJson::Member(value, "DevID"), device.szDevID, sizeof device.szDevID, true);
+    GetJsonString(CheckedJson::Member(value, "ParentID"), device.szParentID, sizeof device.szParentID, true);
 }
 
 void PacketDevListInfo(const tagCFG_DEV_LIST& device, DuzADE::Json::Value& value)
@@ -301,8 +301,8 @@ void PacketDevListInfo(const tagCFG_DEV_LIST& device, DuzADE::Json::Value& value
 
 bool deserialize(const Value& element, tagCFG_SHORTCUT_CALL& call)
 {
-    GetJsonString(jsonread::member(element, "CallNumber"), call.szCallNumber, sizeof call.szCallNumber, true);
-    const ShortText<32> position(jsonread::member(element, "PositionType"));
+    GetJsonString(CheckedJson::Member(element, "CallNumber"), call.szCallNumber, sizeof call.szCallNumber, true);
+    const ShortText<32> position(CheckedJson::Member(element, "PositionType"));
     call.emPositionType = 0;
     for (int i = 1; i < kPositionCount; ++i)
         if (std::strcmp(position.text, kPositions[i]) == 0) call.emPositionType = i;
@@ -388,7 +388,7 @@ int VTS_Call_Info_Parse(const char* json, void* out, unsigned int outSize, unsig
 {
     return parseRecord<tagCFG_TIME_SECTION>(json, out, outSize, retLen, NoTable::EmptyLength,
                                             [](const Value& table, tagCFG_TIME_SECTION& section) {
-                                                TimeSection::parse(jsonread::member(table, "CalledEnable"), section);
+                                                TimeSection::parse(CheckedJson::Member(table, "CalledEnable"), section);
                                                 return true;
                                             });
 }

@@ -8,7 +8,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -22,7 +21,7 @@ const char* const kModes[] = {"Unknown", "Sync", "Turn", "Cycle"};
 template <size_t N>
 int wordIndex(const char* const (&words)[N], const Value& value)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 1; i < N; ++i)
         if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return 0;
@@ -37,7 +36,7 @@ const char* wordOf(const char* const (&words)[N], int value)
 void readIds(const Value& list, int& count, int (&ids)[kMaxIds])
 {
     count = static_cast<int>(std::min(list.size(), static_cast<unsigned int>(kMaxIds)));
-    for (int j = 0; j < count; ++j) ids[j] = jsonread::toInt(list.subscript(j));
+    for (int j = 0; j < count; ++j) ids[j] = CheckedJson::IntOr(list.subscript(j));
 }
 
 void writeIds(int count, const int (&ids)[kMaxIds], Value& session, const char* name)
@@ -58,7 +57,7 @@ int Burn_RecordFormat_Parse(const char* json, void* out, unsigned int outSize, u
     if (!json || !out || outSize != sizeof(tagCFG_BURN_RECORD_FORMAT)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& pack = member(codecframe::table(root), "RecordPack");
+    const Value& pack = CheckedJson::Member(codecframe::table(root), "RecordPack");
     if (pack.isString()) configtext::read(pack, static_cast<tagCFG_BURN_RECORD_FORMAT*>(out)->szRecordPack);
     return configtext::succeed(retLen, sizeof(tagCFG_BURN_RECORD_FORMAT));
 }
@@ -82,10 +81,10 @@ int Burn_Multi_Parse(const char* json, void* out, unsigned int outSize, unsigned
     for (unsigned int i = 0; i < n; ++i) {
         const Value& entry = table.subscript(static_cast<int>(i));
         tagCFG_MULTIBURN_INFO& info = entries[i];
-        if (member(entry, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(entry, "Enable")) ? 1 : 0;
-        if (member(entry, "DataCheck").isBool()) info.bDataCheck = CheckedJson::BoolOr(member(entry, "DataCheck")) ? 1 : 0;
-        if (member(entry, "DataCheckSpeed").isString())
-            configtext::read(member(entry, "DataCheckSpeed"), info.szDataCheckSpeed);
+        if (CheckedJson::Member(entry, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        if (CheckedJson::Member(entry, "DataCheck").isBool()) info.bDataCheck = CheckedJson::BoolOr(CheckedJson::Member(entry, "DataCheck")) ? 1 : 0;
+        if (CheckedJson::Member(entry, "DataCheckSpeed").isString())
+            configtext::read(CheckedJson::Member(entry, "DataCheckSpeed"), info.szDataCheckSpeed);
     }
     return configtext::succeed(retLen, n * sizeof *entries);
 }
@@ -109,10 +108,10 @@ int Burn_ManagerCap_Parse(const char* json, void* out, unsigned int outSize, uns
     if (!json || !out || outSize != sizeof(tagCFG_CAP_BURN_MANAGER)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::CheckedWhenPresent)) return 0;
-    const Value& caps = member(member(root, "params"), "caps");
+    const Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     tagCFG_CAP_BURN_MANAGER& info = *static_cast<tagCFG_CAP_BURN_MANAGER*>(out);
-    if (member(caps, "SupportMultiBurn").isBool()) info.bSupportMultiBurn = CheckedJson::BoolOr(member(caps, "SupportMultiBurn"));
-    if (present(caps, "MultiBurnGroups")) info.nMultiBurnGroups = jsonread::toInt(member(caps, "MultiBurnGroups"));
+    if (CheckedJson::Member(caps, "SupportMultiBurn").isBool()) info.bSupportMultiBurn = CheckedJson::BoolOr(CheckedJson::Member(caps, "SupportMultiBurn"));
+    if (present(caps, "MultiBurnGroups")) info.nMultiBurnGroups = CheckedJson::IntOr(CheckedJson::Member(caps, "MultiBurnGroups"));
     return 1;
 }
 
@@ -127,12 +126,12 @@ int BurnPlan_Parse(const char* json, void* out, unsigned int outSize, unsigned i
     for (int i = 0; i < plan.nSessionNum; ++i) {
         const Value& entry = table.subscript(i);
         tagCFG_BURN_SESSION& session = plan.stuSessions[i];
-        session.nSessionId = jsonread::toInt(member(entry, "SessionId"));
-        readIds(member(entry, "Devices"), session.nDevicesNum, session.nDevices);
-        readIds(member(entry, "Channels"), session.nChannelsNum, session.nChannels);
-        session.emRecordPack = wordIndex(kRecordPacks, member(entry, "Recordpack"));
-        session.emMode = wordIndex(kModes, member(entry, "Mode"));
-        if (hasTimeSize(session.stuStartTime)) JsonTime::parse(member(entry, "Starttime"), session.stuStartTime);
+        session.nSessionId = CheckedJson::IntOr(CheckedJson::Member(entry, "SessionId"));
+        readIds(CheckedJson::Member(entry, "Devices"), session.nDevicesNum, session.nDevices);
+        readIds(CheckedJson::Member(entry, "Channels"), session.nChannelsNum, session.nChannels);
+        session.emRecordPack = wordIndex(kRecordPacks, CheckedJson::Member(entry, "Recordpack"));
+        session.emMode = wordIndex(kModes, CheckedJson::Member(entry, "Mode"));
+        if (hasTimeSize(session.stuStartTime)) JsonTime::parse(CheckedJson::Member(entry, "Starttime"), session.stuStartTime);
     }
     return configtext::succeed(retLen, sizeof plan);
 }

@@ -41,8 +41,8 @@ void writeType(Value& object, int type, const char* const (&words)[N])
 bool readPair(const Value& value, int& x, int& y)
 {
     if (!value.isArray() || value.size() < 2) return false;
-    x = jsonread::toInt(value.subscript(0));
-    y = jsonread::toInt(value.subscript(1));
+    x = CheckedJson::IntOr(value.subscript(0));
+    y = CheckedJson::IntOr(value.subscript(1));
     return true;
 }
 
@@ -82,7 +82,7 @@ void readStaffs(const Value& list, tagCFG_CALIBRATEAREA_INFO& area)
         tagCFG_STAFF& staff = area.stuStaffs[i];
         if (const Value* start = present(entry, "Start")) readPair(*start, staff.stuStartLocation.nX, staff.stuStartLocation.nY);
         if (const Value* end = present(entry, "End")) readPair(*end, staff.stuEndLocation.nX, staff.stuEndLocation.nY);
-        if (const Value* length = present(entry, "Length")) staff.nLenth = jsonread::toFloat(*length);
+        if (const Value* length = present(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
         if (const Value* type = present(entry, "Type")) readType(*type, staff.emType, kStaffTypes);
     }
 }
@@ -90,9 +90,9 @@ void readStaffs(const Value& list, tagCFG_CALIBRATEAREA_INFO& area)
 void readArea(const Value& entry, tagCFG_CALIBRATEAREA_INFO& area)
 {
     if (const Value* line = present(entry, "Line")) readPoints(*line, area.stuLine, area.nLinePoint);
-    if (const Value* length = present(entry, "Length")) area.fLenth = jsonread::toFloat(*length);
+    if (const Value* length = present(entry, "Length")) area.fLenth = CheckedJson::FloatOr(*length);
     if (const Value* method = present(entry, "Method")) {
-        const std::string text = jsonread::toText(*method);
+        const std::string text = CheckedJson::StringOrBoolText(*method);
         area.emMethod = 0;
         for (size_t i = 0; i < std::size(kMethods); ++i)
             if (text == kMethods[i]) area.emMethod = static_cast<int>(i);

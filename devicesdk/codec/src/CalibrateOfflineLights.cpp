@@ -55,8 +55,8 @@ void writePosition(Value& position, const CFG_ANALYSECALIBRATE_SCENE_INFO& scene
 
 void readScene(const Value& element, CFG_ANALYSECALIBRATE_SCENE_INFO& scene)
 {
-    if (given(element["SceneID"])) scene.nSceneID = jsonread::toInt(element["SceneID"]);
-    if (given(element["PtzPresetID"])) scene.nPtzPresetID = jsonread::toInt(element["PtzPresetID"]);
+    if (given(element["SceneID"])) scene.nSceneID = CheckedJson::IntOr(element["SceneID"]);
+    if (given(element["PtzPresetID"])) scene.nPtzPresetID = CheckedJson::IntOr(element["PtzPresetID"]);
     const Value& areas = element["CalibrateArea"];
     if (given(areas)) {
         scene.bCalibrateAreaEnable = 1;
@@ -71,9 +71,9 @@ void readScene(const Value& element, CFG_ANALYSECALIBRATE_SCENE_INFO& scene)
     }
     const Value& position = element["Position"];
     if (position.isArray() && position.size() == 3) {
-        scene.nPan = panUnits(jsonread::toDouble(position[0u]));
-        scene.nTilt = tiltUnits(jsonread::toDouble(position[1u]));
-        scene.nZoom = zoomUnits(jsonread::toDouble(position[2u]));
+        scene.nPan = panUnits(CheckedJson::DoubleOr(position[0u]));
+        scene.nTilt = tiltUnits(CheckedJson::DoubleOr(position[1u]));
+        scene.nZoom = zoomUnits(CheckedJson::DoubleOr(position[2u]));
     }
 }
 
@@ -126,7 +126,7 @@ void ParseParkingSpaceLightStat(const Value& object, unsigned char* group)
         ++counted;
         int colour = -1;
         ConvertStrToEmColor(names[i].c_str(), colour);
-        if (colour >= 0) group[colour] = static_cast<unsigned char>(jsonread::toInt(value));
+        if (colour >= 0) group[colour] = static_cast<unsigned char>(CheckedJson::IntOr(value));
     }
 }
 
@@ -176,7 +176,7 @@ int TrafficTransferOffline_Parse(const char* json, void* out, unsigned int outSi
     if (!readJson(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!given(table)) return 0;
-    if (given(table["Enable"])) info.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+    if (given(table["Enable"])) info.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     if (given(table["Type"])) {
         char type[32] = {};
         GetJsonString(table["Type"], type, sizeof type, true);

@@ -41,7 +41,7 @@ unsigned char lowByte(const Value& value)
 template <size_t N>
 void wordWhenPresent(const Value& value, const char* const (&words)[N], int& field)
 {
-    if (present(value)) field = wordToValue(words, jsonread::toText(value));
+    if (present(value)) field = wordToValue(words, CheckedJson::StringOrBoolText(value));
 }
 
 void intWhenPresent(const Value& value, int& field)
@@ -57,7 +57,7 @@ void readRegion(const Value& value, tagCFG_RECT& rect)
 
 bool equalsIgnoringCase(const Value& value, const char* word)
 {
-    return strcasecmp(jsonread::toText(value).c_str(), word) == 0;
+    return strcasecmp(CheckedJson::StringOrBoolText(value).c_str(), word) == 0;
 }
 
 // A caller count bounded by its array: negative counts pack nothing.
@@ -88,7 +88,7 @@ void parseMetering(const Value& entry, tagCFG_VIDEOIN_METERING_INFO& info)
         info.bRegionValid = true;
         info.nRegionNum = static_cast<int>(std::min(regions.size(), 8u));
         for (int j = 0; j < info.nRegionNum; ++j)
-            for (int k = 0; k < 4; ++k) info.dwRegions[j][k] = jsonread::toUInt(regions.subscript(j).subscript(k));
+            for (int k = 0; k < 4; ++k) info.dwRegions[j][k] = CheckedJson::UIntOr(regions.subscript(j).subscript(k));
     }
 }
 
@@ -133,13 +133,13 @@ const struct {
 
 void parseExposure(const Value& entry, tagCFG_VIDEOIN_EXPOSURE_INFO& info)
 {
-    if (present(entry["SlowShutter"])) info.bSlowShutter = jsonread::toBool(entry["SlowShutter"]) ? 1 : 0;
+    if (present(entry["SlowShutter"])) info.bSlowShutter = jsonread::truthy(entry["SlowShutter"]) ? 1 : 0;
     for (const auto& member : kExposureBytes)
         if (present(entry[member.name])) info.*member.field = lowByte(entry[member.name]);
     intWhenPresent(entry["Speed"], info.nSpeed);
     intWhenPresent(entry["RecoveryTime"], info.nRecoveryTime);
-    if (present(entry["Value1"])) info.fValue1 = static_cast<float>(jsonread::toDouble(entry["Value1"]));
-    if (present(entry["Value2"])) info.fValue2 = static_cast<float>(jsonread::toDouble(entry["Value2"]));
+    if (present(entry["Value1"])) info.fValue1 = static_cast<float>(CheckedJson::DoubleOr(entry["Value1"]));
+    if (present(entry["Value2"])) info.fValue2 = static_cast<float>(CheckedJson::DoubleOr(entry["Value2"]));
     if (present(entry["BacklightRegion"]) && entry["BacklightRegion"].size() >= 4)
         readRegion(entry["BacklightRegion"], info.stuBacklightRegion);
 }
@@ -212,7 +212,7 @@ void ParseDefogConfig(const Value& value, tagCFG_VIDEOINDEFOG_LIST& list)
         intWhenPresent(entry["Intensity"], info.nIntensity);
         wordWhenPresent(entry["LightIntensityMode"], g_arrLightIntensityMode, info.emLightIntensityMode);
         intWhenPresent(entry["LightIntensityLevel"], info.nLightIntensityLevel);
-        if (present(entry["CamDefogEnable"])) info.bCamDefogEnable = jsonread::toBool(entry["CamDefogEnable"]) ? 1 : 0;
+        if (present(entry["CamDefogEnable"])) info.bCamDefogEnable = jsonread::truthy(entry["CamDefogEnable"]) ? 1 : 0;
     }
 }
 
@@ -359,7 +359,7 @@ int Camera_VideoInPutEx_Parse(const char* json, void* out, unsigned int outSize,
     const auto supported = [&](const char* name, int& field) {
         const Value& support = caps[name]["Support"];
         if (!present(caps[name]) || !present(support)) return false;
-        field = jsonread::toBool(support) ? 1 : 0;
+        field = jsonread::truthy(support) ? 1 : 0;
         return true;
     };
     supported("Defog", info->bSupportDefog);
@@ -399,8 +399,8 @@ int Camera_FocusState_Parse(const char* json, void* out, unsigned int outSize, u
     tagCFG_VIDEOIN_FOCUS_STATUS* info = static_cast<tagCFG_VIDEOIN_FOCUS_STATUS*>(out);
     if (present(status)) {
         info->nAutofocusPeak = CfgAsInt(status["AutofocusPeak"]);
-        info->dFocus = jsonread::toDouble(status["Focus"]);
-        info->dZoom = jsonread::toDouble(status["Zoom"]);
+        info->dFocus = CheckedJson::DoubleOr(status["Focus"]);
+        info->dZoom = CheckedJson::DoubleOr(status["Zoom"]);
         info->emStatus = equalsIgnoringCase(status["Status"], "Autofocus") ? 1 : 0;
     }
     if (retLen) *retLen = sizeof *info;

@@ -20,12 +20,12 @@ int parseCaps(const char* json, void* out, unsigned int outSize, unsigned int* r
     if (!record) return 0;
     DuzADE::Json::Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const DuzADE::Json::Value& result = jsonread::member(root, "result");
+    const DuzADE::Json::Value& result = CheckedJson::Member(root, "result");
     if (!result.isNull()) {
-        const bool accepted = asBoolean ? jsonread::toBool(result) : strcasecmp(jsonread::toText(result).c_str(), "true") == 0;
+        const bool accepted = asBoolean ? jsonread::truthy(result) : strcasecmp(CheckedJson::StringOrBoolText(result).c_str(), "true") == 0;
         if (!accepted) return 0;
     }
-    const DuzADE::Json::Value& caps = jsonread::member(jsonread::member(root, "params"), "caps");
+    const DuzADE::Json::Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     if (!caps.isNull()) fill(caps, *record);
     std::memcpy(out, record.get(), sizeof(Record));
     if (retLen) *retLen = sizeof(Record);

@@ -58,7 +58,7 @@ const char* const kConnectionWords[] = {"AUTO", "TCP", "UDP", "MCAST"};
 int CfgAsInt(const DuzADE::Json::Value& value)
 {
     if (value.type() == ::Json::uintValue && CheckedJson::UInt64Or(value) >= 2147483647u) return 0;
-    return jsonread::toInt(value);
+    return CheckedJson::IntOr(value);
 }
 
 bool getTimeScheduleFromStr(tagCFG_TIME_SECTION& section, const char* text)
@@ -80,7 +80,7 @@ bool GetTimeStructFromStr(const char* text, tagCFG_NET_TIME& time)
 template <>
 bool GetJsonNetTimeByUTC<tagCFG_NET_TIME_EX>(const DuzADE::Json::Value& value, tagCFG_NET_TIME_EX& time)
 {
-    const double seconds = jsonread::toDouble(value);
+    const double seconds = CheckedJson::DoubleOr(value);
     // Beyond what time_t and the calendar hold the time reads as the epoch.
     const bool representable = std::isfinite(seconds) && std::fabs(seconds) < 6.7e13;
     const double whole = representable ? std::trunc(seconds) : 0.0;
@@ -100,7 +100,7 @@ bool GetJsonNetTimeByUTC<tagCFG_NET_TIME_EX>(const DuzADE::Json::Value& value, t
 template <>
 bool TimeSection::parse<AV_CFG_TimeSection>(const DuzADE::Json::Value& value, AV_CFG_TimeSection& section)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     if (text.empty()) return false;
     int fields[7];
     const int read = scanSection(text.c_str(), fields);
@@ -119,7 +119,7 @@ bool TimeSection::pack<AV_CFG_TimeSection>(DuzADE::Json::Value& value, const AV_
 template <>
 bool JsonTime::parse<tagCFG_NET_TIME>(const DuzADE::Json::Value& value, tagCFG_NET_TIME& time)
 {
-    return scanTime(jsonread::toText(value).c_str(), &time.dwYear) == 6;
+    return scanTime(CheckedJson::StringOrBoolText(value).c_str(), &time.dwYear) == 6;
 }
 
 template <>

@@ -11,8 +11,8 @@ bool readReply(const char* text, DuzADE::Json::Value& root, Result rule)
     if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return false;
     const DuzADE::Json::Value& result = root["result"];
     switch (rule) {
-    case Result::Required: return jsonread::toBool(result);
-    case Result::CheckedWhenPresent: return result.isNull() || jsonread::toBool(result);
+    case Result::Required: return jsonread::truthy(result);
+    case Result::CheckedWhenPresent: return result.isNull() || jsonread::truthy(result);
     case Result::Ignored: return true;
     }
     return false;

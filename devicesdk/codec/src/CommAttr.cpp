@@ -40,8 +40,8 @@ void ReadCommAttrElements(const DuzADE::Json::Value& value, tagCFG_COMM_PROP& pr
 {
     const int baud = CfgAsInt(value.subscript(0));
     const int dataBits = CfgAsInt(value.subscript(1));
-    const std::string parity = jsonread::toText(value.subscript(2));
-    const std::string stopBits = jsonread::toText(value.subscript(3));
+    const std::string parity = CheckedJson::StringOrBoolText(value.subscript(2));
+    const std::string stopBits = CheckedJson::StringOrBoolText(value.subscript(3));
     prop.byBaudRate = indexOf(arrBaud, [&](int entry) { return entry == baud; });
     prop.byDataBit = indexOf(arrDataBit, [&](int entry) { return entry == dataBits; });
     prop.byParity = indexOf(arrPatity, [&](const char* entry) { return parity == entry; });

@@ -24,14 +24,14 @@ void read(const DuzADE::Json::Value& value, char (&field)[N])
 
 inline bool present(const DuzADE::Json::Value& object, const char* name)
 {
-    return !jsonread::member(object, name).isNull();
+    return !CheckedJson::Member(object, name).isNull();
 }
 
 // The same, only when the object holds the member and it is not null.
 template <size_t N>
 void readPresent(const DuzADE::Json::Value& object, const char* name, char (&field)[N])
 {
-    if (present(object, name)) read(jsonread::member(object, name), field);
+    if (present(object, name)) read(CheckedJson::Member(object, name), field);
 }
 
 inline int succeed(unsigned int* retLen, size_t length)

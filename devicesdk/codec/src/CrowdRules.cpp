@@ -64,10 +64,10 @@ int RuleParse_EVENT_IVS_RIOTERDETECTION(const Value& config, void* out, const ta
     readByte(config, "AreaPercent", rule.bAreaPercent);
     readByte(config, "Sensitivity", rule.bSensitivity);
     readUInt(config, "ReportInterval", rule.nReportInterval);
-    const Value& rect = jsonread::member(config, "MinDetectRect");
+    const Value& rect = CheckedJson::Member(config, "MinDetectRect");
     if (rect.isArray() && rect.size() == 2)
         for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) rule.stuMinDetectRect[i][j] = jsonread::toUInt(rect.subscript(i).subscript(j));
+            for (int j = 0; j < 2; ++j) rule.stuMinDetectRect[i][j] = CheckedJson::UIntOr(rect.subscript(i).subscript(j));
     readInt(config, "TrackDuration", rule.nTrackDuration);
     rulecommon::copyGeneral(rule, general);
     return 1;
@@ -186,11 +186,11 @@ int RuleParse_EVENT_IVS_QUEUEDETECTION(const Value& config, void* out, const tag
     auto& rule = *static_cast<tagCFG_IVS_QUEUEDETECTION_INFO*>(out);
     readInt(config, "OccupyLineMargin", rule.nOccupyLineMargin);
     readInt(config, "TriggerTime", rule.nTriggerTime);
-    const Value& line = jsonread::member(config, "DetectLine");
+    const Value& line = CheckedJson::Member(config, "DetectLine");
     if (line.isArray() && line.size() == 2)
         for (int i = 0; i < 2; ++i) {
-            rule.stuDetectLine[i].nX = jsonread::toInt(line.subscript(i).subscript(0));
-            rule.stuDetectLine[i].nY = jsonread::toInt(line.subscript(i).subscript(1));
+            rule.stuDetectLine[i].nX = CheckedJson::IntOr(line.subscript(i).subscript(0));
+            rule.stuDetectLine[i].nY = CheckedJson::IntOr(line.subscript(i).subscript(1));
         }
     rulecommon::copyGeneral(rule, general);
     return 1;

@@ -81,9 +81,9 @@ int RuleParse_EVENT_IVS_GETOUTBEDDETECTION(const Value& config, void* out, const
     auto& rule = *static_cast<tagCFG_IVS_GETOUTBEDDETECTION_INFO*>(out);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readLine(config, "AssisDectLine", rule.stuAssisDectLine, rule.nAssisDectLinePointNum);
-    if (const Value* v = present(config, "MinDuration")) rule.nMinDuration = static_cast<unsigned int>(jsonread::toInt(*v));
+    if (const Value* v = present(config, "MinDuration")) rule.nMinDuration = static_cast<unsigned int>(CheckedJson::IntOr(*v));
     if (const Value* v = present(config, "ReportInterval"))
-        rule.nReportInterval = static_cast<unsigned int>(jsonread::toInt(*v));
+        rule.nReportInterval = static_cast<unsigned int>(CheckedJson::IntOr(*v));
     rulecommon::copyGeneral(rule, general);
     return 1;
 }
@@ -139,8 +139,8 @@ int RuleParse_EVENT_IVS_ONDUTYDETECTION(const Value& config, void* out, const ta
             for (int j = 0; j < 2; ++j) {
                 const Value& corner = region.subscript(j);
                 if (!corner.isArray() || corner.size() < 2) continue;
-                rule.stuTemplateRegion[i][j][0] = jsonread::toUInt(corner.subscript(0));
-                rule.stuTemplateRegion[i][j][1] = jsonread::toUInt(corner.subscript(1));
+                rule.stuTemplateRegion[i][j][0] = CheckedJson::UIntOr(corner.subscript(0));
+                rule.stuTemplateRegion[i][j][1] = CheckedJson::UIntOr(corner.subscript(1));
             }
         }
     }
@@ -206,8 +206,8 @@ int RuleParse_EVENT_IVS_STANDUPDETECTION(const Value& config, void* out, const t
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readLine(config, "Direction", rule.stuDirection, rule.nDirectionPoint);
     if (const Value* region = present(config, "Region")) {
-        JsonRect::parse(jsonread::member(*region, "Max"), rule.stuMaxRect);
-        JsonRect::parse(jsonread::member(*region, "Min"), rule.stuMinRect);
+        JsonRect::parse(CheckedJson::Member(*region, "Max"), rule.stuMaxRect);
+        JsonRect::parse(CheckedJson::Member(*region, "Min"), rule.stuMinRect);
     }
     rulecommon::copyGeneral(rule, general);
     return 1;

@@ -9,18 +9,17 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
 void readTable(const Value& table, CFG_DEV_GENERAL_INFO& info)
 {
-    if (present(table, "LocalNo")) info.nLocalNo = jsonread::toInt(member(table, "LocalNo"));
-    if (present(table, "LockLoginTimes")) info.nLockLoginTimes = jsonread::toInt(member(table, "LockLoginTimes"));
+    if (present(table, "LocalNo")) info.nLocalNo = CheckedJson::IntOr(CheckedJson::Member(table, "LocalNo"));
+    if (present(table, "LockLoginTimes")) info.nLockLoginTimes = CheckedJson::IntOr(CheckedJson::Member(table, "LockLoginTimes"));
     if (present(table, "LoginFailLockTime"))
-        info.nLoginFailLockTime = jsonread::toInt(member(table, "LoginFailLockTime"));
+        info.nLoginFailLockTime = CheckedJson::IntOr(CheckedJson::Member(table, "LoginFailLockTime"));
     if (present(table, "LockLoginEnable"))
-        info.bLockLoginEnable = jsonread::toBool(member(table, "LockLoginEnable")) ? 1 : 0;
+        info.bLockLoginEnable = jsonread::truthy(CheckedJson::Member(table, "LockLoginEnable")) ? 1 : 0;
     configtext::readPresent(table, "MachineName", info.szMachineName);
     configtext::readPresent(table, "MachineAddress", info.szMachineAddress);
     configtext::readPresent(table, "MachineGroup", info.szMachineGroup);

@@ -82,7 +82,7 @@ bool deserialize(const Value& table, tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL& 
         info.bAcceptNetCtrl = readFlag(group["AcceptNetCtrl"]);
         info.nLanesNum = fitting(group["Lanes"], 64);
         for (int l = 0; l < info.nLanesNum; ++l) {
-            const int lane = jsonread::toInt(group["Lanes"].subscript(l));
+            const int lane = CheckedJson::IntOr(group["Lanes"].subscript(l));
             info.bLanes[l] = lane == 0 || lane == 1 ? lane : -1;
         }
     }
@@ -104,10 +104,10 @@ bool serialize(const tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL& config, Value& t
 bool deserialize(const Value& table, tagCFG_VSP_SCYDKD_INFO& config)
 {
     config.bEnable = readFlag(table["Enable"]);
-    if (jsonread::has(table, "ServerIP")) readText(table["ServerIP"], config.szServerIP);
-    if (!table["ServerPort"].isNull()) config.nServerPort = jsonread::toInt(table["ServerPort"]);
-    if (jsonread::has(table, "DeviceID")) readText(table["DeviceID"], config.szDeviceID);
-    if (jsonread::has(table, "UserName")) readText(table["UserName"], config.szUserName);
+    if (CheckedJson::Has(table, "ServerIP")) readText(table["ServerIP"], config.szServerIP);
+    if (!table["ServerPort"].isNull()) config.nServerPort = CheckedJson::IntOr(table["ServerPort"]);
+    if (CheckedJson::Has(table, "DeviceID")) readText(table["DeviceID"], config.szDeviceID);
+    if (CheckedJson::Has(table, "UserName")) readText(table["UserName"], config.szUserName);
     return true;
 }
 
@@ -133,8 +133,8 @@ bool deserialize(const Value& table, tagCFG_VTH_REMOTE_IPC_INFO& config)
         if (!entry["MachineAddress"].isNull()) readText(entry["MachineAddress"], ipc.szMachineAddress);
         if (!entry["UserName"].isNull()) readText(entry["UserName"], ipc.szUserName);
         if (!entry["Password"].isNull()) readText(entry["Password"], ipc.szPassword);
-        if (!entry["Port"].isNull()) ipc.nPort = jsonread::toInt(entry["Port"]);
-        if (!entry["Channel"].isNull()) ipc.nChannel = jsonread::toInt(entry["Channel"]);
+        if (!entry["Port"].isNull()) ipc.nPort = CheckedJson::IntOr(entry["Port"]);
+        if (!entry["Channel"].isNull()) ipc.nChannel = CheckedJson::IntOr(entry["Channel"]);
         ipc.emProtocolType = ParseProtocolTypeFromStringToEnum(entry["ProtocolType"]);
         ipc.emStreamType = ParseStreamTypeFromStringToEnum(entry["StreamType"]);
     }
@@ -166,10 +166,10 @@ bool deserialize(const Value& table, tagCFG_PLATFORMMONITORIPC_INFO& config)
 {
     config.bEnable = readFlag(table["Enable"]);
     readText(table["Address"], config.szAddress);
-    config.nPort = jsonread::toInt(table["Port"]);
+    config.nPort = CheckedJson::IntOr(table["Port"]);
     readText(table["UserName"], config.szUserName);
     readText(table["Password"], config.szPassword);
-    config.nChannel = jsonread::toInt(table["Channel"]);
+    config.nChannel = CheckedJson::IntOr(table["Channel"]);
     const Value& protocol = table["ProtocolType"];
     config.emProtocol = protocol.isString() && _stricmp(CheckedJson::TextPtr(protocol), "Onvif") == 0 ? 1 : 0;
     const Value& stream = table["StreamType"];

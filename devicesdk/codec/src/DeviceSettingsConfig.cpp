@@ -67,7 +67,7 @@ const char* const kDstMembers[] = {"Year", "Month", "Week", "Day", "Hour", "Minu
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 bool succeed(unsigned int* retLen, unsigned int length)
@@ -144,7 +144,7 @@ bool isObject(const Value& table)
 void readDst(const Value& value, AV_CFG_DSTTime& time)
 {
     int* fields = &time.nYear;
-    for (int i = 0; i < 6; ++i) fields[i] = CfgAsInt(jsonread::member(value, kDstMembers[i]));
+    for (int i = 0; i < 6; ++i) fields[i] = CfgAsInt(CheckedJson::Member(value, kDstMembers[i]));
 }
 
 void writeDst(const AV_CFG_DSTTime& time, Value& value)
@@ -157,15 +157,15 @@ void writeDst(const AV_CFG_DSTTime& time, Value& value)
 void readList(const Value& table, const char* listName, const char* enableName, int& count, char (*entries)[96],
               int* enables)
 {
-    const Value& list = jsonread::member(table, listName);
+    const Value& list = CheckedJson::Member(table, listName);
     if (list.isArray()) {
         count = std::min(static_cast<int>(list.size()), 1024);
         for (int i = 0; i < count; ++i) GetJsonString(list.subscript(i), entries[i], 96, false);
     }
-    const Value& flags = jsonread::member(table, enableName);
+    const Value& flags = CheckedJson::Member(table, enableName);
     if (!flags.isNull()) {
         const int flagCount = flags.isArray() ? std::min(static_cast<int>(flags.size()), 1024) : 0;
-        for (int i = 0; i < flagCount; ++i) enables[i] = jsonread::toBool(flags.subscript(i)) ? 1 : 0;
+        for (int i = 0; i < flagCount; ++i) enables[i] = jsonread::truthy(flags.subscript(i)) ? 1 : 0;
     }
 }
 
@@ -225,7 +225,7 @@ int Device_Locales_Parse(const char* json, void* out, unsigned int outSize, unsi
                                     [](const Value& table, AV_CFG_Locales& locales) {
                                         GetJsonString(table["TimeFormat"], locales.szTimeFormat,
                                                       sizeof locales.szTimeFormat, true);
-                                        locales.bDSTEnable = jsonread::toBool(table["DSTEnable"]) ? 1 : 0;
+                                        locales.bDSTEnable = jsonread::truthy(table["DSTEnable"]) ? 1 : 0;
                                         readDst(table["DSTStart"], locales.stuDstStart);
                                         readDst(table["DSTEnd"], locales.stuDstEnd);
                                     });
@@ -266,8 +266,8 @@ int Device_AccesFilter_Parse(const char* json, void* out, unsigned int outSize, 
 {
     return parseOne<AV_CFG_AccessFilter>(json, out, outSize, retLen, kAccessFilterMembers, isObject,
                                          [](const Value& table, AV_CFG_AccessFilter& filter) {
-                                             filter.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
-                                             filter.nType = jsonread::toText(table["Type"]) == "TrustList" ? 1 : 0;
+                                             filter.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
+                                             filter.nType = CheckedJson::StringOrBoolText(table["Type"]) == "TrustList" ? 1 : 0;
                                              readList(table, "TrustList", "TrustEnable", filter.nTrustListNum,
                                                       filter.szTrustList, filter.bTrustListEnable);
                                              readList(table, "BannedList", "BannedEnable", filter.nBannedListNum,
@@ -294,7 +294,7 @@ int Device_AutoMaintain_Parse(const char* json, void* out, unsigned int outSize,
                                          [](const Value& table, AV_CFG_AutoMaintain& maintain) {
                                              for (const auto& m : kMaintain) maintain.*m.field = CfgAsInt(table[m.name]);
                                              maintain.bAutoRebootEnable =
-                                                 jsonread::toBool(table["AutoRebootEnable"]) ? 1 : 0;
+                                                 jsonread::truthy(table["AutoRebootEnable"]) ? 1 : 0;
                                          });
 }
 
@@ -320,7 +320,7 @@ int Device_ClientCustomData_Parse(const char* json, void* out, unsigned int outS
     info.bBinaryData = binary.isArray() ? 1 : 0;
     if (binary.isArray()) {
         info.nBinaryNum = std::min(static_cast<int>(binary.size()), 128);
-        for (int i = 0; i < info.nBinaryNum; ++i) info.nBinary[i] = jsonread::toUInt(binary.subscript(i));
+        for (int i = 0; i < info.nBinaryNum; ++i) info.nBinary[i] = CheckedJson::UIntOr(binary.subscript(i));
     }
     return succeed(retLen, sizeof info) ? 1 : 0;
 }
@@ -348,7 +348,7 @@ int Device_KeepAlive_Parse(const char* json, void* out, unsigned int outSize, un
     const Value& table = codecframe::table(root);
     auto& keepAlive = *static_cast<tagCFG_DEVICE_KEEPALIVE_SETTING*>(out);
     if (table.isObject()) {
-        if (present(table, "Enable")) keepAlive.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+        if (present(table, "Enable")) keepAlive.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
         if (present(table, "Interval")) keepAlive.nInterval = CfgAsInt(table["Interval"]);
         if (present(table, "FailTimes")) keepAlive.nFailTimes = CfgAsInt(table["FailTimes"]);
         if (present(table, "WaitBootTime")) keepAlive.nWaitBootTime = CfgAsInt(table["WaitBootTime"]);
@@ -380,22 +380,22 @@ int Device_NTP_Parse(const char* json, void* out, unsigned int outSize, unsigned
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     auto& ntp = *static_cast<tagCFG_NTP_SETTING*>(out);
-    if (present(table, "Enable")) ntp.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+    if (present(table, "Enable")) ntp.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     if (present(table, "Address")) GetJsonString(table["Address"], ntp.szAddress, sizeof ntp.szAddress, true);
     if (present(table, "Port")) ntp.nPort = CfgAsInt(table["Port"]);
-    if (present(table, "UpdatePeriod")) ntp.nUpdatePeriod = static_cast<int>(jsonread::toUInt(table["UpdatePeriod"]));
-    if (present(table, "TimeZone")) ntp.emTimeZone = static_cast<int>(jsonread::toUInt(table["TimeZone"]));
+    if (present(table, "UpdatePeriod")) ntp.nUpdatePeriod = static_cast<int>(CheckedJson::UIntOr(table["UpdatePeriod"]));
+    if (present(table, "TimeZone")) ntp.emTimeZone = static_cast<int>(CheckedJson::UIntOr(table["TimeZone"]));
     if (present(table, "TimeZoneDesc"))
         GetJsonString(table["TimeZoneDesc"], ntp.szTimeZoneDesc, sizeof ntp.szTimeZoneDesc, true);
-    const Value& servers = jsonread::member(table, "ServerList");
+    const Value& servers = CheckedJson::Member(table, "ServerList");
     if (servers.isArray()) {
         ntp.nStandbyServerNum = std::min(static_cast<int>(servers.size()), 4);
         for (int i = 0; i < ntp.nStandbyServerNum; ++i) {
             const Value& entry = servers.subscript(i);
             tagCFG_NTP_STANDBY_SERVER& server = ntp.stuStandbyServers[i];
-            server.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-            GetJsonString(jsonread::member(entry, "Address"), server.szAddress, sizeof server.szAddress, true);
-            server.nPort = CfgAsInt(jsonread::member(entry, "Port"));
+            server.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+            GetJsonString(CheckedJson::Member(entry, "Address"), server.szAddress, sizeof server.szAddress, true);
+            server.nPort = CfgAsInt(CheckedJson::Member(entry, "Port"));
         }
     }
     return succeed(retLen, sizeof ntp) ? 1 : 0;

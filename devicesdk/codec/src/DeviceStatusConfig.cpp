@@ -203,7 +203,7 @@ int Comm_VideoStatSummaryInfo_Parse(const char* json, void* out, unsigned int ou
         return 0;
     }
     const Value& result = root["result"];
-    if (!result.isNull() && !jsonread::toBool(result)) return 0;
+    if (!result.isNull() && !jsonread::truthy(result)) return 0;
     const bool filled = Inner_VideoStatSummaryInfo_Parse(root["params"]["summary"], own);
     if (retLen) *retLen = sizeof own;
     copySummary(own, out);

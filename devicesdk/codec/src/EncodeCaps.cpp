@@ -12,7 +12,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -37,13 +36,13 @@ bool succeed(unsigned int* retLen, unsigned int length)
 bool readCaps(const char* json, Value& root, bool mustBeTrue)
 {
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return false;
-    const Value& result = member(root, "result");
+    const Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && (!mustBeTrue || CheckedJson::BoolOr(result));
 }
 
 const Value& caps(const Value& root)
 {
-    return member(member(root, "params"), "caps");
+    return CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
 }
 
 // The words of a ":"-joined list as numbers; false for an empty text, which
@@ -52,7 +51,7 @@ bool numbersOf(const Value& value, std::vector<long>& numbers)
 {
     CStrParse words;
     words.setSpliter(":");
-    if (!words.Parse(jsonread::toText(value))) return false;
+    if (!words.Parse(CheckedJson::StringOrBoolText(value))) return false;
     for (size_t i = 0; i < words.Size(); ++i) numbers.push_back(words.getValue(static_cast<int>(i)));
     return true;
 }
@@ -75,40 +74,40 @@ uint32_t maskOf(const std::vector<long>& numbers)
 void readDsp(const Value& dsp, tagCFG_DSP_ENCODE_CAPS& caps)
 {
     const auto word = [&dsp](const char* name, uint32_t& field) {
-        if (jsonread::has(dsp, name)) field = jsonread::toUInt(member(dsp, name));
+        if (CheckedJson::Has(dsp, name)) field = CheckedJson::UIntOr(CheckedJson::Member(dsp, name));
     };
     word("VideoStandardMask", caps.dwVideoStandardMask);
     word("ImageSizeMask", caps.dwImageSizeMask);
     word("EncodeModeMask", caps.dwEncodeModeMask);
     word("StreamCap", caps.dwStreamCap);
     word("MaxEncodePower", caps.dwMaxEncodePower);
-    if (jsonread::has(dsp, "MaxSupportChannel"))
-        caps.wMaxSupportChannel = static_cast<unsigned short>(jsonread::toUInt(member(dsp, "MaxSupportChannel")));
-    if (jsonread::has(dsp, "ChannelMaxSetSync"))
-        caps.wChannelMaxSetSync = static_cast<unsigned short>(jsonread::toUInt(member(dsp, "ChannelMaxSetSync")));
-    if (jsonread::has(dsp, "EncodeCap")) caps.bEncodeCap = jsonread::toBool(member(dsp, "EncodeCap")) ? 1 : 0;
-    if (jsonread::has(dsp, "ResolutionNum"))
-        caps.byResolutionNum = static_cast<unsigned char>(jsonread::toInt(member(dsp, "ResolutionNum")));
-    if (jsonread::has(dsp, "ResolutionNum_1"))
-        caps.byResolutionNum_1 = static_cast<unsigned char>(jsonread::toInt(member(dsp, "ResolutionNum_1")));
+    if (CheckedJson::Has(dsp, "MaxSupportChannel"))
+        caps.wMaxSupportChannel = static_cast<unsigned short>(CheckedJson::UIntOr(CheckedJson::Member(dsp, "MaxSupportChannel")));
+    if (CheckedJson::Has(dsp, "ChannelMaxSetSync"))
+        caps.wChannelMaxSetSync = static_cast<unsigned short>(CheckedJson::UIntOr(CheckedJson::Member(dsp, "ChannelMaxSetSync")));
+    if (CheckedJson::Has(dsp, "EncodeCap")) caps.bEncodeCap = jsonread::truthy(CheckedJson::Member(dsp, "EncodeCap")) ? 1 : 0;
+    if (CheckedJson::Has(dsp, "ResolutionNum"))
+        caps.byResolutionNum = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(dsp, "ResolutionNum")));
+    if (CheckedJson::Has(dsp, "ResolutionNum_1"))
+        caps.byResolutionNum_1 = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(dsp, "ResolutionNum_1")));
 
-    const Value& assi = member(dsp, "ImageSizeMask_Assi");
-    for (unsigned int i = 0; i < lengthOf(assi, 32); ++i) caps.dwImageSizeMask_Assi[i] = jsonread::toUInt(at(assi, i));
+    const Value& assi = CheckedJson::Member(dsp, "ImageSizeMask_Assi");
+    for (unsigned int i = 0; i < lengthOf(assi, 32); ++i) caps.dwImageSizeMask_Assi[i] = CheckedJson::UIntOr(at(assi, i));
     const auto bytes = [](const Value& list, unsigned int count, unsigned char* out) {
-        for (unsigned int i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(jsonread::toInt(at(list, i)));
+        for (unsigned int i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(CheckedJson::IntOr(at(list, i)));
     };
-    const Value& frames = member(dsp, "MaxFrameOfImageSize");
+    const Value& frames = CheckedJson::Member(dsp, "MaxFrameOfImageSize");
     bytes(frames, lengthOf(frames, 256), caps.bMaxFrameOfImageSize);
     // All 256 places: those past the array's end read as 0.
-    if (jsonread::has(dsp, "Resolution")) bytes(member(dsp, "Resolution"), 256, caps.byResolution);
-    if (jsonread::has(dsp, "Resolution_1")) bytes(member(dsp, "Resolution_1"), 256, caps.byResolution_1);
+    if (CheckedJson::Has(dsp, "Resolution")) bytes(CheckedJson::Member(dsp, "Resolution"), 256, caps.byResolution);
+    if (CheckedJson::Has(dsp, "Resolution_1")) bytes(CheckedJson::Member(dsp, "Resolution_1"), 256, caps.byResolution_1);
 
     memset(caps.bImageSize, 255, sizeof caps.bImageSize);
     memset(caps.bImageSize_Assi, 255, sizeof caps.bImageSize_Assi);
-    const Value& sizes = member(dsp, "ImageSize");
+    const Value& sizes = CheckedJson::Member(dsp, "ImageSize");
     if (!sizes.isNull()) {
         bytes(sizes, lengthOf(sizes, 256), caps.bImageSize);
-        const Value& rows = member(dsp, "ImageSize_Assi");
+        const Value& rows = CheckedJson::Member(dsp, "ImageSize_Assi");
         for (unsigned int r = 0; r < lengthOf(rows, 256); ++r)
             bytes(at(rows, r), lengthOf(at(rows, r), 256), caps.bImageSize_Assi[r]);
         return;
@@ -158,7 +157,7 @@ void writeDsp(const tagCFG_DSP_ENCODE_CAPS& caps, Value& dsp)
 
 bool boolAt(const Value& group, const char* name)
 {
-    return jsonread::toBool(member(group, name));
+    return jsonread::truthy(CheckedJson::Member(group, name));
 }
 
 } // namespace
@@ -171,19 +170,19 @@ int EncodeCaps_Parse(const char* json, void* out, unsigned int outSize, unsigned
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& c = caps(root);
     tagCFG_ENCODE_CAPS local{};
-    const Value& devices = member(c, "VideoEncodeDevices");
+    const Value& devices = CheckedJson::Member(c, "VideoEncodeDevices");
     local.nEncodeDeviceNum = static_cast<int>(lengthOf(devices, 256));
     for (int i = 0; i < local.nEncodeDeviceNum; ++i) {
         const Value& device = at(devices, static_cast<unsigned int>(i));
-        local.stuEncodeDevices[i].nMaxCIFPFrameSize = jsonread::toInt(member(device, "MaxCIFPFrameSize"));
-        local.stuEncodeDevices[i].nMinCIFPFrameSize = jsonread::toInt(member(device, "MinCIFPFrameSize"));
+        local.stuEncodeDevices[i].nMaxCIFPFrameSize = CheckedJson::IntOr(CheckedJson::Member(device, "MaxCIFPFrameSize"));
+        local.stuEncodeDevices[i].nMinCIFPFrameSize = CheckedJson::IntOr(CheckedJson::Member(device, "MinCIFPFrameSize"));
     }
-    const Value& mode = member(c, "PreviewMode");
+    const Value& mode = CheckedJson::Member(c, "PreviewMode");
     if (mode.isString()) local.emPreviewMode = PreviewModeStrToEm(CheckedJson::TextOr(mode).c_str());
-    const Value& splits = member(c, "PreviewSplitNumList");
+    const Value& splits = CheckedJson::Member(c, "PreviewSplitNumList");
     if (splits.isArray()) {
         local.nSplitNumCount = static_cast<int>(lengthOf(splits, 8));
-        for (int i = 0; i < local.nSplitNumCount; ++i) local.nSplitNum[i] = jsonread::toInt(at(splits, static_cast<unsigned int>(i)));
+        for (int i = 0; i < local.nSplitNumCount; ++i) local.nSplitNum[i] = CheckedJson::IntOr(at(splits, static_cast<unsigned int>(i)));
     } else {
         local.nSplitNumCount = 1;
         local.nSplitNum[0] = -1;
@@ -198,14 +197,14 @@ int Encode_SnapCap_Parse(const char* json, void* out, unsigned int outSize, unsi
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::CheckedWhenPresent)) return 0;
-    const Value& snap = member(root, "SnapInfo");
+    const Value& snap = CheckedJson::Member(root, "SnapInfo");
     tagCFG_SNAP_CAPS local{};
-    if (jsonread::has(snap, "Chn")) local.nChannelID = jsonread::toInt(member(snap, "Chn")) - 1;
+    if (CheckedJson::Has(snap, "Chn")) local.nChannelID = CheckedJson::IntOr(CheckedJson::Member(snap, "Chn")) - 1;
     const char* const order[] = {"Size", "FPS", "Mode", "Format", "Quality"};
     for (const char* name : order) {
-        if (!jsonread::has(snap, name)) continue;
+        if (!CheckedJson::Has(snap, name)) continue;
         std::vector<long> numbers;
-        if (!numbersOf(member(snap, name), numbers)) return 0;
+        if (!numbersOf(CheckedJson::Member(snap, name), numbers)) return 0;
         if (name == order[0]) fillList(numbers, local.nSizeNum, local.nSizes);
         if (name == order[1]) fillList(numbers, local.nFpsNum, local.nFps);
         if (name == order[2]) local.dwModeMask |= maskOf(numbers);
@@ -230,7 +229,7 @@ int Comm_HdvrDsp_Parse(const char* json, void* out, unsigned int outSize, unsign
     // 66 KiB: assembled on the heap.
     std::unique_ptr<tagCFG_DSP_ENCODE_CAPS> local(new (std::nothrow) tagCFG_DSP_ENCODE_CAPS());
     if (!local) return 0;
-    readDsp(member(root, "DspEncodeCap"), *local);
+    readDsp(CheckedJson::Member(root, "DspEncodeCap"), *local);
     memcpy(out, local.get(), sizeof *local);
     return succeed(retLen, sizeof *local) ? 1 : 0;
 }
@@ -252,11 +251,11 @@ int AdaptEncode_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!readCaps(json, root, false)) return 0;
     const Value& c = caps(root);
     tagCFG_ENCODE_NAA_CAPS& naa = *static_cast<tagCFG_ENCODE_NAA_CAPS*>(out);
-    naa.stuMainStream[0].nIPSmooth = jsonread::toInt(at(member(c, "MainIPSmooth"), 0));
-    const Value& adapt = member(c, "ExtraAdapt");
+    naa.stuMainStream[0].nIPSmooth = CheckedJson::IntOr(at(CheckedJson::Member(c, "MainIPSmooth"), 0));
+    const Value& adapt = CheckedJson::Member(c, "ExtraAdapt");
     for (unsigned int i = 0; i < lengthOf(adapt, 4); ++i) {
-        naa.stuExtraStream[i].nAdapt = jsonread::toInt(at(adapt, i));
-        naa.stuExtraStream[i].nIPSmooth = jsonread::toInt(at(member(c, "ExtraIPSmooth"), i));
+        naa.stuExtraStream[i].nAdapt = CheckedJson::IntOr(at(adapt, i));
+        naa.stuExtraStream[i].nIPSmooth = CheckedJson::IntOr(at(CheckedJson::Member(c, "ExtraIPSmooth"), i));
     }
     return succeed(retLen, sizeof naa) ? 1 : 0;
 }
@@ -270,10 +269,10 @@ int MediaCrop_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     Value root;
     if (!readCaps(json, root, true)) return 0;
     const Value& c = caps(root);
-    const Value& extra1 = member(member(c, "Extra1"), "Support");
-    const Value& extra2 = member(member(c, "Extra2"), "Support");
-    if (!extra1.isNull()) crop.nExtra1Support = jsonread::toInt(extra1);
-    if (!extra2.isNull()) crop.nExtra2Support = jsonread::toInt(extra2);
+    const Value& extra1 = CheckedJson::Member(CheckedJson::Member(c, "Extra1"), "Support");
+    const Value& extra2 = CheckedJson::Member(CheckedJson::Member(c, "Extra2"), "Support");
+    if (!extra1.isNull()) crop.nExtra1Support = CheckedJson::IntOr(extra1);
+    if (!extra2.isNull()) crop.nExtra2Support = CheckedJson::IntOr(extra2);
     return succeed(retLen, sizeof crop) ? 1 : 0;
 }
 
@@ -287,8 +286,8 @@ int OsdManagerGetCaps_Parse(const char* json, void* out, unsigned int outSize, u
     if (!readCaps(json, root, false)) return 0;
     const Value& c = caps(root);
     // Members read as 0 inside an absent group, so a group's presence needs no test.
-    const Value& abnormal = member(c, "OSDSysAbnormal");
-    osd.bLineSpacing = boolAt(member(c, "OSDLineSpacing"), "Support");
+    const Value& abnormal = CheckedJson::Member(c, "OSDSysAbnormal");
+    osd.bLineSpacing = boolAt(CheckedJson::Member(c, "OSDLineSpacing"), "Support");
     osd.bSysAbnormal = boolAt(abnormal, "Support");
     osd.bNetAbort = boolAt(abnormal, "NetAbort");
     osd.bIPConflict = boolAt(abnormal, "IPConflict");
@@ -297,12 +296,12 @@ int OsdManagerGetCaps_Parse(const char* json, void* out, unsigned int outSize, u
     osd.bSDLowSpace = boolAt(abnormal, "SDLowSpace");
     osd.bSDFailure = boolAt(abnormal, "SDFailure");
     osd.bDestroy = boolAt(abnormal, "Destroy");
-    osd.bOutputPowerOvercurrent = boolAt(member(abnormal, "OutputPowerStatus"), "Overcurrent");
-    osd.bPtzTaskName = boolAt(member(c, "OSDPtzTaskName"), "Support");
-    const Value& picture = member(c, "OSDPicture");
-    osd.nPictureMaxSize = jsonread::toInt(member(picture, "MaxSize"));
-    osd.nPictureMaxWidth = jsonread::toInt(member(picture, "MaxWidth"));
-    osd.nPictureMaxHeight = jsonread::toInt(member(picture, "MaxHeight"));
+    osd.bOutputPowerOvercurrent = boolAt(CheckedJson::Member(abnormal, "OutputPowerStatus"), "Overcurrent");
+    osd.bPtzTaskName = boolAt(CheckedJson::Member(c, "OSDPtzTaskName"), "Support");
+    const Value& picture = CheckedJson::Member(c, "OSDPicture");
+    osd.nPictureMaxSize = CheckedJson::IntOr(CheckedJson::Member(picture, "MaxSize"));
+    osd.nPictureMaxWidth = CheckedJson::IntOr(CheckedJson::Member(picture, "MaxWidth"));
+    osd.nPictureMaxHeight = CheckedJson::IntOr(CheckedJson::Member(picture, "MaxHeight"));
     return succeed(retLen, sizeof osd) ? 1 : 0;
 }
 
@@ -314,16 +313,16 @@ int OsdCustomGetCaps_Parse(const char* json, void* out, unsigned int outSize, un
     custom = tagCFG_OSD_CUSTOM_CAPS{};
     Value root;
     if (!readCaps(json, root, false)) return 0;
-    const Value& geography = member(caps(root), "Geography");
-    const Value& support = member(geography, "Support");
-    const Value& titleLine = member(geography, "TitleLine");
+    const Value& geography = CheckedJson::Member(caps(root), "Geography");
+    const Value& support = CheckedJson::Member(geography, "Support");
+    const Value& titleLine = CheckedJson::Member(geography, "TitleLine");
     if (!support.isNull()) {
         custom.abGeographySupport = 1;
-        custom.bGeographySupport = jsonread::toBool(support) ? 1 : 0;
+        custom.bGeographySupport = jsonread::truthy(support) ? 1 : 0;
     }
     if (!titleLine.isNull()) {
         custom.abTitleLine = 1;
-        custom.nTitleLine = jsonread::toInt(titleLine);
+        custom.nTitleLine = CheckedJson::IntOr(titleLine);
     }
     return succeed(retLen, sizeof custom) ? 1 : 0;
 }

@@ -66,7 +66,7 @@ int writeWord(const char* word, char* out)
 // "PS" is 1, everything else 0; 1 packs "PS", 0 "QXAV", others nothing.
 int packingOf(const Value& value)
 {
-    return jsonread::toText(value) == "PS" ? 1 : 0;
+    return CheckedJson::StringOrBoolText(value) == "PS" ? 1 : 0;
 }
 void writePacking(int type, Value& target)
 {
@@ -78,39 +78,39 @@ void writePacking(int type, Value& target)
 template <class Field, class Read>
 void readFlagged(const Value& parent, const char* name, unsigned char& flag, Field& field, Read read)
 {
-    const Value& value = jsonread::member(parent, name);
+    const Value& value = CheckedJson::Member(parent, name);
     flag = value.isNull() ? 0 : 1;
     if (flag) field = read(value);
 }
 
-const auto asInt = [](const Value& v) { return jsonread::toInt(v); };
-const auto asFlag = [](const Value& v) { return jsonread::toBool(v) ? 1 : 0; };
+const auto asInt = [](const Value& v) { return CheckedJson::IntOr(v); };
+const auto asFlag = [](const Value& v) { return jsonread::truthy(v) ? 1 : 0; };
 
 void readVideo(const Value& video, tagCFG_VIDEOENC_OPT& opt)
 {
     readFlagged(video, "Compression", opt.abCompression, opt.emCompression, [](const Value& v) {
-        const int index = exact(kCompressions, jsonread::toText(v));
+        const int index = exact(kCompressions, CheckedJson::StringOrBoolText(v));
         return index < 0 ? VIDEO_FORMAT_UNKNOWN : index;
     });
     readFlagged(video, "Width", opt.abWidth, opt.nWidth, asInt);
     readFlagged(video, "Height", opt.abHeight, opt.nHeight, asInt);
     readFlagged(video, "BitRateControl", opt.abBitRateControl, opt.emBitRateControl, [](const Value& v) {
-        return strcasecmp(jsonread::toText(v).c_str(), "VBR") == 0 ? BITRATE_VBR : BITRATE_CBR;
+        return strcasecmp(CheckedJson::StringOrBoolText(v).c_str(), "VBR") == 0 ? BITRATE_VBR : BITRATE_CBR;
     });
     readFlagged(video, "BitRate", opt.abBitRate, opt.nBitRate, asInt);
     readFlagged(video, "FPS", opt.abFrameRate, opt.fFrameRate,
-                [](const Value& v) { return static_cast<float>(jsonread::toDouble(v)); });
+                [](const Value& v) { return static_cast<float>(CheckedJson::DoubleOr(v)); });
     readFlagged(video, "GOP", opt.abIFrameInterval, opt.nIFrameInterval, asInt);
     readFlagged(video, "Quality", opt.abImageQuality, opt.nImageQuality, asInt);
     readFlagged(video, "Pack", opt.abFrameType, opt.nFrameType, packingOf);
     readFlagged(video, "Profile", opt.abProfile, opt.emProfile,
-                [](const Value& v) { return ProfileStrToInt(jsonread::toText(v)); });
+                [](const Value& v) { return ProfileStrToInt(CheckedJson::StringOrBoolText(v)); });
 }
 
 void readAudio(const Value& audio, tagCFG_VIDEOENC_OPT& opt)
 {
     readFlagged(audio, "Compression", opt.abAudioCompression, opt.emAudioCompression,
-                [](const Value& v) { return AudioCompressionStrToInt(jsonread::toText(v)); });
+                [](const Value& v) { return AudioCompressionStrToInt(CheckedJson::StringOrBoolText(v)); });
     readFlagged(audio, "Depth", opt.abAudioDepth, opt.nAudioDepth, asInt);
     readFlagged(audio, "Frequency", opt.abAudioFrequency, opt.nAudioFrequency, asInt);
     readFlagged(audio, "Mode", opt.abAudioMode, opt.nAudioMode, asInt);
@@ -166,8 +166,8 @@ bool ParseEncodeFormat(const Value& entry, tagCFG_VIDEOENC_OPT& opt)
     readFlagged(entry, "VideoEnable", opt.abVideoEnable, opt.bVideoEnable, asFlag);
     readFlagged(entry, "AudioEnable", opt.abAudioEnable, opt.bAudioEnable, asFlag);
     readFlagged(entry, "SnapEnable", opt.abSnapEnable, opt.bSnapEnable, asFlag);
-    readVideo(jsonread::member(entry, "Video"), opt);
-    const Value& audio = jsonread::member(entry, "Audio");
+    readVideo(CheckedJson::Member(entry, "Video"), opt);
+    const Value& audio = CheckedJson::Member(entry, "Audio");
     opt.abAudioFormat = audio.isNull() ? 0 : 1;
     if (opt.abAudioFormat) readAudio(audio, opt);
     return true;
@@ -186,7 +186,7 @@ bool PacketEncodeFormat(const tagCFG_VIDEOENC_OPT& opt, Value& entry)
 bool ParseEncode(const Value& table, tagCFG_ENCODE_INFO& info)
 {
     for (const FormatList& list : kFormatLists) {
-        const Value& formats = jsonread::member(table, list.member);
+        const Value& formats = CheckedJson::Member(table, list.member);
         if (!formats.isArray()) continue;
         info.*list.count = static_cast<int>(formats.size());
         const int filled = std::min<int>(static_cast<int>(formats.size()), kFormatCapacity);
@@ -290,7 +290,7 @@ int Encode_Common_Parse(const char* json, void* out, unsigned int outSize, unsig
     tagCFG_ENCODE_INFO* records = static_cast<tagCFG_ENCODE_INFO*>(out);
     unsigned int filled = 0;
     if (!table.isNull()) {
-        const int channel = jsonread::toInt(jsonread::member(root, "channel"));
+        const int channel = CheckedJson::IntOr(CheckedJson::Member(root, "channel"));
         if (channel >= 0) {
             records[0].nFillMark = 3;
             records[0].nChannelID = channel;

@@ -11,7 +11,6 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -63,9 +62,9 @@ void packRecords(const void* in, unsigned int inSize, Value& root, Write write)
 void ParseEncodeAdapt(const Value& table, tagCFG_ENCODE_ADAPT_INFO* info)
 {
     if (!info) return;
-    if (jsonread::has(table, "Policy")) info->emPolicy = wordNumber(kPolicies, jsonread::toText(member(table, "Policy")));
-    if (jsonread::has(table, "FluencyMode"))
-        info->emFluencyMode = wordNumber(kFluencyModes, jsonread::toText(member(table, "FluencyMode")));
+    if (CheckedJson::Has(table, "Policy")) info->emPolicy = wordNumber(kPolicies, CheckedJson::StringOrBoolText(CheckedJson::Member(table, "Policy")));
+    if (CheckedJson::Has(table, "FluencyMode"))
+        info->emFluencyMode = wordNumber(kFluencyModes, CheckedJson::StringOrBoolText(CheckedJson::Member(table, "FluencyMode")));
 }
 
 void PacketEncodeAdapt(Value& table, const tagCFG_ENCODE_ADAPT_INFO* info)
@@ -79,10 +78,10 @@ void PacketEncodeAdapt(Value& table, const tagCFG_ENCODE_ADAPT_INFO* info)
 void ParseCompressPlay(const Value& table, tagCFG_COMPRESS_PLAY_INFO* info)
 {
     if (!info) return;
-    if (jsonread::has(table, "Enable")) info->bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
-    if (jsonread::has(table, "Resolution"))
-        info->emResolution = ParseResolution(jsonread::toText(member(table, "Resolution")).c_str());
-    if (jsonread::has(table, "BitRate")) info->dwBitRate = jsonread::toUInt(member(table, "BitRate"));
+    if (CheckedJson::Has(table, "Enable")) info->bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    if (CheckedJson::Has(table, "Resolution"))
+        info->emResolution = ParseResolution(CheckedJson::StringOrBoolText(CheckedJson::Member(table, "Resolution")).c_str());
+    if (CheckedJson::Has(table, "BitRate")) info->dwBitRate = CheckedJson::UIntOr(CheckedJson::Member(table, "BitRate"));
 }
 
 void PacketCompressPlay(Value& table, const tagCFG_COMPRESS_PLAY_INFO* info)
@@ -95,7 +94,7 @@ void PacketCompressPlay(Value& table, const tagCFG_COMPRESS_PLAY_INFO* info)
 
 bool ParseSmartEncode(const Value& table, tagCFG_SMART_ENCODE_INFO& info)
 {
-    info.bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
+    info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
     return true;
 }
 
@@ -141,11 +140,11 @@ int packCount(int count, int capacity)
 
 void ParseStroboscopicLampConfig(const Value& lamp, tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO& info)
 {
-    for (const LampByte& b : kLampBytes) info.*b.field = static_cast<unsigned char>(jsonread::toInt(member(lamp, b.name)));
-    for (const LampInt& i : kLampInts) info.*i.field = jsonread::toInt(member(lamp, i.name));
-    const Value& ports = member(lamp, "Port");
+    for (const LampByte& b : kLampBytes) info.*b.field = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(lamp, b.name)));
+    for (const LampInt& i : kLampInts) info.*i.field = CheckedJson::IntOr(CheckedJson::Member(lamp, i.name));
+    const Value& ports = CheckedJson::Member(lamp, "Port");
     info.nPortNum = static_cast<int>(cappedLength(ports, 8));
-    for (int j = 0; j < info.nPortNum; ++j) info.byPort[j] = static_cast<unsigned char>(jsonread::toInt(ports.subscript(j)));
+    for (int j = 0; j < info.nPortNum; ++j) info.byPort[j] = static_cast<unsigned char>(CheckedJson::IntOr(ports.subscript(j)));
 }
 
 void PackageStroboscopicLampConfig(const tagCFG_SINGLE_STROBOSCOPIC_LAMP_INFO& info, Value& lamp)
@@ -162,13 +161,13 @@ int Encode_WaterMark_Parse(const char* json, void* out, unsigned int outSize, un
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::CheckedWhenPresent)) return 0;
-    const Value& mark = member(root, "WaterMark");
+    const Value& mark = CheckedJson::Member(root, "WaterMark");
     tagCFG_WATERMARK_INFO local{};
-    if (jsonread::has(mark, "Chn")) local.nChannelID = jsonread::toInt(member(mark, "Chn")) - 1;
-    if (jsonread::has(mark, "En")) local.nEnable = jsonread::toInt(member(mark, "En"));
-    if (jsonread::has(mark, "Stream")) local.nStream = jsonread::toInt(member(mark, "Stream"));
-    if (jsonread::has(mark, "Key")) local.nKey = jsonread::toInt(member(mark, "Key"));
-    parseJsonNodeToStr(member(mark, "String"), local.szString, sizeof local.szString);
+    if (CheckedJson::Has(mark, "Chn")) local.nChannelID = CheckedJson::IntOr(CheckedJson::Member(mark, "Chn")) - 1;
+    if (CheckedJson::Has(mark, "En")) local.nEnable = CheckedJson::IntOr(CheckedJson::Member(mark, "En"));
+    if (CheckedJson::Has(mark, "Stream")) local.nStream = CheckedJson::IntOr(CheckedJson::Member(mark, "Stream"));
+    if (CheckedJson::Has(mark, "Key")) local.nKey = CheckedJson::IntOr(CheckedJson::Member(mark, "Key"));
+    parseJsonNodeToStr(CheckedJson::Member(mark, "String"), local.szString, sizeof local.szString);
     memcpy(out, &local, sizeof local);
     return succeed(retLen, sizeof local) ? 1 : 0;
 }
@@ -196,22 +195,22 @@ int Encode_VideoEncodeROI_Parse(const char* json, void* out, unsigned int outSiz
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& table = codecframe::table(root);
     tagCFG_VIDEO_ENCODE_ROI_INFO local{};
-    const Value& regions = member(table, "Regions");
+    const Value& regions = CheckedJson::Member(table, "Regions");
     local.nRegionNum = static_cast<int>(cappedLength(regions, 8));
     for (int i = 0; i < local.nRegionNum; ++i) {
         const Value& region = regions.subscript(i);
         tagCFG_RECT& rect = local.stuRegions[i];
-        rect.nLeft = jsonread::toInt(region.subscript(0));
-        rect.nTop = jsonread::toInt(region.subscript(1));
-        rect.nRight = jsonread::toInt(region.subscript(2));
-        rect.nBottom = jsonread::toInt(region.subscript(3));
+        rect.nLeft = CheckedJson::IntOr(region.subscript(0));
+        rect.nTop = CheckedJson::IntOr(region.subscript(1));
+        rect.nRight = CheckedJson::IntOr(region.subscript(2));
+        rect.nBottom = CheckedJson::IntOr(region.subscript(3));
     }
-    local.byQuality = static_cast<unsigned char>(jsonread::toInt(member(table, "Quality")));
-    local.bMain = jsonread::toBool(member(table, "Main"));
-    local.bExtra1 = jsonread::toBool(member(table, "Extra1"));
-    local.bExtra2 = jsonread::toBool(member(table, "Extra2"));
-    local.bExtra3 = jsonread::toBool(member(table, "Extra3"));
-    local.bSnapshot = jsonread::toBool(member(table, "Snapshot"));
+    local.byQuality = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(table, "Quality")));
+    local.bMain = jsonread::truthy(CheckedJson::Member(table, "Main"));
+    local.bExtra1 = jsonread::truthy(CheckedJson::Member(table, "Extra1"));
+    local.bExtra2 = jsonread::truthy(CheckedJson::Member(table, "Extra2"));
+    local.bExtra3 = jsonread::truthy(CheckedJson::Member(table, "Extra3"));
+    local.bSnapshot = jsonread::truthy(CheckedJson::Member(table, "Snapshot"));
     memcpy(out, &local, sizeof local);
     return succeed(retLen, sizeof local) ? 1 : 0;
 }
@@ -252,10 +251,10 @@ int Encode_Plan_Parse(const char* json, void* out, unsigned int outSize, unsigne
         const Value& entry = table.subscript(static_cast<int>(i));
         if (entry.isNull()) continue;
         plans[i].bEnable = 1;
-        if (jsonread::has(entry, "ExpectTime")) plans[i].dwExpectTime = jsonread::toUInt(member(entry, "ExpectTime"));
-        if (jsonread::has(entry, "Resolution"))
-            plans[i].emResolution = ParseResolution(jsonread::toText(member(entry, "Resolution")).c_str());
-        if (jsonread::has(entry, "BitRate")) plans[i].dwBitRate = jsonread::toUInt(member(entry, "BitRate"));
+        if (CheckedJson::Has(entry, "ExpectTime")) plans[i].dwExpectTime = CheckedJson::UIntOr(CheckedJson::Member(entry, "ExpectTime"));
+        if (CheckedJson::Has(entry, "Resolution"))
+            plans[i].emResolution = ParseResolution(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Resolution")).c_str());
+        if (CheckedJson::Has(entry, "BitRate")) plans[i].dwBitRate = CheckedJson::UIntOr(CheckedJson::Member(entry, "BitRate"));
     }
     return succeed(retLen, count * S) ? 1 : 0;
 }

@@ -31,7 +31,7 @@ const Member remoteEvent[] = {
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 // The text of a field up to its end, as stored.
@@ -64,14 +64,14 @@ std::unique_ptr<AV_CFG_RemoteEvent> workingEvent()
 void parseRemoteEvent(const Value& entry, AV_CFG_RemoteEvent& event)
 {
     if (present(entry, "Enable")) event.bEnable = CfgAsInt(entry["Enable"]);
-    GetJsonString(jsonread::member(entry, "Device"), event.szDeviceID, sizeof event.szDeviceID, true);
-    GetJsonString(jsonread::member(entry, "Code"), event.szCode, sizeof event.szCode, false);
+    GetJsonString(CheckedJson::Member(entry, "Device"), event.szDeviceID, sizeof event.szDeviceID, true);
+    GetJsonString(CheckedJson::Member(entry, "Code"), event.szCode, sizeof event.szCode, false);
     if (present(entry, "Index")) event.nIndex = CfgAsInt(entry["Index"]);
     if (present(entry, "SensorType")) {
         event.bSensorType = 1;
-        event.nSensorType = jsonread::toText(entry["SensorType"]) == "NO" ? 1 : 0;
+        event.nSensorType = CheckedJson::StringOrBoolText(entry["SensorType"]) == "NO" ? 1 : 0;
     }
-    ParseEventHandler(jsonread::member(entry, "EventHandler"), &event.stuEventHandler);
+    ParseEventHandler(CheckedJson::Member(entry, "EventHandler"), &event.stuEventHandler);
 }
 
 void packRemoteEvent(const AV_CFG_RemoteEvent& event, Value& entry)
@@ -102,7 +102,7 @@ void parseAudioDetect(const Value& entry, tagCFG_AUDIO_DETECT_INFO& info)
         {"MutationThreold", &tagCFG_AUDIO_DETECT_INFO::nMutationThreshold, false},
     };
     for (const auto& m : members) {
-        const Value& value = jsonread::member(entry, m.name);
+        const Value& value = CheckedJson::Member(entry, m.name);
         if (m.boolean && value.isBool()) info.*m.field = CheckedJson::BoolOr(value) ? 1 : 0;
         if (!m.boolean && value.isInt()) info.*m.field = CheckedJson::IntOr(value);
     }
@@ -129,8 +129,8 @@ void readRange(const Value& value, tagCFG_CAPS_RANGE& range, bool pair)
         return;
     }
     range.bSupport = 1;
-    range.nMin = CfgAsInt(pair ? value.subscript(0) : jsonread::member(value, "Min"));
-    range.nMax = CfgAsInt(pair ? value.subscript(1) : jsonread::member(value, "Max"));
+    range.nMin = CfgAsInt(pair ? value.subscript(0) : CheckedJson::Member(value, "Min"));
+    range.nMax = CfgAsInt(pair ? value.subscript(1) : CheckedJson::Member(value, "Max"));
 }
 
 } // namespace
@@ -220,8 +220,8 @@ int Device_PhoneEventNotify_Parse(const char* json, void* out, unsigned int outS
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     auto& notify = *static_cast<tagCFG_PHONE_EVENT_NOTIFY_SETTING*>(out);
-    if (present(table, "Enable")) notify.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
-    const Value& contacts = jsonread::member(table, "Contacts");
+    if (present(table, "Enable")) notify.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
+    const Value& contacts = CheckedJson::Member(table, "Contacts");
     if (contacts.isArray()) {
         notify.nContactsNum = std::min(static_cast<int>(contacts.size()), 100);
         for (int i = 0; i < notify.nContactsNum; ++i)
@@ -306,10 +306,10 @@ int Device_EventManager_Cap_Parse(const char* json, void* out, unsigned int outS
         {"VoiceEnable", &tagCFG_EVENTMANAGER_CAPS::bVoiceEnable},
         {"LogEnable", &tagCFG_EVENTMANAGER_CAPS::bLogEnable},
     };
-    for (const auto& flag : flags) result.*flag.field = jsonread::toBool(jsonread::member(caps, flag.name)) ? 1 : 0;
-    readRange(jsonread::member(caps, "RecordLatch"), result.stuRecordLatch, true);
-    readRange(jsonread::member(caps, "AlarmOutLatch"), result.stuAlarmOutLatch, true);
-    readRange(jsonread::member(caps, "DejitterRange"), result.stuDejitterRange, false);
+    for (const auto& flag : flags) result.*flag.field = jsonread::truthy(CheckedJson::Member(caps, flag.name)) ? 1 : 0;
+    readRange(CheckedJson::Member(caps, "RecordLatch"), result.stuRecordLatch, true);
+    readRange(CheckedJson::Member(caps, "AlarmOutLatch"), result.stuAlarmOutLatch, true);
+    readRange(CheckedJson::Member(caps, "DejitterRange"), result.stuDejitterRange, false);
     return succeed(retLen, sizeof result) ? 1 : 0;
 }
 
@@ -325,10 +325,10 @@ int Device_Status_Parse(const char* json, void* out, unsigned int outSize, unsig
         const Value& entry = status.subscript(i);
         tagCFG_TRAFFICSNAP_DEVSTATUS& device = list.stuDevStatus[i];
         if (present(entry, "WokingState")) device.nWorkingState = CfgAsInt(entry["WokingState"]);
-        parseJsonNodeToStr(jsonread::member(entry, "SerialNo"), device.szSerialNo, sizeof device.szSerialNo);
-        parseJsonNodeToStr(jsonread::member(entry, "Vendor"), device.szVendor, sizeof device.szVendor);
-        parseJsonNodeToStr(jsonread::member(entry, "Type"), device.szType, sizeof device.szType);
-        device.byLightState = static_cast<unsigned char>(jsonread::toUInt(jsonread::member(entry, "LightState")));
+        parseJsonNodeToStr(CheckedJson::Member(entry, "SerialNo"), device.szSerialNo, sizeof device.szSerialNo);
+        parseJsonNodeToStr(CheckedJson::Member(entry, "Vendor"), device.szVendor, sizeof device.szVendor);
+        parseJsonNodeToStr(CheckedJson::Member(entry, "Type"), device.szType, sizeof device.szType);
+        device.byLightState = static_cast<unsigned char>(CheckedJson::UIntOr(CheckedJson::Member(entry, "LightState")));
     }
     return succeed(retLen, sizeof list) ? 1 : 0;
 }
@@ -343,9 +343,9 @@ int Device_Net_Cap_Parse(const char* json, void* out, unsigned int outSize, unsi
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& reply = root["params"]["caps"];
     if (reply.isNull()) return succeed(retLen, 0) ? 1 : 0;
-    const Value& priority = jsonread::member(reply, "NetAccessPriority");
+    const Value& priority = CheckedJson::Member(reply, "NetAccessPriority");
     if (present(priority, "NetCardCount")) caps.nNetCardCount = CfgAsInt(priority["NetCardCount"]);
-    const Value& types = jsonread::member(priority, "NetTypes");
+    const Value& types = CheckedJson::Member(priority, "NetTypes");
     if (types.isArray()) {
         const int count = std::min(static_cast<int>(types.size()), 8);
         for (int i = 0; i < count; ++i) {

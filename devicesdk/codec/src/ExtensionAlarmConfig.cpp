@@ -36,11 +36,11 @@ void writeList(Value& target, const int* values, int count, int bound)
 
 bool readExAlarm(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& info)
 {
-    readInt(jsonread::member(root, "params"), "channel", info.nChannelID);
+    readInt(CheckedJson::Member(root, "params"), "channel", info.nChannelID);
     readBool(table, "Enable", info.bEnable);
     readText(table, "Name", info.szChnName);
     if (given(table, "SensorType")) info.nAlarmType = strcasecmp(ShortText<8>(table["SensorType"]).text, "NC") == 0 ? 0 : 1;
-    ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &info.stuEventHandler);
+    ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
     if (given(table, "ID")) {
         info.abDevID = 1;
         GetJsonString(table["ID"], info.szDevID, sizeof info.szDevID, true);
@@ -109,7 +109,7 @@ int ParseAlarmExAlarmBox(const Value& value, tagCFG_EXALARMBOX_INFO& box)
     readText(value, "ProtocolName", box.szProtocolName);
     readInt(value, "Port", box.nPort);
     readInt(value, "Address", box.nAddress);
-    serialattribute::read(jsonread::member(value, "Attribute"), box.byBaudRate, box.byDataBit, box.byParity,
+    serialattribute::read(CheckedJson::Member(value, "Attribute"), box.byBaudRate, box.byDataBit, box.byParity,
                           box.byStopBit);
     return 1;
 }
@@ -127,12 +127,12 @@ int PacketAlarmExAlarmBox(const tagCFG_EXALARMBOX_INFO& box, Value& value)
 int ParseAlarmSubSystem(const Value& value, tagCFG_ALARM_SUBSYSTEM_INFO& info)
 {
     readText(value, "Name", info.szName);
-    info.nZoneNum = readList(jsonread::member(value, "Zone"), info.anZone, 256);
-    info.nExZoneNum = readList(jsonread::member(value, "ExZone"), info.anExZone, 256);
+    info.nZoneNum = readList(CheckedJson::Member(value, "Zone"), info.anZone, 256);
+    info.nExZoneNum = readList(CheckedJson::Member(value, "ExZone"), info.anExZone, 256);
     readInt(value, "DisableDelay", info.nDisableDelay);
     readInt(value, "EnableDelay", info.nEnableDelay);
     readBool(value, "IsPublic", info.bIsPublic);
-    info.nPublicSubSystem = readList(jsonread::member(value, "PublicSubSystem"), info.anPublicSubSystem, 256);
+    info.nPublicSubSystem = readList(CheckedJson::Member(value, "PublicSubSystem"), info.anPublicSubSystem, 256);
     return 1;
 }
 
@@ -215,10 +215,10 @@ int ExAlarm_Caps_Parse(const char* json, void* out, unsigned int outSize, unsign
                                                            readInt(caps, "AlarmOut", info.nAlarmOutCount);
                                                            readInt(caps, "MaxDelay", info.nMaxDelay);
                                                            info.nDefenceAreaTypeNum = readDefenceAreas(
-                                                               jsonread::member(caps, "DefenceAreaTypes"), info.emDefenceAreaType);
+                                                               CheckedJson::Member(caps, "DefenceAreaTypes"), info.emDefenceAreaType);
                                                            info.nExAlarmChannelNum = readSenseLists(
-                                                               jsonread::member(caps, "SupportSenseMethod"), info.stuExAlarmChannel, 256);
-                                                           const Value& protocols = jsonread::member(caps, "ProtocolList");
+                                                               CheckedJson::Member(caps, "SupportSenseMethod"), info.stuExAlarmChannel, 256);
+                                                           const Value& protocols = CheckedJson::Member(caps, "ProtocolList");
                                                            info.nProtocolNum = protocols.isArray() ? std::min(static_cast<int>(protocols.size()), 8) : 0;
                                                            for (int i = 0; i < info.nProtocolNum; ++i)
                                                                info.nAlarmBoxProtocol[i] =
@@ -231,7 +231,7 @@ int ExAlarmBox_Caps_Parse(const char* json, void* out, unsigned int outSize, uns
     return alarmframe::parseCaps<CFG_CAP_EXALARMBOX_INFO>(json, out, outSize, retLen, false,
                                                           [](const Value& caps, CFG_CAP_EXALARMBOX_INFO& info) {
                                                               readInt(caps, "AlarmIn", info.nAlarmInCount);
-                                                              info.nAlarmOutCount = CfgAsInt(jsonread::member(caps, "AlarmOut"));
+                                                              info.nAlarmOutCount = CfgAsInt(CheckedJson::Member(caps, "AlarmOut"));
                                                           });
 }
 
@@ -242,7 +242,7 @@ int AnalogAlarm_Caps_Parse(const char* json, void* out, unsigned int outSize, un
             readInt(caps, "LocalAnalogs", info.nLocalNum);
             readInt(caps, "ExAnalogs", info.nExLocalNum);
             info.nAnalogAlarmChannelNum =
-                readSenseLists(jsonread::member(caps, "SupportSenseMethod"), info.stuAnalogAlarmChannel, 256);
+                readSenseLists(CheckedJson::Member(caps, "SupportSenseMethod"), info.stuAnalogAlarmChannel, 256);
         });
 }
 
@@ -300,7 +300,7 @@ int BatteryLowPower_Parse(const char* json, void* out, unsigned int outSize, uns
     }
     CFG_BATTERYLOWPOWER_INFO& info = *static_cast<CFG_BATTERYLOWPOWER_INFO*>(out);
     readBool(table, "Enable", info.bEnable);
-    ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &info.stuEventHandler);
+    ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
     setLength(retLen, sizeof info);
     return 1;
 }
@@ -327,7 +327,7 @@ int SnapLinkage_Parse(const char* json, void* out, unsigned int outSize, unsigne
     }
     CFG_SNAPLINKAGE_INFO* links = static_cast<CFG_SNAPLINKAGE_INFO*>(out);
     if (table.isObject()) {
-        const Value& channels = jsonread::member(table, "AnalogAlarm");
+        const Value& channels = CheckedJson::Member(table, "AnalogAlarm");
         if (!channels.isArray()) return 1;
         readSnapLinkage(channels, links[0]);
         setLength(retLen, sizeof *links);
@@ -336,7 +336,7 @@ int SnapLinkage_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!table.isArray()) return 0;
     unsigned int i = 0;
     for (; i < table.size() && (i + 1) * sizeof *links <= outSize; ++i) {
-        const Value& channels = jsonread::member(table.subscript(static_cast<int>(i)), "AnalogAlarm");
+        const Value& channels = CheckedJson::Member(table.subscript(static_cast<int>(i)), "AnalogAlarm");
         if (!channels.isArray()) return 0;
         readSnapLinkage(channels, links[i]);
     }
@@ -386,7 +386,7 @@ int Alarm_UserLockAlarm_Parse(const char* json, void* out, unsigned int outSize,
 {
     return alarmframe::parseTable<tagCFG_ALARM_MSG_HANDLE>(
         json, out, outSize, retLen, [](const Value&, const Value& table, tagCFG_ALARM_MSG_HANDLE& handle) {
-            ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &handle);
+            ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &handle);
             return true;
         });
 }

@@ -32,7 +32,7 @@ int RuleParse_EVENT_IVS_FACERECOGNITION(const Value& config, void* out, const ta
     readByte(config, "Similarity", rule.bySimilarity);
     readInt(config, "MaxCandidate", rule.nMaxCandidate);
     if (const Value* important = present(config, "Important"))
-        rule.byImportance = static_cast<unsigned char>(jsonread::toUInt(*important));
+        rule.byImportance = static_cast<unsigned char>(CheckedJson::UIntOr(*important));
     rulecommon::copyGeneral(rule, general);
     return 1;
 }
@@ -64,8 +64,8 @@ int RuleParse_EVENT_IVS_FACEDETECT(const Value& config, void* out, const tagCFG_
         readTextList(*types, rule.szHumanFacetype, rule.nHumanFaceTypeCount, kMaxHumanFaceTypes);
     readSizeFilter(config, rule.bSizeFilter, rule.stuSizeFilter);
     readInt(config, "MinDuration", rule.nMinDuration);
-    rule.nSensitivity = jsonread::toInt(jsonread::member(config, "Sensitivity"));
-    rule.nReportInterval = jsonread::toInt(jsonread::member(config, "ReportInterval"));
+    rule.nSensitivity = CheckedJson::IntOr(CheckedJson::Member(config, "Sensitivity"));
+    rule.nReportInterval = CheckedJson::IntOr(CheckedJson::Member(config, "ReportInterval"));
     rulecommon::copyGeneral(rule, general);
     return 1;
 }
@@ -96,7 +96,7 @@ int RuleParse_EVENT_IVS_VIDEOABNORMALDETECTION(const Value& config, void* out, c
     if (const Value* thresholds = present(config, "Threshold")) {
         // Every element counts, a null one as 0.
         rule.nThresholdNum = fitting(*thresholds, kMaxVideoAbnormalTypes);
-        for (int i = 0; i < rule.nThresholdNum; ++i) rule.nThreshold[i] = jsonread::toInt(thresholds->subscript(i));
+        for (int i = 0; i < rule.nThresholdNum; ++i) rule.nThreshold[i] = CheckedJson::IntOr(thresholds->subscript(i));
     }
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     rulecommon::copyGeneral(rule, general);

@@ -11,7 +11,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 
@@ -97,33 +96,33 @@ void blank(tagCFG_INTELLITRACKSCENE_INFO& info)
 
 void readInt(const Value& object, const char* name, int& field)
 {
-    if (present(object, name)) field = jsonread::toInt(member(object, name));
+    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
 }
 
 void readDouble(const Value& object, const char* name, double& field)
 {
-    if (present(object, name)) field = jsonread::toDouble(member(object, name));
+    if (present(object, name)) field = CheckedJson::DoubleOr(CheckedJson::Member(object, name));
 }
 
 void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
 {
-    if (present(table, "Enable")) info.bEnableTrack = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
+    if (present(table, "Enable")) info.bEnableTrack = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
     readInt(table, "Type", info.nTrackType);
     readDouble(table, "MaxZoom", info.dbMaxZoom);
     configtext::readPresent(table, "Category", info.szCategory);
-    info.dbCameraHeight = jsonread::toDouble(member(table, "CameraHeight"));
-    info.nIdleDelay = jsonread::toInt(member(table, "IdleDelay"));
-    info.emTrackMode = static_cast<EM_TRACK_MODE>(wordIndex(kTrackModes, member(table, "TrackMode")));
+    info.dbCameraHeight = CheckedJson::DoubleOr(CheckedJson::Member(table, "CameraHeight"));
+    info.nIdleDelay = CheckedJson::IntOr(CheckedJson::Member(table, "IdleDelay"));
+    info.emTrackMode = static_cast<EM_TRACK_MODE>(wordIndex(kTrackModes, CheckedJson::Member(table, "TrackMode")));
 
-    const Value& single = member(table, "SingleScene");
+    const Value& single = CheckedJson::Member(table, "SingleScene");
     readInt(single, "AlarmDelay", info.stuSingleScene.nSingleAlarmDelay);
     readInt(single, "PresetID", info.stuSingleScene.nSinglePresetID);
 
-    const Value& multi = member(table, "MultiScene");
+    const Value& multi = CheckedJson::Member(table, "MultiScene");
     if (!multi.isNull()) {
-        info.stuMultiScene.emPriorMode = static_cast<EM_TRACK_PRIOR_MODE>(wordIndex(kPriorModes, member(multi, "PriorMode")));
+        info.stuMultiScene.emPriorMode = static_cast<EM_TRACK_PRIOR_MODE>(wordIndex(kPriorModes, CheckedJson::Member(multi, "PriorMode")));
         readInt(multi, "AlarmDelay", info.stuMultiScene.nMultiAlarmDelay);
-        const Value& tours = member(multi, "TourPath");
+        const Value& tours = CheckedJson::Member(multi, "TourPath");
         if (!tours.isNull()) {
             info.stuMultiScene.nTourPathNum = tours.isArray() ? static_cast<int>(std::min(tours.size(), 10u)) : 0;
             for (int i = 0; i < info.stuMultiScene.nTourPathNum; ++i) {
@@ -133,25 +132,25 @@ void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
         }
     }
 
-    const Value& full = member(table, "FullScene");
+    const Value& full = CheckedJson::Member(table, "FullScene");
     readInt(full, "PresetID", info.stuFullScene.nFullPresetID);
     readInt(full, "AlarmDelay", info.stuFullScene.nFullAlarmDelay);
     readInt(full, "Duration", info.stuFullScene.nFullDuration);
 
-    const Value& scenes = member(table, "Scene");
+    const Value& scenes = CheckedJson::Member(table, "Scene");
     if (scenes.isNull()) return;
     info.nSceneCount = scenes.isArray() ? static_cast<int>(std::min(scenes.size(), 10u)) : 0;
     for (int i = 0; i < info.nSceneCount; ++i) {
         const Value& entry = scenes[i];
         if (entry.isNull()) continue;
         tagCFG_SCENE& scene = info.stuScenes[i];
-        scene.emDirection = static_cast<EM_TRACKSCENE_DIRECTION>(wordIndex(kDirections, member(entry, "Direction")));
+        scene.emDirection = static_cast<EM_TRACKSCENE_DIRECTION>(wordIndex(kDirections, CheckedJson::Member(entry, "Direction")));
         readInt(entry, "PresetID", scene.nScenePresetID);
         configtext::readPresent(entry, "Name", scene.szSceneName);
         readInt(entry, "Duration", scene.nSceneDuration);
         readDouble(entry, "MaxZoom", scene.dSceneMaxZoom);
-        const Value& limit = member(entry, "PositionLimit");
-        if (present(limit, "Enable")) scene.stuPositionLimit.bEnable = jsonread::toBool(member(limit, "Enable")) ? 1 : 0;
+        const Value& limit = CheckedJson::Member(entry, "PositionLimit");
+        if (present(limit, "Enable")) scene.stuPositionLimit.bEnable = jsonread::truthy(CheckedJson::Member(limit, "Enable")) ? 1 : 0;
         readInt(limit, "Type", scene.stuPositionLimit.nType);
         readInt(limit, "Top", scene.stuPositionLimit.nTop);
         readInt(limit, "Bottom", scene.stuPositionLimit.nBottom);

@@ -8,7 +8,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -61,13 +60,13 @@ int Comm_IpsServer_Parse(const char* json, void* out, unsigned int outSize, unsi
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     tagCFG_IPS_SERVER_STATE local{};
-    const Value& server = member(root, "IpsServer");
-    readNames(member(server, "SupportServer"), local.nSupportServerNum, local.szSupportServer);
-    readNames(member(server, "RuvSuppSubServer"), local.nSupportSubServerNum, local.szSupportSubServer);
+    const Value& server = CheckedJson::Member(root, "IpsServer");
+    readNames(CheckedJson::Member(server, "SupportServer"), local.nSupportServerNum, local.szSupportServer);
+    readNames(CheckedJson::Member(server, "RuvSuppSubServer"), local.nSupportSubServerNum, local.szSupportSubServer);
     for (const Service& s : kServices) {
-        const Value& service = s.group ? member(member(server, s.group), s.name) : member(server, s.name);
+        const Value& service = s.group ? CheckedJson::Member(CheckedJson::Member(server, s.group), s.name) : CheckedJson::Member(server, s.name);
         if (configtext::present(service, "Status"))
-            local.*s.field = static_cast<unsigned char>(jsonread::toInt(member(service, "Status")));
+            local.*s.field = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(service, "Status")));
     }
     memcpy(out, &local, sizeof local);
     return configtext::succeed(retLen, sizeof local);

@@ -7,7 +7,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -51,9 +50,9 @@ void readLights(const Value& lights, int& count, tagCFG_LIGHTING_LIGHT (&out)[kM
     count = static_cast<int>(std::min(lights.size(), static_cast<unsigned int>(kMaxLights)));
     for (int i = 0; i < count; ++i) {
         const Value& light = lights.subscript(i);
-        if (member(light, "Enable").isBool()) out[i].bEnable = CheckedJson::BoolOr(member(light, "Enable")) ? 1 : 0;
-        if (isInteger(member(light, "Light"))) out[i].nLight = jsonread::toInt(member(light, "Light"));
-        if (isInteger(member(light, "Angle"))) out[i].nAngle = jsonread::toInt(member(light, "Angle"));
+        if (CheckedJson::Member(light, "Enable").isBool()) out[i].bEnable = CheckedJson::BoolOr(CheckedJson::Member(light, "Enable")) ? 1 : 0;
+        if (isInteger(CheckedJson::Member(light, "Light"))) out[i].nLight = CheckedJson::IntOr(CheckedJson::Member(light, "Light"));
+        if (isInteger(CheckedJson::Member(light, "Angle"))) out[i].nAngle = CheckedJson::IntOr(CheckedJson::Member(light, "Angle"));
     }
 }
 
@@ -133,8 +132,8 @@ struct SwitchPair {
             if (element.isNull()) continue;
             Channel& channel = info.stuChannels[filled++];
             channel.nChannel = j;
-            channel.*firstField = jsonread::toBool(member(element, first)) ? 1 : 0;
-            channel.*secondField = jsonread::toBool(member(element, second)) ? 1 : 0;
+            channel.*firstField = jsonread::truthy(CheckedJson::Member(element, first)) ? 1 : 0;
+            channel.*secondField = jsonread::truthy(CheckedJson::Member(element, second)) ? 1 : 0;
         }
         info.nChannelNum = filled;
         return succeed(retLen, sizeof info);
@@ -166,7 +165,7 @@ const SwitchPair<tagCFG_AUDIO_IN_CONTROL_INFO, tagCFG_AUDIO_IN_CONTROL_CHANNEL, 
 void readChannels(const Value& list, int& count, int (&channels)[kMaxChannels])
 {
     count = static_cast<int>(std::min(lengthOf(list), static_cast<unsigned int>(kMaxChannels)));
-    for (int i = 0; i < count; ++i) channels[i] = jsonread::toInt(list.subscript(i));
+    for (int i = 0; i < count; ++i) channels[i] = CheckedJson::IntOr(list.subscript(i));
 }
 
 void writeChannels(int count, const int (&channels)[kMaxChannels], Value& table, const char* name)
@@ -186,16 +185,16 @@ void ParseCFG_LIGHTING_INFO(const Value& details, tagCFG_LIGHTING_INFO& info)
     for (int b = 0; b < info.nLightingDetailNum; ++b) {
         const Value& object = details.subscript(b);
         tagCFG_LIGHTING_DETAIL& detail = info.stuLightingDetail[b];
-        if (isInteger(member(object, "Correction"))) detail.nCorrection = jsonread::toInt(member(object, "Correction"));
-        if (isInteger(member(object, "Sensitive"))) detail.nSensitive = jsonread::toInt(member(object, "Sensitive"));
-        const Value& mode = member(object, "Mode");
+        if (isInteger(CheckedJson::Member(object, "Correction"))) detail.nCorrection = CheckedJson::IntOr(CheckedJson::Member(object, "Correction"));
+        if (isInteger(CheckedJson::Member(object, "Sensitive"))) detail.nSensitive = CheckedJson::IntOr(CheckedJson::Member(object, "Sensitive"));
+        const Value& mode = CheckedJson::Member(object, "Mode");
         if (mode.isString()) {
             detail.emMode = EM_CFG_LIGHTING_MODE_UNKNOWN;
             for (int m = 1; m < 6; ++m)
                 if (CheckedJson::TextOr(mode) == kLightingModes[m]) detail.emMode = m;
         }
-        readLights(member(object, "NearLight"), detail.nNearLightNum, detail.stuNearLights);
-        readLights(member(object, "FarLight"), detail.nFarLightNum, detail.stuFarLights);
+        readLights(CheckedJson::Member(object, "NearLight"), detail.nNearLightNum, detail.stuNearLights);
+        readLights(CheckedJson::Member(object, "FarLight"), detail.nFarLightNum, detail.stuFarLights);
     }
 }
 
@@ -214,13 +213,13 @@ void PacketCFG_LIGHTING_INFO(const tagCFG_LIGHTING_INFO& info, Value& details)
 
 void ParseCFG_RTMP_INFO(const Value& table, tagCFG_RTMP_INFO& info)
 {
-    if (member(table, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(table, "Enable")) ? 1 : 0;
-    if (member(table, "Address").isString()) configtext::read(member(table, "Address"), info.szAddr);
-    if (isInteger(member(table, "Port"))) info.nPort = jsonread::toInt(member(table, "Port"));
-    readChannels(member(table, "MainChannels"), info.nMainChnNum, info.nMainChannels);
-    readChannels(member(table, "ExtraChannels"), info.nExtraChnNum, info.nExtraChannels);
-    if (member(table, "CustomPath").isString()) configtext::read(member(table, "CustomPath"), info.szCustomPath);
-    if (member(table, "StreamPath").isString()) configtext::read(member(table, "StreamPath"), info.szStreamPath);
+    if (CheckedJson::Member(table, "Enable").isBool()) info.bEnable = CheckedJson::BoolOr(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    if (CheckedJson::Member(table, "Address").isString()) configtext::read(CheckedJson::Member(table, "Address"), info.szAddr);
+    if (isInteger(CheckedJson::Member(table, "Port"))) info.nPort = CheckedJson::IntOr(CheckedJson::Member(table, "Port"));
+    readChannels(CheckedJson::Member(table, "MainChannels"), info.nMainChnNum, info.nMainChannels);
+    readChannels(CheckedJson::Member(table, "ExtraChannels"), info.nExtraChnNum, info.nExtraChannels);
+    if (CheckedJson::Member(table, "CustomPath").isString()) configtext::read(CheckedJson::Member(table, "CustomPath"), info.szCustomPath);
+    if (CheckedJson::Member(table, "StreamPath").isString()) configtext::read(CheckedJson::Member(table, "StreamPath"), info.szStreamPath);
 }
 
 void PacketCFG_RTMP_INFO(const tagCFG_RTMP_INFO& info, Value& table)
@@ -272,10 +271,10 @@ int EmergencyRecordForPull_Parse(const char* json, void* out, unsigned int outSi
         for (const std::string& name : table.getMemberNames()) { // ascending byte order
             if (info.nEntryNum == kMaxEntries) break;
             tagCFG_EMERGENCY_RECORD_ENTRY& entry = info.stuEntries[info.nEntryNum++];
-            const Value& object = member(table, name.c_str());
+            const Value& object = CheckedJson::Member(table, name.c_str());
             memcpy(entry.szName, name.data(), std::min(name.size(), sizeof entry.szName - 1));
-            entry.bEnable = jsonread::toBool(member(object, "Enable")) ? 1 : 0;
-            entry.nMaxTime = jsonread::toInt(member(object, "MaxTime"));
+            entry.bEnable = jsonread::truthy(CheckedJson::Member(object, "Enable")) ? 1 : 0;
+            entry.nMaxTime = CheckedJson::IntOr(CheckedJson::Member(object, "MaxTime"));
         }
     }
     return succeed(retLen, sizeof info);
@@ -328,16 +327,16 @@ int AudioOutQualizer_Parse(const char* json, void* out, unsigned int outSize, un
     const int n = static_cast<int>(std::min(lengthOf(table), static_cast<unsigned int>(kMaxOutputs)));
     int used = 0;
     for (int i = 0; i < n; ++i) {
-        const Value& steps = member(table.subscript(i), "EqualizerStep");
+        const Value& steps = CheckedJson::Member(table.subscript(i), "EqualizerStep");
         if (!steps.isArray() && !steps.isNull()) continue;
         tagCFG_AUDIO_OUT_EQUALIZER_CHANNEL& channel = info.stuChannels[used++];
         channel.nChannel = i;
         channel.nStepNum = static_cast<int>(std::min(lengthOf(steps), static_cast<unsigned int>(kMaxSteps)));
         for (int j = 0; j < channel.nStepNum; ++j) {
             const Value& step = steps.subscript(j);
-            channel.stuSteps[j].nMinFrequency = jsonread::toInt(member(step, "MinFrequency"));
-            channel.stuSteps[j].nMaxFrequency = jsonread::toInt(member(step, "MaxFrequency"));
-            channel.stuSteps[j].nGain = jsonread::toInt(member(step, "Gain"));
+            channel.stuSteps[j].nMinFrequency = CheckedJson::IntOr(CheckedJson::Member(step, "MinFrequency"));
+            channel.stuSteps[j].nMaxFrequency = CheckedJson::IntOr(CheckedJson::Member(step, "MaxFrequency"));
+            channel.stuSteps[j].nGain = CheckedJson::IntOr(CheckedJson::Member(step, "Gain"));
         }
     }
     info.nChannelNum = used;
@@ -391,7 +390,7 @@ int Telnet_Parse(const char* json, void* out, unsigned int outSize, unsigned int
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
-    static_cast<tagCFG_TELNET_INFO*>(out)->bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
+    static_cast<tagCFG_TELNET_INFO*>(out)->bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
     return succeed(retLen, sizeof(tagCFG_TELNET_INFO));
 }
 
@@ -407,10 +406,10 @@ int IOT_InfraredDetect_Parse(const char* json, void* out, unsigned int outSize, 
 {
     return parseIot<tagCFG_IOT_INFRARED_DETECT_INFO>(
         json, out, outSize, retLen, [](const Value& object, tagCFG_IOT_INFRARED_DETECT_INFO& info) {
-            const Value& enable = member(object, "Enable");
+            const Value& enable = CheckedJson::Member(object, "Enable");
             const int n = static_cast<int>(std::min(lengthOf(enable), 8u));
-            for (int i = 0; i < n; ++i) info.bEnable[i] = jsonread::toBool(enable.subscript(i)) ? 1 : 0;
-            info.nDetectRadius = jsonread::toInt(member(object, "DetectRadius"));
+            for (int i = 0; i < n; ++i) info.bEnable[i] = jsonread::truthy(enable.subscript(i)) ? 1 : 0;
+            info.nDetectRadius = CheckedJson::IntOr(CheckedJson::Member(object, "DetectRadius"));
         });
 }
 
@@ -427,8 +426,8 @@ int IOT_RecordHandle_Parse(const char* json, void* out, unsigned int outSize, un
 {
     return parseIot<tagCFG_IOT_RECORD_HANDLE_INFO>(json, out, outSize, retLen,
                                                    [](const Value& object, tagCFG_IOT_RECORD_HANDLE_INFO& info) {
-                                                       info.bEnable = jsonread::toBool(member(object, "Enable")) ? 1 : 0;
-                                                       info.nRecordTime = jsonread::toInt(member(object, "RecordTime"));
+                                                       info.bEnable = jsonread::truthy(CheckedJson::Member(object, "Enable")) ? 1 : 0;
+                                                       info.nRecordTime = CheckedJson::IntOr(CheckedJson::Member(object, "RecordTime"));
                                                    });
 }
 
@@ -445,8 +444,8 @@ int IOT_SnapHandle_Parse(const char* json, void* out, unsigned int outSize, unsi
 {
     return parseIot<tagCFG_IOT_SNAP_HANDLE_INFO>(json, out, outSize, retLen,
                                                  [](const Value& object, tagCFG_IOT_SNAP_HANDLE_INFO& info) {
-                                                     info.bEnable = jsonread::toBool(member(object, "Enable")) ? 1 : 0;
-                                                     info.nSnapNum = jsonread::toInt(member(object, "SnapNum"));
+                                                     info.bEnable = jsonread::truthy(CheckedJson::Member(object, "Enable")) ? 1 : 0;
+                                                     info.nSnapNum = CheckedJson::IntOr(CheckedJson::Member(object, "SnapNum"));
                                                  });
 }
 

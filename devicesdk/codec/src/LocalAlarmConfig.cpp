@@ -41,12 +41,12 @@ int sensorType(const Value& value)
 
 const Value& handlerOf(const Value& table)
 {
-    return jsonread::member(table, "EventHandler");
+    return CheckedJson::Member(table, "EventHandler");
 }
 
 bool readAlarmInput(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& info)
 {
-    readInt(jsonread::member(root, "params"), "channel", info.nChannelID);
+    readInt(CheckedJson::Member(root, "params"), "channel", info.nChannelID);
     readBool(table, "Enable", info.bEnable);
     readText(table, "Name", info.szChnName);
     if (given(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
@@ -171,7 +171,7 @@ void readRegionWindow(const Value& entry, CFG_MOTIONDETECT_REGION& window)
     window.nMotionRow = std::min(static_cast<int>(rows.size()), 32);
     window.nMotionCol = 22;
     for (int r = 0; r < window.nMotionRow; ++r) {
-        const unsigned int bits = jsonread::toUInt(rows.subscript(r));
+        const unsigned int bits = CheckedJson::UIntOr(rows.subscript(r));
         for (int c = 0; c < 22; ++c) window.byRegion[r][c] = (bits >> (21 - c)) & 1;
     }
 }
@@ -181,7 +181,7 @@ void readWindows(const Value& list, CFG_MOTIONDETECT_INFO& info)
     const int count = std::min(static_cast<int>(list.size()), 10);
     for (int i = 0; i < count; ++i) {
         const Value& entry = list.subscript(i);
-        if (jsonread::member(entry, "Region").isArray()) {
+        if (CheckedJson::Member(entry, "Region").isArray()) {
             info.abDetectRegion = 1;
             info.nRegionCount = count;
             readRegionWindow(entry, info.stuRegion[i]);
@@ -208,18 +208,18 @@ bool readMotion(const Value& table, CFG_MOTIONDETECT_INFO& info)
         info.bSRatioEn = 1;
         info.nSubRatio = CfgAsInt(table["SubRatio"]);
     }
-    const Value& windows = jsonread::member(table, "MotionDetectWindow");
+    const Value& windows = CheckedJson::Member(table, "MotionDetectWindow");
     if (windows.isArray()) readWindows(windows, info);
     if (given(table, "Level")) {
         info.bLevelEn = 1;
         info.nLevel = CfgAsInt(table["Level"]);
     }
-    const Value& region = jsonread::member(table, "Region");
+    const Value& region = CheckedJson::Member(table, "Region");
     if (region.isArray()) {
         info.nRow = std::min(static_cast<int>(region.size()), 32);
         info.nCol = 22;
         for (int r = 0; r < info.nRow; ++r) {
-            const unsigned int bits = jsonread::toUInt(region.subscript(r));
+            const unsigned int bits = CheckedJson::UIntOr(region.subscript(r));
             for (int k = 0; k < 32; ++k) info.byRegion[r][k] = (bits >> k) & 1;
         }
     }

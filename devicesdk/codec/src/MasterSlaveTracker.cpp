@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -88,11 +89,6 @@ int truncated(float value)
     return WholeOrZero<int>(value);
 }
 
-std::string text(const Value& value)
-{
-    return value.isString() ? CheckedJson::TextOr(value) : std::string();
-}
-
 void ParseConfigCameraInfo(const Value& value, tagCFG_CAMERA_TYPE_INFO& info)
 {
     if (!value.isArray()) return;
@@ -151,7 +147,7 @@ void ParseMasterSlaver_CalibrateMatrix(const Value& value, tagCFG_CALIBRATE_MATR
     const Value& matrix = value["Matrix"];
     if (matrix.isArray()) {
         info.nMatrixNum = static_cast<int>(std::min(matrix.size(), 8u));
-        for (int i = 0; i < info.nMatrixNum; ++i) info.dwMatrix[i] = jsonread::toUInt(matrix.subscript(i));
+        for (int i = 0; i < info.nMatrixNum; ++i) info.dwMatrix[i] = CheckedJson::UIntOr(matrix.subscript(i));
     }
     if (value["SlaveSN"].isString()) GetJsonString(value["SlaveSN"], info.szSlaveSN, sizeof info.szSlaveSN, true);
 }
@@ -178,7 +174,7 @@ void ParseMasterSlaver_CalibrateMatrixEx(const Value& value, tagCFG_CALIBRATE_MA
     const Value& matrix = value["Matrix"];
     if (matrix.isArray()) {
         element.nMatrixNum = static_cast<int>(std::min(matrix.size(), 32u));
-        for (int i = 0; i < element.nMatrixNum; ++i) element.dwMatrix[i] = jsonread::toUInt(matrix.subscript(i));
+        for (int i = 0; i < element.nMatrixNum; ++i) element.dwMatrix[i] = CheckedJson::UIntOr(matrix.subscript(i));
     }
     if (value["SlaveSN"].isString()) GetJsonString(value["SlaveSN"], element.szSlaveSN, sizeof element.szSlaveSN, true);
     if (value["MasterSN"].isString())
@@ -194,13 +190,13 @@ void ParseMasterSlaver_CalibrateMatrixEx(const Value& value, tagCFG_CALIBRATE_MA
                 for (int k = 0; k < 2; ++k) target.nMasterPoint[k] = CfgAsInt(pair["masterPoint"].subscript(k));
             if (!pair["slavePoint"].isNull())
                 for (int k = 0; k < 3; ++k)
-                    target.fSlavePoint[k] = static_cast<float>(jsonread::toDouble(pair["slavePoint"].subscript(k)));
+                    target.fSlavePoint[k] = static_cast<float>(CheckedJson::DoubleOr(pair["slavePoint"].subscript(k)));
         }
     }
     const Value& ratio = value["ExpectRatio"];
     if (ratio.isArray()) {
         element.bExpectRatio = 1;
-        for (int k = 0; k < 2; ++k) element.fExpectRatio[k] = static_cast<float>(jsonread::toDouble(ratio.subscript(k)));
+        for (int k = 0; k < 2; ++k) element.fExpectRatio[k] = static_cast<float>(CheckedJson::DoubleOr(ratio.subscript(k)));
     }
 }
 
@@ -309,7 +305,7 @@ int MasterSlaver_GLOBAL_Parse(const char* json, void* out, unsigned int outSize,
                    {"MaxFocus", g.fMaxFocus, false}};
     // Most of them travel as whole numbers: a fraction is dropped.
     for (const auto& n : numbers)
-        n.field = n.real ? static_cast<float>(jsonread::toDouble(table[n.name])) : static_cast<float>(CfgAsInt(table[n.name]));
+        n.field = n.real ? static_cast<float>(CheckedJson::DoubleOr(table[n.name])) : static_cast<float>(CfgAsInt(table[n.name]));
     for (int k = 0; k < 2; ++k) g.fTargetFaceSize[k] = static_cast<float>(CfgAsInt(table["TargetFaceSize"].subscript(k)));
     if (table["ZoomType"].isString()) {
         auto zoom = static_cast<tagCFG_ZOOM_TYPE>(g.emZoomType);
@@ -326,7 +322,7 @@ int MasterSlaver_GLOBAL_Parse(const char* json, void* out, unsigned int outSize,
         ParseConfigCameraInfo(table["CameraInfo"]["Dome"], g.stuDomeInfo);
     }
     if (!table["TrackZoomLevel"].isNull()) g.nTrackZoomLevel = CfgAsInt(table["TrackZoomLevel"]);
-    if (!table["ReturnPtzPreset"].isNull()) g.bReturnPtzPreset = jsonread::toBool(table["ReturnPtzPreset"]) ? 1 : 0;
+    if (!table["ReturnPtzPreset"].isNull()) g.bReturnPtzPreset = jsonread::truthy(table["ReturnPtzPreset"]) ? 1 : 0;
     return deliver(kGlobalMembers, g, out, outSize, retLen);
 }
 
@@ -375,7 +371,7 @@ int MasterSlaver_Caps_Parse(const char* json, void* out, unsigned int outSize, u
     const Value& modes = caps["SupportedTrackingMode"];
     for (unsigned int i = 0; modes.isArray() && i < modes.size(); ++i) {
         tagCFG_TRACKING_MODE mode = TRACKING_MODE_ALARM;
-        if (TrackingModeStr2Int(text(modes.subscript(static_cast<int>(i))).c_str(), mode))
+        if (TrackingModeStr2Int(CheckedJson::StringOrBoolText(modes.subscript(static_cast<int>(i))).c_str(), mode))
             own->bySupportedTrackingMode[mode] = 1;
     }
     const Value& cameras = caps["SupportedCameraInfo"];

@@ -54,11 +54,11 @@ void readMatrix(const Value& entry, tagCFG_ANALOG_MATRIX_INFO& matrix)
     matrix.nInputChannelCount = CfgAsInt(entry["InputChannelCount"]);
     matrix.nOutputChannelCount = CfgAsInt(entry["OutputChannelCount"]);
     readText(entry["Protocol"], matrix.szProtocol);
-    if (jsonread::has(entry, "CommPort")) {
+    if (CheckedJson::Has(entry, "CommPort")) {
         const Value& port = entry["CommPort"];
         matrix.nPortIndex = CfgAsInt(port["PortIndex"]);
         matrix.nAddress = CfgAsInt(port["Address"]);
-        if (jsonread::has(port, "Attribute")) ParseCommAttr(port["Attribute"], matrix.stuCommAttr);
+        if (CheckedJson::Has(port, "Attribute")) ParseCommAttr(port["Attribute"], matrix.stuCommAttr);
     }
     const Value& sources = entry["InputChannelSource"];
     if (!sources.isArray() || sources.size() == 0) return;
@@ -70,7 +70,7 @@ void readMatrix(const Value& entry, tagCFG_ANALOG_MATRIX_INFO& matrix)
         readText(element["Name"], source.szName);
         readText(element["ControlID"], source.szControlID);
         source.bActive = CfgAsInt(element["Active"]);
-        source.emFormat = ConvertInputChannlSourceFormat(jsonread::toText(element["Format"]).c_str());
+        source.emFormat = ConvertInputChannlSourceFormat(CheckedJson::StringOrBoolText(element["Format"]).c_str());
     }
 }
 
@@ -171,7 +171,7 @@ int LowerMatrixParse(const char* json, void* out, unsigned int outSize, unsigned
                     const Value& entry = outputs.subscript(j);
                     tagCFG_LOWER_MATRIX_OUTPUT& output = matrix.stuOutput[j];
                     readText(entry["Name"], output.szName);
-                    output.emSplitMode = displaynames::splitModeOf(jsonread::toText(entry["Mode"]));
+                    output.emSplitMode = displaynames::splitModeOf(CheckedJson::StringOrBoolText(entry["Mode"]));
                     const Value& inputs = entry["In"];
                     output.nInputChannelCount = static_cast<int>(std::min(inputs.size(), 64u));
                     for (int k = 0; k < output.nInputChannelCount; ++k)
@@ -208,7 +208,7 @@ int ComposeChannelParse(const char* json, void* out, unsigned int outSize, unsig
 {
     return plainframe::parse<tagCFG_COMPOSE_CHANNEL>(
         json, out, outSize, retLen, plainframe::nothingFirst, [](const Value& table, tagCFG_COMPOSE_CHANNEL& compose) {
-            compose.emSplitMode = displaynames::splitModeOf(jsonread::toText(table["Split"]));
+            compose.emSplitMode = displaynames::splitModeOf(CheckedJson::StringOrBoolText(table["Split"]));
             const Value& channels = table["ChannelCombination"];
             compose.nChannelCount = static_cast<int>(std::min(channels.size(), 256u));
             for (int k = 0; k < compose.nChannelCount; ++k)

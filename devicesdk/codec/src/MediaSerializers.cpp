@@ -23,7 +23,7 @@ bool deserialize(const Value& table, tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL& config)
         const Value& combination = table.subscript(i)["Combination"];
         tagCFG_AUDIO_MIX_CHANNEL_INFO& mix = config.stuMixChannel[i];
         mix.nChannelNum = fitting(combination, 32);
-        for (int c = 0; c < mix.nChannelNum; ++c) mix.nChannels[c] = jsonread::toInt(combination.subscript(c));
+        for (int c = 0; c < mix.nChannelNum; ++c) mix.nChannels[c] = CheckedJson::IntOr(combination.subscript(c));
     }
     return true;
 }
@@ -41,13 +41,13 @@ bool serialize(const tagCFG_AUDIO_MIX_CHANNEL_INFO_ALL& config, Value& table)
 bool deserialize(const Value& table, tagCFG_AUDIO_TOUCH_INFO_ALL& config)
 {
     config.bEnable = readFlag(table["Enable"]);
-    if (!jsonread::has(table, "Info")) return false;
+    if (!CheckedJson::Has(table, "Info")) return false;
     const Value& info = table["Info"];
     if (!info.isArray()) return true;
     config.nAudioTouchNum = fitting(info, 64);
     for (int i = 0; i < config.nAudioTouchNum; ++i) {
         const Value& entry = info.subscript(i);
-        config.nPitch[i] = entry.isNull() ? kNoPitch : jsonread::toInt(entry["Pitch"]);
+        config.nPitch[i] = entry.isNull() ? kNoPitch : CheckedJson::IntOr(entry["Pitch"]);
     }
     return true;
 }
@@ -66,14 +66,14 @@ bool serialize(const tagCFG_AUDIO_TOUCH_INFO_ALL& config, Value& table)
 bool deserialize(const Value& table, tagCFG_VIDEO_MOSAIC_INFO& config)
 {
     config.bEnable = readFlag(table["Enable"]);
-    if (!jsonread::has(table, "Regions")) return false;
+    if (!CheckedJson::Has(table, "Regions")) return false;
     const Value& regions = table["Regions"];
     if (regions.isArray()) {
         config.nRegionNum = fitting(regions, 4);
         for (int i = 0; i < config.nRegionNum; ++i)
-            for (int k = 0; k < 4; ++k) config.stuRegion[i][k] = jsonread::toInt(regions.subscript(i).subscript(k));
+            for (int k = 0; k < 4; ++k) config.stuRegion[i][k] = CheckedJson::IntOr(regions.subscript(i).subscript(k));
     }
-    config.nMosaic = jsonread::toInt(table["Mosaic"]);
+    config.nMosaic = CheckedJson::IntOr(table["Mosaic"]);
     return true;
 }
 
@@ -90,9 +90,9 @@ bool deserialize(const Value& table, tagCFG_MASTERSLAVE_LINKAGE_INFO& config)
 {
     config.bEnable = readFlag(table["Enable"]);
     config.bAutoTrack = readFlag(table["AutoTrack"]);
-    config.nAutoTrackTime[0] = jsonread::toInt(table["AutoTrackTime"].subscript(0));
-    config.nAutoTrackTime[1] = jsonread::toInt(table["AutoTrackTime"].subscript(1));
-    config.nLocateUnlockTime = jsonread::toInt(table["LocateUnlockTime"]);
+    config.nAutoTrackTime[0] = CheckedJson::IntOr(table["AutoTrackTime"].subscript(0));
+    config.nAutoTrackTime[1] = CheckedJson::IntOr(table["AutoTrackTime"].subscript(1));
+    config.nLocateUnlockTime = CheckedJson::IntOr(table["LocateUnlockTime"]);
     const Value& areas = table["PriorityArea"];
     if (areas.isArray()) config.nPriorityAreaNum = static_cast<int>(areas.size());
     for (int i = 0; i < fitting(areas, 8); ++i) JsonRect::parse(areas.subscript(i), config.stuPriorityArea[i]);
@@ -114,24 +114,24 @@ bool serialize(const tagCFG_MASTERSLAVE_LINKAGE_INFO& config, Value& table)
 bool deserialize(const Value& table, tagCFG_MASTERSLAVE_GROUP_INFO& config)
 {
     readText(table["Name"], config.szName);
-    config.nGroup = jsonread::toInt(table["Group"]);
+    config.nGroup = CheckedJson::IntOr(table["Group"]);
     const Value& type = table["MasterType"];
     config.emMasterType = 0;
     for (int t = 1; t <= 2; ++t)
         if (type.isString() && CheckedJson::TextOr(type) == s_strMasterType[t]) config.emMasterType = t;
-    const int counts = jsonread::toInt(table["Type"]);
+    const int counts = CheckedJson::IntOr(table["Type"]);
     config.nMasterNum = counts / 10;
     config.nSlaverNum = counts % 10;
     const Value& masters = table["Master"];
     for (int i = 0; i < bounded(config.nMasterNum, fitting(masters, 5)); ++i) {
-        config.stuMaster[i].nChannel = jsonread::toInt(masters.subscript(i)["Channel"]);
+        config.stuMaster[i].nChannel = CheckedJson::IntOr(masters.subscript(i)["Channel"]);
         readText(masters.subscript(i)["Serial"], config.stuMaster[i].szSerial);
     }
     const Value& slaves = table["Slaver"];
     for (int i = 0; i < bounded(config.nSlaverNum, fitting(slaves, 5)); ++i) {
         const Value& slave = slaves.subscript(i);
         tagCFG_SLAVER_DEV_INFO& info = config.stuSlaver[i];
-        info.nChannel = jsonread::toInt(slave["Channel"]);
+        info.nChannel = CheckedJson::IntOr(slave["Channel"]);
         readText(slave["Serial"], info.szSerial);
         info.nPointNum = fitting(slave["Region"], 20);
         for (int p = 0; p < info.nPointNum; ++p) JsonPoint::parse(slave["Region"].subscript(p), info.stuRegion[p]);

@@ -25,12 +25,12 @@ constexpr int capacity()
 template <class Tour>
 void parse(const DuzADE::Json::Value& entry, Tour& tour, int Tour::*split)
 {
-    tour.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-    const DuzADE::Json::Value& mode = jsonread::member(entry, "Split");
+    tour.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    const DuzADE::Json::Value& mode = CheckedJson::Member(entry, "Split");
     const SplitModeNames* names = RegisteredSplitModeNames();
     int number = 0;
     if (mode.isString() && names && names->ToMode(CheckedJson::TextOr(mode), number)) tour.*split = number;
-    const DuzADE::Json::Value& channels = jsonread::member(entry, "Channels");
+    const DuzADE::Json::Value& channels = CheckedJson::Member(entry, "Channels");
     tour.nChannelCount = channels.isArray() ? std::min(static_cast<int>(channels.size()), capacity<Tour>()) : 0;
     for (int c = 0; c < tour.nChannelCount; ++c) tour.nChannels[c] = CfgAsInt(channels.subscript(c));
 }

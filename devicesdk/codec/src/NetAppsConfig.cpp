@@ -9,7 +9,6 @@
 #include "ConfigText.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -24,12 +23,12 @@ constexpr int kDays = 7;
 // Each setter reads its member only when the reply holds it.
 void readInt(const Value& object, const char* name, int& field)
 {
-    if (present(object, name)) field = jsonread::toInt(member(object, name));
+    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
 }
 
 void readBool(const Value& object, const char* name, int& field)
 {
-    if (present(object, name)) field = jsonread::toBool(member(object, name)) ? 1 : 0;
+    if (present(object, name)) field = jsonread::truthy(CheckedJson::Member(object, name)) ? 1 : 0;
 }
 
 bool acceptArguments(const char* json, const void* out, unsigned int outSize, size_t size)
@@ -42,8 +41,8 @@ void readSection(const Value& day, int s, tagCFG_TIME_SECTION& section)
     char en[8], time[8];
     snprintf(en, sizeof en, "En%d", s);
     snprintf(time, sizeof time, "Time%d", s);
-    section.dwRecordMask = jsonread::toInt(member(day, en));
-    const std::string text = jsonread::toText(member(day, time));
+    section.dwRecordMask = CheckedJson::IntOr(CheckedJson::Member(day, en));
+    const std::string text = CheckedJson::StringOrBoolText(CheckedJson::Member(day, time));
     int* fields[6] = {&section.nBeginHour, &section.nBeginMin, &section.nBeginSec,
                       &section.nEndHour,   &section.nEndMin,   &section.nEndSec};
     int values[6] = {};
@@ -90,8 +89,8 @@ int Net_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     std::unique_ptr<tagCFG_NAS_INFO> local(new (std::nothrow) tagCFG_NAS_INFO());
     if (!local) return 0;
     tagCFG_NAS_INFO& info = *local;
-    const Value& nas = member(root, "NAS");
-    if (present(nas, "En")) info.dwEnable = jsonread::toUInt(member(nas, "En"));
+    const Value& nas = CheckedJson::Member(root, "NAS");
+    if (present(nas, "En")) info.dwEnable = CheckedJson::UIntOr(CheckedJson::Member(nas, "En"));
     readInt(nas, "Version", info.nVersion);
     readInt(nas, "Protocol", info.nProtocol);
     configtext::readPresent(nas, "Address", info.szAddress);
@@ -101,7 +100,7 @@ int Net_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     configtext::readPresent(nas, "Directory", info.szDirectory);
     readInt(nas, "FileLen", info.nFileLen);
     readInt(nas, "Interval", info.nInterval);
-    const Value& channels = member(nas, "ChnTime");
+    const Value& channels = CheckedJson::Member(nas, "ChnTime");
     for (int c = 0; c < kChannels; ++c) {
         for (int d = 0; d < kDays; ++d) {
             const Value& day = channels.subscript(c).subscript(d);
@@ -146,17 +145,17 @@ int Net_Mobile_Parse(const char* json, void* out, unsigned int outSize, unsigned
     if (!acceptArguments(json, out, outSize, sizeof(tagCFG_MOBILE_INFO))) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    const Value& sending = member(codecframe::table(root), "EventMessageSending");
+    const Value& sending = CheckedJson::Member(codecframe::table(root), "EventMessageSending");
     tagCFG_MOBILE_INFO& info = *static_cast<tagCFG_MOBILE_INFO*>(out);
     readBool(sending, "Enable", info.bEnable);
     if (present(sending, "Type")) {
         char type[8];
-        configtext::read(member(sending, "Type"), type);
+        configtext::read(CheckedJson::Member(sending, "Type"), type);
         info.emMsgType = strcmp(type, "SMS") == 0 ? EM_CFG_MSG_TYPE_SMS
                          : strcmp(type, "MMS") == 0 ? EM_CFG_MSG_TYPE_MMS : EM_CFG_MSG_TYPE_UNKNOWN;
     }
     configtext::readPresent(sending, "Title", info.szTitle);
-    if (member(sending, "Receivers").isArray()) readRows(member(sending, "Receivers"), info.nReceiverNum, info.szReceivers);
+    if (CheckedJson::Member(sending, "Receivers").isArray()) readRows(CheckedJson::Member(sending, "Receivers"), info.nReceiverNum, info.szReceivers);
     return succeed(retLen, sizeof info);
 }
 
@@ -210,12 +209,12 @@ int Net_Email_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     configtext::readPresent(table, "Password", info.szPassword);
     readBool(table, "Anonymous", info.bAnonymous);
     configtext::readPresent(table, "SendAddress", info.szSendAddress);
-    if (member(table, "Receivers").isArray()) readRows(member(table, "Receivers"), info.nRetReceiversNum, info.szReceivers);
+    if (CheckedJson::Member(table, "Receivers").isArray()) readRows(CheckedJson::Member(table, "Receivers"), info.nRetReceiversNum, info.szReceivers);
     configtext::readPresent(table, "Title", info.szTitle);
     readBool(table, "OnlyAttachment", info.bOnlyAttachment);
     readBool(table, "AttachEnable", info.bAttachEnable);
     readInt(table, "SendInterv", info.nSendInterv);
-    const Value& health = member(table, "HealthReport");
+    const Value& health = CheckedJson::Member(table, "HealthReport");
     if (!health.isNull()) {
         info.abHealthReport = true;
         readBool(health, "Enable", info.bHealthReport);
@@ -277,6 +276,6 @@ int LowRateWPAN_Caps_Parse(const char* json, void* out, unsigned int outSize, un
     if (!acceptArguments(json, out, outSize, sizeof(tagCFG_LOWRATEWPAN_CAPS_INFO))) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    readInt(member(member(root, "params"), "caps"), "MaxPageSize", static_cast<tagCFG_LOWRATEWPAN_CAPS_INFO*>(out)->nMaxPageSize);
+    readInt(CheckedJson::Member(CheckedJson::Member(root, "params"), "caps"), "MaxPageSize", static_cast<tagCFG_LOWRATEWPAN_CAPS_INFO*>(out)->nMaxPageSize);
     return succeed(retLen, sizeof(tagCFG_LOWRATEWPAN_CAPS_INFO));
 }

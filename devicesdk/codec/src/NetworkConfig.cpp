@@ -16,7 +16,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -46,12 +45,7 @@ void readText(const Value& value, char (&field)[N])
 
 bool present(const Value& table, const char* name)
 {
-    return !member(table, name).isNull();
-}
-
-int asInt(const Value& table, const char* name)
-{
-    return jsonread::toInt(member(table, name));
+    return !CheckedJson::Member(table, name).isNull();
 }
 
 bool succeed(unsigned int* retLen, unsigned int length)
@@ -70,21 +64,21 @@ int finish(const Value& root, char* out, unsigned int outSize)
 void readInterface(const std::string& name, const Value& object, tagCFG_NETWORK_INTERFACE& face)
 {
     GetJsonString(Value(name), face.szName, sizeof face.szName, true);
-    readText(member(object, "IPAddress"), face.szIP);
-    readText(member(object, "SubnetMask"), face.szSubnetMask);
-    readText(member(object, "DefaultGateway"), face.szDefGateway);
-    readText(member(object, "PhysicalAddress"), face.szMacAddress);
-    face.bDhcpEnable = asInt(object, "DhcpEnable");
-    face.bDnsAutoGet = asInt(object, "DnsAutoGet");
-    face.nMTU = asInt(object, "MTU");
-    face.bEnable = asInt(object, "Enable");
-    face.bReservedIP = asInt(object, "EnableDhcpReservedIP");
-    face.emNetMode = exactIndex(kNetModes, jsonread::toText(member(object, "NetMode")));
-    face.emNetType = exactIndex(kNetTypes, jsonread::toText(member(object, "Type")));
-    const Value& dns = member(object, "DnsServers");
+    readText(CheckedJson::Member(object, "IPAddress"), face.szIP);
+    readText(CheckedJson::Member(object, "SubnetMask"), face.szSubnetMask);
+    readText(CheckedJson::Member(object, "DefaultGateway"), face.szDefGateway);
+    readText(CheckedJson::Member(object, "PhysicalAddress"), face.szMacAddress);
+    face.bDhcpEnable = CheckedJson::IntOr(CheckedJson::Member(object, "DhcpEnable"));
+    face.bDnsAutoGet = CheckedJson::IntOr(CheckedJson::Member(object, "DnsAutoGet"));
+    face.nMTU = CheckedJson::IntOr(CheckedJson::Member(object, "MTU"));
+    face.bEnable = CheckedJson::IntOr(CheckedJson::Member(object, "Enable"));
+    face.bReservedIP = CheckedJson::IntOr(CheckedJson::Member(object, "EnableDhcpReservedIP"));
+    face.emNetMode = exactIndex(kNetModes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "NetMode")));
+    face.emNetType = exactIndex(kNetTypes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "Type")));
+    const Value& dns = CheckedJson::Member(object, "DnsServers");
     for (int i = 0; i < 2; ++i) readText(dns.subscript(i), face.szDnsServers[i]);
-    const Value& bonding = member(object, "Bonding");
-    face.nBonding = bonding.isNull() ? -1 : (jsonread::toBool(bonding) ? 1 : 0);
+    const Value& bonding = CheckedJson::Member(object, "Bonding");
+    face.nBonding = bonding.isNull() ? -1 : (jsonread::truthy(bonding) ? 1 : 0);
 }
 
 void writeInterface(const tagCFG_NETWORK_INTERFACE& face, Value& object)
@@ -137,15 +131,15 @@ uint32_t sizeOf(int declared)
 void readMulticast(const Value& entry, tagCFG_MULTICAST_INFO& info)
 {
     info.nStructSize = sizeof info;
-    info.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-    info.nPort = asInt(entry, "Port");
-    info.nChannelID = asInt(entry, "Channel");
-    const std::string type = jsonread::toText(member(entry, "StreamType"));
+    info.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    info.nPort = CheckedJson::IntOr(CheckedJson::Member(entry, "Port"));
+    info.nChannelID = CheckedJson::IntOr(CheckedJson::Member(entry, "Channel"));
+    const std::string type = CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "StreamType"));
     info.nStreamType = 0;
     for (int t = 0; t < 6; ++t)
         if (strcasecmp(type.c_str(), kStreamTypes[t]) == 0) info.nStreamType = t;
-    readText(member(entry, "LocalAddr"), info.szLocalAddr);
-    readText(member(entry, "MulticastAddr"), info.szMulticastAddr);
+    readText(CheckedJson::Member(entry, "LocalAddr"), info.szLocalAddr);
+    readText(CheckedJson::Member(entry, "MulticastAddr"), info.szMulticastAddr);
 }
 
 struct Group {
@@ -170,15 +164,15 @@ const Group kGroups[] = {
 void Net_Parse_Register_Info(const Value& server, tagCFG_REGISTER_SERVER_INFO& info)
 {
     if (server.isNull()) return;
-    if (present(server, "Enable")) info.bEnable = jsonread::toBool(member(server, "Enable")) ? 1 : 0;
-    if (present(server, "DeviceID")) readText(member(server, "DeviceID"), info.szDeviceID);
-    const Value& servers = member(server, "Servers");
+    if (present(server, "Enable")) info.bEnable = jsonread::truthy(CheckedJson::Member(server, "Enable")) ? 1 : 0;
+    if (present(server, "DeviceID")) readText(CheckedJson::Member(server, "DeviceID"), info.szDeviceID);
+    const Value& servers = CheckedJson::Member(server, "Servers");
     if (!servers.isArray()) return;
     info.nServersNum = static_cast<int>(std::min(servers.size(), static_cast<unsigned int>(kMaxServers)));
     for (int i = 0; i < info.nServersNum; ++i) {
         const Value& s = servers.subscript(i);
-        if (present(s, "Port")) info.stuServers[i].nPort = asInt(s, "Port");
-        if (present(s, "Address")) readText(member(s, "Address"), info.stuServers[i].szAddress);
+        if (present(s, "Port")) info.stuServers[i].nPort = CheckedJson::IntOr(CheckedJson::Member(s, "Port"));
+        if (present(s, "Address")) readText(CheckedJson::Member(s, "Address"), info.stuServers[i].szAddress);
     }
 }
 
@@ -270,13 +264,13 @@ int Net_Network_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     tagCFG_NETWORK_INFO& info = *static_cast<tagCFG_NETWORK_INFO*>(out);
-    readText(member(table, "Hostname"), info.szHostName);
-    readText(member(table, "Domain"), info.szDomain);
-    readText(member(table, "DefaultInterface"), info.szDefInterface);
+    readText(CheckedJson::Member(table, "Hostname"), info.szHostName);
+    readText(CheckedJson::Member(table, "Domain"), info.szDomain);
+    readText(CheckedJson::Member(table, "DefaultInterface"), info.szDefInterface);
     if (table.isObject()) {
         // Interfaces past the 32 records are dropped.
         for (const std::string& name : table.getMemberNames()) {
-            const Value& object = member(table, name.c_str());
+            const Value& object = CheckedJson::Member(table, name.c_str());
             if (!object.isObject() || object.size() == 0) continue;
             if (info.nInterfaceNum == kMaxInterfaces) break;
             readInterface(name, object, info.stuInterfaces[info.nInterfaceNum++]);
@@ -322,15 +316,15 @@ int Net_DVRIP_Parse(const char* json, void* out, unsigned int outSize, unsigned 
                    {"UDPPort", &tagCFG_DVRIP_INFO::nUDPPort},
                    {"MCASTPort", &tagCFG_DVRIP_INFO::nMCASTPort}};
     for (const auto& n : numbers)
-        if (present(table, n.name)) info.*n.field = asInt(table, n.name);
-    if (present(table, "MCASTEnable")) info.bMCASTEnable = jsonread::toBool(member(table, "MCASTEnable")) ? 1 : 0;
-    if (present(table, "MCASTAddress")) readText(member(table, "MCASTAddress"), info.szMCASTAddress);
+        if (present(table, n.name)) info.*n.field = CheckedJson::IntOr(CheckedJson::Member(table, n.name));
+    if (present(table, "MCASTEnable")) info.bMCASTEnable = jsonread::truthy(CheckedJson::Member(table, "MCASTEnable")) ? 1 : 0;
+    if (present(table, "MCASTAddress")) readText(CheckedJson::Member(table, "MCASTAddress"), info.szMCASTAddress);
     const bool single = present(table, "RegisterServer");
     if (single) {
         info.nRegistersNum = 1;
-        Net_Parse_Register_Info(member(table, "RegisterServer"), info.stuRegisters[0]);
+        Net_Parse_Register_Info(CheckedJson::Member(table, "RegisterServer"), info.stuRegisters[0]);
     }
-    const Value& extra = member(table, "RegisterServerEx");
+    const Value& extra = CheckedJson::Member(table, "RegisterServerEx");
     if (extra.isArray()) {
         const int room = single ? kMaxRegisters - 1 : kMaxRegisters;
         const int h = std::min(static_cast<int>(std::min(extra.size(), 1024u)), room);
@@ -338,7 +332,7 @@ int Net_DVRIP_Parse(const char* json, void* out, unsigned int outSize, unsigned 
         info.nRegistersNum += h;
     }
     if (present(table, "StreamPolicy"))
-        info.emStreamPolicy = Net_Parse_StreamPolicy(jsonread::toText(member(table, "StreamPolicy")));
+        info.emStreamPolicy = Net_Parse_StreamPolicy(CheckedJson::StringOrBoolText(CheckedJson::Member(table, "StreamPolicy")));
     return succeed(retLen, sizeof info) ? 1 : 0;
 }
 
@@ -372,14 +366,14 @@ int Net_RTSP_Parse(const char* json, void* out, unsigned int outSize, unsigned i
     const bool parsed = codecframe::readReply(json, root, codecframe::Result::Ignored);
     const Value& table = codecframe::table(root);
     if (parsed && !table.isNull()) {
-        if (present(table, "Enable")) local.bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
-        if (present(table, "Port")) local.nPort = asInt(table, "Port");
-        const Value& rtp = member(table, "RTP");
-        if (present(rtp, "StartPort")) local.nRtpStartPort = asInt(rtp, "StartPort");
-        if (present(rtp, "EndPort")) local.nRtpEndPort = asInt(rtp, "EndPort");
-        const Value& http = member(table, "RtspOverHttp");
-        if (present(http, "Enable")) local.bHttpEnable = jsonread::toBool(member(http, "Enable")) ? 1 : 0;
-        if (present(http, "Port")) local.nHttpPort = asInt(http, "Port");
+        if (present(table, "Enable")) local.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+        if (present(table, "Port")) local.nPort = CheckedJson::IntOr(CheckedJson::Member(table, "Port"));
+        const Value& rtp = CheckedJson::Member(table, "RTP");
+        if (present(rtp, "StartPort")) local.nRtpStartPort = CheckedJson::IntOr(CheckedJson::Member(rtp, "StartPort"));
+        if (present(rtp, "EndPort")) local.nRtpEndPort = CheckedJson::IntOr(CheckedJson::Member(rtp, "EndPort"));
+        const Value& http = CheckedJson::Member(table, "RtspOverHttp");
+        if (present(http, "Enable")) local.bHttpEnable = jsonread::truthy(CheckedJson::Member(http, "Enable")) ? 1 : 0;
+        if (present(http, "Port")) local.nHttpPort = CheckedJson::IntOr(CheckedJson::Member(http, "Port"));
     }
     ConvertOutputParamRTSP(&local, static_cast<tagCFG_RTSP_INFO_OUT*>(out));
     if (!parsed) return 0;
@@ -413,9 +407,9 @@ int Net_Multicast_Parse(const char* json, void* out, unsigned int outSize, unsig
     Value root;
     const bool parsed = codecframe::readReply(json, root, codecframe::Result::Ignored);
     const Value& table = codecframe::table(root);
-    if (parsed && !member(root, "result").isNull() && !table.isNull()) {
+    if (parsed && !CheckedJson::Member(root, "result").isNull() && !table.isNull()) {
         for (const Group& g : kGroups) {
-            const Value& entries = member(table, g.name);
+            const Value& entries = CheckedJson::Member(table, g.name);
             if (!entries.isArray()) continue;
             tagCFG_MULTICASTS_INFO& group = local.get()->*g.out;
             group.nCount = static_cast<int>(std::min(entries.size(), static_cast<unsigned int>(kMaxMulticasts)));

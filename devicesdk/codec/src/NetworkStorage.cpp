@@ -12,7 +12,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -27,7 +26,7 @@ const char* const kClouds[] = {"", "BaiduCloud", "GoogleDrive", "Dropbox"};
 template <size_t N>
 int exactIndex(const char* const (&words)[N], const Value& value)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 1; i < N; ++i)
         if (text == words[i]) return static_cast<int>(i);
     return 0;
@@ -62,20 +61,20 @@ int maskToText(int mask)
 
 void readServer(const Value& entry, tagCFG_NAS_SERVER_INFO& server)
 {
-    server.bEnable = jsonread::toInt(member(entry, "Enable"));
-    configtext::read(member(entry, "Name"), server.szName);
-    server.emProtocol = exactIndex(kProtocols, member(entry, "Protocol"));
-    configtext::read(member(entry, "Address"), server.szAddress);
-    server.nPort = jsonread::toInt(member(entry, "Port"));
-    configtext::read(member(entry, "UserName"), server.szUserName);
-    configtext::read(member(entry, "Password"), server.szPassword);
-    configtext::read(member(entry, "Directory"), server.szDirectory);
-    server.emCharEncoding = exactIndex(kEncodings, member(entry, "CharacterEncoding"));
-    server.nTimeOut = jsonread::toUInt(member(entry, "TimeOut"));
-    server.nStreamID = jsonread::toUInt(member(entry, "StreamID"));
-    GetJsonTime(member(entry, "UpdateTime"), server.stuUpdateTime);
-    if (present(entry, "CloudProtocol")) server.emCloudProtocol = exactIndex(kClouds, member(entry, "CloudProtocol"));
-    if (present(entry, "SubDirectory")) configtext::read(member(entry, "SubDirectory"), server.szSubDirectory);
+    server.bEnable = CheckedJson::IntOr(CheckedJson::Member(entry, "Enable"));
+    configtext::read(CheckedJson::Member(entry, "Name"), server.szName);
+    server.emProtocol = exactIndex(kProtocols, CheckedJson::Member(entry, "Protocol"));
+    configtext::read(CheckedJson::Member(entry, "Address"), server.szAddress);
+    server.nPort = CheckedJson::IntOr(CheckedJson::Member(entry, "Port"));
+    configtext::read(CheckedJson::Member(entry, "UserName"), server.szUserName);
+    configtext::read(CheckedJson::Member(entry, "Password"), server.szPassword);
+    configtext::read(CheckedJson::Member(entry, "Directory"), server.szDirectory);
+    server.emCharEncoding = exactIndex(kEncodings, CheckedJson::Member(entry, "CharacterEncoding"));
+    server.nTimeOut = CheckedJson::UIntOr(CheckedJson::Member(entry, "TimeOut"));
+    server.nStreamID = CheckedJson::UIntOr(CheckedJson::Member(entry, "StreamID"));
+    GetJsonTime(CheckedJson::Member(entry, "UpdateTime"), server.stuUpdateTime);
+    if (present(entry, "CloudProtocol")) server.emCloudProtocol = exactIndex(kClouds, CheckedJson::Member(entry, "CloudProtocol"));
+    if (present(entry, "SubDirectory")) configtext::read(CheckedJson::Member(entry, "SubDirectory"), server.szSubDirectory);
 }
 
 void writeServer(const tagCFG_NAS_SERVER_INFO& server, Value& node)
@@ -109,15 +108,15 @@ int capacityOf(const tagCFG_REMOTE_STORAGELIMIT_ENTRY& entry)
 
 void readLimit(const Value& object, tagCFG_REMOTE_STORAGELIMIT_ENTRY& entry)
 {
-    if (present(object, "Name")) parseJsonNodeToStr(member(object, "Name"), entry.szName, sizeof entry.szName);
-    if (isIntegral(member(object, "FileLength"))) entry.nFileLength = jsonread::toInt(member(object, "FileLength"));
-    if (isIntegral(member(object, "Interval"))) entry.nInterval = jsonread::toInt(member(object, "Interval"));
+    if (present(object, "Name")) parseJsonNodeToStr(CheckedJson::Member(object, "Name"), entry.szName, sizeof entry.szName);
+    if (isIntegral(CheckedJson::Member(object, "FileLength"))) entry.nFileLength = CheckedJson::IntOr(CheckedJson::Member(object, "FileLength"));
+    if (isIntegral(CheckedJson::Member(object, "Interval"))) entry.nInterval = CheckedJson::IntOr(CheckedJson::Member(object, "Interval"));
     // Without a schedule buffer the entry gets no channels, and the entries
     // after it are still read.
-    const Value& channels = member(object, "Channels");
+    const Value& channels = CheckedJson::Member(object, "Channels");
     entry.nChnCount = static_cast<int>(std::min(static_cast<unsigned int>(capacityOf(entry)), channels.size()));
     for (int c = 0; c < entry.nChnCount; ++c) {
-        const Value& days = member(channels.subscript(c), "TimeSchedule");
+        const Value& days = CheckedJson::Member(channels.subscript(c), "TimeSchedule");
         for (unsigned int d = 0; d < std::min(days.size(), 7u); ++d) {
             const Value& day = days.subscript(static_cast<int>(d));
             for (unsigned int s = 0; s < std::min(day.size(), 2u); ++s) {
@@ -169,7 +168,7 @@ int Storage_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigne
         return parsed;
     }
     info.nNasType = 1;
-    if (!jsonread::toBool(member(root, "result"))) return 0;
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return 0;
     const Value& table = codecframe::table(root);
     if (table.isArray()) {
         const int n = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxEntries)));
@@ -202,12 +201,12 @@ int MetaData_Server_Parse(const char* json, void* out, unsigned int outSize, uns
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
-    local.bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
-    configtext::read(member(table, "Address"), local.szAddress);
-    local.nPort = jsonread::toInt(member(table, "Port"));
-    configtext::read(member(table, "UserName"), local.szUserName);
-    configtext::read(member(table, "Password"), local.szPassword);
-    configtext::read(member(table, "DeviceID"), local.szDeviceID);
+    local.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    configtext::read(CheckedJson::Member(table, "Address"), local.szAddress);
+    local.nPort = CheckedJson::IntOr(CheckedJson::Member(table, "Port"));
+    configtext::read(CheckedJson::Member(table, "UserName"), local.szUserName);
+    configtext::read(CheckedJson::Member(table, "Password"), local.szPassword);
+    configtext::read(CheckedJson::Member(table, "DeviceID"), local.szDeviceID);
     convertMetaData(&local, sizeof local, static_cast<__tagCFG_METADATA_SERVER*>(out), outSize);
     return configtext::succeed(retLen, sizeof local);
 }

@@ -41,7 +41,7 @@ int RuleParse_EVENT_IVS_FIREDETECTION(const Value& config, void* out, const tagC
     auto& rule = *static_cast<tagCFG_FIRE_INFO*>(out);
     readObjectRegion(config, rule);
     // Read whatever is there: an absent sensitivity reads 0.
-    rule.nSensitivity = jsonread::toInt(jsonread::member(config, "Sensitivity"));
+    rule.nSensitivity = CheckedJson::IntOr(CheckedJson::Member(config, "Sensitivity"));
     rulecommon::copyGeneral(rule, general);
     return 1;
 }

@@ -114,7 +114,7 @@ void resetDisplaySource(AV_CFG_ChannelDisplaySource& record)
 // source (a display source's window or a layout window's "Source").
 void readSource(const Value& source, AV_CFG_DisplaySource& window)
 {
-    window.bEnable = jsonread::toBool(source["Enable"]) ? 1 : 0;
+    window.bEnable = jsonread::truthy(source["Enable"]) ? 1 : 0;
     readText(source["Device"], window.szDevice);
     window.nVideoChannel = CfgAsInt(source["VideoChannel"]);
     displaynames::readStreamType(source["VideoStream"], window.nVideoStream);
@@ -183,7 +183,7 @@ void writeRecordMode(const AV_CFG_RecordMode& record, Value& entry)
 void readLayoutWindow(const Value& element, AV_CFG_DisplaySource& window)
 {
     readSource(element["Source"], window);
-    window.bWindowEnable = jsonread::toBool(element["Enable"]) ? 1 : 0;
+    window.bWindowEnable = jsonread::truthy(element["Enable"]) ? 1 : 0;
 }
 
 void writeLayoutWindow(const AV_CFG_DisplaySource& window, Value& element)
@@ -251,8 +251,8 @@ int ParseVideoOut(const Value& entry, AV_CFG_VideoOutAttr& record)
     if (format.isString())
         for (int i = 0; i < 6; ++i)
             if (CheckedJson::TextOr(format) == kOutputFormats[i]) record.nFormat = i;
-    record.bIQIMode = jsonread::toBool(entry["IQIMode"]) ? 1 : 0;
-    const std::string scan = jsonread::toText(mode["ScanFormat"]);
+    record.bIQIMode = jsonread::truthy(entry["IQIMode"]) ? 1 : 0;
+    const std::string scan = CheckedJson::StringOrBoolText(mode["ScanFormat"]);
     record.nScanFormat = scan == "INTERLACE" ? 1 : 0;
     return 1;
 }
@@ -278,7 +278,7 @@ int PacketVideoOut(const AV_CFG_VideoOutAttr& record, Value& entry)
 
 int ParseMonitorTour(const Value& entry, AV_CFG_MonitorTour& record)
 {
-    record.bEnable = jsonread::toBool(entry["Enable"]) ? 1 : 0;
+    record.bEnable = jsonread::truthy(entry["Enable"]) ? 1 : 0;
     record.nInterval = CfgAsInt(entry["Interval"]);
     const Value& masks = entry["Mask"];
     record.nMaskNum = 0;

@@ -16,7 +16,7 @@ const char* const s_strTransferPlatform[] = {"", "Halvex", "JTBB"};
 template <size_t N>
 int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    const int found = nametable::find(names, jsonread::toText(value));
+    const int found = nametable::find(names, CheckedJson::StringOrBoolText(value));
     return found < 0 ? 0 : found;
 }
 
@@ -65,12 +65,12 @@ bool deserialize(const DuzADE::Json::Value& table, tagCFG_GPS_INFO_ALL& out)
     for (int i = 0; i < out.nCfgNum; ++i) {
         const DuzADE::Json::Value& module = table.subscript(i);
         tagCFG_GPS_INFO& gps = out.stuGpsInfo[i];
-        gps.bEnable = jsonread::toBool(module["Enable"]);
-        gps.bSyncTime = jsonread::toBool(module["SyncTime"]);
+        gps.bEnable = jsonread::truthy(module["Enable"]);
+        gps.bSyncTime = jsonread::truthy(module["SyncTime"]);
         gps.nSampleInterval = CfgAsInt(module["SampleInterval"]);
         gps.nNotifyInterval = CfgAsInt(module["NotifyInterval"]);
         gps.nSaveDays = CfgAsInt(module["SaveDays"]);
-        gps.bShowLocation = jsonread::toBool(module["ShowLocation"]);
+        gps.bShowLocation = jsonread::truthy(module["ShowLocation"]);
         gps.emCurMode = codeOf(s_strGpsMode, module["CurMode"]);
         readCodes(module["SupportModes"], s_strGpsMode, gps.emSupportModes, 5, gps.nSupportModeNum);
         GetJsonString(module["CurModule"], gps.szCurModule, sizeof gps.szCurModule, true);
@@ -110,7 +110,7 @@ bool deserialize(const DuzADE::Json::Value& element, tagCFG_VTO_BASIC_INFO& out)
     out.emType = present(element, "Type") && type >= 1 && type <= 2 ? type : 0;
     if (present(element, "AnalogVersion"))
         GetJsonString(element["AnalogVersion"], out.szAnalogVersion, sizeof out.szAnalogVersion, true);
-    if (present(element, "FaceDetect")) out.bFaceDetect = jsonread::toBool(element["FaceDetect"]);
+    if (present(element, "FaceDetect")) out.bFaceDetect = jsonread::truthy(element["FaceDetect"]);
     if (present(element, "Position")) out.nPosition = CfgAsInt(element["Position"]);
     return true;
 }
@@ -128,11 +128,11 @@ bool serialize(const tagCFG_VTO_BASIC_INFO& in, DuzADE::Json::Value& target)
 
 bool deserialize(const DuzADE::Json::Value& element, tagCFG_WORK_TIME_INFO& out)
 {
-    out.bEnable = jsonread::toBool(element["Enable"]);
+    out.bEnable = jsonread::truthy(element["Enable"]);
     GetJsonTime(element["WorkTimeStart"], out.stuWorkTimeStart);
     GetJsonTime(element["WorkTimeEnd"], out.stuWorkTimeEnd);
-    out.dwOutTimeStart = jsonread::toUInt(element["OutTimeStart"]);
-    out.dwOutTimeEnd = jsonread::toUInt(element["OutTimeEnd"]);
+    out.dwOutTimeStart = CheckedJson::UIntOr(element["OutTimeStart"]);
+    out.dwOutTimeEnd = CheckedJson::UIntOr(element["OutTimeEnd"]);
     return true;
 }
 
@@ -149,9 +149,9 @@ bool serialize(const tagCFG_WORK_TIME_INFO& in, DuzADE::Json::Value& target)
 bool deserialize(const DuzADE::Json::Value& element, tagCFG_WIFI_SEARCH_INFO& out)
 {
     if (element.isArray() || element.isNull()) return false;
-    out.bEnable = jsonread::toBool(element["Enable"]);
+    out.bEnable = jsonread::truthy(element["Enable"]);
     out.nPeriod = CfgAsInt(element["Period"]);
-    out.bOptimizNotification = jsonread::toBool(element["OptimizNotification"]);
+    out.bOptimizNotification = jsonread::truthy(element["OptimizNotification"]);
     return true;
 }
 
@@ -165,7 +165,7 @@ bool serialize(const tagCFG_WIFI_SEARCH_INFO& in, DuzADE::Json::Value& target)
 
 bool deserialize(const DuzADE::Json::Value& element, tagCFG_LOCATION_VER_INFO& out)
 {
-    out.nVersion = jsonread::toUInt(element["Version"]);
+    out.nVersion = CheckedJson::UIntOr(element["Version"]);
     return true;
 }
 

@@ -23,7 +23,7 @@ const char* const kWindModes[] = {"", "Stop", "Auto", "High", "Middle", "Low"};
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 // The table of a one-structure reply; null when the arguments, the text or
@@ -53,7 +53,7 @@ bool packUsable(const void* in, unsigned int inSize, char* out, unsigned int out
 template <size_t N>
 int wordIndex(const Value& value, const char* const (&words)[N])
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 1; i < N; ++i)
         if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return 0;
@@ -70,7 +70,7 @@ void parseAirCondition(const Value& entry, tagCFG_AIRCONDITION_DEVICE& device)
     if (present(entry, "DeviceID")) GetJsonString(entry["DeviceID"], device.szDeviceID, sizeof device.szDeviceID, true);
     if (present(entry, "Name")) GetJsonString(entry["Name"], device.szName, sizeof device.szName, true);
     if (present(entry, "Brand")) GetJsonString(entry["Brand"], device.szBrand, sizeof device.szBrand, true);
-    const Value& addresses = jsonread::member(jsonread::member(entry, "Comm"), "Address");
+    const Value& addresses = CheckedJson::Member(CheckedJson::Member(entry, "Comm"), "Address");
     if (addresses.isArray()) {
         device.stuComm.nAddressNum = std::min(static_cast<int>(addresses.size()), 16);
         for (int i = 0; i < device.stuComm.nAddressNum; ++i) device.stuComm.nAddress[i] = CfgAsInt(addresses.subscript(i));
@@ -98,13 +98,13 @@ void packAirCondition(const tagCFG_AIRCONDITION_DEVICE& device, Value& entry)
 // Platform texts and integers are taken only in their own JSON types.
 void readText(const Value& table, const char* name, char* field, int size)
 {
-    const Value& value = jsonread::member(table, name);
+    const Value& value = CheckedJson::Member(table, name);
     if (value.isString()) GetJsonString(value, field, size, true);
 }
 
 bool readInteger(const Value& table, const char* name, int& field)
 {
-    const Value& value = jsonread::member(table, name);
+    const Value& value = CheckedJson::Member(table, name);
     if (!value.isIntegral()) return false;
     field = static_cast<int>(CheckedJson::Int64Or(value));
     return true;
@@ -234,7 +234,7 @@ int VSPGAYS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     const Value* table = readTable(json, out, outSize, sizeof(tagCFG_VSP_GAYS_SETTING), root);
     if (!table) return 0;
     auto& vsp = *static_cast<tagCFG_VSP_GAYS_SETTING*>(out);
-    const Value& enable = jsonread::member(*table, "Enable");
+    const Value& enable = CheckedJson::Member(*table, "Enable");
     if (enable.isBool()) vsp.bEnable = CheckedJson::BoolOr(enable) ? 1 : 0;
     for (const auto& text : kPlatformTexts)
         readText(*table, text.name, reinterpret_cast<char*>(&vsp) + text.offset, static_cast<int>(text.size));
@@ -243,8 +243,8 @@ int VSPGAYS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     readInteger(*table, "sipRegExpires", vsp.nSipRegExpires);
     readInteger(*table, "keepAliveCircle", vsp.nKeepAliveCircle);
     readInteger(*table, "maxTimeoutTimes", vsp.nMaxTimeoutTimes);
-    readItems(jsonread::member(*table, "channelInfo"), 256, vsp.stuChannelInfo, vsp.nChannelNum);
-    readItems(jsonread::member(*table, "alarmInfo"), 32, vsp.stuAlarmInfo, vsp.nAlarmInNum);
+    readItems(CheckedJson::Member(*table, "channelInfo"), 256, vsp.stuChannelInfo, vsp.nChannelNum);
+    readItems(CheckedJson::Member(*table, "alarmInfo"), 32, vsp.stuAlarmInfo, vsp.nAlarmInNum);
     return succeed(retLen, sizeof vsp) ? 1 : 0;
 }
 

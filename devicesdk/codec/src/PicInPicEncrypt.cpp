@@ -15,7 +15,6 @@
 #include "rpc/LegacyOperationTypes.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -43,18 +42,18 @@ int boundedCount(int wanted, int capacity)
 
 void readSmallPic(const Value& entry, tagCFG_PICINPIC_SMALLPIC_INFO& pic)
 {
-    readText(member(entry, "DeviceID"), pic.szDeviceID);
-    if (jsonread::has(entry, "Channel")) pic.nChannel = jsonread::toInt(member(entry, "Channel"));
-    if (jsonread::has(entry, "Audio")) pic.bAudio = jsonread::toBool(member(entry, "Audio")) ? 1 : 0;
-    JsonRect::parse(member(entry, "Position"), pic.stuPosition);
+    readText(CheckedJson::Member(entry, "DeviceID"), pic.szDeviceID);
+    if (CheckedJson::Has(entry, "Channel")) pic.nChannel = CheckedJson::IntOr(CheckedJson::Member(entry, "Channel"));
+    if (CheckedJson::Has(entry, "Audio")) pic.bAudio = jsonread::truthy(CheckedJson::Member(entry, "Audio")) ? 1 : 0;
+    JsonRect::parse(CheckedJson::Member(entry, "Position"), pic.stuPosition);
 }
 
 void readChannel(const Value& entry, tagCFG_PICINPIC_CHANNEL_INFO& channel)
 {
-    if (jsonread::has(entry, "Enable")) channel.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-    if (jsonread::has(entry, "Channel")) channel.nChannel = jsonread::toInt(member(entry, "Channel"));
-    readText(member(entry, "DeviceID"), channel.szDeviceID);
-    const Value& pics = member(entry, "SmallPic");
+    if (CheckedJson::Has(entry, "Enable")) channel.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    if (CheckedJson::Has(entry, "Channel")) channel.nChannel = CheckedJson::IntOr(CheckedJson::Member(entry, "Channel"));
+    readText(CheckedJson::Member(entry, "DeviceID"), channel.szDeviceID);
+    const Value& pics = CheckedJson::Member(entry, "SmallPic");
     channel.nReturnSmallPics = boundedCount(arrayLength(pics), channel.nMaxSmallPics);
     if (!pics.isArray() || !channel.pSmallPics) return;
     for (int s = 0; s < channel.nReturnSmallPics; ++s) readSmallPic(pics.subscript(s), channel.pSmallPics[s]);
@@ -81,16 +80,16 @@ bool writeChannel(const tagCFG_PICINPIC_CHANNEL_INFO& channel, Value& entry)
 
 void readEncrypt(const Value& entry, tagCFG_ENCODE_ENCRYPT_INFO& info)
 {
-    info.bEncryptEnable = jsonread::toBool(member(entry, "EncryptEnable")) ? 1 : 0;
-    info.emType = jsonread::toText(member(entry, "Type")) == "AES" ? EM_ENCRYPT_TYPE_AES : EM_ENCRYPT_TYPE_UNKNOWN;
-    const std::string mode = jsonread::toText(member(entry, "Mode"));
+    info.bEncryptEnable = jsonread::truthy(CheckedJson::Member(entry, "EncryptEnable")) ? 1 : 0;
+    info.emType = CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Type")) == "AES" ? EM_ENCRYPT_TYPE_AES : EM_ENCRYPT_TYPE_UNKNOWN;
+    const std::string mode = CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Mode"));
     info.emMode = EM_ENCRYPT_MODE_UNKNOWN;
     for (int m = 0; m < 4; ++m)
         if (mode == kEncryptModes[m]) info.emMode = m;
-    info.nLength = static_cast<unsigned short>(jsonread::toInt(member(entry, "Length")));
+    info.nLength = static_cast<unsigned short>(CheckedJson::IntOr(CheckedJson::Member(entry, "Length")));
     if (info.stuTime.nStructSize == static_cast<int>(sizeof(tagCFG_NET_TIME)))
-        JsonTime::parse(member(entry, "Time"), info.stuTime);
-    if (info.emType == EM_ENCRYPT_TYPE_AES) parseJsonNodeToStr(member(entry, "Key"), info.szKey, sizeof info.szKey);
+        JsonTime::parse(CheckedJson::Member(entry, "Time"), info.stuTime);
+    if (info.emType == EM_ENCRYPT_TYPE_AES) parseJsonNodeToStr(CheckedJson::Member(entry, "Key"), info.szKey, sizeof info.szKey);
 }
 
 void writeEncrypt(const tagCFG_ENCODE_ENCRYPT_INFO& info, Value& entry)
@@ -124,7 +123,7 @@ int ParsePicInPic(const Value& layout, tagCFG_PICINPIC_INFO& info)
         if (strcasecmp(names[i].c_str(), "Extend") == 0) continue;
         ++info.nReturnSplit;
         tagCFG_PICINPIC_SPLIT_INFO& split = info.pSplits[k++];
-        const Value& channels = member(layout, names[i].c_str());
+        const Value& channels = CheckedJson::Member(layout, names[i].c_str());
         split.emSplitMode = splitModeOf(names[i]);
         split.nReturnChannels = boundedCount(arrayLength(channels), split.nMaxChannels);
         if (!split.pChannels || !channels.isArray()) continue;
@@ -159,7 +158,7 @@ int Encode_PicInPic_Parse(const char* json, void* out, unsigned int outSize, uns
     tagCFG_PICINPIC_INFO* layouts = static_cast<tagCFG_PICINPIC_INFO*>(out);
     unsigned int filled = 0;
     if (table.isObject() && ParsePicInPic(table, layouts[0])) filled += S;
-    const Value& extend = member(table, "Extend");
+    const Value& extend = CheckedJson::Member(table, "Extend");
     const unsigned int extra = std::min(extend.isArray() ? extend.size() : 0u, outSize / S - 1);
     for (unsigned int i = 0; i < extra; ++i)
         if (ParsePicInPic(extend.subscript(static_cast<int>(i)), layouts[i + 1])) filled += S;
@@ -198,7 +197,7 @@ int Encode_Encrypt_Parse(const char* json, void* out, unsigned int outSize, unsi
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     tagCFG_ENCODE_ENCRYPT_CHN_INFO* info = static_cast<tagCFG_ENCODE_ENCRYPT_CHN_INFO*>(out);
-    info->nChannelID = jsonread::toInt(member(member(root, "params"), "channel"));
+    info->nChannelID = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "channel"));
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     if (ParseEncryptParse(table, info)) succeed(retLen, sizeof *info);
@@ -223,12 +222,12 @@ void ParseNetNvrEncryptConfig(const Value& entries, tagCFG_NETNVR_ENCRYPT_INFO* 
     for (int i = 0; i < info->nNvrNum; ++i) {
         const Value& entry = entries.subscript(i);
         tagCFG_NETNVR_ENCRYPT_ENTRY& nvr = info->stuNvr[i];
-        nvr.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-        nvr.bMatchNvrEnable = jsonread::toBool(member(entry, "MatchNvrEnable")) ? 1 : 0;
-        readText(member(entry, "NvrAddress"), nvr.szNvrAddress);
-        nvr.nMatchPort = jsonread::toInt(member(entry, "MatchPort"));
-        nvr.nTalkPort = jsonread::toInt(member(entry, "TalkPort"));
-        readText(member(entry, "DevID"), nvr.szDevID);
+        nvr.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        nvr.bMatchNvrEnable = jsonread::truthy(CheckedJson::Member(entry, "MatchNvrEnable")) ? 1 : 0;
+        readText(CheckedJson::Member(entry, "NvrAddress"), nvr.szNvrAddress);
+        nvr.nMatchPort = CheckedJson::IntOr(CheckedJson::Member(entry, "MatchPort"));
+        nvr.nTalkPort = CheckedJson::IntOr(CheckedJson::Member(entry, "TalkPort"));
+        readText(CheckedJson::Member(entry, "DevID"), nvr.szDevID);
     }
 }
 
@@ -254,7 +253,7 @@ int NetNvr_Encrypt_Parse(const char* json, void* out, unsigned int outSize, unsi
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     tagCFG_NETNVR_ENCRYPT_INFO* records = static_cast<tagCFG_NETNVR_ENCRYPT_INFO*>(out);
-    const int channel = jsonread::toInt(member(member(root, "params"), "channel"));
+    const int channel = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "channel"));
     const Value& table = codecframe::table(root);
     const Value& first = table.isArray() && table.size() > 0 ? table.subscript(0) : Value::null;
     if (first.isArray()) {

@@ -16,7 +16,7 @@ namespace {
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 bool succeed(unsigned int* retLen, unsigned int length)
@@ -68,7 +68,7 @@ const struct {
 
 void readBool(const Value& value, const char* name, int& field)
 {
-    if (present(value, name)) field = jsonread::toBool(value[name]) ? 1 : 0;
+    if (present(value, name)) field = jsonread::truthy(value[name]) ? 1 : 0;
 }
 
 // [lower, upper] only from an array of exactly two.
@@ -81,14 +81,14 @@ void readRange(const Value& value, int& lower, int& upper)
 
 void readMoves(const Value& caps, Caps& out)
 {
-    if (!jsonread::has(caps, "Move")) {
+    if (!CheckedJson::Has(caps, "Move")) {
         out.bMoveRelatively = out.bMoveAbsolutely = out.bMoveDirectly = 1;
         return;
     }
     const Value& moves = caps["Move"];
     if (!moves.isArray()) return;
     for (unsigned int i = 0; i < moves.size(); ++i) {
-        const std::string move = jsonread::toText(moves.subscript(static_cast<int>(i)));
+        const std::string move = CheckedJson::StringOrBoolText(moves.subscript(static_cast<int>(i)));
         if (move == "Relatively") out.bMoveRelatively = 1;
         if (move == "Absolutely") out.bMoveAbsolutely = 1;
         if (move == "Directly") out.bMoveDirectly = 1;
@@ -99,16 +99,16 @@ void readPrivacyMasking(const Value& masking, tagCFG_PTZ_PRIVACY_MASKING_CAPS& c
 {
     static const char* const szMaskType[] = {"", "Rect", "Polygon"};
     caps = tagCFG_PTZ_PRIVACY_MASKING_CAPS{};
-    caps.bSupport = jsonread::toBool(jsonread::member(masking, "Support")) ? 1 : 0;
-    caps.bSetColorSupport = jsonread::toBool(jsonread::member(masking, "SetColorSupport")) ? 1 : 0;
-    caps.bSetMosaicSupport = jsonread::toBool(jsonread::member(masking, "SetMosaicSupport")) ? 1 : 0;
-    caps.bSetColorIndependent = jsonread::toBool(jsonread::member(masking, "SetColorIndependent")) ? 1 : 0;
+    caps.bSupport = jsonread::truthy(CheckedJson::Member(masking, "Support")) ? 1 : 0;
+    caps.bSetColorSupport = jsonread::truthy(CheckedJson::Member(masking, "SetColorSupport")) ? 1 : 0;
+    caps.bSetMosaicSupport = jsonread::truthy(CheckedJson::Member(masking, "SetMosaicSupport")) ? 1 : 0;
+    caps.bSetColorIndependent = jsonread::truthy(CheckedJson::Member(masking, "SetColorIndependent")) ? 1 : 0;
     if (present(masking, "SupportType")) {
         const Value& types = masking["SupportType"];
         caps.abMaskType = 1;
         caps.nMaskTypeNum = std::min(static_cast<int>(types.size()), 8);
         for (int j = 0; j < caps.nMaskTypeNum; ++j) {
-            const std::string type = jsonread::toText(types.subscript(j));
+            const std::string type = CheckedJson::StringOrBoolText(types.subscript(j));
             for (int k = 1; k < 3; ++k)
                 if (type == szMaskType[k]) caps.emMaskType[j] = k;
         }
@@ -125,39 +125,39 @@ void readCaps(const Value& caps, Caps& out)
 {
     for (const auto& flag : kFlags) readBool(caps, flag.name, out.*flag.field);
     for (const auto& word : kWords)
-        if (present(caps, word.name)) out.*word.field = jsonread::toUInt(caps[word.name]);
+        if (present(caps, word.name)) out.*word.field = CheckedJson::UIntOr(caps[word.name]);
     for (const auto& half : kShorts)
-        if (present(caps, half.name)) out.*half.field = static_cast<uint16_t>(jsonread::toUInt(caps[half.name]));
+        if (present(caps, half.name)) out.*half.field = static_cast<uint16_t>(CheckedJson::UIntOr(caps[half.name]));
     if (present(caps, "Name")) GetJsonString(caps["Name"], out.szName, sizeof out.szName, true);
     readMoves(caps, out);
-    const Value& auxs = jsonread::member(caps, "Auxs");
+    const Value& auxs = CheckedJson::Member(caps, "Auxs");
     const int auxCount = auxs.isArray() ? std::min(static_cast<int>(auxs.size()), 32) : 0;
     for (int i = 0; i < auxCount && !auxs.subscript(i).isNull(); ++i)
         GetJsonString(auxs.subscript(i), out.szAuxs[i], sizeof out.szAuxs[i], true);
-    const Value& motion = jsonread::member(caps, "PtzMotionRange");
-    readRange(jsonread::member(motion, "HorizontalAngle"), out.nHorizontalAngleMin, out.nHorizontalAngleMax);
-    readRange(jsonread::member(motion, "VerticalAngle"), out.nVerticalAngleMin, out.nVerticalAngleMax);
-    const Value& viewRange = jsonread::member(caps, "SupportViewRangeType");
+    const Value& motion = CheckedJson::Member(caps, "PtzMotionRange");
+    readRange(CheckedJson::Member(motion, "HorizontalAngle"), out.nHorizontalAngleMin, out.nHorizontalAngleMax);
+    readRange(CheckedJson::Member(motion, "VerticalAngle"), out.nVerticalAngleMin, out.nVerticalAngleMax);
+    const Value& viewRange = CheckedJson::Member(caps, "SupportViewRangeType");
     out.bIsSupportViewRange = viewRange.isArray() && viewRange.size() > 0 ? 1 : 0;
-    if (out.bIsSupportViewRange && jsonread::toText(viewRange.subscript(0)) == "ElectronicCompass")
+    if (out.bIsSupportViewRange && CheckedJson::StringOrBoolText(viewRange.subscript(0)) == "ElectronicCompass")
         out.dwSupportViewRangeType |= 1u;
-    const Value& focus = jsonread::member(caps, "SupportFocusMode");
+    const Value& focus = CheckedJson::Member(caps, "SupportFocusMode");
     if (focus.isArray() && focus.size() > 0) {
         static const char* const modes[] = {"Car", "Plate", "People", "Face"};
-        const std::string first = jsonread::toText(focus.subscript(0));
+        const std::string first = CheckedJson::StringOrBoolText(focus.subscript(0));
         for (int i = 0; i < 4; ++i)
             if (first == modes[i]) out.dwSupportFocusMode |= 1u << i;
     }
-    const Value& areaScan = jsonread::member(caps, "AutoAreaScan");
+    const Value& areaScan = CheckedJson::Member(caps, "AutoAreaScan");
     readBool(areaScan, "Support", out.bAutoAreaScan);
-    if (present(areaScan, "ScanNum")) out.wScanNum = static_cast<uint16_t>(jsonread::toUInt(areaScan["ScanNum"]));
+    if (present(areaScan, "ScanNum")) out.wScanNum = static_cast<uint16_t>(CheckedJson::UIntOr(areaScan["ScanNum"]));
     if (present(caps, "PrivacyMasking")) readPrivacyMasking(caps["PrivacyMasking"], out.stuPrivacyMasking);
     if (present(caps, "SDMeasureDistance")) {
         const Value& measure = caps["SDMeasureDistance"];
         out.bSDMeasureDistance = out.bSDMeasureOsdEnable = 1;
         readBool(measure, "Support", out.bSDMeasureDistance);
         readBool(measure, "OsdEnable", out.bSDMeasureOsdEnable);
-        const Value& duration = jsonread::member(measure, "DisplayDurationRange");
+        const Value& duration = CheckedJson::Member(measure, "DisplayDurationRange");
         out.nDisplayDurationMin = CfgAsInt(duration.subscript(0));
         out.nDisplayDurationMax = CfgAsInt(duration.subscript(1));
     }
@@ -199,8 +199,8 @@ int PtzProtocolParse(const char* json, void* out, unsigned int outSize, unsigned
     const Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return 0;
     const Value& protocols = root["params"]["info"];
-    readNames(jsonread::member(protocols, "RS"), info.nRSCount, info.szRSProtocols);
-    readNames(jsonread::member(protocols, "Coaxial"), info.nCoaxialCount, info.szCoaxialProtocols);
+    readNames(CheckedJson::Member(protocols, "RS"), info.nRSCount, info.szRSProtocols);
+    readNames(CheckedJson::Member(protocols, "Coaxial"), info.nCoaxialCount, info.szCoaxialProtocols);
     return succeed(retLen, sizeof info) ? 1 : 0;
 }
 

@@ -21,7 +21,7 @@ const char* const kIdleFunctions[] = {"None", "Preset", "Scan", "Tour", "Pattern
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 void readInt(const Value& value, const char* name, int& field)
@@ -31,7 +31,7 @@ void readInt(const Value& value, const char* name, int& field)
 
 void readBool(const Value& value, const char* name, int& field)
 {
-    if (present(value, name)) field = jsonread::toBool(value[name]) ? 1 : 0;
+    if (present(value, name)) field = jsonread::truthy(value[name]) ? 1 : 0;
 }
 
 bool succeed(unsigned int* retLen, unsigned int length)
@@ -56,7 +56,7 @@ void parsePtz(const Value& table, tagCFG_PTZ_INFO& ptz)
         ptz.nPtzType = CfgAsInt(table["PTZType"]) > 0 ? 1 : 0;
     }
     if (present(table, "Attribute")) ParseCommAttr(table["Attribute"], ptz.stuCommAttr);
-    const Value& homing = jsonread::member(table, "Homing");
+    const Value& homing = CheckedJson::Member(table, "Homing");
     ptz.nHoming[0] = homing.isNull() ? -1 : CfgAsInt(homing.subscript(0));
     ptz.nHoming[1] = homing.isNull() ? 0 : CfgAsInt(homing.subscript(1));
     if (present(table, "ControlMode")) {
@@ -102,9 +102,9 @@ bool packEntries(const tagCFG_PTZ_AUTOMOVE_INFO& block, Value& list)
 void parsePosition(const Value& position, tagCFG_PTZ_PRESET_INFO& preset)
 {
     if (!position.isArray() || position.size() != 3) return;
-    const double x = jsonread::toDouble(position.subscript(0));
-    const double y = jsonread::toDouble(position.subscript(1));
-    const double z = jsonread::toDouble(position.subscript(2));
+    const double x = CheckedJson::DoubleOr(position.subscript(0));
+    const double y = CheckedJson::DoubleOr(position.subscript(1));
+    const double z = CheckedJson::DoubleOr(position.subscript(2));
     if (x >= 0 && x <= 1)
         preset.nPan = static_cast<int>(std::trunc(x * 1800 + 0.5));
     else if (x >= -1 && x < 0)
@@ -178,13 +178,13 @@ void ParseAutoMoveInfo(const Value& value, tagCFG_PTZ_PER_AUTOMOVE_INFO* info)
     readBool(value, "SnapshotEnable", info->bSnapshotEnable);
     readInt(value, "SnapshotDelayTime", info->nSnapshotDelayTime);
     if (present(value, "Function")) {
-        const std::string function = jsonread::toText(value["Function"]);
+        const std::string function = CheckedJson::StringOrBoolText(value["Function"]);
         int index = EM_CFG_AUTOMOVE_NONE;
         for (int i = 3; i >= 0; --i)
             if (strcasecmp(function.c_str(), g_szFunction[i]) == 0) index = i;
         info->emFunction = index;
     }
-    const Value& homing = jsonread::member(value, "AutoHoming");
+    const Value& homing = CheckedJson::Member(value, "AutoHoming");
     readBool(homing, "Enable", info->bAutoHoming);
     readInt(homing, "Time", info->nAutoHomingTime);
 }
@@ -208,7 +208,7 @@ void PacketAutoMoveInfo(const tagCFG_PTZ_PER_AUTOMOVE_INFO* info, Value& value)
 
 tagEM_CFG_IDLEMOTION_FUNCTION TransIdleFunctionStr2EM(const Value& value)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (int i = 0; i < 5; ++i)
         if (strcasecmp(text.c_str(), kIdleFunctions[i]) == 0) return static_cast<tagEM_CFG_IDLEMOTION_FUNCTION>(i);
     return EM_CFG_IDLEMOTION_FUNCTION_NONE;
@@ -322,7 +322,7 @@ int PtzPresetParse(const char* json, void* out, unsigned int outSize, unsigned i
     if (!list.pstuPresets) return 0;
     Value root;
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) return 1;
-    if (!jsonread::toBool(root["result"])) return 0;
+    if (!jsonread::truthy(root["result"])) return 0;
     const Value& table = codecframe::table(root);
     if (!table.isArray()) return 1;
     list.nRetCount = std::min(static_cast<int>(table.size()), std::max(list.nMaxCount, 0));
@@ -332,7 +332,7 @@ int PtzPresetParse(const char* json, void* out, unsigned int outSize, unsigned i
         const Value& entry = table.subscript(i);
         readBool(entry, "Enable", preset.bEnable);
         if (present(entry, "Name")) GetJsonString(entry["Name"], preset.szName, sizeof preset.szName, true);
-        parsePosition(jsonread::member(entry, "Position"), preset);
+        parsePosition(CheckedJson::Member(entry, "Position"), preset);
     }
     return 1;
 }
@@ -368,9 +368,9 @@ int PtzTourParse(const char* json, void* out, unsigned int outSize, unsigned int
     for (int b = 0; b < tours.nTourCount; ++b) {
         const Value& entry = table.subscript(b);
         tagCFG_PTZ_TOUR_SINGLE& tour = tours.stuTours[b];
-        tour.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-        GetJsonString(jsonread::member(entry, "Name"), tour.szName, sizeof tour.szName, true);
-        const Value& presets = jsonread::member(entry, "Presets");
+        tour.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        GetJsonString(CheckedJson::Member(entry, "Name"), tour.szName, sizeof tour.szName, true);
+        const Value& presets = CheckedJson::Member(entry, "Presets");
         tour.nPresetCount = presets.isArray() ? std::min(static_cast<int>(presets.size()), 64) : 0;
         for (int j = 0; j < tour.nPresetCount; ++j)
             for (int k = 0; k < 3; ++k) tour.nPresets[j][k] = CfgAsInt(presets.subscript(j).subscript(k));

@@ -19,7 +19,7 @@ template <class Link>
 void parse(const DuzADE::Json::Value& entry, Link& link)
 {
     if (!entry.isArray() || entry.size() != 5) return;
-    const std::string type = jsonread::toText(entry.subscript(0));
+    const std::string type = CheckedJson::StringOrBoolText(entry.subscript(0));
     link.emType = 0;
     for (int t = 1; t < 4; ++t)
         if (strcasecmp(type.c_str(), kTypes[t]) == 0) link.emType = t;

@@ -55,15 +55,15 @@ void ParseRecord(const Value& table, tagCFG_RECORD_INFO& record)
 {
     record.nProtocolVer = 3;
     record.nPreRecTime = CfgAsInt(table["PreRecord"]);
-    record.bRedundancyEn = jsonread::toBool(table["Redundancy"]) ? 1 : 0;
+    record.bRedundancyEn = jsonread::truthy(table["Redundancy"]) ? 1 : 0;
     const Value& rows = table["TimeSection"];
     for (int d = 0; d < 7; ++d) parseSectionRow(rows.subscript(d), record.stuTimeSection[d]);
     record.bHolidayValid = rows.isArray() && rows.size() >= 8 ? 1 : 0;
     if (record.bHolidayValid) {
         parseSectionRow(rows.subscript(7), record.stuHolTimeSection);
-        record.bHolidayEnable = jsonread::toBool(table["HolidayEnable"]) ? 1 : 0;
+        record.bHolidayEnable = jsonread::truthy(table["HolidayEnable"]) ? 1 : 0;
     }
-    if (!table["Stream"].isNull()) record.nStreamType = static_cast<int>(jsonread::toUInt(table["Stream"]));
+    if (!table["Stream"].isNull()) record.nStreamType = static_cast<int>(CheckedJson::UIntOr(table["Stream"]));
 }
 
 void PacketRecord(const tagCFG_RECORD_INFO& record, Value& table)
@@ -116,7 +116,7 @@ void JudicatureParse(const Value& table, tagCFG_JUDICATURE_INFO& info)
         const Value& entry = caseTable[member.name];
         textWhenPresent(entry["Text"], info.*member.text, sizeof(info.*member.text));
         const Value& osd = entry["OsdEnable"];
-        if (!osd.isNull()) info.*member.osd = member.flagIsBoolean ? (jsonread::toBool(osd) ? 1 : 0) : CfgAsInt(osd);
+        if (!osd.isNull()) info.*member.osd = member.flagIsBoolean ? (jsonread::truthy(osd) ? 1 : 0) : CfgAsInt(osd);
     }
     const Value& custom = table["CustomCase"];
     info.bCustomCase = custom.isNull() ? 0 : 1;
@@ -175,7 +175,7 @@ void Holiday_Schedule_Parse_Single(const Value& entry, tagCFG_HOLIDAY_SCHEDULE& 
     schedule.bEnable = CfgAsInt(entry["En"]);
     const Value& months = entry["MonthSchedule"];
     for (unsigned int m = 0; m < std::min(months.size(), 12u); ++m)
-        schedule.dwMonthSchedule[m] = jsonread::toUInt(months.subscript(static_cast<int>(m)));
+        schedule.dwMonthSchedule[m] = CheckedJson::UIntOr(months.subscript(static_cast<int>(m)));
     GetJsonTimeGroup(entry["TimeSectionGroup"], schedule.stuTimeSection, 6);
 }
 
@@ -361,16 +361,16 @@ int Record_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigne
     const Value& caps = root["params"]["caps"];
     if (!caps.isNull()) {
         tagCFG_CAP_RECORD_INFO info{};
-        info.bSupportHoliday = jsonread::toBool(caps["SupportHoliday"]) ? 1 : 0;
-        info.bSupportExtraRecordMode = jsonread::toBool(caps["SupportExtraRecordMode"]) ? 1 : 0;
-        info.dwMaxPreRecordTime = jsonread::toUInt(caps["MaxPreRecordTime"]);
-        info.dwMaxRemoteBitrate = jsonread::toUInt(caps["MaxRemoteBitrate"]);
-        info.dwMaxRemoteRawBitrate = jsonread::toUInt(caps["MaxRemoteRawBitrate"]);
-        info.dwMaxStreams = jsonread::toUInt(caps["MaxStreams"]);
+        info.bSupportHoliday = jsonread::truthy(caps["SupportHoliday"]) ? 1 : 0;
+        info.bSupportExtraRecordMode = jsonread::truthy(caps["SupportExtraRecordMode"]) ? 1 : 0;
+        info.dwMaxPreRecordTime = CheckedJson::UIntOr(caps["MaxPreRecordTime"]);
+        info.dwMaxRemoteBitrate = CheckedJson::UIntOr(caps["MaxRemoteBitrate"]);
+        info.dwMaxRemoteRawBitrate = CheckedJson::UIntOr(caps["MaxRemoteRawBitrate"]);
+        info.dwMaxStreams = CheckedJson::UIntOr(caps["MaxStreams"]);
         memcpy(out, &info, sizeof info);
         if (retLen) *retLen = sizeof info;
     }
     // The capabilities stay filled even when the reply's "result" refuses them.
     const Value& result = root["result"];
-    return result.isNull() || strcasecmp(jsonread::toText(result).c_str(), "true") == 0 ? 1 : 0;
+    return result.isNull() || strcasecmp(CheckedJson::StringOrBoolText(result).c_str(), "true") == 0 ? 1 : 0;
 }

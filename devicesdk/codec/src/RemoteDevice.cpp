@@ -61,13 +61,13 @@ T callerField(const unsigned char* slot, uint32_t limit, size_t offset)
 
 void parseVideoInput(const Value& entry, AV_CFG_RemoteDeviceVideoIn& input)
 {
-    if (jsonread::has(entry, "Enable") && !entry["Enable"].isNull()) input.bEnable = CfgAsInt(entry["Enable"]);
-    parseJsonNodeToStr(jsonread::member(entry, "Name"), input.szName, sizeof input.szName);
-    parseJsonNodeToStr(jsonread::member(entry, "ControlID"), input.szControlID, sizeof input.szControlID);
-    parseJsonNodeToStr(jsonread::member(entry, "MainStreamUrl"), input.szMainStreamUrl, sizeof input.szMainStreamUrl);
-    parseJsonNodeToStr(jsonread::member(entry, "ExtraStreamUrl"), input.szExtraStreamUrl,
+    if (CheckedJson::Has(entry, "Enable") && !entry["Enable"].isNull()) input.bEnable = CfgAsInt(entry["Enable"]);
+    parseJsonNodeToStr(CheckedJson::Member(entry, "Name"), input.szName, sizeof input.szName);
+    parseJsonNodeToStr(CheckedJson::Member(entry, "ControlID"), input.szControlID, sizeof input.szControlID);
+    parseJsonNodeToStr(CheckedJson::Member(entry, "MainStreamUrl"), input.szMainStreamUrl, sizeof input.szMainStreamUrl);
+    parseJsonNodeToStr(CheckedJson::Member(entry, "ExtraStreamUrl"), input.szExtraStreamUrl,
                        sizeof input.szExtraStreamUrl);
-    input.nServiceType = ConvertConnetType(jsonread::toText(jsonread::member(entry, "ServiceType")));
+    input.nServiceType = ConvertConnetType(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "ServiceType")));
 }
 
 void packVideoInput(const AV_CFG_RemoteDeviceVideoIn& input, Value& entry)
@@ -109,9 +109,9 @@ void InterfaceParamConvert(const AV_CFG_RemoteChannel* src, AV_CFG_RemoteChannel
 
 int ParseRemoteDevice(const Value& device, AV_CFG_RemoteDevice& record)
 {
-    const auto member = [&](const char* name) -> const Value& { return jsonread::member(device, name); };
+    const auto member = [&](const char* name) -> const Value& { return CheckedJson::Member(device, name); };
     record.nStructSize = sizeof record;
-    record.bEnable = jsonread::toBool(member("Enable")) ? 1 : 0;
+    record.bEnable = jsonread::truthy(member("Enable")) ? 1 : 0;
     GetJsonString(member("Address"), record.szIP, sizeof record.szIP, false);
     record.nPort = CfgAsInt(member("Port"));
     GetJsonString(member("ProtocolType"), record.szProtocol, sizeof record.szProtocol, true);
@@ -125,7 +125,7 @@ int ParseRemoteDevice(const Value& device, AV_CFG_RemoteDevice& record)
     GetJsonString(member("MachineGroup"), record.szGroup, sizeof record.szGroup, true);
     parseJsonNodeToStr(member("Vendor"), record.szVendor, sizeof record.szVendor);
     record.nRtspPort = CfgAsInt(member("RtspPort"));
-    const std::string definition = jsonread::toText(member("Definition"));
+    const std::string definition = CheckedJson::StringOrBoolText(member("Definition"));
     if (definition == "Standard") record.nDefinition = 0;
     if (definition == "High") record.nDefinition = 1;
     record.nVideoChannel = CfgAsInt(member("VideoInputChannels"));
@@ -134,8 +134,8 @@ int ParseRemoteDevice(const Value& device, AV_CFG_RemoteDevice& record)
     const Value& gb = member("GB28181");
     record.bGB28181 = gb.isNull() ? 0 : 1;
     if (record.bGB28181) {
-        record.nGB28181Port = CfgAsInt(jsonread::member(gb, "Port"));
-        GetJsonString(jsonread::member(gb, "DeviceNo"), record.szDeviceNo, sizeof record.szDeviceNo, true);
+        record.nGB28181Port = CfgAsInt(CheckedJson::Member(gb, "Port"));
+        GetJsonString(CheckedJson::Member(gb, "DeviceNo"), record.szDeviceNo, sizeof record.szDeviceNo, true);
     }
     const Value& inputs = member("VideoInputs");
     if (inputs.isArray()) {
@@ -179,9 +179,9 @@ int PacketRemoteDevice(const AV_CFG_RemoteDevice& record, Value& device)
 
 int ParseRemoteChannel(const Value& channel, AV_CFG_RemoteChannel& record)
 {
-    record.bEnable = jsonread::toBool(jsonread::member(channel, "Enable")) ? 1 : 0;
-    record.nChannel = CfgAsInt(jsonread::member(channel, "Channel"));
-    GetJsonString(jsonread::member(channel, "Device"), record.szDeviceID, sizeof record.szDeviceID, true);
+    record.bEnable = jsonread::truthy(CheckedJson::Member(channel, "Enable")) ? 1 : 0;
+    record.nChannel = CfgAsInt(CheckedJson::Member(channel, "Channel"));
+    GetJsonString(CheckedJson::Member(channel, "Device"), record.szDeviceID, sizeof record.szDeviceID, true);
     return 1;
 }
 

@@ -36,7 +36,7 @@ inline int finishPack(const Value& root, char* out, unsigned int outSize)
 template <size_t N>
 int wordIgnoringCase(const char* const (&table)[N], const Value& value, size_t first = 0)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = first; i < N; ++i)
         if (_stricmp(text.c_str(), table[i]) == 0) return static_cast<int>(i);
     return 0;

@@ -25,18 +25,18 @@ int SceneClassIndex(const char* text)
 int ParseAnalyseRuleGeneral(const DuzADE::Json::Value& rule, tagCFG_RULE_GENERAL_INFO& general)
 {
     memset(&general, 0, sizeof general);
-    GetJsonString(jsonread::member(rule, "Name"), general.szRuleName, sizeof general.szRuleName, true);
-    general.bRuleEnable = jsonread::toBool(jsonread::member(rule, "Enable"));
-    general.nPtzPresetId = jsonread::toInt(jsonread::member(rule, "PtzPresetId"));
-    general.bTrackEnable = jsonread::toBool(jsonread::member(rule, "TrackEnable"));
-    const DuzADE::Json::Value& handler = jsonread::member(rule, "EventHandler");
+    GetJsonString(CheckedJson::Member(rule, "Name"), general.szRuleName, sizeof general.szRuleName, true);
+    general.bRuleEnable = jsonread::truthy(CheckedJson::Member(rule, "Enable"));
+    general.nPtzPresetId = CheckedJson::IntOr(CheckedJson::Member(rule, "PtzPresetId"));
+    general.bTrackEnable = jsonread::truthy(CheckedJson::Member(rule, "TrackEnable"));
+    const DuzADE::Json::Value& handler = CheckedJson::Member(rule, "EventHandler");
     ParseF6StrtoEventHandle(handler, &general.stuEventHandler);
-    const DuzADE::Json::Value& objectTypes = jsonread::member(rule, "ObjectTypes");
+    const DuzADE::Json::Value& objectTypes = CheckedJson::Member(rule, "ObjectTypes");
     const int types = objectTypes.isArray() ? std::min<int>(static_cast<int>(objectTypes.size()), kMaxObjectTypes) : 0;
     for (int i = 0; i < types; ++i)
         GetJsonString(objectTypes.subscript(i), general.szObjectTypes[i], sizeof general.szObjectTypes[i], true);
     general.nObjectTypeNum = types;
-    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(jsonread::member(handler, "TimeSection"), &general.stuTimeSection[0][0],
+    GetJsonTimeSchedule<tagCFG_TIME_SECTION>(CheckedJson::Member(handler, "TimeSection"), &general.stuTimeSection[0][0],
                                              kRuleDays, kRuleSectionsPerDay, nullptr);
     return 1;
 }

@@ -31,15 +31,15 @@ void setWord(Value& object, const char* name, unsigned int index, const char* co
 void readSizeIfWhole(const Value& value, tagCFG_SIZE& size)
 {
     if (!value.isArray() || value.size() < 2) return;
-    size.nWidth = jsonread::toFloat(value.subscript(0));
-    size.nHeight = jsonread::toFloat(value.subscript(1));
+    size.nWidth = CheckedJson::FloatOr(value.subscript(0));
+    size.nHeight = CheckedJson::FloatOr(value.subscript(1));
 }
 
 // [width, height], a missing element read as 0.
 void readSize(const Value& value, tagCFG_SIZE& size)
 {
-    size.nWidth = jsonread::toFloat(value.subscript(0));
-    size.nHeight = jsonread::toFloat(value.subscript(1));
+    size.nWidth = CheckedJson::FloatOr(value.subscript(0));
+    size.nHeight = CheckedJson::FloatOr(value.subscript(1));
 }
 
 // An optional number or size below an area or ratio switch: its flag and value.
@@ -53,11 +53,11 @@ void readOptional(const Value& object, const char* name, bool& flag, Field& fiel
 
 void readFloat(const Value& value, float& field)
 {
-    field = jsonread::toFloat(value);
+    field = CheckedJson::FloatOr(value);
 }
 void readDouble(const Value& value, double& field)
 {
-    field = jsonread::toDouble(value);
+    field = CheckedJson::DoubleOr(value);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
     // The area and ratio bounds count only below their switch.
     if (present(filter, "ByArea")) {
         info->abByArea = true;
-        info->bByArea = jsonread::toBool(filter["ByArea"]);
+        info->bByArea = jsonread::truthy(filter["ByArea"]);
         readOptional(filter, "MinArea", info->abMinArea, info->nMinArea, readFloat);
         readOptional(filter, "MaxArea", info->abMaxArea, info->nMaxArea, readFloat);
         readOptional(filter, "MinAreaSize", info->abMinAreaSize, info->stuMinAreaSize, readSize);
@@ -100,7 +100,7 @@ int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
     }
     if (present(filter, "ByRatio")) {
         info->abByRatio = true;
-        info->bByRatio = jsonread::toBool(filter["ByRatio"]);
+        info->bByRatio = jsonread::truthy(filter["ByRatio"]);
         readOptional(filter, "MinRatio", info->abMinRatio, info->dMinRatio, readDouble);
         readOptional(filter, "MaxRatio", info->abMaxRatio, info->dMaxRatio, readDouble);
         readOptional(filter, "MinRatioSize", info->abMinRatioSize, info->stuMinRatioSize, readSize);
@@ -108,7 +108,7 @@ int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
     }
     if (present(filter, "BySize")) {
         info->abBySize = true;
-        info->bBySize = jsonread::toBool(filter["BySize"]);
+        info->bBySize = jsonread::truthy(filter["BySize"]);
     }
     return 1;
 }
@@ -148,10 +148,10 @@ int ParseCalibrateBox(const Value& boxes, tagCFG_CALIBRATEBOX_INFO* out, int& co
         ++count;
         const Value& centre = box["CenterPoint"];
         if (centre.isArray() && centre.size() >= 2) {
-            out[i].nX = jsonread::toInt(centre.subscript(0));
-            out[i].nY = jsonread::toInt(centre.subscript(1));
+            out[i].nX = CheckedJson::IntOr(centre.subscript(0));
+            out[i].nY = CheckedJson::IntOr(centre.subscript(1));
         }
-        out[i].fRatio = jsonread::toFloat(box["Ratio"]);
+        out[i].fRatio = CheckedJson::FloatOr(box["Ratio"]);
     }
     return 1;
 }

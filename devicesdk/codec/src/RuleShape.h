@@ -45,7 +45,7 @@ void writeWord(Value& config, const char* name, Field field, const char* const (
 
 inline void readInt(const Value& config, const char* name, int& field)
 {
-    if (const Value* value = present(config, name)) field = jsonread::toInt(*value);
+    if (const Value* value = present(config, name)) field = CheckedJson::IntOr(*value);
 }
 
 // A point list through the shared reader, which restarts the count.
@@ -65,8 +65,8 @@ void readPointsInline(const Value& config, const char* name, Point* points, int&
     for (int i = 0; i < n; ++i) {
         const Value& point = list->subscript(i);
         if (!point.isArray() || point.size() < 2) continue;
-        points[i].nX = jsonread::toInt(point.subscript(0));
-        points[i].nY = jsonread::toInt(point.subscript(1));
+        points[i].nX = CheckedJson::IntOr(point.subscript(0));
+        points[i].nY = CheckedJson::IntOr(point.subscript(1));
         ++count;
     }
 }

@@ -16,19 +16,19 @@ namespace ruleshape {
 // The low 8 bits of an integer member.
 inline void readByte(const Value& config, const char* name, unsigned char& field)
 {
-    if (const Value* value = present(config, name)) field = static_cast<unsigned char>(jsonread::toInt(*value));
+    if (const Value* value = present(config, name)) field = static_cast<unsigned char>(CheckedJson::IntOr(*value));
 }
 
 inline void readUInt(const Value& config, const char* name, unsigned int& field)
 {
-    if (const Value* value = present(config, name)) field = jsonread::toUInt(*value);
+    if (const Value* value = present(config, name)) field = CheckedJson::UIntOr(*value);
 }
 
 // An unsigned field that the traffic packers write as the signed integer of
 // the same 32 bits: the negative form reads back to those bits.
 inline unsigned int uintBits(const Value& value)
 {
-    return value.isInt() ? static_cast<unsigned int>(CheckedJson::IntOr(value)) : jsonread::toUInt(value);
+    return value.isInt() ? static_cast<unsigned int>(CheckedJson::IntOr(value)) : CheckedJson::UIntOr(value);
 }
 inline void readUIntBits(const Value& config, const char* name, unsigned int& field)
 {
@@ -39,20 +39,20 @@ inline void readUIntBits(const Value& config, const char* name, unsigned int& fi
 // unsigned values leave the field.
 inline void readIntTyped(const Value& config, const char* name, int& field)
 {
-    const Value& value = jsonread::member(config, name);
-    if (value.type() == ::Json::intValue) field = jsonread::toInt(value);
+    const Value& value = CheckedJson::Member(config, name);
+    if (value.type() == ::Json::intValue) field = CheckedJson::IntOr(value);
 }
 inline void readUIntTyped(const Value& config, const char* name, unsigned int& field)
 {
-    const Value& value = jsonread::member(config, name);
-    if (value.type() == ::Json::intValue) field = jsonread::toUInt(value);
+    const Value& value = CheckedJson::Member(config, name);
+    if (value.type() == ::Json::intValue) field = CheckedJson::UIntOr(value);
 }
 
 // A truth value stored 1 or 0.
 template <class Flag>
 void readFlag(const Value& config, const char* name, Flag& field)
 {
-    if (const Value* value = present(config, name)) field = jsonread::toBool(*value) ? 1 : 0;
+    if (const Value* value = present(config, name)) field = jsonread::truthy(*value) ? 1 : 0;
 }
 
 // A point list whose count starts again from 0, like the shared reader's.
@@ -102,7 +102,7 @@ void readPair(const Value& config, const char* name, Field (&pair)[2][2])
     const Value* list = present(config, name);
     if (!list) return;
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) pair[i][j] = static_cast<Field>(jsonread::toInt(list->subscript(i).subscript(j)));
+        for (int j = 0; j < 2; ++j) pair[i][j] = static_cast<Field>(CheckedJson::IntOr(list->subscript(i).subscript(j)));
 }
 
 // Written every time, as signed integers.
@@ -125,7 +125,7 @@ void readTextList(const Value& list, char (*entries)[Width], int& count, int cap
         const Value& element = list.subscript(i);
         if (element.isNull()) continue;
         ++count;
-        const std::string text = jsonread::toText(element).substr(0, 192);
+        const std::string text = CheckedJson::StringOrBoolText(element).substr(0, 192);
         Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(text.c_str()), entries[i], static_cast<int>(Width));
     }
 }

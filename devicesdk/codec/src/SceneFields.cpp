@@ -26,7 +26,7 @@ template <size_t N>
 void readWord(const Value& value, const char* const (&table)[N], int& field, size_t first = 1)
 {
     if (!given(value)) return;
-    const int found = find(table, jsonread::toText(value), first);
+    const int found = find(table, CheckedJson::StringOrBoolText(value), first);
     if (found >= 0) field = found;
 }
 
@@ -87,10 +87,10 @@ void readLane(const Value& lane, CFG_LANE_INFO& info)
         if (!given(driving.subscript(2))) return;
         readText(driving.subscript(2), info.szDriveDirectionSecond);
     }
-    if (given(lane["Number"])) info.nLaneId = jsonread::toInt(lane["Number"]);
+    if (given(lane["Number"])) info.nLaneId = CheckedJson::IntOr(lane["Number"]);
     const Value& direction = lane["Direction"];
     if (direction.type() == ::Json::intValue || direction.type() == ::Json::uintValue) {
-        info.nDirection = jsonread::toInt(direction);
+        info.nDirection = CheckedJson::IntOr(direction);
     } else if (given(direction) && direction.size() != 0) {
         info.bDirectionStr = 1;
         info.nDirectionNum = 0;
@@ -110,11 +110,11 @@ void readLane(const Value& lane, CFG_LANE_INFO& info)
     readLine("StopLine", info.stuStopLine, info.nStopLineNum);
     readWord(lane["LeftLineType"], kLaneLineTypes, info.nLeftLineType);
     readWord(lane["RightLineType"], kLaneLineTypes, info.nRightLineType);
-    if (given(lane["TrafficLightNumber"])) info.nTrafficLightNumber = jsonread::toInt(lane["TrafficLightNumber"]);
+    if (given(lane["TrafficLightNumber"])) info.nTrafficLightNumber = CheckedJson::IntOr(lane["TrafficLightNumber"]);
     readLines(lane, "DetectLine", info.abDetectLine, info.stuDetectLine, info.nDetectLine);
     readLines(lane, "PreLine", info.abPreLine, info.stuPreLine, info.nPreLine);
     readLines(lane, "PostLine", info.abPostLine, info.stuPostLine, info.nPostLine);
-    if (given(lane["Rank"])) info.emRank = std::max(0, find(kRoadRanks, jsonread::toText(lane["Rank"]), 0));
+    if (given(lane["Rank"])) info.emRank = std::max(0, find(kRoadRanks, CheckedJson::StringOrBoolText(lane["Rank"]), 0));
 }
 
 void writeLane(Value& lane, const CFG_LANE_INFO& info)
@@ -148,25 +148,25 @@ void writeLane(Value& lane, const CFG_LANE_INFO& info)
 
 void readLightGroup(const Value& group, CFG_LIGHT_GROUP_INFO& info)
 {
-    if (given(group["Number"])) info.nLightGroupNo = jsonread::toInt(group["Number"]);
+    if (given(group["Number"])) info.nLightGroupNo = CheckedJson::IntOr(group["Number"]);
     const Value& area = group["Area"];
     if (given(area) && area.isArray() && area.size() >= 4) {
-        info.stuLightLocation.nLeft = jsonread::toInt(area.subscript(0));
-        info.stuLightLocation.nTop = jsonread::toInt(area.subscript(1));
-        info.stuLightLocation.nRight = jsonread::toInt(area.subscript(2));
-        info.stuLightLocation.nBottom = jsonread::toInt(area.subscript(3));
+        info.stuLightLocation.nLeft = CheckedJson::IntOr(area.subscript(0));
+        info.stuLightLocation.nTop = CheckedJson::IntOr(area.subscript(1));
+        info.stuLightLocation.nRight = CheckedJson::IntOr(area.subscript(2));
+        info.stuLightLocation.nBottom = CheckedJson::IntOr(area.subscript(3));
     }
     readWord(group["Direction"], kLightGroupDirections, info.emLightDirection);
-    if (given(group["ExternalDetection"])) info.bExternalDetection = jsonread::toBool(group["ExternalDetection"]);
-    if (given(group["SwingDetection"])) info.bSwingDetection = jsonread::toBool(group["SwingDetection"]);
+    if (given(group["ExternalDetection"])) info.bExternalDetection = jsonread::truthy(group["ExternalDetection"]);
+    if (given(group["SwingDetection"])) info.bSwingDetection = jsonread::truthy(group["SwingDetection"]);
     const Value& lights = group["LightAttribute"];
     if (!given(lights)) return;
     info.nLightNum = lengthUpTo(lights, kSceneTextMax);
     for (int j = 0; j < info.nLightNum; ++j) {
         const Value& light = lights.subscript(j);
         CFG_LIGHT_ATTRIBUTE_INFO& attribute = info.stuLightAtrributes[j];
-        if (given(light["Enable"])) attribute.bEnable = jsonread::toBool(light["Enable"]);
-        if (given(light["YellowTime"])) attribute.nYellowTime = jsonread::toInt(light["YellowTime"]);
+        if (given(light["Enable"])) attribute.bEnable = jsonread::truthy(light["Enable"]);
+        if (given(light["YellowTime"])) attribute.nYellowTime = CheckedJson::IntOr(light["YellowTime"]);
         addTexts(light["Types"], attribute.szLightType, attribute.nTypeNum);
         addTexts(light["Direction"], attribute.szDirection, attribute.nDirectionNum);
     }
@@ -192,7 +192,7 @@ void writeLightGroup(Value& group, const CFG_LIGHT_GROUP_INFO& info)
 
 void readParkingSpace(const Value& space, CFG_PARKING_SPACE_INFO& info)
 {
-    info.nNumber = jsonread::toInt(space["Number"]);
+    info.nNumber = CheckedJson::IntOr(space["Number"]);
     readPoints(space["Area"], kScenePointMax, info.stuArea, info.nAreaPointNum);
     const Value& shields = space["ShieldArea"];
     info.nShieldAreaNum = lengthUpTo(shields, 16);
@@ -213,7 +213,7 @@ void writeParkingSpace(Value& space, const CFG_PARKING_SPACE_INFO& info)
 void readFaceAngles(const Value& detail, CFG_FACE_SCENE_INFO& face)
 {
     const auto angle = [&detail](const char* name, int8_t& field) {
-        if (given(detail[name])) field = static_cast<int8_t>(jsonread::toInt(detail[name]));
+        if (given(detail[name])) field = static_cast<int8_t>(CheckedJson::IntOr(detail[name]));
     };
     angle("FaceAngleDown", face.bFaceAngleDown);
     angle("FaceAngleUp", face.bFaceAngleUp);
@@ -252,8 +252,8 @@ void readLandline(const Value& detail, tagCFG_POLYGON& start, tagCFG_POLYGON& en
     if (!line.isArray() || line.size() != 2) return;
     const auto readEnd = [](const Value& value, tagCFG_POLYGON& point) {
         if (!value.isArray() || value.size() != 2) return;
-        point.nX = jsonread::toInt(value.subscript(0));
-        point.nY = jsonread::toInt(value.subscript(1));
+        point.nX = CheckedJson::IntOr(value.subscript(0));
+        point.nY = CheckedJson::IntOr(value.subscript(1));
     };
     readEnd(line.subscript(0), start);
     readEnd(line.subscript(1), end);

@@ -93,18 +93,18 @@ template <class T>
 void readTraffic(const Value& detail, T& info)
 {
     if (given(detail["CompatibleModeOfTrafficRule"])) {
-        info.nCompatibleMode = trafficRuleMode(jsonread::toText(detail["CompatibleModeOfTrafficRule"]));
+        info.nCompatibleMode = trafficRuleMode(CheckedJson::StringOrBoolText(detail["CompatibleModeOfTrafficRule"]));
         info.abCompatibleMode = 1;
     }
     const auto readPoint = [](const Value& value, tagCFG_POLYGON& point) {
         if (!given(value) || !value.isArray() || value.size() < 2) return;
-        point.nX = jsonread::toInt(value.subscript(0));
-        point.nY = jsonread::toInt(value.subscript(1));
+        point.nX = CheckedJson::IntOr(value.subscript(0));
+        point.nY = CheckedJson::IntOr(value.subscript(1));
     };
     readPoint(detail["NearDetectPoint"], info.stuNearDetectPoint);
     readPoint(detail["FarDetectPoint"], info.stuFarDetectPoint);
-    if (given(detail["NearDistance"])) info.nNearDistance = jsonread::toInt(detail["NearDistance"]);
-    if (given(detail["FarDistance"])) info.nFarDistance = jsonread::toInt(detail["FarDistance"]);
+    if (given(detail["NearDistance"])) info.nNearDistance = CheckedJson::IntOr(detail["NearDistance"]);
+    if (given(detail["FarDistance"])) info.nFarDistance = CheckedJson::IntOr(detail["FarDistance"]);
     if (given(detail["Type"])) readText(detail["Type"], info.szSubType);
     if (detail["PlateHints"].isArray()) readTexts(detail["PlateHints"], info.szPlateHints, info.nPlateHintNum);
     const Value& lanes = detail["Lanes"];
@@ -117,13 +117,13 @@ void readTraffic(const Value& detail, T& info)
         info.nLightGroupNum = lengthUpTo(groups, kSceneTextMax);
         for (int i = 0; i < info.nLightGroupNum; ++i) readLightGroup(groups.subscript(i), info.stLightGroups[i]);
     }
-    info.bYellowPlateLetter = jsonread::toBool(detail["YellowPlateLetter"]) ? 1 : 0;
-    info.bHangingWordPlate = jsonread::toBool(detail["HangingWordPlate"]) ? 1 : 0;
-    info.bNonStdPolicePlate = jsonread::toBool(detail["NonStdPolicePlate"]) ? 1 : 0;
-    info.emJudgment = VideoAnalyse::textToIndex(VideoAnalyse::s_strJudgment, jsonread::toText(detail["Judgment"]));
+    info.bYellowPlateLetter = jsonread::truthy(detail["YellowPlateLetter"]) ? 1 : 0;
+    info.bHangingWordPlate = jsonread::truthy(detail["HangingWordPlate"]) ? 1 : 0;
+    info.bNonStdPolicePlate = jsonread::truthy(detail["NonStdPolicePlate"]) ? 1 : 0;
+    info.emJudgment = VideoAnalyse::textToIndex(VideoAnalyse::s_strJudgment, CheckedJson::StringOrBoolText(detail["Judgment"]));
     info.emReportMode =
-        VideoAnalyse::textToIndex(VideoAnalyse::s_strReportMode, jsonread::toText(detail["ReportMode"]));
-    info.nPlateMatch = jsonread::toInt(detail["PlateMatch"]);
+        VideoAnalyse::textToIndex(VideoAnalyse::s_strReportMode, CheckedJson::StringOrBoolText(detail["ReportMode"]));
+    info.nPlateMatch = CheckedJson::IntOr(detail["PlateMatch"]);
     readPoints(detail["LeftDivisionLine"], kScenePointMax, info.stuLeftDivisionLine, info.nLeftDivisionPtNum);
     readPoints(detail["RightDivisionLine"], kScenePointMax, info.stuRightDivisionLine, info.nRightDivisionPtNum);
     VideoAnalyse::deserialize(detail["AdjustLightColor"], info.stuAdjustLightColor);

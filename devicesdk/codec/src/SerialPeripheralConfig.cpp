@@ -19,7 +19,7 @@ const char* const arCategory[] = {"DVR", "TV"};
 
 bool present(const Value& value, const char* name)
 {
-    return !jsonread::member(value, name).isNull();
+    return !CheckedJson::Member(value, name).isNull();
 }
 
 bool succeed(unsigned int* retLen, unsigned int length)
@@ -57,20 +57,20 @@ const TourNames kSpotMatrix{"SpotMatrix", "SpotSupportMatrix", "SpotMatrixInfo",
 
 void parseTourItem(const Value& entry, const TourNames& names, tagCFG_SPLIT_TOUR_ITEM& item)
 {
-    if (present(entry, "Enable")) item.bEnable = jsonread::toBool(entry["Enable"]) ? 1 : 0;
+    if (present(entry, "Enable")) item.bEnable = jsonread::truthy(entry["Enable"]) ? 1 : 0;
     // Devices write the period under both spellings, one with a trailing blank.
     if (present(entry, "TourPeriod"))
         item.nTourPeriod = CfgAsInt(entry["TourPeriod"]);
     else if (present(entry, "TourPeriod "))
         item.nTourPeriod = CfgAsInt(entry["TourPeriod "]);
-    const Value& queue = jsonread::member(entry, names.queue);
+    const Value& queue = CheckedJson::Member(entry, names.queue);
     const int count = queue.isArray() ? std::min(static_cast<int>(queue.size()), 16) : 0;
     for (int i = 0; i < count; ++i) {
         const Value& view = queue.subscript(i);
         if (view.isNull()) continue;
         ++item.nQueueNum;
         if (present(view, "ViewMode")) item.stuQueue[i].nViewMode = CfgAsInt(view["ViewMode"]);
-        if (present(view, "ViewParam")) item.stuQueue[i].dwViewParam = jsonread::toUInt(view["ViewParam"]);
+        if (present(view, "ViewParam")) item.stuQueue[i].dwViewParam = CheckedJson::UIntOr(view["ViewParam"]);
     }
 }
 
@@ -82,14 +82,14 @@ int parseTours(const char* json, void* out, unsigned int outSize, unsigned int* 
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) return 0;
     const Value& body = root[names.root];
     tagCFG_SPLIT_TOUR_INFO local{};
-    const Value& splits = jsonread::member(body, names.splits);
+    const Value& splits = CheckedJson::Member(body, names.splits);
     const int splitCount = splits.isArray() ? std::min(static_cast<int>(splits.size()), 16) : 0;
     for (int i = 0; i < splitCount; ++i) {
         if (splits.subscript(i).isNull()) continue;
         local.bySupportSplit[i] = static_cast<unsigned char>(CfgAsInt(splits.subscript(i)));
         ++local.nSupportSplitNum;
     }
-    const Value& tours = jsonread::member(body, names.tours);
+    const Value& tours = CheckedJson::Member(body, names.tours);
     const int tourCount = tours.isArray() ? std::min(static_cast<int>(tours.size()), 4) : 0;
     for (int i = 0; i < tourCount; ++i) {
         if (tours.subscript(i).isNull()) continue;
@@ -157,9 +157,9 @@ int packSets(const void* in, unsigned int inSize, char* out, unsigned int outSiz
 template <class Board>
 void parseBoardHead(const Value& entry, Board& board)
 {
-    board.nID = jsonread::toUInt(jsonread::member(entry, "ID"));
-    GetJsonString(jsonread::member(entry, "Name"), board.szName, sizeof board.szName, true);
-    board.emCategory = static_cast<int>(ConvertInfraredCategory(jsonread::toText(jsonread::member(entry, "Category"))));
+    board.nID = CheckedJson::UIntOr(CheckedJson::Member(entry, "ID"));
+    GetJsonString(CheckedJson::Member(entry, "Name"), board.szName, sizeof board.szName, true);
+    board.emCategory = static_cast<int>(ConvertInfraredCategory(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Category"))));
 }
 
 template <class Board>
@@ -200,12 +200,12 @@ int packGroup(const void* in, unsigned int inSize, char* out, unsigned int outSi
 void parseTemplate(const Value& entry, tagCFG_INFRARED_BOARD_TEMPLATE& board)
 {
     parseBoardHead(entry, board);
-    const Value& keys = jsonread::member(entry, "Keys");
+    const Value& keys = CheckedJson::Member(entry, "Keys");
     board.nKeyNum = keys.isArray() ? std::min(static_cast<int>(keys.size()), 128) : 0;
     for (int j = 0; j < board.nKeyNum; ++j) {
         const Value& key = keys.subscript(j);
-        GetJsonString(jsonread::member(key, "Name"), board.stuKeys[j].szName, sizeof board.stuKeys[j].szName, true);
-        GetJsonString(jsonread::member(key, "Text"), board.stuKeys[j].szText, sizeof board.stuKeys[j].szText, true);
+        GetJsonString(CheckedJson::Member(key, "Name"), board.stuKeys[j].szName, sizeof board.stuKeys[j].szName, true);
+        GetJsonString(CheckedJson::Member(key, "Text"), board.stuKeys[j].szText, sizeof board.stuKeys[j].szText, true);
     }
 }
 
@@ -222,8 +222,8 @@ void packTemplate(const tagCFG_INFRARED_BOARD_TEMPLATE& board, Value& entry)
 void parseBoard(const Value& entry, tagCFG_INFRARED_BOARD& board)
 {
     parseBoardHead(entry, board);
-    board.nCommPort = jsonread::toUInt(jsonread::member(entry, "CommPort"));
-    board.nTemplateID = jsonread::toUInt(jsonread::member(entry, "TemplateID"));
+    board.nCommPort = CheckedJson::UIntOr(CheckedJson::Member(entry, "CommPort"));
+    board.nTemplateID = CheckedJson::UIntOr(CheckedJson::Member(entry, "TemplateID"));
 }
 
 void packBoard(const tagCFG_INFRARED_BOARD& board, Value& entry)
@@ -254,7 +254,7 @@ std::string ConvertInfraredCategory(unsigned int category)
 
 void EnclosureTimeScheduleParse_Single(const Value& value, tagCFG_ENCLOSURE_TIME_SCHEDULE_INFO& info)
 {
-    const Value& enclosures = jsonread::member(value, "Enclosure");
+    const Value& enclosures = CheckedJson::Member(value, "Enclosure");
     if (enclosures.isArray()) {
         info.nEnclosureNum = std::min(static_cast<int>(enclosures.size()), 128);
         for (int i = 0; i < info.nEnclosureNum; ++i) parseEnclosure(enclosures.subscript(i), info.stuEnclosure[i]);
@@ -291,9 +291,9 @@ int Comm_Comm_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     for (int i = 0; i < list.nCommCount; ++i) {
         const Value& entry = table.subscript(i);
         tagCFG_COMM_INFO& port = list.stuComms[i];
-        GetJsonString(jsonread::member(entry, "ProtocolName"), port.szProtocolName, sizeof port.szProtocolName, true);
-        port.nAddress = CfgAsInt(jsonread::member(entry, "Address"));
-        const Value& attribute = jsonread::member(entry, "Attribute");
+        GetJsonString(CheckedJson::Member(entry, "ProtocolName"), port.szProtocolName, sizeof port.szProtocolName, true);
+        port.nAddress = CfgAsInt(CheckedJson::Member(entry, "Address"));
+        const Value& attribute = CheckedJson::Member(entry, "Attribute");
         if (attribute.isArray()) ReadCommAttrElements(attribute, port.stuCommAttr);
     }
     return succeed(retLen, sizeof list) ? 1 : 0;
@@ -355,13 +355,13 @@ int CAN_Filter_Parse(const char* json, void* out, unsigned int outSize, unsigned
         const Value& entry = table.subscript(i);
         if (present(entry, "ResponseTimeout")) filter.nResponseTimeout = CfgAsInt(entry["ResponseTimeout"]);
         if (present(entry, "RequestTimeout")) filter.nRequestTimeout = CfgAsInt(entry["RequestTimeout"]);
-        const Value& pids = jsonread::member(jsonread::member(entry, "Filter"), "PID");
+        const Value& pids = CheckedJson::Member(CheckedJson::Member(entry, "Filter"), "PID");
         if (pids.isArray()) {
             filter.nRetPIDCount = static_cast<int>(pids.size());
             for (int p = 0; p < bounded(filter.nMaxPIDCount, filter.nRetPIDCount); ++p)
                 filter.pnPIDs[p] = CfgAsInt(pids.subscript(p));
         }
-        const Value& policy = jsonread::member(jsonread::member(entry, "Filter"), "Policy");
+        const Value& policy = CheckedJson::Member(CheckedJson::Member(entry, "Filter"), "Policy");
         if (!policy.isNull()) {
             char text[32] = {};
             GetJsonString(policy, text, sizeof text, true);
@@ -399,7 +399,7 @@ int VideoInZoomParse(const char* json, void* out, unsigned int outSize, unsigned
                                                tagCFG_VIDEO_IN_ZOOM_UNIT& unit = info.stuZoom[i];
                                                if (present(entry, "Speed")) unit.nSpeed = CfgAsInt(entry["Speed"]);
                                                if (present(entry, "DigitalZoom"))
-                                                   unit.bDigitalZoom = jsonread::toBool(entry["DigitalZoom"]) ? 1 : 0;
+                                                   unit.bDigitalZoom = jsonread::truthy(entry["DigitalZoom"]) ? 1 : 0;
                                                if (present(entry, "ZoomLimit"))
                                                    unit.nZoomLimit = CfgAsInt(entry["ZoomLimit"]);
                                            });
@@ -426,7 +426,7 @@ int VideoInFocusParse(const char* json, void* out, unsigned int outSize, unsigne
             if (present(entry, "Sensitivity")) unit.nSensitivity = CfgAsInt(entry["Sensitivity"]);
             if (present(entry, "IRCorrection")) unit.nIRCorrection = CfgAsInt(entry["IRCorrection"]);
             if (present(entry, "FocusLimitSelectMode")) {
-                const std::string mode = jsonread::toText(entry["FocusLimitSelectMode"]);
+                const std::string mode = CheckedJson::StringOrBoolText(entry["FocusLimitSelectMode"]);
                 unit.emFocusLimitSelectMode = mode == "Manual" ? 0 : mode == "Auto" ? 1 : 2;
             }
             if (present(entry, "FocusLimit")) unit.nFocusLimit = CfgAsInt(entry["FocusLimit"]);

@@ -27,7 +27,7 @@ void writeText(Value& value, const char (&field)[N])
 }
 inline int readFlag(const Value& value)
 {
-    return jsonread::toBool(value) ? 1 : 0;
+    return jsonread::truthy(value) ? 1 : 0;
 }
 // How many list elements fit a capacity.
 inline int fitting(const Value& list, int capacity)

@@ -29,7 +29,7 @@ const char* nameOf(const char* const (&table)[N], int value)
 template <size_t N>
 int valueOf(const char* const (&table)[N], const Value& value, int missing)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<int>(i);
     return missing;
@@ -57,7 +57,7 @@ void readComm(const Value& element, tagCFG_COMMADDR_INFO& comm)
     if (!address.isArray()) return;
     comm.nAddressNum = static_cast<int>(std::min<Value::ArrayIndex>(address.size(), kCommAddressMax));
     for (int i = 0; i < comm.nAddressNum; ++i)
-        comm.anAddress[i] = jsonread::toInt(address[static_cast<Value::ArrayIndex>(i)]);
+        comm.anAddress[i] = CheckedJson::IntOr(address[static_cast<Value::ArrayIndex>(i)]);
 }
 
 // The common head: identifier, name, brand and bus addresses.
@@ -91,7 +91,7 @@ void writePlace(const T& in, Value& target)
 template <class T>
 void readPlace(const Value& element, T& out)
 {
-    out.nPositionID = jsonread::toInt(element["PosID"]);
+    out.nPositionID = CheckedJson::IntOr(element["PosID"]);
     JsonPoint::parse<tagCFG_POLYGON>(element["Point"], out.stuPosition);
     out.emState = valueOf(kStates, element["State"], 2);
 }
@@ -111,7 +111,7 @@ bool deserialize(const Value& element, tagCFG_LIGHT_INFO& out)
 {
     readHead(element, out);
     readPlace(element, out);
-    out.nRange = jsonread::toInt(element["Range"]);
+    out.nRange = CheckedJson::IntOr(element["Range"]);
     out.emType = valueOf(kLightTypes, element["Type"], 0);
     return true;
 }
@@ -155,7 +155,7 @@ bool deserialize(const Value& element, tagCFG_GROUND_HEAT_INFO& out)
 {
     readHead(element, out);
     out.emState = valueOf(kStates, element["State"], 2);
-    out.nRange = jsonread::toInt(element["Range"]);
+    out.nRange = CheckedJson::IntOr(element["Range"]);
     return true;
 }
 
@@ -177,7 +177,7 @@ bool serialize(const tagCFG_SCENE_MODE_INFO& in, Value& target)
 
 bool deserialize(const Value& element, tagCFG_SCENE_MODE_INFO& out)
 {
-    out.nCurrentProfileID = jsonread::toInt(element["CurrentProfileID"]);
+    out.nCurrentProfileID = CheckedJson::IntOr(element["CurrentProfileID"]);
     const Value& profiles = element["Profiles"];
     if (!profiles.isArray()) return true;
     out.nProfileNum = static_cast<int>(std::min<Value::ArrayIndex>(profiles.size(), kSceneProfilesMax));
@@ -185,7 +185,7 @@ bool deserialize(const Value& element, tagCFG_SCENE_MODE_INFO& out)
         const Value& entry = profiles[static_cast<Value::ArrayIndex>(i)];
         tagCFG_SCENE_PROFILE& profile = out.stuProfiles[i];
         readText(entry["Brand"], profile.szBrand);
-        profile.nSceneID = jsonread::toInt(entry["SceneID"]);
+        profile.nSceneID = CheckedJson::IntOr(entry["SceneID"]);
         profile.emName = valueOf(kScenes, entry["Name"], 0);
         readComm(entry, profile.stuCommAddr);
     }

@@ -105,7 +105,7 @@ int VTOParse(const char* json, void* out, unsigned int outSize, unsigned int* re
                 station.nPort = CfgAsInt(entry["Port"]);
                 readText(entry["MiddleNumber"], station.szMiddleNumber);
                 readText(entry["MachineAddress"], station.szMachineAddress);
-                station.emType = ConvertVTOType(jsonread::toText(entry["Type"]).c_str());
+                station.emType = ConvertVTOType(CheckedJson::StringOrBoolText(entry["Type"]).c_str());
             }
             return true;
         });
@@ -139,7 +139,7 @@ int Scene_MoveDetect_Parse(const char* json, void* out, unsigned int outSize, un
     return plainframe::parse<tagCFG_SCENE_MOVE_DETECT>(
         json, out, outSize, retLen, clearAll<tagCFG_SCENE_MOVE_DETECT>,
         [](const Value& table, tagCFG_SCENE_MOVE_DETECT& detect) {
-            detect.bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+            detect.bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
             detect.nSensitivity = CfgAsInt(table["Sensitivity"]);
             const Value& handler = table["EventHandler"];
             if (!handler.isNull()) ParseF6StrtoEventHandle(handler, &detect.stuEventHandler);
@@ -184,7 +184,7 @@ int Light_Global_Parse(const char* json, void* out, unsigned int outSize, unsign
                                                       lights.nCount = static_cast<int>(std::min(table.size(), 16u));
                                                       for (int i = 0; i < lights.nCount; ++i)
                                                           lights.bEnable[i] =
-                                                              jsonread::toBool(table.subscript(i)["Enable"]) ? 1 : 0;
+                                                              jsonread::truthy(table.subscript(i)["Enable"]) ? 1 : 0;
                                                       return true;
                                                   });
 }

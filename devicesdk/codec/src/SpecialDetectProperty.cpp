@@ -14,7 +14,7 @@ int ParseSpecialDetectPropertys(const DuzADE::Json::Value& array, int n, int* pr
         const DuzADE::Json::Value& element = array.subscript(i);
         if (element.isNull()) continue;
         if (count) ++*count;
-        const std::string text = jsonread::toText(element);
+        const std::string text = CheckedJson::StringOrBoolText(element);
         for (int value = 1; value < 4; ++value)
             if (_stricmp(text.c_str(), kProperties[value]) == 0) props[i] = value;
     }

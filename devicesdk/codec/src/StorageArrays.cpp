@@ -9,7 +9,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -121,11 +120,11 @@ int Storage_Raid_Parse(const char* json, void* out, unsigned int outSize, unsign
         const unsigned int n = outSize / stride;
         for (const std::string& name : table->getMemberNames()) { // ascending byte order
             if (written == n) break;
-            const Value& entry = member(*table, name.c_str());
+            const Value& entry = CheckedJson::Member(*table, name.c_str());
             *local = *blank;
             configtext::read(Value(name), local->szName);
-            local->nLevel = jsonread::toInt(member(entry, "Level"));
-            const Value& members = member(entry, "Members");
+            local->nLevel = CheckedJson::IntOr(CheckedJson::Member(entry, "Level"));
+            const Value& members = CheckedJson::Member(entry, "Members");
             if (members.isArray()) {
                 // The names stored, never a count beyond them.
                 local->nMemberNum = static_cast<int>(std::min(members.size(), static_cast<unsigned int>(kMaxRaidMembers)));
@@ -176,20 +175,20 @@ int Storage_Group_Parse(const char* json, void* out, unsigned int outSize, unsig
         for (; written < n; ++written) {
             const Value& entry = table->subscript(static_cast<int>(written));
             *local = *blank;
-            configtext::read(member(entry, "Name"), local->szName);
-            configtext::read(member(entry, "Memo"), local->szMemo);
-            configtext::read(member(entry, "CustomName"), local->szCustomName);
-            configtext::read(member(entry, "RecordPathRule"), local->szRecordPathRule);
-            configtext::read(member(entry, "PicturePathRule"), local->szPicturePathRule);
-            local->nFileHoldTime = jsonread::toInt(member(entry, "FileHoldTime"));
-            local->bOverWrite = jsonread::toBool(member(entry, "OverWrite")) ? 1 : 0;
-            const Value& channels = member(entry, "Channels");
+            configtext::read(CheckedJson::Member(entry, "Name"), local->szName);
+            configtext::read(CheckedJson::Member(entry, "Memo"), local->szMemo);
+            configtext::read(CheckedJson::Member(entry, "CustomName"), local->szCustomName);
+            configtext::read(CheckedJson::Member(entry, "RecordPathRule"), local->szRecordPathRule);
+            configtext::read(CheckedJson::Member(entry, "PicturePathRule"), local->szPicturePathRule);
+            local->nFileHoldTime = CheckedJson::IntOr(CheckedJson::Member(entry, "FileHoldTime"));
+            local->bOverWrite = jsonread::truthy(CheckedJson::Member(entry, "OverWrite")) ? 1 : 0;
+            const Value& channels = CheckedJson::Member(entry, "Channels");
             local->nChannelCount = static_cast<int>(std::min(channels.size(), static_cast<unsigned int>(kMaxChannels)));
             for (int i = 0; i < local->nChannelCount; ++i) {
-                local->stuChannels[i].nMaxPictures = jsonread::toInt(member(channels.subscript(i), "MaxPictures"));
-                configtext::read(member(channels.subscript(i), "Path"), local->stuChannels[i].szPath);
+                local->stuChannels[i].nMaxPictures = CheckedJson::IntOr(CheckedJson::Member(channels.subscript(i), "MaxPictures"));
+                configtext::read(CheckedJson::Member(channels.subscript(i), "Path"), local->stuChannels[i].szPath);
             }
-            const Value& devices = member(entry, "SubDevices");
+            const Value& devices = CheckedJson::Member(entry, "SubDevices");
             local->nSubDevice = static_cast<int>(std::min(devices.size(), static_cast<unsigned int>(kMaxSubDevices)));
             for (int i = 0; i < local->nSubDevice; ++i) configtext::read(devices.subscript(i), local->szSubDevices[i]);
             intoCaller(kGroupTable, *local, static_cast<unsigned char*>(out) + written * stride, stride);

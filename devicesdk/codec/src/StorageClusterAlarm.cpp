@@ -19,9 +19,9 @@ int parseAlarm(const char* json, void* out, unsigned int outSize, unsigned int* 
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
-    const Value& enable = jsonread::member(table, "Enable");
-    if (!enable.isNull()) info.bEnable = jsonread::toBool(enable) ? 1 : 0;
-    ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &info.stuEventHandler);
+    const Value& enable = CheckedJson::Member(table, "Enable");
+    if (!enable.isNull()) info.bEnable = jsonread::truthy(enable) ? 1 : 0;
+    ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
     if (retLen) *retLen = sizeof info;
     return 1;
 }

@@ -5,7 +5,6 @@
 #include "ConfigText.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -44,13 +43,13 @@ int StorageDevGroup_Parse(const char* json, void* out, unsigned int outSize, uns
         group.nMemberNum = 0;
         const Value& entry = table->subscript(static_cast<int>(k));
         if (entry.isNull()) continue; // the slot serves the next entry
-        if (present(entry, "Name")) configtext::read(member(entry, "Name"), group.szGroupName);
-        if (present(entry, "Index")) group.nIndex = jsonread::toInt(member(entry, "Index"));
-        const Value& members = member(entry, "Members");
+        if (present(entry, "Name")) configtext::read(CheckedJson::Member(entry, "Name"), group.szGroupName);
+        if (present(entry, "Index")) group.nIndex = CheckedJson::IntOr(CheckedJson::Member(entry, "Index"));
+        const Value& members = CheckedJson::Member(entry, "Members");
         if (members.isArray() && group.pMembers) {
             group.nMemberNum = static_cast<int>(members.size());
             for (int j = 0; j < capacity && j < group.nMemberNum; ++j)
-                group.pMembers[j] = static_cast<unsigned char>(jsonread::toInt(members.subscript(j)));
+                group.pMembers[j] = static_cast<unsigned char>(CheckedJson::IntOr(members.subscript(j)));
         }
         ++c;
         filled += sizeof group;
@@ -94,10 +93,10 @@ int RecordToGroup_Parse(const char* json, void* out, unsigned int outSize, unsig
         const Value& entry = table->subscript(static_cast<int>(k));
         if (entry.isNull()) continue;
         tagCFG_RECORD_TO_GROUP_ENTRY& record = records[c++];
-        if (present(entry, "Channel")) record.nChannel = jsonread::toInt(member(entry, "Channel")) - 1;
-        if (present(entry, "Enable")) record.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-        if (present(entry, "GroupName")) configtext::read(member(entry, "GroupName"), record.szGroupName);
-        if (present(entry, "Index")) record.nIndex = jsonread::toInt(member(entry, "Index"));
+        if (present(entry, "Channel")) record.nChannel = CheckedJson::IntOr(CheckedJson::Member(entry, "Channel")) - 1;
+        if (present(entry, "Enable")) record.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        if (present(entry, "GroupName")) configtext::read(CheckedJson::Member(entry, "GroupName"), record.szGroupName);
+        if (present(entry, "Index")) record.nIndex = CheckedJson::IntOr(CheckedJson::Member(entry, "Index"));
     }
     return configtext::succeed(retLen, c * sizeof *records);
 }

@@ -3,7 +3,6 @@
 #include "ConfigText.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -21,7 +20,7 @@ const Directory kDirectories[] = {
 
 const Value& caps(const Value& root)
 {
-    return member(member(root, "params"), "caps");
+    return CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
 }
 
 } // namespace
@@ -34,7 +33,7 @@ int SpecialDirectoryDefineParse(const char* json, void* out, unsigned int outSiz
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     tagCFG_SPECIAL_DIR_INFO& info = *static_cast<tagCFG_SPECIAL_DIR_INFO*>(out);
-    for (const Directory& d : kDirectories) configtext::read(member(table, d.key), info.*d.field);
+    for (const Directory& d : kDirectories) configtext::read(CheckedJson::Member(table, d.key), info.*d.field);
     return configtext::succeed(retLen, sizeof info);
 }
 
@@ -54,7 +53,7 @@ int FileManager_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     if (!present(caps(root), "MaxUploadFileSize")) return 0;
     static_cast<tagCFG_CAP_FILEMANAGER*>(out)->nMaxUploadFileSize =
-        jsonread::toInt(member(caps(root), "MaxUploadFileSize"));
+        CheckedJson::IntOr(CheckedJson::Member(caps(root), "MaxUploadFileSize"));
     return configtext::succeed(retLen, sizeof(tagCFG_CAP_FILEMANAGER));
 }
 
@@ -76,8 +75,8 @@ int LogService_Parse(const char* json, void* out, unsigned int outSize, unsigned
                    {"SupportTimeFilter", &tagCFG_CAP_LOG::bSupportTimeFilter, true}};
     for (const auto& m : members) {
         if (!present(c, m.key)) continue;
-        const Value& v = member(c, m.key);
-        info.*m.field = m.flag ? (jsonread::toBool(v) ? 1 : 0) : jsonread::toInt(v);
+        const Value& v = CheckedJson::Member(c, m.key);
+        info.*m.field = m.flag ? (jsonread::truthy(v) ? 1 : 0) : CheckedJson::IntOr(v);
     }
     return configtext::succeed(retLen, sizeof info);
 }

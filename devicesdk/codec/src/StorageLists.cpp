@@ -6,7 +6,6 @@
 #include "ConfigText.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -20,7 +19,7 @@ constexpr int kMaxStatuses = 16;
 template <class Field>
 void readNumber(const Value& object, const char* name, Field& field)
 {
-    if (present(object, name)) field = static_cast<Field>(jsonread::toInt(member(object, name)));
+    if (present(object, name)) field = static_cast<Field>(CheckedJson::IntOr(CheckedJson::Member(object, name)));
 }
 
 // A name counts its entry; the entry keeps its position either way.
@@ -28,7 +27,7 @@ template <size_t N>
 void readName(const Value& object, char (&field)[N], int& count)
 {
     if (!present(object, "Name")) return;
-    configtext::read(member(object, "Name"), field);
+    configtext::read(CheckedJson::Member(object, "Name"), field);
     ++count;
 }
 
@@ -41,7 +40,7 @@ int parseList(const char* json, void* out, unsigned int outSize, unsigned int* r
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& entries = member(root, name);
+    const Value& entries = CheckedJson::Member(root, name);
     List& list = *static_cast<List*>(out);
     for (int i = 0; i < kMaxEntries; ++i) fill(entries.subscript(i), i, list);
     return configtext::succeed(retLen, sizeof list);
@@ -50,13 +49,13 @@ int parseList(const char* json, void* out, unsigned int outSize, unsigned int* r
 // An object's own member, or the object itself when it lacks one.
 const Value& inner(const Value& entry, const char* name)
 {
-    return jsonread::has(entry, name) ? member(entry, name) : entry;
+    return CheckedJson::Has(entry, name) ? CheckedJson::Member(entry, name) : entry;
 }
 
 void readDisk(const Value& disk, tagCFG_TANK_DISK& out, int& count)
 {
     if (present(disk, "Chan")) {
-        out.nChannel = jsonread::toInt(member(disk, "Chan"));
+        out.nChannel = CheckedJson::IntOr(CheckedJson::Member(disk, "Chan"));
         ++count;
     }
     readNumber(disk, "Capacity", out.nCapacity);
@@ -76,19 +75,19 @@ void readRaid(const Value& raid, tagCFG_RAID_GROUP_ENTRY& out, int& count)
     readNumber(raid, "Capacity", out.nCapacity);
     readNumber(raid, "Tank", out.nTank);
     readNumber(raid, "RemainSpace", out.nRemainSpace);
-    const Value& status = member(raid, "Status");
+    const Value& status = CheckedJson::Member(raid, "Status");
     if (!status.isNull()) out.byStatusNum = 1;
     if (status.isArray() && status.size() > 0) {
         // The record holds 16 values: it never claims more.
         out.byStatusNum = static_cast<unsigned char>(std::min(status.size(), static_cast<unsigned int>(kMaxStatuses)));
-        out.byStatus = static_cast<unsigned char>(jsonread::toInt(status.subscript(0)));
+        out.byStatus = static_cast<unsigned char>(CheckedJson::IntOr(status.subscript(0)));
         for (int j = 0; j < out.byStatusNum; ++j)
-            out.byStatusGroup[j] = static_cast<unsigned char>(jsonread::toInt(status.subscript(j)));
+            out.byStatusGroup[j] = static_cast<unsigned char>(CheckedJson::IntOr(status.subscript(j)));
     }
-    const Value& members = member(raid, "Member");
+    const Value& members = CheckedJson::Member(raid, "Member");
     for (int j = 0; j < kMaxRaidMembersRead; ++j) {
         if (members.subscript(j).isNull()) continue;
-        out.nMember[j] = jsonread::toInt(members.subscript(j));
+        out.nMember[j] = CheckedJson::IntOr(members.subscript(j));
         ++out.nMemberNum;
     }
 }
@@ -100,13 +99,13 @@ void readPool(const Value& pool, tagCFG_STORAGE_POOL_ENTRY& out, int& count)
     readNumber(pool, "Capacity", out.nCapacity);
     readNumber(pool, "Status", out.nStatus);
     readNumber(pool, "Tank", out.nTank);
-    const Value& members = member(pool, "Member");
+    const Value& members = CheckedJson::Member(pool, "Member");
     for (int j = 0; j < kMaxEntries; ++j) {
         const Value& m = members.subscript(j);
         if (m.isString()) {
             configtext::read(m, out.szMember[j]);
         } else if (m.type() == ::Json::intValue || m.type() == ::Json::uintValue || m.isBool()) {
-            snprintf(out.szMember[j], sizeof out.szMember[j], "%d", jsonread::toInt(m));
+            snprintf(out.szMember[j], sizeof out.szMember[j], "%d", CheckedJson::IntOr(m));
         } else {
             continue;
         }
@@ -134,7 +133,7 @@ int Comm_HardDiskTank_Parse(const char* json, void* out, unsigned int outSize, u
                                             [](const Value& tank, int i, tagCFG_DISK_TANK_LIST& list) {
                                                 tagCFG_DISK_TANK& t = list.stuTanks[i];
                                                 readName(tank, t.szName, list.nTankNum);
-                                                const Value& disks = member(tank, "HardDiskGroup");
+                                                const Value& disks = CheckedJson::Member(tank, "HardDiskGroup");
                                                 for (int j = 0; j < kMaxDisks; ++j)
                                                     readDisk(inner(disks.subscript(j), "HardDisk"), t.stuDisks[j],
                                                              t.nDiskNum);
@@ -200,7 +199,7 @@ int Comm_StoragePool_Parse(const char* json, void* out, unsigned int outSize, un
 {
     return parseList<tagCFG_STORAGE_POOL_LIST>(json, out, outSize, retLen, "StoragePoolGroup",
                                                [](const Value& entry, int i, tagCFG_STORAGE_POOL_LIST& list) {
-                                                   readPool(member(entry, "StoragePool"), list.stuPools[i],
+                                                   readPool(CheckedJson::Member(entry, "StoragePool"), list.stuPools[i],
                                                             list.nPoolNum);
                                                });
 }
@@ -210,7 +209,7 @@ int Comm_StoragePosition_Parse(const char* json, void* out, unsigned int outSize
     return parseList<tagCFG_STORAGE_POSITION_LIST>(
         json, out, outSize, retLen, "StoragePositionGroup",
         [](const Value& entry, int i, tagCFG_STORAGE_POSITION_LIST& list) {
-            const Value& position = member(entry, "StoragePosition");
+            const Value& position = CheckedJson::Member(entry, "StoragePosition");
             tagCFG_STORAGE_POSITION_ENTRY& p = list.stuPositions[i];
             readName(position, p.szName, list.nPositionNum);
             configtext::readPresent(position, "StoragePoolName", p.szStoragePoolName);

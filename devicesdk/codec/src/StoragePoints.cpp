@@ -10,7 +10,6 @@
 #include "codec/ParamConvert.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 using configtext::present;
 
 namespace {
@@ -35,28 +34,28 @@ constexpr size_t kEntryBytes = sizeof(tagCFG_RECORDTOSTORAGEPOINT_INFO) - kEntri
 template <size_t N>
 void readServer(const Value& entry, const char* name, char (&field)[N])
 {
-    if (present(entry, name)) parseJsonNodeToStr(member(entry, name), field, static_cast<int>(N));
+    if (present(entry, name)) parseJsonNodeToStr(CheckedJson::Member(entry, name), field, static_cast<int>(N));
 }
 
 // The 32 bits of a signed or an unsigned reading: the packer writes these
 // fields unsigned, and what it writes reads back the same.
 unsigned int bits32(const Value& value)
 {
-    return static_cast<unsigned int>(jsonread::number<int64_t>(value));
+    return static_cast<unsigned int>(CheckedJson::WholeOr<int64_t>(value, 0));
 }
 
 void readPoint(const std::string& name, const Value& entry, tagCFG_STORAGE_POINT_ENTRY& point)
 {
     std::string type = name;
     point.emStoragePointType = ConvertStorageType(type);
-    if (present(entry, "Local")) point.nLocal = static_cast<signed char>(jsonread::toInt(member(entry, "Local")));
+    if (present(entry, "Local")) point.nLocal = static_cast<signed char>(CheckedJson::IntOr(CheckedJson::Member(entry, "Local")));
     readServer(entry, "RealtimeCompress", point.szCompressServer);
     readServer(entry, "Redundant", point.szRedundantServer);
     readServer(entry, "Remote", point.szRemoteServer);
-    if (present(entry, "AutoSync")) point.bAutoSync = jsonread::toBool(member(entry, "AutoSync")) ? 1 : 0;
-    if (present(entry, "AutoSyncRange")) point.nAutoSyncRange = bits32(member(entry, "AutoSyncRange"));
-    if (present(entry, "LocalForEmergency")) point.bLocalEmergency = jsonread::toInt(member(entry, "LocalForEmergency"));
-    if (present(entry, "CompressBefore")) point.nCompressBefore = bits32(member(entry, "CompressBefore"));
+    if (present(entry, "AutoSync")) point.bAutoSync = jsonread::truthy(CheckedJson::Member(entry, "AutoSync")) ? 1 : 0;
+    if (present(entry, "AutoSyncRange")) point.nAutoSyncRange = bits32(CheckedJson::Member(entry, "AutoSyncRange"));
+    if (present(entry, "LocalForEmergency")) point.bLocalEmergency = CheckedJson::IntOr(CheckedJson::Member(entry, "LocalForEmergency"));
+    if (present(entry, "CompressBefore")) point.nCompressBefore = bits32(CheckedJson::Member(entry, "CompressBefore"));
     point.dwSize = sizeof point;
 }
 
@@ -129,7 +128,7 @@ int Storage_Point_Parse(const char* json, void* out, unsigned int outSize, unsig
         const std::vector<std::string> names = table.getMemberNames(); // ascending byte order
         local->nStoragePointNum = static_cast<int>(std::min(names.size(), static_cast<size_t>(kMaxPoints)));
         for (int k = 0; k < local->nStoragePointNum; ++k) {
-            const Value& entry = member(table, names[k].c_str());
+            const Value& entry = CheckedJson::Member(table, names[k].c_str());
             if (!entry.isNull()) readPoint(names[k], entry, local->stuStoragePoints[k]);
         }
     }

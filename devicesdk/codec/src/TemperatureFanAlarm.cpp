@@ -12,14 +12,14 @@ namespace {
 // speeds; anything but a pair leaves it 0.
 void readRange(const Value& pair, float& low, float& high)
 {
-    low = jsonread::toFloat(pair.subscript(0));
-    high = jsonread::toFloat(pair.subscript(1));
+    low = CheckedJson::FloatOr(pair.subscript(0));
+    high = CheckedJson::FloatOr(pair.subscript(1));
 }
 
 void readRange(const Value& pair, uint32_t& low, uint32_t& high)
 {
-    low = jsonread::toUInt(pair.subscript(0));
-    high = jsonread::toUInt(pair.subscript(1));
+    low = CheckedJson::UIntOr(pair.subscript(0));
+    high = CheckedJson::UIntOr(pair.subscript(1));
 }
 
 void writeRange(Value& pair, float low, float high)
@@ -38,11 +38,11 @@ template <class Alarm, class Bound>
 int parseAlarm(const Value& value, Alarm* alarm, Bound Alarm::*low, Bound Alarm::*high)
 {
     if (!alarm) return 0;
-    GetJsonString(jsonread::member(value, "Name"), alarm->szName, sizeof alarm->szName, true);
-    alarm->bEnable = jsonread::toBool(jsonread::member(value, "Enable")) ? 1 : 0;
-    const Value& normal = jsonread::member(value, "Normal");
+    GetJsonString(CheckedJson::Member(value, "Name"), alarm->szName, sizeof alarm->szName, true);
+    alarm->bEnable = jsonread::truthy(CheckedJson::Member(value, "Enable")) ? 1 : 0;
+    const Value& normal = CheckedJson::Member(value, "Normal");
     if (normal.isArray() && normal.size() == 2) readRange(normal, alarm->*low, alarm->*high);
-    ParseEventHandler(jsonread::member(value, "EventHandler"), &alarm->stuEventHandler);
+    ParseEventHandler(CheckedJson::Member(value, "EventHandler"), &alarm->stuEventHandler);
     return 1;
 }
 

@@ -9,10 +9,6 @@
 #include "rpc/ThermalTables.h"
 
 using DuzADE::Json::Value;
-using jsonread::toBool;
-using jsonread::toFloat;
-using jsonread::toInt;
-using jsonread::toUInt;
 
 namespace {
 
@@ -30,7 +26,7 @@ void readRect(const Value& value, tagCFG_RECT& rect)
     if (!value.isArray() || value.size() != 4) return;
     for (unsigned int i = 0; i < 4; ++i)
         if (!value[i].isNumeric()) return;
-    rect = {toInt(value[0u]), toInt(value[1u]), toInt(value[2u]), toInt(value[3u])};
+    rect = {CheckedJson::IntOr(value[0u]), CheckedJson::IntOr(value[1u]), CheckedJson::IntOr(value[2u]), CheckedJson::IntOr(value[3u])};
 }
 
 void readColor(const Value& value, tagCFG_RGBA& color)
@@ -42,36 +38,36 @@ void readColor(const Value& value, tagCFG_RGBA& color)
 
 void readRule(const Value& value, tagCFG_RADIOMETRY_RULE& rule)
 {
-    rule.bEnable = toBool(value["Enable"]) ? 1 : 0;
+    rule.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
     const Value& points = value["MeterRegion"]["Coordinates"];
     rule.nCoordinateCnt = points.isArray() ? cut(static_cast<int>(points.size()), 64) : 0;
     for (int i = 0; i < rule.nCoordinateCnt; ++i) {
         const Value& point = points[static_cast<unsigned int>(i)];
-        rule.stCoordinates[i] = {toUInt(point[0u]), toUInt(point[1u])};
+        rule.stCoordinates[i] = {CheckedJson::UIntOr(point[0u]), CheckedJson::UIntOr(point[1u])};
     }
     const Value& alarms = value["AlarmSetting"];
     rule.nAlarmSettingCnt = alarms.isArray() ? cut(static_cast<int>(alarms.size()), 64) : 0;
     for (int i = 0; i < rule.nAlarmSettingCnt; ++i) {
         const Value& alarm = alarms[static_cast<unsigned int>(i)];
         tagCFG_RADIOMETRY_ALARMSETTING& setting = rule.stAlarmSetting[i];
-        setting.bEnable = toBool(alarm["Enable"]) ? 1 : 0;
-        setting.fHysteresis = toFloat(alarm["Hysteresis"]);
-        setting.fThreshold = toFloat(alarm["Threshold"]);
+        setting.bEnable = jsonread::truthy(alarm["Enable"]) ? 1 : 0;
+        setting.fHysteresis = CheckedJson::FloatOr(alarm["Hysteresis"]);
+        setting.fThreshold = CheckedJson::FloatOr(alarm["Threshold"]);
         setting.nAlarmCondition = ThermalWordToIndex(thermal::kAlarmCondition, alarm["AlarmCondition"]);
-        setting.nDuration = toInt(alarm["Duration"]);
-        setting.nId = toInt(alarm["Id"]);
+        setting.nDuration = CheckedJson::IntOr(alarm["Duration"]);
+        setting.nId = CheckedJson::IntOr(alarm["Id"]);
         setting.nResultType = ThermalWordToIndex(thermal::kResultType, alarm["Result"]);
     }
     rule.nMeterType = ThermalWordToIndex(thermal::kMeterType, value["Type"]);
-    rule.nPresetId = toInt(value["PresetId"]);
-    rule.nRuleId = toInt(value["RuleId"]);
-    rule.nSamplePeriod = toInt(value["T"]);
+    rule.nPresetId = CheckedJson::IntOr(value["PresetId"]);
+    rule.nRuleId = CheckedJson::IntOr(value["RuleId"]);
+    rule.nSamplePeriod = CheckedJson::IntOr(value["T"]);
     parseUtf8JasonToAssic(value["Name"], rule.szName, sizeof rule.szName);
     const Value& local = value["LocalParameters"];
-    rule.stLocalParameters.bEnable = toBool(local["Enable"]) ? 1 : 0;
-    rule.stLocalParameters.fObjectEmissivity = toFloat(local["ObjectEmissivity"]);
-    rule.stLocalParameters.nObjectDistance = toInt(local["ObjectDistance"]);
-    rule.stLocalParameters.nRefalectedTemp = toInt(local["ReflectedTemp"]);
+    rule.stLocalParameters.bEnable = jsonread::truthy(local["Enable"]) ? 1 : 0;
+    rule.stLocalParameters.fObjectEmissivity = CheckedJson::FloatOr(local["ObjectEmissivity"]);
+    rule.stLocalParameters.nObjectDistance = CheckedJson::IntOr(local["ObjectDistance"]);
+    rule.stLocalParameters.nRefalectedTemp = CheckedJson::IntOr(local["ReflectedTemp"]);
 }
 
 void writeRule(const tagCFG_RADIOMETRY_RULE& rule, Value& value)
@@ -113,10 +109,10 @@ void writeRule(const tagCFG_RADIOMETRY_RULE& rule, Value& value)
 
 void readAutoGain(const Value& value, tagCFG_THERMO_AUTO_GAIN& gain)
 {
-    gain.nLowToHigh = toInt(value["LowToHigh"]);
-    gain.nLHROI = toInt(value["LHROI"]);
-    gain.nHighToLow = toInt(value["HighToLow"]);
-    gain.nHLROI = toInt(value["HLROI"]);
+    gain.nLowToHigh = CheckedJson::IntOr(value["LowToHigh"]);
+    gain.nLHROI = CheckedJson::IntOr(value["LHROI"]);
+    gain.nHighToLow = CheckedJson::IntOr(value["HighToLow"]);
+    gain.nHLROI = CheckedJson::IntOr(value["HLROI"]);
 }
 
 void writeAutoGain(const tagCFG_THERMO_AUTO_GAIN& gain, Value& value)
@@ -150,9 +146,9 @@ bool deserialize(const Value& value, tagCFG_TEMP_STATISTICS_INFO& info)
     for (int i = 0; i < info.nCount; ++i) {
         const Value& element = value[static_cast<unsigned int>(i)];
         tagCFG_TEMP_STATISTICS& entry = info.stStatistics[i];
-        entry.bEnable = toBool(element["Enable"]) ? 1 : 0;
+        entry.bEnable = jsonread::truthy(element["Enable"]) ? 1 : 0;
         entry.nMeterType = ThermalWordToIndex(thermal::kMeterType, element["Type"]);
-        entry.nPeriod = toInt(element["Period"]);
+        entry.nPeriod = CheckedJson::IntOr(element["Period"]);
         parseUtf8JasonToAssic(element["Name"], entry.szName, sizeof entry.szName);
     }
     return true;
@@ -173,22 +169,22 @@ bool serialize(const tagCFG_TEMP_STATISTICS_INFO& info, Value& value)
 
 bool deserialize(const Value& value, tagCFG_THERMOMETRY_INFO& info)
 {
-    info.nRelativeHumidity = toInt(value["RelativeHumidity"]);
-    info.fAtmosphericTemperature = toFloat(value["AtmosphericTemperature"]);
-    info.fObjectEmissivity = toFloat(value["ObjectEmissivity"]);
-    info.nObjectDistance = toInt(value["ObjectDistance"]);
-    info.fReflectedTemperature = toFloat(value["ReflectedTemperature"]);
+    info.nRelativeHumidity = CheckedJson::IntOr(value["RelativeHumidity"]);
+    info.fAtmosphericTemperature = CheckedJson::FloatOr(value["AtmosphericTemperature"]);
+    info.fObjectEmissivity = CheckedJson::FloatOr(value["ObjectEmissivity"]);
+    info.nObjectDistance = CheckedJson::IntOr(value["ObjectDistance"]);
+    info.fReflectedTemperature = CheckedJson::FloatOr(value["ReflectedTemperature"]);
     info.nTemperatureUnit = ThermalWordToIndex(thermal::kTemperUnit, value["TemperatureUnit"]);
     const Value& isotherm = value["Isotherm"];
-    info.bIsothermEnable = toBool(isotherm["Enable"]) ? 1 : 0;
-    info.nMinLimitTemp = toInt(isotherm["MinLimitTemp"]);
-    info.nMediumTemp = toInt(isotherm["MediumTemp"]);
-    info.nMaxLimitTemp = toInt(isotherm["MaxLimitTemp"]);
-    info.nSaturationTemp = toInt(isotherm["SaturationTemp"]);
+    info.bIsothermEnable = jsonread::truthy(isotherm["Enable"]) ? 1 : 0;
+    info.nMinLimitTemp = CheckedJson::IntOr(isotherm["MinLimitTemp"]);
+    info.nMediumTemp = CheckedJson::IntOr(isotherm["MediumTemp"]);
+    info.nMaxLimitTemp = CheckedJson::IntOr(isotherm["MaxLimitTemp"]);
+    info.nSaturationTemp = CheckedJson::IntOr(isotherm["SaturationTemp"]);
     readRect(isotherm["Rect"], info.stIsothermRect);
-    info.bColorBarDisplay = toBool(isotherm["ColorBarDisplay"]) ? 1 : 0;
-    info.bHotSpotFollow = toBool(value["HotSpotFollow"]) ? 1 : 0;
-    info.bTemperEnable = toBool(value["TemperEnable"]) ? 1 : 0;
+    info.bColorBarDisplay = jsonread::truthy(isotherm["ColorBarDisplay"]) ? 1 : 0;
+    info.bHotSpotFollow = jsonread::truthy(value["HotSpotFollow"]) ? 1 : 0;
+    info.bTemperEnable = jsonread::truthy(value["TemperEnable"]) ? 1 : 0;
     readColor(value["HighCTMakerColor"], info.stHighCTMakerColor);
     readColor(value["LowCTMakerColor"], info.stLowCTMakerColor);
     return true;

@@ -54,7 +54,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_DRIVER_SMOKING(const Value& config, void* out, c
 {
     TRAFFIC_RULE(tagCFG_TRAFFIC_DRIVER_SMOKING, out);
     // Only an integer of the signed 32-bit range; a real, even a whole one, is not a lane.
-    const Value& lane = jsonread::member(config, "LaneNumber");
+    const Value& lane = CheckedJson::Member(config, "LaneNumber");
     const bool integer = lane.type() == ::Json::intValue || lane.type() == ::Json::uintValue;
     if (integer && lane.isInt()) rule.nLaneNumber = CheckedJson::IntOr(lane);
     return finishParse(rule, general);

@@ -7,7 +7,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -38,7 +37,7 @@ template <class Record, class Field, size_t N, class Read>
 void parseRows(const Value& value, Record& record, const Row<Record, Field> (&rows)[N], Read read)
 {
     for (const auto& row : rows) {
-        const Value& entry = member(value, row.name);
+        const Value& entry = CheckedJson::Member(value, row.name);
         if (entry.isNull()) continue;
         record.*row.present = 1;
         read(entry, record.*row.value);
@@ -57,7 +56,7 @@ void packRows(Value& value, const Record& record, const Row<Record, Field> (&row
 int ParseCheckMask(const Value& value, tagTrafficEventCheckMask* mask)
 {
     if (!mask) return 0;
-    parseRows(value, *mask, kMaskRows, [](const Value& entry, int& field) { field = jsonread::toInt(entry); });
+    parseRows(value, *mask, kMaskRows, [](const Value& entry, int& field) { field = CheckedJson::IntOr(entry); });
     return 1;
 }
 
@@ -72,7 +71,7 @@ int ParseCheckInfo(const Value& value, tagTrafficEventCheckInfo* info)
 {
     if (!info) return 0;
     parseRows(value, *info, kCheckRows, [](const Value& entry, int& field) {
-        const int device = jsonread::toInt(entry);
+        const int device = CheckedJson::IntOr(entry);
         field = device == 0 ? 1 : device == 1 ? 2 : 0;
     });
     return 1;
@@ -91,9 +90,9 @@ int PacketCheckInfo(Value& value, const tagTrafficEventCheckInfo* info)
 int ParseMixModeConfig(const Value& value, tagMIX_MODE_CONFIG* config)
 {
     if (!config || value.isNull()) return 0;
-    const Value& laneDiff = member(value, "LaneDiffEnable");
-    if (!laneDiff.isNull()) config->bLaneDiffEnable = jsonread::toBool(laneDiff) ? 1 : 0;
-    const Value& lanes = member(value, "Lane");
+    const Value& laneDiff = CheckedJson::Member(value, "LaneDiffEnable");
+    if (!laneDiff.isNull()) config->bLaneDiffEnable = jsonread::truthy(laneDiff) ? 1 : 0;
+    const Value& lanes = CheckedJson::Member(value, "Lane");
     if (lanes.isArray()) {
         config->nLaneNum = static_cast<int>(lanes.size());
         const unsigned int held = std::min(lanes.size(), 32u);
@@ -133,7 +132,7 @@ int PacketViolationTimeSchedule(Value& value, const tagViolationTimeSchedule* sc
 int GetTrafficTimeSchedule(const Value& value, tagTimeScheduleInfo* info)
 {
     if (!info || value.isNull()) return 0;
-    const Value& days = member(value, "TimeSchedule");
+    const Value& days = CheckedJson::Member(value, "TimeSchedule");
     const unsigned int dayCount = days.isArray() ? std::min(days.size(), 7u) : 0;
     for (unsigned int d = 0; d < dayCount; ++d) {
         const Value& day = days[d];
@@ -141,8 +140,8 @@ int GetTrafficTimeSchedule(const Value& value, tagTimeScheduleInfo* info)
         for (unsigned int s = 0; s < sections; ++s)
             if (day[s].isString()) getTimeScheduleFromStr(info->stTimeSection[d][s], CheckedJson::TextPtr(day[s]));
     }
-    const Value& enable = member(value, "Enable");
-    if (!enable.isNull()) info->bEnable = jsonread::toBool(enable) ? 1 : 0;
+    const Value& enable = CheckedJson::Member(value, "Enable");
+    if (!enable.isNull()) info->bEnable = jsonread::truthy(enable) ? 1 : 0;
     return 1;
 }
 

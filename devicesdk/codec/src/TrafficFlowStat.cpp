@@ -13,7 +13,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
@@ -31,15 +30,15 @@ bool isSet(const bool& flag)
 // The lower alarm's days hold six sections on the device, the upper's ten.
 void readAlarm(const Value& alarm, CFG_TRAFFIC_FLOWSTAT_ALARM_INFO& info, unsigned int sectionsPerDay)
 {
-    info.bEnable = jsonread::toBool(member(alarm, "Enable"));
-    info.nDelay = jsonread::toInt(member(alarm, "Delay"));
-    info.nLimit = jsonread::toInt(member(alarm, "Limit"));
-    info.nPeriod = jsonread::toInt(member(alarm, "Period"));
-    info.nRestore = jsonread::toInt(member(alarm, "Restore"));
-    info.nInterval = jsonread::toInt(member(alarm, "Interval"));
-    info.nReportTimes = jsonread::toInt(member(alarm, "ReportTimes"));
-    const Value& handler = member(alarm, "EventHandler");
-    const Value& days = member(handler, "TimeSection");
+    info.bEnable = jsonread::truthy(CheckedJson::Member(alarm, "Enable"));
+    info.nDelay = CheckedJson::IntOr(CheckedJson::Member(alarm, "Delay"));
+    info.nLimit = CheckedJson::IntOr(CheckedJson::Member(alarm, "Limit"));
+    info.nPeriod = CheckedJson::IntOr(CheckedJson::Member(alarm, "Period"));
+    info.nRestore = CheckedJson::IntOr(CheckedJson::Member(alarm, "Restore"));
+    info.nInterval = CheckedJson::IntOr(CheckedJson::Member(alarm, "Interval"));
+    info.nReportTimes = CheckedJson::IntOr(CheckedJson::Member(alarm, "ReportTimes"));
+    const Value& handler = CheckedJson::Member(alarm, "EventHandler");
+    const Value& days = CheckedJson::Member(handler, "TimeSection");
     const unsigned int dayCount = days.isArray() ? std::min(days.size(), 7u) : 0;
     for (unsigned int d = 0; d < dayCount; ++d) {
         const unsigned int count = days[d].isArray() ? std::min(days[d].size(), sectionsPerDay) : 0;
@@ -76,25 +75,25 @@ void TrafficFlowstatParse(const Value& element, tagCFG_TRAFFIC_FLOWSTAT_INFO_CHN
 {
     if (present(element, "Enable")) {
         channel.abEnable = true;
-        channel.bEnable = jsonread::toBool(member(element, "Enable"));
+        channel.bEnable = jsonread::truthy(CheckedJson::Member(element, "Enable"));
     }
-    if (present(element, "PresetID")) channel.nPresetID = jsonread::toInt(member(element, "PresetID"));
+    if (present(element, "PresetID")) channel.nPresetID = CheckedJson::IntOr(CheckedJson::Member(element, "PresetID"));
     configtext::readPresent(element, "StatName", channel.szName);
-    const Value& region = member(element, "DetectRegion");
+    const Value& region = CheckedJson::Member(element, "DetectRegion");
     if (!region.isNull())
         ParsePolygonPoints<tagCFG_POLYLINE>(region, static_cast<int>(std::min(region.size(), 20u)),
                                             channel.stuDetectRegion, &channel.nDetectRegionPoint);
-    const Value& line = member(element, "DetectLine");
+    const Value& line = CheckedJson::Member(element, "DetectLine");
     if (!line.isNull()) {
         const unsigned int points = line.isArray() ? std::min(line.size(), 2u) : 0;
         for (unsigned int k = 0; k < points; ++k) {
-            channel.stuDetectLine[k].nX = jsonread::toInt(line[k].isArray() ? line[k][0u] : Value());
-            channel.stuDetectLine[k].nY = jsonread::toInt(line[k].isArray() ? line[k][1u] : Value());
+            channel.stuDetectLine[k].nX = CheckedJson::IntOr(line[k].isArray() ? line[k][0u] : Value());
+            channel.stuDetectLine[k].nY = CheckedJson::IntOr(line[k].isArray() ? line[k][1u] : Value());
         }
         channel.abDetectLine = 1;
     }
-    if (present(element, "FlowUpperAlarm")) readAlarm(member(element, "FlowUpperAlarm"), channel.stuAlarmUpperInfo, 10);
-    if (present(element, "FlowLowerAlarm")) readAlarm(member(element, "FlowLowerAlarm"), channel.stuAlarmLowInfo, 6);
+    if (present(element, "FlowUpperAlarm")) readAlarm(CheckedJson::Member(element, "FlowUpperAlarm"), channel.stuAlarmUpperInfo, 10);
+    if (present(element, "FlowLowerAlarm")) readAlarm(CheckedJson::Member(element, "FlowLowerAlarm"), channel.stuAlarmLowInfo, 6);
 }
 
 void TrafficFlowstatPacket(Value& root, const tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL& channel, int index)
@@ -119,9 +118,9 @@ void ParseTrafficFlowstatRule(const Value& value, tagCFG_TRAFFIC_FLOWSTAT_INFO* 
     if (!info) return;
     if (present(value, "Period")) {
         info->abPeriod = true;
-        info->nPeriod = jsonread::toInt(member(value, "Period"));
+        info->nPeriod = CheckedJson::IntOr(CheckedJson::Member(value, "Period"));
     }
-    const Value& config = member(value, "Config");
+    const Value& config = CheckedJson::Member(value, "Config");
     const unsigned int n = config.isArray() ? config.size() : 0;
     info->nTrafficFlowStatNum = static_cast<int>(std::min(n, 8u));
     for (int i = 0; i < info->nTrafficFlowStatNum; ++i) TrafficFlowstatParse(config[i], info->stuTrafficFlowChnl[i]);

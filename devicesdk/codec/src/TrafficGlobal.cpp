@@ -14,7 +14,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
@@ -101,7 +100,7 @@ void readViolationCodes(const Value& codes, CFG_VIOLATIONCODE_INFO& info)
 {
     char* base = reinterpret_cast<char*>(&info);
     for (const CodeField& field : kCodeFields) {
-        const Value& value = member(codes, field.name);
+        const Value& value = CheckedJson::Member(codes, field.name);
         if (value.isNull()) continue;
         if (field.kind == Kind::Code)
             readCode(value, base + field.offset, field.size);
@@ -109,17 +108,17 @@ void readViolationCodes(const Value& codes, CFG_VIOLATIONCODE_INFO& info)
             GetJsonString(value, base + field.offset, static_cast<int>(field.size), true);
     }
     for (const TierField& field : kTierFields) {
-        const Value& tiers = member(codes, field.name);
+        const Value& tiers = CheckedJson::Member(codes, field.name);
         if (tiers.isNull()) continue;
         const unsigned int count = tiers.isArray() ? std::min(tiers.size(), 5u) : 0;
         for (unsigned int i = 0; i < count; ++i) {
             tagOVERSPEED_INFO& tier = (info.*field.tiers)[i];
-            const Value& band = member(tiers[i], "SpeedingPercentage");
-            if (band.isArray() && !band[0u].isNull()) tier.nSpeedingPercentage[0] = jsonread::toInt(band[0u]);
-            if (band.isArray() && !band[1u].isNull()) tier.nSpeedingPercentage[1] = jsonread::toInt(band[1u]);
-            const Value& code = member(tiers[i], "Code");
+            const Value& band = CheckedJson::Member(tiers[i], "SpeedingPercentage");
+            if (band.isArray() && !band[0u].isNull()) tier.nSpeedingPercentage[0] = CheckedJson::IntOr(band[0u]);
+            if (band.isArray() && !band[1u].isNull()) tier.nSpeedingPercentage[1] = CheckedJson::IntOr(band[1u]);
+            const Value& code = CheckedJson::Member(tiers[i], "Code");
             if (!code.isNull()) readCode(code, tier.szCode, sizeof tier.szCode);
-            GetJsonString(member(tiers[i], "Description"), tier.szDescription, sizeof tier.szDescription, true);
+            GetJsonString(CheckedJson::Member(tiers[i], "Description"), tier.szDescription, sizeof tier.szDescription, true);
         }
     }
 }
@@ -134,9 +133,9 @@ void writeViolationCodes(const CFG_VIOLATIONCODE_INFO& info, Value& codes)
 
 void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
 {
-    readViolationCodes(member(table, "ViolationCode"), info.stViolationCode);
-    if (present(table, "EnableRedList")) info.bEnableRedList = jsonread::toBool(member(table, "EnableRedList")) ? 1 : 0;
-    const Value& priority = member(table, "Priority");
+    readViolationCodes(CheckedJson::Member(table, "ViolationCode"), info.stViolationCode);
+    if (present(table, "EnableRedList")) info.bEnableRedList = jsonread::truthy(CheckedJson::Member(table, "EnableRedList")) ? 1 : 0;
+    const Value& priority = CheckedJson::Member(table, "Priority");
     if (priority.isArray()) {
         info.bHasPriority = 1;
         info.nPriorityNum = static_cast<int>(std::min(priority.size(), 256u));
@@ -144,18 +143,18 @@ void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
     }
     if (present(table, "NamingFormat")) {
         info.bHasNamingFormat = 1;
-        configtext::read(member(member(table, "NamingFormat"), "Format"), info.szNamingFormat);
+        configtext::read(CheckedJson::Member(CheckedJson::Member(table, "NamingFormat"), "Format"), info.szNamingFormat);
     }
     if (present(table, "VideoNamingFormat")) {
         info.bHasVideoNamingFormat = 1;
-        configtext::read(member(member(table, "VideoNamingFormat"), "Format"), info.szVideoNamingFormat);
+        configtext::read(CheckedJson::Member(CheckedJson::Member(table, "VideoNamingFormat"), "Format"), info.szVideoNamingFormat);
     }
     if (present(table, "Calibration")) {
-        const Value& calibration = member(table, "Calibration");
+        const Value& calibration = CheckedJson::Member(table, "Calibration");
         info.bHasCalibration = 1;
-        configtext::read(member(calibration, "Unit"), info.szCalibrationUnit);
-        configtext::read(member(calibration, "Certificate"), info.szCalibrationCertificate);
-        const Value& period = member(calibration, "PeriodOfValidity");
+        configtext::read(CheckedJson::Member(calibration, "Unit"), info.szCalibrationUnit);
+        configtext::read(CheckedJson::Member(calibration, "Certificate"), info.szCalibrationCertificate);
+        const Value& period = CheckedJson::Member(calibration, "PeriodOfValidity");
         if (period.isArray() && period.size() == 2) {
             for (unsigned int k = 0; k < 2; ++k) {
                 info.stPeriodOfValidity[k].nStructSize = sizeof(tagCFG_NET_TIME);
@@ -165,36 +164,36 @@ void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
     }
     if (present(table, "Address")) {
         info.bHasAddress = 1;
-        configtext::read(member(table, "Address"), info.szAddress);
+        configtext::read(CheckedJson::Member(table, "Address"), info.szAddress);
     }
     if (present(table, "TransferPolicy")) {
         info.bHasTransferPolicy = 1;
         char text[64] = {};
-        GetJsonString(member(table, "TransferPolicy"), text, sizeof text, false);
+        GetJsonString(CheckedJson::Member(table, "TransferPolicy"), text, sizeof text, false);
         info.emTransferPolicy = _stricmp(text, kTransferPolicies[1]) == 0   ? EM_TRAFFIC_TRANSFER_REALTIME
                                 : _stricmp(text, kTransferPolicies[2]) == 0 ? EM_TRAFFIC_TRANSFER_SEQUENCE
                                                                              : EM_TRAFFIC_TRANSFER_UNKNOWN;
     }
     if (present(table, "EnableBlackList")) {
         info.bHasEnableBlackList = 1;
-        info.bEnableBlackList = jsonread::toBool(member(table, "EnableBlackList")) ? 1 : 0;
+        info.bEnableBlackList = jsonread::truthy(CheckedJson::Member(table, "EnableBlackList")) ? 1 : 0;
     }
     if (present(table, "MixModeConfig")) {
         info.bHasMixMode = 1;
-        ParseMixModeConfig(member(table, "MixModeConfig"), &info.stMixMode);
+        ParseMixModeConfig(CheckedJson::Member(table, "MixModeConfig"), &info.stMixMode);
     }
     if (present(table, "SupportModeMaskConfig")) {
         info.bHasSupportModeMask = 1;
-        ParseCheckMask(member(table, "SupportModeMaskConfig"), &info.stSupportModeMask);
+        ParseCheckMask(CheckedJson::Member(table, "SupportModeMaskConfig"), &info.stSupportModeMask);
     }
     if (present(table, "ViolationTimeSchedule")) {
         info.bHasViolationTimeSchedule = 1;
-        ParseViolationTimeSchedule(member(table, "ViolationTimeSchedule"), &info.stViolationTimeSchedule);
+        ParseViolationTimeSchedule(CheckedJson::Member(table, "ViolationTimeSchedule"), &info.stViolationTimeSchedule);
     }
     if (present(table, "IsEnableLightState")) {
         info.bHasLightState = 1;
-        const Value& enable = member(member(table, "IsEnableLightState"), "Enable");
-        if (!enable.isNull()) info.bEnableLightState = jsonread::toBool(enable) ? 1 : 0;
+        const Value& enable = CheckedJson::Member(CheckedJson::Member(table, "IsEnableLightState"), "Enable");
+        if (!enable.isNull()) info.bEnableLightState = jsonread::truthy(enable) ? 1 : 0;
     }
 }
 

@@ -11,7 +11,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
@@ -37,7 +36,7 @@ const char* wordOf(const char* const (&words)[N], int value)
 
 int presentInt(const Value& object, const char* name, int keep)
 {
-    return present(object, name) ? jsonread::toInt(member(object, name)) : keep;
+    return present(object, name) ? CheckedJson::IntOr(CheckedJson::Member(object, name)) : keep;
 }
 
 // The shared parse frame of the plain record configurations: the buffer
@@ -108,11 +107,11 @@ void writeWorkState(const CFG_WORKSTATE_INFO& info, Value& node)
 
 void One_ParkingspaceScreen_Parse(const Value& entry, tagCFG_PARKINGSPACE_SCREEN_INFO& info)
 {
-    configtext::read(member(entry, "ipAddr"), info.szAddress);
-    configtext::read(member(entry, "authorization"), info.szAuthorization);
-    configtext::read(member(entry, "deviceNo"), info.szDeviceNo);
+    configtext::read(CheckedJson::Member(entry, "ipAddr"), info.szAddress);
+    configtext::read(CheckedJson::Member(entry, "authorization"), info.szAuthorization);
+    configtext::read(CheckedJson::Member(entry, "deviceNo"), info.szDeviceNo);
     info.nPort = presentInt(entry, "port", info.nPort);
-    if (member(entry, "enable").isBool()) info.bEnable = CheckedJson::BoolOr(member(entry, "enable")) ? 1 : 0;
+    if (CheckedJson::Member(entry, "enable").isBool()) info.bEnable = CheckedJson::BoolOr(CheckedJson::Member(entry, "enable")) ? 1 : 0;
 }
 
 void writeScreen(const tagCFG_PARKINGSPACE_SCREEN_INFO& info, Value& node)
@@ -138,16 +137,16 @@ void writeCellStatus(const tagCFG_PARKINGSPACE_STATUS_INFO& info, Value& node)
 
 void TrafficStrobeParse_Single(const Value& entry, tagCFG_TRAFFICSTROBE_INFO& info)
 {
-    if (present(entry, "Enable")) info.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-    const Value& types = member(entry, "ControlType");
+    if (present(entry, "Enable")) info.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+    const Value& types = CheckedJson::Member(entry, "ControlType");
     if (types.isArray()) {
         info.nCtrlTypeCount = static_cast<int>(std::min(types.size(), 16u));
         for (int i = 0; i < info.nCtrlTypeCount; ++i)
             info.emCtrlType[i] = static_cast<tagEM_CFG_TRAFFICSTROBE_CTRTYPE>(wordIndex(kControlTypes, types[i]));
     }
-    if (present(entry, "EventHandler")) ParseF6StrtoEventHandle(member(entry, "EventHandler"), &info.stuEventHandler);
+    if (present(entry, "EventHandler")) ParseF6StrtoEventHandle(CheckedJson::Member(entry, "EventHandler"), &info.stuEventHandler);
     if (present(entry, "EventHandlerClose"))
-        ParseF6StrtoEventHandle(member(entry, "EventHandlerClose"), &info.stuEventHandlerClose);
+        ParseF6StrtoEventHandle(CheckedJson::Member(entry, "EventHandlerClose"), &info.stuEventHandlerClose);
 }
 
 void TrafficStrobePacket_Single(const tagCFG_TRAFFICSTROBE_INFO& info, Value& node)
@@ -161,7 +160,7 @@ void TrafficStrobePacket_Single(const tagCFG_TRAFFICSTROBE_INFO& info, Value& no
 
 void readVoiceElement(const Value& entry, CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO& element)
 {
-    const Value& types = member(entry, "Enable");
+    const Value& types = CheckedJson::Member(entry, "Enable");
     if (types.isArray()) {
         element.nEnableCount = static_cast<int>(std::min(types.size(), 16u));
         for (int i = 0; i < element.nEnableCount; ++i)
@@ -184,14 +183,14 @@ void writeVoiceElement(const CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO& element, Va
 
 void RainBrushMode_Parse(const Value& entry, tagCFG_RAINBRUSHMODE_INFO& info)
 {
-    const Value& mode = member(entry, "Mode");
+    const Value& mode = CheckedJson::Member(entry, "Mode");
     if (mode.isString()) {
         const std::string text = CheckedJson::TextOr(mode);
         info.emMode = _stricmp(text.c_str(), "Manual") == 0   ? EM_RAINBRUSH_MANUAL
                       : _stricmp(text.c_str(), "Timing") == 0 ? EM_RAINBRUSH_TIMING
                                                               : EM_RAINBRUSH_UNKNOWN;
     }
-    const Value& enableMode = member(entry, "EnableMode");
+    const Value& enableMode = CheckedJson::Member(entry, "EnableMode");
     if (enableMode.isIntegral() && !enableMode.isBool()) {
         const int64_t level = CheckedJson::Int64Or(enableMode);
         info.emEnableMode = level == 0   ? EM_RAINBRUSH_ENABLEMODE_LOW
@@ -199,8 +198,8 @@ void RainBrushMode_Parse(const Value& entry, tagCFG_RAINBRUSHMODE_INFO& info)
                                          : EM_RAINBRUSH_ENABLEMODE_UNKNOWN;
     }
     info.nPort = -2;
-    const Value& port = member(entry, "Port");
-    if (port.isIntegral() && !port.isBool()) info.nPort = jsonread::toInt(port);
+    const Value& port = CheckedJson::Member(entry, "Port");
+    if (port.isIntegral() && !port.isBool()) info.nPort = CheckedJson::IntOr(port);
 }
 
 void RainBrushMode_Packet(const tagCFG_RAINBRUSHMODE_INFO& info, Value& node)

@@ -21,8 +21,8 @@ void readSpeedLimit(const Value& config, int& first, int& second)
 {
     const Value* limit = present(config, "SpeedLimit");
     if (!limit || !limit->isArray() || limit->size() < 2) return;
-    first = jsonread::toInt(limit->subscript(0));
-    second = jsonread::toInt(limit->subscript(1));
+    first = CheckedJson::IntOr(limit->subscript(0));
+    second = CheckedJson::IntOr(limit->subscript(1));
 }
 
 void writeSpeedLimit(Value& config, int first, int second)
@@ -69,10 +69,10 @@ int RuleParse_EVENT_IVS_TRAFFICCONTROL(const Value& config, void* out, const tag
 {
     TRAFFIC_RULE(tagCFG_TRAFFICCONTROL_INFO, out);
     readPointsInline(config, "DetectLine", rule.stuDetectLine, rule.nDetectLinePoint);
-    readSchedule(jsonread::member(config, "TimeSchedule"), rule.stuTimeSchedule);
-    readTextList(jsonread::member(config, "VehicleSizes"), rule.szVehicleSizeList, rule.nVehicleSizeNum,
+    readSchedule(CheckedJson::Member(config, "TimeSchedule"), rule.stuTimeSchedule);
+    readTextList(CheckedJson::Member(config, "VehicleSizes"), rule.szVehicleSizeList, rule.nVehicleSizeNum,
                  kMaxVehicleSizes);
-    readTextList(jsonread::member(config, "PlateTypes"), rule.szPlateTypesList, rule.nPlateTypeNum, kMaxPlateTypes);
+    readTextList(CheckedJson::Member(config, "PlateTypes"), rule.szPlateTypesList, rule.nPlateTypeNum, kMaxPlateTypes);
     readWord(config, "PlateNumber", rule.nPlateNumber, kPlateNumbers);
     return finishParse(rule, general);
 }
@@ -146,7 +146,7 @@ int RuleParse_EVENT_IVS_TRAFFICGATE(const Value& config, void* out, const tagCFG
     readPointsInline(config, "LeftLine", rule.stuLeftLine, rule.nLeftLinePoint);
     readPointsInline(config, "RightLine", rule.stuRightLine, rule.nRightLinePoint);
     readInt(config, "SpeedWeight", rule.nSpeedWeight);
-    if (const Value* distance = present(config, "MetricDistance")) rule.MetricDistance = jsonread::toDouble(*distance);
+    if (const Value* distance = present(config, "MetricDistance")) rule.MetricDistance = CheckedJson::DoubleOr(*distance);
     readSpeedLimit(config, rule.nSpeedLowerLimit, rule.nSpeedUpperLimit);
     readInt(config, "Direction", rule.nDirection);
     // The gate keeps its trigger modes as the device sent them.
@@ -156,7 +156,7 @@ int RuleParse_EVENT_IVS_TRAFFICGATE(const Value& config, void* out, const tagCFG
             const Value& mode = modes->subscript(i);
             if (mode.isNull()) continue;
             ++rule.nTriggerModeNum;
-            const std::string text = jsonread::toText(mode);
+            const std::string text = CheckedJson::StringOrBoolText(mode);
             memcpy(rule.szTriggerMode[i], text.c_str(), std::min(text.size(), sizeof rule.szTriggerMode[i] - 1));
         }
     }

@@ -105,17 +105,17 @@ const char* const kLeave = "Leave";
 void readBreaks(const Value& breaks, tagBREAKINGSNAPTIMES_INFO& times)
 {
     for (const BreakMember& member : kBreaks) {
-        const Value& value = jsonread::member(breaks, member.name);
+        const Value& value = CheckedJson::Member(breaks, member.name);
         int& field = times.*member.field;
         if (member.field == &tagBREAKINGSNAPTIMES_INFO::nPedestrianRunRedLight) {
-            field = jsonread::toInt(value);
+            field = CheckedJson::IntOr(value);
         } else if (member.field == &tagBREAKINGSNAPTIMES_INFO::nDriverSmoking ||
                    member.field == &tagBREAKINGSNAPTIMES_INFO::nDriverCalling ||
                    member.field == &tagBREAKINGSNAPTIMES_INFO::nPassNotInOrder) {
             // Newer members: anything but a whole number leaves the count alone.
-            if (value.isIntegral()) field = jsonread::toInt(value);
+            CheckedJson::ToWhole(value, field);
         } else if (!value.isNull()) {
-            field = jsonread::toInt(value);
+            field = CheckedJson::IntOr(value);
         }
     }
 }
@@ -123,21 +123,21 @@ void readBreaks(const Value& breaks, tagBREAKINGSNAPTIMES_INFO& times)
 void readRadar(const Value& radar, tagRADAR_INFO& info)
 {
     for (const RadarMember& member : kRadar) readInt(radar, member.name, info.*member.field);
-    if (given(radar, "DetectBreaking")) info.dwDetectBreaking = jsonread::toUInt(radar["DetectBreaking"]);
+    if (given(radar, "DetectBreaking")) info.dwDetectBreaking = CheckedJson::UIntOr(radar["DetectBreaking"]);
 }
 
 void readDirection(const Value& direction, tagDETECTOR_INFO& detector)
 {
     if (!direction.isArray() || direction.size() != 2) return;
-    detector.bObverseDirection = _stricmp(jsonread::toText(direction[0u]).c_str(), "Obverse") == 0 ? 1 : 0;
-    detector.bReverseDirection = _stricmp(jsonread::toText(direction[1u]).c_str(), "Reverse") == 0 ? 1 : 0;
+    detector.bObverseDirection = _stricmp(CheckedJson::StringOrBoolText(direction[0u]).c_str(), "Obverse") == 0 ? 1 : 0;
+    detector.bReverseDirection = _stricmp(CheckedJson::StringOrBoolText(direction[1u]).c_str(), "Reverse") == 0 ? 1 : 0;
 }
 
 void readDrivingDirections(const Value& element, tagDETECTOR_INFO& detector)
 {
     if (given(element, "DrivingDirection")) {
         memset(detector.szDrivingDirection[0], 0, sizeof detector.szDrivingDirection[0]);
-        strcpy(detector.szDrivingDirection[0], jsonread::toInt(element["DrivingDirection"]) != 0 ? kLeave : kApproach);
+        strcpy(detector.szDrivingDirection[0], CheckedJson::IntOr(element["DrivingDirection"]) != 0 ? kLeave : kApproach);
     }
     if (!given(element, "DrivingDirection1")) return;
     const Value& texts = element["DrivingDirection1"];
@@ -154,20 +154,20 @@ bool readDetector(const Value& element, tagDETECTOR_INFO& detector)
     readBool(element, "MaskRetrograde", detector.bMaskRetrograde);
     readBool(element, "SpeedLimitForSize", detector.bSpeedLimitForSize);
     for (const DetectorMember& member : kDetectorInts) readInt(element, member.name, detector.*member.field);
-    const Value& coils = jsonread::member(element, "CoilConfig");
+    const Value& coils = CheckedJson::Member(element, "CoilConfig");
     for (int j = 0; j < lengthUpTo(coils, 3); ++j)
         for (const CoilMember& member : kCoil) readInt(coils.subscript(j), member.name, detector.arstCoilCfg[j].*member.field);
-    if (given(element, "SpeedCorrection")) detector.dSpeedCorrection = jsonread::toDouble(element["SpeedCorrection"]);
-    const Value& yellow = jsonread::member(element, "YellowSpeedLimit");
+    if (given(element, "SpeedCorrection")) detector.dSpeedCorrection = CheckedJson::DoubleOr(element["SpeedCorrection"]);
+    const Value& yellow = CheckedJson::Member(element, "YellowSpeedLimit");
     if (yellow.isArray() && yellow.size() == 2)
-        for (int j = 0; j < 2; ++j) detector.nYellowSpeedLimit[j] = jsonread::toInt(yellow.subscript(j));
-    readDirection(jsonread::member(element, "Direction"), detector);
+        for (int j = 0; j < 2; ++j) detector.nYellowSpeedLimit[j] = CheckedJson::IntOr(yellow.subscript(j));
+    readDirection(CheckedJson::Member(element, "Direction"), detector);
     if (given(element, "CustomParkNo")) boundedtext::readText(element["CustomParkNo"], detector.szCustomParkNo);
     readDrivingDirections(element, detector);
-    for (int j = 0; j < 3; ++j) readElement(jsonread::member(element, "CoilsDistance"), j, detector.arnCoilsDistance[j]);
+    for (int j = 0; j < 3; ++j) readElement(CheckedJson::Member(element, "CoilsDistance"), j, detector.arnCoilsDistance[j]);
     for (int j = 0; j < 2; ++j) {
-        readElement(jsonread::member(element, "SmallCarSpeedLimit"), j, detector.arnSmallCarSpeedLimit[j]);
-        readElement(jsonread::member(element, "BigCarSpeedLimit"), j, detector.arnBigCarSpeedLimit[j]);
+        readElement(CheckedJson::Member(element, "SmallCarSpeedLimit"), j, detector.arnSmallCarSpeedLimit[j]);
+        readElement(CheckedJson::Member(element, "BigCarSpeedLimit"), j, detector.arnBigCarSpeedLimit[j]);
     }
     const bool ownScheme = given(element, "CarScheme") || given(element, "SigScheme");
     readInt(element, "CarScheme", detector.nCarScheme);
@@ -238,34 +238,34 @@ void writeDeviceAddress(const char (&field)[256], Value& target)
 void TrafficSnapShot_Parse(Info& info, const Value& table)
 {
     info.abSchemeRange = 1;
-    readBreaks(jsonread::member(table, "BreakingSnapTimes"), info.stBreakingSnapTimes);
+    readBreaks(CheckedJson::Member(table, "BreakingSnapTimes"), info.stBreakingSnapTimes);
     if (given(table, "Radar")) readRadar(table["Radar"], info.stRadar);
-    const Value& detectors = jsonread::member(table, "Detector");
+    const Value& detectors = CheckedJson::Member(table, "Detector");
     for (int i = 0; i < lengthUpTo(detectors, 6); ++i)
         if (readDetector(detectors.subscript(i), info.arstDetector[i])) info.abSchemeRange = 0;
     readDeviceAddress(table, info.szDeviceAddress);
     for (const MaskMember& member : kMasks) readMask(table, member.name, info.*member.field);
     for (const RecordMember& member : kRecordInts) readInt(table, member.name, info.*member.field);
     if (given(table, "LongVehicleLengthLevel"))
-        info.fLongVehicleLengthLevel = jsonread::toFloat(table["LongVehicleLengthLevel"]);
+        info.fLongVehicleLengthLevel = CheckedJson::FloatOr(table["LongVehicleLengthLevel"]);
     for (const LengthPair& pair : kLengthPairs)
-        for (int j = 0; j < 2; ++j) readElement(jsonread::member(table, pair.name), j, (info.*pair.field)[j]);
+        for (int j = 0; j < 2; ++j) readElement(CheckedJson::Member(table, pair.name), j, (info.*pair.field)[j]);
     if (given(table, "MotoVehicleLengthLevel"))
-        info.fMotoVehicleLengthLevel = jsonread::toFloat(table["MotoVehicleLengthLevel"]);
+        info.fMotoVehicleLengthLevel = CheckedJson::FloatOr(table["MotoVehicleLengthLevel"]);
     if (info.abSchemeRange == 1) {
         readInt(table, "CarScheme", info.arstDetector[0].nCarScheme);
         readInt(table, "SigScheme", info.arstDetector[0].nSigScheme);
     }
-    for (int j = 0; j < 2; ++j) readElement(jsonread::member(table, "AdaptiveSpeed"), j, info.arnAdaptiveSpeed[j]);
-    const Value& intervals = jsonread::member(table, "CustomFrameInterval");
+    for (int j = 0; j < 2; ++j) readElement(CheckedJson::Member(table, "AdaptiveSpeed"), j, info.arnAdaptiveSpeed[j]);
+    const Value& intervals = CheckedJson::Member(table, "CustomFrameInterval");
     if (intervals.isArray())
-        for (int j = 0; j < 3; ++j) info.nCustomFrameInterval[j] = jsonread::toInt(intervals.subscript(j));
+        for (int j = 0; j < 3; ++j) info.nCustomFrameInterval[j] = CheckedJson::IntOr(intervals.subscript(j));
     if (given(table, "ValidUntilTime") && info.stValidUntilTime.nStructSize == sizeof(tagCFG_NET_TIME))
         JsonTime::parse(table["ValidUntilTime"], info.stValidUntilTime);
     if (given(table, "OSD")) TrafficSnapShot_ParseOSD(info.stOSD, table["OSD"]);
     if (given(table, "MergeOSD")) TrafficSnapShot_ParseOSD(info.stMergeOSD, table["MergeOSD"]);
-    boundedtext::readText(jsonread::member(table, "RoadwayCode"), info.szRoadwayCode);
-    ParseF6StrtoEventHandle(jsonread::member(table, "EventHandler"), &info.stuEventHandler);
+    boundedtext::readText(CheckedJson::Member(table, "RoadwayCode"), info.szRoadwayCode);
+    ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
 }
 
 void TrafficSnapShot_Packet(const Info& info, Value& table)

@@ -15,22 +15,22 @@ using DuzADE::Json::Value;
 
 inline bool given(const Value& object, const char* name)
 {
-    return !jsonread::member(object, name).isNull();
+    return !CheckedJson::Member(object, name).isNull();
 }
 
 inline void readInt(const Value& object, const char* name, int& field)
 {
-    if (given(object, name)) field = jsonread::toInt(object[name]);
+    if (given(object, name)) field = CheckedJson::IntOr(object[name]);
 }
 
 inline void readBool(const Value& object, const char* name, int& field)
 {
-    if (given(object, name)) field = jsonread::toBool(object[name]) ? 1 : 0;
+    if (given(object, name)) field = jsonread::truthy(object[name]) ? 1 : 0;
 }
 
 inline void readBool(const Value& object, const char* name, bool& field)
 {
-    if (given(object, name)) field = jsonread::toBool(object[name]);
+    if (given(object, name)) field = jsonread::truthy(object[name]);
 }
 
 // A 32-bit mask: the packer writes it unsigned, a device may send it signed;
@@ -39,20 +39,20 @@ inline void readMask(const Value& object, const char* name, uint32_t& field)
 {
     if (!given(object, name)) return;
     const Value& value = object[name];
-    field = value.isUInt() ? jsonread::toUInt(value) : static_cast<uint32_t>(jsonread::toInt(value));
+    field = value.isUInt() ? CheckedJson::UIntOr(value) : static_cast<uint32_t>(CheckedJson::IntOr(value));
 }
 
 // Element i of an array when it is given.
 inline void readElement(const Value& array, int i, int& field)
 {
     const Value& element = array.subscript(i);
-    if (!element.isNull()) field = jsonread::toInt(element);
+    if (!element.isNull()) field = CheckedJson::IntOr(element);
 }
 
 inline void readElement(const Value& array, int i, float& field)
 {
     const Value& element = array.subscript(i);
-    if (!element.isNull()) field = jsonread::toFloat(element);
+    if (!element.isNull()) field = CheckedJson::FloatOr(element);
 }
 
 // An array's length, 0 for any other value, at most `limit`.

@@ -48,7 +48,7 @@ void readCustomizeSort(const Value& sorts, tagOSD_INFO& osd)
 {
     osd.nOSDCustomSortNum = lengthUpTo(sorts, 8);
     for (int i = 0; i < osd.nOSDCustomSortNum; ++i) {
-        const Value& elements = jsonread::member(sorts.subscript(i), "Element");
+        const Value& elements = CheckedJson::Member(sorts.subscript(i), "Element");
         if (!elements.isArray()) continue;
         OSD_CUSTOMSORT_INFO& sort = osd.stuOSDCustomSorts[i];
         sort.nElementNum = lengthUpTo(elements, 8);
@@ -91,10 +91,10 @@ void TrafficSnapShot_ParseOSD(tagOSD_INFO& osd, const Value& object)
         readWord(region, "OSDPosition", kPositions, osd.emOSDBlackRegionPosition);
     }
     if (given(object, "OSDCustom")) {
-        const Value& flags = jsonread::member(object["OSDCustom"], "General");
+        const Value& flags = CheckedJson::Member(object["OSDCustom"], "General");
         osd.nOSDCustomGeneralNum = lengthUpTo(flags, 8);
         for (int i = 0; i < osd.nOSDCustomGeneralNum; ++i)
-            osd.bOSDCustomGeneral[i] = jsonread::toBool(flags.subscript(i)) ? 1 : 0;
+            osd.bOSDCustomGeneral[i] = jsonread::truthy(flags.subscript(i)) ? 1 : 0;
     }
     if (given(object, "OSDAttrScheme")) {
         readWord(object, "OSDAttrScheme", kAttrSchemes, osd.emOSDAttrScheme);
@@ -108,8 +108,8 @@ void TrafficSnapShot_ParseOSD(tagOSD_INFO& osd, const Value& object)
     }
     readWord(object, "OSDContentScheme", kContentSchemes, osd.emOSDContentScheme);
     readWord(object, "RedLightTimeDisplay", kRedLightDisplays, osd.emRedLightTimeDisplay);
-    if (jsonread::member(object, "OSDCustomizeSort").isArray()) readCustomizeSort(object["OSDCustomizeSort"], osd);
-    if (given(object, "Seperater")) osd.cSeperater = static_cast<char>(jsonread::toInt(object["Seperater"]));
+    if (CheckedJson::Member(object, "OSDCustomizeSort").isArray()) readCustomizeSort(object["OSDCustomizeSort"], osd);
+    if (given(object, "Seperater")) osd.cSeperater = static_cast<char>(CheckedJson::IntOr(object["Seperater"]));
     readGivenText(object, "OSDOrder", osd.szOSDOrder);
 }
 

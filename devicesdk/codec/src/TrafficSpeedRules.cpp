@@ -71,7 +71,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_PARKING(const Value& config, void* out, const ta
     readInt(config, "ReportTimes", rule.nReportTimes);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     // Read whatever is there: an absent sensitivity reads 0.
-    rule.bSensitivity = static_cast<unsigned char>(jsonread::toInt(jsonread::member(config, "Sensitivity")));
+    rule.bSensitivity = static_cast<unsigned char>(CheckedJson::IntOr(CheckedJson::Member(config, "Sensitivity")));
     return finishParse(rule, general);
 }
 

@@ -34,7 +34,7 @@ Value wordOrNull(const char* const (&words)[N], int value)
 
 const Value& handlerOf(const Value& table)
 {
-    return jsonread::member(table, "EventHandler");
+    return CheckedJson::Member(table, "EventHandler");
 }
 
 template <class Record>
@@ -108,11 +108,11 @@ bool writeUnfocus(const CFG_UNFOCUS_DETECT_INFO& info, Value& root)
 
 bool readHighSpeed(const Value& table, CFG_VEHICLE_HIGHSPEED_INFO& info)
 {
-    info.bEnable = jsonread::toBool(jsonread::member(table, "Enable")) ? 1 : 0;
-    info.nSpeedHighLine = CfgAsInt(jsonread::member(table, "SpeedHighLine"));
-    info.nTime = CfgAsInt(jsonread::member(table, "Time"));
-    info.nAlertSpeed = CfgAsInt(jsonread::member(table, "AlertSpeed"));
-    info.nInstantSpeed = CfgAsInt(jsonread::member(table, "InstantSpeed"));
+    info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    info.nSpeedHighLine = CfgAsInt(CheckedJson::Member(table, "SpeedHighLine"));
+    info.nTime = CfgAsInt(CheckedJson::Member(table, "Time"));
+    info.nAlertSpeed = CfgAsInt(CheckedJson::Member(table, "AlertSpeed"));
+    info.nInstantSpeed = CfgAsInt(CheckedJson::Member(table, "InstantSpeed"));
     ParseF6StrtoEventHandle(handlerOf(table), &info.stuEventHandler);
     return true;
 }
@@ -129,10 +129,10 @@ bool writeHighSpeed(const CFG_VEHICLE_HIGHSPEED_INFO& info, Value& root)
 
 bool readLowSpeed(const Value& table, CFG_VEHICLE_LOWSPEED_INFO& info)
 {
-    info.bEnable = jsonread::toBool(jsonread::member(table, "Enable")) ? 1 : 0;
-    info.nSpeedLowLine = CfgAsInt(jsonread::member(table, "SpeedLowLine"));
-    info.nTime = CfgAsInt(jsonread::member(table, "Time"));
-    info.nSpeedMotion = CfgAsInt(jsonread::member(table, "SpeedMotion"));
+    info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    info.nSpeedLowLine = CfgAsInt(CheckedJson::Member(table, "SpeedLowLine"));
+    info.nTime = CfgAsInt(CheckedJson::Member(table, "Time"));
+    info.nSpeedMotion = CfgAsInt(CheckedJson::Member(table, "SpeedMotion"));
     ParseF6StrtoEventHandle(handlerOf(table), &info.stuEventHandler);
     return true;
 }
@@ -148,8 +148,8 @@ bool writeLowSpeed(const CFG_VEHICLE_LOWSPEED_INFO& info, Value& root)
 
 bool readOilFlow(const Value& table, CFG_OIL_4G_FLOW_INFO& info)
 {
-    info.nFlowRateMode = CfgAsInt(jsonread::member(table, "FlowRateMode"));
-    info.nFlowRateMax = CfgAsInt(jsonread::member(table, "FlowRateMax"));
+    info.nFlowRateMode = CfgAsInt(CheckedJson::Member(table, "FlowRateMode"));
+    info.nFlowRateMax = CfgAsInt(CheckedJson::Member(table, "FlowRateMax"));
     return true;
 }
 
@@ -162,8 +162,8 @@ bool writeOilFlow(const CFG_OIL_4G_FLOW_INFO& info, Value& root)
 
 bool readWidgetFlow(const Value& table, CFG_VIDEOWIDGET_4G_FLOW_INFO& info)
 {
-    info.bEncodeBlend = jsonread::toBool(jsonread::member(table, "EncodeBlend")) ? 1 : 0;
-    const Value& rect = jsonread::member(table, "Rect");
+    info.bEncodeBlend = jsonread::truthy(CheckedJson::Member(table, "EncodeBlend")) ? 1 : 0;
+    const Value& rect = CheckedJson::Member(table, "Rect");
     for (int i = 0; i < 4; ++i) info.stuRect[i] = CfgAsInt(rect.subscript(i));
     return true;
 }
@@ -188,7 +188,7 @@ int parseNotification(const char* json, void* out, unsigned int outSize, unsigne
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     readBool(table, "Enable", info.bEnable);
-    if (given(table, "NotifyTimes")) info.dwNotifyTimes = jsonread::toUInt(table["NotifyTimes"]);
+    if (given(table, "NotifyTimes")) info.dwNotifyTimes = CheckedJson::UIntOr(table["NotifyTimes"]);
     ParseF6StrtoEventHandle(handlerOf(table), &info.stuEventHandler);
     if (retLen) *retLen = sizeof info;
     return 1;
@@ -303,9 +303,9 @@ int SCADADevPacket(const void* in, unsigned int inSize, char* out, unsigned int 
 int DefenceAreaDelay_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
 {
     return parseInPlace<CFG_DEFENCE_AREA_DELAY_INFO>(json, out, outSize, [](const Value& table, CFG_DEFENCE_AREA_DELAY_INFO& info) {
-        info.nEnterDelay1 = CfgAsInt(jsonread::member(table, "EnterDelay1"));
-        info.nEnterDelay2 = CfgAsInt(jsonread::member(table, "EnterDelay2"));
-        info.nExitDelay = CfgAsInt(jsonread::member(table, "ExitDelay"));
+        info.nEnterDelay1 = CfgAsInt(CheckedJson::Member(table, "EnterDelay1"));
+        info.nEnterDelay2 = CfgAsInt(CheckedJson::Member(table, "EnterDelay2"));
+        info.nExitDelay = CfgAsInt(CheckedJson::Member(table, "ExitDelay"));
     });
 }
 
@@ -323,10 +323,10 @@ int DefenceAreaDelay_Packet(const void* in, unsigned int inSize, char* out, unsi
 int AlarmShieldRule_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
 {
     return parseInPlace<CFG_ALARM_SHIELD_RULE_INFO>(json, out, outSize, [](const Value& table, CFG_ALARM_SHIELD_RULE_INFO& info) {
-        const Value& frequency = jsonread::member(table, "HighFrequency");
+        const Value& frequency = CheckedJson::Member(table, "HighFrequency");
         if (frequency.isNull()) return;
-        info.nPeriod = CfgAsInt(jsonread::member(frequency, "Period"));
-        info.nMaxCount = CfgAsInt(jsonread::member(frequency, "MaxCount"));
+        info.nPeriod = CfgAsInt(CheckedJson::Member(frequency, "Period"));
+        info.nMaxCount = CfgAsInt(CheckedJson::Member(frequency, "MaxCount"));
     });
 }
 

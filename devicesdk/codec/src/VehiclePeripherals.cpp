@@ -11,7 +11,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
@@ -137,8 +136,8 @@ int Vehicle_AutoStartupDelay_Parse(const char* json, void* out, unsigned int out
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& table = codecframe::table(root);
     auto& info = *static_cast<CFG_AUTOSTARTUPDELAY_INFO*>(out);
-    if (present(table, "Enable")) info.bEnable = jsonread::toBool(member(table, "Enable")) ? 1 : 0;
-    if (present(table, "Delay")) info.nDelay = jsonread::toInt(member(table, "Delay"));
+    if (present(table, "Enable")) info.bEnable = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
+    if (present(table, "Delay")) info.nDelay = CheckedJson::IntOr(CheckedJson::Member(table, "Delay"));
     return configtext::succeed(retLen, sizeof info);
 }
 
@@ -158,13 +157,13 @@ int ECK_Config_Parse(const char* json, void* out, unsigned int outSize, unsigned
     const Value* table = nullptr;
     if (!readKept(json, out, outSize, sizeof(CFG_ECK_CONFIG_INFO), root, retLen, table)) return 0;
     auto& info = *static_cast<CFG_ECK_CONFIG_INFO*>(out);
-    readEckWord(member(*table, "WorkMode"), arrECKConfig_WorkMode, info.emWorkMode);
-    readEckWord(member(*table, "StrobeMode"), arrECKConfig_StrobeMode, info.emStrobeMode);
-    if (member(*table, "ForceOffline").isBool()) info.bForceOffline = CheckedJson::BoolOr(member(*table, "ForceOffline")) ? 1 : 0;
-    if (member(*table, "LoopSense").isBool()) info.bLoopSense = CheckedJson::BoolOr(member(*table, "LoopSense")) ? 1 : 0;
-    const Value& led = member(*table, "LED");
+    readEckWord(CheckedJson::Member(*table, "WorkMode"), arrECKConfig_WorkMode, info.emWorkMode);
+    readEckWord(CheckedJson::Member(*table, "StrobeMode"), arrECKConfig_StrobeMode, info.emStrobeMode);
+    if (CheckedJson::Member(*table, "ForceOffline").isBool()) info.bForceOffline = CheckedJson::BoolOr(CheckedJson::Member(*table, "ForceOffline")) ? 1 : 0;
+    if (CheckedJson::Member(*table, "LoopSense").isBool()) info.bLoopSense = CheckedJson::BoolOr(CheckedJson::Member(*table, "LoopSense")) ? 1 : 0;
+    const Value& led = CheckedJson::Member(*table, "LED");
     if (!led.isNull()) {
-        readEckWord(member(led, "Speed"), arrECKConfig_LED_Speed, info.emLEDSpeed);
+        readEckWord(CheckedJson::Member(led, "Speed"), arrECKConfig_LED_Speed, info.emLEDSpeed);
         configtext::readPresent(led, "CustomData", info.szLEDCustomData);
     }
     return 1;
@@ -195,15 +194,15 @@ int Guide_Screen_Config_Parse(const char* json, void* out, unsigned int outSize,
     if (!readKept(json, out, outSize, sizeof(CFG_GUIDESCREEN_INFO), root, retLen, table)) return 0;
     auto& info = *static_cast<CFG_GUIDESCREEN_INFO*>(out);
     memset(info.szText, 0, sizeof info.szText);
-    GetJsonString(member(*table, "Text"), info.szText, sizeof info.szText, false);
-    const Value& arrows = member(*table, "Arrow");
+    GetJsonString(CheckedJson::Member(*table, "Text"), info.szText, sizeof info.szText, false);
+    const Value& arrows = CheckedJson::Member(*table, "Arrow");
     if (arrows.isArray()) {
         info.nArrowNum = static_cast<int>(std::min(arrows.size(), 8u));
         for (int i = 0; i < info.nArrowNum; ++i) {
             CFG_GUIDESCREEN_ARROW_INFO& arrow = info.stuArrow[i];
-            arrow.emDirection = static_cast<tagEM_DIRECTION>(readGuideWord(member(arrows[i], "Direction"), gs_szDirect));
-            arrow.emPos = static_cast<tagEM_GUIDESCREEN_POS>(readGuideWord(member(arrows[i], "Position"), kPositions));
-            arrow.emRoll = static_cast<tagEM_GUIDESCREEN_ROLL>(readGuideWord(member(arrows[i], "Roll"), kRolls));
+            arrow.emDirection = static_cast<tagEM_DIRECTION>(readGuideWord(CheckedJson::Member(arrows[i], "Direction"), gs_szDirect));
+            arrow.emPos = static_cast<tagEM_GUIDESCREEN_POS>(readGuideWord(CheckedJson::Member(arrows[i], "Position"), kPositions));
+            arrow.emRoll = static_cast<tagEM_GUIDESCREEN_ROLL>(readGuideWord(CheckedJson::Member(arrows[i], "Roll"), kRolls));
         }
     }
     return 1;

@@ -40,7 +40,7 @@ using replyfields::storeText;
 template <size_t N>
 void storeText(const Value& value, char (&slot)[N])
 {
-    storeText(jsonread::toText(value), slot, N);
+    storeText(CheckedJson::StringOrBoolText(value), slot, N);
 }
 
 // Present elements below the count go to their own slots; every position
@@ -59,7 +59,7 @@ void readPositions(const Value& array, int bound, const char* const (&table)[N],
 {
     if (!given(array)) return;
     count = upTo(array, bound);
-    for (int i = 0; i < count; ++i) positions[i] = wordtables::wordToValue(table, jsonread::toText(array.subscript(i)));
+    for (int i = 0; i < count; ++i) positions[i] = wordtables::wordToValue(table, CheckedJson::StringOrBoolText(array.subscript(i)));
 }
 
 // Names as the JSON library enumerates them: ascending byte order.
@@ -73,7 +73,7 @@ uint32_t ruleCode(const std::string& name)
 void readBools(const Value& object, std::initializer_list<std::pair<const char*, bool*>> members)
 {
     for (const auto& member : members)
-        if (given(object[member.first])) *member.second = jsonread::toBool(object[member.first]);
+        if (given(object[member.first])) *member.second = jsonread::truthy(object[member.first]);
 }
 
 template <class Scene>
@@ -87,13 +87,13 @@ void readCalibrateTypes(const Value& params, Scene& scene)
         info.emType = type + 1;
         const auto staffs = [](const Value& pair, uint8_t& second, uint8_t& first) {
             if (!given(pair) || !pair.isArray() || pair.size() < 2) return;
-            second = static_cast<uint8_t>(jsonread::toInt(pair.subscript(1)));
-            first = static_cast<uint8_t>(jsonread::toInt(pair.subscript(0)));
+            second = static_cast<uint8_t>(CheckedJson::IntOr(pair.subscript(1)));
+            first = static_cast<uint8_t>(CheckedJson::IntOr(pair.subscript(0)));
         };
         staffs(entry["HorizontalStaffs"], info.byHorizontalStaffSecond, info.byHorizontalStaffFirst);
         staffs(entry["VerticalStaffs"], info.byVerticalStaffSecond, info.byVerticalStaffFirst);
     }
-    if (given(params["MaxCelibateAreas"])) scene.nMaxCalibrateAreaNum = jsonread::toUInt(params["MaxCelibateAreas"]);
+    if (given(params["MaxCelibateAreas"])) scene.nMaxCalibrateAreaNum = CheckedJson::UIntOr(params["MaxCelibateAreas"]);
 }
 
 template <class Scene>
@@ -110,8 +110,8 @@ void readScene(const Value& object, const Value& subTypes, Scene& scene)
             auto& out = scene.stSpportRules[i];
             out.dwSupportedRule = ruleCode(names[i]);
             ParseVideoAnalyseRule(rule, out);
-            if (given(rule["TriggerPosition"])) out.bTriggerPosition = jsonread::toBool(rule["TriggerPosition"]);
-            if (given(rule["TriggerTrack"])) out.bTriggerTrack = jsonread::toBool(rule["TriggerTrack"]);
+            if (given(rule["TriggerPosition"])) out.bTriggerPosition = jsonread::truthy(rule["TriggerPosition"]);
+            if (given(rule["TriggerTrack"])) out.bTriggerTrack = jsonread::truthy(rule["TriggerTrack"]);
         }
     }
     readCalibrateTypes(object["SupportedCalibrateParams"], scene);
@@ -138,9 +138,9 @@ void readScene(const Value& object, const Value& subTypes, Scene& scene)
                                                {"Dejitter", &scene.bSupportedDejitter}});
     readBools(module["SizeFilter"]["MeasureMode"],
               {{"Pixel", &scene.bPixel}, {"Metric", &scene.bMetric}, {"CalibratedPixel", &scene.bCalibratedPixel}});
-    if (given(object["MaxRules"])) scene.nMaxRules = jsonread::toInt(object["MaxRules"]);
+    if (given(object["MaxRules"])) scene.nMaxRules = CheckedJson::IntOr(object["MaxRules"]);
     scene.bSupportedSetModule = 0;
-    if (given(object["SupportedSetModule"])) scene.bSupportedSetModule = jsonread::toBool(object["SupportedSetModule"]);
+    if (given(object["SupportedSetModule"])) scene.bSupportedSetModule = jsonread::truthy(object["SupportedSetModule"]);
     const Value& sub = subTypes[scene.szSceneName];
     if (given(subTypes) && sub.isArray()) {
         scene.nSubTypeNum = upTo(sub, 32);
@@ -166,10 +166,10 @@ void readCaps(const Value& caps, Caps& out)
     if (given(rules)) {
         out.nSupportedRulesNum = upTo(rules, 128);
         for (int i = 0; i < out.nSupportedRulesNum; ++i)
-            if (given(rules.subscript(i))) out.dwRulesType[i] = ruleCode(jsonread::toText(rules.subscript(i)));
+            if (given(rules.subscript(i))) out.dwRulesType[i] = ruleCode(CheckedJson::StringOrBoolText(rules.subscript(i)));
     }
     const auto readInt = [&caps](const char* name, int& field) {
-        if (given(caps[name])) field = jsonread::toInt(caps[name]);
+        if (given(caps[name])) field = CheckedJson::IntOr(caps[name]);
     };
     readInt("MaxModules", out.nMaxMoudles);
     readInt("MaxRules", out.nMaxRules);
@@ -181,12 +181,12 @@ void readCaps(const Value& caps, Caps& out)
     readBools(caps, {{"ComplexSizeFilter", &out.bComplexSizeFilter},
                      {"SpecifiedObjectFilter", &out.bSpecifiedObjectFilter},
                      {"SupportMultiSceneSwitch", &out.bSupportMultiSceneSwitch}});
-    if (given(caps["FilterMask"])) out.byFilterMask = static_cast<uint8_t>(jsonread::toInt(caps["FilterMask"]));
+    if (given(caps["FilterMask"])) out.byFilterMask = static_cast<uint8_t>(CheckedJson::IntOr(caps["FilterMask"]));
     const Value& excluded = caps["MaxExcludeRegions"];
     readInt("MaxExcludeRegions", out.nMaxExcludeRegionNum);
     if (excluded.isArray() && excluded.size() >= 2) {
-        out.nMaxExcludeRegionFirst = jsonread::toInt(excluded.subscript(0));
-        out.nMaxExcludeRegionSecond = jsonread::toInt(excluded.subscript(1));
+        out.nMaxExcludeRegionFirst = CheckedJson::IntOr(excluded.subscript(0));
+        out.nMaxExcludeRegionSecond = CheckedJson::IntOr(excluded.subscript(1));
     }
     out.nSupportedTimeSectionNum = 6;
     readInt("SupportedTimeSectionNum", out.nSupportedTimeSectionNum);
@@ -197,13 +197,13 @@ void readCaps(const Value& caps, Caps& out)
     const Value& channels = caps["SupportedVideoChannelType"];
     const char* const channelTypes[] = {"Digital", "Anolog", "Both"};
     for (Value::ArrayIndex i = 0; channels.isArray() && i < channels.size(); ++i) {
-        const std::string text = jsonread::toText(channels[i]);
+        const std::string text = CheckedJson::StringOrBoolText(channels[i]);
         for (int bit = 0; bit < 3; ++bit)
             if (_stricmp(text.c_str(), channelTypes[bit]) == 0) out.nSupportedVideoChannelType |= 1u << bit;
     }
     if (given(caps["DisplayCameraAngle"])) {
         const char* const displays[] = {"", "Num", "Mode"};
-        out.emDisCameraAngle = wordtables::wordToValue(displays, jsonread::toText(caps["DisplayCameraAngle"]));
+        out.emDisCameraAngle = wordtables::wordToValue(displays, CheckedJson::StringOrBoolText(caps["DisplayCameraAngle"]));
         if (out.emDisCameraAngle == EM_CAMERA_ANGLE_DISPLAY_UNKNOWN) {
             SetBasicInfo("VideoAnalyseConfig", __LINE__, LOG_LEVEL_INFO);
             SDKLogTraceOut(0, "This display type of the camera angle is unknoen.");
@@ -229,13 +229,13 @@ int parseCaps(const char* json, void* out, unsigned int outSize, unsigned int* r
     if (!work) return 0;
     memset(out, 0, outSize);
     Value root;
-    if (!DuzADE::Json::ReadText(json, strlen(json), root) || !jsonread::toBool(root["result"])) return 0;
+    if (!DuzADE::Json::ReadText(json, strlen(json), root) || !jsonread::truthy(root["result"])) return 0;
     readCaps(root["params"]["caps"], *work);
     if (retLen) *retLen = sizeof(Caps);
     memcpy(out, work.get(), sizeof(Caps));
     // Only the text "true" (any case) reports success, as devices have
     // always been answered; a 1 delivers the record and answers 0.
-    return _stricmp(jsonread::toText(root["result"]).c_str(), "true") == 0 ? 1 : 0;
+    return _stricmp(CheckedJson::StringOrBoolText(root["result"]).c_str(), "true") == 0 ? 1 : 0;
 }
 
 template <class Rule>
@@ -252,7 +252,7 @@ void readRuleTexts(const Value& rule, Rule& out)
         out.nSupportFaceTypeNum = upTo(faces, 8);
         for (int i = 0; i < out.nSupportFaceTypeNum; ++i) {
             const Value& face = faces.subscript(i);
-            storeText(face.isString() ? CheckedJson::TextOr(face) : std::string(), out.szSupportFaceTypes[i], 128);
+            storeText(CheckedJson::StringOrBoolText(face), out.szSupportFaceTypes[i], 128);
         }
     }
 }
@@ -265,7 +265,7 @@ int ParseObjectType(const Value& array, char (*texts)[128], int& count)
     if (count == 0) return 0;
     for (int i = 0; i < count; ++i) {
         const Value& element = array.subscript(i);
-        storeText(element.isString() ? CheckedJson::TextOr(element) : std::string(), texts[i], 128);
+        storeText(CheckedJson::StringOrBoolText(element), texts[i], 128);
     }
     return 1;
 }

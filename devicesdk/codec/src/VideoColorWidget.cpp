@@ -143,21 +143,16 @@ void resetWidget(AV_CFG_VideoWidget& widget)
     InitCfgVideoWidget(widget);
 }
 
-bool boolOf(const Value& value)
-{
-    return jsonread::toBool(value);
-}
-
 // The members every overlay shares; "PreviewBlend" is an integer on the way
 // in (any value kept) and a boolean on the way out.
 template <class Overlay>
 void readOverlay(const Value& entry, Overlay& overlay)
 {
-    overlay.bEncodeBlend = boolOf(entry["EncodeBlend"]) ? 1 : 0;
-    overlay.bEncodeBlendExtra1 = boolOf(entry["EncodeBlendExtra1"]) ? 1 : 0;
-    overlay.bEncodeBlendExtra2 = boolOf(entry["EncodeBlendExtra2"]) ? 1 : 0;
-    overlay.bEncodeBlendExtra3 = boolOf(entry["EncodeBlendExtra3"]) ? 1 : 0;
-    overlay.bEncodeBlendSnapshot = boolOf(entry["EncodeBlendSnapshot"]) ? 1 : 0;
+    overlay.bEncodeBlend = jsonread::truthy(entry["EncodeBlend"]) ? 1 : 0;
+    overlay.bEncodeBlendExtra1 = jsonread::truthy(entry["EncodeBlendExtra1"]) ? 1 : 0;
+    overlay.bEncodeBlendExtra2 = jsonread::truthy(entry["EncodeBlendExtra2"]) ? 1 : 0;
+    overlay.bEncodeBlendExtra3 = jsonread::truthy(entry["EncodeBlendExtra3"]) ? 1 : 0;
+    overlay.bEncodeBlendSnapshot = jsonread::truthy(entry["EncodeBlendSnapshot"]) ? 1 : 0;
     JsonColor::parse(entry["FrontColor"], overlay.stuFrontColor);
     JsonColor::parse(entry["BackColor"], overlay.stuBackColor);
     JsonColor::parse(entry["Rect"], overlay.stuRect);
@@ -197,8 +192,8 @@ void writeCustomTitle(const AV_CFG_VideoWidgetCustomTitle& title, Value& entry)
 
 void readSensor(const Value& entry, AV_CFG_VideoWidgetSensorInfo& sensor)
 {
-    sensor.bPreviewBlend = boolOf(entry["PreviewBlend"]) ? 1 : 0;
-    sensor.bEncodeBlend = boolOf(entry["EncodeBlend"]) ? 1 : 0;
+    sensor.bPreviewBlend = jsonread::truthy(entry["PreviewBlend"]) ? 1 : 0;
+    sensor.bEncodeBlend = jsonread::truthy(entry["EncodeBlend"]) ? 1 : 0;
     JsonColor::parse(entry["Rect"], sensor.stuRect);
     const Value& lines = entry["Description"];
     sensor.nDescriptionNum = arrayCount(lines, 4);
@@ -286,7 +281,7 @@ int ParseVideoColor(const Value& settings, AV_CFG_ChannelVideoColor& record)
         color.nGamma = CfgAsInt(entry["Gamma"]);
         color.nChromaSuppress = CfgAsInt(entry["ChromaSuppress"]);
         color.nStyle = 0;
-        const std::string style = entry["Style"].isString() ? CheckedJson::TextOr(entry["Style"]) : std::string();
+        const std::string style = CheckedJson::StringOrBoolText(entry["Style"]);
         for (int s = 1; s < 4; ++s)
             if (style == kStyles[s]) color.nStyle = s;
         sized(color.stuTimeSection);
@@ -327,7 +322,7 @@ void InitCfgVideoWidget(AV_CFG_VideoWidget& widget)
 
 int ParseVideoWidget(const Value& entry, AV_CFG_VideoWidget& widget)
 {
-    widget.dFontSizeScale = jsonread::toDouble(entry["FontSizeScale"]);
+    widget.dFontSizeScale = CheckedJson::DoubleOr(entry["FontSizeScale"]);
     widget.nFontSize = CfgAsInt(entry["FontSize"]);
     widget.nFontSizeExtra1 = CfgAsInt(entry["FontSizeExtra1"]);
     widget.nFontSizeExtra2 = CfgAsInt(entry["FontSizeExtra2"]);
@@ -336,7 +331,7 @@ int ParseVideoWidget(const Value& entry, AV_CFG_VideoWidget& widget)
     widget.nFontSizeMergeSnapshot = CfgAsInt(entry["FontSizeMergeSnapshot"]);
     readOverlay(entry["ChannelTitle"], widget.stuChannelTitle);
     readOverlay(entry["TimeTitle"], widget.stuTimeTitle);
-    widget.stuTimeTitle.bShowWeek = boolOf(entry["TimeTitle"]["ShowWeek"]) ? 1 : 0;
+    widget.stuTimeTitle.bShowWeek = jsonread::truthy(entry["TimeTitle"]["ShowWeek"]) ? 1 : 0;
     widget.nCoverNum = readList(entry["Covers"], widget.stuCovers,
                                 [](const Value& v, AV_CFG_VideoWidgetCover& c) { readOverlay(v, c); });
     widget.nCustomTitleNum = readList(entry["CustomTitle"], widget.stuCustomTitle, readCustomTitle);

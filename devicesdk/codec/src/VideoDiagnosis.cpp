@@ -14,14 +14,13 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace videodiagnosis {
 
 bool resultFlag(const Value& root)
 {
-    const Value& result = member(root, "result");
-    return result.isNull() || jsonread::toBool(result);
+    const Value& result = CheckedJson::Member(root, "result");
+    return result.isNull() || jsonread::truthy(result);
 }
 
 void readSection(const Value& value, tagCFG_TIME_SECTION& section)
@@ -45,18 +44,18 @@ bool readRoot(const char* json, Value& root)
 
 void readBool(const Value& object, const char* name, int& field)
 {
-    if (present(object, name)) field = jsonread::toBool(member(object, name)) ? 1 : 0;
+    if (present(object, name)) field = jsonread::truthy(CheckedJson::Member(object, name)) ? 1 : 0;
 }
 
 void readInt(const Value& object, const char* name, int& field)
 {
-    if (present(object, name)) field = jsonread::toInt(member(object, name));
+    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
 }
 
 // Thresholds keep the low eight bits of the device's integer.
 void readByte(const Value& object, const char* name, uint8_t& field)
 {
-    if (present(object, name)) field = static_cast<uint8_t>(jsonread::toInt(member(object, name)) & 0xff);
+    if (present(object, name)) field = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(object, name)) & 0xff);
 }
 
 // The threshold and striation detections share their first four members.
@@ -175,7 +174,7 @@ void readCopied(const Value& object, const char* name, char (&field)[N])
 {
     if (!present(object, name)) return;
     memset(field, 0, N);
-    GetJsonString(member(object, name), field, static_cast<int>(N), false);
+    GetJsonString(CheckedJson::Member(object, name), field, static_cast<int>(N), false);
 }
 
 void writeSections(Value& target, const tagCFG_TIME_SECTION (&sections)[7][6])
@@ -210,7 +209,7 @@ void ParseVideoDiagnosisState(Value& node, tagCFG_VIDEODIAGNOSIS_STATE_INFO* out
     readInt(node, "IndexOfCurrentSource", out->nCurrentSourceIndex);
     readInt(node, "TaskCountOfCurrentProject", out->nCurrentTaskCount);
     readInt(node, "IndexOfCurrentTask", out->nCurrentTaskIndex);
-    readSection(member(node, "CurrentTimeSection"), out->stCurrentTimeSection);
+    readSection(CheckedJson::Member(node, "CurrentTimeSection"), out->stCurrentTimeSection);
 }
 
 int VideoDiagnosis_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -219,12 +218,12 @@ int VideoDiagnosis_Caps_Parse(const char* json, void* out, unsigned int outSize,
     Value root;
     if (!readRoot(json, root)) return 0;
     // The capability service answers "result" in any letter case.
-    const Value& result = member(root, "result");
-    const bool flag = result.isNull() || _stricmp(jsonread::toText(result).c_str(), "true") == 0;
+    const Value& result = CheckedJson::Member(root, "result");
+    const bool flag = result.isNull() || _stricmp(CheckedJson::StringOrBoolText(result).c_str(), "true") == 0;
     CFG_VIDEODIAGNOSIS_CAPS_INFO caps{};
-    const Value& found = member(member(root, "params"), "caps");
+    const Value& found = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     if (!found.isNull()) {
-        const Value& types = member(found, "SupportedType");
+        const Value& types = CheckedJson::Member(found, "SupportedType");
         caps.nTypeCount = types.isArray() ? static_cast<int>(std::min(types.size(), 11u)) : 0;
         for (int i = 0; i < caps.nTypeCount; ++i)
             GetJsonString(types[i], caps.szSupportedType[i], sizeof caps.szSupportedType[i], false);
@@ -260,7 +259,7 @@ int VideoDiagnosis_Profile_Parse(const char* json, void* out, unsigned int outSi
     if (!readRoot(json, root)) return 0;
     const bool flag = resultFlag(root);
     info.nReturnProfileNum = 0;
-    const Value& table = member(member(root, "params"), "table");
+    const Value& table = CheckedJson::Member(CheckedJson::Member(root, "params"), "table");
     if (table.isNull()) return finishWithHeader(flag, retLen, sizeof info);
     const auto names = table.isObject() ? table.getMemberNames() : std::vector<std::string>();
     if (names.size() > static_cast<size_t>(info.nTotalProfileNum)) return 0;
@@ -270,7 +269,7 @@ int VideoDiagnosis_Profile_Parse(const char* json, void* out, unsigned int outSi
         readName(names[i], profile.szProfileName);
         const Value& entry = table[names[i]];
         forEachDetection(profile, [&](const char* name, auto* detection) {
-            if (detection && present(entry, name)) readDetection(member(entry, name), *detection);
+            if (detection && present(entry, name)) readDetection(CheckedJson::Member(entry, name), *detection);
         });
     }
     return finishWithHeader(flag, retLen, sizeof info);
@@ -303,7 +302,7 @@ int VideoDiagnosis_Project_Parse(const char* json, void* out, unsigned int outSi
     Value root;
     if (!readRoot(json, root)) return 0;
     const bool flag = resultFlag(root);
-    const Value& table = member(member(root, "params"), "table");
+    const Value& table = CheckedJson::Member(CheckedJson::Member(root, "params"), "table");
     if (table.isNull()) return finishWithHeader(flag, retLen, sizeof info);
     const auto names = table.isObject() ? table.getMemberNames() : std::vector<std::string>();
     if (names.size() > static_cast<size_t>(info.nTotalProjectNum)) return 0;
@@ -314,17 +313,17 @@ int VideoDiagnosis_Project_Parse(const char* json, void* out, unsigned int outSi
     for (size_t i = 0; i < names.size(); ++i) {
         CFG_VIDEODIAGNOSIS_PROJECT& project = info.pstProjects[i];
         readName(names[i], project.szProjectName);
-        const Value& tasks = member(table[names[i]], "Tasks");
+        const Value& tasks = CheckedJson::Member(table[names[i]], "Tasks");
         const unsigned int capacity = static_cast<unsigned int>(std::max(project.nTotalTaskNum, 0));
         project.nReturnTaskNum = static_cast<int>(std::min(tasks.isArray() ? tasks.size() : 0u, capacity));
         for (int j = 0; project.pstTasks && j < project.nReturnTaskNum; ++j) {
             CFG_PROJECT_TASK& task = project.pstTasks[j];
             const Value& entry = tasks[j];
             memset(task.szTaskName, 0, sizeof task.szTaskName);
-            GetJsonString(member(entry, "Name"), task.szTaskName, sizeof task.szTaskName, true);
+            GetJsonString(CheckedJson::Member(entry, "Name"), task.szTaskName, sizeof task.szTaskName, true);
             readBool(entry, "Enable", task.bEnable);
             readBool(entry, "IsCycle", task.bIsCycle);
-            const Value& days = member(entry, "TimeSection");
+            const Value& days = CheckedJson::Member(entry, "TimeSection");
             if (days.isNull()) continue;
             for (int d = 0; d < 7; ++d)
                 for (int s = 0; s < 6; ++s)
@@ -366,18 +365,18 @@ int VideoDiagnosis_Global_Parse(const char* json, void* out, unsigned int outSiz
     Value root;
     if (!readRoot(json, root)) return 0;
     const bool flag = resultFlag(root);
-    const Value& table = member(member(root, "params"), "table");
+    const Value& table = CheckedJson::Member(CheckedJson::Member(root, "params"), "table");
     if (!table.isArray()) return flag ? 1 : 0;
     info.nReturnChannelNum = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(info.nTotalChannelNum)));
     for (int i = 0; i < info.nReturnChannelNum; ++i) {
         CFG_VIDEODIAGNOSIS_GLOBAL_CHANNEL& channel = info.pstChannels[i];
         if (present(table[i], "TourProject")) {
             channel.bTourProject = 1;
-            configtext::read(member(table[i], "TourProject"), channel.szTourProject);
+            configtext::read(CheckedJson::Member(table[i], "TourProject"), channel.szTourProject);
         }
         if (present(table[i], "RealTimeProject")) {
             channel.bRealTimeProject = 1;
-            configtext::read(member(table[i], "RealTimeProject"), channel.szRealTimeProject);
+            configtext::read(CheckedJson::Member(table[i], "RealTimeProject"), channel.szRealTimeProject);
         }
     }
     return finishWithHeader(flag, retLen, sizeof info);
@@ -404,7 +403,7 @@ int VideoDiagnosis_GetCollect_Parse(const char* json, void* out, unsigned int ou
     Value root;
     if (!readRoot(json, root)) return 0;
     static_cast<CFG_VIDEODIAGNOSIS_COLLECT_INFO*>(out)->nChannelCount =
-        jsonread::toInt(member(member(root, "params"), "channels"));
+        CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "channels"));
     return finishWithHeader(resultFlag(root), retLen, sizeof(CFG_VIDEODIAGNOSIS_COLLECT_INFO));
 }
 
@@ -414,7 +413,7 @@ int VideoDiagnosis_GetState_Parse(const char* json, void* out, unsigned int outS
     Value root;
     if (!readRoot(json, root)) return 0;
     const bool flag = resultFlag(root);
-    Value state = member(member(root, "params"), "state");
+    Value state = CheckedJson::Member(CheckedJson::Member(root, "params"), "state");
     auto* records = static_cast<tagCFG_VIDEODIAGNOSIS_STATE_INFO*>(out);
     if (state.isObject()) {
         memset(out, 0, outSize);

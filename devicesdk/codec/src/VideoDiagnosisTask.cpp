@@ -12,7 +12,6 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using jsonread::member;
 
 namespace {
 
@@ -24,7 +23,7 @@ void readCopied(const Value& object, const char* name, char (&field)[N])
 {
     if (!present(object, name)) return;
     memset(field, 0, N);
-    GetJsonString(member(object, name), field, static_cast<int>(N), false);
+    GetJsonString(CheckedJson::Member(object, name), field, static_cast<int>(N), false);
 }
 
 bool timeUsable(const tagCFG_NET_TIME& time)
@@ -44,12 +43,12 @@ int readSource(Value& entry, CFG_DIAGNOSIS_TASK_SOURCE& source)
     source.byHasDevice = present(entry, "Device") ? 1 : 0;
     if (source.byHasDevice) readCopied(entry, "Device", source.szDeviceID);
     char stream[260] = {};
-    GetJsonString(member(entry, "VideoStream"), stream, sizeof stream, false);
+    GetJsonString(CheckedJson::Member(entry, "VideoStream"), stream, sizeof stream, false);
     auto videoStream = static_cast<CFG_EM_STREAM_TYPE>(source.emVideoStream);
     ParseVideoStream(videoStream, stream);
     source.emVideoStream = videoStream;
-    if (present(entry, "VideoChannel")) source.nVideoChannel = jsonread::toInt(member(entry, "VideoChannel"));
-    if (present(entry, "Duration")) source.nDuration = jsonread::toInt(member(entry, "Duration"));
+    if (present(entry, "VideoChannel")) source.nVideoChannel = CheckedJson::IntOr(CheckedJson::Member(entry, "VideoChannel"));
+    if (present(entry, "Duration")) source.nDuration = CheckedJson::IntOr(CheckedJson::Member(entry, "Duration"));
     source.byHasDeviceInfo = present(entry, "DeviceInfo") ? 1 : 0;
     if (source.byHasDeviceInfo && !ParseRemoteDevice(entry["DeviceInfo"], &source.stDeviceInfo)) return 0;
     source.bHasStartTime = present(entry, "StartTime") ? 1 : 0;
@@ -126,8 +125,8 @@ int ParseRemoteDevice(Value& node, tagCFG_TASK_REMOTEDEVICE* dev)
     readCopied(node, "ProtocolType", dev->szProtocolType);
     readCopied(node, "UserName", dev->szUserName);
     readCopied(node, "Password", dev->szPassword);
-    if (present(node, "Port")) dev->nPort = jsonread::toInt(member(node, "Port"));
-    const Value& inputs = member(node, "VideoInputs");
+    if (present(node, "Port")) dev->nPort = CheckedJson::IntOr(CheckedJson::Member(node, "Port"));
+    const Value& inputs = CheckedJson::Member(node, "VideoInputs");
     if (!inputs.isArray()) return 1;
     if (missing(dev->pstVideoInputs, dev->nMaxVideoInputs)) return 0;
     dev->nRetVideoInputs =
@@ -136,11 +135,11 @@ int ParseRemoteDevice(Value& node, tagCFG_TASK_REMOTEDEVICE* dev)
         CFG_TASK_VIDEO_INPUT& input = dev->pstVideoInputs[i];
         const Value& entry = inputs[i];
         readCopied(entry, "Name", input.szName);
-        if (present(entry, "Enable")) input.bEnable = jsonread::toInt(member(entry, "Enable"));
+        if (present(entry, "Enable")) input.bEnable = CheckedJson::IntOr(CheckedJson::Member(entry, "Enable"));
         readCopied(entry, "ControlID", input.szControlID);
         readCopied(entry, "MainStreamUrl", input.szMainStreamUrl);
         readCopied(entry, "ExtraStreamUrl", input.szExtraStreamUrl);
-        input.nServiceType = ConvertConnetType(jsonread::toText(member(entry, "ServiceType")));
+        input.nServiceType = ConvertConnetType(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "ServiceType")));
     }
     return 1;
 }
@@ -170,8 +169,8 @@ int ParseVideoDiagnosisTaskOne(Value& node, tagCFG_DIAGNOSIS_TASK* task)
 {
     if (!task || node.isNull()) return 1;
     memset(task->szProfileName, 0, sizeof task->szProfileName);
-    GetJsonString(member(node, "Profile"), task->szProfileName, sizeof task->szProfileName, true);
-    const Value& sources = member(node, "Sources");
+    GetJsonString(CheckedJson::Member(node, "Profile"), task->szProfileName, sizeof task->szProfileName, true);
+    const Value& sources = CheckedJson::Member(node, "Sources");
     if (missing(task->pstSources, task->nTotalSourceNum)) return 0;
     task->nReturnSourceNum = static_cast<int>(
         std::min(sources.isArray() ? sources.size() : 0u, static_cast<unsigned int>(std::max(task->nTotalSourceNum, 0))));
@@ -224,9 +223,9 @@ int VideoDiagnosis_TaskOne_Parse(const char* json, void* out, unsigned int outSi
     if (sourcesMissing(info->pstTasks[0])) return 0;
     info->nReturnTaskNum = 1;
     tagCFG_DIAGNOSIS_TASK& task = info->pstTasks[0];
-    const Value& name = member(root["params"], "name");
+    const Value& name = CheckedJson::Member(root["params"], "name");
     if (!name.isNull()) {
-        const std::string text = jsonread::toText(name);
+        const std::string text = CheckedJson::StringOrBoolText(name);
         const size_t dot = text.rfind('.');
         if (dot != std::string::npos) {
             memset(task.szTaskName, 0, sizeof task.szTaskName);

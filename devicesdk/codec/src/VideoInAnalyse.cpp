@@ -15,7 +15,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::member;
 
 namespace {
 
@@ -81,15 +80,15 @@ int CReqVideoInAnalyse::GlobalTempDeserialize(const char* json, tagCFG_VIDEOINAN
 {
     Value root;
     if (!readTemplate(json, root)) return 0;
-    const Value& params = member(root, "params");
-    if (jsonread::has(params, "CalibrateArea"))
-        parseCalibrateArea(member(params, "CalibrateArea"), out.stCalibrateArea, 10, &out.nCalibrateAreaNum);
-    if (!jsonread::has(params, "Scene")) return 1;
-    const Value& sceneJson = member(params, "Scene");
+    const Value& params = CheckedJson::Member(root, "params");
+    if (CheckedJson::Has(params, "CalibrateArea"))
+        parseCalibrateArea(CheckedJson::Member(params, "CalibrateArea"), out.stCalibrateArea, 10, &out.nCalibrateAreaNum);
+    if (!CheckedJson::Has(params, "Scene")) return 1;
+    const Value& sceneJson = CheckedJson::Member(params, "Scene");
     std::unique_ptr<tagCFG_ANALYSEGLOBAL_SCENE> scene(new (std::nothrow) tagCFG_ANALYSEGLOBAL_SCENE());
     if (!scene) return 0;
     if (!VideoAnalyse_Global_Scene_Parse(sceneJson, *scene)) return 1;
-    if (jsonread::has(sceneJson, "Type")) out.nClassType = classIndex(member(sceneJson, "Type"));
+    if (CheckedJson::Has(sceneJson, "Type")) out.nClassType = classIndex(CheckedJson::Member(sceneJson, "Type"));
     out.nPtzPresetId = scene->nPtzPresetId;
     switch (out.nClassType) {
     case 1:
@@ -106,7 +105,7 @@ int CReqVideoInAnalyse::ModuleTempDeserialize(const char* json, tagCFG_VIDEOINAN
 {
     Value root;
     if (!readTemplate(json, root)) return 0;
-    const Value& module = member(member(root, "params"), classTextOf(m_emSceneType));
+    const Value& module = CheckedJson::Member(CheckedJson::Member(root, "params"), classTextOf(m_emSceneType));
     if (module.isNull()) return 0;
     ParseSingleModule(module, out.stModuleInfo);
     return 1;
@@ -116,7 +115,7 @@ int CReqVideoInAnalyse::RuleTempDeserialize(const char* json, tagCFG_ANALYSERULE
 {
     Value root;
     if (!readTemplate(json, root)) return 0;
-    const Value& rules = member(member(root, "params"), classTextOf(m_emSceneType));
+    const Value& rules = CheckedJson::Member(CheckedJson::Member(root, "params"), classTextOf(m_emSceneType));
     if (rules.isNull()) return 0;
     const auto names = rules.isObject() ? rules.getMemberNames() : std::vector<std::string>();
     const int count = static_cast<int>(std::min<size_t>(names.size(), 32));
@@ -127,11 +126,11 @@ int CReqVideoInAnalyse::RuleTempDeserialize(const char* json, tagCFG_ANALYSERULE
     for (int i = 0; i < count; ++i) {
         memset(&comms[i], 0, sizeof comms[i]);
         const Value& rule = rules[names[i].substr(0, 127)];
-        if (!jsonread::has(rule, "Type") || !jsonread::has(rule, "Class")) continue;
-        codes[i] = AlarmTypeToInt(jsonread::toText(member(rule, "Type")).c_str());
+        if (!CheckedJson::Has(rule, "Type") || !CheckedJson::Has(rule, "Class")) continue;
+        codes[i] = AlarmTypeToInt(CheckedJson::StringOrBoolText(CheckedJson::Member(rule, "Type")).c_str());
         const unsigned int size = GetAlarmTypeSize(codes[i]);
         if (size == 0) return 0;
-        comms[i].emClassType = classIndex(member(rule, "Class"));
+        comms[i].emClassType = classIndex(CheckedJson::Member(rule, "Class"));
         needed += size;
     }
     if (!out.pRuleBuf || out.nRuleLen < needed) return 0;
@@ -193,14 +192,14 @@ int ParseAnalyseRules(const Value& rules, tagCFG_VIDEO_IN_ANALYSER_INFO& info)
         const Value& entry = rules[name];
         type.dwRuleType = code;
         type.nRuleSize = size;
-        type.bEnable = jsonread::toBool(member(entry, "Enable")) ? 1 : 0;
-        type.bEventHandler = jsonread::has(entry, "EventHandler") ? 1 : 0;
+        type.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        type.bEventHandler = CheckedJson::Has(entry, "EventHandler") ? 1 : 0;
         if (type.bEventHandler) {
-            ParseF6StrtoEventHandle(member(entry, "EventHandler"), &type.stEventHandler);
-            GetJsonTimeSchedule(member(member(entry, "EventHandler"), "TimeSection"), type.stTimeSection);
+            ParseF6StrtoEventHandle(CheckedJson::Member(entry, "EventHandler"), &type.stEventHandler);
+            GetJsonTimeSchedule(CheckedJson::Member(CheckedJson::Member(entry, "EventHandler"), "TimeSection"), type.stTimeSection);
         }
         type.nRuleNum = 0;
-        const Value& list = member(entry, "Rule");
+        const Value& list = CheckedJson::Member(entry, "Rule");
         if (!type.pRuleBuf || type.nRuleBufLen <= 0 || !list.isArray()) continue;
         type.nRuleNum = static_cast<int>(std::min<unsigned int>(list.size(), type.nRuleBufLen / size));
         for (int i = 0; i < type.nRuleNum; ++i)
@@ -244,9 +243,9 @@ int PacketAnalyseRules(Value& rules, const tagCFG_VIDEO_IN_ANALYSER_INFO& info)
 
 int ParseVideoInAnalyser(const Value& value, tagCFG_VIDEO_IN_ANALYSER_INFO& info)
 {
-    if (!member(value, "Global").isNull()) ParseAnalyseGlobal(member(value, "Global"), info.stGlobal);
-    if (!member(value, "Module").isNull()) ParseAnalyseModules(member(value, "Module"), info.stModules);
-    if (!member(value, "Rules").isNull()) ParseAnalyseRules(member(value, "Rules"), info);
+    if (!CheckedJson::Member(value, "Global").isNull()) ParseAnalyseGlobal(CheckedJson::Member(value, "Global"), info.stGlobal);
+    if (!CheckedJson::Member(value, "Module").isNull()) ParseAnalyseModules(CheckedJson::Member(value, "Module"), info.stModules);
+    if (!CheckedJson::Member(value, "Rules").isNull()) ParseAnalyseRules(CheckedJson::Member(value, "Rules"), info);
     return 1;
 }
 
@@ -265,7 +264,7 @@ int VideoInAnalyseRule_Parse(const char* json, void* out, unsigned int outSize, 
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) return 0;
     auto& info = *static_cast<tagCFG_VIDEO_IN_ANALYSE_RULE_INFO*>(out);
     InitVideoInAnalyseRule(info);
-    const Value& table = member(member(root, "params"), "table");
+    const Value& table = CheckedJson::Member(CheckedJson::Member(root, "params"), "table");
     if (table.isNull()) return configtext::succeed(retLen, 0);
     if (!table.isArray()) return 0;
     info.nAnalyserNum = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kAnalysers)));

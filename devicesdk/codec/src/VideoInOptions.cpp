@@ -105,14 +105,14 @@ void readMember(Kind kind, const Value& value, unsigned char* field)
 {
     switch (kind) {
     case Kind::Integer: *field = static_cast<unsigned char>(CfgAsInt(value) & 0xff); break;
-    case Kind::Boolean: *reinterpret_cast<bool*>(field) = jsonread::toBool(value); break;
+    case Kind::Boolean: *reinterpret_cast<bool*>(field) = jsonread::truthy(value); break;
     case Kind::Real: {
-        const float f = static_cast<float>(jsonread::toDouble(value));
+        const float f = static_cast<float>(CheckedJson::DoubleOr(value));
         memcpy(field, &f, sizeof f);
         break;
     }
-    case Kind::WhiteBalance: *field = ConvertWhiteBalanceToByte(jsonread::toText(value)); break;
-    case Kind::SignalFormat: *field = ConvertSignalFormatToByte(jsonread::toText(value)); break;
+    case Kind::WhiteBalance: *field = ConvertWhiteBalanceToByte(CheckedJson::StringOrBoolText(value)); break;
+    case Kind::SignalFormat: *field = ConvertSignalFormatToByte(CheckedJson::StringOrBoolText(value)); break;
     case Kind::Region:
         if (!value.isNull() && value.size() >= 4) {
             tagCFG_RECT rect{CfgAsInt(value[0u]), CfgAsInt(value[1u]), CfgAsInt(value[2u]), CfgAsInt(value[3u])};
@@ -153,13 +153,13 @@ void parseFishEye(const Value& value, tagCFG_VIDEO_IN_FISHEYE& fishEye)
         if (!center[0u].isNull()) fishEye.nCenterX = CfgAsInt(center[0u]);
         if (!center[1u].isNull()) fishEye.nCenterY = CfgAsInt(center[1u]);
     }
-    if (!value["Radius"].isNull()) fishEye.nRadius = jsonread::toUInt(value["Radius"]);
-    if (!value["Direction"].isNull()) fishEye.fDirection = static_cast<float>(jsonread::toDouble(value["Direction"]));
+    if (!value["Radius"].isNull()) fishEye.nRadius = CheckedJson::UIntOr(value["Radius"]);
+    if (!value["Direction"].isNull()) fishEye.fDirection = static_cast<float>(CheckedJson::DoubleOr(value["Direction"]));
     if (!value["PlaceHolder"].isNull())
-        fishEye.byPlaceHolder = static_cast<unsigned char>(jsonread::toUInt(value["PlaceHolder"]) & 0xff);
+        fishEye.byPlaceHolder = static_cast<unsigned char>(CheckedJson::UIntOr(value["PlaceHolder"]) & 0xff);
     if (!value["CalibrateMode"].isNull())
         fishEye.byCalibrateMode =
-            static_cast<unsigned char>(ConvertCalibrateModeStrToInt(jsonread::toText(value["CalibrateMode"])));
+            static_cast<unsigned char>(ConvertCalibrateModeStrToInt(CheckedJson::StringOrBoolText(value["CalibrateMode"])));
 }
 
 void packFishEye(Value& value, const tagCFG_VIDEO_IN_FISHEYE& fishEye)

@@ -112,13 +112,13 @@ void readBlock(const Value& entry, AV_CFG_MonitorWallBlock& target)
         readText(output["Name"], tv.szName);
         readText(output["Device"], tv.szDevice);
     }
-    if (!jsonread::has(entry, "PowerSchedule")) return;
+    if (!CheckedJson::Has(entry, "PowerSchedule")) return;
     const Value& schedule = entry["PowerSchedule"];
     for (int d = 0; d < 7; ++d) {
         for (int s = 0; s < 6; ++s) {
             const Value& section = schedule.subscript(d).subscript(s);
             if (section.isNull()) continue;
-            const std::string text = section.isString() ? CheckedJson::TextOr(section) : std::string();
+            const std::string text = CheckedJson::StringOrBoolText(section);
             getTimeScheduleFromStr(target.stuPowerSchedule[d][s], text.c_str());
         }
     }
@@ -196,7 +196,7 @@ int ParseMonitorWall(const Value& entry, AV_CFG_MonitorWall& record)
     readText(entry["Name"], record.szName);
     record.nGridLine = CfgAsInt(entry["GridLine"]);
     record.nGridColumn = CfgAsInt(entry["GridColumn"]);
-    record.bDisable = jsonread::toBool(entry["Enable"]) ? 0 : 1;
+    record.bDisable = jsonread::truthy(entry["Enable"]) ? 0 : 1;
     readText(entry["Desc"], record.szDesc);
     const Value& blocks = entry["Blocks"];
     if (!blocks.isArray()) return 0;
@@ -249,13 +249,13 @@ int ParseVideoIn(const Value& entry, tagCFG_VIDEO_IN_INFO& record)
     record.bParental = CfgAsInt(entry["Parental"]);
     record.bEnable = CfgAsInt(entry["Enable"]);
     record.bSecrecy = CfgAsInt(entry["Secrecy"]);
-    record.nRegisterWay = ConvertRegisterWay(jsonread::toText(entry["RegisterWay"]).c_str());
-    if (jsonread::has(entry, "UpperDevice")) {
+    record.nRegisterWay = ConvertRegisterWay(CheckedJson::StringOrBoolText(entry["RegisterWay"]).c_str());
+    if (CheckedJson::Has(entry, "UpperDevice")) {
         const Value& upper = entry["UpperDevice"];
         readText(upper["Device"], record.szUpperDeviceID);
         record.nUpperDeviceOutChannel = CfgAsInt(upper["OutputChannel"]);
     }
-    record.emSignalType = ConvertVideoSignalType(jsonread::toText(entry["SignalType"]).c_str());
+    record.emSignalType = ConvertVideoSignalType(CheckedJson::StringOrBoolText(entry["SignalType"]).c_str());
     return 1;
 }
 
@@ -331,7 +331,7 @@ int Media_RecordBackup_Parse(const char* json, void* out, unsigned int outSize, 
     tagAV_CFG_RecordBackup local{};
     local.nStructSize = sizeof local;
     versionedlist::load(kRecordBackupMembers, caller, callerSize, local);
-    local.nBitrateLimit = jsonread::toUInt(table["BitrateLimit"]);
+    local.nBitrateLimit = CheckedJson::UIntOr(table["BitrateLimit"]);
     local.nRetDevices = 0;
     const Value& devices = table["BackupDevices"];
     if (devices.isObject() && local.pstuDevices) {
@@ -406,11 +406,11 @@ int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int ou
         }
         if (table.isArray()) {
             const int count = std::min(speeds.nRetSpeedNum, std::max(speeds.nMaxSpeedNum, 0));
-            for (int i = 0; i < count; ++i) speeds.pdwSpeed[i] = jsonread::toUInt(table.subscript(i));
+            for (int i = 0; i < count; ++i) speeds.pdwSpeed[i] = CheckedJson::UIntOr(table.subscript(i));
         } else {
             speeds.nRetSpeedNum = 1;
             // A bare number fills the first entry, when the array has one.
-            if (speeds.nMaxSpeedNum > 0) speeds.pdwSpeed[0] = jsonread::toUInt(table);
+            if (speeds.nMaxSpeedNum > 0) speeds.pdwSpeed[0] = CheckedJson::UIntOr(table);
         }
     } else {
         SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Parse Function Parameter table is invalid");

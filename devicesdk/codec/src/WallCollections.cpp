@@ -123,7 +123,7 @@ int ParseWindowSource(const Value& source, tagCFG_DISPLAY_SOURCE& out)
     displaynames::readStreamType(source["VideoStream"], out.nVideoStream);
     out.nAudioChannel = CfgAsInt(source["AudioChannel"]);
     displaynames::readStreamType(source["AudioStream"], out.nAudioStream);
-    out.bDeviceInfoValid = jsonread::has(source, "DeviceInfo") ? 1 : 0;
+    out.bDeviceInfoValid = CheckedJson::Has(source, "DeviceInfo") ? 1 : 0;
     if (out.bDeviceInfoValid) ParseRemoteDevice(source["DeviceInfo"], out.stuDeviceInfo);
     return 1;
 }
@@ -144,7 +144,7 @@ int PacketWindowSource(const tagCFG_DISPLAY_SOURCE& in, Value& source)
 int ParseBlockCollection(const Value& scene, tagCFG_BLOCK_COLLECTION& block)
 {
     readText(scene["ControlID"], block.szControlID);
-    block.emSplitMode = displaynames::splitModeOf(jsonread::toText(scene["Mode"]));
+    block.emSplitMode = displaynames::splitModeOf(CheckedJson::StringOrBoolText(scene["Mode"]));
     const Value& windows = scene["Windows"];
     block.nRetWindows = smallerCount(block.nMaxWindows, windows.isArray() ? windows.size() : 0);
     for (int w = 0; block.pstuWindows && w < block.nRetWindows; ++w) readWindow(windows.subscript(w), block.pstuWindows[w]);

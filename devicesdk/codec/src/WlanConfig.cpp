@@ -93,37 +93,36 @@ void writeEntry(const tagCFG_WLAN_INFO& in, Value& entry)
 
 void readEntry(const Value& entry, tagCFG_WLAN_INFO& out)
 {
-    using jsonread::member;
-    out.bEnable = readFlag(member(entry, "Enable"));
-    readText(member(entry, "SSID"), out.szSSID);
-    out.bConnectEnable = readFlag(member(entry, "ConnectEnable"));
-    out.bLinkEnable = readFlag(member(entry, "LinkEnable"));
-    out.nLinkMode = valueOf(kLinkMode, member(entry, "LinkMode"));
-    out.nEncryption = valueOf(kEncryption, member(entry, "Encryption"));
-    out.emAuthentication = valueOf(kAuthentication, member(entry, "Authentication"));
-    out.emDataEncryption = valueOf(kDataEncryption, member(entry, "DataEncryption"));
-    out.nKeyType = valueOf(kKeyType, member(entry, "KeyType"));
-    out.nKeyID = jsonread::toInt(member(entry, "KeyID"));
-    const Value& keys = member(entry, "Keys");
+    out.bEnable = readFlag(CheckedJson::Member(entry, "Enable"));
+    readText(CheckedJson::Member(entry, "SSID"), out.szSSID);
+    out.bConnectEnable = readFlag(CheckedJson::Member(entry, "ConnectEnable"));
+    out.bLinkEnable = readFlag(CheckedJson::Member(entry, "LinkEnable"));
+    out.nLinkMode = valueOf(kLinkMode, CheckedJson::Member(entry, "LinkMode"));
+    out.nEncryption = valueOf(kEncryption, CheckedJson::Member(entry, "Encryption"));
+    out.emAuthentication = valueOf(kAuthentication, CheckedJson::Member(entry, "Authentication"));
+    out.emDataEncryption = valueOf(kDataEncryption, CheckedJson::Member(entry, "DataEncryption"));
+    out.nKeyType = valueOf(kKeyType, CheckedJson::Member(entry, "KeyType"));
+    out.nKeyID = CheckedJson::IntOr(CheckedJson::Member(entry, "KeyID"));
+    const Value& keys = CheckedJson::Member(entry, "Keys");
     for (unsigned int i = 0; i < 4 && keys.isArray() && i < keys.size(); ++i) readText(keys[i], out.szKeys[i]);
-    out.bKeyFlag = readFlag(member(entry, "KeyFlag"));
-    if (jsonread::has(entry, "EAP")) {
+    out.bKeyFlag = readFlag(CheckedJson::Member(entry, "KeyFlag"));
+    if (CheckedJson::Has(entry, "EAP")) {
         const Value& eap = entry["EAP"];
-        out.emEapMethod = valueOf(kEapMethod, member(eap, "Method"));
-        out.emEapAuthType = valueOf(kEapAuthType, member(eap, "AuthType"));
-        readText(member(eap, "Identity"), out.szIdentity);
-        readText(member(eap, "AnonymousID"), out.szAnonymousID);
-        readText(member(eap, "Password"), out.szPassword);
-        readText(member(eap, "CaCert"), out.szCaCert);
-        readText(member(eap, "UserCert"), out.szUserCert);
+        out.emEapMethod = valueOf(kEapMethod, CheckedJson::Member(eap, "Method"));
+        out.emEapAuthType = valueOf(kEapAuthType, CheckedJson::Member(eap, "AuthType"));
+        readText(CheckedJson::Member(eap, "Identity"), out.szIdentity);
+        readText(CheckedJson::Member(eap, "AnonymousID"), out.szAnonymousID);
+        readText(CheckedJson::Member(eap, "Password"), out.szPassword);
+        readText(CheckedJson::Member(eap, "CaCert"), out.szCaCert);
+        readText(CheckedJson::Member(eap, "UserCert"), out.szUserCert);
     }
-    if (jsonread::has(entry, "Network")) {
+    if (CheckedJson::Has(entry, "Network")) {
         const Value& network = entry["Network"];
-        readText(member(network, "IPAddress"), out.szIPAddress);
-        readText(member(network, "SubnetMask"), out.szSubnetMask);
-        readText(member(network, "DefaultGateway"), out.szDefaultGateway);
-        out.bDhcpEnable = readFlag(member(network, "DhcpEnable"));
-        const Value& dns = member(network, "DnsServers");
+        readText(CheckedJson::Member(network, "IPAddress"), out.szIPAddress);
+        readText(CheckedJson::Member(network, "SubnetMask"), out.szSubnetMask);
+        readText(CheckedJson::Member(network, "DefaultGateway"), out.szDefaultGateway);
+        out.bDhcpEnable = readFlag(CheckedJson::Member(network, "DhcpEnable"));
+        const Value& dns = CheckedJson::Member(network, "DnsServers");
         for (unsigned int i = 0; i < 2 && dns.isArray() && i < dns.size(); ++i)
             readText(dns[i], out.szDnsServers[i]);
     }

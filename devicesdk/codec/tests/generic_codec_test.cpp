@@ -15,7 +15,7 @@ struct Probe {
 
 bool deserialize(const DuzADE::Json::Value& element, Probe& out)
 {
-    out.value = element.isArray() ? 1000 + static_cast<int>(element.size()) : jsonread::toInt(element["V"]);
+    out.value = element.isArray() ? 1000 + static_cast<int>(element.size()) : CheckedJson::IntOr(element["V"]);
     out.touched = 1;
     return true;
 }

@@ -31,11 +31,11 @@ TEST(CodecHelpers, ReadingTable)
     EXPECT_EQ(CfgAsInt(parsed("3e10")), 0);
     EXPECT_EQ(CfgAsInt(parsed("\"12\"")), 0);
     EXPECT_EQ(CfgAsInt(parsed("true")), 1);
-    EXPECT_EQ(jsonread::toText(parsed("12")), "");
-    EXPECT_EQ(jsonread::toText(parsed("false")), "false");
-    EXPECT_EQ(jsonread::toUInt(parsed("-1")), 0u);
-    EXPECT_FALSE(jsonread::toBool(parsed("\"\"")));
-    EXPECT_TRUE(jsonread::toBool(parsed("[0]")));
+    EXPECT_EQ(CheckedJson::StringOrBoolText(parsed("12")), "");
+    EXPECT_EQ(CheckedJson::StringOrBoolText(parsed("false")), "false");
+    EXPECT_EQ(CheckedJson::UIntOr(parsed("-1")), 0u);
+    EXPECT_FALSE(jsonread::truthy(parsed("\"\"")));
+    EXPECT_TRUE(jsonread::truthy(parsed("[0]")));
     // Member and element reads of the wrong kinds give null, never throw.
     const Value text = parsed("\"x\"");
     EXPECT_TRUE(text["a"]["b"].isNull());

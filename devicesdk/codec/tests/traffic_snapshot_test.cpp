@@ -270,11 +270,11 @@ TEST(TrafficSnapshot, DetectorsAndSchemes)
              EXPECT_EQ(info.arstDetector[2].nYellowSpeedLimit[1], 50);
              EXPECT_EQ(packed["Detector"][1u]["Direction"][1u].asString(), "");
          }},
-        // Newer counts read only as whole numbers; the pedestrian count is
-        // always read, absent giving 0.
+        // Reals are cut to whole counts, texts read as 0; the pedestrian
+        // count is always read, absent giving 0.
         {R"("BreakingSnapTimes":{"DriverSmoking":2.5,"DriverCalling":"3","PassNotInOrder":4,"Normal":2.5})",
          [](const Info& info, const DuzADE::Json::Value&) {
-             EXPECT_EQ(info.stBreakingSnapTimes.nDriverSmoking, 0);
+             EXPECT_EQ(info.stBreakingSnapTimes.nDriverSmoking, 2);
              EXPECT_EQ(info.stBreakingSnapTimes.nDriverCalling, 0);
              EXPECT_EQ(info.stBreakingSnapTimes.nPassNotInOrder, 4);
              EXPECT_EQ(info.stBreakingSnapTimes.nNormal, 2);

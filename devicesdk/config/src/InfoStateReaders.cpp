@@ -172,13 +172,13 @@ int WifiChannels(const std::string& text, unsigned char* record)
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     memset(record, 0, kWifiChannels);
     const DuzADE::Json::Value none;
-    const DuzADE::Json::Value& route = jsonread::has(root, "WIFIRoute") ? root["WIFIRoute"] : none;
-    const DuzADE::Json::Value& countries = jsonread::has(route, "Country") ? route["Country"] : none;
+    const DuzADE::Json::Value& route = CheckedJson::Has(root, "WIFIRoute") ? root["WIFIRoute"] : none;
+    const DuzADE::Json::Value& countries = CheckedJson::Has(route, "Country") ? route["Country"] : none;
     int count = 0;
     if (countries.isObject()) {
         for (const std::string& name : countries.getMemberNames()) {
             const DuzADE::Json::Value& member = countries[name];
-            const DuzADE::Json::Value& valid = jsonread::has(member, "ValidChn") ? member["ValidChn"] : none;
+            const DuzADE::Json::Value& valid = CheckedJson::Has(member, "ValidChn") ? member["ValidChn"] : none;
             if (!valid.isArray() || valid.empty()) continue;
             if (count == kMostCountries) break;
             unsigned char* entry = record + 4 + count++ * kEntry;
@@ -186,7 +186,7 @@ int WifiChannels(const std::string& text, unsigned char* record)
             const int channels = std::min(static_cast<int>(valid.size()), kMostChannels);
             cfgbytes::Put32(entry + 32, channels);
             for (int i = 0; i < channels; ++i)
-                cfgbytes::Put32(entry + 36 + 4 * i, jsonread::toInt(valid[static_cast<DuzADE::Json::ArrayIndex>(i)]));
+                cfgbytes::Put32(entry + 36 + 4 * i, CheckedJson::IntOr(valid[static_cast<DuzADE::Json::ArrayIndex>(i)]));
         }
     }
     cfgbytes::Put32(record, count);

@@ -165,7 +165,7 @@ bool CDevConfig::ParseEventData(int eventType, char* inBuffer, unsigned int, con
     const DuzADE::Json::Value& params = root["params"];
     if (!result.isBool() || !CheckedJson::BoolOr(result) || params.isNull() || !params.isObject() || params["data"].isNull())
         return false;
-    const int32_t state = jsonread::toInt(params["data"]["State"]);
+    const int32_t state = CheckedJson::IntOr(params["data"]["State"]);
     memcpy(inBuffer + 8, &state, sizeof state);
     return true;
 }

@@ -15,14 +15,13 @@
 namespace {
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 const int kMaxPos = 256;
 const int kMaskChannels = 512;
 
 int codeOf(const NameTable& table, const Value& value)
 {
-    return TableTextToValue(table, jsonread::toText(value).c_str());
+    return TableTextToValue(table, CheckedJson::StringOrBoolText(value).c_str());
 }
 
 template <size_t N>
@@ -51,7 +50,7 @@ void channelMask(const Value& channels, uint32_t (&mask)[16])
 int ptzActionCode(const Value& name)
 {
     static const char* const kActions[] = {"", "Preset", "Tour", "Pattern", "Zoom", "SingleScene", "QuickFocus"};
-    const std::string t = jsonread::toText(name);
+    const std::string t = CheckedJson::StringOrBoolText(name);
     return t.empty() ? 0 : std::max(0, nametable::find(kActions, t, nametable::Case::Ignore));
 }
 
@@ -65,63 +64,63 @@ void readSchedule(const Value& days, tagQX_TSECT (&sections)[8][6])
 
 void readEntry(const Value& j, tagNET_POS_INFO& pos)
 {
-    pos.bEnable = jsonread::toBool(j["Enable"]);
-    pos.nPosID = jsonread::toUInt(j["PosID"]);
+    pos.bEnable = jsonread::truthy(j["Enable"]);
+    pos.nPosID = CheckedJson::UIntOr(j["PosID"]);
     text(j["Name"], pos.szName);
     pos.emConnectType = codeOf(PosMng::s_connectType, j["ConnectType"]);
     if (pos.emConnectType == 1) {
         const Value& net = j["NetAtt"];
         text(net["SrcIP"], pos.szSrcIP);
-        pos.nSrcPort = jsonread::toInt(net["SrcPort"]);
+        pos.nSrcPort = CheckedJson::IntOr(net["SrcPort"]);
         text(net["DstIP"], pos.szDstIP);
-        pos.nDstPort = jsonread::toInt(net["DstPort"]);
+        pos.nDstPort = CheckedJson::IntOr(net["DstPort"]);
     }
-    pos.nCommChannel = jsonread::toInt(j["CommChannel"]);
-    pos.nAddress = jsonread::toInt(j["Address"]);
+    pos.nCommChannel = CheckedJson::IntOr(j["CommChannel"]);
+    pos.nAddress = CheckedJson::IntOr(j["Address"]);
     if (pos.emConnectType == 3) {
         const Value& attribute = j["Attribute"];
-        pos.byDataBits = static_cast<unsigned char>(jsonread::number<int64_t>(attribute.subscript(1)));
+        pos.byDataBits = static_cast<unsigned char>(CheckedJson::WholeOr<int64_t>(attribute.subscript(1), 0));
         pos.byStopBits = static_cast<unsigned char>(codeOf(PosMng::s_stopBit, attribute.subscript(3)));
         pos.byParity = static_cast<unsigned char>(codeOf(PosMng::s_parity, attribute.subscript(2)));
-        pos.byBaudRate = static_cast<unsigned char>(jsonread::number<int64_t>(attribute.subscript(0)));
+        pos.byBaudRate = static_cast<unsigned char>(CheckedJson::WholeOr<int64_t>(attribute.subscript(0), 0));
     }
     pos.emProtocol = codeOf(PosMng::s_connectProt, j["Protocol"]);
     const Value& custom = j["Custom"];
     text(custom["StartStr"], pos.szStartStr);
-    pos.bAnyCharater = jsonread::toBool(custom["AnyCharater"]);
+    pos.bAnyCharater = jsonread::truthy(custom["AnyCharater"]);
     text(custom["EndStr"], pos.szEndStr);
     text(custom["LineDelimiter"], pos.szLineDelimiter);
-    pos.nMoreLine = jsonread::toInt(custom["MoreLine"]);
+    pos.nMoreLine = CheckedJson::IntOr(custom["MoreLine"]);
     text(custom["IgnoreStr"], pos.szIgnoreStr);
-    pos.bCaseSensitive = jsonread::toBool(custom["CaseSensitive"]);
-    pos.nTimeOut = jsonread::toInt(j["TimeOut"]);
+    pos.bCaseSensitive = jsonread::truthy(custom["CaseSensitive"]);
+    pos.nTimeOut = CheckedJson::IntOr(j["TimeOut"]);
     const Value& links = j["LinkChannel"];
     pos.nLinkChannelNum = array(links, 32);
-    for (int i = 0; i < pos.nLinkChannelNum; ++i) pos.nLinkChannels[i] = jsonread::toInt(links.subscript(i));
-    pos.nPlayBackTime = jsonread::toInt(j["PlayBackTime"]);
-    pos.bPreviewBlend = jsonread::toBool(j["PreviewBlend"]);
+    for (int i = 0; i < pos.nLinkChannelNum; ++i) pos.nLinkChannels[i] = CheckedJson::IntOr(links.subscript(i));
+    pos.nPlayBackTime = CheckedJson::IntOr(j["PlayBackTime"]);
+    pos.bPreviewBlend = jsonread::truthy(j["PreviewBlend"]);
 }
 
 // A member read only when present.
 void numberIf(const Value& object, const char* name, int& field)
 {
-    if (has(object, name)) field = jsonread::toInt(object[name]);
+    if (CheckedJson::Has(object, name)) field = CheckedJson::IntOr(object[name]);
 }
 void flagIf(const Value& object, const char* name, int& field)
 {
-    if (has(object, name)) field = jsonread::toBool(object[name]);
+    if (CheckedJson::Has(object, name)) field = jsonread::truthy(object[name]);
 }
 
 } // namespace
 
 bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
 {
-    if (has(e, "TimeSection")) readSchedule(e["TimeSection"], link.stuTimeSection);
-    link.bRecordEnable = jsonread::toBool(e["RecordEnable"]);
-    link.bRecordCloudEnable = jsonread::toBool(e["RecordCloudEnable"]);
+    if (CheckedJson::Has(e, "TimeSection")) readSchedule(e["TimeSection"], link.stuTimeSection);
+    link.bRecordEnable = jsonread::truthy(e["RecordEnable"]);
+    link.bRecordCloudEnable = jsonread::truthy(e["RecordCloudEnable"]);
     channelMask(e["RecordChannels"], link.dwRecordChannels);
     numberIf(e, "RecordLatch", link.nRecordLatch);
-    link.bAlarmOutEnable = jsonread::toBool(e["AlarmOutEnable"]);
+    link.bAlarmOutEnable = jsonread::truthy(e["AlarmOutEnable"]);
     channelMask(e["AlarmOutChannels"], link.dwAlarmOutChannels);
     numberIf(e, "AlarmOutLatch", link.nAlarmOutLatch);
     flagIf(e, "PtzLinkEnable", link.bPtzLinkEnable);
@@ -131,7 +130,7 @@ bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
         const Value& one = ptz.subscript(i);
         if (!one.isArray() || one.size() != 5) continue;
         link.stuPtzLinks[i].emAction = ptzActionCode(one.subscript(0));
-        for (int k = 0; k < 4; ++k) link.stuPtzLinks[i].nParams[k] = jsonread::toInt(one.subscript(k + 1));
+        for (int k = 0; k < 4; ++k) link.stuPtzLinks[i].nParams[k] = CheckedJson::IntOr(one.subscript(k + 1));
     }
     numberIf(e, "PtzLinkDelay", link.nPtzLinkDelay);
     flagIf(e, "SnapshotEnable", link.bSnapshotEnable);
@@ -146,7 +145,7 @@ bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
     flagIf(e, "VoiceEnable", link.bVoiceEnable);
     const Value& voice = e["Voice"];
     channelMask(voice["Channels"], link.dwVoiceChannels);
-    if (has(voice, "AudioFileName")) text(voice["AudioFileName"], link.szAudioFileName);
+    if (CheckedJson::Has(voice, "AudioFileName")) text(voice["AudioFileName"], link.szAudioFileName);
     numberIf(voice, "PlayTimes", link.nPlayTimes);
     numberIf(e, "Dejitter", link.nDejitter);
     flagIf(e, "LogEnable", link.bLogEnable);
@@ -155,10 +154,10 @@ bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
     for (int i = 0; i < link.nMonitorTourNum; ++i) {
         const Value& tour = tours.subscript(i);
         tagNET_POS_MONITOR_TOUR& out = link.stuMonitorTours[i];
-        out.bEnable = jsonread::toBool(tour["Enable"]);
+        out.bEnable = jsonread::truthy(tour["Enable"]);
         const Value& channels = tour["Channels"];
         out.nChannelNum = array(channels, 256);
-        for (int k = 0; k < out.nChannelNum; ++k) out.nChannels[k] = jsonread::toInt(channels.subscript(k));
+        for (int k = 0; k < out.nChannelNum; ++k) out.nChannels[k] = CheckedJson::IntOr(channels.subscript(k));
     }
     return true;
 }

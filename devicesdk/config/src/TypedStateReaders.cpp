@@ -21,7 +21,7 @@ int arraySize(const Value& value, int limit)
 // 1 and 2 as sent; anything else 0.
 int oneOrTwo(const Value& value)
 {
-    const int n = jsonread::toInt(value);
+    const int n = CheckedJson::IntOr(value);
     return n == 1 || n == 2 ? n : 0;
 }
 
@@ -69,7 +69,7 @@ bool deserialize(const Value& params, tagNET_GET_REDUNDANCE_POWER_INFO& power)
     if (!states.isArray()) return false;
     power.nPowerNum = arraySize(states, 16);
     for (int i = 0; i < power.nPowerNum; ++i) {
-        const std::string text = jsonread::toText(states.subscript(i)["Switch"]);
+        const std::string text = CheckedJson::StringOrBoolText(states.subscript(i)["Switch"]);
         power.emPowerState[i] = text.empty() ? 0 : std::max(0, nametable::find(kSwitch, text));
     }
     return true;

@@ -19,7 +19,6 @@
 
 namespace {
 
-using jsonread::member;
 
 using namespace cfgexlog;
 
@@ -80,20 +79,20 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
     DuzADE::Json::Value request;
     if (!DuzADE::Json::ReadText(szInBuffer, strnlen(szInBuffer, dwInBufferSize), request) || !request.isObject())
         return kUnanswerable;
-    const std::string method = jsonread::has(request, "method") && request["method"].isString()
+    const std::string method = CheckedJson::Has(request, "method") && request["method"].isString()
                                    ? CheckedJson::TextOr(request["method"]) : std::string();
-    const DuzADE::Json::Value& params = member(request, "params");
+    const DuzADE::Json::Value& params = CheckedJson::Member(request, "params");
 
     if (method == "log.startFind") {
-        const DuzADE::Json::Value& condition = member(params, "condition");
+        const DuzADE::Json::Value& condition = CheckedJson::Member(params, "condition");
         if (condition.isNull()) return kUnanswerable;
         std::unique_ptr<st_QueryLogByBinary_Info> record(new (std::nothrow) st_QueryLogByBinary_Info);
         if (!record) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         record->device = device;
-        JsonTime::parse<NET_TIME>(member(condition, "StartTime"), record->query.stuStartTime);
-        JsonTime::parse<NET_TIME>(member(condition, "EndTime"), record->query.stuEndTime);
-        GetJsonLogType(member(condition, "Types"), record->nLogTypes, 10, record->nLogTypeCount);
-        record->query.nStartNum = jsonread::toInt(member(condition, "StartNo"));
+        JsonTime::parse<NET_TIME>(CheckedJson::Member(condition, "StartTime"), record->query.stuStartTime);
+        JsonTime::parse<NET_TIME>(CheckedJson::Member(condition, "EndTime"), record->query.stuEndTime);
+        GetJsonLogType(CheckedJson::Member(condition, "Types"), record->nLogTypes, 10, record->nLogTypeCount);
+        record->query.nStartNum = CheckedJson::IntOr(CheckedJson::Member(condition, "StartNo"));
         record->query.nLogStuType = 1;
         record->nToken = static_cast<uint32_t>(m_pManager->GetPacketSequence());
         DuzADE::Json::Value reply;
@@ -107,9 +106,9 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
     }
 
     if (method == "log.doFind") {
-        const int count = jsonread::toInt(member(params, "count"));
+        const int count = CheckedJson::IntOr(CheckedJson::Member(params, "count"));
         if (count <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-        const uint32_t token = jsonread::toUInt(member(params, "token"));
+        const uint32_t token = CheckedJson::UIntOr(CheckedJson::Member(params, "token"));
         // Held while the device is asked: other searches wait for this page.
         Held hold(m_binaryLogQueries.lock);
         st_QueryLogByBinary_Info* record = nullptr;
@@ -146,7 +145,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
     }
 
     if (method == "log.stopFind") {
-        const uint32_t token = jsonread::toUInt(member(params, "token"));
+        const uint32_t token = CheckedJson::UIntOr(CheckedJson::Member(params, "token"));
         st_QueryLogByBinary_Info* record = nullptr;
         m_binaryLogQueries.lock.Lock();
         for (auto it = m_binaryLogQueries.items.begin(); it != m_binaryLogQueries.items.end(); ++it)

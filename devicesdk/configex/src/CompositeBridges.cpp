@@ -527,7 +527,7 @@ int SetDevConfig_Json_RemoteStorageLimit(const Call& call)
         DuzADE::Json::ReadText(call.text, strlen(call.text), table)) {
         const JsonValue& interval = static_cast<const JsonValue&>(table)[0u]["Interval"];
         if (!interval.isNull()) {
-            const int32_t value = jsonread::number<int32_t>(interval);
+            const int32_t value = CheckedJson::WholeOr<int32_t>(interval, 0);
             memcpy(upload.get(), &value, sizeof value);
             exportedWrite(call, kUploadCommand, -1, upload.get(), kUploadSize);
         }

@@ -51,7 +51,7 @@ namespace {
 bool deserialize(const DuzADE::Json::Value& params, SystemInfoAnswer& out)
 {
     const DuzADE::Json::Value& info = params["info"];
-    out.bHasRTC = jsonread::has(info, "hasRTC") ? (jsonread::toBool(info["hasRTC"]) ? 1 : 0) : 1;
+    out.bHasRTC = CheckedJson::Has(info, "hasRTC") ? (jsonread::truthy(info["hasRTC"]) ? 1 : 0) : 1;
     return true;
 }
 

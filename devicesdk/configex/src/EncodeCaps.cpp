@@ -73,28 +73,28 @@ int CDevConfigEx::GetDevCaps_EncodeCfgCaps_F5(long lLoginID, void* pInBuf, void*
     if (!parsed) return result;
     oneMainOneExtra(pOutBuf);
     const DuzADE::Json::Value& caps = root["DspEncodeCap"];
-    if (jsonread::has(caps, "EncodeModeMask")) {
-        const uint32_t modes = static_cast<uint32_t>(jsonread::toUInt(caps["EncodeModeMask"]));
+    if (CheckedJson::Has(caps, "EncodeModeMask")) {
+        const uint32_t modes = static_cast<uint32_t>(CheckedJson::UIntOr(caps["EncodeModeMask"]));
         firstMain(pOutBuf).dwEncodeModeMask = modes;
         firstExtra(pOutBuf).dwEncodeModeMask = modes;
     }
     static const DuzADE::Json::Value kNone;
     const DuzADE::Json::Value& frames =
-        jsonread::has(caps, "MaxFrameOfImageSize") ? caps["MaxFrameOfImageSize"] : kNone;
+        CheckedJson::Has(caps, "MaxFrameOfImageSize") ? caps["MaxFrameOfImageSize"] : kNone;
     const auto rateOf = [&](int bit, int& rate) {
         if (!frames.isArray()) return false;
-        rate = static_cast<unsigned int>(bit) < frames.size() ? jsonread::toInt(frames[bit]) : 0;
+        rate = static_cast<unsigned int>(bit) < frames.size() ? CheckedJson::IntOr(frames[bit]) : 0;
         return true;
     };
-    if (jsonread::has(caps, "ImageSizeMask"))
-        putResolutions(firstMain(pOutBuf), static_cast<uint32_t>(jsonread::toUInt(caps["ImageSizeMask"])),
+    if (CheckedJson::Has(caps, "ImageSizeMask"))
+        putResolutions(firstMain(pOutBuf), static_cast<uint32_t>(CheckedJson::UIntOr(caps["ImageSizeMask"])),
                        nVideoStandard, rateOf);
-    if (jsonread::has(caps, "ImageSizeMask_Assi")) {
+    if (CheckedJson::Has(caps, "ImageSizeMask_Assi")) {
         const DuzADE::Json::Value& masks = caps["ImageSizeMask_Assi"];
         uint32_t mask = 0;
         if (masks.isArray())
             for (unsigned int i = 0; i < masks.size() && i < 32; ++i)
-                mask |= static_cast<uint32_t>(jsonread::toUInt(masks[i]));
+                mask |= static_cast<uint32_t>(CheckedJson::UIntOr(masks[i]));
         putResolutions(firstExtra(pOutBuf), mask, nVideoStandard, rateOf);
     }
     return 0;

@@ -63,7 +63,7 @@ protected:
     }
 };
 
-int intOf(const Json& value) { return value.isIntegral() ? CheckedJson::IntOr(value) : 0; }
+int intOf(const Json& value) { return CheckedJson::IntOr(value); }
 
 class CReqScenicSpotGetPointinfos : public CReqOnInput<tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO> {
 public:
@@ -83,7 +83,7 @@ protected:
     {
         if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return true;
         const Json& params = root["params"];
-        if (params["total"].isIntegral()) m_out.nTotal = CheckedJson::IntOr(params["total"]);
+        CheckedJson::ToWhole(params["total"], m_out.nTotal);
         const Json& points = params["PonitInfos"];
         if (!points.isArray()) return true;
         const unsigned int count = std::min<unsigned int>(points.size(), kMaxScenicSpotPoints);
@@ -153,8 +153,8 @@ protected:
         if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return true;
         const Json& caps = root["params"]["caps"];
         if (caps["Enable"].isBool()) m_out.bEnable = CheckedJson::BoolOr(caps["Enable"]) ? 1 : 0;
-        if (caps["TotalNum"].isIntegral()) m_out.nTotalNum = CheckedJson::IntOr(caps["TotalNum"]);
-        if (caps["RegionNum"].isIntegral()) m_out.nRegionNum = CheckedJson::IntOr(caps["RegionNum"]);
+        CheckedJson::ToWhole(caps["TotalNum"], m_out.nTotalNum);
+        CheckedJson::ToWhole(caps["RegionNum"], m_out.nRegionNum);
         return true;
     }
 

@@ -99,12 +99,12 @@ bool CAttachUavFly::OnAttachRespond(const char* data, int len)
 bool deserialize(const DuzADE::Json::Value& params, tagNET_UAV_FLY_INFO& out)
 {
     if (!params.isObject()) return false;
-    const DuzADE::Json::Value& info = jsonread::member(params, "info");
-    out.fAltitude = jsonread::toFloat(jsonread::member(info, "Altitude"));
-    out.fDistance = jsonread::toFloat(jsonread::member(info, "Distance"));
-    out.fHorizontalSpeed = jsonread::toFloat(jsonread::member(info, "HorizontalSpeed"));
-    out.fVerticalSpeed = jsonread::toFloat(jsonread::member(info, "VerticalSpeed"));
-    out.nLinkQuality = jsonread::toUInt(jsonread::member(info, "RCLinkQuality"));
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "info");
+    out.fAltitude = CheckedJson::FloatOr(CheckedJson::Member(info, "Altitude"));
+    out.fDistance = CheckedJson::FloatOr(CheckedJson::Member(info, "Distance"));
+    out.fHorizontalSpeed = CheckedJson::FloatOr(CheckedJson::Member(info, "HorizontalSpeed"));
+    out.fVerticalSpeed = CheckedJson::FloatOr(CheckedJson::Member(info, "VerticalSpeed"));
+    out.nLinkQuality = CheckedJson::UIntOr(CheckedJson::Member(info, "RCLinkQuality"));
     return true;
 }
 

@@ -27,5 +27,5 @@ bool CReqSetBackupSources::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqSetBackupSources::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(jsonread::member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }

@@ -63,14 +63,14 @@ int snapCapsF5(CManager& manager, long login, const tagNET_IN_SNAP_CFG_CAPS& in,
     const int result = textconfig::Get(manager, login, in.nChannelId, "SnapInfo", wait, root, parsed);
     if (!parsed) return result;
     const DuzADE::Json::Value& info = root["SnapInfo"];
-    if (jsonread::has(info, "Size")) {
+    if (CheckedJson::Has(info, "Size")) {
         const std::vector<long> sizes = numbers(info["Size"], 64);
         out.nResolutionTypeNum = static_cast<int>(sizes.size());
         for (size_t i = 0; i < sizes.size(); ++i)
             if (sizes[i] >= 0 && sizes[i] <= 254)
                 out.stuResolutionTypes[i] = rescode::ResolutionCode(standard, static_cast<int>(sizes[i]));
     }
-    if (jsonread::has(info, "FPS")) {
+    if (CheckedJson::Has(info, "FPS")) {
         const std::vector<long> rates = numbers(info["FPS"], 128);
         out.nFramesPerSecNum = static_cast<int>(rates.size());
         for (size_t i = 0; i < rates.size(); ++i) out.nFramesPerSecList[i] = static_cast<int>(rates[i]);
@@ -78,7 +78,7 @@ int snapCapsF5(CManager& manager, long login, const tagNET_IN_SNAP_CFG_CAPS& in,
     for (long mode : numbers(info["Mode"], 1024)) out.dwModeMask |= 1u << (static_cast<unsigned long>(mode) % 32);
     for (long format : numbers(info["Format"], 1024))
         out.dwFormatMask |= 1u << (static_cast<unsigned long>(format) % 32);
-    if (jsonread::has(info, "Quality")) {
+    if (CheckedJson::Has(info, "Quality")) {
         const std::vector<long> qualities = numbers(info["Quality"], 32);
         out.nQualityNum = static_cast<int>(qualities.size());
         for (size_t i = 0; i < qualities.size(); ++i) out.nQualityList[i] = static_cast<int>(qualities[i]);

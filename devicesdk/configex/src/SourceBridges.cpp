@@ -253,7 +253,7 @@ int SetDevConfig_Json_RecordMode(const Call& call)
         StateList list;
         if (!queryStates(call, kind, list)) continue;
         // A missing member counts as 0.
-        const int mode = jsonread::number<int>(table[kStateMembers[kind]]);
+        const int mode = CheckedJson::WholeOr<int>(table[kStateMembers[kind]], 0);
         if (mode >= 0 && mode < 3) list.states[call.channel] = static_cast<char>(kStateOfMode[mode]);
         const bool written = setupStates(call, kind, list);
         result = kind == 0 ? written : (written ? 1 : result);

@@ -136,7 +136,7 @@ void packGrid(Json& table, const QX_MOTION_DETECT_CFG_EX& r)
 
 uint16_t gridSize(const Json& value)
 {
-    const uint16_t n = static_cast<uint16_t>(jsonread::toInt(value));
+    const uint16_t n = static_cast<uint16_t>(CheckedJson::IntOr(value));
     return n < QX_MOTION_GRID ? n : static_cast<uint16_t>(QX_MOTION_GRID);
 }
 
@@ -144,14 +144,14 @@ void parseGrid(const Json& table, QX_MOTION_DETECT_CFG_EX& r)
 {
     if (present(table, "Col")) r.wCols = gridSize(table["Col"]);
     if (present(table, "Row")) r.wRows = gridSize(table["Row"]);
-    if (present(table, "Level")) r.wLevel = static_cast<uint16_t>(jsonread::toInt(table["Level"]));
+    if (present(table, "Level")) r.wLevel = static_cast<uint16_t>(CheckedJson::IntOr(table["Level"]));
     const Json& region = table["Region"];
     if (!region.isArray()) return;
     // A device's record may claim a larger grid than it holds: only its cells are written.
     const int rows = r.wRows < QX_MOTION_GRID ? r.wRows : QX_MOTION_GRID;
     const int cols = r.wCols < QX_MOTION_GRID ? r.wCols : QX_MOTION_GRID;
     for (int row = 0; row < rows; ++row) {
-        const uint32_t bits = static_cast<uint32_t>(jsonread::toInt(region[row]));
+        const uint32_t bits = static_cast<uint32_t>(CheckedJson::IntOr(region[row]));
         for (int c = 0; c < cols; ++c) r.byRegion[row][c] = (bits >> c) & 1;
     }
 }
@@ -191,14 +191,14 @@ void packRecord(Json& table, R& r)
 template <const AlarmKind& K, class R>
 void parseRecord(const Json& table, R& r)
 {
-    if (present(table, "Enable")) r.byEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+    if (present(table, "Enable")) r.byEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     if (uint8_t* sensor = sensorByte(r)) {
         const Json& type = table["SensorType"];
         if (type.isString() && sameText(CheckedJson::TextOr(type), "NC")) *sensor = 0;
         else if (type.isString() && sameText(CheckedJson::TextOr(type), "NO")) *sensor = 1;
     }
     if (uint8_t* extra = K.extra ? extraByte(r) : nullptr)
-        if (present(table, K.extra)) *extra = static_cast<uint8_t>(jsonread::toInt(table[K.extra]));
+        if (present(table, K.extra)) *extra = static_cast<uint8_t>(CheckedJson::IntOr(table[K.extra]));
     parseExtras(table, r);
     // Without a handler in the table the sections stay too.
     parseSections(table["EventHandler"], r, 0);
@@ -223,7 +223,7 @@ Json regionFromText(const Json& rows)
 // A row's bits as a text of `width` characters; a negative row is its 32-bit pattern.
 std::string regionText(const Json& row, int width)
 {
-    const uint32_t bits = row.isInt() && CheckedJson::IntOr(row) < 0 ? static_cast<uint32_t>(CheckedJson::IntOr(row)) : jsonread::toUInt(row);
+    const uint32_t bits = row.isInt() && CheckedJson::IntOr(row) < 0 ? static_cast<uint32_t>(CheckedJson::IntOr(row)) : CheckedJson::UIntOr(row);
     std::string cells(static_cast<size_t>(width), '0');
     for (int j = 0; j < width; ++j)
         if (bits >> (j % 32) & 1) cells[static_cast<size_t>(width - 1 - j)] = '1';
@@ -236,7 +236,7 @@ int packF5(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& member = root[K.name];
-    if (present(member, "En")) table["Enable"] = jsonread::toInt(member["En"]) == 1;
+    if (present(member, "En")) table["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
     if (K.sensor) {
         table["Name"] = member["Name"];
         table["SensorType"] = member["SensorType"];
@@ -260,7 +260,7 @@ int parseF5(const Context& context, const Json& table)
     if (!readF5(info.lpOutBuffer, info.dwOutBufferSize, root)) return kRefused;
     if (table.isObject() || table.isNull()) {
         Json& member = root[K.name];
-        if (present(table, "Enable")) member["En"] = jsonread::toBool(table["Enable"]) ? 1 : 0;
+        if (present(table, "Enable")) member["En"] = jsonread::truthy(table["Enable"]) ? 1 : 0;
         if (K.sensor)
             for (const char* key : {"Name", "SensorType"})
                 if (present(table, key)) member[key] = table[key];
@@ -270,7 +270,7 @@ int parseF5(const Context& context, const Json& table)
                 if (present(table, key)) member[key] = table[key];
             const Json& region = table["Region"];
             if (region.isArray()) {
-                const int col = jsonread::toInt(table["Col"]);
+                const int col = CheckedJson::IntOr(table["Col"]);
                 const int width = col >= 1 && col <= INT32_MAX - 1 ? col : QX_MOTION_GRID;
                 if (width > kMaxRegionText) return kRefused;
                 for (::Json::ArrayIndex i = 0; i < region.size(); ++i)
@@ -345,9 +345,9 @@ int Packet_HealthMail(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& member = root["HealthMail"];
-    if (present(member, "En")) table["HealthReport"]["Enable"] = jsonread::toInt(member["En"]) == 1;
+    if (present(member, "En")) table["HealthReport"]["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
     if (present(member, "Interval"))
-        table["HealthReport"]["Interval"] = static_cast<int64_t>(jsonread::toInt(member["Interval"])) * 60;
+        table["HealthReport"]["Interval"] = static_cast<int64_t>(CheckedJson::IntOr(member["Interval"])) * 60;
     return kDone;
 }
 
@@ -360,8 +360,8 @@ int Parse_HealthMail(const Context& context, const Json& table)
     const Json& report = table["HealthReport"];
     if (!report.isNull()) {
         Json& member = root["HealthMail"];
-        if (present(report, "Enable")) member["En"] = jsonread::toBool(report["Enable"]) ? 1 : 0;
-        if (present(report, "Interval")) member["Interval"] = jsonread::toInt(report["Interval"]) / 60;
+        if (present(report, "Enable")) member["En"] = jsonread::truthy(report["Enable"]) ? 1 : 0;
+        if (present(report, "Interval")) member["Interval"] = CheckedJson::IntOr(report["Interval"]) / 60;
     }
     return writeF5(info, root);
 }

@@ -82,13 +82,13 @@ int Parse_VideoInOptions(const Context& context, const Json& table)
     if (!camera) return kRefused;
     if (!table.isObject()) return kDone;
     parseFields(table, camera, kDay);
-    if (present(table, "Flip")) camera->bFlip = jsonread::toBool(table["Flip"]) ? 1 : 0;
+    if (present(table, "Flip")) camera->bFlip = jsonread::truthy(table["Flip"]) ? 1 : 0;
     if (present(table, "WhiteBalance"))
         camera->bWhiteBalance = CReqConfigProtocolFix::ConvertWhiteBalanceToByte(text(table["WhiteBalance"]));
     if (present(table, "SignalFormat"))
         camera->bSignalFormat = CReqConfigProtocolFix::ConvertSignalFormatToByte(text(table["SignalFormat"]));
     if (present(table, "ExternalSyncPhase")) {
-        const float phase = jsonread::toFloat(table["ExternalSyncPhase"]);
+        const float phase = CheckedJson::FloatOr(table["ExternalSyncPhase"]);
         // Out of the byte's reach the low bits of the whole part are kept.
         camera->bExternalSyncPhase =
             std::isfinite(phase) ? static_cast<uint8_t>(static_cast<int64_t>(std::fmod(std::trunc(phase), 256.0))) : 0;
@@ -148,7 +148,7 @@ int Parse_MediaGlobal(const Context& context, const Json& table)
     QXDEV_SYSTEM_ATTR_CFG* attributes = context.target<QXDEV_SYSTEM_ATTR_CFG>();
     if (!attributes) return kRefused;
     const Json& length = table["PacketLength"];
-    if (length.type() == ::Json::intValue) attributes->byPacketLength = static_cast<uint8_t>(jsonread::toUInt(length));
+    if (length.type() == ::Json::intValue) attributes->byPacketLength = static_cast<uint8_t>(CheckedJson::UIntOr(length));
     return kDone;
 }
 

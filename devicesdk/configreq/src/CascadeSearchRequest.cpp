@@ -66,7 +66,7 @@ void CReqCascadeSearch::ReadDevices(const Value& list, bool skipNull, std::vecto
 
 bool CReqCascadeSearch::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_devices.clear();
     ReadDevices(root["params"]["devices"], true, m_devices);
     return true;

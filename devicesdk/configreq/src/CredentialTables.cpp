@@ -55,10 +55,10 @@ void parseServer(const Json& entry, Server& server)
     parseFields(entry, &server, kServer);
     if (present(entry, "KeepAlive"))
         server.dwAlivePeriod =
-            static_cast<int32_t>(static_cast<uint32_t>(jsonread::toInt(entry["KeepAlive"])) * kSecondsPerMinute);
+            static_cast<int32_t>(static_cast<uint32_t>(CheckedJson::IntOr(entry["KeepAlive"])) * kSecondsPerMinute);
     if (present(entry, "Protocol")) getText(Json(DdnsProtocolName(text(entry["Protocol"]))), server.szServerType);
     const Json& host = entry["DefaultHostName"];
-    if (jsonread::toBool(host["Enable"])) {
+    if (jsonread::truthy(host["Enable"])) {
         server.bDefaultHostName = 1;
         getText(host["HostName"], server.szDefaultHostName);
     } else {
@@ -86,8 +86,8 @@ int Parse_Email(const Context& context, const Json& table)
     Mail* mail = context.target<Mail>();
     if (!mail) return kRefused;
     parseFields(table, mail, kMail);
-    mail->bSSLEnable = jsonread::toBool(table["SslEnable"]) ? kSsl
-                       : jsonread::toBool(table["TlsEnable"]) ? kTls : kNoEncryption;
+    mail->bSSLEnable = jsonread::truthy(table["SslEnable"]) ? kSsl
+                       : jsonread::truthy(table["TlsEnable"]) ? kTls : kNoEncryption;
     const Json& receivers = table["Receivers"];
     if (receivers.isArray())
         for (int i = 0; i < 3; ++i) getText(receivers.subscript(i), mail->szDestAddr[i]);

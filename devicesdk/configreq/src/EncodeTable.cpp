@@ -52,8 +52,8 @@ void parsePicture(const Json& video, QX_VIDEOENC_OPT& o, int standard)
     if (present(video, "Compression")) o.byEncodeMode = compressionCode(video["Compression"]);
     if (present(video, "Width") && present(video, "Height")) {
         int size = 0;
-        CReqConfigProtocolFix::Video_WHTo_ImageSize(size, standard, jsonread::toInt(video["Width"]),
-                                                    jsonread::toInt(video["Height"]));
+        CReqConfigProtocolFix::Video_WHTo_ImageSize(size, standard, CheckedJson::IntOr(video["Width"]),
+                                                    CheckedJson::IntOr(video["Height"]));
         o.byImageSize = static_cast<uint8_t>(size);
     }
 }
@@ -80,27 +80,27 @@ void packStream(Json& stream, const QX_VIDEOENC_OPT& o, int standard)
 
 void parseStream(const Json& stream, QX_VIDEOENC_OPT& o, int standard, bool withProfile)
 {
-    if (present(stream, "VideoEnable")) o.byVideoEnable = jsonread::toBool(stream["VideoEnable"]) ? 1 : 0;
+    if (present(stream, "VideoEnable")) o.byVideoEnable = jsonread::truthy(stream["VideoEnable"]) ? 1 : 0;
     const Json& video = stream["Video"];
     if (!video.isNull()) {
         parsePicture(video, o, standard);
         if (present(video, "BitRateControl"))
             o.byBitRateControl = static_cast<uint8_t>(CReqConfigProtocolFix::Video_BitRateControl(text(video["BitRateControl"])));
         if (present(video, "Quality"))
-            o.byImageQlty = static_cast<uint8_t>((o.byImageQlty & kRangeFlag) | (jsonread::toInt(video["Quality"]) & 0x7F));
-        if (present(video, "BitRate")) o.wLimitStream = static_cast<uint16_t>(jsonread::toInt(video["BitRate"]));
-        if (present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(jsonread::toInt(video["FPS"]));
-        if (present(video, "GOP")) o.byIFrameInterval = static_cast<uint8_t>(jsonread::toInt(video["GOP"]));
+            o.byImageQlty = static_cast<uint8_t>((o.byImageQlty & kRangeFlag) | (CheckedJson::IntOr(video["Quality"]) & 0x7F));
+        if (present(video, "BitRate")) o.wLimitStream = static_cast<uint16_t>(CheckedJson::IntOr(video["BitRate"]));
+        if (present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(CheckedJson::IntOr(video["FPS"]));
+        if (present(video, "GOP")) o.byIFrameInterval = static_cast<uint8_t>(CheckedJson::IntOr(video["GOP"]));
         if (withProfile && present(video, "Profile"))
             o.byH264Profile = static_cast<uint8_t>(CReqConfigProtocolFix::Video_H264(text(video["Profile"])));
     }
-    if (present(stream, "AudioEnable")) o.byAudioEnable = jsonread::toBool(stream["AudioEnable"]) ? 1 : 0;
+    if (present(stream, "AudioEnable")) o.byAudioEnable = jsonread::truthy(stream["AudioEnable"]) ? 1 : 0;
     const Json& audio = stream["Audio"];
     if (!audio.isNull()) {
         if (present(audio, "Compression"))
             o.byAudioEncodeType = static_cast<uint8_t>(CReqConfigProtocolFix::Audio_Compression(text(audio["Compression"])));
-        if (present(audio, "Frequency")) o.nSamplesPerSec = jsonread::toInt(audio["Frequency"]);
-        if (present(audio, "Depth")) o.wBitsPerSample = static_cast<uint16_t>(jsonread::toInt(audio["Depth"]));
+        if (present(audio, "Frequency")) o.nSamplesPerSec = CheckedJson::IntOr(audio["Frequency"]);
+        if (present(audio, "Depth")) o.wBitsPerSample = static_cast<uint16_t>(CheckedJson::IntOr(audio["Depth"]));
     }
 }
 
@@ -118,7 +118,7 @@ uint8_t lowByte(double whole)
 
 int8_t snapshotRate(const Json& fps)
 {
-    const double f = jsonread::toDouble(fps);
+    const double f = CheckedJson::DoubleOr(fps);
     if (f > 0 && f < 1) return static_cast<int8_t>(static_cast<uint8_t>(-lowByte(std::trunc(1 / f + 0.5))));
     if (f >= 1) return static_cast<int8_t>(lowByte(std::trunc(f)));
     return 0;
@@ -149,7 +149,7 @@ void parseSnapshot(const Json& video, QX_VIDEOENC_OPT& o, int standard)
     parsePicture(video, o, standard);
     if (present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(snapshotRate(video["FPS"]));
     if (!present(video, "Quality")) return;
-    const int q = jsonread::toInt(video["Quality"]);
+    const int q = CheckedJson::IntOr(video["Quality"]);
     if (!percentQuality(o.byImageQlty)) o.byImageQlty = static_cast<uint8_t>((o.byImageQlty & kRangeFlag) | (q & 0x7F));
     else if (q >= 1 && q <= 6) o.byImageQlty = static_cast<uint8_t>(kQualityPercent[q - 1]);
 }
@@ -168,20 +168,20 @@ int packF5(const Context& context, Json& table)
         for (int i = 0; i < QX_STREAMS; ++i) {
             const Json& from = encode[kStreamKinds[kind]][i];
             Json& to = table[kStreamKinds[kind]][i];
-            to["VideoEnable"] = jsonread::toInt(from["VideoEn"]) == 1;
+            to["VideoEnable"] = CheckedJson::IntOr(from["VideoEn"]) == 1;
             for (const char* key : {"Compression", "Width", "Height", "BitRateControl"}) to["Video"][key] = from["Video"][key];
             to["QualityRange"] = 6;
             for (const char* key : {"Quality", "FPS", "GOP", "BitRate"}) to["Video"][key] = from["Video"][key];
-            to["AudioEnable"] = jsonread::toInt(from["AudioEn"]) == 1;
+            to["AudioEnable"] = CheckedJson::IntOr(from["AudioEn"]) == 1;
             // The channel has one audio format for all its streams.
             CReqConfigProtocolFix::ConvertAudioFormatF5ToF6(encode["Audio"]["Format"], to["Audio"]["Compression"]);
         }
     for (int k = 0; k < QX_SNAP_FORMATS; ++k) {
         const Json& from = encode["SnapFormat"][k]["Video"];
         Json& to = table["SnapFormat"][k]["Video"];
-        for (const char* key : {"Width", "Height", "Quality"}) to[key] = jsonread::toInt(from[key]);
+        for (const char* key : {"Width", "Height", "Quality"}) to[key] = CheckedJson::IntOr(from[key]);
         to["QualityRange"] = 6;
-        to["FPS"] = snapshotFps(jsonread::toInt(from["FPS"]));
+        to["FPS"] = snapshotFps(CheckedJson::IntOr(from["FPS"]));
     }
     return kDone;
 }
@@ -198,21 +198,21 @@ int parseF5(const Context& context, const Json& table)
             const Json& from = table[kStreamKinds[kind]][i];
             if (from.isNull()) continue;
             Json& to = encode[kStreamKinds[kind]][i];
-            if (present(from, "VideoEnable")) to["VideoEn"] = jsonread::toBool(from["VideoEnable"]) ? 1 : 0;
+            if (present(from, "VideoEnable")) to["VideoEn"] = jsonread::truthy(from["VideoEnable"]) ? 1 : 0;
             const Json& video = from["Video"];
             for (const char* key : {"Compression", "Width", "Height", "BitRateControl", "Quality", "BitRate"})
                 if (present(video, key)) to["Video"][key] = video[key];
-            if (present(video, "FPS")) to["Video"]["FPS"] = jsonread::wholeNumber<int>(video["FPS"]);
+            if (present(video, "FPS")) to["Video"]["FPS"] = CheckedJson::WholeOr<int>(video["FPS"], 0);
             // The extra streams' key-frame interval is not the older text's.
-            if (kind == 0 && present(video, "GOP")) to["Video"]["GOP"] = jsonread::toInt(video["GOP"]);
-            if (present(from, "AudioEnable")) to["AudioEn"] = jsonread::toBool(from["AudioEnable"]) ? 1 : 0;
+            if (kind == 0 && present(video, "GOP")) to["Video"]["GOP"] = CheckedJson::IntOr(video["GOP"]);
+            if (present(from, "AudioEnable")) to["AudioEn"] = jsonread::truthy(from["AudioEnable"]) ? 1 : 0;
         }
     for (int k = 0; k < QX_SNAP_FORMATS; ++k) {
         const Json& from = table["SnapFormat"][k]["Video"];
         if (from.isNull()) continue;
         Json& to = encode["SnapFormat"][k]["Video"];
         for (const char* key : {"Width", "Height", "Quality"})
-            if (present(from, key)) to[key] = jsonread::toInt(from[key]);
+            if (present(from, key)) to[key] = CheckedJson::IntOr(from[key]);
         if (present(from, "FPS")) to["FPS"] = snapshotRate(from["FPS"]);
     }
     return writeF5(context.info, root);
@@ -257,7 +257,7 @@ int Parse_Encode(const Context& context, const Json& table)
         if (!video.isNull()) parseSnapshot(video, buffer.stSnap.stSnapOpt[k], info.nVideoStandard);
     }
     // Written also when the table leaves it out: snapshots then go off.
-    buffer.stSnap.bySnapEnable = static_cast<uint8_t>(jsonread::toInt(table["SnapFormat"][0u]["SnapEnable"]));
+    buffer.stSnap.bySnapEnable = static_cast<uint8_t>(CheckedJson::IntOr(table["SnapFormat"][0u]["SnapEnable"]));
     return kDone;
 }
 

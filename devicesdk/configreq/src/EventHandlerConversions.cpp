@@ -61,7 +61,7 @@ int linkType(const std::string& name)
 void markChannels(const JsonValue& list, uint8_t* bytes, int limit)
 {
     for (::Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
-        const int n = jsonread::toInt(list[i]);
+        const int n = CheckedJson::IntOr(list[i]);
         if (n >= 0 && n < limit) bytes[n] = 1;
     }
 }
@@ -102,7 +102,7 @@ void markF5(JsonValue& array, const JsonValue& channels)
     const int length = static_cast<int>(array.size());
     for (int j = 0; j < length; ++j) array[j]["En"] = 0;
     for (::Json::ArrayIndex i = 0; channels.isArray() && i < channels.size(); ++i) {
-        const int n = jsonread::toInt(channels[i]);
+        const int n = CheckedJson::IntOr(channels[i]);
         if (n >= 0 && n < length) array[n]["En"] = 1;
     }
 }
@@ -111,7 +111,7 @@ void markF5(JsonValue& array, const JsonValue& channels)
 void appendF5(JsonValue& object, const char* key, const JsonValue& array)
 {
     for (::Json::ArrayIndex j = 0; array.isArray() && j < array.size(); ++j)
-        if (jsonread::toInt(array[j]["En"]) == 1) object[key].append(j);
+        if (CheckedJson::IntOr(array[j]["En"]) == 1) object[key].append(j);
 }
 
 template <class From, class To>
@@ -158,12 +158,12 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
     // Only the first sixteen snapshot channels are the table's; the rest stay.
     memset(out->bySnapshotChannels, 0, kSnapshotChannelsTaken);
     markChannels(in["SnapshotChannels"], out->bySnapshotChannels, kSnapshotChannelsTaken);
-    if (present(in, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(jsonread::toInt(in["RecordLatch"]));
+    if (present(in, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(CheckedJson::IntOr(in["RecordLatch"]));
     if (present(in, "AlarmOutLatch"))
-        out->dwAlarmOutLatch = static_cast<uint32_t>(jsonread::toInt(in["AlarmOutLatch"]));
-    if (present(in, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(jsonread::toInt(in["Dejitter"]));
+        out->dwAlarmOutLatch = static_cast<uint32_t>(CheckedJson::IntOr(in["AlarmOutLatch"]));
+    if (present(in, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(CheckedJson::IntOr(in["Dejitter"]));
     if (present(in, "SnapshotPeriod"))
-        out->bySnapshotPeriod = static_cast<uint8_t>(jsonread::toInt(in["SnapshotPeriod"]));
+        out->bySnapshotPeriod = static_cast<uint8_t>(CheckedJson::IntOr(in["SnapshotPeriod"]));
 
     memset(out->stPtzLink, 0, sizeof out->stPtzLink);
     const JsonValue& links = in["PtzLink"];
@@ -181,9 +181,9 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
             if (fix::sameText(CheckedJson::TextOr(kind), "video")) out->byMailAttachmentType = 1;
             else if (fix::sameText(CheckedJson::TextOr(kind), "picture")) out->byMailAttachmentType = 0;
         }
-        if (present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(jsonread::toInt(mail["MaxSize"]) / 1024);
+        if (present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxSize"]) / 1024);
         if (present(mail, "MaxTimeLength"))
-            out->byMailMaxTimeLength = static_cast<uint8_t>(jsonread::toInt(mail["MaxTimeLength"]));
+            out->byMailMaxTimeLength = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxTimeLength"]));
     }
     for (const FlagByte& f : kFlagBytes)
         if (in[f.key].isBool()) out->*f.field = CheckedJson::BoolOr(in[f.key]) ? 1 : 0;
@@ -241,12 +241,12 @@ void CReqConfigProtocolFix::Packet_EventHandler_Binary(DuzADE::Json::Value& hand
 void CReqConfigProtocolFix::Parse_EventHandler_F5(const DuzADE::Json::Value& handler, DuzADE::Json::Value& f5)
 {
     f5["TimeSection"] = handler["TimeSection"];
-    for (const auto& flag : kF5Flags) f5[flag[0]] = jsonread::toBool(handler[flag[1]]) ? 1 : 0;
+    for (const auto& flag : kF5Flags) f5[flag[0]] = jsonread::truthy(handler[flag[1]]) ? 1 : 0;
     markF5(f5["Record"], handler["RecordChannels"]);
     markF5(f5["AlarmOut"], handler["AlarmOutChannels"]);
     markF5(f5["Snapshot"], handler["SnapshotChannels"]);
     for (const char* key : kCarried) f5[key] = handler[key];
-    f5["EventLatch"] = jsonread::toInt(handler["Dejitter"]);
+    f5["EventLatch"] = CheckedJson::IntOr(handler["Dejitter"]);
 
     JsonValue& f5Links = f5["PtzLink"];
     if (f5Links.isArray()) {
@@ -272,7 +272,7 @@ void CReqConfigProtocolFix::Parse_EventHandler_F5(const DuzADE::Json::Value& han
     const JsonValue& tour = handler["MonitorTour"];
     if (tourArrayLike(tour)) {
         const JsonValue& first = tour[0u];
-        f5["TourEn"] = jsonread::toBool(first["Enable"]) ? 1 : 0;
+        f5["TourEn"] = jsonread::truthy(first["Enable"]) ? 1 : 0;
         markF5(f5["Tour"], first["Channels"]);
     }
 }
@@ -280,7 +280,7 @@ void CReqConfigProtocolFix::Parse_EventHandler_F5(const DuzADE::Json::Value& han
 void CReqConfigProtocolFix::Packet_EventHandler_F5(DuzADE::Json::Value& handler, const DuzADE::Json::Value& f5)
 {
     handler["TimeSection"] = f5["TimeSection"];
-    for (const auto& flag : kF5Flags) handler[flag[1]] = jsonread::toInt(f5[flag[0]]) == 1;
+    for (const auto& flag : kF5Flags) handler[flag[1]] = CheckedJson::IntOr(f5[flag[0]]) == 1;
     const char* const kListed[][2] = {{"Record", "RecordChannels"}, {"AlarmOut", "AlarmOutChannels"}};
     for (const auto& list : kListed) {
         const JsonValue& array = f5[list[0]];
@@ -291,7 +291,7 @@ void CReqConfigProtocolFix::Packet_EventHandler_F5(DuzADE::Json::Value& handler,
     // Snapshot channels appear only when one of them is on.
     appendF5(handler, "SnapshotChannels", f5["Snapshot"]);
     for (const char* key : kCarried) handler[key] = f5[key];
-    handler["Dejitter"] = jsonread::toInt(f5["EventLatch"]);
+    handler["Dejitter"] = CheckedJson::IntOr(f5["EventLatch"]);
 
     const JsonValue& f5Links = f5["PtzLink"];
     for (::Json::ArrayIndex k = 0; f5Links.isArray() && k < f5Links.size(); ++k) {
@@ -312,7 +312,7 @@ void CReqConfigProtocolFix::Packet_EventHandler_F5(DuzADE::Json::Value& handler,
     }
 
     JsonValue& first = handler["MonitorTour"][0u];
-    first["Enable"] = jsonread::toInt(f5["TourEn"]) == 1;
+    first["Enable"] = CheckedJson::IntOr(f5["TourEn"]) == 1;
     appendF5(first, "Channels", f5["Tour"]);
 }
 

@@ -87,11 +87,11 @@ void parseFields(const Json& object, void* record, const Field* fields, size_t c
         switch (f.kind) {
         case Kind::Text: getText(member, reinterpret_cast<char*>(at), f.width); break;
         case Kind::Flag:
-        case Kind::NonZero: writeUnsigned(at, f.width, jsonread::toBool(member) ? 1 : 0); break;
-        case Kind::Number: writeUnsigned(at, f.width, static_cast<uint32_t>(jsonread::toInt(member))); break;
-        case Kind::Unsigned: writeUnsigned(at, f.width, jsonread::toUInt(member)); break;
+        case Kind::NonZero: writeUnsigned(at, f.width, jsonread::truthy(member) ? 1 : 0); break;
+        case Kind::Number: writeUnsigned(at, f.width, static_cast<uint32_t>(CheckedJson::IntOr(member))); break;
+        case Kind::Unsigned: writeUnsigned(at, f.width, CheckedJson::UIntOr(member)); break;
         case Kind::Real: {
-            const float real = jsonread::toFloat(member);
+            const float real = CheckedJson::FloatOr(member);
             memcpy(at, &real, sizeof real);
             break;
         }

@@ -55,7 +55,7 @@ inline bool isInteger(const Json& value)
 // A string's text; anything else reads as the empty text.
 inline std::string text(const Json& value)
 {
-    return value.isString() ? CheckedJson::TextOr(value) : std::string();
+    return CheckedJson::StringOrBoolText(value);
 }
 bool sameText(const std::string& a, const char* b); // ignoring case
 

@@ -41,7 +41,7 @@ int packF5(const Context& context, Json& table)
     if (present(nas, "Port")) entry["Port"] = nas["Port"];
     const Json& protocol = nas["Protocol"];
     if (isInteger(protocol)) {
-        const int code = jsonread::toInt(protocol);
+        const int code = CheckedJson::IntOr(protocol);
         if (code >= 0 && code <= 3) entry["Protocol"] = kProtocols[code];
     }
     return kDone;
@@ -58,7 +58,7 @@ int parseF5(const Context& context, const Json& table)
         Json& nas = root["NAS"];
         for (const auto& key : kF5Copied)
             if (present(entry, key.table)) nas[key.f5] = entry[key.table];
-        if (present(entry, "Port")) nas["Port"] = jsonread::toUInt(entry["Port"]);
+        if (present(entry, "Port")) nas["Port"] = CheckedJson::UIntOr(entry["Port"]);
         const int protocol = indexOf(kProtocols, 4, text(entry["Protocol"]), false);
         if (present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
         if (object && present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];

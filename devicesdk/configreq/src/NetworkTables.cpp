@@ -33,7 +33,7 @@ uint8_t bondingCode(const Json& table)
 {
     const Json& bond = table["bond0"];
     if (bond.isNull() || bond["Bonding"].isNull()) return 0;
-    if (!jsonread::toBool(bond["Bonding"])) return kNoBonding;
+    if (!jsonread::truthy(bond["Bonding"])) return kNoBonding;
     static const char* const kBalanced[] = {"BalanceRR", "BalanceXOR", "BalanceTLB", "BalanceALB"};
     static const char* const kBackup[] = {"Broadcast", "ActiveBackup"};
     const std::string mode = text(bond["Mode"]);
@@ -114,8 +114,8 @@ int Parse_NetWork(const Context& context, const Json& table)
         if (bonding) ethernet.bMode = bonding;
         ethernet.bDefaultEth = sameText(name, defaultName.c_str()) ? 1 : 0;
         parseFields(member, &ethernet, kInterface);
-        if (present(member, "DhcpEnable")) setBit(ethernet.bValid, kDhcpBit, jsonread::toBool(member["DhcpEnable"]));
-        if (present(member, "Enable")) setBit(ethernet.bValid, kEnabledBit, jsonread::toBool(member["Enable"]));
+        if (present(member, "DhcpEnable")) setBit(ethernet.bValid, kDhcpBit, jsonread::truthy(member["DhcpEnable"]));
+        if (present(member, "Enable")) setBit(ethernet.bValid, kEnabledBit, jsonread::truthy(member["Enable"]));
     }
     return kDone;
 }
@@ -160,13 +160,13 @@ int Parse_IPv6(const Context& context, const Json& table)
 {
     V6* config = context.target<V6>();
     if (!config) return kRefused;
-    if (!jsonread::toBool(table["Enable"])) return kRefused;
+    if (!jsonread::truthy(table["Enable"])) return kRefused;
     for (const std::string& name : table.getMemberNames()) {
         if (sameText(name, "Enable")) continue;
         if (!sameText(name, "eth0")) return kRefused;
         const Json& eth0 = table[name];
         parseFields(eth0, config, kV6Written);
-        if (!jsonread::toBool(eth0["DnsServerEnable"])) return kRefused;
+        if (!jsonread::truthy(eth0["DnsServerEnable"])) return kRefused;
         const Json& servers = eth0["DnsServers"];
         if (servers.isNull()) continue;
         if (servers.size() > 2) return kRefused;
@@ -198,14 +198,14 @@ int Parse_Wlan(const Context& context, const Json& table)
     QXDEV_WLAN_INFO* wlan = context.target<QXDEV_WLAN_INFO>();
     if (!wlan) return kRefused;
     const Json& link = table["wlan0"];
-    wlan->nEnable = jsonread::toBool(link["Enable"]) ? 0 : 1;
+    wlan->nEnable = jsonread::truthy(link["Enable"]) ? 0 : 1;
     getText(link["SSID"], wlan->szSSID);
     wlan->nLinkMode = indexOrCount(kLinkModes, link["LinkMode"]);
     wlan->nEncryption = indexOrCount(kEncryptions, link["Encryption"]);
     wlan->nKeyType = indexOrCount(kKeyTypes, link["KeyType"]);
-    wlan->nKeyID = jsonread::toInt(link["KeyID"]);
+    wlan->nKeyID = CheckedJson::IntOr(link["KeyID"]);
     for (int i = 0; i < 4; ++i) getText(link["Keys"].subscript(i), wlan->szKeys[i]);
-    wlan->nKeyFlag = jsonread::toBool(link["KeyFlag"]) ? 1 : 0;
+    wlan->nKeyFlag = jsonread::truthy(link["KeyFlag"]) ? 1 : 0;
     return kDone;
 }
 

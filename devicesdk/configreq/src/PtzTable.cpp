@@ -31,15 +31,15 @@ int packPtzF5(const Context& context, Json& table)
     const Json& ptz = root["Ptz"];
     const Json& names = ptz["DecProName"];
     if (names.isArray() && present(ptz, "ProName"))
-        table["ProtocolName"] = names[jsonread::toInt(ptz["ProName"])]["name"];
+        table["ProtocolName"] = names[CheckedJson::IntOr(ptz["ProName"])]["name"];
     if (present(ptz, "Address")) table["Address"] = ptz["Address"];
     if (present(ptz, "MartixID")) table["NumberInMatrixs"] = ptz["MartixID"];
     Json& attribute = table["Attribute"];
-    if (present(ptz, "BaudBase")) attribute.subscript(0) = baudRate(jsonread::toInt(ptz["BaudBase"]));
-    if (present(ptz, "DataBits")) attribute.subscript(1) = jsonread::toInt(ptz["DataBits"]) + 5;
+    if (present(ptz, "BaudBase")) attribute.subscript(0) = baudRate(CheckedJson::IntOr(ptz["BaudBase"]));
+    if (present(ptz, "DataBits")) attribute.subscript(1) = CheckedJson::IntOr(ptz["DataBits"]) + 5;
     if (present(ptz, "StopBits"))
-        if (const char* stop = stopBitsText(jsonread::toInt(ptz["StopBits"]))) attribute.subscript(3) = stop;
-    if (present(ptz, "Parity")) attribute.subscript(2) = parityName(jsonread::toInt(ptz["Parity"]));
+        if (const char* stop = stopBitsText(CheckedJson::IntOr(ptz["StopBits"]))) attribute.subscript(3) = stop;
+    if (present(ptz, "Parity")) attribute.subscript(2) = parityName(CheckedJson::IntOr(ptz["Parity"]));
     if (attribute.isNull()) table.removeMember("Attribute");
     return kDone;
 }
@@ -56,8 +56,8 @@ int parsePtzF5(const Context& context, const Json& table)
         if (present(table, "NumberInMatrixs")) ptz["MartixID"] = table["NumberInMatrixs"];
         const Json& attribute = table["Attribute"];
         if (!attribute.isNull()) {
-            ptz["BaudBase"] = baudCode(jsonread::toInt(attribute.subscript(0)));
-            ptz["DataBits"] = jsonread::toInt(attribute.subscript(1)) - 5;
+            ptz["BaudBase"] = baudCode(CheckedJson::IntOr(attribute.subscript(0)));
+            ptz["DataBits"] = CheckedJson::IntOr(attribute.subscript(1)) - 5;
             const int parity = parityCode(text(attribute.subscript(2)));
             if (parity >= 0) ptz["Parity"] = parity;
             const int stop = stopBitsCode(text(attribute.subscript(3)));
@@ -101,9 +101,9 @@ int Parse_Ptz(const Context& context, const Json& table)
     if (!table.isObject()) return kDone;
     if (!decoderChannel(context.info.nChannelID)) return kRefused;
     QX_DECODER_PROP& decoder = comm->stDecoder[context.info.nChannelID];
-    if (present(table, "Address")) decoder.byAddress = static_cast<uint8_t>(jsonread::toInt(table["Address"]));
+    if (present(table, "Address")) decoder.byAddress = static_cast<uint8_t>(CheckedJson::IntOr(table["Address"]));
     if (present(table, "NumberInMatrixs"))
-        decoder.byMartixID = static_cast<uint8_t>(jsonread::toInt(table["NumberInMatrixs"]));
+        decoder.byMartixID = static_cast<uint8_t>(CheckedJson::IntOr(table["NumberInMatrixs"]));
     const Json& attribute = table["Attribute"];
     if (!attribute.isNull()) parseAttribute(attribute, decoder);
     if (present(table, "ProtocolName")) {

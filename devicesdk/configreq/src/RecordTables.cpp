@@ -44,7 +44,7 @@ int packRecordF5(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& record = recordMember(root);
-    if (present(record, "PreRec")) table["PreRecord"] = jsonread::toInt(record["PreRec"]);
+    if (present(record, "PreRec")) table["PreRecord"] = CheckedJson::IntOr(record["PreRec"]);
     eachSectionText(record["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
         tagQX_TSECT section{};
         CReqConfigProtocolFix::ParseNormalTime(section, text);
@@ -59,7 +59,7 @@ int parseRecordF5(const Context& context, const Json& table)
     if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
     if (objectOrNull(table)) {
         Json& record = root["Record"];
-        if (present(table, "PreRecord")) record["PreRec"] = jsonread::toInt(table["PreRecord"]);
+        if (present(table, "PreRecord")) record["PreRec"] = CheckedJson::IntOr(table["PreRecord"]);
         if (present(table, "TimeSection"))
             eachSectionText(table["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
                 tagQX_TSECT section{};
@@ -105,7 +105,7 @@ int packStorageLimitF5(const Context& context, Json& table)
                 const Json& day = channels[c][d];
                 const Json& times = day[dayKey("Time", k)];
                 if (!times.isNull()) CReqConfigProtocolFix::ParseNormalTimeEx(current, text(times).c_str());
-                if (present(day, dayKey("En", k).c_str())) current.iEnable = jsonread::toInt(day[dayKey("En", k)]);
+                if (present(day, dayKey("En", k).c_str())) current.iEnable = CheckedJson::IntOr(day[dayKey("En", k)]);
                 CReqConfigProtocolFix::PacketNormalTime(current, limits["Channels"][c]["TimeSchedule"][d][k]);
             }
     }
@@ -139,7 +139,7 @@ int parseStorageLimitF5(const Context& context, const Json& table)
         }
     }
     if (present(limits, "FileLength")) nas["FileLen"] = limits["FileLength"];
-    if (present(limits, "Interval")) nas["Interval"] = jsonread::toInt(limits["Interval"]);
+    if (present(limits, "Interval")) nas["Interval"] = CheckedJson::IntOr(limits["Interval"]);
     return writeF5(context.info, root);
 }
 
@@ -164,7 +164,7 @@ int Parse_Record(const Context& context, const Json& table)
     QXDEV_RECORD_CFG* record = context.target<QXDEV_RECORD_CFG>();
     if (!record) return kRefused;
     if (!objectOrNull(table)) return kDone;
-    if (present(table, "PreRecord")) record->byPreRecord = static_cast<uint8_t>(jsonread::toInt(table["PreRecord"]));
+    if (present(table, "PreRecord")) record->byPreRecord = static_cast<uint8_t>(CheckedJson::IntOr(table["PreRecord"]));
     eachSectionText(table["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
         CReqConfigProtocolFix::ParseRecordTime(record->stSect[d][s], text);
     });
@@ -178,7 +178,7 @@ int Packet_RecordSource(const Context& context, Json& table)
         if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
         const Json& record = recordMember(root);
         if (!present(record, "Stream")) return kDone;
-        const unsigned int stream = jsonread::toUInt(record["Stream"]);
+        const unsigned int stream = CheckedJson::UIntOr(record["Stream"]);
         if (stream < kStreamCount) table["VideoStream"] = kStreams[stream];
         return kDone;
     }
@@ -217,7 +217,7 @@ int Parse_StorageGlobal(const Context& context, const Json& table)
     QXDEV_AUTOMT_CFG* record = context.target<QXDEV_AUTOMT_CFG>();
     if (!record) return kRefused;
     if (present(table, "FileHoldTime"))
-        record->byFileHoldTime = static_cast<uint8_t>(jsonread::toInt(table["FileHoldTime"]));
+        record->byFileHoldTime = static_cast<uint8_t>(CheckedJson::IntOr(table["FileHoldTime"]));
     return kDone;
 }
 
@@ -280,8 +280,8 @@ int Parse_RemoteStorageLimit(const Context& context, const Json& table)
             });
         }
     }
-    if (present(limits, "FileLength")) record->iFileLen = jsonread::toInt(limits["FileLength"]);
-    if (present(limits, "Interval")) record->iInterval = jsonread::toInt(limits["Interval"]);
+    if (present(limits, "FileLength")) record->iFileLen = CheckedJson::IntOr(limits["FileLength"]);
+    if (present(limits, "Interval")) record->iInterval = CheckedJson::IntOr(limits["Interval"]);
     return kDone;
 }
 

@@ -57,7 +57,7 @@ int CReqConfig::Deserialize(const char* text, int)
     const DuzADE::Json::Value& result = reply["result"];
     if (result.isNull()) return 1;
     m_nRespondType = 0;
-    m_nResult = jsonread::toBool(result) ? 1 : 0;
+    m_nResult = jsonread::truthy(result) ? 1 : 0;
     if (!m_pParam) return 1;
     const DuzADE::Json::Value& params = reply["params"];
     if (m_nRequestType == kDelete) readOptions(params["options"]);
@@ -94,7 +94,7 @@ void CReqConfig::readNames(const DuzADE::Json::Value& names)
             continue;
         }
         const DuzADE::Json::Value& name = names.subscript(i);
-        const std::string text = name.isString() ? CheckedJson::TextOr(name) : "";
+        const std::string text = CheckedJson::StringOrBoolText(name);
         // A name longer than its buffer is cut one character shorter still,
         // so that it keeps its terminator.
         const int copied = static_cast<int>(text.size()) + 1 <= record.nNameLen ? static_cast<int>(text.size()) + 1
@@ -130,9 +130,9 @@ void CReqConfig::_MulticastParse(const DuzADE::Json::Value& entries, tagCFG_MULT
         DuzADE::Json::Value entry = entries.subscript(i);
         tagCFG_MULTICAST_INFO& info = group.stuMultiInfo[i];
         info.nStructSize = sizeof info;
-        info.bEnable = jsonread::toBool(entry["Enable"]) ? 1 : 0;
-        info.nPort = jsonread::toInt(entry["Port"]);
-        info.nChannelID = jsonread::toInt(entry["Channel"]);
+        info.bEnable = jsonread::truthy(entry["Enable"]) ? 1 : 0;
+        info.nPort = CheckedJson::IntOr(entry["Port"]);
+        info.nChannelID = CheckedJson::IntOr(entry["Channel"]);
         const DuzADE::Json::Value& type = entry["StreamType"];
         info.nStreamType = StreamTypeStrToInt(type.isString() ? CheckedJson::TextPtr(type) : nullptr);
         parseUtf8JasonToAssic(entry["LocalAddr"], info.szLocalAddr, sizeof info.szLocalAddr - 1);

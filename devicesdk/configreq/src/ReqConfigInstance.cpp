@@ -39,7 +39,7 @@ int CReqConfigInstance::Deserialize(const char* text, int)
 {
     DuzADE::Json::Value root;
     if (!parse(text, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_nObject = jsonread::toUInt(root["result"]);
+    m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -57,12 +57,12 @@ int CReqConfigDestroy::Deserialize(const char* text, int)
 {
     DuzADE::Json::Value root;
     if (!parse(text, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_bResult = jsonread::toBool(root["result"]);
+    m_bResult = jsonread::truthy(root["result"]);
     return m_bResult ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
 bool CReqConfigInstanceNew::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_nObject = jsonread::toUInt(root["result"]);
+    m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject != 0;
 }

@@ -18,7 +18,7 @@ int CReqConfigPackExport::Deserialize(const char* text, int total)
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (result.isBool() && !CheckedJson::BoolOr(result)) return static_cast<int>(ParseErrorCode(root));
-    const int length = jsonread::toInt(root["params"]["length"]);
+    const int length = CheckedJson::IntOr(root["params"]["length"]);
     m_nPackLength = length;
     if (length < 0 || total - length - 1 < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (length > m_nCapacity) return static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);

@@ -37,11 +37,6 @@ void envelope(Value& root, bool get, const tagReqPublicParam& param)
     root["method"] = get ? "configManager.getConfig" : "configManager.setConfig";
 }
 
-std::string textOf(const Value& value)
-{
-    return value.isString() ? CheckedJson::TextOr(value) : std::string();
-}
-
 template <size_t N>
 void readText(const Value& entry, const char* key, char (&field)[N])
 {
@@ -64,12 +59,12 @@ void readUrls(const Value& list, char (&urls)[N][260], int& count)
 
 void parseVideoInput(const Value& entry, QXVideoInput& input)
 {
-    input.bEnable = jsonread::toInt(entry["Enable"]);
+    input.bEnable = CheckedJson::IntOr(entry["Enable"]);
     readText(entry, "Name", input.szName);
     readText(entry, "ControlID", input.szControlID);
     readText(entry, "MainStreamUrl", input.szMainStreamUrl);
     readText(entry, "ExtraStreamUrl", input.szExtraStreamUrl);
-    input.nServiceType = ConvertConnetType(textOf(entry["ServiceType"]));
+    input.nServiceType = ConvertConnetType(CheckedJson::StringOrBoolText(entry["ServiceType"]));
     readUrls(entry["OptionalMainUrls"], input.szOptionalMainUrls, input.nOptionalMainUrlCount);
     readUrls(entry["OptionalExtraUrls"], input.szOptionalExtraUrls, input.nOptionalExtraUrlCount);
 }
@@ -105,8 +100,8 @@ QXRemoteChannel readRemoteChannel(const Value& element)
 {
     QXRemoteChannel channel{};
     if (element.isNull()) return channel;
-    channel.bEnable = jsonread::toBool(element["Enable"]) ? 1 : 0;
-    channel.nChannel = jsonread::toInt(element["Channel"]);
+    channel.bEnable = jsonread::truthy(element["Enable"]) ? 1 : 0;
+    channel.nChannel = CheckedJson::IntOr(element["Channel"]);
     GetJsonString(element["Device"], channel.szDeviceID, sizeof channel.szDeviceID, true);
     return channel;
 }
@@ -148,13 +143,13 @@ bool CReqConfigMonitorWall::OnDeserialize(const Value& root)
     if (!table.isArray()) return true;
     for (const ::Json::Value& node : table) {
         const Value& wall = Value::from(node);
-        if (jsonread::has(wall, "Enable") && !jsonread::toBool(wall["Enable"])) continue;
+        if (CheckedJson::Has(wall, "Enable") && !jsonread::truthy(wall["Enable"])) continue;
         const Value& blocks = wall["Blocks"];
         if (!blocks.isArray()) continue;
         for (const ::Json::Value& block : blocks) {
             QXComposite composite;
-            composite.strMonitorWallName = ConvertUtf8ToAnsi(textOf(wall["Name"]));
-            composite.strCompositeID = ConvertUtf8ToAnsi(textOf(Value::from(block)["CompositeID"]));
+            composite.strMonitorWallName = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(wall["Name"]));
+            composite.strCompositeID = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(Value::from(block)["CompositeID"]));
             m_lstComposites.push_back(composite);
         }
     }
@@ -189,7 +184,7 @@ int CReqConfigRemoteChannel::Deserialize(const char* text, int)
     Value root;
     if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_lstChannels.clear();
-    m_bResult = jsonread::toBool(root["result"]);
+    m_bResult = jsonread::truthy(root["result"]);
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));
     if (!m_bGet) return 0;
     const Value& table = root["params"]["table"];
@@ -214,7 +209,7 @@ int CReqConfigRemoteDevice::Deserialize(const char* text, int)
 {
     Value root;
     if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_bResult = jsonread::toBool(root["result"]);
+    m_bResult = jsonread::truthy(root["result"]);
     m_lstDevices.clear();
     if (!m_bResult) return static_cast<int>(ParseErrorCode(root));
     const Value& table = root["params"]["table"];
@@ -232,22 +227,22 @@ int CReqConfigRemoteDevice::Deserialize(const char* text, int)
 
 bool CReqConfigRemoteDevice::ParseRemoteDevice(const Value& entry, QXRemoteDevice& device)
 {
-    device.bEnable = jsonread::toBool(entry["Enable"]) ? 1 : 0;
+    device.bEnable = jsonread::truthy(entry["Enable"]) ? 1 : 0;
     readText(entry, "Name", device.szName);
-    device.nDefinition = CReqSplitSetSource::ConvertDefinitionToInt(textOf(entry["Definition"]));
-    device.nProtocolType = CReqSplitSetSource::ConvertProtocolTypeToInt(textOf(entry["ProtocolType"]));
-    device.nVideoInputChannels = jsonread::toInt(entry["VideoInputChannels"]);
-    device.nAudioInputChannels = jsonread::toInt(entry["AudioInputChannels"]);
+    device.nDefinition = CReqSplitSetSource::ConvertDefinitionToInt(CheckedJson::StringOrBoolText(entry["Definition"]));
+    device.nProtocolType = CReqSplitSetSource::ConvertProtocolTypeToInt(CheckedJson::StringOrBoolText(entry["ProtocolType"]));
+    device.nVideoInputChannels = CheckedJson::IntOr(entry["VideoInputChannels"]);
+    device.nAudioInputChannels = CheckedJson::IntOr(entry["AudioInputChannels"]);
     readText(entry, "Address", device.szIp);
-    device.nPort = jsonread::toInt(entry["Port"]);
+    device.nPort = CheckedJson::IntOr(entry["Port"]);
     readText(entry, "UserName", device.szUser);
     readText(entry, "Password", device.szPwd);
     readText(entry, "DeviceClass", device.szDevClass);
     readText(entry, "DeviceType", device.szDevType);
-    device.nHttpPort = jsonread::toUInt(entry["HttpPort"]);
-    device.nRtspPort = jsonread::toUInt(entry["RtspPort"]);
-    device.nManufactory = ConvertManufactory(textOf(entry["Vendor"]));
-    device.nHint = ConvertHint(textOf(entry["Hint"]));
+    device.nHttpPort = CheckedJson::UIntOr(entry["HttpPort"]);
+    device.nRtspPort = CheckedJson::UIntOr(entry["RtspPort"]);
+    device.nManufactory = ConvertManufactory(CheckedJson::StringOrBoolText(entry["Vendor"]));
+    device.nHint = ConvertHint(CheckedJson::StringOrBoolText(entry["Hint"]));
     readText(entry, "MachineAddress", device.szMachineAddress);
     readText(entry, "SerialNo", device.szSerialNo);
     const Value& inputs = entry["VideoInputs"];

@@ -75,6 +75,6 @@ bool CConfigSetSecureReq::OnSerialize(DuzADE::Json::Value& root)
 
 bool CConfigSetSecureReq::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_bResult = jsonread::toBool(root["result"]);
+    m_bResult = jsonread::truthy(root["result"]);
     return m_bResult;
 }

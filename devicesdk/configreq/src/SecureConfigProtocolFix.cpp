@@ -78,23 +78,23 @@ void readFixText(const JsonValue& object, const char* key, char (&field)[N])
 void readNas(const JsonValue& value, tagNET_NAS_INFO& nas)
 {
     if (!value.isObject()) return;
-    nas.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
+    nas.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
     readFixText(value, "Name", nas.szName);
     readFixText(value, "Address", nas.szAddress);
     readFixText(value, "Password", nas.szPassword);
     readFixText(value, "UserName", nas.szUserName);
     readFixText(value, "Directory", nas.szDirectory);
-    nas.nPort = static_cast<uint16_t>(jsonread::toUInt(value["Port"]));
+    nas.nPort = static_cast<uint16_t>(CheckedJson::UIntOr(value["Port"]));
     const int protocol = fix::indexOf(kNasProtocols, 6, fix::text(value["Protocol"]), false);
     nas.emProtocol = protocol > 0 ? protocol : 0;
-    nas.nInterval = jsonread::toInt(value["Interval"]);
-    nas.bAnonymity = jsonread::toBool(value["Anonymity"]) ? 1 : 0;
+    nas.nInterval = CheckedJson::IntOr(value["Interval"]);
+    nas.bAnonymity = jsonread::truthy(value["Anonymity"]) ? 1 : 0;
 }
 
 void readPPPoE(const JsonValue& value, tagNET_PPPOE_INFO& pppoe)
 {
     if (!value.isObject()) return;
-    pppoe.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
+    pppoe.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
     readFixText(value, "UserName", pppoe.szUserName);
     readFixText(value, "Password", pppoe.szPassword);
 }
@@ -102,14 +102,14 @@ void readPPPoE(const JsonValue& value, tagNET_PPPOE_INFO& pppoe)
 void readEmail(const JsonValue& value, tagNET_EMAIL_INFO& mail)
 {
     if (!value.isObject()) return;
-    mail.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
-    mail.bSslEnable = jsonread::toBool(value["SslEnable"]) ? 1 : 0;
-    mail.bTlsEnable = jsonread::toBool(value["TlsEnable"]) ? 1 : 0;
+    mail.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
+    mail.bSslEnable = jsonread::truthy(value["SslEnable"]) ? 1 : 0;
+    mail.bTlsEnable = jsonread::truthy(value["TlsEnable"]) ? 1 : 0;
     readFixText(value, "Address", mail.szAddress);
-    mail.nPort = static_cast<uint16_t>(jsonread::toInt(value["Port"]));
+    mail.nPort = static_cast<uint16_t>(CheckedJson::IntOr(value["Port"]));
     readFixText(value, "UserName", mail.szUserName);
     readFixText(value, "Password", mail.szPassword);
-    mail.bAnonymous = jsonread::toBool(value["Anonymous"]) ? 1 : 0;
+    mail.bAnonymous = jsonread::truthy(value["Anonymous"]) ? 1 : 0;
     readFixText(value, "SendAddress", mail.szSendAddress);
     mail.nReceiverCount = 0;
     const JsonValue& receivers = value["Receivers"];
@@ -120,24 +120,24 @@ void readEmail(const JsonValue& value, tagNET_EMAIL_INFO& mail)
             if (mail.pszReceivers[i]) getText(receivers.subscript(i), mail.pszReceivers[i], 128);
     }
     readFixText(value, "Title", mail.szTitle);
-    mail.bAttachEnable = jsonread::toBool(value["AttachEnable"]) ? 1 : 0;
-    mail.nSendInterv = static_cast<uint16_t>(jsonread::toInt(value["SendInterv"]));
+    mail.bAttachEnable = jsonread::truthy(value["AttachEnable"]) ? 1 : 0;
+    mail.nSendInterv = static_cast<uint16_t>(CheckedJson::IntOr(value["SendInterv"]));
     const JsonValue& health = value["HealthReport"];
     if (!health.isNull()) {
-        mail.bHealthReportEnable = jsonread::toBool(health["Enable"]) ? 1 : 0;
-        mail.nHealthReportInterval = jsonread::toInt(health["Interval"]);
+        mail.bHealthReportEnable = jsonread::truthy(health["Enable"]) ? 1 : 0;
+        mail.nHealthReportInterval = CheckedJson::IntOr(health["Interval"]);
     }
 }
 
 void readServer(const JsonValue& value, QX_DDNS_SERVER_CFG& server)
 {
     if (!value.isObject()) return;
-    server.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
-    server.dwServerPort = jsonread::toInt(value["Port"]);
-    server.dwAlivePeriod = static_cast<int32_t>(static_cast<uint32_t>(jsonread::toInt(value["KeepAlive"])) * kSecondsPerMinute);
+    server.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
+    server.dwServerPort = CheckedJson::IntOr(value["Port"]);
+    server.dwAlivePeriod = static_cast<int32_t>(static_cast<uint32_t>(CheckedJson::IntOr(value["KeepAlive"])) * kSecondsPerMinute);
     if (present(value, "Protocol")) getText(JsonValue(DdnsProtocolName(fix::text(value["Protocol"]))), server.szServerType);
     const JsonValue& host = value["DefaultHostName"];
-    if (jsonread::toBool(host["Enable"])) {
+    if (jsonread::truthy(host["Enable"])) {
         server.bDefaultHostName = 1;
         readFixText(host, "HostName", server.szDefaultHostName);
     }

@@ -38,8 +38,8 @@ void packAttribute(Json& attribute, const Port& port)
 template <class Port>
 void parseAttribute(const Json& attribute, Port& port)
 {
-    port.byBaudRate = static_cast<uint8_t>(baudCode(jsonread::toInt(attribute.subscript(0))));
-    port.byDataBit = static_cast<uint8_t>(jsonread::toInt(attribute.subscript(1)) - 5);
+    port.byBaudRate = static_cast<uint8_t>(baudCode(CheckedJson::IntOr(attribute.subscript(0))));
+    port.byDataBit = static_cast<uint8_t>(CheckedJson::IntOr(attribute.subscript(1)) - 5);
     const int parity = parityCode(text(attribute.subscript(2)));
     if (parity >= 0) port.byParity = static_cast<uint8_t>(parity);
     const int stop = stopBitsCode(text(attribute.subscript(3)));

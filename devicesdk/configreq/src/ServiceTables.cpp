@@ -171,7 +171,7 @@ int Parse_DVRIP_REGISTER(const Context& context, const Json& table)
     Register* config = context.target<Register>();
     if (!config) return kRefused;
     const Json& server = table["RegisterServer"];
-    if (present(server, "Enable")) config->bEnable = jsonread::toBool(server["Enable"]) ? 1 : 0;
+    if (present(server, "Enable")) config->bEnable = jsonread::truthy(server["Enable"]) ? 1 : 0;
     if (present(server, "DeviceID")) getText(server["DeviceID"], config->szDeviceID);
     const Json& servers = server["Servers"];
     const int size = servers.isArray() ? static_cast<int>(servers.size()) : 0;
@@ -180,7 +180,7 @@ int Parse_DVRIP_REGISTER(const Context& context, const Json& table)
     for (int i = 0; i < count; ++i) {
         const Json& element = servers.subscript(i);
         QXDEV_SERVER_INFO& entry = config->lstServer[i];
-        entry.nServerPort = static_cast<int32_t>(jsonread::toUInt(element["Port"]));
+        entry.nServerPort = static_cast<int32_t>(CheckedJson::UIntOr(element["Port"]));
         entry.byAddrType = kByDomainName;
         getText(element["Address"], entry.szDomainName);
     }
@@ -218,7 +218,7 @@ int Parse_IpFilter(const Context& context, const Json& table)
 {
     Filter* filter = context.target<Filter>();
     if (!filter) return kRefused;
-    if (present(table, "Enable")) filter->dwEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+    if (present(table, "Enable")) filter->dwEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     const int type = indexOf(kFilterTypes, 2, text(table["Type"]), true);
     if (present(table, "Type") && type >= 0) filter->dwType = type;
     parseAddresses(table["TrustList"], filter->szTrustIP, filter->dwTrustIPNum);
@@ -246,7 +246,7 @@ int Parse_AlarmServer(const Context& context, const Json& table)
     if (!alarm) return kRefused;
     parseFields(table, alarm, kAlarmServer);
     if (present(table, "ReportWeekDay")) {
-        const int day = jsonread::toInt(table["ReportWeekDay"]);
+        const int day = CheckedJson::IntOr(table["ReportWeekDay"]);
         alarm->nByTimeEn = day == kNoWeekDay ? 0 : 1;
         alarm->nUploadDay = day == kNoWeekDay ? 0 : CReqConfigProtocolFix::DateFix_3To2(day);
     }
@@ -272,7 +272,7 @@ int Parse_NTP(const Context& context, const Json& table)
 {
     Ntp* ntp = context.target<Ntp>();
     if (!ntp) return kRefused;
-    if (present(table, "Enable")) ntp->bEnable = jsonread::toBool(table["Enable"]) ? 1 : 0;
+    if (present(table, "Enable")) ntp->bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     for (const Field& field : kNtpNumbers)
         if (isInteger(table[field.key])) parseFields(table, ntp, &field, 1);
     const Json& address = table["Address"];

@@ -12,7 +12,6 @@
 namespace {
 
 using Value = DuzADE::Json::Value;
-using jsonread::member;
 
 const char* const kConnectingMethods[] = {"Pull", "TCP-Push", "UDP-Push"};
 const char* const kPushStreams[] = {"Auto", "HIKVISION", "PS", "TS", "SVAC"};
@@ -134,17 +133,17 @@ bool CReqSplitSetSource::SetSource(Value& target, const tagQX_SPLIT_SOURCE* sour
 bool CReqSplitGetSource::ParseSplitSource(const Value& value, QXSplitInnerSource& source)
 {
     if (value.isNull()) return false;
-    const Value& device = member(value, "Device");
-    const Value& info = member(value, "DeviceInfo");
+    const Value& device = CheckedJson::Member(value, "Device");
+    const Value& info = CheckedJson::Member(value, "DeviceInfo");
     source.bHasDevice = !device.isNull() || !info.isNull();
-    source.bEnable = jsonread::toBool(member(value, "Enable")) ? 1 : 0;
-    source.nMapChannel = jsonread::toInt(member(value, "MapChannel"));
-    source.nVideoChannel = jsonread::toInt(member(value, "VideoChannel"));
-    source.nAudioChannel = jsonread::toInt(member(value, "AudioChannel"));
-    source.nRemoteChannel = jsonread::toInt(member(value, "RemoteChannel"));
-    source.nVideoStream = ConvertStreamTypeToInt(jsonread::toText(member(value, "VideoStream")));
-    source.nAudioStream = ConvertStreamTypeToInt(jsonread::toText(member(value, "AudioStream")));
-    if (jsonread::has(value, "UniqueChannel")) source.nUniqueChannel = jsonread::toInt(value["UniqueChannel"]);
+    source.bEnable = jsonread::truthy(CheckedJson::Member(value, "Enable")) ? 1 : 0;
+    source.nMapChannel = CheckedJson::IntOr(CheckedJson::Member(value, "MapChannel"));
+    source.nVideoChannel = CheckedJson::IntOr(CheckedJson::Member(value, "VideoChannel"));
+    source.nAudioChannel = CheckedJson::IntOr(CheckedJson::Member(value, "AudioChannel"));
+    source.nRemoteChannel = CheckedJson::IntOr(CheckedJson::Member(value, "RemoteChannel"));
+    source.nVideoStream = ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(CheckedJson::Member(value, "VideoStream")));
+    source.nAudioStream = ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(CheckedJson::Member(value, "AudioStream")));
+    if (CheckedJson::Has(value, "UniqueChannel")) source.nUniqueChannel = CheckedJson::IntOr(value["UniqueChannel"]);
     if (!device.isNull()) {
         char local[128] = {};
         readText(device, local);
@@ -163,19 +162,19 @@ bool CReqSplitGetSource::ParseSplitSource(const Value& value, QXSplitInnerSource
         CReqConfigRemoteDevice::ParseRemoteDevice(info, source.stuRemoteDevice);
         readText(device, source.stuRemoteDevice.szID);
     }
-    if (jsonread::has(value, "CascadeAuthenticator")) {
+    if (CheckedJson::Has(value, "CascadeAuthenticator")) {
         const Value& cascade = value["CascadeAuthenticator"];
         tagQX_CASCADE_AUTHENTICATOR& out = source.stuCascadeAuthenticator;
         out.dwSize = sizeof out;
-        readText(member(cascade, "UserName"), out.szUser);
-        readText(member(cascade, "PassWord"), out.szPwd);
-        readText(member(cascade, "SerialNo"), out.szSerialNo);
+        readText(CheckedJson::Member(cascade, "UserName"), out.szUser);
+        readText(CheckedJson::Member(cascade, "PassWord"), out.szPwd);
+        readText(CheckedJson::Member(cascade, "SerialNo"), out.szSerialNo);
     }
-    if (jsonread::has(value, "ConnectingMethod"))
+    if (CheckedJson::Has(value, "ConnectingMethod"))
         source.emConnectingMethod =
-            indexOf(kConnectingMethods, jsonread::toText(value["ConnectingMethod"]), source.emConnectingMethod);
-    if ((source.emConnectingMethod == 1 || source.emConnectingMethod == 2) && jsonread::has(value, "PushStream"))
-        source.emPushStream = indexOf(kPushStreams, jsonread::toText(value["PushStream"]), source.emPushStream);
-    if (member(value, "Interval").isIntegral()) source.nInterval = jsonread::toInt(value["Interval"]);
+            indexOf(kConnectingMethods, CheckedJson::StringOrBoolText(value["ConnectingMethod"]), source.emConnectingMethod);
+    if ((source.emConnectingMethod == 1 || source.emConnectingMethod == 2) && CheckedJson::Has(value, "PushStream"))
+        source.emPushStream = indexOf(kPushStreams, CheckedJson::StringOrBoolText(value["PushStream"]), source.emPushStream);
+    if (CheckedJson::Member(value, "Interval").isIntegral()) source.nInterval = CheckedJson::IntOr(value["Interval"]);
     return true;
 }

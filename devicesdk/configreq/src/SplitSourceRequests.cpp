@@ -38,7 +38,7 @@ int verdict(const char* text, int len, bool& result)
 {
     Value root;
     if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    result = jsonread::toBool(root["result"]);
+    result = jsonread::truthy(root["result"]);
     return result ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -92,8 +92,8 @@ int CReqSplitGetSource::Deserialize(const char* text, int len)
     if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_stuSource = QXSplitInnerSource();
     m_stuSource.nUniqueChannel = -1;
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
-    ParseSplitSource(jsonread::member(jsonread::member(root, "params"), "source"), m_stuSource);
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    ParseSplitSource(CheckedJson::Member(CheckedJson::Member(root, "params"), "source"), m_stuSource);
     return 0;
 }
 
@@ -112,8 +112,8 @@ int CReqSplitGetSources::Deserialize(const char* text, int len)
     Value root;
     if (!parsed(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     ClearPointList(m_lstSources);
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
-    const Value& sources = jsonread::member(jsonread::member(root, "params"), "sources");
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    const Value& sources = CheckedJson::Member(CheckedJson::Member(root, "params"), "sources");
     if (!sources.isArray()) return 0;
     for (Value::ArrayIndex i = 0; i < sources.size(); ++i) {
         auto* source = new (std::nothrow) QXSplitInnerSource();

@@ -56,13 +56,13 @@ void packDst(Json& table, const QXDEV_DST_CFG& dst)
 
 void storeInteger(const Json& value, int32_t& field)
 {
-    if (isInteger(value)) field = jsonread::toInt(value);
+    if (isInteger(value)) field = CheckedJson::IntOr(value);
 }
 
 void parseDst(const Json& table, QXDEV_DST_CFG& dst)
 {
     QXDEV_DST_POINT* points[] = {&dst.stDSTStart, &dst.stDSTEnd};
-    const bool byWeek = jsonread::toInt(table["DSTStart"]["Week"]) != 0 || jsonread::toInt(table["DSTEnd"]["Week"]) != 0;
+    const bool byWeek = CheckedJson::IntOr(table["DSTStart"]["Week"]) != 0 || CheckedJson::IntOr(table["DSTEnd"]["Week"]) != 0;
     for (int i = 0; i < 2; ++i) {
         const Json& end = table[kDstEnds[i]];
         if (byWeek) storeInteger(end["Week"], points[i]->nWeek);
@@ -116,7 +116,7 @@ int Parse_Locales(const Context& context, const Json& table)
         }
     if (format.find("HH") != std::string::npos) attributes->byTimeFormat = 0;
     else if (format.find("hh") != std::string::npos) attributes->byTimeFormat = 1;
-    if (present(table, "DSTEnable")) attributes->byDSTEnable = jsonread::toBool(table["DSTEnable"]) ? 1 : 0;
+    if (present(table, "DSTEnable")) attributes->byDSTEnable = jsonread::truthy(table["DSTEnable"]) ? 1 : 0;
     return kDone;
 }
 
@@ -158,7 +158,7 @@ int Parse_General(const Context& context, const Json& table)
     if (context.info.nMergeStep == 1) {
         Attributes* attributes = context.target<Attributes>();
         if (!attributes) return kRefused;
-        const unsigned int number = jsonread::toUInt(table["LocalNo"]);
+        const unsigned int number = CheckedJson::UIntOr(table["LocalNo"]);
         if (number != 0) attributes->wDevNo = static_cast<uint16_t>(number);
         return kDone;
     }
@@ -184,9 +184,9 @@ int Parse_AutoMaintain(const Context& context, const Json& table)
     if (!maintain) return kRefused;
     if (present(table, "AutoRebootDay"))
         maintain->byAutoRebootDay =
-            static_cast<uint8_t>(CReqConfigProtocolFix::DateFix_3To2(jsonread::toInt(table["AutoRebootDay"])));
+            static_cast<uint8_t>(CReqConfigProtocolFix::DateFix_3To2(CheckedJson::IntOr(table["AutoRebootDay"])));
     if (present(table, "AutoRebootHour"))
-        maintain->byAutoRebootTime = static_cast<uint8_t>(jsonread::toInt(table["AutoRebootHour"]));
+        maintain->byAutoRebootTime = static_cast<uint8_t>(CheckedJson::IntOr(table["AutoRebootHour"]));
     return kDone;
 }
 

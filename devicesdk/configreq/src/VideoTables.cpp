@@ -38,7 +38,7 @@ void packQuad(Json& member, const T (&values)[4])
 void parseColor(const Json& member, uint8_t (&bytes)[4])
 {
     if (!quad(member)) return;
-    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<uint8_t>(jsonread::toInt(member.subscript(k)));
+    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<uint8_t>(CheckedJson::IntOr(member.subscript(k)));
 }
 
 // The older text's named parts into table array elements, each part present.
@@ -55,11 +55,11 @@ void arrayToParts(const Json& array, const char* const (&names)[4], Json& parts)
 
 void flagToBool(const Json& from, const char* f5Key, Json& to, const char* key)
 {
-    if (present(from, f5Key)) to[key] = jsonread::toInt(from[f5Key]) == 1;
+    if (present(from, f5Key)) to[key] = CheckedJson::IntOr(from[f5Key]) == 1;
 }
 void boolToFlag(const Json& from, const char* key, Json& to, const char* f5Key)
 {
-    if (present(from, key)) to[f5Key] = jsonread::toBool(from[key]) ? 1 : 0;
+    if (present(from, key)) to[f5Key] = jsonread::truthy(from[key]) ? 1 : 0;
 }
 
 // A title of the older text ("FrontColor", "BackColor" and "Rect" objects and
@@ -98,8 +98,8 @@ void parseTitle(const Json& title, QX_ENCODE_WIDGET& w)
     parseColor(title["FrontColor"], w.rgbaFrontground);
     parseColor(title["BackColor"], w.rgbaBackground);
     if (quad(title["Rect"]))
-        for (int k = 0; k < 4; ++k) w.rcRect[k] = jsonread::toUInt(title["Rect"].subscript(k));
-    if (present(title, "EncodeBlend")) w.bEncodeBlend = jsonread::toBool(title["EncodeBlend"]) ? 1 : 0;
+        for (int k = 0; k < 4; ++k) w.rcRect[k] = CheckedJson::UIntOr(title["Rect"].subscript(k));
+    if (present(title, "EncodeBlend")) w.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
 }
 
 // The table's section object or array element, or element 0.
@@ -117,7 +117,7 @@ int coverCount(uint8_t stored)
 // tested for presence there.
 void watermarkToF5(const Json& from, Json& to)
 {
-    to["En"] = jsonread::toBool(from["Enable"]) ? 1 : 0;
+    to["En"] = jsonread::truthy(from["Enable"]) ? 1 : 0;
     to["String"] = from["String"];
 }
 
@@ -161,7 +161,7 @@ int Parse_VideoColor(const Context& context, const Json& table)
         const Json& entry = table.isObject() ? table : table.subscript(i);
         QX_COLOR_CFG& section = channel->stColorCfg[i];
         for (int k = 0; k < 4; ++k)
-            if (present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(jsonread::toInt(entry[kColorKeys[k]]));
+            if (present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(CheckedJson::IntOr(entry[kColorKeys[k]]));
         const Json& time = entry["TimeSection"];
         CReqConfigProtocolFix::ParseRecordTime(section.stSect, time.isString() ? CheckedJson::TextPtr(time) : nullptr);
     }
@@ -249,7 +249,7 @@ int Parse_VideoWidget_CHANNEL(const Context& context, const Json& table)
     const Json& time = table["TimeTitle"];
     if (!time.isNull()) {
         parseTitle(time, channel->stTimeOSD);
-        if (present(time, "ShowWeek")) channel->stTimeOSD.bShowWeek = jsonread::toBool(time["ShowWeek"]) ? 1 : 0;
+        if (present(time, "ShowWeek")) channel->stTimeOSD.bShowWeek = jsonread::truthy(time["ShowWeek"]) ? 1 : 0;
     }
     return kDone;
 }
@@ -288,12 +288,12 @@ int Parse_VideoWidget_COVER(const Context& context, const Json& table)
         if (cover.isNull()) continue;
         QX_VIDEO_COVER_ATTR& entry = record->CoverBlock[i];
         if (quad(cover["Rect"]))
-            for (int k = 0; k < 4; ++k) entry.rcBlock[k] = jsonread::toInt(cover["Rect"].subscript(k));
-        if (present(cover, "PreviewBlend")) entry.bPreviewBlend = jsonread::toBool(cover["PreviewBlend"]) ? 1 : 0;
-        if (present(cover, "EncodeBlend")) entry.bEncodeBlend = jsonread::toBool(cover["EncodeBlend"]) ? 1 : 0;
+            for (int k = 0; k < 4; ++k) entry.rcBlock[k] = CheckedJson::IntOr(cover["Rect"].subscript(k));
+        if (present(cover, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(cover["PreviewBlend"]) ? 1 : 0;
+        if (present(cover, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(cover["EncodeBlend"]) ? 1 : 0;
         if (quad(cover["FrontColor"]))
             for (int k = 0; k < 4; ++k)
-                entry.bgrColor[kCoverByteOfComponent[k]] = static_cast<uint8_t>(jsonread::toInt(cover["FrontColor"].subscript(k)));
+                entry.bgrColor[kCoverByteOfComponent[k]] = static_cast<uint8_t>(CheckedJson::IntOr(cover["FrontColor"].subscript(k)));
     }
     return kDone;
 }
@@ -326,11 +326,11 @@ int Parse_VideoWidget_OSD(const Context& context, const Json& table)
         QX_DVR_VIDEO_WIDGET& entry = record->StOSDTitleOpt[i];
         if (present(title, "Text")) getText(title["Text"], entry.szOsdData);
         if (quad(title["Rect"]))
-            for (int k = 0; k < 4; ++k) entry.rcRect[k] = jsonread::toInt(title["Rect"].subscript(k));
+            for (int k = 0; k < 4; ++k) entry.rcRect[k] = CheckedJson::IntOr(title["Rect"].subscript(k));
         parseColor(title["BackColor"], entry.rgbaBackground);
         parseColor(title["FrontColor"], entry.rgbaFrontground);
-        if (present(title, "PreviewBlend")) entry.bPreviewBlend = jsonread::toBool(title["PreviewBlend"]) ? 1 : 0;
-        if (present(title, "EncodeBlend")) entry.bEncodeBlend = jsonread::toBool(title["EncodeBlend"]) ? 1 : 0;
+        if (present(title, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(title["PreviewBlend"]) ? 1 : 0;
+        if (present(title, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
     }
     return kDone;
 }
@@ -371,7 +371,7 @@ int Parse_VideoWaterMark(const Context& context, const Json& table)
     if (!record) return kRefused;
     if (!table.isObject() && !table.isArray()) return kDone;
     const Json& mark = firstOf(table);
-    if (present(mark, "Enable")) record->nEnable = jsonread::toBool(mark["Enable"]) ? 1 : 0;
+    if (present(mark, "Enable")) record->nEnable = jsonread::truthy(mark["Enable"]) ? 1 : 0;
     if (present(mark, "String")) {
         record->nKey = 1;
         getText(mark["String"], record->szStr);

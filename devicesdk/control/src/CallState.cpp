@@ -13,7 +13,6 @@
 #include "rpc/ReqPublicParam.h"
 #include "CheckedJson.h"
 
-using ctljson::Member;
 using vtpcall::CReqVTPCallStateNotify;
 using vtpcall::CReqVTPCallStateProc;
 using vtpcall::CReqVTPInstance;
@@ -57,26 +56,26 @@ bool vtpcall::CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
 
 bool vtpcall::CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const DuzADE::Json::Value& result = Member(root, "result");
+    const DuzADE::Json::Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && CheckedJson::BoolOr(result);
 }
 
 bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
 {
     if (!state.isObject()) return false;
-    GetJsonString(Member(state, "Number"), record.szNumber, sizeof record.szNumber, true);
-    GetJsonString(Member(state, "CallID"), record.szCallID, sizeof record.szCallID, true);
-    record.emCallState = callStateOf(Member(state, "State"));
+    GetJsonString(CheckedJson::Member(state, "Number"), record.szNumber, sizeof record.szNumber, true);
+    GetJsonString(CheckedJson::Member(state, "CallID"), record.szCallID, sizeof record.szCallID, true);
+    record.emCallState = callStateOf(CheckedJson::Member(state, "State"));
     return true;
 }
 
 bool vtpcall::CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const DuzADE::Json::Value& method = Member(root, "method");
+    const DuzADE::Json::Value& method = CheckedJson::Member(root, "method");
     if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
     m_record = tagNET_VTP_CALL_STATE_INFO{};
     m_record.dwSize = sizeof m_record;
-    return ParseBlockInfo(Member(Member(root, "params"), "state"), m_record);
+    return ParseBlockInfo(CheckedJson::Member(CheckedJson::Member(root, "params"), "state"), m_record);
 }
 
 bool CVTPCallStateAttachInfo::OnAttachRespond(const char* data, int len)

@@ -8,9 +8,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 
-using ctljson::Item;
 using ctljson::ListCount;
-using ctljson::Member;
 
 namespace {
 
@@ -70,52 +68,52 @@ void putModes(DuzADE::Json::Value& list, const tagNET_COMPOSITECHANNEL_MODE* mod
 // Each member only when the device sent it.
 void getMode(const DuzADE::Json::Value& info, tagNET_COMPOSITECHANNEL_MODE& mode)
 {
-    if (jsonread::has(info, "name")) getText(info["name"], mode.szName);
-    if (!jsonread::has(info, "windows")) return;
+    if (CheckedJson::Has(info, "name")) getText(info["name"], mode.szName);
+    if (!CheckedJson::Has(info, "windows")) return;
     const DuzADE::Json::Value& windows = info["windows"];
     mode.nWindowNum = ListCount(windows, kCourseListMax);
     for (int w = 0; w < mode.nWindowNum; ++w) {
-        const DuzADE::Json::Value& item = Item(windows, w);
+        const DuzADE::Json::Value& item = CheckedJson::Element(windows, w);
         tagNET_COMPOSITECHANNEL_WINDOW& window = mode.stuWindows[w];
-        if (jsonread::has(item, "rect")) GetJsonRect(item["rect"], window.stuRect);
-        if (jsonread::has(item, "logicChannel")) window.nLogicChannel = jsonread::toInt(item["logicChannel"]);
-        if (jsonread::has(item, "zOrder")) window.nZOrder = jsonread::toInt(item["zOrder"]);
+        if (CheckedJson::Has(item, "rect")) GetJsonRect(item["rect"], window.stuRect);
+        if (CheckedJson::Has(item, "logicChannel")) window.nLogicChannel = CheckedJson::IntOr(item["logicChannel"]);
+        if (CheckedJson::Has(item, "zOrder")) window.nZOrder = CheckedJson::IntOr(item["zOrder"]);
     }
 }
 
 // The "res" list of return codes of the delete and modify answers.
 int getReturnCodes(const DuzADE::Json::Value& params, int* codes)
 {
-    const DuzADE::Json::Value& res = Member(params, "res");
+    const DuzADE::Json::Value& res = CheckedJson::Member(params, "res");
     const int count = ListCount(res, kCourseListMax);
-    for (int i = 0; i < count; ++i) codes[i] = jsonread::toInt(Member(Item(res, i), "returnCode"));
+    for (int i = 0; i < count; ++i) codes[i] = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Element(res, i), "returnCode"));
     return count;
 }
 
 void getRecord(const DuzADE::Json::Value& value, tagNET_COURSE_RECORD_INFO& record)
 {
-    record.nRealChannel = jsonread::toInt(Member(value, "realChannel"));
-    JsonTime::parse(Member(value, "StartTime"), record.stuStartTime);
-    JsonTime::parse(Member(value, "EndTime"), record.stuEndTime);
-    record.nFileLen = jsonread::toUInt(Member(value, "fileLen"));
-    record.nFileLenEx = jsonread::toUInt(Member(value, "fileLenEx"));
-    record.nRecordTime = jsonread::toUInt(Member(value, "recordTime"));
-    record.nFileType = jsonread::toUInt(Member(value, "fileType"));
+    record.nRealChannel = CheckedJson::IntOr(CheckedJson::Member(value, "realChannel"));
+    JsonTime::parse(CheckedJson::Member(value, "StartTime"), record.stuStartTime);
+    JsonTime::parse(CheckedJson::Member(value, "EndTime"), record.stuEndTime);
+    record.nFileLen = CheckedJson::UIntOr(CheckedJson::Member(value, "fileLen"));
+    record.nFileLenEx = CheckedJson::UIntOr(CheckedJson::Member(value, "fileLenEx"));
+    record.nRecordTime = CheckedJson::UIntOr(CheckedJson::Member(value, "recordTime"));
+    record.nFileType = CheckedJson::UIntOr(CheckedJson::Member(value, "fileType"));
 }
 
 void getMediaFile(const DuzADE::Json::Value& value, tagNET_COURSEMEDIA_FILE_INFO& file)
 {
-    file.nID = jsonread::toInt(Member(value, "id"));
-    const DuzADE::Json::Value& course = Member(value, "courseInfo");
-    getText(Member(course, "CourseName"), file.szCourseName);
-    getText(Member(course, "TeacherName"), file.szTeacherName);
-    getText(Member(course, "Introduction"), file.szIntroduction);
-    const DuzADE::Json::Value& channels = Member(value, "recordInfo");
+    file.nID = CheckedJson::IntOr(CheckedJson::Member(value, "id"));
+    const DuzADE::Json::Value& course = CheckedJson::Member(value, "courseInfo");
+    getText(CheckedJson::Member(course, "CourseName"), file.szCourseName);
+    getText(CheckedJson::Member(course, "TeacherName"), file.szTeacherName);
+    getText(CheckedJson::Member(course, "Introduction"), file.szIntroduction);
+    const DuzADE::Json::Value& channels = CheckedJson::Member(value, "recordInfo");
     file.nChannelNum = ListCount(channels, kCourseListMax);
     for (int c = 0; c < file.nChannelNum; ++c) {
-        const DuzADE::Json::Value& records = Item(channels, c);
+        const DuzADE::Json::Value& records = CheckedJson::Element(channels, c);
         file.nRecordNum[c] = ListCount(records, kCourseRecordsPerChannel);
-        for (int r = 0; r < file.nRecordNum[c]; ++r) getRecord(Item(records, r), file.stuRecordInfo[c][r]);
+        for (int r = 0; r < file.nRecordNum[c]; ++r) getRecord(CheckedJson::Element(records, r), file.stuRecordInfo[c][r]);
     }
 }
 
@@ -132,8 +130,8 @@ bool serialize(const tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN& in, DuzADE::Json::Val
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN& out)
 {
-    out.nTotalNum = jsonread::toUInt(Member(params, "totalNum"));
-    out.nFindID = jsonread::toUInt(Member(params, "findID"));
+    out.nTotalNum = CheckedJson::UIntOr(CheckedJson::Member(params, "totalNum"));
+    out.nFindID = CheckedJson::UIntOr(CheckedJson::Member(params, "findID"));
     return true;
 }
 
@@ -146,11 +144,11 @@ bool serialize(const tagNET_IN_QUERY_COURSEMEDIA_FILE& in, DuzADE::Json::Value& 
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_QUERY_COURSEMEDIA_FILE& out)
 {
-    out.nCountResult = jsonread::toInt(Member(params, "countResult"));
-    const DuzADE::Json::Value& files = Member(params, "courseMediaFile");
+    out.nCountResult = CheckedJson::IntOr(CheckedJson::Member(params, "countResult"));
+    const DuzADE::Json::Value& files = CheckedJson::Member(params, "courseMediaFile");
     int count = ListCount(files, kCourseListMax);
     if (out.nCountResult < count) count = out.nCountResult < 0 ? 0 : out.nCountResult;
-    for (int i = 0; i < count; ++i) getMediaFile(Item(files, i), out.stuCourseMediaFile[i]);
+    for (int i = 0; i < count; ++i) getMediaFile(CheckedJson::Element(files, i), out.stuCourseMediaFile[i]);
     return true;
 }
 
@@ -171,11 +169,11 @@ bool serialize(const tagNET_IN_GET_COURSE_LOGIC_CHANNEL& in, DuzADE::Json::Value
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COURSE_LOGIC_CHANNEL& out)
 {
-    const DuzADE::Json::Value& logic = Member(params, "logic");
+    const DuzADE::Json::Value& logic = CheckedJson::Member(params, "logic");
     out.nChannelCount = ListCount(logic, kCourseListMax);
     for (int i = 0; i < out.nChannelCount; ++i) {
-        out.stuLogicChannel[i].nRoomID = jsonread::toInt(Item(Item(logic, i), 0));
-        out.stuLogicChannel[i].nChannel = jsonread::toInt(Item(Item(logic, i), 1));
+        out.stuLogicChannel[i].nRoomID = CheckedJson::IntOr(CheckedJson::Element(CheckedJson::Element(logic, i), 0));
+        out.stuLogicChannel[i].nChannel = CheckedJson::IntOr(CheckedJson::Element(CheckedJson::Element(logic, i), 1));
     }
     return true;
 }
@@ -198,10 +196,10 @@ bool serialize(const tagNET_IN_GET_INPUT_CHANNEL_MEDIA& in, DuzADE::Json::Value&
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_INPUT_CHANNEL_MEDIA& out)
 {
     static const char* const kMedia[] = {"UnKnow", "VGA", "HDMI"};
-    const DuzADE::Json::Value& media = Member(params, "media");
+    const DuzADE::Json::Value& media = CheckedJson::Member(params, "media");
     out.nChannelCount = ListCount(media, kCourseListMax);
     for (int i = 0; i < out.nChannelCount; ++i) {
-        const std::string text = jsonread::toText(Item(media, i));
+        const std::string text = CheckedJson::StringOrBoolText(CheckedJson::Element(media, i));
         out.emMediaType[i] = 0;
         for (int k = 0; k < 3; ++k)
             if (text == kMedia[k]) out.emMediaType[i] = k;
@@ -224,8 +222,8 @@ bool serialize(const tagNET_IN_COURSECOMPOSITE_GET_LOCKINFO& in, DuzADE::Json::V
 // Locked when "state" is 0.
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSECOMPOSITE_GET_LOCKINFO& out)
 {
-    const DuzADE::Json::Value& state = Member(params, "state");
-    out.bIsLocked = state.isNumeric() && jsonread::toInt(state) == 0 ? 1 : 0;
+    const DuzADE::Json::Value& state = CheckedJson::Member(params, "state");
+    out.bIsLocked = state.isNumeric() && CheckedJson::IntOr(state) == 0 ? 1 : 0;
     return true;
 }
 
@@ -236,13 +234,13 @@ bool serialize(const tagNET_IN_COURSECOMPOSITE_GET_INFO& in, DuzADE::Json::Value
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSECOMPOSITE_GET_INFO& out)
 {
-    const DuzADE::Json::Value& info = Member(params, "Info");
-    getText(Member(info, "courseName"), out.szCourseName);
-    getText(Member(info, "teacherName"), out.szTeacherName);
-    out.nCompositeChannelMode = jsonread::toInt(Member(info, "compositeChannelMode"));
-    const DuzADE::Json::Value& flags = Member(info, "canStartStream");
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "Info");
+    getText(CheckedJson::Member(info, "courseName"), out.szCourseName);
+    getText(CheckedJson::Member(info, "teacherName"), out.szTeacherName);
+    out.nCompositeChannelMode = CheckedJson::IntOr(CheckedJson::Member(info, "compositeChannelMode"));
+    const DuzADE::Json::Value& flags = CheckedJson::Member(info, "canStartStream");
     out.nCanStartStreamNum = ListCount(flags, kCourseListMax);
-    for (int i = 0; i < out.nCanStartStreamNum; ++i) out.bCanStartStream[i] = jsonread::toBool(Item(flags, i));
+    for (int i = 0; i < out.nCanStartStreamNum; ++i) out.bCanStartStream[i] = jsonread::truthy(CheckedJson::Element(flags, i));
     return true;
 }
 
@@ -275,11 +273,11 @@ bool serialize(const tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD& in, DuzADE::Jso
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD& out)
 {
-    const DuzADE::Json::Value& res = Member(params, "res");
+    const DuzADE::Json::Value& res = CheckedJson::Member(params, "res");
     out.nResultNum = ListCount(res, kCourseListMax);
     for (int i = 0; i < out.nResultNum; ++i) {
-        out.stuResult[i].nMode = jsonread::toInt(Member(Item(res, i), "mode"));
-        out.stuResult[i].nReturnCode = jsonread::toInt(Member(Item(res, i), "returnCode"));
+        out.stuResult[i].nMode = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Element(res, i), "mode"));
+        out.stuResult[i].nReturnCode = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Element(res, i), "returnCode"));
     }
     return true;
 }
@@ -314,12 +312,12 @@ bool serialize(const tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET& in, DuzADE::Jso
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET& out)
 {
-    const DuzADE::Json::Value& res = Member(params, "res");
+    const DuzADE::Json::Value& res = CheckedJson::Member(params, "res");
     out.nModeNum = ListCount(res, kCourseListMax);
     for (int i = 0; i < out.nModeNum; ++i) {
-        const DuzADE::Json::Value& item = Item(res, i);
-        if (jsonread::has(item, "mode")) out.nMode[i] = jsonread::toInt(item["mode"]);
-        getMode(Member(item, "info"), out.stuModes[i]);
+        const DuzADE::Json::Value& item = CheckedJson::Element(res, i);
+        if (CheckedJson::Has(item, "mode")) out.nMode[i] = CheckedJson::IntOr(item["mode"]);
+        getMode(CheckedJson::Member(item, "info"), out.stuModes[i]);
     }
     return true;
 }
@@ -331,9 +329,9 @@ bool serialize(const tagNET_IN_COURSERECORD_GETINFO& in, DuzADE::Json::Value& pa
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSERECORD_GETINFO& out)
 {
-    const DuzADE::Json::Value& flags = Member(Member(params, "Info"), "isRecord");
+    const DuzADE::Json::Value& flags = CheckedJson::Member(CheckedJson::Member(params, "Info"), "isRecord");
     out.nChannelNum = ListCount(flags, kCourseListMax);
-    for (int i = 0; i < out.nChannelNum; ++i) out.nCanRecord[i] = jsonread::toInt(Item(flags, i));
+    for (int i = 0; i < out.nChannelNum; ++i) out.nCanRecord[i] = CheckedJson::IntOr(CheckedJson::Element(flags, i));
     return true;
 }
 
@@ -360,6 +358,6 @@ bool serialize(const tagNET_IN_COURSERECORD_GET_TIME& in, DuzADE::Json::Value& p
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_COURSERECORD_GET_TIME& out)
 {
-    out.nTime = jsonread::toUInt(Member(params, "time"));
+    out.nTime = CheckedJson::UIntOr(CheckedJson::Member(params, "time"));
     return true;
 }

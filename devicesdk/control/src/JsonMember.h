@@ -1,23 +1,11 @@
-// Members and elements of a peer's JSON values, null where the value is of
-// another kind (JsonCpp throws on reading members of other kinds).
+// The lists of a peer's JSON values, bounded by what the caller's records
+// hold; members and elements come from CheckedJson.
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 
 namespace ctljson {
-
-inline const DuzADE::Json::Value& Member(const DuzADE::Json::Value& value, const char* name)
-{
-    static const DuzADE::Json::Value kNull;
-    return value.isObject() ? value[name] : kNull;
-}
-
-// Element `index` of a peer's array, or null for any other value.
-inline const DuzADE::Json::Value& Item(const DuzADE::Json::Value& value, unsigned int index)
-{
-    static const DuzADE::Json::Value kNull;
-    return value.isArray() && index < value.size() ? value[index] : kNull;
-}
 
 // The number of a peer's list to read into a capacity of `capacity`.
 inline int ListCount(const DuzADE::Json::Value& value, int capacity)

@@ -52,25 +52,24 @@ void CReqPosTradeNotify::freeDetail()
 
 bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    using ctljson::Member;
-    if (!Member(root, "method").isString() || CheckedJson::TextOr(root["method"]) != m_strMethod) return false;
+    if (!CheckedJson::Member(root, "method").isString() || CheckedJson::TextOr(root["method"]) != m_strMethod) return false;
     freeDetail();
     m_record = tagNET_POS_TRADE_NOTIFY{};
-    const DuzADE::Json::Value& info = Member(Member(root, "params"), "Info");
-    m_record.nPosID = jsonread::toUInt(Member(info, "PosID"));
-    if (Member(info, "Time").isString()) {
+    const DuzADE::Json::Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "Info");
+    m_record.nPosID = CheckedJson::UIntOr(CheckedJson::Member(info, "PosID"));
+    if (CheckedJson::Member(info, "Time").isString()) {
         NET_TIME& t = m_record.stuTime;
         unsigned int v[6] = {};
-        const int read = sscanf(CheckedJson::TextOr(Member(info, "Time")).c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
+        const int read = sscanf(CheckedJson::TextOr(CheckedJson::Member(info, "Time")).c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
                                 &v[3], &v[4], &v[5]);
         uint32_t* fields[] = {&t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond};
         for (int i = 0; i < read && i < 6; ++i) *fields[i] = v[i];
     }
-    m_record.nCommentLen = jsonread::toUInt(Member(info, "Len"));
-    if (jsonread::has(info, "End")) m_record.bEnd = Member(info, "End").isBool() && CheckedJson::BoolOr(Member(info, "End")) ? 1 : 0;
-    if (!jsonread::has(info, "DataType")) return true;
+    m_record.nCommentLen = CheckedJson::UIntOr(CheckedJson::Member(info, "Len"));
+    if (CheckedJson::Has(info, "End")) m_record.bEnd = CheckedJson::Member(info, "End").isBool() && CheckedJson::BoolOr(CheckedJson::Member(info, "End")) ? 1 : 0;
+    if (!CheckedJson::Has(info, "DataType")) return true;
     static const char* const kTypes[] = {"UnKnown", "Store", "Product"};
-    const std::string type = Member(info, "DataType").isString() ? CheckedJson::TextOr(Member(info, "DataType")) : std::string();
+    const std::string type = CheckedJson::Member(info, "DataType").isString() ? CheckedJson::TextOr(CheckedJson::Member(info, "DataType")) : std::string();
     for (int i = 0; i < 3; ++i)
         if (type == kTypes[i]) m_record.emDataType = i;
     if (m_record.emDataType == 1) {
@@ -80,13 +79,13 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
                     static_cast<int>(sizeof *store));
             return true;
         }
-        const DuzADE::Json::Value& s = Member(info, "StoreInfo");
-        copyText(Member(s, "DealNum"), store->szDealNum);
-        copyText(Member(s, "StoreNameNo"), store->szStoreNameNo);
-        copyText(Member(s, "StoreName"), store->szStoreName);
-        copyText(Member(s, "EmployeeID"), store->szEmployeeID);
-        store->nServiceType = jsonread::toInt(Member(s, "ServiceType"));
-        store->nAmount = jsonread::toInt(Member(s, "Amount"));
+        const DuzADE::Json::Value& s = CheckedJson::Member(info, "StoreInfo");
+        copyText(CheckedJson::Member(s, "DealNum"), store->szDealNum);
+        copyText(CheckedJson::Member(s, "StoreNameNo"), store->szStoreNameNo);
+        copyText(CheckedJson::Member(s, "StoreName"), store->szStoreName);
+        copyText(CheckedJson::Member(s, "EmployeeID"), store->szEmployeeID);
+        store->nServiceType = CheckedJson::IntOr(CheckedJson::Member(s, "ServiceType"));
+        store->nAmount = CheckedJson::IntOr(CheckedJson::Member(s, "Amount"));
         m_record.pDetail = store;
     } else if (m_record.emDataType == 2) {
         auto* product = new (std::nothrow) tagNET_POS_TRADE_PRODUCT{};
@@ -95,13 +94,13 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
                     static_cast<int>(sizeof *product));
             return true;
         }
-        const DuzADE::Json::Value& p = Member(info, "ProductInfo");
-        copyText(Member(p, "DealNum"), product->szDealNum);
-        copyText(Member(p, "NameNo"), product->szNameNo);
-        copyText(Member(p, "Name"), product->szName);
-        copyText(Member(p, "Category"), product->szCategory);
-        product->nPrice = jsonread::toInt(Member(p, "Price"));
-        product->dbQuantity = jsonread::toInt(Member(p, "Quantity")) / 100.0;
+        const DuzADE::Json::Value& p = CheckedJson::Member(info, "ProductInfo");
+        copyText(CheckedJson::Member(p, "DealNum"), product->szDealNum);
+        copyText(CheckedJson::Member(p, "NameNo"), product->szNameNo);
+        copyText(CheckedJson::Member(p, "Name"), product->szName);
+        copyText(CheckedJson::Member(p, "Category"), product->szCategory);
+        product->nPrice = CheckedJson::IntOr(CheckedJson::Member(p, "Price"));
+        product->dbQuantity = CheckedJson::IntOr(CheckedJson::Member(p, "Quantity")) / 100.0;
         m_record.pDetail = product;
     }
     return true;

@@ -9,8 +9,6 @@
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
-using ctljson::Item;
-using ctljson::Member;
 
 namespace {
 
@@ -94,8 +92,8 @@ bool serialize(const tagNET_IN_CTRL_CABINLED_GET_SCHEDULE& in, DuzADE::Json::Val
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CTRL_CABINLED_GET_SCHEDULE& out)
 {
-    const DuzADE::Json::Value& sections = Member(params, "timeSection");
-    for (int i = 0; i < kCabinLedSections; ++i) parseSection(Item(sections, i), out.stuSection[i]);
+    const DuzADE::Json::Value& sections = CheckedJson::Member(params, "timeSection");
+    for (int i = 0; i < kCabinLedSections; ++i) parseSection(CheckedJson::Element(sections, i), out.stuSection[i]);
     return true;
 }
 
@@ -106,30 +104,30 @@ bool serialize(const tagNET_IN_CTRL_CABINLED_GET_CONTENT& in, DuzADE::Json::Valu
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CTRL_CABINLED_GET_CONTENT& out)
 {
-    const DuzADE::Json::Value& content = Member(params, "content");
-    out.nMsgId = jsonread::toInt(Member(content, "MsgId"));
-    out.nEffect = jsonread::toInt(Member(content, "Effect"));
-    out.nSpeed = jsonread::toInt(Member(content, "Speed"));
-    out.nDuration = jsonread::toInt(Member(content, "Duration"));
-    GetJsonString(Member(content, "Text"), out.szText, sizeof out.szText, true);
+    const DuzADE::Json::Value& content = CheckedJson::Member(params, "content");
+    out.nMsgId = CheckedJson::IntOr(CheckedJson::Member(content, "MsgId"));
+    out.nEffect = CheckedJson::IntOr(CheckedJson::Member(content, "Effect"));
+    out.nSpeed = CheckedJson::IntOr(CheckedJson::Member(content, "Speed"));
+    out.nDuration = CheckedJson::IntOr(CheckedJson::Member(content, "Duration"));
+    GetJsonString(CheckedJson::Member(content, "Text"), out.szText, sizeof out.szText, true);
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CTRL_CABINLED_GET_CHAR_ENCODING& out)
 {
-    out.nCharacterEncoding = jsonread::toInt(Member(params, "CharacterEncoding"));
+    out.nCharacterEncoding = CheckedJson::IntOr(CheckedJson::Member(params, "CharacterEncoding"));
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_PSTN_MANUALCHECK_STATE& out)
 {
-    out.emState = jsonread::toInt(Member(params, "state"));
+    out.emState = CheckedJson::IntOr(CheckedJson::Member(params, "state"));
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_UAVMISSION_COUNT& out)
 {
-    out.nCount = jsonread::toInt(Member(params, "count"));
+    out.nCount = CheckedJson::IntOr(CheckedJson::Member(params, "count"));
     return true;
 }
 
@@ -166,24 +164,24 @@ bool serialize(const tagNET_IN_GET_LASER_DISTANCE& in, DuzADE::Json::Value& para
 }
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_LASER_DISTANCE& out)
 {
-    out.nDistance = jsonread::toUInt(Member(params, "distance"));
+    out.nDistance = CheckedJson::UIntOr(CheckedJson::Member(params, "distance"));
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_ATOMSPHDATA& out)
 {
-    const DuzADE::Json::Value& info = Member(params, "info");
-    out.fWindSpeed = jsonread::toFloat(Member(info, "WindSpeed"));
-    out.fWindDirection = jsonread::toFloat(Member(info, "WindDirection"));
-    out.fHumidity = jsonread::toFloat(Member(info, "Humidity"));
-    out.fTemperature = jsonread::toFloat(Member(info, "Temperture"));
-    out.fAirPressure = jsonread::toFloat(Member(info, "AirPressure"));
-    out.fSunshine = jsonread::toFloat(Member(info, "SunBathe"));
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "info");
+    out.fWindSpeed = CheckedJson::FloatOr(CheckedJson::Member(info, "WindSpeed"));
+    out.fWindDirection = CheckedJson::FloatOr(CheckedJson::Member(info, "WindDirection"));
+    out.fHumidity = CheckedJson::FloatOr(CheckedJson::Member(info, "Humidity"));
+    out.fTemperature = CheckedJson::FloatOr(CheckedJson::Member(info, "Temperture"));
+    out.fAirPressure = CheckedJson::FloatOr(CheckedJson::Member(info, "AirPressure"));
+    out.fSunshine = CheckedJson::FloatOr(CheckedJson::Member(info, "SunBathe"));
     return true;
 }
 
 // At most 15 bytes of the class text; not a text: the reply is unusable.
 bool deserialize(const DuzADE::Json::Value& params, DEV_CLASS& out)
 {
-    return GetJsonString(Member(params, "type"), out.szType, sizeof out.szType, true);
+    return GetJsonString(CheckedJson::Member(params, "type"), out.szType, sizeof out.szType, true);
 }

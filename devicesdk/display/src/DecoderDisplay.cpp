@@ -107,20 +107,20 @@ int CReqDecodeManager::ConvertState(const std::string& state)
 bool CReqDecodeManager::OnDeserialize(const Value& root)
 {
     if (!m_pOut || m_pOut->nVideoInfoNum == 0 || !m_pOut->pNetVideoChannelInfo) return false;
-    if (!jsonread::toBool(root["result"]) || root["params"].isNull()) return false;
-    const Value& info = jsonread::member(root["params"], "info");
+    if (!jsonread::truthy(root["result"]) || root["params"].isNull()) return false;
+    const Value& info = CheckedJson::Member(root["params"], "info");
     const int available = info.isArray() ? static_cast<int>(info.size()) : 0;
     const int count = std::max(0, std::min(m_pOut->nVideoInfoNum, available));
     m_pOut->nRetVideoInfoNum = count;
     for (int i = 0; i < count; ++i) {
         const Value& entry = info.subscript(i);
         tagNET_VIDEOINFO_CHANNEL& channel = m_pOut->pNetVideoChannelInfo[i];
-        channel.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-        channel.emState = ConvertState(display::textOf(jsonread::member(entry, "State")));
-        channel.nNetflow = jsonread::toInt(jsonread::member(entry, "Netflow"));
-        channel.nBitrate = jsonread::toInt(jsonread::member(entry, "Bitrate"));
-        channel.nFrame = jsonread::toInt(jsonread::member(entry, "Frame"));
-        channel.emResolution = UtilParseResolution(display::textOf(jsonread::member(entry, "Resolution")).c_str());
+        channel.bEnable = jsonread::truthy(CheckedJson::Member(entry, "Enable")) ? 1 : 0;
+        channel.emState = ConvertState(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "State")));
+        channel.nNetflow = CheckedJson::IntOr(CheckedJson::Member(entry, "Netflow"));
+        channel.nBitrate = CheckedJson::IntOr(CheckedJson::Member(entry, "Bitrate"));
+        channel.nFrame = CheckedJson::IntOr(CheckedJson::Member(entry, "Frame"));
+        channel.emResolution = UtilParseResolution(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Resolution")).c_str());
     }
     return true;
 }

@@ -41,11 +41,6 @@ void copyText(char (&to)[N], const char* from)
     to[length] = '\0';
 }
 
-inline std::string textOf(const Value& value)
-{
-    return value.isString() ? CheckedJson::TextOr(value) : std::string();
-}
-
 // A new[] copy of the root's fast text, or null (and a length of 0).
 inline char* newText(const Value& root, int& len)
 {

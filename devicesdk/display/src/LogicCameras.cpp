@@ -85,26 +85,26 @@ int CReqMatrixGetCameraAll::ConvertChannelType(const std::string& type)
 
 bool CReqMatrixGetCameraAll::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_lstCameras.clear();
-    const Value& cameras = jsonread::member(root["params"], "camera");
+    const Value& cameras = CheckedJson::Member(root["params"], "camera");
     if (!cameras.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < cameras.size(); ++i) {
         const Value& entry = cameras.subscript(i);
         if (entry.isNull()) continue;
         QXCameraInfo camera;
         if (entry.isObject()) {
-            camera.nChannel = jsonread::toInt(entry["Channel"]);
+            camera.nChannel = CheckedJson::IntOr(entry["Channel"]);
             display::readText(entry["Name"], camera.szName);
             display::readText(entry["DeviceID"], camera.szDevID);
             display::readText(entry["ControlID"], camera.szControlID);
-            camera.nUniqueChannel = jsonread::toInt(entry["UniqueChannel"]);
+            camera.nUniqueChannel = CheckedJson::IntOr(entry["UniqueChannel"]);
             if (entry["VideoStream"].isString()) camera.nStreamType = ParseStreamType(CheckedJson::TextPtr(entry["VideoStream"]));
             if (!entry["DeviceInfo"].isNull()) {
                 CReqConfigRemoteDevice::ParseRemoteDevice(entry["DeviceInfo"], camera.stuRemoteDevice);
                 camera.bRemoteDevice = 1;
             }
-            camera.nChannelType = ConvertChannelType(display::textOf(entry["Type"]));
+            camera.nChannelType = ConvertChannelType(CheckedJson::StringOrBoolText(entry["Type"]));
         }
         m_lstCameras.push_back(camera);
     }
@@ -209,9 +209,9 @@ bool CReqMatrixGetCameraUsers::OnSerialize(Value& root)
 
 bool CReqMatrixGetCameraUsers::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_lstUsers.clear();
-    const Value& users = jsonread::member(root["params"], "Users");
+    const Value& users = CheckedJson::Member(root["params"], "Users");
     tagMATRIX_CAMERA_USERS_INFO user;
     if (users.isObject()) {
         readUser(users, 0, user);
@@ -284,7 +284,7 @@ bool CReqMatrixSetCamera::OnSerialize(Value& root)
 
 bool CReqMatrixSetCamera::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 void CReqMatrixSetCamera::InterfaceParamConvert(const tagQX_IN_MATRIX_SET_CAMERAS* from,

@@ -29,8 +29,8 @@ void writeChannels(Value& member, const int* channels, int count)
 
 void readRange(const Value& range, QXChannelRange& out)
 {
-    out.nFirst = jsonread::toInt(range.isArray() ? range.subscript(0) : Value());
-    out.nLast = jsonread::toInt(range.isArray() && range.size() > 1 ? range.subscript(1) : Value());
+    out.nFirst = CheckedJson::IntOr(range.isArray() ? range.subscript(0) : Value());
+    out.nLast = CheckedJson::IntOr(range.isArray() && range.size() > 1 ? range.subscript(1) : Value());
 }
 
 const VersionedMember kSwitchMembers[] = {
@@ -74,7 +74,7 @@ int replyRoot(const char* text, int len, Value& root)
     if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(ParseErrorCode(root));
     return 0;
 }
 
@@ -149,7 +149,7 @@ int CReqMatrixGetCardCount::Deserialize(const char* text, int len)
     Value root;
     const int result = replyRoot(text, len, root);
     if (result != 0) return result;
-    m_nCardCount = jsonread::toInt(jsonread::member(root["params"], "cards"));
+    m_nCardCount = CheckedJson::IntOr(CheckedJson::Member(root["params"], "cards"));
     return 0;
 }
 
@@ -197,7 +197,7 @@ int CReqMatrixGetCardInfo::Deserialize(const char* text, int len)
     if (result != 0) return result;
     tagQX_MATRIX_CARD& card = m_stuCard;
     card.dwSize = sizeof card;
-    const Value& info = jsonread::member(root["params"], "info");
+    const Value& info = CheckedJson::Member(root["params"], "info");
     if (info.isNull()) {
         card.bEnable = 0;
         return 0;
@@ -206,9 +206,9 @@ int CReqMatrixGetCardInfo::Deserialize(const char* text, int len)
     card.dwCardType = 0;
     const Value& types = info["Type"];
     if (types.isArray())
-        for (Value::ArrayIndex i = 0; i < types.size(); ++i) card.dwCardType |= GetCardType(display::textOf(types.subscript(i)));
+        for (Value::ArrayIndex i = 0; i < types.size(); ++i) card.dwCardType |= GetCardType(CheckedJson::StringOrBoolText(types.subscript(i)));
     display::readText(info["Interface"], card.szInterface);
-    const std::string definition = display::textOf(info["Definition"]);
+    const std::string definition = CheckedJson::StringOrBoolText(info["Definition"]);
     if (definition == "Standard") card.nDefinition = 0;
     else if (definition == "High") card.nDefinition = 1;
 
@@ -231,16 +231,16 @@ int CReqMatrixGetCardInfo::Deserialize(const char* text, int len)
         {"VideoAnalyseChannels", card.nVideoAnalyseChannels, "VideoAnalyseChannelsRange", card.stuVideoAnalyseRange},
     };
     for (const auto& c : channels) {
-        c.count = jsonread::toInt(info[c.key]);
+        c.count = CheckedJson::IntOr(info[c.key]);
         readRange(info[c.rangeKey], c.range);
     }
-    if (jsonread::has(info, "Address")) display::readText(info["Address"], card.szAddress);
-    card.nPort = jsonread::toInt(info["Port"]);
-    card.nStauts = GetCardStatus(display::textOf(info["Status"]));
-    card.nCommPorts = jsonread::toInt(info["CommPorts"]);
+    if (CheckedJson::Has(info, "Address")) display::readText(info["Address"], card.szAddress);
+    card.nPort = CheckedJson::IntOr(info["Port"]);
+    card.nStauts = GetCardStatus(CheckedJson::StringOrBoolText(info["Status"]));
+    card.nCommPorts = CheckedJson::IntOr(info["CommPorts"]);
     readRange(info["CommChannelsRange"], card.stuCommRange);
-    card.nCascadeChannels = jsonread::toInt(info["CascadeChannels"]);
-    card.nCascadeChannelBitrate = jsonread::toInt(info["CascadeChannelBitrate"]);
+    card.nCascadeChannels = CheckedJson::IntOr(info["CascadeChannels"]);
+    card.nCascadeChannelBitrate = CheckedJson::IntOr(info["CascadeChannelBitrate"]);
     display::readText(info["Version"], card.szVersion);
     JsonTime::parse(info["BuildTime"], card.stuBuildTime);
     display::readText(info["BiosVersion"], card.szBIOSVersion);

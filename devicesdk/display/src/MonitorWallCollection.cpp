@@ -21,36 +21,36 @@ void writeName(Value& value, const char* text)
 
 int streamOf(const Value& value)
 {
-    return CReqSplitGetSource::ConvertStreamTypeToInt(display::textOf(value));
+    return CReqSplitGetSource::ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(value));
 }
 
 void parseWindowCollection(const Value& item, tagQX_WINDOW_COLLECTION& window)
 {
     memset(&window, 0, sizeof window);
     window.dwSize = sizeof window;
-    window.bEnable = jsonread::toInt(item["Enable"]);
-    window.nWindowID = jsonread::toInt(item["WindowID"]);
-    if (jsonread::has(item, "FreePosition")) {
+    window.bEnable = CheckedJson::IntOr(item["Enable"]);
+    window.nWindowID = CheckedJson::IntOr(item["WindowID"]);
+    if (CheckedJson::Has(item, "FreePosition")) {
         const Value& position = item["FreePosition"];
-        window.nZorder = jsonread::toInt(position["Zorder"]);
-        window.bDirectable = jsonread::toInt(position["Directable"]);
+        window.nZorder = CheckedJson::IntOr(position["Zorder"]);
+        window.bDirectable = CheckedJson::IntOr(position["Directable"]);
         const Value& rect = position["Rect"];
         if (rect.isArray() && rect.size() >= 4) {
-            window.stuRect.nLeft = jsonread::toInt(rect.subscript(0));
-            window.stuRect.nTop = jsonread::toInt(rect.subscript(1));
-            window.stuRect.nRight = jsonread::toInt(rect.subscript(2));
-            window.stuRect.nBottom = jsonread::toInt(rect.subscript(3));
+            window.stuRect.nLeft = CheckedJson::IntOr(rect.subscript(0));
+            window.stuRect.nTop = CheckedJson::IntOr(rect.subscript(1));
+            window.stuRect.nRight = CheckedJson::IntOr(rect.subscript(2));
+            window.stuRect.nBottom = CheckedJson::IntOr(rect.subscript(3));
         }
     }
-    if (jsonread::has(item, "Source")) {
+    if (CheckedJson::Has(item, "Source")) {
         const Value& source = item["Source"];
-        window.bSrcEnable = jsonread::toInt(source["Enable"]);
+        window.bSrcEnable = CheckedJson::IntOr(source["Enable"]);
         display::readText(source["Device"], window.szDevice);
-        window.nVideoChannel = jsonread::toInt(source["VideoChannel"]);
+        window.nVideoChannel = CheckedJson::IntOr(source["VideoChannel"]);
         window.nVideoStream = streamOf(source["VideoStream"]);
-        window.nAudioChannel = jsonread::toInt(source["AudioChannel"]);
+        window.nAudioChannel = CheckedJson::IntOr(source["AudioChannel"]);
         window.nAudioStream = streamOf(source["AudioStream"]);
-        window.nUniqueChannel = jsonread::toInt(source["UniqueChannel"]);
+        window.nUniqueChannel = CheckedJson::IntOr(source["UniqueChannel"]);
     }
 }
 
@@ -141,8 +141,8 @@ int CReqMonitorWallGetCollection::ReadReply(const Value& root)
     for (int i = 0; i < collection.nBlockCount; ++i) {
         const Value& scene = blocks[names[static_cast<size_t>(i)]]["CompositeScene"];
         tagQX_BLOCK_COLLECTION& block = collection.stuBlocks[i];
-        block.emSplitMode = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(scene["Mode"]));
-        block.nScreen = jsonread::toInt(scene["Screen"]);
+        block.emSplitMode = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(scene["Mode"]));
+        block.nScreen = CheckedJson::IntOr(scene["Screen"]);
         display::copyText(block.szCompositeID, names[static_cast<size_t>(i)].c_str());
         if (!parseBlockWindows(scene["Windows"], block)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
@@ -250,7 +250,7 @@ bool CReqMonitorWallCollectionGetSchedule::OnSerialize(Value& root)
 
 bool CReqMonitorWallCollectionGetSchedule::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_lstSchedules.clear();
     const Value& info = root["params"]["info"];
     if (!info.isObject()) return true;

@@ -39,7 +39,7 @@ const char* onOff(int value)
 
 int isOn(const Value& value)
 {
-    return display::textOf(value) == "On" ? 1 : 0;
+    return CheckedJson::StringOrBoolText(value) == "On" ? 1 : 0;
 }
 
 } // namespace
@@ -91,7 +91,7 @@ int CReqMonitorWallGetDispMode::ReadReply(const Value& root)
         block.dwSize = sizeof block;
         block.nModeCapacity = block.nModeCount = count;
         for (int j = 0; j < count; ++j)
-            block.pnModes[j] = CReqMonitorWallSetDispMode::ConvertDisplayModeToInt(display::textOf(list.subscript(j)));
+            block.pnModes[j] = CReqMonitorWallSetDispMode::ConvertDisplayModeToInt(CheckedJson::StringOrBoolText(list.subscript(j)));
     }
     return 0;
 }
@@ -158,7 +158,7 @@ bool CReqMonitorWallGetPowerSchedule::OnSerialize(Value& root)
 
 bool CReqMonitorWallGetPowerSchedule::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     display::sized(m_stuOut);
     GetJsonTimeSchedule(root["params"]["powerSchedule"], &m_stuOut.stuPowerSchedule[0][0], kPowerScheduleDays,
                         kPowerScheduleSections, nullptr);

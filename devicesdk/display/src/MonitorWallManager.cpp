@@ -80,8 +80,8 @@ bool CReqMonitorWallManagerAddMonitorWall::OnSerialize(Value& root)
 
 bool CReqMonitorWallManagerAddMonitorWall::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
-    m_nMonitorWallID = jsonread::toInt(root["params"]["channel"]);
+    if (!jsonread::truthy(root["result"])) return false;
+    m_nMonitorWallID = CheckedJson::IntOr(root["params"]["channel"]);
     return true;
 }
 
@@ -184,7 +184,7 @@ bool CReqMonitorWallManagerGetEnable::OnSerialize(Value& root)
 
 bool CReqMonitorWallManagerGetEnable::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     display::sized(m_stuOut);
     const Value& names = root["params"]["names"];
     const Value& enable = root["params"]["enable"];
@@ -193,7 +193,7 @@ bool CReqMonitorWallManagerGetEnable::OnDeserialize(const Value& root)
     for (int i = 0; i < m_stuOut.nMonitorWallNum; ++i) {
         tagNET_MONITORWALL_ENABLE_INFO& entry = m_stuOut.stuEnable[i];
         entry.dwSize = sizeof entry;
-        entry.bEnable = jsonread::toInt(enable.subscript(i));
+        entry.bEnable = CheckedJson::IntOr(enable.subscript(i));
         display::readText(names.subscript(i), entry.szName);
     }
     return true;
@@ -242,15 +242,15 @@ bool CReqMonitorWallManagerGetCompositeCaps::OnSerialize(Value& root)
 
 bool CReqMonitorWallManagerGetCompositeCaps::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     display::sized(m_stuOut);
     const Value& caps = root["params"]["caps"];
     if (caps.isNull()) return true;
-    m_stuOut.nMaxFreeWindow = jsonread::toInt(caps["MaxFreeWindow"]);
+    m_stuOut.nMaxFreeWindow = CheckedJson::IntOr(caps["MaxFreeWindow"]);
     const Value& modes = caps["Modes"];
     m_stuOut.nModeNum = modes.isArray() ? std::min(static_cast<int>(modes.size()), kModes) : 0;
     for (int i = 0; i < m_stuOut.nModeNum; ++i)
-        m_stuOut.emModes[i] = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(modes.subscript(i)));
+        m_stuOut.emModes[i] = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(modes.subscript(i)));
     return true;
 }
 

@@ -23,7 +23,7 @@ T* newZeroed(int count)
 
 int streamOf(const Value& value)
 {
-    return CReqSplitGetSource::ConvertStreamTypeToInt(display::textOf(value));
+    return CReqSplitGetSource::ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(value));
 }
 
 void readRect(const Value& value, QX_RECT& rect)
@@ -37,8 +37,8 @@ bool readBlock(const Value& entry, tagQX_MONITORWALL_BLOCK& block)
     display::readText(entry["Name"], block.szName);
     display::readText(entry["CompositeID"], block.szCompositeID);
     display::readText(entry["ControlID"], block.szControlID);
-    block.nColumn = jsonread::toInt(entry["Column"]);
-    block.nLine = jsonread::toInt(entry["Line"]);
+    block.nColumn = CheckedJson::IntOr(entry["Column"]);
+    block.nLine = CheckedJson::IntOr(entry["Line"]);
     readRect(entry["Rect"], block.stuRect);
     GetJsonTimeSchedule(entry["PowerSchedule"], &block.stuPowerSchedule[0][0], kPowerScheduleDays,
                         kPowerScheduleSections, nullptr);
@@ -52,7 +52,7 @@ bool readBlock(const Value& entry, tagQX_MONITORWALL_BLOCK& block)
         tagQX_MONITORWALL_OUTPUT& output = block.pstuOutputs[j];
         const Value& item = outputs.subscript(j);
         output.dwSize = sizeof output;
-        output.nChannel = jsonread::toInt(item["Channel"]);
+        output.nChannel = CheckedJson::IntOr(item["Channel"]);
         display::readText(item["Device"], output.szDeviceID);
         display::readText(item["Name"], output.szName);
     }
@@ -83,10 +83,10 @@ bool CReqMonitorWallGetScene::ParseMonitorWall(const Value& value, tagQX_MONITOR
 {
     Clear(wall);
     wall.dwSize = sizeof wall;
-    wall.nGridColumn = jsonread::toInt(value["GridColumn"]);
-    wall.nGridLine = jsonread::toInt(value["GridLine"]);
+    wall.nGridColumn = CheckedJson::IntOr(value["GridColumn"]);
+    wall.nGridLine = CheckedJson::IntOr(value["GridLine"]);
     display::readText(value["Name"], wall.szName);
-    wall.bDisable = jsonread::toBool(value["Enable"]) ? 0 : 1;
+    wall.bDisable = jsonread::truthy(value["Enable"]) ? 0 : 1;
     display::readText(value["Desc"], wall.szDesc);
     const Value& blocks = value["Blocks"];
     const int count = blocks.isArray() ? static_cast<int>(blocks.size()) : 0;
@@ -106,15 +106,15 @@ bool CReqMonitorWallGetScene::ParseSplitWndSource(const Value& value, tagQX_SPLI
 {
     if (value.isNull()) return false;
     source.dwSize = sizeof source;
-    source.bEnable = jsonread::toInt(value["Enable"]);
+    source.bEnable = CheckedJson::IntOr(value["Enable"]);
     display::readText(value["Device"], source.szDeviceID);
     display::readText(value["ControlID"], source.szControlID);
-    source.nVideoChannel = jsonread::toInt(value["VideoChannel"]);
+    source.nVideoChannel = CheckedJson::IntOr(value["VideoChannel"]);
     source.nVideoStream = streamOf(value["VideoStream"]);
-    source.nAudioChannel = jsonread::toInt(value["AudioChannel"]);
+    source.nAudioChannel = CheckedJson::IntOr(value["AudioChannel"]);
     source.nAudioStream = streamOf(value["AudioStream"]);
-    source.nUniqueChannel = jsonread::toInt(value["UniqueChannel"]);
-    if (jsonread::has(value, "DeviceInfo")) {
+    source.nUniqueChannel = CheckedJson::IntOr(value["UniqueChannel"]);
+    if (CheckedJson::Has(value, "DeviceInfo")) {
         source.bRemoteDevice = 1;
         source.stuRemoteDevice.dwSize = sizeof source.stuRemoteDevice;
         QXRemoteDevice device;
@@ -129,7 +129,7 @@ bool CReqMonitorWallGetScene::ParseSplitScene(const Value& value, tagQX_SPLIT_SC
     memset(&scene, 0, sizeof scene);
     scene.dwSize = sizeof scene;
     display::readText(value["ControlID"], scene.szControlID);
-    scene.emSplitMode = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(value["Mode"]));
+    scene.emSplitMode = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(value["Mode"]));
     const Value& windows = value["Windows"];
     const int count = windows.isArray() ? static_cast<int>(windows.size()) : 0;
     if (count <= 0) return true;
@@ -140,12 +140,12 @@ bool CReqMonitorWallGetScene::ParseSplitScene(const Value& value, tagQX_SPLIT_SC
         const Value& item = windows.subscript(i);
         tagQX_SPLIT_WINDOW& window = scene.pstuWnds[i];
         window.dwSize = sizeof window;
-        window.bEnable = jsonread::toInt(item["Enable"]);
-        window.nWindowID = jsonread::toInt(item["WindowID"]);
+        window.bEnable = CheckedJson::IntOr(item["Enable"]);
+        window.nWindowID = CheckedJson::IntOr(item["WindowID"]);
         display::readText(item["ControlID"], window.szControlID);
         const Value& position = item["FreePosition"];
-        window.bDirectable = jsonread::toInt(position["Directable"]);
-        window.nZOrder = jsonread::toInt(position["Zorder"]);
+        window.bDirectable = CheckedJson::IntOr(position["Directable"]);
+        window.nZOrder = CheckedJson::IntOr(position["Zorder"]);
         readRect(position["Rect"], window.stuRect);
         ParseSplitWndSource(item["Source"], window.stuSource);
     }
@@ -190,7 +190,7 @@ CReqMonitorWallGetScene::~CReqMonitorWallGetScene()
 
 bool CReqMonitorWallGetScene::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
     const Value& params = root["params"];
     display::readText(params["currentCollectionName"], m_stuOut.szName);

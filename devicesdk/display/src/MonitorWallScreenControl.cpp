@@ -21,7 +21,7 @@ void readParams(const Value& params, tagNET_WM_SCRN_CTRL_PARAM& out)
     out.dwSize = sizeof out;
     const Value& port = params["CommPort"];
     if (!port.isNull()) {
-        out.nPortIndex = jsonread::toInt(port["PortIndex"]);
+        out.nPortIndex = CheckedJson::IntOr(port["PortIndex"]);
         ParseCommAttr(port["Attribute"], out.stuCommAttr);
         display::readText(port["Protocol"], out.szProtocol);
         const Value& codes = port["ScreenCode"];
@@ -34,7 +34,7 @@ void readParams(const Value& params, tagNET_WM_SCRN_CTRL_PARAM& out)
     if (resolutions.isArray()) {
         out.nResolutionNum = capped(static_cast<int>(resolutions.size()), kScreenResolutions);
         for (int i = 0; i < out.nResolutionNum; ++i)
-            out.nResolutions[i] = UtilParseResolution(display::textOf(resolutions.subscript(i)).c_str());
+            out.nResolutions[i] = UtilParseResolution(CheckedJson::StringOrBoolText(resolutions.subscript(i)).c_str());
     }
     const Value& groups = params["ScreenInPorts"];
     if (!groups.isArray()) return;
@@ -54,7 +54,7 @@ void readParams(const Value& params, tagNET_WM_SCRN_CTRL_PARAM& out)
             const Value& connection = item["Connection"];
             if (connection.isNull()) continue;
             display::readText(connection["Device"], info.szDevice);
-            info.nOutputChannel = jsonread::toInt(connection["OutputChannel"]);
+            info.nOutputChannel = CheckedJson::IntOr(connection["OutputChannel"]);
         }
     }
 }
@@ -110,7 +110,7 @@ bool CReqMonitorWallGetScreenControlParams::OnSerialize(Value& root)
 
 bool CReqMonitorWallGetScreenControlParams::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     if (!m_pOut) return true;
     memset(static_cast<void*>(m_pOut.get()), 0, sizeof *m_pOut);
     m_pOut->dwSize = sizeof *m_pOut;

@@ -38,7 +38,7 @@ int COwnEnvelopeRequest::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     Value root;
     if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(ParseErrorCode(root));
     return ReadReply(root);
 }
 

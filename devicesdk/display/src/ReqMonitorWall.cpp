@@ -25,12 +25,12 @@ const char* const kTourActions[] = {"stop", "start"};
 
 void readCaps(const Value& caps, const char* name, const char* const* fields, int& support, uint32_t& mask)
 {
-    if (!jsonread::has(caps, name)) return;
+    if (!CheckedJson::Has(caps, name)) return;
     support = 1;
     const Value& list = caps[name];
     if (!list.isArray()) return;
     for (Value::ArrayIndex i = 0; i < list.size(); ++i) {
-        const std::string text = display::textOf(list.subscript(static_cast<int>(i)));
+        const std::string text = CheckedJson::StringOrBoolText(list.subscript(static_cast<int>(i)));
         for (int bit = 0; fields[bit]; ++bit)
             if (text == fields[bit]) mask |= 1u << bit;
     }
@@ -55,7 +55,7 @@ int ownReply(const char* text, int len, Value& root)
     if (!text) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(ParseErrorCode(root));
     return 0;
 }
 
@@ -96,7 +96,7 @@ bool CReqMonitorWallAutoAdjust::OnSerialize(Value& root)
 
 bool CReqMonitorWallGetBackgroundColor::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_stuOut = {};
     m_stuOut.dwSize = sizeof m_stuOut;
     readColor(root["params"]["screen"], m_stuOut.stuScreenColor);
@@ -135,7 +135,7 @@ bool CReqMonitorWallGetAttrCaps::OnSerialize(Value& root)
 
 bool CReqMonitorWallGetAttrCaps::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_stuCaps = {};
     m_stuCaps.dwSize = sizeof m_stuCaps;
     const Value& caps = root["params"]["attributeCaps"];
@@ -184,12 +184,12 @@ int CReqMonitorWallGetStatus::Deserialize(const char* text, int len)
     m_pOut->dwSize = sizeof *m_pOut;
     m_pOut->stuStatusInfo.dwSize = sizeof m_pOut->stuStatusInfo;
     const Value& params = root["params"];
-    const std::string status = display::textOf(params["status"]);
+    const std::string status = CheckedJson::StringOrBoolText(params["status"]);
     m_pOut->emStatus = strcasecmp(status.c_str(), "tour") == 0 ? 1 : strcasecmp(status.c_str(), "normal") == 0 ? 2 : 0;
     const Value& info = params["info"];
     if (info.isNull()) return 0;
     tagNET_MONITORWALL_STATUS_INFO& out = m_pOut->stuStatusInfo;
-    out.nInterval = jsonread::toInt(info["interval"]);
+    out.nInterval = CheckedJson::IntOr(info["interval"]);
     display::readText(info["name"], out.szName);
     const Value& groups = info["group"];
     if (groups.isArray()) {
@@ -224,7 +224,7 @@ void CReqMonitorWallNotifyTourStatus::release()
 
 bool CReqMonitorWallNotifyTourStatus::OnDeserialize(const Value& root)
 {
-    if (display::textOf(root["method"]) != "client.notifyTourStatus") return false;
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyTourStatus") return false;
     const Value& info = root["params"]["info"];
     if (info.isNull()) return false;
     release();
@@ -237,7 +237,7 @@ bool CReqMonitorWallNotifyTourStatus::OnDeserialize(const Value& root)
     m_pInfo->dwSize = sizeof *m_pInfo;
     if (!info["detail"].isNull()) CReqMonitorWallGetScene::ParseMonitorWallScene(info["detail"], m_pInfo->stuScene);
     display::readText(info["name"], m_pInfo->stuScene.szName);
-    const int status = nametable::find(arStatus, display::textOf(info["status"]), nametable::Case::Ignore);
+    const int status = nametable::find(arStatus, CheckedJson::StringOrBoolText(info["status"]), nametable::Case::Ignore);
     m_pInfo->emStatus = status + 1;
     return true;
 }
@@ -257,7 +257,7 @@ bool CReqMonitorWallIsNameExist::OnSerialize(Value& root)
 
 bool CReqMonitorWallIsNameExist::OnDeserialize(const Value& root)
 {
-    if (jsonread::toBool(root["result"])) m_bExist = jsonread::toBool(root["params"]["exist"]);
+    if (jsonread::truthy(root["result"])) m_bExist = jsonread::truthy(root["params"]["exist"]);
     return true;
 }
 

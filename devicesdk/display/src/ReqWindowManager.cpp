@@ -119,16 +119,16 @@ bool CReqWindowManagerSetZOrder::OnSerialize(Value& root)
 
 bool CReqWindowManagerSetZOrder::OnDeserialize(const Value& root)
 {
-    const bool result = jsonread::toBool(root["result"]);
+    const bool result = jsonread::truthy(root["result"]);
     if (!result) return false;
     m_lstZOrders.clear();
-    const Value& orders = jsonread::member(root["params"], "zorders");
+    const Value& orders = CheckedJson::Member(root["params"], "zorders");
     if (!orders.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < orders.size(); ++i) {
         tagQX_WND_ZORDER order;
         display::sized(order);
-        order.nWindowID = static_cast<int>(jsonread::toUInt(jsonread::member(orders.subscript(i), "window")));
-        order.nZorder = static_cast<int>(jsonread::toUInt(jsonread::member(orders.subscript(i), "zorder")));
+        order.nWindowID = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(orders.subscript(i), "window")));
+        order.nZorder = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(orders.subscript(i), "zorder")));
         m_lstZOrders.push_back(order);
     }
     return true;
@@ -178,16 +178,16 @@ void CReqWindowManagerSetTour::InterfaceParamConvert(const tagNET_IN_SPLIT_SET_T
 
 bool CReqWindowManagerGetTourStatus::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_lstStatus.clear();
-    const Value& status = jsonread::member(root["params"], "status");
+    const Value& status = CheckedJson::Member(root["params"], "status");
     if (!status.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < status.size(); ++i) {
         tagNET_WINDOW_TOUR_STATUS_INFO info;
         display::sized(info);
-        info.nWindow = jsonread::toInt(jsonread::member(status.subscript(i), "window"));
+        info.nWindow = CheckedJson::IntOr(CheckedJson::Member(status.subscript(i), "window"));
         info.emStatus =
-            CReqSplitNotifySplitTour::ParseTourStatus(display::textOf(jsonread::member(status.subscript(i), "status")));
+            CReqSplitNotifySplitTour::ParseTourStatus(CheckedJson::StringOrBoolText(CheckedJson::Member(status.subscript(i), "status")));
         m_lstStatus.push_back(info);
     }
     return true;
@@ -253,8 +253,8 @@ tagNET_WM_WORK_MODE CReqWindowManagerGetWorkMode::WindowWorkMode2Em(const std::s
 
 bool CReqWindowManagerGetWorkMode::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
-    m_stuOut.emMode = WindowWorkMode2Em(display::textOf(jsonread::member(root["params"], "mode")));
+    if (!jsonread::truthy(root["result"])) return false;
+    m_stuOut.emMode = WindowWorkMode2Em(CheckedJson::StringOrBoolText(CheckedJson::Member(root["params"], "mode")));
     return true;
 }
 
@@ -297,8 +297,8 @@ CReqWindowManagerGetCorridorMode::CReqWindowManagerGetCorridorMode()
 
 bool CReqWindowManagerGetCorridorMode::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
-    m_stuOut.bCorridorMode = jsonread::toBool(jsonread::member(root["params"], "corridor")) ? 1 : 0;
+    if (!jsonread::truthy(root["result"])) return false;
+    m_stuOut.bCorridorMode = jsonread::truthy(CheckedJson::Member(root["params"], "corridor")) ? 1 : 0;
     return true;
 }
 
@@ -339,8 +339,8 @@ CReqWindowManagerGetVolumeColumnMode::CReqWindowManagerGetVolumeColumnMode() : I
 
 bool CReqWindowManagerGetVolumeColumnMode::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
-    m_stuOut.bVolumeColumn = jsonread::toBool(jsonread::member(root["params"], "enable")) ? 1 : 0;
+    if (!jsonread::truthy(root["result"])) return false;
+    m_stuOut.bVolumeColumn = jsonread::truthy(CheckedJson::Member(root["params"], "enable")) ? 1 : 0;
     return true;
 }
 
@@ -383,11 +383,11 @@ CReqWmGetBackground::CReqWmGetBackground() : CReqWindowManagerWindow("windowMana
 
 bool CReqWmGetBackground::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     display::sized(m_stuOut);
     const Value& params = root["params"];
-    m_stuOut.bEnable = jsonread::toBool(jsonread::member(params, "enable")) ? 1 : 0;
-    display::readText(jsonread::member(params, "name"), m_stuOut.szFileName);
+    m_stuOut.bEnable = jsonread::truthy(CheckedJson::Member(params, "enable")) ? 1 : 0;
+    display::readText(CheckedJson::Member(params, "name"), m_stuOut.szFileName);
     return true;
 }
 
@@ -435,5 +435,5 @@ bool CReqWindowManagerSetFishEyeParam::OnSerialize(Value& root)
 
 bool CReqWindowManagerSetFishEyeParam::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }

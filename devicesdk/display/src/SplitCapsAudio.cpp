@@ -39,7 +39,7 @@ int readModes(const Value& names, tagQX_SPLIT_MODE (&modes)[N], bool stopAtNull)
     for (int i = 0; i < count; ++i) {
         const Value& name = names.subscript(i);
         if (stopAtNull && name.isNull()) break;
-        modes[i] = CReqSplitGetMode::ConvertSplitModeToInt(jsonread::toText(name));
+        modes[i] = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(name));
     }
     return count;
 }
@@ -55,14 +55,14 @@ int CReqSplitGetCaps::ReadReply(const Value& root)
 {
     display::sized(m_stuCaps);
     const Value& caps = root["params"]["caps"];
-    m_stuCaps.nMaxSourceCount = jsonread::toInt(caps["DisplaySources"]);
+    m_stuCaps.nMaxSourceCount = CheckedJson::IntOr(caps["DisplaySources"]);
     m_stuCaps.nModeCount = readModes(caps["Modes"], m_stuCaps.emSplitMode, true);
-    m_stuCaps.nFreeWindowCount = jsonread::toInt(caps["FreeWindowCount"]);
-    m_stuCaps.bSupportMonitorCollection = jsonread::toInt(caps["SupportedMonitorCollection"]);
+    m_stuCaps.nFreeWindowCount = CheckedJson::IntOr(caps["FreeWindowCount"]);
+    m_stuCaps.bSupportMonitorCollection = CheckedJson::IntOr(caps["SupportedMonitorCollection"]);
     const Value& types = caps["DisplayTypes"];
     if (types.isArray())
         for (unsigned int i = 0; i < types.size(); ++i) {
-            const std::string type = display::textOf(types.subscript(static_cast<int>(i)));
+            const std::string type = CheckedJson::StringOrBoolText(types.subscript(static_cast<int>(i)));
             if (type == "PIP") m_stuCaps.dwDisplayType |= 2;
             else if (type == "General") m_stuCaps.dwDisplayType |= 1;
         }
@@ -72,7 +72,7 @@ int CReqSplitGetCaps::ReadReply(const Value& root)
     if (inputs.isArray()) {
         m_stuCaps.nInputChannelCount = static_cast<int>(std::min<size_t>(inputs.size(), kSplitCapsInputs));
         for (int i = 0; i < m_stuCaps.nInputChannelCount; ++i)
-            m_stuCaps.nInputChannels[i] = jsonread::toInt(inputs.subscript(i));
+            m_stuCaps.nInputChannels[i] = CheckedJson::IntOr(inputs.subscript(i));
     }
     return 0;
 }
@@ -104,14 +104,14 @@ void CReqSplitGetAudioOutput::Restart(const Value& params)
 {
     Clear(m_stuOut);
     m_stuOut.dwSize = sizeof m_stuOut;
-    m_stuOut.emMode = ConvertAudioOutputMode(display::textOf(params["mode"]));
+    m_stuOut.emMode = ConvertAudioOutputMode(CheckedJson::StringOrBoolText(params["mode"]));
 }
 
 bool CReqSplitGetAudioOutput::OnDeserialize(const Value& root)
 {
     const Value& params = root["params"];
     Restart(params);
-    m_stuOut.nWindow = jsonread::toInt(params["window"]);
+    m_stuOut.nWindow = CheckedJson::IntOr(params["window"]);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool CReqSplitGetAudioOutputEx::OnDeserialize(const Value& root)
     m_stuOut.pnWindows = new (std::nothrow) int[static_cast<size_t>(count)];
     if (!m_stuOut.pnWindows) return false;
     m_stuOut.nMaxWindowCount = m_stuOut.nRetWindowCount = count;
-    for (int i = 0; i < count; ++i) m_stuOut.pnWindows[i] = jsonread::toInt(windows.subscript(i));
+    for (int i = 0; i < count; ++i) m_stuOut.pnWindows[i] = CheckedJson::IntOr(windows.subscript(i));
     if (m_stuOut.emMode == 2) m_stuOut.nWindow = m_stuOut.pnWindows[0];
     return true;
 }

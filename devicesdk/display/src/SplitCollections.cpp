@@ -48,7 +48,7 @@ int CReqSplitGetCollectionNames::ReadReply(const Value& root)
     const Value& names = root["params"]["names"];
     if (!names.isArray()) return 0;
     for (unsigned int i = 0; i < names.size(); ++i)
-        m_lstNames.push_back(ConvertUtf8ToAnsi(display::textOf(names.subscript(static_cast<int>(i)))));
+        m_lstNames.push_back(ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(names.subscript(static_cast<int>(i)))));
     return 0;
 }
 

@@ -69,24 +69,24 @@ void copyWithItems(const T* from, T* to, const VersionedMember (&members)[N])
 
 uint8_t low8(const Value& value)
 {
-    return static_cast<uint8_t>(jsonread::number<uint64_t>(value) & 0xff);
+    return static_cast<uint8_t>(CheckedJson::WholeOr<uint64_t>(value, 0) & 0xff);
 }
 
 void readItem(const Value& item, tagNET_SPLIT_OSD& osd)
 {
-    osd.bEnable = jsonread::toInt(item["Enable"]);
+    osd.bEnable = CheckedJson::IntOr(item["Enable"]);
     JsonColor::parse(item["FrontColor"], osd.stuFrontColor);
     JsonColor::parse(item["BackColor"], osd.stuBackColor);
     GetJsonRect(item["ForegroundRect"], osd.stuFrontRect);
     GetJsonRect(item["BackgroundRect"], osd.stuBackRect);
-    osd.byType = CReqSplitGetOSD::ConvertOSDType(display::textOf(item["Type"]));
+    osd.byType = CReqSplitGetOSD::ConvertOSDType(CheckedJson::StringOrBoolText(item["Type"]));
     display::readText(item["Content"], osd.szContent);
     osd.byFontSize = low8(item["Font"]);
-    osd.byTextAlign = CReqSplitGetOSD::ConvertTextAlign(display::textOf(item["TextAlign"]));
-    osd.bRoll = jsonread::toInt(item["IsRoll"]);
-    osd.byRollMode = CReqSplitGetOSD::ConvertRollMode(display::textOf(item["RollMode"]));
+    osd.byTextAlign = CReqSplitGetOSD::ConvertTextAlign(CheckedJson::StringOrBoolText(item["TextAlign"]));
+    osd.bRoll = CheckedJson::IntOr(item["IsRoll"]);
+    osd.byRollMode = CReqSplitGetOSD::ConvertRollMode(CheckedJson::StringOrBoolText(item["RollMode"]));
     osd.byRollSpeed = low8(item["RollSpeed"]);
-    osd.fPitch = jsonread::toFloat(item["Pitch"]);
+    osd.fPitch = CheckedJson::FloatOr(item["Pitch"]);
     display::readText(item["FontType"], osd.szFontType);
 }
 

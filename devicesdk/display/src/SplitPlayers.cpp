@@ -9,7 +9,6 @@
 #include "rpc/VersionedCopy.h"
 
 using display::Value;
-using jsonread::member;
 
 namespace {
 
@@ -43,14 +42,14 @@ bool CPlayerOperate<In>::OnSerialize(Value& root)
 template <class In>
 bool CPlayerOperate<In>::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 template <class In, class Out>
 bool CPlayerRead<In, Out>::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result"))) return false;
-    Read(member(root, "params"));
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    Read(CheckedJson::Member(root, "params"));
     return true;
 }
 
@@ -104,9 +103,9 @@ bool CReqSplitGetPlayer::OnSerialize(Value& root)
 
 bool CReqSplitGetPlayer::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result"))) return false;
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
-    m_stuOut.lPlayer = static_cast<long>(jsonread::toUInt(member(member(root, "params"), "player")));
+    m_stuOut.lPlayer = static_cast<long>(CheckedJson::UIntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "player")));
     return true;
 }
 
@@ -179,22 +178,22 @@ int CReqSplitPlayerOperateGetState::StateTransfStr2Em(const std::string& state)
 
 void CReqSplitPlayerOperateGetState::Read(const Value& params)
 {
-    m_stuOut.emState = StateTransfStr2Em(display::textOf(member(params, "state")));
+    m_stuOut.emState = StateTransfStr2Em(CheckedJson::StringOrBoolText(CheckedJson::Member(params, "state")));
 }
 
 void CReqSplitPlayerOperateGetTime::Read(const Value& params)
 {
-    JsonTime::parse<NET_TIME>(member(params, "time"), m_stuOut.stuTime);
+    JsonTime::parse<NET_TIME>(CheckedJson::Member(params, "time"), m_stuOut.stuTime);
 }
 
 void CReqSplitPlayerOperateGetSpeed::Read(const Value& params)
 {
-    m_stuOut.fSpeed = jsonread::toFloat(member(params, "speed"));
+    m_stuOut.fSpeed = CheckedJson::FloatOr(CheckedJson::Member(params, "speed"));
 }
 
 void CReqSplitPlayerOperateGetVolume::Read(const Value& params)
 {
-    m_stuOut.nVolume = jsonread::toInt(member(params, "volume"));
+    m_stuOut.nVolume = CheckedJson::IntOr(CheckedJson::Member(params, "volume"));
 }
 
 void CReqSplitPlayerOperateGetPlayList::SetRequestInfo(const tagReqPublicParam& param,
@@ -223,18 +222,18 @@ bool CReqSplitPlayerOperateGetPlayList::OnSerialize(Value& root)
 
 void CReqSplitPlayerOperateGetPlayList::Read(const Value& params)
 {
-    const Value& list = member(params, "playlist");
+    const Value& list = CheckedJson::Member(params, "playlist");
     const int size = list.isArray() ? static_cast<int>(list.size()) : 0;
     const int capacity = m_stuOut.pstuItems ? m_stuOut.nMaxCount : 0;
     m_stuOut.nRetCount = size < capacity ? size : (capacity > 0 ? capacity : 0);
     for (int i = 0; i < m_stuOut.nRetCount; ++i) {
         const Value& entry = list[static_cast<Value::ArrayIndex>(i)];
         tagNET_PLAYER_PLAYLIST_ITEM& item = m_stuOut.pstuItems[i];
-        if (!member(entry, "FilePath").isNull()) display::readText(entry["FilePath"], item.szFilePath);
-        if (!member(entry, "Url").isNull()) display::readText(entry["Url"], item.szUrl);
-        item.emProtocol = ProtocolTransfStr2Em(display::textOf(member(entry, "UrlProtocol")));
-        JsonTime::parse<NET_TIME>(member(entry, "StartTime"), item.stuStartTime);
-        JsonTime::parse<NET_TIME>(member(entry, "EndTime"), item.stuEndTime);
+        if (!CheckedJson::Member(entry, "FilePath").isNull()) display::readText(entry["FilePath"], item.szFilePath);
+        if (!CheckedJson::Member(entry, "Url").isNull()) display::readText(entry["Url"], item.szUrl);
+        item.emProtocol = ProtocolTransfStr2Em(CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "UrlProtocol")));
+        JsonTime::parse<NET_TIME>(CheckedJson::Member(entry, "StartTime"), item.stuStartTime);
+        JsonTime::parse<NET_TIME>(CheckedJson::Member(entry, "EndTime"), item.stuEndTime);
     }
 }
 
@@ -254,20 +253,20 @@ bool CReqSplitPlayerOperateGetPlayListTS::GetJsonTimeSection(const char* text, t
 
 void CReqSplitPlayerOperateGetPlayListTS::Read(const Value& params)
 {
-    const Value& groups = member(params, "timeSection");
+    const Value& groups = CheckedJson::Member(params, "timeSection");
     const int size = groups.isArray() ? static_cast<int>(groups.size()) : 0;
     m_stuOut.nCount = size < kMaxPlaylistGroups ? size : kMaxPlaylistGroups;
     for (int a = 0; a < m_stuOut.nCount; ++a) {
         const Value& group = groups[static_cast<Value::ArrayIndex>(a)];
         tagNET_PLAYLIST_TIMESECTION& out = m_stuOut.stuTimeSections[a];
-        out.nEvent = static_cast<int>(AlarmTypeToInt(display::textOf(member(group, "Event")).c_str()));
-        const Value& sections = member(group, "TimeSections");
+        out.nEvent = static_cast<int>(AlarmTypeToInt(CheckedJson::StringOrBoolText(CheckedJson::Member(group, "Event")).c_str()));
+        const Value& sections = CheckedJson::Member(group, "TimeSections");
         const int count = sections.isArray() ? static_cast<int>(sections.size()) : 0;
         out.nRetCount = count < out.nMaxCount ? count : (out.nMaxCount > 0 ? out.nMaxCount : 0);
         if (!out.pstuTimeSections) continue;
         for (int i = 0; i < out.nRetCount; ++i) {
             const Value& section = sections[static_cast<Value::ArrayIndex>(i)];
-            const std::string text = display::textOf(section);
+            const std::string text = CheckedJson::StringOrBoolText(section);
             GetJsonTimeSection(text.c_str(), out.pstuTimeSections[i]);
         }
     }

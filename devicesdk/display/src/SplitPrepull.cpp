@@ -49,7 +49,7 @@ bool CReqSplitSetPrepullSrc::OnSerialize(Value& root)
 bool CReqSplitSetPrepullSrc::OnDeserialize(const Value& root)
 {
     m_vecResults.clear();
-    const bool answer = jsonread::toBool(root["result"]);
+    const bool answer = jsonread::truthy(root["result"]);
     const Value& info = root["params"]["info"];
     if (info.isNull()) return answer;
     const Value& success = info["success"];
@@ -58,14 +58,14 @@ bool CReqSplitSetPrepullSrc::OnDeserialize(const Value& root)
     const int n = arraySize(success) + arraySize(fail);
     m_vecResults.assign(static_cast<size_t>(n), tagNET_SPLIT_SET_PREPULLSRC_RESULT{});
     for (int i = 0; i < arraySize(success); ++i) {
-        const unsigned int index = jsonread::toUInt(success.subscript(i));
+        const unsigned int index = CheckedJson::UIntOr(success.subscript(i));
         if (index < static_cast<unsigned int>(n)) m_vecResults[index] = {sizeof(tagNET_SPLIT_SET_PREPULLSRC_RESULT), 1, 0};
     }
     for (int i = 0; i < arraySize(fail); ++i) {
-        const unsigned int index = jsonread::toUInt(fail.subscript(i));
+        const unsigned int index = CheckedJson::UIntOr(fail.subscript(i));
         if (index >= static_cast<unsigned int>(n)) continue;
         unsigned int code = 0;
-        if (!ParseErrorCode(jsonread::toUInt(codes.subscript(i)), code)) code = 0xFFFFFFFF;
+        if (!ParseErrorCode(CheckedJson::UIntOr(codes.subscript(i)), code)) code = 0xFFFFFFFF;
         m_vecResults[index] = {sizeof(tagNET_SPLIT_SET_PREPULLSRC_RESULT), 0, code};
     }
     return answer;

@@ -31,7 +31,7 @@ bool resultOf(const char* text, int len)
     Value root;
     if (!text) return false;
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
-    return DuzADE::Json::ReadText(text, length, root) && jsonread::toBool(root["result"]);
+    return DuzADE::Json::ReadText(text, length, root) && jsonread::truthy(root["result"]);
 }
 
 const char* displayTypeName(unsigned int type)
@@ -53,8 +53,8 @@ int CReqSplitGetMode::ReadReply(const Value& root)
 {
     const Value& params = root["params"];
     if (!params.isObject()) return static_cast<int>(ParseErrorCode(root));
-    m_nGroup = jsonread::toInt(params["group"]);
-    m_emMode = ConvertSplitModeToInt(display::textOf(params["mode"]));
+    m_nGroup = CheckedJson::IntOr(params["group"]);
+    m_emMode = ConvertSplitModeToInt(CheckedJson::StringOrBoolText(params["mode"]));
     const Value& type = params["displayType"];
     if (type.isString()) {
         const std::string name = CheckedJson::TextOr(type);
@@ -104,7 +104,7 @@ void CReqSplitGroupCount::WriteParams(Value& params)
 
 int CReqSplitGroupCount::ReadReply(const Value& root)
 {
-    m_nCount = jsonread::toInt(root["params"]["count"]);
+    m_nCount = CheckedJson::IntOr(root["params"]["count"]);
     return 0;
 }
 
@@ -171,7 +171,7 @@ bool CReqSplitWindowRequest::OnSerialize(Value& root)
 
 bool CReqSplitGetDecoderPolicy::OnDeserialize(const Value& root)
 {
-    m_nPolicy = jsonread::toInt(root["params"]["policy"]);
+    m_nPolicy = CheckedJson::IntOr(root["params"]["policy"]);
     return true;
 }
 
@@ -207,6 +207,6 @@ bool CReqSplitGetPushInfo::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
-    m_nPort = jsonread::toInt(root["params"]["info"]["port"]);
+    m_nPort = CheckedJson::IntOr(root["params"]["info"]["port"]);
     return true;
 }

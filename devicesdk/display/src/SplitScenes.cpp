@@ -44,7 +44,7 @@ bool CReqSplitGetBackground::OnDeserialize(const Value& root)
 {
     if (!resultIsTrue(root)) return false;
     display::sized(m_stuOut);
-    m_stuOut.bEnable = jsonread::toInt(root["params"]["enable"]);
+    m_stuOut.bEnable = CheckedJson::IntOr(root["params"]["enable"]);
     display::readText(root["params"]["name"], m_stuOut.szFileName);
     return true;
 }
@@ -92,8 +92,8 @@ bool CReqSplitGetScene::OnDeserialize(const Value& root)
     ClearPointList(m_lstWindows);
     if (!resultIsTrue(root)) return false;
     const Value& infos = root["params"]["infos"];
-    m_emMode = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(infos["Mode"]));
-    m_nScreen = jsonread::toInt(infos["Screen"]);
+    m_emMode = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(infos["Mode"]));
+    m_nScreen = CheckedJson::IntOr(infos["Screen"]);
     const Value& windows = infos["Windows"];
     const int count = windows.isArray() ? static_cast<int>(windows.size()) : 0;
     for (int i = 0; i < count; ++i) {
@@ -163,6 +163,6 @@ bool CReqSplitEnableTour::OnSerialize(Value& root)
 
 bool CReqSplitTourFlag::OnDeserialize(const Value& root)
 {
-    m_bFlag = jsonread::toBool(root["params"][m_pszMember]);
+    m_bFlag = jsonread::truthy(root["params"][m_pszMember]);
     return resultIsTrue(root);
 }

@@ -27,18 +27,18 @@ const VersionedMember kSourceInMembers[] = {
 
 bool isMethod(const Value& root, const char* method)
 {
-    return display::textOf(jsonread::member(root, "method")) == method;
+    return CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method")) == method;
 }
 
 void fillItem(tagNET_WINDOW_SOURCE_ITEM& item, const Value& element)
 {
-    item.nWindowID = jsonread::toInt(jsonread::member(element, "window"));
-    const Value& info = jsonread::member(element, "info");
-    item.nCameraChannel = jsonread::toInt(jsonread::member(info, "CameraChannel"));
-    const std::string mode = display::textOf(jsonread::member(info, "Mode"));
+    item.nWindowID = CheckedJson::IntOr(CheckedJson::Member(element, "window"));
+    const Value& info = CheckedJson::Member(element, "info");
+    item.nCameraChannel = CheckedJson::IntOr(CheckedJson::Member(info, "CameraChannel"));
+    const std::string mode = CheckedJson::StringOrBoolText(CheckedJson::Member(info, "Mode"));
     item.emMode = mode == "Display" ? 0 : mode == "Replay" ? 1 : 2;
     char start[128] = {};
-    display::readText(jsonread::member(info, "StartTime"), start);
+    display::readText(CheckedJson::Member(info, "StartTime"), start);
     NET_TIME& t = item.stuStartTime;
     sscanf(start, "%04u-%02u-%02u %02u:%02u:%02u", &t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute,
            &t.dwSecond);
@@ -85,13 +85,13 @@ bool CReqDetachWindowSource::OnSerialize(Value& root)
 bool CReqSplitNotifySplitTour::OnDeserialize(const Value& root)
 {
     if (!isMethod(root, "client.notifySplitTourStatus")) return false;
-    const Value& info = jsonread::member(jsonread::member(root, "params"), "info");
+    const Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "info");
     if (info.isNull()) return false;
     m_stuInfo = tagNET_SPLIT_TOUR_STATUS_INFO{};
     m_stuInfo.dwSize = sizeof m_stuInfo;
-    m_stuInfo.nWindowID = jsonread::toInt(jsonread::member(info, "window"));
-    m_stuInfo.emStatus = ParseTourStatus(display::textOf(jsonread::member(info, "status")));
-    CReqMonitorWallGetScene::ParseSplitWndSource(jsonread::member(info, "source"), m_stuInfo.stuSource);
+    m_stuInfo.nWindowID = CheckedJson::IntOr(CheckedJson::Member(info, "window"));
+    m_stuInfo.emStatus = ParseTourStatus(CheckedJson::StringOrBoolText(CheckedJson::Member(info, "status")));
+    CReqMonitorWallGetScene::ParseSplitWndSource(CheckedJson::Member(info, "source"), m_stuInfo.stuSource);
     return true;
 }
 
@@ -107,7 +107,7 @@ bool CReqNotifyWindowSource::OnDeserialize(const Value& root)
     if (!isMethod(root, "client.notifyWindowSource")) return false;
     DeleteSourceInfo();
     m_stuInfo.dwSize = sizeof m_stuInfo;
-    const Value& list = jsonread::member(jsonread::member(root, "params"), "list");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "list");
     if (!list.isArray() || m_nWindowFilter < -1) return false;
     const int count = m_nWindowFilter == -1 ? static_cast<int>(list.size()) : 1;
     if (count == 0) return true;
@@ -121,7 +121,7 @@ bool CReqNotifyWindowSource::OnDeserialize(const Value& root)
     tagNET_WINDOW_SOURCE_ITEM& item = m_stuInfo.pstuSources[0];
     item.nWindowID = m_nWindowFilter;
     const Value& first = list.size() ? list[0u] : Value::nullSingleton();
-    if (jsonread::toInt(jsonread::member(first, "window")) == m_nWindowFilter && jsonread::has(first, "window"))
+    if (CheckedJson::IntOr(CheckedJson::Member(first, "window")) == m_nWindowFilter && CheckedJson::Has(first, "window"))
         fillItem(item, first);
     return true;
 }

@@ -113,9 +113,9 @@ bool CReqSplitGetWinSource::OnSerialize(Value& root)
 
 bool CReqSplitGetWinSource::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(jsonread::member(root, "result"))) return false;
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
     m_channel.Clear();
-    const Value& sources = jsonread::member(jsonread::member(root, "params"), "source");
+    const Value& sources = CheckedJson::Member(CheckedJson::Member(root, "params"), "source");
     if (m_nWindow >= 0) {
         CWindowSource* window = readWindow(sources);
         if (!window) return false;

@@ -52,8 +52,8 @@ void CReqSplitOpenWindow::WriteParams(Value& params)
 
 int CReqSplitOpenWindow::ReadReply(const Value& root)
 {
-    m_nWindowID = jsonread::toUInt(root["params"]["window"]);
-    m_nZorder = jsonread::toUInt(root["params"]["zorder"]);
+    m_nWindowID = CheckedJson::UIntOr(root["params"]["window"]);
+    m_nZorder = CheckedJson::UIntOr(root["params"]["zorder"]);
     return 0;
 }
 
@@ -86,8 +86,8 @@ bool CReqSplitOpenWindows::OnDeserialize(const Value& root)
         const Value& element = windows.subscript(i);
         tagNET_SPLIT_WINDOW_INFO info{};
         info.dwSize = sizeof info;
-        info.nWindowID = jsonread::toInt(element["window"]);
-        info.nZorder = jsonread::toInt(element["zorder"]);
+        info.nWindowID = CheckedJson::IntOr(element["window"]);
+        info.nZorder = CheckedJson::IntOr(element["zorder"]);
         display::readText(element["ControlID"], info.szControlID);
         m_vecWindows.push_back(info);
     }
@@ -173,8 +173,8 @@ int CReqSplitSetTopWindow::ReadReply(const Value& root)
     const int count = orders.isArray() ? static_cast<int>(orders.size()) : 0;
     for (int i = 0; i < count; ++i) {
         const Value& element = orders.subscript(i);
-        m_lstZOrders.push_back({sizeof(tagQX_WND_ZORDER), static_cast<int>(jsonread::toUInt(element["window"])),
-                                static_cast<int>(jsonread::toUInt(element["zorder"]))});
+        m_lstZOrders.push_back({sizeof(tagQX_WND_ZORDER), static_cast<int>(CheckedJson::UIntOr(element["window"])),
+                                static_cast<int>(CheckedJson::UIntOr(element["zorder"]))});
     }
     return 0;
 }
@@ -193,29 +193,29 @@ void CReqSplitSetTopWindow::GetZOrders(tagQX_OUT_SPLIT_SET_TOP_WINDOW& out) cons
 void ReadSplitWindow(const Value& element, tagQX_WINDOW_COLLECTION& record, bool uniqueChannel)
 {
     record.dwSize = sizeof record;
-    record.bEnable = jsonread::toInt(element["Enable"]);
-    record.nWindowID = jsonread::toInt(element["WindowID"]);
+    record.bEnable = CheckedJson::IntOr(element["Enable"]);
+    record.nWindowID = CheckedJson::IntOr(element["WindowID"]);
     const Value& position = element["FreePosition"];
     if (!position.isNull()) {
-        record.nZorder = jsonread::toInt(position["Zorder"]);
-        record.bDirectable = jsonread::toInt(position["Directable"]);
+        record.nZorder = CheckedJson::IntOr(position["Zorder"]);
+        record.bDirectable = CheckedJson::IntOr(position["Directable"]);
         const Value& rect = position["Rect"];
         if (rect.isArray() && rect.size() > 3) {
-            record.stuRect.nLeft = jsonread::toInt(rect.subscript(0));
-            record.stuRect.nTop = jsonread::toInt(rect.subscript(1));
-            record.stuRect.nRight = jsonread::toInt(rect.subscript(2));
-            record.stuRect.nBottom = jsonread::toInt(rect.subscript(3));
+            record.stuRect.nLeft = CheckedJson::IntOr(rect.subscript(0));
+            record.stuRect.nTop = CheckedJson::IntOr(rect.subscript(1));
+            record.stuRect.nRight = CheckedJson::IntOr(rect.subscript(2));
+            record.stuRect.nBottom = CheckedJson::IntOr(rect.subscript(3));
         }
     }
     const Value& source = element["Source"];
     if (source.isNull()) return;
-    record.bSrcEnable = jsonread::toInt(source["Enable"]);
+    record.bSrcEnable = CheckedJson::IntOr(source["Enable"]);
     display::readText(source["Device"], record.szDevice);
-    record.nVideoChannel = jsonread::toInt(source["VideoChannel"]);
-    record.nVideoStream = jsonread::toInt(source["VideoStream"]);
-    record.nAudioChannel = jsonread::toInt(source["AudioChannel"]);
-    record.nAudioStream = jsonread::toInt(source["AudioStream"]);
-    if (uniqueChannel) record.nUniqueChannel = jsonread::toInt(source["UniqueChannel"]);
+    record.nVideoChannel = CheckedJson::IntOr(source["VideoChannel"]);
+    record.nVideoStream = CheckedJson::IntOr(source["VideoStream"]);
+    record.nAudioChannel = CheckedJson::IntOr(source["AudioChannel"]);
+    record.nAudioStream = CheckedJson::IntOr(source["AudioStream"]);
+    if (uniqueChannel) record.nUniqueChannel = CheckedJson::IntOr(source["UniqueChannel"]);
 }
 
 CReqSplitGetAllWindowInfo::~CReqSplitGetAllWindowInfo()
@@ -227,7 +227,7 @@ int CReqSplitGetAllWindowInfo::ReadReply(const Value& root)
 {
     ClearPointList(m_lstWindows);
     const Value& infos = root["params"]["infos"];
-    m_emMode = CReqSplitGetMode::ConvertSplitModeToInt(display::textOf(infos["Mode"]));
+    m_emMode = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(infos["Mode"]));
     const Value& windows = infos["Windows"];
     const int count = windows.isArray() ? static_cast<int>(windows.size()) : 0;
     for (int i = 0; i < count; ++i) {

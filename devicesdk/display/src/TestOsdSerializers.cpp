@@ -29,12 +29,12 @@ void packText(Value& item, const tagNET_TEXT_OSD& text)
 
 void parseText(const Value& item, tagNET_TEXT_OSD& text)
 {
-    display::readText(jsonread::member(item, "text"), text.szText);
-    const Value& point = jsonread::member(item, "point");
+    display::readText(CheckedJson::Member(item, "text"), text.szText);
+    const Value& point = CheckedJson::Member(item, "point");
     if (isNumbers(point, 2)) GetJsonPoint(point, text.stuPoint);
-    const Value& color = jsonread::member(item, "color");
+    const Value& color = CheckedJson::Member(item, "color");
     if (isNumbers(color, 4)) JsonColor::parse(color, text.stuColor);
-    text.nFontSize = jsonread::toInt(jsonread::member(item, "fontSize"));
+    text.nFontSize = CheckedJson::IntOr(CheckedJson::Member(item, "fontSize"));
 }
 
 void packIds(Value& ids, const int* values, int count)
@@ -50,10 +50,10 @@ void packNames(Value& names, const OsdFileName* files, int count)
 // "returnCode" into the caller's codes, at most the count the request sent.
 bool readCodes(const Value& params, int asked, int* codes, int& returned)
 {
-    const Value& list = jsonread::member(params, "returnCode");
+    const Value& list = CheckedJson::Member(params, "returnCode");
     if (!codes || !list.isArray()) return false;
     returned = std::max(0, std::min(static_cast<int>(list.size()), asked));
-    for (int i = 0; i < returned; ++i) codes[i] = jsonread::toInt(list.subscript(i));
+    for (int i = 0; i < returned; ++i) codes[i] = CheckedJson::IntOr(list.subscript(i));
     return true;
 }
 
@@ -118,21 +118,21 @@ bool serialize(const tagNET_IN_TESTOSD_DELETE_PIC& in, Value& params)
 
 bool deserialize(const Value& params, const tagNET_IN_TESTOSD_ADD_TEXT& in, tagNET_OUT_TESTOSD_ADD_TEXT& out)
 {
-    const Value& ids = jsonread::member(params, "id");
-    const Value& codes = jsonread::member(params, "returnCode");
+    const Value& ids = CheckedJson::Member(params, "id");
+    const Value& codes = CheckedJson::Member(params, "returnCode");
     if (!out.pnID || !out.pnReturnCode || !ids.isArray() || !codes.isArray()) return false;
     const int replied = static_cast<int>(std::min(ids.size(), codes.size()));
     out.nRetNum = std::max(0, std::min(replied, in.nTextNum));
     for (int i = 0; i < out.nRetNum; ++i) {
-        out.pnReturnCode[i] = jsonread::toInt(codes.subscript(i));
-        out.pnID[i] = jsonread::toInt(ids.subscript(i));
+        out.pnReturnCode[i] = CheckedJson::IntOr(codes.subscript(i));
+        out.pnID[i] = CheckedJson::IntOr(ids.subscript(i));
     }
     return true;
 }
 
 bool deserialize(const Value& params, const tagNET_IN_TESTOSD_GET_TEXT& in, tagNET_OUT_TESTOSD_GET_TEXT& out)
 {
-    const Value& info = jsonread::member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!out.pstuText || !info.isArray()) return false;
     out.nRetNum = std::max(0, std::min(static_cast<int>(info.size()), in.nIDNum));
     for (int i = 0; i < out.nRetNum; ++i) parseText(info.subscript(i), out.pstuText[i]);
@@ -156,16 +156,16 @@ bool deserialize(const Value& params, const tagNET_IN_TESTOSD_ADD_PIC& in, tagNE
 
 bool deserialize(const Value& params, const tagNET_IN_TESTOSD_GET_PIC& in, tagNET_OUT_TESTOSD_GET_PIC& out)
 {
-    const Value& names = jsonread::member(params, "fullFileName");
-    const Value& info = jsonread::member(params, "info");
+    const Value& names = CheckedJson::Member(params, "fullFileName");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!out.pszFileName || !out.pstuPicInfo || !names.isArray() || !info.isArray()) return false;
     const int replied = static_cast<int>(std::min(names.size(), info.size()));
     out.nRetNum = std::max(0, std::min(replied, in.nLen));
     for (int i = 0; i < out.nRetNum; ++i) {
         display::readText(names.subscript(i), out.pszFileName[i]);
         tagNET_PICTURE_OSD_INFO& picture = out.pstuPicInfo[i];
-        picture.emPicType = std::max(0, nametable::find(kPictureTypes, display::textOf(jsonread::member(info.subscript(i), "type"))));
-        const Value& rect = jsonread::member(info.subscript(i), "rect");
+        picture.emPicType = std::max(0, nametable::find(kPictureTypes, CheckedJson::StringOrBoolText(CheckedJson::Member(info.subscript(i), "type"))));
+        const Value& rect = CheckedJson::Member(info.subscript(i), "rect");
         if (isNumbers(rect, 4)) JsonRect::parse(rect, picture.stuRect);
     }
     return true;

@@ -46,8 +46,8 @@ void readGroup(const Value& set, tagNET_VIDEOJOIN_POINT_GROUP& group)
     group.dwSize = sizeof group;
     const Value& channels = set["channelID"];
     if (channels.isArray() && channels.size() == 2) {
-        group.nChannelIDs[0] = jsonread::toInt(channels.subscript(0));
-        group.nChannelIDs[1] = jsonread::toInt(channels.subscript(1));
+        group.nChannelIDs[0] = CheckedJson::IntOr(channels.subscript(0));
+        group.nChannelIDs[1] = CheckedJson::IntOr(channels.subscript(1));
     }
     const Value& pairs = set["pointPair"];
     if (!pairs.isArray() || pairs.empty()) return;
@@ -76,9 +76,9 @@ int CReqVideoJoinServerGetJoinStatus::ConvertJoinStatus(const std::string& statu
 
 bool CReqVideoJoinServerGetJoinStatus::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_stuOut.dwSize = sizeof m_stuOut;
-    m_stuOut.emJoinStatus = ConvertJoinStatus(display::textOf(root["params"]["JoinStatus"]));
+    m_stuOut.emJoinStatus = ConvertJoinStatus(CheckedJson::StringOrBoolText(root["params"]["JoinStatus"]));
     return true;
 }
 
@@ -106,12 +106,12 @@ std::string CReqVideoJoinServerGetCalibratePoints::ConvertJoinMode(tagNET_VIDEOJ
 
 bool CReqVideoJoinServerGetCalibratePoints::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     memset(&m_stuOut, 0, sizeof m_stuOut);
     m_stuOut.dwSize = sizeof m_stuOut;
     const Value& params = root["params"];
     if (params.isNull()) return true;
-    m_stuOut.emMode = ConvertJoinMode(display::textOf(params["mode"]));
+    m_stuOut.emMode = ConvertJoinMode(CheckedJson::StringOrBoolText(params["mode"]));
     const Value& groups = params["pointGroups"];
     if (!groups.isArray()) return true;
     m_stuOut.nGroupNum = std::min(static_cast<int>(groups.size()), kJoinGroups);

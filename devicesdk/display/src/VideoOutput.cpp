@@ -52,7 +52,7 @@ uint32_t maskOf(const Value& list, const char* const (&names)[N])
     uint32_t mask = 0;
     if (!list.isArray()) return mask;
     for (Value::ArrayIndex i = 0; i < list.size(); ++i) {
-        const int bit = nametable::find(names, display::textOf(list.subscript(static_cast<int>(i))));
+        const int bit = nametable::find(names, CheckedJson::StringOrBoolText(list.subscript(static_cast<int>(i))));
         if (bit >= 0) mask |= 1u << bit;
     }
     return mask;
@@ -82,8 +82,8 @@ int CReqVideoOutputInstance::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     Value root;
     if (!DuzADE::Json::ReadText(text, length, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const unsigned int id = jsonread::toUInt(root["result"]);
-    m_nObjectId = id ? id : static_cast<unsigned int>(jsonread::toInt(root["result"]));
+    const unsigned int id = CheckedJson::UIntOr(root["result"]);
+    m_nObjectId = id ? id : static_cast<unsigned int>(CheckedJson::IntOr(root["result"]));
     return m_nObjectId ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -93,16 +93,16 @@ int CReqVideoOutputGetCaps::ReadReply(const Value& root)
     if (caps.isNull()) return 0;
     m_stuCaps = {};
     m_stuCaps.dwSize = sizeof m_stuCaps;
-    m_stuCaps.bSupportColor = jsonread::toBool(caps["SetColor"]) ? 1 : 0;
-    m_stuCaps.bSupportMargin = jsonread::toBool(caps["SetMargin"]) ? 1 : 0;
-    m_stuCaps.bSupportPowerMode = jsonread::toBool(caps["PowerMode"]) ? 1 : 0;
-    m_stuCaps.bSupportSplitMode = jsonread::toBool(caps["SplitMode"]) ? 1 : 0;
-    m_stuCaps.nLayers = jsonread::toInt(caps["Layers"]);
-    m_stuCaps.nBindOutput = jsonread::toInt(caps["BindOutput"]);
+    m_stuCaps.bSupportColor = jsonread::truthy(caps["SetColor"]) ? 1 : 0;
+    m_stuCaps.bSupportMargin = jsonread::truthy(caps["SetMargin"]) ? 1 : 0;
+    m_stuCaps.bSupportPowerMode = jsonread::truthy(caps["PowerMode"]) ? 1 : 0;
+    m_stuCaps.bSupportSplitMode = jsonread::truthy(caps["SplitMode"]) ? 1 : 0;
+    m_stuCaps.nLayers = CheckedJson::IntOr(caps["Layers"]);
+    m_stuCaps.nBindOutput = CheckedJson::IntOr(caps["BindOutput"]);
     const Value& audio = caps["VideoOutAudio"];
     if (!audio.isNull()) {
         static const char* const kAudioModes[] = {"MainCard", "SubCard"};
-        m_stuCaps.bSupportAudio = jsonread::toBool(audio["Support"]) ? 1 : 0;
+        m_stuCaps.bSupportAudio = jsonread::truthy(audio["Support"]) ? 1 : 0;
         m_stuCaps.dwAudioMode = maskOf(audio["Mode"], kAudioModes);
     }
     static const char* const kBackgrounds[] = {"Color", "Pic"};
@@ -133,13 +133,13 @@ bool CReqVideoOutputEnumModes::OnDeserialize(const Value& root)
     for (Value::ArrayIndex i = 0; i < table.size(); ++i) {
         const Value& entry = table.subscript(static_cast<int>(i));
         tagQX_VIDEO_OUT_MODE mode = CurrentVersion<tagQX_VIDEO_OUT_MODE>();
-        mode.nWidth = jsonread::toInt(entry["Width"]);
-        mode.nHeight = jsonread::toInt(entry["Height"]);
-        mode.nBPP = jsonread::toInt(entry["BPP"]);
-        mode.emFormat = ConvertVideoOutFormat(display::textOf(entry["Format"]));
-        mode.nRefreshRate = jsonread::toInt(entry["RefreshRate"]);
-        mode.nPhysicalPort = jsonread::toInt(entry["PhysicalPort"]);
-        mode.nScanFormat = display::textOf(entry["ScanFormat"]) == "INTERLACE" ? 1 : 0;
+        mode.nWidth = CheckedJson::IntOr(entry["Width"]);
+        mode.nHeight = CheckedJson::IntOr(entry["Height"]);
+        mode.nBPP = CheckedJson::IntOr(entry["BPP"]);
+        mode.emFormat = ConvertVideoOutFormat(CheckedJson::StringOrBoolText(entry["Format"]));
+        mode.nRefreshRate = CheckedJson::IntOr(entry["RefreshRate"]);
+        mode.nPhysicalPort = CheckedJson::IntOr(entry["PhysicalPort"]);
+        mode.nScanFormat = CheckedJson::StringOrBoolText(entry["ScanFormat"]) == "INTERLACE" ? 1 : 0;
         m_lstModes.push_back(mode);
     }
     return true;

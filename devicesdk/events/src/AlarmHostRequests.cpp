@@ -11,8 +11,6 @@
 #include "rpc/PackedCopy.h"
 
 using DuzADE::Json::Value;
-using jsonread::toBool;
-using jsonread::toInt;
 
 namespace {
 
@@ -22,12 +20,12 @@ const char* const kChannelKinds[] = {"All", "AlarmIn", "AlarmOut", "AlarmBell", 
 bool resultTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return !result.isNull() && toBool(result);
+    return !result.isNull() && jsonread::truthy(result);
 }
 
 int bypassMode(const Value& text)
 {
-    const std::string word = jsonread::toText(text);
+    const std::string word = CheckedJson::StringOrBoolText(text);
     for (int i = 1; i <= 3; ++i)
         if (strcasecmp(word.c_str(), kBypassModes[i]) == 0) return i;
     return 0;
@@ -50,7 +48,7 @@ void readList(const Value& list, int capacity, int& total, Store store)
 
 void text(char* out, size_t size, const Value& value)
 {
-    const std::string word = jsonread::toText(value);
+    const std::string word = CheckedJson::StringOrBoolText(value);
     memset(out, 0, size);
     memcpy(out, word.data(), std::min(word.size(), size - 1));
 }
@@ -60,7 +58,7 @@ void text(char* out, size_t size, const Value& value)
 bool CReqExAlarmChannels::OnDeserialize(const Value& root)
 {
     const Value& params = root["params"];
-    if (!resultTrue(root) || (!jsonread::has(params, "in") && !jsonread::has(params, "out"))) return false;
+    if (!resultTrue(root) || (!CheckedJson::Has(params, "in") && !CheckedJson::Has(params, "out"))) return false;
     auto side = [&](const char* name, int capacity, int& total, tagNET_EXALARMCHANNELS_INFO* entries) {
         if (!entries) capacity = 0;
         readList(params[name], capacity, total, [&](int i, const Value& element) {
@@ -71,8 +69,8 @@ bool CReqExAlarmChannels::OnDeserialize(const Value& root)
                 text(entry.szChlName, sizeof entry.szChlName, Value("NULL"));
                 return;
             }
-            entry.nExAlarmBoxNum = toInt(element["ExAlarmBox"]);
-            entry.nChannelID = toInt(element["Channel"]);
+            entry.nExAlarmBoxNum = CheckedJson::IntOr(element["ExAlarmBox"]);
+            entry.nChannelID = CheckedJson::IntOr(element["Channel"]);
             text(entry.szChlName, sizeof entry.szChlName, element["Name"]);
         });
     };
@@ -136,7 +134,7 @@ bool CReqAlarmGetChannelsState::OnDeserialize(const Value& root)
     if (!resultTrue(root) || states.isNull()) return false;
     tagNET_CLIENT_ALARM_CHANNELS_STATE& r = *m_pRecord;
     auto plain = [&](const char* name, int capacity, int& total, int* out) {
-        readList(states[name], out ? capacity : 0, total, [&](int i, const Value& v) { out[i] = toBool(v) ? 1 : 0; });
+        readList(states[name], out ? capacity : 0, total, [&](int i, const Value& v) { out[i] = jsonread::truthy(v) ? 1 : 0; });
     };
     plain("In", r.nAlarmInCount, r.nAlarmInRetCount, r.pbAlarmInState);
     plain("Out", r.nAlarmOutCount, r.nAlarmOutRetCount, r.pbAlarmOutState);
@@ -153,7 +151,7 @@ bool CReqAlarmGetChannelsState::OnDeserialize(const Value& root)
                 continue;
             }
             if (stored >= capacity || !out || !where) continue;
-            out[stored] = toBool(list[i]) ? 1 : 0;
+            out[stored] = jsonread::truthy(list[i]) ? 1 : 0;
             where[stored++] = static_cast<int>(i);
         }
     };
@@ -184,9 +182,9 @@ bool CReqAlarmGetActivateDefenceArea::OnDeserialize(const Value& root)
     const Value& params = root["params"];
     auto side = [&](const char* name, int capacity, int& total, tagNET_ACTIVATEDEFENCEAREA_INFO* entries) {
         readList(params[name], entries ? capacity : 0, total, [&](int i, const Value& element) {
-            entries[i].nChannel = toInt(element["Channel"]);
+            entries[i].nChannel = CheckedJson::IntOr(element["Channel"]);
             entries[i].stuActivationTime =
-                GetNetTimeByUTCTime(static_cast<long>(jsonread::toUInt(element["ActivationTime"])));
+                GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(element["ActivationTime"])));
         });
     };
     tagNET_ACTIVATEDEFENCEAREA& r = *m_pRecord;
@@ -202,8 +200,8 @@ bool CReqAlarmInChannels::OnDeserialize(const Value& root)
     for (Value::ArrayIndex i = 0; m_pFound && i < channels.size(); ++i) {
         tagNET_ALARM_CHANNEL_INFO info{};
         info.dwSize = sizeof info;
-        info.nSlot = toInt(channels[i]["Slot"]);
-        info.nChannel = toInt(channels[i]["Channel"]);
+        info.nSlot = CheckedJson::IntOr(channels[i]["Slot"]);
+        info.nChannel = CheckedJson::IntOr(channels[i]["Channel"]);
         text(info.szName, sizeof info.szName, channels[i]["Name"]);
         m_pFound->push_back(info);
     }
@@ -212,7 +210,7 @@ bool CReqAlarmInChannels::OnDeserialize(const Value& root)
 
 bool CReqGetAlarmInChannels::OnDeserialize(const Value& root)
 {
-    if (!toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_lstChannels.clear();
     const Value& channels = root["params"]["channels"];
     for (Value::ArrayIndex i = 0; channels.isArray() && i < channels.size(); ++i) {
@@ -221,7 +219,7 @@ bool CReqGetAlarmInChannels::OnDeserialize(const Value& root)
         const Value& element = channels[i];
         if (!element.isNull()) {
             channel.bValid = 1;
-            channel.nChannel = toInt(element["Channel"]);
+            channel.nChannel = CheckedJson::IntOr(element["Channel"]);
             text(channel.szDeviceID, sizeof channel.szDeviceID, element["Device"]);
             text(channel.szName, sizeof channel.szName, element["Name"]);
         }
@@ -244,13 +242,13 @@ bool CReqGetDeviceCount::OnSerialize(Value& root)
 
 bool CReqGetDeviceCount::OnDeserialize(const Value& root)
 {
-    if (m_pCount) *m_pCount = toInt(root["params"]["count"]);
+    if (m_pCount) *m_pCount = CheckedJson::IntOr(root["params"]["count"]);
     return true;
 }
 
 bool CReqSubSystemActiveGet::OnDeserialize(const Value& root)
 {
-    m_pRecord->bActive = toBool(root["params"]["active"]) ? 1 : 0;
+    m_pRecord->bActive = jsonread::truthy(root["params"]["active"]) ? 1 : 0;
     return true;
 }
 

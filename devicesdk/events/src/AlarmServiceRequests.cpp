@@ -4,22 +4,20 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 
-using jsonread::has;
-using jsonread::toBool;
 
 bool CReqAlarmGetInState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_nState = jsonread::toUInt(root["params"]["state"]);
+    m_nState = CheckedJson::UIntOr(root["params"]["state"]);
     return true;
 }
 
 bool CReqAlarmGetSlots::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const bool accepted = has(root, "result") && toBool(root["result"]);
+    const bool accepted = CheckedJson::Has(root, "result") && jsonread::truthy(root["result"]);
     if (accepted) {
         const DuzADE::Json::Value& counts = root["params"][m_szMember];
-        m_nLocal = jsonread::toInt(counts["Local"]);
-        m_nRemote = jsonread::toInt(counts["Remote"]);
+        m_nLocal = CheckedJson::IntOr(counts["Local"]);
+        m_nRemote = CheckedJson::IntOr(counts["Remote"]);
     }
     return accepted;
 }
@@ -45,7 +43,7 @@ bool CReqAlarmSetAlarmOut::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqAlarmSetAlarmOut::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return has(root, "result") && toBool(root["result"]);
+    return CheckedJson::Has(root, "result") && jsonread::truthy(root["result"]);
 }
 
 void CReqAlarmSetAlarmOut::InterfaceParamConvert(const _ALARMCTRL_PARAM* src, _ALARMCTRL_PARAM* dst)

@@ -16,7 +16,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 namespace {
 const char* const kStatuses[] = {"normal", "invalid", "upper1", "upper2", "upper3",
@@ -26,13 +25,13 @@ const char* const s_strTemperatureUnit[] = {"", "Centigrade", "Fahrenheit"};
 bool analogResultTrue(const Value& root)
 {
     const Value& result = root["result"];
-    return !result.isNull() && jsonread::toBool(result);
+    return !result.isNull() && jsonread::truthy(result);
 }
 
 template <size_t N>
 void text(char (&out)[N], const Value& value)
 {
-    const std::string word = jsonread::toText(value);
+    const std::string word = CheckedJson::StringOrBoolText(value);
     memset(out, 0, N);
     memcpy(out, word.data(), std::min(word.size(), N - 1));
 }
@@ -48,7 +47,7 @@ int status(const Value& value)
 
 int unit(const Value& value)
 {
-    const std::string word = jsonread::toText(value);
+    const std::string word = CheckedJson::StringOrBoolText(value);
     for (int i = 1; i < 3; ++i)
         if (word == s_strTemperatureUnit[i]) return i;
     return 0;
@@ -117,12 +116,12 @@ bool CReqAnalogAlarmInChannels::OnDeserialize(const Value& root)
         const Value& element = channels[i];
         tagNET_ANALOGALARM_CHANNELS_INFO info{};
         info.dwSize = sizeof info;
-        info.nSlot = jsonread::toInt(element["Slot"]);
-        info.nLevel1 = has(element, "Level1") ? jsonread::toInt(element["Level1"]) : -1;
-        info.nLevel2 = has(element, "Level2") ? jsonread::toInt(element["Level2"]) : -1;
+        info.nSlot = CheckedJson::IntOr(element["Slot"]);
+        info.nLevel1 = CheckedJson::Has(element, "Level1") ? CheckedJson::IntOr(element["Level1"]) : -1;
+        info.nLevel2 = CheckedJson::Has(element, "Level2") ? CheckedJson::IntOr(element["Level2"]) : -1;
         text(info.szName, element["Name"]);
         text(info.szSenseMethod, element["SenseMethod"]);
-        info.bIsNull = static_cast<uint8_t>(jsonread::toInt(element["IsNull"]));
+        info.bIsNull = static_cast<uint8_t>(CheckedJson::IntOr(element["IsNull"]));
         m_pFound->push_back(info);
     }
     return true;
@@ -130,15 +129,15 @@ bool CReqAnalogAlarmInChannels::OnDeserialize(const Value& root)
 
 void CReqGetAnalogAlarmData::ParseAnalogAlarmData(const Value& value, tagNET_ANALOGALARM_SENSE_INFO& reading)
 {
-    if (has(value, "index")) reading.nChannelID = jsonread::toInt(value["index"]);
-    if (has(value, "type")) StrToSenseType(jsonread::toText(value["type"]).c_str(), reading.emSensorType);
-    if (has(value, "value")) reading.fValue = jsonread::toFloat(value["value"]);
-    if (has(value, "time")) {
-        const NET_TIME_EX at = GetNetTimeByUTCTime(static_cast<long>(jsonread::toUInt(value["time"])));
+    if (CheckedJson::Has(value, "index")) reading.nChannelID = CheckedJson::IntOr(value["index"]);
+    if (CheckedJson::Has(value, "type")) StrToSenseType(CheckedJson::StringOrBoolText(value["type"]).c_str(), reading.emSensorType);
+    if (CheckedJson::Has(value, "value")) reading.fValue = CheckedJson::FloatOr(value["value"]);
+    if (CheckedJson::Has(value, "time")) {
+        const NET_TIME_EX at = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(value["time"])));
         reading.stuCollectTime = {at.dwYear, at.dwMonth, at.dwDay, at.dwHour, at.dwMinute, at.dwSecond};
     }
     reading.emStatus = status(value["status"]);
-    if (has(value, "GPS")) ParseGPSStatusInfo(value["GPS"], &reading.stuGPS);
+    if (CheckedJson::Has(value, "GPS")) ParseGPSStatusInfo(value["GPS"], &reading.stuGPS);
     reading.emUnit = unit(value["unit"]);
 }
 
@@ -187,17 +186,17 @@ int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
     if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root) ||
         !root.isObject())
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (has(root, "result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) {
+        m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
         return m_nRespondType == 1 ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm")
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyAnalogAlarm")
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     const Value& content = params["content"];
     const size_t count = content.isArray() ? content.size() : 0;
     std::vector<tagNET_ANALOGALARM_SENSE_INFO> readings(count);
-    const int channel = jsonread::toInt(params["channel"]);
+    const int channel = CheckedJson::IntOr(params["channel"]);
     for (size_t i = 0; i < count; ++i) {
         freshReading(readings[i]);
         readings[i].nChannel = channel;
@@ -240,6 +239,6 @@ int CReqAnalogAlarmDetach::Deserialize(const char* text, int len)
     Value root;
     if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root))
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(ParseErrorCode(root));
 }

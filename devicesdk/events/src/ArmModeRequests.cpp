@@ -19,7 +19,7 @@ void blockers(const Value& list, int& count, int (&entries)[256])
 {
     if (!list.isArray()) return;
     count = static_cast<int>(std::min<Value::ArrayIndex>(list.size(), 256));
-    for (int i = 0; i < count; ++i) entries[i] = jsonread::toInt(list[static_cast<Value::ArrayIndex>(i)]);
+    for (int i = 0; i < count; ++i) entries[i] = CheckedJson::IntOr(list[static_cast<Value::ArrayIndex>(i)]);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ bool CReqSetArmMode::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqSetArmMode::OnDeserialize(const Value& root) { return jsonread::toBool(root["result"]); }
+bool CReqSetArmMode::OnDeserialize(const Value& root) { return jsonread::truthy(root["result"]); }
 
 CReqSetArmModeEx::CReqSetArmModeEx()
 {
@@ -91,5 +91,5 @@ bool CReqSetArmModeEx::OnDeserialize(const Value& root)
         blockers(detail["AlarmLink"], m_stuOut.nLinkCount, m_stuOut.anLink);
         if (m_stuOut.nSourceCount != 0 || m_stuOut.nLinkCount != 0) return false;
     }
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }

@@ -8,13 +8,12 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 
-using jsonread::has;
 
 namespace {
 
 bool sensorResultTrue(const DuzADE::Json::Value& root)
 {
-    return has(root, "result") && jsonread::toBool(root["result"]);
+    return CheckedJson::Has(root, "result") && jsonread::truthy(root["result"]);
 }
 
 } // namespace
@@ -44,8 +43,8 @@ bool CReqStartFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!sensorResultTrue(root)) return false;
     const DuzADE::Json::Value& params = root["params"];
-    if (has(params, "token")) m_stuOut.nToken = jsonread::toUInt(params["token"]);
-    if (has(params, "totalCount")) m_stuOut.nTotalCount = jsonread::toInt(params["totalCount"]);
+    if (CheckedJson::Has(params, "token")) m_stuOut.nToken = CheckedJson::UIntOr(params["token"]);
+    if (CheckedJson::Has(params, "totalCount")) m_stuOut.nTotalCount = CheckedJson::IntOr(params["totalCount"]);
     return true;
 }
 
@@ -71,9 +70,9 @@ bool CReqDoFindExternalSensor::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDoFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!sensorResultTrue(root) || !has(root, "params")) return false;
+    if (!sensorResultTrue(root) || !CheckedJson::Has(root, "params")) return false;
     const DuzADE::Json::Value& params = root["params"];
-    const int found = jsonread::toInt(params["found"]);
+    const int found = CheckedJson::IntOr(params["found"]);
     if (found == 0) return true;
     ClearPointList(m_lstInfo);
     const DuzADE::Json::Value& info = params["info"];
@@ -84,10 +83,10 @@ bool CReqDoFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
         auto* record = new (std::nothrow) tagNET_EXTERNALSENSOR_INFO{};
         if (!record) continue;
         const DuzADE::Json::Value& v = info[i];
-        record->nVideoChannel = jsonread::toInt(v["VideoChannel"]);
-        record->nIndex = jsonread::toInt(v["Index"]);
+        record->nVideoChannel = CheckedJson::IntOr(v["VideoChannel"]);
+        record->nIndex = CheckedJson::IntOr(v["Index"]);
         JsonTime::parse(v["RecordTime"], record->stuRecordTime);
-        record->dbData = jsonread::toDouble(v["Data"]);
+        record->dbData = CheckedJson::DoubleOr(v["Data"]);
         m_lstInfo.push_back(record);
     }
     return true;
@@ -117,5 +116,5 @@ bool CReqStopFindExternalSensor::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStopFindExternalSensor::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }

@@ -12,10 +12,6 @@
 #include "rpc/NameTable.h"
 #include "rpc/Request.h"
 
-using jsonread::has;
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 
 const char* const g_strEventClassType[29] = {
     "", "", "", "", "", "", "", "Normal", "Prison", "ATM", "", "FaceDetection", "FaceRecognition", "NumberStat",
@@ -38,7 +34,7 @@ const char* const kPlateColors[] = {"Other", "Blue", "Yellow", "White", "Black",
 
 bool present(const DuzADE::Json::Value& value, const char* name)
 {
-    return has(value, name) && !value[name].isNull();
+    return CheckedJson::Has(value, name) && !value[name].isNull();
 }
 
 // The whole field cleared, then at most N - 1 converted characters.
@@ -60,7 +56,7 @@ void readTextMember(const DuzADE::Json::Value& value, const char* name, char (&f
 template <size_t N>
 int exactPosition(const char* const (&table)[N], const DuzADE::Json::Value& value)
 {
-    const int found = nametable::find(table, toText(value));
+    const int found = nametable::find(table, CheckedJson::StringOrBoolText(value));
     return found < 0 ? 0 : found;
 }
 
@@ -68,7 +64,7 @@ int exactPosition(const char* const (&table)[N], const DuzADE::Json::Value& valu
 bool readRect(const DuzADE::Json::Value& value, tagNET_RECT& rect)
 {
     if (!value.isArray() || value.size() < 4) return false;
-    rect = {toInt(value[0u]), toInt(value[1u]), toInt(value[2u]), toInt(value[3u])};
+    rect = {CheckedJson::IntOr(value[0u]), CheckedJson::IntOr(value[1u]), CheckedJson::IntOr(value[2u]), CheckedJson::IntOr(value[3u])};
     return true;
 }
 
@@ -76,7 +72,7 @@ void readSeat(const DuzADE::Json::Value& v, tagEVENT_COMM_SEAT& seat)
 {
     seat.bEnable = 1;
     if (!v["Type"].isNull()) {
-        const std::string type = toText(v["Type"]);
+        const std::string type = CheckedJson::StringOrBoolText(v["Type"]);
         seat.emSeatType = strcasecmp(type.c_str(), "Main") == 0 ? 1 : strcasecmp(type.c_str(), "Slave") == 0 ? 2 : 0;
     }
     const DuzADE::Json::Value& status = v["Status"];
@@ -84,7 +80,7 @@ void readSeat(const DuzADE::Json::Value& v, tagEVENT_COMM_SEAT& seat)
         memset(seat.szStatus, 0, sizeof seat.szStatus);
         const unsigned n = std::min(status.size(), 16u);
         for (unsigned i = 0; i < n; ++i) {
-            const std::string word = toText(status[i]);
+            const std::string word = CheckedJson::StringOrBoolText(status[i]);
             if (strcasecmp(word.c_str(), "Smoking") == 0) seat.szStatus[0] = 1;
             if (strcasecmp(word.c_str(), "Calling") == 0) seat.szStatus[1] = 1;
         }
@@ -95,8 +91,8 @@ void readSeat(const DuzADE::Json::Value& v, tagEVENT_COMM_SEAT& seat)
 
 void readExhaust(const DuzADE::Json::Value& v, tagEVENT_COMM_INFO& out)
 {
-    auto thousandths = [&](const char* name) { return static_cast<float>(toUInt(v[name]) / 1000.0); };
-    auto signedThousandths = [&](const char* name) { return static_cast<float>(toInt(v[name]) / 1000.0); };
+    auto thousandths = [&](const char* name) { return static_cast<float>(CheckedJson::UIntOr(v[name]) / 1000.0); };
+    auto signedThousandths = [&](const char* name) { return static_cast<float>(CheckedJson::IntOr(v[name]) / 1000.0); };
     out.fCOPercent = thousandths("CO");
     out.fCO2Percent = thousandths("CO2");
     out.fLightObscuration = thousandths("LightObscuration");
@@ -107,8 +103,8 @@ void readExhaust(const DuzADE::Json::Value& v, tagEVENT_COMM_INFO& out)
     out.fRoadGradient = thousandths("Road_gradient");
     out.fTemperature = signedThousandths("Temperature");
     out.fAcceleration = signedThousandths("Acceleration");
-    out.nHumidity = toUInt(v["Humidity"]);
-    out.nWindDirection = toUInt(v["Wind_direction"]);
+    out.nHumidity = CheckedJson::UIntOr(v["Humidity"]);
+    out.nWindDirection = CheckedJson::UIntOr(v["Wind_direction"]);
 }
 
 // A new zeroed buffer of `size` bytes holding at most size - 1 characters of
@@ -152,7 +148,7 @@ int CReqRealPicture::ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COM
 {
     if (present(info, "NTPCheckTime")) {
         static const char* const kStates[] = {"", "Disable", "Successful", "Failed"};
-        out.emNTPStatus = std::max(0, nametable::find(kStates, toText(info["NTPCheckTime"]), nametable::Case::Ignore));
+        out.emNTPStatus = std::max(0, nametable::find(kStates, CheckedJson::StringOrBoolText(info["NTPCheckTime"]), nametable::Case::Ignore));
     }
     readTextMember(info, "Country", out.szCountry);
 
@@ -199,7 +195,7 @@ int CReqRealPicture::ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COM
         out.nPictureNum = static_cast<int>(std::min(originals.size(), 6u));
         for (int i = 0; i < out.nPictureNum; ++i) {
             const DuzADE::Json::Value& p = originals[static_cast<unsigned>(i)];
-            out.stuPicInfos[i] = {toUInt(p["Offset"]), toUInt(p["Length"])};
+            out.stuPicInfos[i] = {CheckedJson::UIntOr(p["Offset"]), CheckedJson::UIntOr(p["Length"])};
         }
     }
 
@@ -230,9 +226,9 @@ void CReqRealPicture::ParseRFIDEleTagInfo(const DuzADE::Json::Value& v, tagNET_R
     readTextMember(v, "ProductionDate", out.szProductionDate, 14);
     readTextMember(v, "InspectionValidity", out.szInspectionValidity, 14);
     for (const auto& n : numbers)
-        if (present(v, n.name)) out.*n.field = toInt(v[n.name]);
+        if (present(v, n.name)) out.*n.field = CheckedJson::IntOr(v[n.name]);
     if (present(v, "ThroughTime")) {
-        const std::string text = toText(v["ThroughTime"]);
+        const std::string text = CheckedJson::StringOrBoolText(v["ThroughTime"]);
         char* copy = new (std::nothrow) char[text.size() + 1];
         if (copy) {
             memcpy(copy, text.c_str(), text.size() + 1);
@@ -258,12 +254,12 @@ void CReqRealPicture::ParseClassType(const DuzADE::Json::Value& value, tagEVENT_
 void CReqRealPicture::ParsePlateInfo(const DuzADE::Json::Value& v, tagNET_PLATE_INFO& out)
 {
     auto colour = [&](const char* name, int& field) {
-        if (!has(v, name)) return;
-        field = std::max(0, nametable::find(kPlateColors, toText(v[name]), nametable::Case::Ignore));
+        if (!CheckedJson::Has(v, name)) return;
+        field = std::max(0, nametable::find(kPlateColors, CheckedJson::StringOrBoolText(v[name]), nametable::Case::Ignore));
     };
-    if (has(v, "FrontPlateNumber")) readText(v["FrontPlateNumber"], out.szFrontPlateNumber);
+    if (CheckedJson::Has(v, "FrontPlateNumber")) readText(v["FrontPlateNumber"], out.szFrontPlateNumber);
     colour("FrontPlateColor", out.emFrontPlateColor);
-    if (has(v, "BackPlateNumber")) readText(v["BackPlateNumber"], out.szBackPlateNumber);
+    if (CheckedJson::Has(v, "BackPlateNumber")) readText(v["BackPlateNumber"], out.szBackPlateNumber);
     colour("BackPlateColor", out.emBackPlateColor);
 }
 

@@ -99,7 +99,7 @@ bool CReqLowRateWPANEdit<In>::OnSerialize(Value& root)
 template <class In>
 bool CReqLowRateWPANEdit<In>::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(jsonread::member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 bool CReqLowRateWPANModify::OnSerialize(Value& root)

@@ -8,7 +8,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 namespace {
 
@@ -21,7 +20,7 @@ const char* const kWpanSenseMethods[] = {"", "DoorMagnetism", "GasSensor", "Curt
 template <size_t N>
 int lookup(const char* const (&table)[N], const Value& value)
 {
-    const std::string word = jsonread::toText(value);
+    const std::string word = CheckedJson::StringOrBoolText(value);
     if (word.empty()) return 0;
     for (size_t i = 1; i < N; ++i)
         if (word == table[i]) return static_cast<int>(i);
@@ -31,7 +30,7 @@ int lookup(const char* const (&table)[N], const Value& value)
 template <size_t N>
 void text(char (&out)[N], const Value& value)
 {
-    const std::string word = jsonread::toText(value);
+    const std::string word = CheckedJson::StringOrBoolText(value);
     memset(out, 0, N);
     memcpy(out, word.data(), std::min(word.size(), N - 1));
 }
@@ -42,14 +41,14 @@ void ParseCodeIDInfo(const Value& element, tagNET_CODEID_INFO& info)
 {
     memset(&info, 0, sizeof info);
     info.dwSize = sizeof info;
-    if (has(element, "IDH") && has(element, "ID"))
-        info.nWirelessId = (static_cast<uint64_t>(jsonread::toUInt(element["IDH"])) << 32) |
-                           jsonread::toUInt(element["ID"]);
+    if (CheckedJson::Has(element, "IDH") && CheckedJson::Has(element, "ID"))
+        info.nWirelessId = (static_cast<uint64_t>(CheckedJson::UIntOr(element["IDH"])) << 32) |
+                           CheckedJson::UIntOr(element["ID"]);
     info.emType = lookup(kDeviceTypes, element["Type"]);
     text(info.szUser, element["User"]);
-    info.bEnable = jsonread::toBool(element["Enable"]) ? 1 : 0;
+    info.bEnable = jsonread::truthy(element["Enable"]) ? 1 : 0;
     text(info.szName, element["Name"]);
-    info.nChannelID = jsonread::toInt(element["Channel"]);
+    info.nChannelID = CheckedJson::IntOr(element["Channel"]);
     info.emMode = lookup(kWpanModes, element["Mode"]);
     info.emSenseMethod = lookup(kWpanSenseMethods, element["SenseMethod"]);
     text(info.szSN, element["SN"]);
@@ -64,8 +63,8 @@ bool CReqLowRateWPANAttach::OnSerialize(Value& root)
 bool CReqLowRateWPANAttach::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
-    if (has(root, "method") || !result.isBool() || !CheckedJson::BoolOr(result)) return false;
-    if (m_pSID) *m_pSID = jsonread::toUInt(root["params"]["SID"]);
+    if (CheckedJson::Has(root, "method") || !result.isBool() || !CheckedJson::BoolOr(result)) return false;
+    if (m_pSID) *m_pSID = CheckedJson::UIntOr(root["params"]["SID"]);
     return true;
 }
 
@@ -84,10 +83,10 @@ CReqLowRateWPANNotify::CReqLowRateWPANNotify(tagNET_CODEID_INFO* info, int* erro
 
 bool CReqLowRateWPANNotify::OnDeserialize(const Value& root)
 {
-    if (jsonread::toText(root["method"]) != "client.notifyLowRateWPAN") return false;
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyLowRateWPAN") return false;
     const Value& params = root["params"];
-    if (has(params, "error")) {
-        const std::string error = jsonread::toText(params["error"]);
+    if (CheckedJson::Has(params, "error")) {
+        const std::string error = CheckedJson::StringOrBoolText(params["error"]);
         if (error == "Other") return true;
         if (error == "Existed") {
             if (m_pErrorType) *m_pErrorType = 1;
@@ -106,7 +105,7 @@ bool CReqLowRateWPANNotify::OnDeserialize(const Value& root)
 
 bool CReqLowRateWPANCodeIDNum::OnDeserialize(const Value& root)
 {
-    if (m_pTotal && jsonread::toBool(root["result"])) *m_pTotal = jsonread::toInt(root["params"]["totalNum"]);
+    if (m_pTotal && jsonread::truthy(root["result"])) *m_pTotal = CheckedJson::IntOr(root["params"]["totalNum"]);
     return true;
 }
 
@@ -123,7 +122,7 @@ bool CReqLowRateWPANCodeIDList::OnDeserialize(const Value& root)
     if (list.isArray()) m_nTotal = static_cast<int>(list.size());
     if (!m_pFound) return true;
     m_pFound->clear();
-    if (!jsonread::toBool(root["result"]) || !list.isArray() || m_nNum <= 0) return true;
+    if (!jsonread::truthy(root["result"]) || !list.isArray() || m_nNum <= 0) return true;
     const Value::ArrayIndex count = std::min(static_cast<Value::ArrayIndex>(m_nNum), list.size());
     m_pFound->resize(count);
     for (Value::ArrayIndex i = 0; i < count; ++i) ParseCodeIDInfo(list[i], (*m_pFound)[i]);

@@ -24,7 +24,7 @@ int position(const char* const (&names)[N], const JValue& value)
 
 const JValue& at(const JValue& data, const char* name)
 {
-    return jsonread::member(data, name);
+    return CheckedJson::Member(data, name);
 }
 
 } // namespace
@@ -32,26 +32,26 @@ const JValue& at(const JValue& data, const char* name)
 bool deserialize(const DuzADE::Json::Value& data, tagALARM_HEATIMG_TEMPER_INFO& info)
 {
     info.nAlarmContion = position(kAlarmConditions, at(data, "AlarmContion"));
-    info.nAlarmId = jsonread::toInt(at(data, "AlarmId"));
+    info.nAlarmId = CheckedJson::IntOr(at(data, "AlarmId"));
     info.nResult = position(kResultTypes, at(data, "Result"));
-    info.fTemperatureValue = jsonread::toFloat(at(data, "Value"));
+    info.fTemperatureValue = CheckedJson::FloatOr(at(data, "Value"));
     info.nTemperatureUnit = position(kTemperatureUnits, at(data, "TemperatureUnit"));
     GetJsonPoint(at(data, "Coordinate"), info.stCoordinate);
     GetJsonString(at(data, "Name"), info.szName, sizeof info.szName, true);
-    info.nPresetID = jsonread::toInt(at(data, "PresetID"));
-    info.nChannel = jsonread::toInt(at(data, "Channel"));
+    info.nPresetID = CheckedJson::IntOr(at(data, "PresetID"));
+    info.nChannel = CheckedJson::IntOr(at(data, "Channel"));
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& data, tagALARM_FIREWARNING_INFO& info)
 {
-    info.nPresetId = jsonread::toInt(at(data, "PresetId"));
-    info.nDistance = jsonread::toUInt(at(data, "Distance"));
+    info.nPresetId = CheckedJson::IntOr(at(data, "PresetId"));
+    info.nDistance = CheckedJson::UIntOr(at(data, "Distance"));
     info.nTemperatureUnit = position(kTemperatureUnits, at(data, "TemperatureUnit"));
-    info.fTemperature = jsonread::toFloat(at(data, "Temperature"));
+    info.fTemperature = CheckedJson::FloatOr(at(data, "Temperature"));
     GetJsonRect(at(data, "BoundingBox"), info.stBoundingBox);
     const JValue& gps = at(data, "GPS");
-    info.nLatitude = jsonread::toUInt(at(gps, "Latitude"));
-    info.nLongitude = jsonread::toUInt(at(gps, "Longitude"));
+    info.nLatitude = CheckedJson::UIntOr(at(gps, "Latitude"));
+    info.nLongitude = CheckedJson::UIntOr(at(gps, "Longitude"));
     return true;
 }

@@ -46,7 +46,7 @@ namespace realpicture {
 
 inline bool present(const DuzADE::Json::Value& value, const char* name)
 {
-    return jsonread::has(value, name) && !value[name].isNull();
+    return CheckedJson::Has(value, name) && !value[name].isNull();
 }
 
 // A number member, only when present; an 8- or 16-bit field keeps the low
@@ -54,13 +54,13 @@ inline bool present(const DuzADE::Json::Value& value, const char* name)
 template <class T>
 void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
 {
-    if (present(data, name)) field = static_cast<T>(jsonread::toInt(data[name]));
+    if (present(data, name)) field = static_cast<T>(CheckedJson::IntOr(data[name]));
 }
 
 // A group id is unsigned when the device wrote it so, else signed.
 inline unsigned int readGroupId(const DuzADE::Json::Value& value)
 {
-    return value.isUInt() ? jsonread::toUInt(value) : static_cast<unsigned int>(jsonread::toInt(value));
+    return value.isUInt() ? CheckedJson::UIntOr(value) : static_cast<unsigned int>(CheckedJson::IntOr(value));
 }
 
 // A text member of at most `keep` characters, only when present: the field
@@ -131,7 +131,7 @@ int ReadPointList(const DuzADE::Json::Value& list, QX_POINT (&points)[N])
     for (unsigned int i = 0; i < n; ++i) {
         const DuzADE::Json::Value& point = list[i];
         if (point.isNull() || point.size() < 2) continue;
-        points[i] = {static_cast<int16_t>(jsonread::toInt(point[0u])), static_cast<int16_t>(jsonread::toInt(point[1u]))};
+        points[i] = {static_cast<int16_t>(CheckedJson::IntOr(point[0u])), static_cast<int16_t>(CheckedJson::IntOr(point[1u]))};
         ++counted;
     }
     return counted;
@@ -150,7 +150,7 @@ inline int ReadObjectList(const DuzADE::Json::Value& data, QX_MSG_OBJECT (&objec
 inline void Colour(CReqRealPicture& self, const DuzADE::Json::Value& text, QX_MSG_OBJECT& object)
 {
     bool valid = false;
-    self.ColorToDword(object.rgbaMainColor, jsonread::toText(text).c_str(), valid);
+    self.ColorToDword(object.rgbaMainColor, CheckedJson::StringOrBoolText(text).c_str(), valid);
     object.bColor = valid ? 1 : 0;
 }
 
@@ -170,9 +170,9 @@ void TrafficCarStep(CReqRealPicture& self, const DuzADE::Json::Value& data, Reco
     if (present(car, "PlateColor")) Colour(self, car["PlateColor"], record.stuObject);
     if (present(car, "PlateType")) readText(car, "PlateType", record.stuObject.szObjectSubType, 63);
     if (present(car, "VehicleColor")) Colour(self, car["VehicleColor"], record.stuVehicle);
-    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = jsonread::toUInt(car["GroupID"]);
-    if (present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(jsonread::toInt(car["CountInGroup"]));
-    if (present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(jsonread::toInt(car["IndexInGroup"]));
+    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
+    if (present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(CheckedJson::IntOr(car["CountInGroup"]));
+    if (present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(car["IndexInGroup"]));
 }
 
 void logRecordFailure(size_t size);

@@ -12,16 +12,16 @@ namespace realpicture {
 inline void UpdateGroupAlways(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)
 {
     working.nGroupId = readGroupId(data["GroupID"]);
-    working.bCount = static_cast<uint8_t>(jsonread::toInt(data["CountInGroup"]));
-    working.bIndex = static_cast<uint8_t>(jsonread::toInt(data["IndexInGroup"]));
+    working.bCount = static_cast<uint8_t>(CheckedJson::IntOr(data["CountInGroup"]));
+    working.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(data["IndexInGroup"]));
 }
 
 // The group keys taken only when the device wrote them as integers.
 inline void UpdateGroupIntegers(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)
 {
-    if (data["GroupID"].isIntegral()) working.nGroupId = static_cast<unsigned int>(jsonread::toInt(data["GroupID"]));
-    if (data["CountInGroup"].isIntegral()) working.bCount = static_cast<uint8_t>(jsonread::toInt(data["CountInGroup"]));
-    if (data["IndexInGroup"].isIntegral()) working.bIndex = static_cast<uint8_t>(jsonread::toInt(data["IndexInGroup"]));
+    if (data["GroupID"].isIntegral()) working.nGroupId = static_cast<unsigned int>(CheckedJson::IntOr(data["GroupID"]));
+    if (data["CountInGroup"].isIntegral()) working.bCount = static_cast<uint8_t>(CheckedJson::IntOr(data["CountInGroup"]));
+    if (data["IndexInGroup"].isIntegral()) working.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(data["IndexInGroup"]));
 }
 
 // The common information from "CommInfo", then the packet's paths.

@@ -8,22 +8,21 @@
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 
-using jsonread::has;
 
 bool CReqAttachVideoAnalyseState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!has(root, "method")) {
+    if (!CheckedJson::Has(root, "method")) {
         m_nRespondType = 0;
-        return jsonread::toBool(root["result"]);
+        return jsonread::truthy(root["result"]);
     }
-    if (strcasecmp(jsonread::toText(root["method"]).c_str(), "client.notifyVideoChannelState") != 0) return false;
+    if (strcasecmp(CheckedJson::StringOrBoolText(root["method"]).c_str(), "client.notifyVideoChannelState") != 0) return false;
     m_nRespondType = 1;
     m_stuState = {};
     m_stuState.dwSize = sizeof m_stuState;
     const DuzADE::Json::Value& params = root["params"];
-    m_stuState.nProgress = jsonread::toInt(params["progress"]);
-    if (has(params, "FailedCode")) GetJsonString(params["FailedCode"], m_stuState.szFailedCode, sizeof m_stuState.szFailedCode, true);
-    if (has(params, "State")) GetJsonString(params["State"], m_stuState.szState, sizeof m_stuState.szState, true);
+    m_stuState.nProgress = CheckedJson::IntOr(params["progress"]);
+    if (CheckedJson::Has(params, "FailedCode")) GetJsonString(params["FailedCode"], m_stuState.szFailedCode, sizeof m_stuState.szFailedCode, true);
+    if (CheckedJson::Has(params, "State")) GetJsonString(params["State"], m_stuState.szState, sizeof m_stuState.szState, true);
     return true;
 }
 

@@ -45,7 +45,7 @@ bool CReqEventManagerGetEventLink::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqEventManagerGetEventLink::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     const DuzADE::Json::Value& names = root["params"]["name"];
     if (names.isNull()) return true;
     const unsigned rows = std::min(names.size(), 8u);
@@ -54,7 +54,7 @@ bool CReqEventManagerGetEventLink::OnDeserialize(const DuzADE::Json::Value& root
         const unsigned columns = std::min(row.size(), 16u);
         for (unsigned j = 0; j < columns; ++j) {
             if (row[j].isNull()) continue;
-            const std::string word = jsonread::toText(row[j]);
+            const std::string word = CheckedJson::StringOrBoolText(row[j]);
             const std::string* found = std::find(EventLink::s_name, EventLink::s_name + 30, word);
             m_stuOut.emEventLinkType[i][j] = found == EventLink::s_name + 30 ? 0 : static_cast<int>(found - EventLink::s_name);
         }

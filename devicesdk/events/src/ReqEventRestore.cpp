@@ -63,10 +63,10 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
             delete entry;
         return 0;
     }
-    if (!jsonread::toBool(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!jsonread::truthy(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nRespondType = 0;
     m_nResult = 1;
-    m_nSID = jsonread::toUInt(root["params"]["SID"]);
+    m_nSID = CheckedJson::UIntOr(root["params"]["SID"]);
     return 0;
 }
 
@@ -102,7 +102,7 @@ int CReqEventRestoreDetach::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!text || len < 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (!root["result"].isNull()) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nRespondType == 0 ? static_cast<int>(ParseErrorCode(root)) : 0;
 }
 
@@ -121,5 +121,5 @@ bool CReqEventRestoreAck::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqEventRestoreAck::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }

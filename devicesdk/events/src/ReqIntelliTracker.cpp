@@ -102,7 +102,7 @@ int CReqIntelliTracker::Deserialize(const char* text, int)
 {
     DuzADE::Json::Value root;
     if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return 0;
-    if (jsonread::has(root, "result")) m_bResult = jsonread::toBool(root["result"]);
+    if (CheckedJson::Has(root, "result")) m_bResult = jsonread::truthy(root["result"]);
     return 1;
 }
 

@@ -13,8 +13,6 @@
 #include "stream/EventDecoding.h"
 #include "CheckedJson.h"
 
-using jsonread::has;
-using jsonread::toUInt;
 
 
 char* CReqListenStream::Serialize(int& len)
@@ -45,13 +43,13 @@ int CReqListenStream::Deserialize(const char* text, int len, int binLen)
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root)) return 0;
     const DuzADE::Json::Value& result = root["result"];
     if (m_nRequestType == kListenInstance) {
-        if (!result.isNull()) m_nResult = toUInt(result);
+        if (!result.isNull()) m_nResult = CheckedJson::UIntOr(result);
         return 1;
     }
     if (m_nRequestType != kListenAttach) return 0;
     if (!result.isNull()) {
         m_nRespondType = 0;
-        m_nResult = jsonread::toBool(result) ? 1 : 0;
+        m_nResult = jsonread::truthy(result) ? 1 : 0;
         return 1;
     }
     m_nRespondType = 1;
@@ -93,8 +91,8 @@ int actionOf(const DuzADE::Json::Value& event)
 // "Index" as the integer it was written as; anything else 0.
 int channelOf(const DuzADE::Json::Value& event)
 {
-    const DuzADE::Json::Value& index = jsonread::member(event, "Index");
-    if (index.type() == ::Json::uintValue) return static_cast<int>(jsonread::number<uint32_t>(index));
+    const DuzADE::Json::Value& index = CheckedJson::Member(event, "Index");
+    if (index.type() == ::Json::uintValue) return static_cast<int>(CheckedJson::WholeOr<uint32_t>(index, 0));
     if (index.type() == ::Json::intValue) {
         const int64_t n = CheckedJson::Int64Or(index);
         return n >= INT32_MIN && n <= UINT32_MAX ? static_cast<int>(static_cast<uint32_t>(n)) : 0;
@@ -109,20 +107,20 @@ int CReqListenEvent::ParseGeneralInfo(const DuzADE::Json::Value& data, EVENT_GEN
     using eventstream::present;
     info.nChannelID = m_nChannel;
     if (present(data, "Name")) eventstream::text(data, "Name", info.szName);
-    if (present(data, "PTS")) info.PTS = jsonread::toDouble(data["PTS"]);
+    if (present(data, "PTS")) info.PTS = CheckedJson::DoubleOr(data["PTS"]);
     if (present(data, "UTC")) {
-        info.UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["UTC"])));
-        if (present(data, "UTCMS")) info.UTC.dwMillisecond = toUInt(data["UTCMS"]);
+        info.UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["UTC"])));
+        if (present(data, "UTCMS")) info.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
     }
-    if (present(data, "EventID")) info.nEventID = toUInt(data["EventID"]);
-    if (present(data, "Count")) info.nEventCount = jsonread::toInt(data["Count"]);
+    if (present(data, "EventID")) info.nEventID = CheckedJson::UIntOr(data["EventID"]);
+    if (present(data, "Count")) info.nEventCount = CheckedJson::IntOr(data["Count"]);
     return 0;
 }
 
 bool CReqListenEvent::ParseEventInfo(const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char* bin,
                                      int binLen)
 {
-    const DuzADE::Json::Value& data = jsonread::member(event, "Data");
+    const DuzADE::Json::Value& data = CheckedJson::Member(event, "Data");
     const std::string code = eventstream::word(event, "Code");
     out.nEventType = CosIndependent::GetCosIndependentInstance()->EventStrToCode(code.c_str());
     const int action = actionOf(event);
@@ -130,13 +128,13 @@ bool CReqListenEvent::ParseEventInfo(const DuzADE::Json::Value& event, __EVENT_D
                                       bin ? binLen : 0, false};
     ParseGeneralInfo(data, context.info);
     memcpy(&context.date, &context.info.UTC, sizeof context.date);
-    if (has(data, "EventID")) {
+    if (CheckedJson::Has(data, "EventID")) {
         out.bEventIDValid = 1;
         out.nEventID = static_cast<int>(context.info.nEventID);
     }
-    if (has(data, "ACK")) {
+    if (CheckedJson::Has(data, "ACK")) {
         out.bACKValid = 1;
-        out.nACK = toUInt(data["ACK"]);
+        out.nACK = CheckedJson::UIntOr(data["ACK"]);
     }
     const eventstream::EventDecoderRow* row = eventstream::findDecoder(out.nEventType);
     if (!row) return false;

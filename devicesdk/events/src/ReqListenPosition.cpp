@@ -12,9 +12,6 @@
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
-using jsonread::has;
-using jsonread::toText;
-using jsonread::toUInt;
 
 namespace {
 
@@ -29,20 +26,20 @@ void copyByLength(const std::string& text, char (&field)[N])
 _QXDEVTIME deviceTime(const DuzADE::Json::Value& detail)
 {
     _QXDEVTIME packed{};
-    if (!has(detail, "UTC")) return packed;
-    const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(detail["UTC"])));
+    if (!CheckedJson::Has(detail, "UTC")) return packed;
+    const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(detail["UTC"], 0)));
     CReqListenPosition::TransTimeStr(&time, &packed);
     return packed;
 }
 
 uint32_t degrees(const DuzADE::Json::Value& detail, const char* name)
 {
-    return has(detail, name) ? static_cast<uint32_t>(TransLongitudetoUInt(detail[name])) : 0;
+    return CheckedJson::Has(detail, name) ? static_cast<uint32_t>(TransLongitudetoUInt(detail[name])) : 0;
 }
 
 uint32_t number(const DuzADE::Json::Value& detail, const char* name)
 {
-    return has(detail, name) ? toUInt(detail[name]) : 0;
+    return CheckedJson::Has(detail, name) ? CheckedJson::UIntOr(detail[name]) : 0;
 }
 
 template <class Record>
@@ -55,7 +52,7 @@ void* overspeed(const DuzADE::Json::Value& d, uint8_t offline, int& size)
 {
     auto* r = newRecord<ALARM_SPEED_LIMIT>(CLIENT_EVENT_OVERSPEED_EVENT);
     if (!r) return nullptr;
-    if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
+    if (CheckedJson::Has(d, "Type")) copyByLength(CheckedJson::StringOrBoolText(d["Type"]), r->szType);
     r->dwSpeedLimit = number(d, "LimitSpeed");
     r->dwCurSpeed = number(d, "Speed");
     r->dwLongitude = degrees(d, "Longitude");
@@ -71,8 +68,8 @@ void* driverCheck(const DuzADE::Json::Value& d, uint8_t offline, int& size)
     auto* r = newRecord<ALARM_DRIVER_CHECK_INFO>(CLIENT_EVENT_DRIVER_CHECK_EVENT);
     if (!r) return nullptr;
     strcpy(r->szEvent, "DriverCheck");
-    if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
-    if (has(d, "DriverNo")) copyByLength(toText(d["DriverNo"]), r->szDriverNo);
+    if (CheckedJson::Has(d, "Type")) copyByLength(CheckedJson::StringOrBoolText(d["Type"]), r->szType);
+    if (CheckedJson::Has(d, "DriverNo")) copyByLength(CheckedJson::StringOrBoolText(d["DriverNo"]), r->szDriverNo);
     r->stuTime = deviceTime(d);
     r->bOffline = offline;
     size = sizeof *r;
@@ -86,7 +83,7 @@ int words(const DuzADE::Json::Value& list, const char* const (&names)[N], const 
     if (!list.isArray()) return 0;
     const int count = static_cast<int>(std::min(list.size(), 16u));
     for (int i = 0; i < count; ++i) {
-        const std::string word = toText(list[static_cast<unsigned>(i)]);
+        const std::string word = CheckedJson::StringOrBoolText(list[static_cast<unsigned>(i)]);
         for (size_t k = 0; k < N; ++k)
             if (strcasecmp(word.c_str(), names[k]) == 0) out[i] = values[k];
     }
@@ -101,14 +98,14 @@ void* enclosure(const DuzADE::Json::Value& d, uint8_t offline, int& size)
     static const uint8_t kActionValues[] = {0, 1, 2, 3};
     auto* r = newRecord<ALARM_ENCLOSURE_INFO>(CLIENT_EVENT_ENCLOSURE_EVENT);
     if (!r) return nullptr;
-    if (has(d, "Type")) r->nTypeCount = words(d["Type"], kTypes, kTypeBits, r->bType);
+    if (CheckedJson::Has(d, "Type")) r->nTypeCount = words(d["Type"], kTypes, kTypeBits, r->bType);
     r->nAlarmCount = words(d["Action"], kActions, kActionValues, r->bAlarm);
-    if (has(d, "DriverNo")) copyByLength(ConvertUtf8ToAnsi(toText(d["DriverNo"])), r->szDriverNo);
+    if (CheckedJson::Has(d, "DriverNo")) copyByLength(ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(d["DriverNo"])), r->szDriverNo);
     r->dwEnclosureID = number(d, "EnclosureID");
     r->dwLimitSpeed = number(d, "LimitSpeed");
     r->dwCurrentSpeed = number(d, "Speed");
-    if (has(d, "UTC")) {
-        const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(d["UTC"])));
+    if (CheckedJson::Has(d, "UTC")) {
+        const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(d["UTC"], 0)));
         r->stuTime = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
     }
     r->dwLongitude = degrees(d, "Longitude");
@@ -180,7 +177,7 @@ int CReqListenPosition::Deserialize(const char* text, int)
     DuzADE::Json::Value root;
     if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return 0;
     if (m_nRequestType == kPositionInstance) {
-        if (has(root, "result")) m_nResult = toUInt(root["result"]);
+        if (CheckedJson::Has(root, "result")) m_nResult = CheckedJson::UIntOr(root["result"]);
         return 1;
     }
     if (m_nRequestType != kPositionAttach) return 0;
@@ -196,19 +193,19 @@ int CReqListenPosition::Deserialize(const char* text, int)
     const DuzADE::Json::Value& list = params["infoList"];
     if (!list.isArray()) return 0;
     const DuzADE::Json::Value& listId = params["infoListID"];
-    const int infoListId = listId.isUInt() ? static_cast<int>(CheckedJson::UIntOr(listId)) : listId.isInt() ? CheckedJson::IntOr(listId) : 0;
+    const int infoListId = listId.isUInt() ? static_cast<int>(CheckedJson::UIntOr(listId)) : CheckedJson::IntOr(listId);
     CosIndependent* names = CosIndependent::GetCosIndependentInstance();
     bool appended = false;
     for (unsigned i = 0; i < list.size(); ++i) {
         const DuzADE::Json::Value& element = list[i];
         auto* entry = new (std::nothrow) __EVENT_DATA{};
         if (!entry) continue;
-        entry->nEventType = names->EventStrToCode(toText(element["Type"]).c_str());
+        entry->nEventType = names->EventStrToCode(CheckedJson::StringOrBoolText(element["Type"]).c_str());
         entry->nEventID = infoListId;
         const DuzADE::Json::Value& realTime = element["RealTime"];
-        const uint8_t offline = !realTime.isNull() && !jsonread::toBool(realTime) ? 1 : 0;
+        const uint8_t offline = !realTime.isNull() && !jsonread::truthy(realTime) ? 1 : 0;
         int size = 0;
-        void* record = has(element, "Detail") ? buildRecord(entry->nEventType, element["Detail"], offline, size) : nullptr;
+        void* record = CheckedJson::Has(element, "Detail") ? buildRecord(entry->nEventType, element["Detail"], offline, size) : nullptr;
         if (!record) {
             delete entry;
             continue;

@@ -3,8 +3,6 @@
 
 #include "RealPictureEvent.h"
 
-using jsonread::toInt;
-using jsonread::toText;
 using realpicture::present;
 
 const char* const g_strPictureFlags[7] = {"*", "Timing", "Manual", "Marked", "Event", "Mosaic", "Cutout"};
@@ -27,7 +25,7 @@ unsigned int pictureFlags(const DuzADE::Json::Value& info)
     const unsigned int examined = std::min(flags.isArray() ? flags.size() : 0u, 32u);
     unsigned int mask = 0;
     for (unsigned int i = 0; i < examined; ++i) {
-        const int bit = caselessPosition(g_strPictureFlags, toText(flags[i]));
+        const int bit = caselessPosition(g_strPictureFlags, CheckedJson::StringOrBoolText(flags[i]));
         if (bit >= 0) mask |= 1u << bit;
     }
     return mask;
@@ -36,16 +34,16 @@ unsigned int pictureFlags(const DuzADE::Json::Value& info)
 QX_EVENT_FILE_INFO fileInformation(CReqRealPicture& self, const DuzADE::Json::Value& info)
 {
     QX_EVENT_FILE_INFO file{};
-    file.bCount = present(info, "CountInGroup") ? static_cast<uint8_t>(toInt(info["CountInGroup"])) : 1;
-    if (present(info, "IndexInGroup")) file.bIndex = static_cast<uint8_t>(toInt(info["IndexInGroup"]));
-    if (present(info, "PictureType")) file.bFileType = static_cast<uint8_t>(toInt(info["PictureType"]));
+    file.bCount = present(info, "CountInGroup") ? static_cast<uint8_t>(CheckedJson::IntOr(info["CountInGroup"])) : 1;
+    if (present(info, "IndexInGroup")) file.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(info["IndexInGroup"]));
+    if (present(info, "PictureType")) file.bFileType = static_cast<uint8_t>(CheckedJson::IntOr(info["PictureType"]));
     if (present(info, "Time")) {
-        const std::string time = toText(info["Time"]);
+        const std::string time = CheckedJson::StringOrBoolText(info["Time"]);
         self.ConvertString2Time(time.c_str(), static_cast<int>(time.size()), &file.stuFileTime);
     }
     if (present(info, "Tag")) {
         static const char* const tags[] = {"ATMBeforePaste", "ATMAfterPaste"};
-        file.bFileTag = static_cast<uint8_t>(caselessPosition(tags, toText(info["Tag"])) + 1);
+        file.bFileTag = static_cast<uint8_t>(caselessPosition(tags, CheckedJson::StringOrBoolText(info["Tag"])) + 1);
     }
     return file;
 }
@@ -54,7 +52,7 @@ tagPARAM_EX pathRecord(const DuzADE::Json::Value& info)
 {
     tagPARAM_EX paths{};
     realpicture::readText(info, "FilePath", paths.szFilePath);
-    paths.nRepeat = toInt(info["Repeat"]);
+    paths.nRepeat = CheckedJson::IntOr(info["Repeat"]);
     realpicture::readText(info, "RecordFile", paths.szRecordFile);
     realpicture::readText(info, "FTPPath", paths.szFTPPath);
     realpicture::readText(info, "VideoPath", paths.szVideoPath);
@@ -89,28 +87,28 @@ int CReqRealPicture::Deserialize(const char* text, int)
     const DuzADE::Json::Value& root = parsed;
     if (present(root, "result")) {
         m_nRespondType = 0;
-        m_nResult = jsonread::toBool(root["result"]) ? 1 : 0;
+        m_nResult = jsonread::truthy(root["result"]) ? 1 : 0;
         return 1;
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& info = root["params"]["info"];
     if (present(info, "Transfer")) {
         static const char* const modes[] = {"Realtime", "Offline", "OfflineOver"};
-        const int mode = caselessPosition(modes, toText(info["Transfer"]));
+        const int mode = caselessPosition(modes, CheckedJson::StringOrBoolText(info["Transfer"]));
         if (mode >= 0) m_nTransferMode = mode;
     }
-    if (present(info, "Channel")) m_nChannel = toInt(info["Channel"]);
+    if (present(info, "Channel")) m_nChannel = CheckedJson::IntOr(info["Channel"]);
     const QX_EVENT_FILE_INFO file = fileInformation(*this, info);
-    if (present(info, "Ack")) m_bAck = jsonread::toBool(info["Ack"]) ? 1 : 0;
+    if (present(info, "Ack")) m_bAck = jsonread::truthy(info["Ack"]) ? 1 : 0;
     const DuzADE::Json::Value& picture = info["PicID"];
     if (picture.isArray() && picture.size() == 2) {
-        m_nPicID[0] = toInt(picture[0u]);
-        m_nPicID[1] = toInt(picture[1u]);
+        m_nPicID[0] = CheckedJson::IntOr(picture[0u]);
+        m_nPicID[1] = CheckedJson::IntOr(picture[1u]);
     }
     QX_RESOLUTION_INFO resolution{};
     if (present(info, "Resolution")) {
-        resolution.snWidth = static_cast<uint16_t>(toInt(info["Resolution"][0u]));
-        resolution.snHight = static_cast<uint16_t>(toInt(info["Resolution"][1u]));
+        resolution.snWidth = static_cast<uint16_t>(CheckedJson::IntOr(info["Resolution"][0u]));
+        resolution.snHight = static_cast<uint16_t>(CheckedJson::IntOr(info["Resolution"][1u]));
     }
     const unsigned int flags = pictureFlags(info);
     tagPARAM_EX paths = pathRecord(info);

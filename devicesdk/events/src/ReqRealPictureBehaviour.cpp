@@ -2,8 +2,6 @@
 
 #include "RealPictureFills.h"
 
-using jsonread::toInt;
-using jsonread::toText;
 using realpicture::present;
 using realpicture::ReadPointList;
 
@@ -15,7 +13,7 @@ template <size_t N>
 uint8_t wordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
 {
     if (!present(data, name)) return 0;
-    const std::string text = toText(data[name]).substr(0, 127);
+    const std::string text = CheckedJson::StringOrBoolText(data[name]).substr(0, 127);
     for (size_t i = 0; i < N; ++i)
         if (strcasecmp(words[i], text.c_str()) == 0) return static_cast<uint8_t>(i);
     return 0;
@@ -84,7 +82,7 @@ void objectInRegion(CReqRealPicture& self, RealPictureEvent& event, Record& reco
 
 void presets(const DuzADE::Json::Value& data, uint16_t& id, char (&name)[64])
 {
-    id = static_cast<uint16_t>(toInt(data["PresetID"]));
+    id = static_cast<uint16_t>(CheckedJson::IntOr(data["PresetID"]));
     realpicture::readTextAlways(data, "PresetName", name);
 }
 
@@ -179,7 +177,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
     record.nTrackNum = ReadTracks(data, record.stuTrackInfo);
     readClass(self, data, record.stuIntelliCommInfo);
-    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = toInt(data["PresetID"]);
+    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
     sharedWithSource(event, record);
 }
 
@@ -189,7 +187,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PAS
     const DuzADE::Json::Value& data = event.data;
     readObject(data, record.stuObject);
     record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
-    const std::string region = toText(data["SpecialRegion"]);
+    const std::string region = CheckedJson::StringOrBoolText(data["SpecialRegion"]);
     for (int i = 1; i < 4; ++i)
         if (region == regions[i]) record.bSpecialRegion = i;
     readClass(self, data, record.stuIntelliCommInfo);
@@ -231,7 +229,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MOV
         for (int i = 0; i < record.nTrackLineNum; ++i) {
             const DuzADE::Json::Value& point = track[static_cast<unsigned int>(i)];
             if (point.isArray() && point.size() >= 2)
-                record.stuTrackLine[i] = {static_cast<int16_t>(toInt(point[0u])), static_cast<int16_t>(toInt(point[1u]))};
+                record.stuTrackLine[i] = {static_cast<int16_t>(CheckedJson::IntOr(point[0u])), static_cast<int16_t>(CheckedJson::IntOr(point[1u]))};
         }
     }
     readClass(self, data, record.stuIntelliCommInfo);
@@ -254,7 +252,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SMO
     readClass(self, data, record.stuIntelliCommInfo);
     const DuzADE::Json::Value& position = data["Position"];
     if (position.isArray() && position.size() == 3)
-        for (unsigned int i = 0; i < 3; ++i) record.nPosition[i] = toInt(position[i]);
+        for (unsigned int i = 0; i < 3; ++i) record.nPosition[i] = CheckedJson::IntOr(position[i]);
     shared(event, record);
 }
 

@@ -2,7 +2,6 @@
 
 #include "VehicleEventFills.h"
 
-using jsonread::toInt;
 using realpicture::present;
 
 namespace {
@@ -39,7 +38,7 @@ template <size_t N>
 uint8_t analysisWordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
 {
     if (!present(data, name)) return 0;
-    const std::string text = jsonread::toText(data[name]);
+    const std::string text = CheckedJson::StringOrBoolText(data[name]);
     for (size_t i = 0; i < N; ++i)
         if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<uint8_t>(i);
     return 0;
@@ -90,8 +89,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RUN
     const DuzADE::Json::Value& data = event.data;
     begin(event, record);
     readObject(data, record.stuObject);
-    if (present(data, "Speed")) record.dSpeed = jsonread::toDouble(data["Speed"]);
-    if (present(data, "TriggerSpeed")) record.dTriggerSpeed = jsonread::toDouble(data["TriggerSpeed"]);
+    if (present(data, "Speed")) record.dSpeed = CheckedJson::DoubleOr(data["Speed"]);
+    if (present(data, "TriggerSpeed")) record.dTriggerSpeed = CheckedJson::DoubleOr(data["TriggerSpeed"]);
     record.bRunType = analysisWordPosition(data, "Type", types);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
     readPoints(data, "Track", record.stuTrack);
@@ -124,7 +123,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_INREGION
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TAKENAWAYDETECTION_INFO& record)
 {
     analysisObjectInRegion(self, event, record);
-    record.nPresetID = static_cast<int16_t>(toInt(event.data["PresetID"]));
+    record.nPresetID = static_cast<int16_t>(CheckedJson::IntOr(event.data["PresetID"]));
     if (present(event.data, "PresetName")) {
         GetJsonString(event.data["PresetName"], record.szPresetName, static_cast<int>(sizeof record.szPresetName), true);
         record.szPresetName[sizeof record.szPresetName - 1] = 0;
@@ -153,7 +152,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     readPoints(data, "DownstairsLine", record.stuDownstairsLine);
     readPoints(data, "Track", record.stuTrack);
     readAnalysisClass(self, data, record.stuIntelliCommInfo);
-    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = toInt(data["PresetID"]);
+    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
     contextWithSource(event, record);
 }
 
@@ -174,7 +173,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_QUEUEDET
     const DuzADE::Json::Value& line = event.data["DetectLine"];
     if (line.isArray() && line.size() == 2) {
         for (unsigned int i = 0; i < 2; ++i)
-            record.stuDetectLine[i] = {static_cast<int16_t>(toInt(line[i][0u])), static_cast<int16_t>(toInt(line[i][1u]))};
+            record.stuDetectLine[i] = {static_cast<int16_t>(CheckedJson::IntOr(line[i][0u])), static_cast<int16_t>(CheckedJson::IntOr(line[i][1u]))};
     }
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.bEventAction = event.action;

@@ -4,8 +4,6 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/JsonTime.h"
 
-using jsonread::toInt;
-using jsonread::toText;
 using realpicture::present;
 
 namespace {
@@ -13,7 +11,7 @@ namespace {
 template <class T>
 void integerOnly(const DuzADE::Json::Value& data, const char* name, T& field)
 {
-    if (data[name].isIntegral()) field = static_cast<T>(toInt(data[name]));
+    if (data[name].isIntegral()) field = static_cast<T>(CheckedJson::IntOr(data[name]));
 }
 
 template <size_t N>
@@ -30,7 +28,7 @@ void dateOnly(const DuzADE::Json::Value& data, const char* name, NET_TIME& time)
 int citizenSex(const DuzADE::Json::Value& sex)
 {
     if (!sex.isIntegral()) return 0;
-    switch (toInt(sex)) {
+    switch (CheckedJson::IntOr(sex)) {
     case 1: return 1;
     case 2: return 2;
     case 9: return 3;
@@ -41,7 +39,7 @@ int citizenSex(const DuzADE::Json::Value& sex)
 int staticMode(const DuzADE::Json::Value& data)
 {
     if (!present(data, "Mode")) return 0;
-    const std::string mode = toText(data["Mode"]);
+    const std::string mode = CheckedJson::StringOrBoolText(data["Mode"]);
     if (strcasecmp(mode.c_str(), "Indoor") == 0) return 1;
     if (strcasecmp(mode.c_str(), "Outdoor") == 0) return 2;
     return 0;
@@ -90,7 +88,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_CITIZENI
     textOnly(data, "Authority", record.szAuthority);
     dateOnly(data, "Start", record.stuStart);
     if (data["End"].isString()) {
-        if (toText(data["End"]) == "Endless")
+        if (CheckedJson::StringOrBoolText(data["End"]) == "Endless")
             record.bLongTimeValidFlag = 1;
         else
             GetJsonDate(data["End"], record.stuEnd);

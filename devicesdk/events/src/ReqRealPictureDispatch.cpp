@@ -3,9 +3,6 @@
 #include "RealPictureEvent.h"
 #include "Utils/NameTables.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 
 namespace {
@@ -16,7 +13,7 @@ const unsigned int kMaxEventsPerPacket = 128;
 uint8_t eventAction(const DuzADE::Json::Value& element)
 {
     if (!present(element, "Action")) return 0;
-    const std::string action = toText(element["Action"]);
+    const std::string action = CheckedJson::StringOrBoolText(element["Action"]);
     if (strcasecmp(action.c_str(), "Start") == 0) return 1;
     if (strcasecmp(action.c_str(), "Stop") == 0) return 2;
     return 0; // "Pulse" and any other word
@@ -29,24 +26,24 @@ void readShared(const DuzADE::Json::Value& data, RealPictureEvent& event)
     // One character short of the field, so the name stays terminated in the
     // records that copy the general information whole.
     realpicture::readText(data, "Name", general.szName);
-    if (present(data, "PTS")) general.PTS = jsonread::toDouble(data["PTS"]);
-    if (present(data, "EventID")) general.nEventID = static_cast<unsigned int>(toInt(data["EventID"]));
-    if (present(data, "UTC")) general.UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["UTC"])));
-    if (present(data, "UTCMS")) general.UTC.dwMillisecond = toUInt(data["UTCMS"]);
-    if (present(data, "InitialUTC")) event.dInitialUTC = jsonread::toDouble(data["InitialUTC"]);
-    if (present(data, "SourceIndex")) event.nSourceIndex = toInt(data["SourceIndex"]);
+    if (present(data, "PTS")) general.PTS = CheckedJson::DoubleOr(data["PTS"]);
+    if (present(data, "EventID")) general.nEventID = static_cast<unsigned int>(CheckedJson::IntOr(data["EventID"]));
+    if (present(data, "UTC")) general.UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["UTC"])));
+    if (present(data, "UTCMS")) general.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
+    if (present(data, "InitialUTC")) event.dInitialUTC = CheckedJson::DoubleOr(data["InitialUTC"]);
+    if (present(data, "SourceIndex")) event.nSourceIndex = CheckedJson::IntOr(data["SourceIndex"]);
     realpicture::readText(data, "SourceDevice", event.szSourceDevice);
-    if (present(data, "IsExistAlarmRecord")) event.bIsExistAlarmRecord = jsonread::toBool(data["IsExistAlarmRecord"]);
+    if (present(data, "IsExistAlarmRecord")) event.bIsExistAlarmRecord = jsonread::truthy(data["IsExistAlarmRecord"]);
     realpicture::readText(data, "AlarmRecordPath", event.szAlarmRecordPath);
-    if (present(data, "AlarmRecordSize")) event.nAlarmRecordSize = toUInt(data["AlarmRecordSize"]);
+    if (present(data, "AlarmRecordSize")) event.nAlarmRecordSize = CheckedJson::UIntOr(data["AlarmRecordSize"]);
     const DuzADE::Json::Value& count = data["Count"];
-    if (count.isIntegral() || count.isBool()) event.nEventCount = toUInt(count);
+    if (count.isIntegral() || count.isBool()) event.nEventCount = CheckedJson::UIntOr(count);
 }
 
 unsigned int eventCode(const DuzADE::Json::Value& element)
 {
     if (!present(element, "Code")) return 0;
-    return AlarmTypeToInt(toText(element["Code"]).substr(0, 127).c_str());
+    return AlarmTypeToInt(CheckedJson::StringOrBoolText(element["Code"]).substr(0, 127).c_str());
 }
 
 } // namespace
@@ -87,7 +84,7 @@ void CReqRealPicture::parseAlarmEvent(const DuzADE::Json::Value& events, QX_EVEN
                                flags,
                                paths};
         event.general.nChannelID = m_nChannel;
-        event.elementIndex = toInt(element["Index"]);
+        event.elementIndex = CheckedJson::IntOr(element["Index"]);
         if (withData) readShared(event.data, event);
         row->build(*this, event, node);
     }

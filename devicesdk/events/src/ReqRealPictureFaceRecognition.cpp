@@ -18,7 +18,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
             ++record.nCandidateNum;
         }
     }
-    if (present(data, "IsGlobalScene")) record.bGlobalScenePic = jsonread::toBool(data["IsGlobalScene"]) ? 1 : 0;
+    if (present(data, "IsGlobalScene")) record.bGlobalScenePic = jsonread::truthy(data["IsGlobalScene"]) ? 1 : 0;
     if (present(data, "ImageInfo")) ParseImageInfo(data["ImageInfo"], record.stuGlobalScenePicInfo);
     if (present(data, "Address"))
         parseJsonNodeToStr(data["Address"], record.szSnapDevAddress, static_cast<int>(sizeof(record.szSnapDevAddress)));

@@ -2,9 +2,6 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/NameTable.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 
 namespace {
@@ -13,12 +10,12 @@ namespace {
 template <size_t N>
 int exactEntry(const char* const (&table)[N], const DuzADE::Json::Value& value)
 {
-    return std::max(0, nametable::find(table, toText(value)));
+    return std::max(0, nametable::find(table, CheckedJson::StringOrBoolText(value)));
 }
 
 uint8_t lowByte(const DuzADE::Json::Value& value)
 {
-    return static_cast<uint8_t>(toUInt(value));
+    return static_cast<uint8_t>(CheckedJson::UIntOr(value));
 }
 
 // Everything the two feature records share.
@@ -45,8 +42,8 @@ void features(const RealPictureEvent& event, Record& record)
     JsonRect::parse(data["BoundingBox"], record.stuBoundingBox);
     if (present(data, "Image")) {
         const DuzADE::Json::Value& image = data["Image"];
-        record.nImageWidth = toInt(image["Width"]);
-        record.nImageHeight = toInt(image["Height"]);
+        record.nImageWidth = CheckedJson::IntOr(image["Width"]);
+        record.nImageHeight = CheckedJson::IntOr(image["Height"]);
         realpicture::readText(image, "FilePath", record.szImageFilePath);
     }
 }

@@ -4,7 +4,6 @@
 #include "events/TrafficJamStatus.h"
 #include "rpc/JsonValueTables.h"
 
-using jsonread::toInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -12,13 +11,13 @@ namespace {
 
 void readFloat(const DuzADE::Json::Value& detail, const char* name, float& field)
 {
-    if (present(detail, name)) field = jsonread::toFloat(detail[name]);
+    if (present(detail, name)) field = CheckedJson::FloatOr(detail[name]);
 }
 
 // A member that counts only when not null, as 0 or 1.
 void readFlag(const DuzADE::Json::Value& detail, const char* name, int& field)
 {
-    if (present(detail, name)) field = toInt(detail[name]) != 0 ? 1 : 0;
+    if (present(detail, name)) field = CheckedJson::IntOr(detail[name]) != 0 ? 1 : 0;
 }
 
 uint8_t direction(const std::string& text)
@@ -60,7 +59,7 @@ void readCounts(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE& la
     readInt(detail, "LongVehicles", lane.nLongVehicles);
     readInt(detail, "Volume", lane.nVolume);
     readInt(detail, "FlowRate", lane.nFlowRate);
-    if (present(detail, "BackOfQueue")) lane.dBackOfQueue = jsonread::toDouble(detail["BackOfQueue"]);
+    if (present(detail, "BackOfQueue")) lane.dBackOfQueue = CheckedJson::DoubleOr(detail["BackOfQueue"]);
     readInt(detail, "TravelTime", lane.nTravelTime);
     readInt(detail, "Delay", lane.nDelay);
 }
@@ -70,7 +69,7 @@ void readDirections(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE
     if (!present(detail, "Direction")) return;
     const DuzADE::Json::Value& list = detail["Direction"];
     const unsigned int n = std::min(list.size(), 16u);
-    for (unsigned int i = 0; i < n; ++i) lane.byDirection[i] = direction(jsonread::toText(list[i]));
+    for (unsigned int i = 0; i < n; ++i) lane.byDirection[i] = direction(CheckedJson::StringOrBoolText(list[i]));
     lane.byDirectionNum = static_cast<uint8_t>(n);
 }
 
@@ -92,7 +91,7 @@ void readVehicleTypes(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STA
         {"MotorcycleVehicles", &tagDEV_TRAFFIC_FLOW_STATE::nMotorcycleVehicles},
         {"PasserbyVehicles", &tagDEV_TRAFFIC_FLOW_STATE::nPasserbyVehicles},
     };
-    for (const auto& type : kTypes) lane.*type.field = toInt(types[type.name]);
+    for (const auto& type : kTypes) lane.*type.field = CheckedJson::IntOr(types[type.name]);
 }
 
 // False when a driving direction element is null: the lane's rest is then
@@ -102,7 +101,7 @@ bool readDrivingDirection(const DuzADE::Json::Value& element, tagDEV_TRAFFIC_FLO
     if (!present(element, "DrivingDirection")) return true;
     const DuzADE::Json::Value& driving = element["DrivingDirection"];
     if (!driving.isArray() || driving[0u].isNull()) return false;
-    const std::string way = jsonread::toText(driving[0u]);
+    const std::string way = CheckedJson::StringOrBoolText(driving[0u]);
     lane.emDrivingDirection = way == "Approach" ? 1 : way == "Leave" ? 2 : 0;
     if (driving[1u].isNull()) return false;
     parseUtf8JasonToAssic(driving[1u], lane.szDrivingDirection1, sizeof lane.szDrivingDirection1);
@@ -113,24 +112,24 @@ bool readDrivingDirection(const DuzADE::Json::Value& element, tagDEV_TRAFFIC_FLO
 
 void readLane(const DuzADE::Json::Value& element, tagDEV_TRAFFIC_FLOW_STATE& lane)
 {
-    lane.nLane = toInt(element["Lane"]);
-    lane.nState = toInt(element["State"]);
-    lane.nFlow = toInt(element["Flow"]);
-    lane.nPeriod = toInt(element["Period"]);
-    if (element["JamState"].isString()) lane.emJamState = Strign2JamStatus(jsonread::toText(element["JamState"]));
+    lane.nLane = CheckedJson::IntOr(element["Lane"]);
+    lane.nState = CheckedJson::IntOr(element["State"]);
+    lane.nFlow = CheckedJson::IntOr(element["Flow"]);
+    lane.nPeriod = CheckedJson::IntOr(element["Period"]);
+    if (element["JamState"].isString()) lane.emJamState = Strign2JamStatus(CheckedJson::StringOrBoolText(element["JamState"]));
     const DuzADE::Json::Value& detail = element["DetailInfo"];
     readCounts(detail, lane);
     readDirections(detail, lane);
     readVehicleTypes(detail, lane);
     if (!readDrivingDirection(element, lane)) return;
-    if (present(detail, "Rank")) lane.emRank = rank(jsonread::toText(detail["Rank"]));
+    if (present(detail, "Rank")) lane.emRank = rank(CheckedJson::StringOrBoolText(detail["Rank"]));
     readInt(detail, "State", lane.nDetailState);
     readFlag(detail, "Occupyheadcoil", lane.bOccupyHeadCoil);
     readFlag(detail, "OccupyTailcoil", lane.bOccupyTailCoil);
     readFlag(detail, "Statistics", lane.bStatistics);
     const DuzADE::Json::Value& end = detail["QueueEnd"];
     if (end.isArray() && end.size() >= 2)
-        lane.stQueueEnd = {static_cast<int16_t>(toInt(end[0u])), static_cast<int16_t>(toInt(end[1u]))};
+        lane.stQueueEnd = {static_cast<int16_t>(CheckedJson::IntOr(end[0u])), static_cast<int16_t>(CheckedJson::IntOr(end[1u]))};
 }
 
 } // namespace
@@ -141,7 +140,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 {
     const DuzADE::Json::Value& data = event.data;
     copyHead(event, record);
-    record.nSequence = toInt(data["Sequence"]);
+    record.nSequence = CheckedJson::IntOr(data["Sequence"]);
     if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
     const DuzADE::Json::Value& lanes = data["FlowStates"];
     record.nStateNum = static_cast<int>(std::min(lanes.size(), 8u));

@@ -2,8 +2,6 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/JsonValueTables.h"
 
-using jsonread::toInt;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -49,15 +47,15 @@ void restrictedPlate(CReqRealPicture& self, RealPictureEvent& event, Record& rec
 // A seat's belt state: absent leaves 0.
 void seatBelt(const DuzADE::Json::Value& data, const char* name, int& field)
 {
-    if (present(data, name)) field = ParseSafeBeltStatue(jsonread::toText(data[name]));
+    if (present(data, name)) field = ParseSafeBeltStatue(CheckedJson::StringOrBoolText(data[name]));
 }
 
 // An unsigned number of seconds since 1970 and its milliseconds, both read
 // even when absent.
 NET_TIME_EX snapTime(const DuzADE::Json::Value& info, const char* seconds, const char* milliseconds)
 {
-    NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(toUInt(info[seconds])));
-    time.dwMillisecond = toUInt(info[milliseconds]);
+    NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(info[seconds])));
+    time.dwMillisecond = CheckedJson::UIntOr(info[milliseconds]);
     return time;
 }
 
@@ -134,8 +132,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     const DuzADE::Json::Value& data = event.data;
     UpdateGroupAlways(data, event.fileInfo);
     generalTraffic(event, record);
-    record.nLane = toInt(data["Lane"]);
-    record.nSequence = toInt(data["Sequence"]);
+    record.nLane = CheckedJson::IntOr(data["Lane"]);
+    record.nSequence = CheckedJson::IntOr(data["Sequence"]);
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     TrafficCarStep(self, data, record);

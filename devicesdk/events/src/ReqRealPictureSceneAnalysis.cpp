@@ -3,8 +3,6 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using jsonread::toInt;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -110,7 +108,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_SHOOTING
     headFileAndContext(event, record);
     if (present(data, "DetectRegion")) {
         const DuzADE::Json::Value& point = data["DetectRegion"];
-        record.stuDetectPoint = {static_cast<int16_t>(toInt(point[0u])), static_cast<int16_t>(toInt(point[1u]))};
+        record.stuDetectPoint = {static_cast<int16_t>(CheckedJson::IntOr(point[0u])), static_cast<int16_t>(CheckedJson::IntOr(point[1u]))};
     }
     const DuzADE::Json::Value& holes = data["BulletHoles"];
     record.nBulletHolesNum = static_cast<int>(std::min(holes.size(), 10u));
@@ -141,8 +139,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TUM
     tagEVENT_INTELLI_COMM_INFO eventClass{};
     self.ParseClassType(data["Class"], eventClass);
     record.emClassType = eventClass.emClassType;
-    record.nUTCMS = toUInt(data["UTCMS"]);
-    record.nObjectID = toUInt(data["ObjectID"]);
+    record.nUTCMS = CheckedJson::UIntOr(data["UTCMS"]);
+    record.nObjectID = CheckedJson::UIntOr(data["ObjectID"]);
     const DuzADE::Json::Value& object = data["Object"];
     readText(object, "ObjectType", record.szObjectType);
     JsonRect::parse(object["BoundingBox"], record.stuBoundingBox);

@@ -1,9 +1,6 @@
 #include "RealPictureFills.h"
 #include "rpc/NameTable.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -13,14 +10,14 @@ void readSignal(const DuzADE::Json::Value& v, tagDEV_TRAFFIC_SNAPSHOT_SIGNAL& si
 {
     readInt(v, "Speed", signal.nSpeed);
     readInt(v, "CarLength", signal.nCarLength);
-    if (present(v, "RedTime")) signal.fRedTime = jsonread::toFloat(v["RedTime"]);
-    if (present(v, "CapTime")) signal.fCapTime = jsonread::toFloat(v["CapTime"]);
+    if (present(v, "RedTime")) signal.fRedTime = CheckedJson::FloatOr(v["RedTime"]);
+    if (present(v, "CapTime")) signal.fCapTime = CheckedJson::FloatOr(v["CapTime"]);
     readInt(v, "SigSequence", signal.bSigSequence);
     readInt(v, "Type", signal.bType);
     readInt(v, "Direction", signal.bDirection);
     readInt(v, "LightColor", signal.bLightColor);
     if (present(v, "SnapFlag")) {
-        const std::string flag = toText(v["SnapFlag"]);
+        const std::string flag = CheckedJson::StringOrBoolText(v["SnapFlag"]);
         memcpy(signal.szSnapFlag, flag.data(), std::min(flag.size(), sizeof(signal.szSnapFlag)));
     }
 }
@@ -47,15 +44,15 @@ void commonInfo(CReqRealPicture& self, const RealPictureEvent& event, Record& re
 
 void readFace(const DuzADE::Json::Value& v, tagDEV_FACE_DETECT_FACE& face)
 {
-    face.nObjectID = toInt(v["ObjectID"]);
-    face.nRelativeID = toInt(v["nRelativeID"]);
+    face.nObjectID = CheckedJson::IntOr(v["ObjectID"]);
+    face.nRelativeID = CheckedJson::IntOr(v["nRelativeID"]);
     GetJsonString(v["ObjectType"], face.szObjectType, sizeof(face.szObjectType), true);
     const DuzADE::Json::Value& box = v["BoundingBox"];
     if (box.size() >= 4 && !box.isObject())
-        face.BoundingBox = {toInt(box[0u]), toInt(box[1u]), toInt(box[2u]), toInt(box[3u])};
+        face.BoundingBox = {CheckedJson::IntOr(box[0u]), CheckedJson::IntOr(box[1u]), CheckedJson::IntOr(box[2u]), CheckedJson::IntOr(box[3u])};
     const DuzADE::Json::Value& centre = v["Center"];
     if (centre.size() >= 2 && !centre.isObject())
-        face.Center = {static_cast<int16_t>(toInt(centre[0u])), static_cast<int16_t>(toInt(centre[1u]))};
+        face.Center = {static_cast<int16_t>(CheckedJson::IntOr(centre[0u])), static_cast<int16_t>(CheckedJson::IntOr(centre[1u]))};
 }
 
 } // namespace
@@ -89,13 +86,13 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     record.stuFileInfo = event.fileInfo;
     readInt(data, "Lane", record.nLane);
     if (present(data, "StartJaming"))
-        record.stuStartJamTime = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["StartJaming"])));
+        record.stuStartJamTime = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["StartJaming"])));
     readInt(data, "AlarmInterval", record.nAlarmIntervalTime);
     readInt(data, "Sequence", record.nSequence);
     if (present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record.stTrafficCar);
-        if (present(car, "GroupID")) record.stuFileInfo.nGroupId = toUInt(car["GroupID"]);
+        if (present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
         readInt(car, "CountInGroup", record.stuFileInfo.bCount);
         readInt(car, "IndexInGroup", record.stuFileInfo.bIndex);
     }
@@ -112,7 +109,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
 {
     const DuzADE::Json::Value& data = event.data;
     // Face groups are unsigned only: a negative id reads as 0.
-    if (present(data, "GroupID")) event.fileInfo.nGroupId = toUInt(data["GroupID"]);
+    if (present(data, "GroupID")) event.fileInfo.nGroupId = CheckedJson::UIntOr(data["GroupID"]);
     readInt(data, "CountInGroup", event.fileInfo.bCount);
     readInt(data, "IndexInGroup", event.fileInfo.bIndex);
     copyHead(event, record);
@@ -120,13 +117,13 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     if (present(data, "DetectRegion")) record.nDetectRegionNum = ReadPointList(data["DetectRegion"], record.DetectRegion);
     readText(data, "Address", record.szSnapDevAddress);
-    if (data["Sex"].isString()) record.emSex = std::max(0, nametable::find(strSexType, toText(data["Sex"])));
-    record.nAge = data["Age"].isInt() ? toInt(data["Age"]) : -1;
+    if (data["Sex"].isString()) record.emSex = std::max(0, nametable::find(strSexType, CheckedJson::StringOrBoolText(data["Sex"])));
+    record.nAge = data["Age"].isInt() ? CheckedJson::IntOr(data["Age"]) : -1;
     const DuzADE::Json::Value& features = data["Feature"];
     if (features.isArray() || features.isNull()) {
         record.nFeatureValidNum = static_cast<int>(std::min(features.size(), 32u));
         for (int i = 0; i < record.nFeatureValidNum; ++i)
-            record.emFeature[i] = std::max(0, nametable::find(strFeatureType, toText(features[static_cast<unsigned int>(i)])));
+            record.emFeature[i] = std::max(0, nametable::find(strFeatureType, CheckedJson::StringOrBoolText(features[static_cast<unsigned int>(i)])));
     }
     const DuzADE::Json::Value& faces = data["Faces"];
     if (faces.isArray()) {

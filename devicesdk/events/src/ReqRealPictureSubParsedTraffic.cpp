@@ -1,7 +1,6 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using jsonread::toInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -119,8 +118,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     UpdateGroupAlways(data, event.fileInfo);
     generalAndFile(event, record);
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    record.nLane = toInt(data["Lane"]);
-    record.nSequence = toInt(data["Sequence"]);
+    record.nLane = CheckedJson::IntOr(data["Lane"]);
+    record.nSequence = CheckedJson::IntOr(data["Sequence"]);
     CommInfoWithPaths(self, event, record);
     context(event, record);
 }

@@ -3,9 +3,6 @@
 #include "RealPictureFills.h"
 #include "rpc/PersonReaders.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readText;
 
@@ -14,7 +11,7 @@ namespace {
 int cardType(const DuzADE::Json::Value& data)
 {
     if (!present(data, "CardType")) return -1;
-    const int type = toInt(data["CardType"]);
+    const int type = CheckedJson::IntOr(data["CardType"]);
     return (type >= 0 && type <= 6) || type == 255 ? type : -1;
 }
 
@@ -26,7 +23,7 @@ int openMethod(const DuzADE::Json::Value& data)
         int stored;
     } methods[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7},
                    {7, 8}, {8, 10}, {9, 11}, {11, 12}, {12, 13}, {13, 14}, {15, 16}};
-    const int method = toInt(data["Method"]);
+    const int method = CheckedJson::IntOr(data["Method"]);
     for (const auto& m : methods)
         if (m.device == method) return m.stored;
     return 0;
@@ -35,7 +32,7 @@ int openMethod(const DuzADE::Json::Value& data)
 int citizenSex(const DuzADE::Json::Value& sex)
 {
     if (!sex.isIntegral()) return 0;
-    switch (toInt(sex)) {
+    switch (CheckedJson::IntOr(sex)) {
     case 1: return 1;
     case 2: return 2;
     case 9: return 3;
@@ -46,7 +43,7 @@ int citizenSex(const DuzADE::Json::Value& sex)
 // A date text: the time of day is left at zero.
 void readDate(const DuzADE::Json::Value& value, NET_TIME& date)
 {
-    const DuzADE::Json::Value withTime(toText(value) + " 00-00-00");
+    const DuzADE::Json::Value withTime(CheckedJson::StringOrBoolText(value) + " 00-00-00");
     JsonTime::parse(withTime, date);
     date.dwHour = date.dwMinute = date.dwSecond = 0;
 }
@@ -78,7 +75,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_LINKSD_I
     }
     if (present(data, "StartTime")) GetJsonTime(data["StartTime"], record.stuStartTime);
     if (present(data, "EndTime")) GetJsonTime(data["EndTime"], record.stuEndTime);
-    record.nPresetID = toInt(data["PresetID"]);
+    record.nPresetID = CheckedJson::IntOr(data["PresetID"]);
 }
 
 void ReleaseOwned(CReqRealPicture&, tagDEV_EVENT_LINKSD_INFO& record)
@@ -90,7 +87,7 @@ void ReleaseOwned(CReqRealPicture&, tagDEV_EVENT_LINKSD_INFO& record)
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_OIL4GFLOWRATE_INFO& record)
 {
     copyHead(event, record);
-    record.nFlowRate = toUInt(event.data["FlowRate"]);
+    record.nFlowRate = CheckedJson::UIntOr(event.data["FlowRate"]);
 }
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_ACCESSCONTROL_INFO& record)
@@ -99,9 +96,9 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_ACCESSCO
     copyHeadDataName(event, record);
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     record.stuFileInfo = event.fileInfo;
-    const std::string type = toText(data["Type"]);
+    const std::string type = CheckedJson::StringOrBoolText(data["Type"]);
     record.emEventType = strcasecmp(type.c_str(), "Entry") == 0 ? 1 : strcasecmp(type.c_str(), "Exit") == 0 ? 2 : 0;
-    record.bStatus = !present(data, "Status") || toInt(data["Status"]) != 0 ? 1 : 0;
+    record.bStatus = !present(data, "Status") || CheckedJson::IntOr(data["Status"]) != 0 ? 1 : 0;
     record.emCardType = cardType(data);
     record.emOpenMethod = openMethod(data);
     readText(data, "CardNo", record.szCardNo);
@@ -109,12 +106,12 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_ACCESSCO
     readText(data, "ReaderID", record.szReaderID);
     readText(data, "UserID", record.szUserID);
     readTextAlways(data, "SnapURL", record.szSnapURL);
-    if (present(data, "ErrorCode")) record.nErrorCode = toInt(data["ErrorCode"]);
-    if (present(data, "RecNo")) record.nPunchingRecNo = toInt(data["RecNo"]);
-    record.nNumbers = present(data, "Numbers") ? toInt(data["Numbers"]) : record.szSnapURL[0] ? 1 : 0;
+    if (present(data, "ErrorCode")) record.nErrorCode = CheckedJson::IntOr(data["ErrorCode"]);
+    if (present(data, "RecNo")) record.nPunchingRecNo = CheckedJson::IntOr(data["RecNo"]);
+    record.nNumbers = present(data, "Numbers") ? CheckedJson::IntOr(data["Numbers"]) : record.szSnapURL[0] ? 1 : 0;
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
-    if (present(data, "AttendanceState")) record.emAttendanceState = toInt(data["AttendanceState"]);
+    if (present(data, "AttendanceState")) record.emAttendanceState = CheckedJson::IntOr(data["AttendanceState"]);
 }
 
 // The object's picture path is the record's too: without this the path
@@ -161,18 +158,18 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_CITIZENP
     readText(data, "Name", record.szName);
     record.UTC = event.general.UTC;
     record.nEventID = static_cast<int>(event.general.nEventID);
-    record.bCompareResult = jsonread::toBool(data["CompareResult"]) ? 1 : 0;
-    record.nSimilarity = static_cast<uint8_t>(toInt(data["Similarity"]));
-    record.nThreshold = static_cast<uint8_t>(toInt(data["Threshold"]));
+    record.bCompareResult = jsonread::truthy(data["CompareResult"]) ? 1 : 0;
+    record.nSimilarity = static_cast<uint8_t>(CheckedJson::IntOr(data["Similarity"]));
+    record.nThreshold = static_cast<uint8_t>(CheckedJson::IntOr(data["Threshold"]));
     record.emSex = citizenSex(data["Sex"]);
-    record.nEthnicity = toUInt(data["Ethnicity"]);
+    record.nEthnicity = CheckedJson::UIntOr(data["Ethnicity"]);
     readTextAlways(data, "Citizen", record.szCitizen);
     readTextAlways(data, "Address", record.szAddress);
     readTextAlways(data, "Number", record.szNumber);
     readTextAlways(data, "Authority", record.szAuthority);
     readDate(data["Birth"], record.stuBirth);
     readDate(data["Start"], record.stuValidityStart);
-    if (toText(data["End"]) == "Endless")
+    if (CheckedJson::StringOrBoolText(data["End"]) == "Endless")
         record.bLongTimeValidFlag = 1;
     else
         readDate(data["End"], record.stuValidityEnd);
@@ -181,10 +178,10 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_CITIZENP
     for (unsigned int i = 0; i < 2; ++i) {
         const DuzADE::Json::Value& image = images[i];
         tagNET_CITIZEN_IMAGE_INFO& out = record.stuImageInfo[i];
-        out.dwOffSet = toUInt(image["Offset"]);
-        out.dwFileLenth = toUInt(image["Length"]);
-        out.wWidth = static_cast<uint16_t>(toInt(image["Width"]));
-        out.wHeight = static_cast<uint16_t>(toInt(image["Height"]));
+        out.dwOffSet = CheckedJson::UIntOr(image["Offset"]);
+        out.dwFileLenth = CheckedJson::UIntOr(image["Length"]);
+        out.wWidth = static_cast<uint16_t>(CheckedJson::IntOr(image["Width"]));
+        out.wHeight = static_cast<uint16_t>(CheckedJson::IntOr(image["Height"]));
     }
 }
 
@@ -194,8 +191,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MAN
     record.nAction = event.action;
     record.nManListCount =
         readManList(event.data, record.stuManList, [](const DuzADE::Json::Value& man, tagNET_MAN_STAND_LIST_INFO& out) {
-            out.stuCenter.nx = static_cast<int16_t>(toInt(man["Center"][0u]));
-            out.stuCenter.ny = static_cast<int16_t>(toInt(man["Center"][1u]));
+            out.stuCenter.nx = static_cast<int16_t>(CheckedJson::IntOr(man["Center"][0u]));
+            out.stuCenter.ny = static_cast<int16_t>(CheckedJson::IntOr(man["Center"][1u]));
         });
     if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
@@ -207,7 +204,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MAN
     record.nManListCount =
         readManList(event.data, record.stuManList, [](const DuzADE::Json::Value& man, tagNET_MAN_NUM_LIST_INFO& out) {
             GetJsonRect(man["BoudingBox"], out.stuBoudingBox);
-            out.nStature = toInt(man["Stature"]);
+            out.nStature = CheckedJson::IntOr(man["Stature"]);
         });
     if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }

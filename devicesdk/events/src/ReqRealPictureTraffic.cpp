@@ -4,9 +4,6 @@
 #include "RealPictureFills.h"
 #include "rpc/JsonValueTables.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 using realpicture::readText;
@@ -33,7 +30,7 @@ uint32_t gateBreaking(const DuzADE::Json::Value& list)
     uint32_t bits = 0;
     for (unsigned int i = 0; i < list.size(); ++i) {
         if (list[i].isNull()) continue;
-        const std::string text = toText(list[i]).substr(0, 127);
+        const std::string text = CheckedJson::StringOrBoolText(list[i]).substr(0, 127);
         for (const auto& rule : rules)
             if (strcasecmp(rule.word, text.c_str()) == 0) bits |= rule.bit;
     }
@@ -73,18 +70,18 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
     if (present(car, "VehicleColor")) realpicture::Colour(self, car["VehicleColor"], record.stuVehicle);
     const DuzADE::Json::Value& redundance = car["Redundance"];
     for (unsigned int i = 0; i < std::min(redundance.size(), 8u); ++i)
-        record.byRedundance[i] = static_cast<uint8_t>(toUInt(redundance[i]));
+        record.byRedundance[i] = static_cast<uint8_t>(CheckedJson::UIntOr(redundance[i]));
     if (present(car, "DeviceAddress")) {
-        const std::string address = toText(car["DeviceAddress"]);
+        const std::string address = CheckedJson::StringOrBoolText(car["DeviceAddress"]);
         record.szDeviceAddress = new (std::nothrow) char[address.size() + 1]();
         if (record.szDeviceAddress)
             GetJsonString(car["DeviceAddress"], record.szDeviceAddress, static_cast<int>(address.size() + 1), true);
         else
             realpicture::logRecordFailure(address.size() + 1);
     }
-    if (present(car, "ActualShutter")) record.fActualShutter = jsonread::toFloat(car["ActualShutter"]);
+    if (present(car, "ActualShutter")) record.fActualShutter = CheckedJson::FloatOr(car["ActualShutter"]);
     readInt(car, "ActualGain", record.byActualGain);
-    record.byDirection = present(car, "Direction") ? static_cast<uint8_t>(toInt(car["Direction"])) : 8;
+    record.byDirection = present(car, "Direction") ? static_cast<uint8_t>(CheckedJson::IntOr(car["Direction"])) : 8;
     readText(car, "DefendCode", record.szDefendCode);
     readInt(car, "TrafficBlackListID", record.nTrafficBlackListID);
 }
@@ -141,8 +138,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "Sequence", record.nSequence);
     const DuzADE::Json::Value& limits = data["SpeedLimit"];
     if (limits.size() >= 2) {
-        record.nSpeedLowerLimit = toInt(limits[0u]);
-        record.nSpeedUpperLimit = toInt(limits[1u]);
+        record.nSpeedLowerLimit = CheckedJson::IntOr(limits[0u]);
+        record.nSpeedUpperLimit = CheckedJson::IntOr(limits[1u]);
     }
     if (present(data, "Breaking")) record.dwBreakingRule = gateBreaking(data["Breaking"]);
     readText(data["ManualSnap"], "SerialNo", record.szManualSnapNo);
@@ -152,8 +149,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "RedLightMargin", record.byRedLightMargin);
     readInt(data, "SpeedingPercentage", record.byOverSpeedPercentage);
     readInt(data, "UnderSpeedingPercentage", record.byUnderSpeedingPercentage);
-    if (present(data, "RedLightUTC")) record.RedLightUTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["RedLightUTC"])));
-    if (present(data, "RedLightUTCMS")) record.RedLightUTC.dwMillisecond = toUInt(data["RedLightUTCMS"]);
+    if (present(data, "RedLightUTC")) record.RedLightUTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
+    if (present(data, "RedLightUTCMS")) record.RedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
     if (present(data, "TrafficCar")) gateCar(self, data["TrafficCar"], record);
     const DuzADE::Json::Value& cards = data["CardInfo"];
     if (cards.isArray()) {

@@ -1,6 +1,5 @@
 #include "VehicleEventFills.h"
 
-using jsonread::toInt;
 using realpicture::present;
 using realpicture::readInt;
 

@@ -5,9 +5,6 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using jsonread::toDouble;
-using jsonread::toInt;
-using jsonread::toText;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -26,7 +23,7 @@ int fuelGrade(const std::string& text)
 template <class T>
 void onOrOther(const DuzADE::Json::Value& data, const char* name, T& field)
 {
-    if (present(data, name)) field = static_cast<T>(toText(data[name]) == "On" ? 1 : 2);
+    if (present(data, name)) field = static_cast<T>(CheckedJson::StringOrBoolText(data[name]) == "On" ? 1 : 2);
 }
 
 // The device's UTF-8 text cut to the field; nothing past the field is
@@ -35,7 +32,7 @@ template <size_t N>
 void localText(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
 {
     if (!present(data, name)) return;
-    const std::string text = toText(data[name]);
+    const std::string text = CheckedJson::StringOrBoolText(data[name]);
     Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(text.c_str()), field, static_cast<int>(N));
 }
 
@@ -83,15 +80,15 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_
     readInt(data, "Num", record.nNum);
     readInt(data, "Litre", record.nLitre);
     readInt(data, "Money", record.dwMoney);
-    if (present(data, "Type")) record.emType = fuelGrade(toText(data["Type"]));
+    if (present(data, "Type")) record.emType = fuelGrade(CheckedJson::StringOrBoolText(data["Type"]));
     localText(data, "Text", record.szText);
     localText(data, "Time", record.szTime);
     if (present(data, "Object")) {
         const DuzADE::Json::Value& image = data["Object"]["Image"];
-        record.nPicOffset = toInt(image["Offset"]);
-        record.nPicLength = toInt(image["Length"]);
-        record.nPicHeight = static_cast<uint16_t>(toInt(image["Height"]));
-        record.nPicWidth = static_cast<uint16_t>(toInt(image["Width"]));
+        record.nPicOffset = CheckedJson::IntOr(image["Offset"]);
+        record.nPicLength = CheckedJson::IntOr(image["Length"]);
+        record.nPicHeight = static_cast<uint16_t>(CheckedJson::IntOr(image["Height"]));
+        record.nPicWidth = static_cast<uint16_t>(CheckedJson::IntOr(image["Width"]));
     }
 }
 
@@ -107,9 +104,9 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRANSFIN
     textOnly(data, "Time", record.szTime);
     textOnly(data, "ViolationCode", record.szViolationCode);
     textOnly(data, "Describe", record.szDescribe);
-    record.dbLength = toDouble(data["Long"]);
-    record.dbWidth = toDouble(data["Width"]);
-    record.dbHeight = toDouble(data["Height"]);
+    record.dbLength = CheckedJson::DoubleOr(data["Long"]);
+    record.dbWidth = CheckedJson::DoubleOr(data["Width"]);
+    record.dbHeight = CheckedJson::DoubleOr(data["Height"]);
 }
 
 } // namespace realpicture

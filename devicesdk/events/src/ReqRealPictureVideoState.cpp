@@ -1,8 +1,6 @@
 #include "RealPictureFills.h"
 #include "rpc/NameTable.h"
 
-using jsonread::toInt;
-using jsonread::toText;
 using realpicture::present;
 
 namespace {
@@ -11,7 +9,7 @@ namespace {
 void readCounts(const DuzADE::Json::Value& data, std::initializer_list<std::pair<const char*, int*>> counts)
 {
     for (const auto& count : counts)
-        if (present(data, count.first)) *count.second = toInt(data[count.first]);
+        if (present(data, count.first)) *count.second = CheckedJson::IntOr(data[count.first]);
 }
 
 } // namespace
@@ -50,7 +48,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VID
     record.stuFileInfo = event.fileInfo;
     record.bEventAction = event.action;
     if (present(event.data, "Type")) {
-        const int type = nametable::find(CReqRealPicture::s_arVADetectType, toText(event.data["Type"]).substr(0, 127));
+        const int type = nametable::find(CReqRealPicture::s_arVADetectType, CheckedJson::StringOrBoolText(event.data["Type"]).substr(0, 127));
         record.bType = type < 0 ? 0xFF : static_cast<uint8_t>(type);
     }
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);

@@ -1,7 +1,5 @@
 #include "RealPictureFills.h"
 
-using jsonread::toInt;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -64,14 +62,14 @@ void speedLimits(const DuzADE::Json::Value& data, Record& record)
 {
     const DuzADE::Json::Value& limits = data["SpeedLimit"];
     if (!limits.isArray() || limits.size() < 2) return;
-    record.nSpeedLowerLimit = toInt(limits[0u]);
-    record.nSpeedUpperLimit = toInt(limits[1u]);
+    record.nSpeedLowerLimit = CheckedJson::IntOr(limits[0u]);
+    record.nSpeedUpperLimit = CheckedJson::IntOr(limits[1u]);
 }
 
 // An unsigned number of seconds since 1970.
 void utcTime(const DuzADE::Json::Value& data, const char* name, NET_TIME_EX& time)
 {
-    if (present(data, name)) time = GetNetTimeByUTCTime(static_cast<long>(toUInt(data[name])));
+    if (present(data, name)) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data[name])));
 }
 
 } // namespace
@@ -86,7 +84,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "Speed", record.nSpeed);
     readInt(data, "Sequence", record.nSequence);
     utcTime(data, "RedLightUTC", record.stRedLightUTC);
-    if (present(data, "RedLightUTCMS")) record.stRedLightUTC.dwMillisecond = toUInt(data["RedLightUTCMS"]);
+    if (present(data, "RedLightUTCMS")) record.stRedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
     readInt(data, "RedLightMargin", record.byRedLightMargin);
     readInt(data, "RedLightPeriod", record.nRedLightPeriod);
 }

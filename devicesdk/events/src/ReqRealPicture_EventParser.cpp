@@ -5,9 +5,6 @@
 #include "events/SubParsedEventRecords.h"
 #include "rpc/JsonValueTables.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using realpicture::present;
 using realpicture::readInt;
 
@@ -21,8 +18,8 @@ void readObject(const DuzADE::Json::Value& data, const char* name, QX_MSG_OBJECT
 // A time of seconds since 1970 and its millisecond.
 void readRedLight(const DuzADE::Json::Value& data, NET_TIME_EX& time)
 {
-    if (present(data, "RedLightUTC")) time = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["RedLightUTC"])));
-    if (present(data, "RedLightUTCMS")) time.dwMillisecond = toUInt(data["RedLightUTCMS"]);
+    if (present(data, "RedLightUTC")) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
+    if (present(data, "RedLightUTCMS")) time.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
 }
 
 // The group data into the working copy, which the record then takes whole.
@@ -60,7 +57,7 @@ int analogStatus(const DuzADE::Json::Value& status)
 {
     static const char* const words[] = {"normal", "invalid", "upper1", "upper2", "upper3",
                                         "upper4", "lower1",  "lower2", "lower3", "lower4"};
-    const std::string text = toText(status).substr(0, 63);
+    const std::string text = CheckedJson::StringOrBoolText(status).substr(0, 63);
     for (size_t i = 0; i < sizeof words / sizeof *words; ++i)
         if (strcasecmp(words[i], text.c_str()) == 0) return static_cast<int>(i);
     return -1;
@@ -69,7 +66,7 @@ int analogStatus(const DuzADE::Json::Value& status)
 // Position among two words without regard to case, plus one; 0 for neither.
 uint8_t oneOfTwo(const DuzADE::Json::Value& value, const char* first, const char* second)
 {
-    const std::string text = toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     return strcasecmp(text.c_str(), first) == 0 ? 1 : strcasecmp(text.c_str(), second) == 0 ? 2 : 0;
 }
 
@@ -80,7 +77,7 @@ uint32_t breakingRules(const DuzADE::Json::Value& list)
     uint32_t bits = 0;
     for (unsigned int i = 0; i < list.size(); ++i) {
         if (list[i].isNull()) continue;
-        const std::string text = toText(list[i]).substr(0, 127);
+        const std::string text = CheckedJson::StringOrBoolText(list[i]).substr(0, 127);
         for (size_t r = 0; r < sizeof rules / sizeof *rules; ++r)
             if (strcasecmp(rules[r], text.c_str()) == 0) bits |= 1u << r;
     }
@@ -92,8 +89,8 @@ uint32_t breakingRules(const DuzADE::Json::Value& list)
 void realpicture::UpdateGroup(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)
 {
     if (present(data, "GroupID")) working.nGroupId = realpicture::readGroupId(data["GroupID"]);
-    if (present(data, "CountInGroup")) working.bCount = static_cast<uint8_t>(toInt(data["CountInGroup"]));
-    if (present(data, "IndexInGroup")) working.bIndex = static_cast<uint8_t>(toInt(data["IndexInGroup"]));
+    if (present(data, "CountInGroup")) working.bCount = static_cast<uint8_t>(CheckedJson::IntOr(data["CountInGroup"]));
+    if (present(data, "IndexInGroup")) working.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(data["IndexInGroup"]));
 }
 
 int CReqRealPicture::ParseTraffic_RunYellowLight(const DuzADE::Json::Value& data,
@@ -120,7 +117,7 @@ int CReqRealPicture::ParseTraffic_parkingspaceparking(const DuzADE::Json::Value&
 {
     parkingSpace(*this, data, *record, fileInfo);
     readInt(data, "ParkingSpaceStatus", record->nParkingSpaceStatus);
-    record->bTextSource = static_cast<uint8_t>(toUInt(data["TextSource"]));
+    record->bTextSource = static_cast<uint8_t>(CheckedJson::UIntOr(data["TextSource"]));
     return 1;
 }
 
@@ -129,7 +126,7 @@ int CReqRealPicture::ParseTraffic_parkingspacenoparking(const DuzADE::Json::Valu
                                                         QX_EVENT_FILE_INFO& fileInfo)
 {
     parkingSpace(*this, data, *record, fileInfo);
-    record->bTextSource = static_cast<uint8_t>(toUInt(data["TextSource"]));
+    record->bTextSource = static_cast<uint8_t>(CheckedJson::UIntOr(data["TextSource"]));
     return 1;
 }
 
@@ -166,11 +163,11 @@ int CReqRealPicture::ParseIvs_Leave(const DuzADE::Json::Value& data, tagDEV_EVEN
 
 int CReqRealPicture::ParseAnalogAlarm(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_ANALOGALRM_INFO* record)
 {
-    if (present(data, "SenseMethod")) StrToSenseType(toText(data["SenseMethod"]).c_str(), record->emSensorType);
+    if (present(data, "SenseMethod")) StrToSenseType(CheckedJson::StringOrBoolText(data["SenseMethod"]).c_str(), record->emSensorType);
     record->nStatus = present(data, "status") ? analogStatus(data["status"]) : -1;
-    if (present(data, "value")) record->fValue = jsonread::toFloat(data["value"]);
+    if (present(data, "value")) record->fValue = CheckedJson::FloatOr(data["value"]);
     if (present(data, "time")) {
-        const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(data["time"])));
+        const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(data["time"], 0)));
         record->stuCollectTime = {time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond};
     }
     return 1;
@@ -179,12 +176,12 @@ int CReqRealPicture::ParseAnalogAlarm(const DuzADE::Json::Value& data, tagDEV_EV
 int CReqRealPicture::ParsePicInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_PIC_INFO* record)
 {
     GetJsonTime(data["Time"], record->stuTime);
-    record->nAlarmType = present(data, "Type") ? static_cast<int>(AlarmTypeToInt(toText(data["Type"]).substr(0, 63).c_str())) : 0;
-    record->nSpeed = toInt(data["Speed"]);
-    record->nDisk = toInt(data["Disk"]);
-    record->nPartition = toInt(data["Partition"]);
-    record->nCluster = toInt(data["Cluster"]);
-    record->nSpeedHighLine = toInt(data["SpeedHighLine"]);
+    record->nAlarmType = present(data, "Type") ? static_cast<int>(AlarmTypeToInt(CheckedJson::StringOrBoolText(data["Type"]).substr(0, 63).c_str())) : 0;
+    record->nSpeed = CheckedJson::IntOr(data["Speed"]);
+    record->nDisk = CheckedJson::IntOr(data["Disk"]);
+    record->nPartition = CheckedJson::IntOr(data["Partition"]);
+    record->nCluster = CheckedJson::IntOr(data["Cluster"]);
+    record->nSpeedHighLine = CheckedJson::IntOr(data["SpeedHighLine"]);
     realpicture::readTextAlways(data, "HappenAddress", record->szHappenAddress);
     realpicture::readTextAlways(data, "PicID", record->szPicID);
     realpicture::readTextAlways(data, "Plate", record->szPlate);
@@ -205,8 +202,8 @@ int CReqRealPicture::ParsePtzRresetData(const DuzADE::Json::Value& data, tagDEV_
     realpicture::readTextAlways(data, "Name", record.szName);
     const DuzADE::Json::Value& position = data["Position"];
     if (position.isArray() && position.size() >= 3)
-        for (unsigned int i = 0; i < 3; ++i) record.fPosition[i] = jsonread::toFloat(position[i]);
-    record.nPresetID = toInt(data["PresetID"]);
+        for (unsigned int i = 0; i < 3; ++i) record.fPosition[i] = CheckedJson::FloatOr(position[i]);
+    record.nPresetID = CheckedJson::IntOr(data["PresetID"]);
     return 1;
 }
 
@@ -222,15 +219,15 @@ int CReqRealPicture::ParseRFIDInfoData(const DuzADE::Json::Value& data, tagDEV_E
 
 int CReqRealPicture::ParseCarWeightData(const DuzADE::Json::Value& carWeightInfo, tagNET_CAR_WEIGTH_INFO& out)
 {
-    out.nAxleNum = std::min(toUInt(carWeightInfo["AxleNum"]), 8u);
-    out.nMaxDistance = toUInt(carWeightInfo["MaxDistance"]);
+    out.nAxleNum = std::min(CheckedJson::UIntOr(carWeightInfo["AxleNum"]), 8u);
+    out.nMaxDistance = CheckedJson::UIntOr(carWeightInfo["MaxDistance"]);
     const DuzADE::Json::Value& weights = carWeightInfo["AxleWeightInfo"];
     if (weights.isArray())
-        for (unsigned int i = 0; i < std::min(out.nAxleNum, weights.size()); ++i) out.nAxleWeight[i] = toUInt(weights[i]);
+        for (unsigned int i = 0; i < std::min(out.nAxleNum, weights.size()); ++i) out.nAxleWeight[i] = CheckedJson::UIntOr(weights[i]);
     const DuzADE::Json::Value& lengths = carWeightInfo["AxleLengthInfo"];
     if (lengths.isArray() && out.nAxleNum > 0)
-        for (unsigned int i = 0; i < std::min(out.nAxleNum - 1, lengths.size()); ++i) out.nAxleLength[i] = toUInt(lengths[i]);
-    out.nOverWeight = toUInt(carWeightInfo["OverWeight"]);
+        for (unsigned int i = 0; i < std::min(out.nAxleNum - 1, lengths.size()); ++i) out.nAxleLength[i] = CheckedJson::UIntOr(lengths[i]);
+    out.nOverWeight = CheckedJson::UIntOr(carWeightInfo["OverWeight"]);
     return 1;
 }
 
@@ -267,8 +264,8 @@ int CReqRealPicture::ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data,
     if (present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
     if (present(data, "Custom")) ParseCustomInfo(data["Custom"], record->stuCustomInfo);
     ParsePathInfo(record->stCommInfo, paths);
-    if (data["TriggerType"].isIntegral()) record->nTriggerType = toInt(data["TriggerType"]);
-    record->byPlateTextSource = static_cast<uint8_t>(toUInt(data["TextSource"]));
+    CheckedJson::ToWhole(data["TriggerType"], record->nTriggerType);
+    record->byPlateTextSource = static_cast<uint8_t>(CheckedJson::UIntOr(data["TextSource"]));
     record->byImageIndex = static_cast<uint8_t>(paths.nRepeat);
     record->dwSnapFlagMask = flags;
     record->bEventAction = action;
@@ -299,7 +296,7 @@ int CReqRealPicture::ParseTraffic_PreSnap(const DuzADE::Json::Value& data,
     }
     if (present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
     // Kept within the field: the device's largest status would overflow it.
-    const int64_t status = static_cast<int64_t>(toInt(data["ParkingSpaceStatus"])) + 1;
+    const int64_t status = static_cast<int64_t>(CheckedJson::IntOr(data["ParkingSpaceStatus"])) + 1;
     record->nParkingSpaceStatus = static_cast<int>(std::min<int64_t>(status, INT32_MAX));
     return 1;
 }

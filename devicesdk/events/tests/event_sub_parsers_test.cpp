@@ -163,7 +163,7 @@ TEST(EventSubParsers, AlarmReadersMapTheirWordsAndCutTheirLists)
     parser.ParseAnalogAlarm(data("{'value': 1e300, 'time': 1514764800, 'SenseMethod': 'NoSuchSense'}"), &reading);
     EXPECT_EQ(reading.emSensorType, -1);
     EXPECT_EQ(reading.stuCollectTime.dwYear, 2018u);
-    EXPECT_TRUE(reading.fValue > 3e38f); // saturated, not undefined
+    EXPECT_EQ(reading.fValue, 0.0f); // past a float: the value does not fit
 
     tagDEV_EVENT_ALARM_RFID_INFO rfid{};
     std::string twelve;

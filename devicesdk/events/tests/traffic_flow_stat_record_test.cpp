@@ -68,7 +68,7 @@ TEST(TrafficFlowStatRecord, LaneTablesAndTheDrivingDirectionStop)
     EXPECT_EQ(first.stQueueEnd.ny, -4);
     EXPECT_EQ(first.nDetailState, 6);
     EXPECT_EQ(first.nTricycleVehicles, 2);
-    EXPECT_TRUE(std::isinf(first.fAverageSpeed));
+    EXPECT_EQ(first.fAverageSpeed, 0.0f) << "past a float: the speed does not fit";
     // Two driving-direction elements: the rest of the lane is not read.
     const auto& second = flow(out).stuStates[1];
     EXPECT_EQ(second.emJamState, 0);

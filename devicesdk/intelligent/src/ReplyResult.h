@@ -1,16 +1,10 @@
-// The "result" of an older-style reply: a boolean, or a number read as
-// non-zero; a reply that lacks it leaves the parser's respond type alone, so
-// nobody waiting for it is woken.
+// The "result" of an older-style reply: a flag as CheckedJson reads it (a
+// boolean, or a number read as non-zero); a reply that lacks it leaves the
+// parser's respond type alone, so nobody waiting for it is woken.
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "CheckedJson.h"
-
-inline bool ReplyFlag(const DuzADE::Json::Value& value)
-{
-    if (value.isBool()) return CheckedJson::BoolOr(value);
-    return value.isNumeric() && CheckedJson::DoubleOr(value) != 0;
-}
 
 // Sets the respond type and the result word (1 true, 0 false) when the reply
 // carries "result"; false when it does not.
@@ -19,6 +13,6 @@ bool TakeReplyResult(const DuzADE::Json::Value& root, int respondType, int& resp
 {
     if (!root.isObject() || !root.isMember("result")) return false;
     respond = respondType;
-    result = ReplyFlag(root["result"]) ? 1 : 0;
+    result = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
     return true;
 }

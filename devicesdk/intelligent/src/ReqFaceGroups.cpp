@@ -22,7 +22,7 @@ namespace {
 
 bool resultTrue(const Value& root)
 {
-    const Value& result = jsonread::member(root, "result");
+    const Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && CheckedJson::BoolOr(result);
 }
 
@@ -71,7 +71,7 @@ bool CReqFaceGroupInfo::OnDeserialize(const Value& root)
 
 bool CReqAddFaceRecognitionGroup::OnDeserialize(const Value& root)
 {
-    const Value& id = jsonread::member(jsonread::member(root, "params"), "groupID");
+    const Value& id = CheckedJson::Member(CheckedJson::Member(root, "params"), "groupID");
     if (id.isString()) readFixedText(id, m_out.szGroupId);
     return resultTrue(root);
 }
@@ -107,24 +107,24 @@ bool CReqFindFaceRecognitionGroup::OnSerialize(Value& root)
 
 void CReqFindFaceRecognitionGroup::DeserializeGroupInfo(const Value& value, tagNET_FACERECONGNITION_GROUP_INFO& group)
 {
-    const Value& id = jsonread::member(value, "groupID");
+    const Value& id = CheckedJson::Member(value, "groupID");
     if (id.isString()) readFixedText(id, group.szGroupId);
-    const Value& name = jsonread::member(value, "groupName");
+    const Value& name = CheckedJson::Member(value, "groupName");
     if (name.isString()) readFixedText(name, group.szGroupName);
-    const Value& type = jsonread::member(value, "groupType");
+    const Value& type = CheckedJson::Member(value, "groupType");
     if (type.isString()) {
         group.emFaceDBType = 0;
         ParseFaceDBType(type, group.emFaceDBType);
     }
-    const Value& detail = jsonread::member(value, "groupDetail");
+    const Value& detail = CheckedJson::Member(value, "groupDetail");
     if (detail.isString()) GetJsonString(detail, group.szGroupRemarks, 64, true);
-    const Value& size = jsonread::member(value, "groupSize");
-    if (size.isIntegral()) group.nGroupSize = jsonread::toInt(size);
+    const Value& size = CheckedJson::Member(value, "groupSize");
+    CheckedJson::ToWhole(size, group.nGroupSize);
 }
 
 bool CReqFindFaceRecognitionGroup::OnDeserialize(const Value& root)
 {
-    const Value& list = jsonread::member(jsonread::member(root, "params"), "GroupList");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "GroupList");
     if (list.isArray())
         for (Value::ArrayIndex i = 0; i < list.size(); ++i) {
             tagNET_FACERECONGNITION_GROUP_INFO group{};
@@ -172,14 +172,14 @@ bool CReqFacePersonTypeEdit::OnDeserialize(const Value& root)
 
 bool CReqDeleteFaceRecognitionServerPersonType::OnDeserialize(const Value& root)
 {
-    const Value& code = jsonread::member(jsonread::member(root, "params"), "FailedCode");
+    const Value& code = CheckedJson::Member(CheckedJson::Member(root, "params"), "FailedCode");
     if (code.isString()) readFixedText(code, m_out.szFailedCode);
     return resultTrue(root);
 }
 
 bool CReqGetFaceRecognitionServerPersonType::OnDeserialize(const Value& root)
 {
-    const Value& types = jsonread::member(jsonread::member(root, "params"), "Types");
+    const Value& types = CheckedJson::Member(CheckedJson::Member(root, "params"), "Types");
     if (types.isArray()) {
         const int n = static_cast<int>(std::min<Value::ArrayIndex>(types.size(), 64));
         for (int i = 0; i < n; ++i) readFixedText(types[static_cast<Value::ArrayIndex>(i)], m_out.szTypes[i]);
@@ -224,26 +224,26 @@ int CReqFaceFindState::Deserialize(const char* text, int len)
     const size_t length = len > 0 ? strnlen(text ? text : "", static_cast<size_t>(len)) : (text ? strlen(text) : 0);
     if (!text || !DuzADE::Json::ReadText(text, length, root))
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const Value& result = jsonread::member(root, "result");
+    const Value& result = CheckedJson::Member(root, "result");
     if (!result.isNull()) {
-        m_nRespondType = jsonread::toBool(result) ? 1 : 0;
+        m_nRespondType = jsonread::truthy(result) ? 1 : 0;
         return m_nLastError = m_nRespondType ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
-    const Value& method = jsonread::member(root, "method");
+    const Value& method = CheckedJson::Member(root, "method");
     if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyFaceFindState")
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nLastError = 0;
     if (!m_callback) return 0;
-    const Value& state = jsonread::member(jsonread::member(root, "params"), "state");
+    const Value& state = CheckedJson::Member(CheckedJson::Member(root, "params"), "state");
     const Value::ArrayIndex n = state.isArray() ? state.size() : 0;
     if (n == 0) return 0;
     std::unique_ptr<tagNET_FACE_FIND_STATE[]> entries(new (std::nothrow) tagNET_FACE_FIND_STATE[n]);
     if (!entries) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (Value::ArrayIndex i = 0; i < n; ++i) {
         const Value& entry = state[i];
-        entries[i] = {sizeof(tagNET_FACE_FIND_STATE), jsonread::toInt(jsonread::member(entry, "Token")),
-                      jsonread::toInt(jsonread::member(entry, "Progress")),
-                      jsonread::toInt(jsonread::member(entry, "CurrentCount"))};
+        entries[i] = {sizeof(tagNET_FACE_FIND_STATE), CheckedJson::IntOr(CheckedJson::Member(entry, "Token")),
+                      CheckedJson::IntOr(CheckedJson::Member(entry, "Progress")),
+                      CheckedJson::IntOr(CheckedJson::Member(entry, "CurrentCount"))};
     }
     m_nRespondType = 2;
     PushDelivery delivering(this);

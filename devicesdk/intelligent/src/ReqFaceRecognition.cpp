@@ -19,7 +19,7 @@ const int kMaxCandidates = 20;
 
 bool resultTrue(const Value& root)
 {
-    const Value& result = jsonread::member(root, "result");
+    const Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && CheckedJson::BoolOr(result);
 }
 
@@ -95,16 +95,16 @@ bool CReqDetectFace::OnSerialize(Value& root)
 
 void CReqDetectFace::DeserializePicInfo(const Value& value, QX_PIC_INFO& picture)
 {
-    picture.dwFileLenth = jsonread::toUInt(jsonread::member(value, "Length"));
-    picture.dwOffSet = jsonread::toUInt(jsonread::member(value, "Offset"));
-    picture.wWidth = static_cast<uint16_t>(jsonread::toInt(jsonread::member(value, "Width")));
-    picture.wHeight = static_cast<uint16_t>(jsonread::toInt(jsonread::member(value, "Height")));
+    picture.dwFileLenth = CheckedJson::UIntOr(CheckedJson::Member(value, "Length"));
+    picture.dwOffSet = CheckedJson::UIntOr(CheckedJson::Member(value, "Offset"));
+    picture.wWidth = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(value, "Width")));
+    picture.wHeight = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(value, "Height")));
 }
 
 bool CReqDetectFace::OnDeserialize(const Value& root)
 {
     if (!resultTrue(root)) return false;
-    const Value& faces = jsonread::member(jsonread::member(root, "params"), "imageinfo");
+    const Value& faces = CheckedJson::Member(CheckedJson::Member(root, "params"), "imageinfo");
     if (!faces.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < faces.size(); ++i) {
         QX_PIC_INFO face{};
@@ -152,9 +152,9 @@ bool CReqStartFindFaceDB::OnSerialize(Value& root)
 
 bool CReqStartFindFaceDB::OnDeserialize(const Value& root)
 {
-    const Value& params = jsonread::member(root, "params");
-    if (jsonread::has(params, "token")) m_nToken = jsonread::toUInt(params["token"]);
-    if (jsonread::has(params, "totalCount")) m_nTotalCount = jsonread::toInt(params["totalCount"]);
+    const Value& params = CheckedJson::Member(root, "params");
+    if (CheckedJson::Has(params, "token")) m_nToken = CheckedJson::UIntOr(params["token"]);
+    if (CheckedJson::Has(params, "totalCount")) m_nTotalCount = CheckedJson::IntOr(params["totalCount"]);
     return resultTrue(root);
 }
 
@@ -187,12 +187,12 @@ bool CReqDoFindFaceDB::OnSerialize(Value& root)
 
 bool CReqDoFindFaceDB::OnDeserialize(const Value& root)
 {
-    const Value& results = jsonread::member(jsonread::member(root, "params"), "results");
+    const Value& results = CheckedJson::Member(CheckedJson::Member(root, "params"), "results");
     if (!resultTrue(root) || results.isNull()) return false;
     // A second reply parsed into the same request replaces the first page.
     freeCandidates();
-    m_nFound = jsonread::toInt(jsonread::member(results, "found"));
-    const Value& candidates = jsonread::member(results, "candidates");
+    m_nFound = CheckedJson::IntOr(CheckedJson::Member(results, "found"));
+    const Value& candidates = CheckedJson::Member(results, "candidates");
     if (!candidates.isArray()) return true;
     const Value::ArrayIndex n = std::min<Value::ArrayIndex>(candidates.size(), kMaxCandidates);
     for (Value::ArrayIndex i = 0; i < n; ++i) {
@@ -248,7 +248,7 @@ bool CReqFaceRecognitionMatchTwoImage::OnSerialize(Value& root)
 
 bool CReqFaceRecognitionMatchTwoImage::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !jsonread::has(root, "params")) return false;
-    m_out.nSimilarity = static_cast<int>(jsonread::toUInt(jsonread::member(root["params"], "similarity")));
+    if (!resultTrue(root) || !CheckedJson::Has(root, "params")) return false;
+    m_out.nSimilarity = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(root["params"], "similarity")));
     return true;
 }

@@ -49,7 +49,7 @@ int CReqNumberStat::Deserialize(const char* text, int len)
     case numberstat::kStartFind:
         if (TakeReplyResult(root, 0, m_nRespondType, m_nResult) && root["params"]["token"].isUInt()) {
             m_nToken = CheckedJson::UIntOr(root["params"]["token"]);
-            m_nTotalCount = root["params"]["totalCount"].isInt() ? CheckedJson::IntOr(root["params"]["totalCount"]) : 0;
+            m_nTotalCount = CheckedJson::IntOr(root["params"]["totalCount"]);
         }
         return 1;
     case numberstat::kDoFind:
@@ -66,7 +66,7 @@ int CReqNumberStat::Deserialize(const char* text, int len)
 int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
 {
     const Value& params = root["params"];
-    int found = params["found"].isInt() ? CheckedJson::IntOr(params["found"]) : 0;
+    int found = CheckedJson::IntOr(params["found"]);
     // Only the records the reply carries are kept: a count beyond them would
     // make the device choose the size of an allocation.
     const Value& info = params["info"];
@@ -86,7 +86,7 @@ int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
         const Value& element = info[static_cast<unsigned int>(i)];
         NUMBERSTAT_RECORD& record = m_stuOutput.pstuNumberStat[i];
         record.dwSize = kRecordSize;
-        if (element["Channel"].isInt()) record.nChannelID = CheckedJson::IntOr(element["Channel"]);
+        CheckedJson::ToWhole(element["Channel"], record.nChannelID);
         if (element["RuleName"].isString()) {
             std::string name = CheckedJson::TextOr(element["RuleName"]);
             // The field holds the name's first 32 bytes, without room for a
@@ -107,7 +107,7 @@ int CReqNumberStat::ParseFindNumberStatInfo(const Value& root)
             {"ExitedWithoutHelmet", &record.nExitedWithoutHelmet},
         };
         for (const auto& counter : counters)
-            if (element[counter.first].isInt()) *counter.second = CheckedJson::IntOr(element[counter.first]);
+            CheckedJson::ToWhole(element[counter.first], *counter.second);
     }
     return 1;
 }

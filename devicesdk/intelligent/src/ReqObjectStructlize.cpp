@@ -13,8 +13,6 @@
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
 
-using jsonread::has;
-using jsonread::member;
 using DuzADE::Json::Value;
 
 namespace {
@@ -95,51 +93,51 @@ void readRects(const Value& value, tagNET_RECT* rects, int cap, int& count)
 
 int beltState(const Value& value)
 {
-    const int state = jsonread::toInt(value);
+    const int state = CheckedJson::IntOr(value);
     return state >= 0 && state <= 2 ? state : 0;
 }
 
 void readPerson(const Value& person, tagDEV_PERSON_CONDITION_RESULT_FEATURE_INFO& out)
 {
-    out.emSex = indexOf(member(person, "Sex"), kSex);
-    out.byPhoneCall = static_cast<uint8_t>(jsonread::toInt(member(person, "Call")));
-    out.byHat = static_cast<uint8_t>(jsonread::toInt(member(person, "Hat")));
-    out.byBag = static_cast<uint8_t>(jsonread::toInt(member(person, "Bag")));
-    out.byUmbrella = static_cast<uint8_t>(jsonread::toInt(member(person, "Umbrella")));
-    out.byGlasses = static_cast<uint8_t>(jsonread::toInt(member(person, "Glasses")));
-    out.emEmotion = indexOf(member(person, "Emotion"), kEmotion);
-    JsonColor::parse(member(person, "UpperBodyColor"), out.stuUpperBodyColor);
-    JsonColor::parse(member(person, "LowerBodyColor"), out.stuLowerBodyColor);
+    out.emSex = indexOf(CheckedJson::Member(person, "Sex"), kSex);
+    out.byPhoneCall = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(person, "Call")));
+    out.byHat = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(person, "Hat")));
+    out.byBag = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(person, "Bag")));
+    out.byUmbrella = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(person, "Umbrella")));
+    out.byGlasses = static_cast<uint8_t>(CheckedJson::IntOr(CheckedJson::Member(person, "Glasses")));
+    out.emEmotion = indexOf(CheckedJson::Member(person, "Emotion"), kEmotion);
+    JsonColor::parse(CheckedJson::Member(person, "UpperBodyColor"), out.stuUpperBodyColor);
+    JsonColor::parse(CheckedJson::Member(person, "LowerBodyColor"), out.stuLowerBodyColor);
 }
 
 void readVehicle(const Value& vehicle, tagDEV_VEHICLE_RESULT_FEATURE_INFO& out)
 {
-    readText(member(vehicle, "PlateNumber"), out.szPlateNumber);
-    readText(member(vehicle, "VehicleLogo"), out.szVehicleLogo);
-    JsonColor::parse(member(vehicle, "VehicleColor"), out.stuVehicleColor);
-    JsonColor::parse(member(vehicle, "PlateColor"), out.stuPlateColor);
-    out.nVehicleSubBrand = static_cast<uint16_t>(jsonread::toInt(member(vehicle, "VehicleSubBrand")));
-    out.nVehicleYearModel = static_cast<uint16_t>(jsonread::toInt(member(vehicle, "VehicleYearModel")));
+    readText(CheckedJson::Member(vehicle, "PlateNumber"), out.szPlateNumber);
+    readText(CheckedJson::Member(vehicle, "VehicleLogo"), out.szVehicleLogo);
+    JsonColor::parse(CheckedJson::Member(vehicle, "VehicleColor"), out.stuVehicleColor);
+    JsonColor::parse(CheckedJson::Member(vehicle, "PlateColor"), out.stuPlateColor);
+    out.nVehicleSubBrand = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(vehicle, "VehicleSubBrand")));
+    out.nVehicleYearModel = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(vehicle, "VehicleYearModel")));
     int plate = 0;
-    if (has(vehicle, "PlateCategory")) GetJsonPlateType(vehicle["PlateCategory"], plate);
+    if (CheckedJson::Has(vehicle, "PlateCategory")) GetJsonPlateType(vehicle["PlateCategory"], plate);
     out.emPlateType = plate;
-    out.emDirection = indexOf(member(vehicle, "VehicleDirection"), kDirection);
-    out.emMasterBelt = beltState(member(vehicle, "MasterBelt"));
-    out.emSlaveBelt = beltState(member(vehicle, "SlaveBelt"));
-    JsonRect::parse(member(vehicle, "MasterSunShield"), out.stuMasterSunShield);
-    JsonRect::parse(member(vehicle, "SlaveSunShield"), out.stuSlaveSunShield);
-    readRects(member(vehicle, "VehicleWindow"), out.stuVehicleWindow, 4, out.nVehicleWindowNum);
-    readRects(member(vehicle, "Drop"), out.stuDrop, 4, out.nDropNum);
-    readRects(member(vehicle, "PaperBox"), out.stuPaperBox, 4, out.nPaperBoxNum);
-    readRects(member(vehicle, "Tag"), out.stuTag, 8, out.nTagNum);
+    out.emDirection = indexOf(CheckedJson::Member(vehicle, "VehicleDirection"), kDirection);
+    out.emMasterBelt = beltState(CheckedJson::Member(vehicle, "MasterBelt"));
+    out.emSlaveBelt = beltState(CheckedJson::Member(vehicle, "SlaveBelt"));
+    JsonRect::parse(CheckedJson::Member(vehicle, "MasterSunShield"), out.stuMasterSunShield);
+    JsonRect::parse(CheckedJson::Member(vehicle, "SlaveSunShield"), out.stuSlaveSunShield);
+    readRects(CheckedJson::Member(vehicle, "VehicleWindow"), out.stuVehicleWindow, 4, out.nVehicleWindowNum);
+    readRects(CheckedJson::Member(vehicle, "Drop"), out.stuDrop, 4, out.nDropNum);
+    readRects(CheckedJson::Member(vehicle, "PaperBox"), out.stuPaperBox, 4, out.nPaperBoxNum);
+    readRects(CheckedJson::Member(vehicle, "Tag"), out.stuTag, 8, out.nTagNum);
 }
 
 template <class Object>
 void readSummary(const Value& object, Object& out)
 {
-    const Value& summary = member(object, "Summary");
-    if (has(summary, "person")) readPerson(summary["person"], out.stuPersonInfo);
-    if (has(summary, "vehicle")) readVehicle(summary["vehicle"], out.stuVehicleInfo);
+    const Value& summary = CheckedJson::Member(object, "Summary");
+    if (CheckedJson::Has(summary, "person")) readPerson(summary["person"], out.stuPersonInfo);
+    if (CheckedJson::Has(summary, "vehicle")) readVehicle(summary["vehicle"], out.stuVehicleInfo);
 }
 
 void packPerson(Value& person, const tagDEV_PERSON_CONDITION_RESULT_FEATURE_INFO& in)
@@ -186,7 +184,7 @@ void packVehicle(Value& vehicle, const tagDEV_VEHICLE_CONDITION_FEATURE_INFO& in
 
 bool resultTrue(const Value& root)
 {
-    const Value& result = member(root, "result");
+    const Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && CheckedJson::BoolOr(result);
 }
 
@@ -221,19 +219,19 @@ bool CReqObjectStructlizeDetectPic::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeDetectPic::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !has(root, "params")) return false;
-    const Value& objects = member(root["params"], "objectinfo");
+    if (!resultTrue(root) || !CheckedJson::Has(root, "params")) return false;
+    const Value& objects = CheckedJson::Member(root["params"], "objectinfo");
     if (!objects.isArray()) return true;
     const int count = objects.size() < 16 ? static_cast<int>(objects.size()) : 16;
     m_stuOut.nObjectNum = count;
     for (int i = 0; i < count; ++i) {
         const Value& object = objects[i];
         tagNET_OBJECT_DETECTED_INFO& out = m_stuOut.stuObjects[i];
-        GetJsonPoint(member(object, "Point"), out.stuPoint);
-        out.nHeight = jsonread::toUInt(member(object, "Height"));
-        out.nWidth = jsonread::toUInt(member(object, "Width"));
-        readText(member(object, "Category"), out.szCategory);
-        readText(member(object, "ObjectType"), out.szObjectType);
+        GetJsonPoint(CheckedJson::Member(object, "Point"), out.stuPoint);
+        out.nHeight = CheckedJson::UIntOr(CheckedJson::Member(object, "Height"));
+        out.nWidth = CheckedJson::UIntOr(CheckedJson::Member(object, "Width"));
+        readText(CheckedJson::Member(object, "Category"), out.szCategory);
+        readText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
         readSummary(object, out);
     }
     return true;
@@ -286,9 +284,9 @@ bool CReqObjectStructlizeAttachStartDBFind::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeAttachStartDBFind::OnDeserialize(const Value& root)
 {
-    const Value& params = member(root, "params");
-    if (has(params, "token")) m_stuOut.nToken = jsonread::toUInt(params["token"]);
-    if (has(params, "totalCount")) m_stuOut.nTotalCount = jsonread::toInt(params["totalCount"]);
+    const Value& params = CheckedJson::Member(root, "params");
+    if (CheckedJson::Has(params, "token")) m_stuOut.nToken = CheckedJson::UIntOr(params["token"]);
+    if (CheckedJson::Has(params, "totalCount")) m_stuOut.nTotalCount = CheckedJson::IntOr(params["totalCount"]);
     return resultTrue(root);
 }
 
@@ -320,34 +318,34 @@ bool CReqObjectStructlizeDoDBFind::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeDoDBFind::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !has(root, "params") || !has(root["params"], "results")) return false;
+    if (!resultTrue(root) || !CheckedJson::Has(root, "params") || !CheckedJson::Has(root["params"], "results")) return false;
     const Value& results = root["params"]["results"];
-    m_stuOut.nFound = jsonread::toInt(member(results, "found"));
-    const Value& objects = member(results, "objectinfo");
+    m_stuOut.nFound = CheckedJson::IntOr(CheckedJson::Member(results, "found"));
+    const Value& objects = CheckedJson::Member(results, "objectinfo");
     if (!objects.isArray()) return true;
     const int count = objects.size() < 16 ? static_cast<int>(objects.size()) : 16;
     m_stuOut.nObjectNum = count;
     for (int i = 0; i < count; ++i) {
         const Value& object = objects[i];
         tagNET_DODBFIND_OBJECT_DETECTED_INFO& out = m_stuOut.stuObjects[i];
-        out.nChannel = jsonread::toUInt(member(object, "Channel"));
-        readText(member(object, "Category"), out.szCategory);
-        readText(member(object, "ObjectType"), out.szObjectType);
-        const Value& images = member(object, "Image");
+        out.nChannel = CheckedJson::UIntOr(CheckedJson::Member(object, "Channel"));
+        readText(CheckedJson::Member(object, "Category"), out.szCategory);
+        readText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
+        const Value& images = CheckedJson::Member(object, "Image");
         if (images.isArray()) {
             out.nImageNum = images.size() < 4 ? static_cast<int>(images.size()) : 4;
             for (int j = 0; j < out.nImageNum; ++j) {
                 const Value& image = images[j];
                 tagDEV_IMAGE_RESULT_FEATURE_INFO& picture = out.stuImage[j];
-                picture.nSimilarity = jsonread::toUInt(member(image, "Similarity"));
-                picture.nObjectOffset = jsonread::toUInt(member(image, "ObjectOffset"));
-                picture.nObjectLength = jsonread::toUInt(member(image, "ObjectLength"));
-                picture.nSceneOffset = jsonread::toUInt(member(image, "SceneOffset"));
-                picture.nSceneLength = jsonread::toUInt(member(image, "SceneLength"));
-                JsonTime::parse(member(image, "Time"), picture.stuTime);
-                readText(member(image, "ObjectFilePath"), picture.szObjectFilePath);
-                readText(member(image, "SceneFilePath"), picture.szSceneFilePath);
-                JsonRect::parse(member(image, "ObjectRect"), picture.stuObjectRect);
+                picture.nSimilarity = CheckedJson::UIntOr(CheckedJson::Member(image, "Similarity"));
+                picture.nObjectOffset = CheckedJson::UIntOr(CheckedJson::Member(image, "ObjectOffset"));
+                picture.nObjectLength = CheckedJson::UIntOr(CheckedJson::Member(image, "ObjectLength"));
+                picture.nSceneOffset = CheckedJson::UIntOr(CheckedJson::Member(image, "SceneOffset"));
+                picture.nSceneLength = CheckedJson::UIntOr(CheckedJson::Member(image, "SceneLength"));
+                JsonTime::parse(CheckedJson::Member(image, "Time"), picture.stuTime);
+                readText(CheckedJson::Member(image, "ObjectFilePath"), picture.szObjectFilePath);
+                readText(CheckedJson::Member(image, "SceneFilePath"), picture.szSceneFilePath);
+                JsonRect::parse(CheckedJson::Member(image, "ObjectRect"), picture.stuObjectRect);
             }
         }
         readSummary(object, out);
@@ -369,7 +367,7 @@ bool CReqObjectStructlizeStopDBFind::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeStopDBFind::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 CReqObjectStructlizeAttachFindState::CReqObjectStructlizeAttachFindState() : IREQ("ObjectStructlize.attachFindState")
@@ -410,17 +408,17 @@ int CReqObjectStructlizeAttachFindState::Deserialize(const char* text, int len)
 
 bool CReqObjectStructlizeAttachFindState::OnDeserialize(const Value& root)
 {
-    const std::string method = jsonread::toText(member(root, "method"));
+    const std::string method = CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method"));
     if (method.empty()) {
         m_nRespondType = 1;
-        return jsonread::toBool(member(root, "result"));
+        return jsonread::truthy(CheckedJson::Member(root, "result"));
     }
     // Only the reply may wake the waiting attach.
     m_nRespondType = 0;
     if (method != "client.notifyStructlizeFindState") return true;
-    if (!has(root, "params") || !m_stuIn.cbFindState) return false;
+    if (!CheckedJson::Has(root, "params") || !m_stuIn.cbFindState) return false;
     m_nRespondType = 2;
-    const Value& states = member(root["params"], "state");
+    const Value& states = CheckedJson::Member(root["params"], "state");
     const int count = states.isArray() ? static_cast<int>(states.size()) : 0;
     if (count <= 0) return true;
     std::unique_ptr<tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO[]> entries(
@@ -429,9 +427,9 @@ bool CReqObjectStructlizeAttachFindState::OnDeserialize(const Value& root)
     for (int i = 0; i < count; ++i) {
         const Value& state = states[i];
         entries[i].dwSize = sizeof entries[i];
-        entries[i].nToken = jsonread::toInt(member(state, "Token"));
-        entries[i].nProgress = jsonread::toInt(member(state, "Progress"));
-        entries[i].nCurrentCount = jsonread::toInt(member(state, "CurrentCount"));
+        entries[i].nToken = CheckedJson::IntOr(CheckedJson::Member(state, "Token"));
+        entries[i].nProgress = CheckedJson::IntOr(CheckedJson::Member(state, "Progress"));
+        entries[i].nCurrentCount = CheckedJson::IntOr(CheckedJson::Member(state, "CurrentCount"));
     }
     PushDelivery delivering(this);
     m_stuIn.cbFindState(m_lLoginID, m_lAttachHandle, entries.get(), count, m_stuIn.dwUser);

@@ -19,8 +19,8 @@ int CParkingControlAttachBase::Deserialize(const char* text, int len)
     // A refused attach reports nothing usable: its opener's wait runs out.
     Value root;
     const int answer = readAttachMessage(text, len, m_notice, root);
-    if (answer == 0 && root["params"].isObject() && jsonread::has(root["params"], "SID"))
-        m_nSID = jsonread::toUInt(root["params"]["SID"]);
+    if (answer == 0 && root["params"].isObject() && CheckedJson::Has(root["params"], "SID"))
+        m_nSID = CheckedJson::UIntOr(root["params"]["SID"]);
     if (answer != kPush) return answer;
     PushDelivery delivering(this);
     onNotice(root["params"]);
@@ -81,10 +81,10 @@ void CReqParkInfoAttach::onNotice(const Value& params)
         const Value& item = info[i];
         if (!item.isObject()) continue;
         GetJsonString(item["ParkNo"], entry.szParkNo, sizeof entry.szParkNo, true);
-        const std::string state = item["State"].isString() ? CheckedJson::TextOr(item["State"]) : "";
+        const std::string state = CheckedJson::StringOrBoolText(item["State"]);
         entry.emState = state == "Park" ? 1 : state == "NoPark" ? 2 : 0;
-        entry.nScreenIndex = jsonread::toUInt(item["ScreenIndex"]);
-        entry.nFreeParkNum = jsonread::toUInt(item["FreeParkNum"]);
+        entry.nScreenIndex = CheckedJson::UIntOr(item["ScreenIndex"]);
+        entry.nFreeParkNum = CheckedJson::UIntOr(item["FreeParkNum"]);
     }
     m_nRespondType = 2;
     m_in.cbCallBack(m_lLogin, m_lAttach, entries.get(), count * static_cast<int>(sizeof(tagNET_PARK_INFO_ITEM)),

@@ -31,7 +31,7 @@ void ParseCarPassItem(const Value& item, tagNET_CAR_PASS_ITEM& record)
     record.dwSize = sizeof record;
     if (!item.isObject()) return;
     if (item["Time"].isString()) JsonTime::parse(item["Time"], record.stuTime);
-    if (item.isMember("CardNo")) record.dwCardNo = jsonread::toUInt(item["CardNo"]);
+    if (item.isMember("CardNo")) record.dwCardNo = CheckedJson::UIntOr(item["CardNo"]);
     if (item["CardType"].isString()) record.emCardType = CardTypeOf(CheckedJson::TextPtr(item["CardType"]));
     if (item["Flag"].isString()) record.emFlag = CheckedJson::TextOr(item["Flag"]) == "Normal" ? 0 : 1;
 }
@@ -55,9 +55,9 @@ bool CReqParkingControlStartFind::OnSerialize(Value& root)
 bool CReqParkingControlStartFind::OnDeserialize(const Value& root)
 {
     const Value& params = root["params"];
-    if (jsonread::has(params, "token")) m_nToken = jsonread::toInt(params["token"]);
-    if (jsonread::has(params, "totalCount")) m_nTotalCount = jsonread::toInt(params["totalCount"]);
-    return jsonread::toBool(root["result"]);
+    if (CheckedJson::Has(params, "token")) m_nToken = CheckedJson::IntOr(params["token"]);
+    if (CheckedJson::Has(params, "totalCount")) m_nTotalCount = CheckedJson::IntOr(params["totalCount"]);
+    return jsonread::truthy(root["result"]);
 }
 
 void CReqParkingControlStartFind::InterfaceParamConvert(const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* from,
@@ -94,11 +94,11 @@ bool CReqParkingControlDoFind::OnSerialize(Value& root)
 
 bool CReqParkingControlDoFind::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     const Value& params = root["params"];
-    const unsigned int found = params.isObject() ? jsonread::toUInt(params["found"]) : 0;
+    const unsigned int found = params.isObject() ? CheckedJson::UIntOr(params["found"]) : 0;
     if (found == 0) return true;
-    if (!jsonread::has(params, "items")) return false;
+    if (!CheckedJson::Has(params, "items")) return false;
     dropRecords();
     const Value& items = params["items"];
     const unsigned int count = items.isArray() ? std::min(found, items.size()) : 0;
@@ -153,5 +153,5 @@ bool CReqParkingControlStopFind::OnSerialize(Value& root)
 
 bool CReqParkingControlStopFind::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }

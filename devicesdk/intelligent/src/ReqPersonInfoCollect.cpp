@@ -40,29 +40,29 @@ bool readJson(const char* text, int len, int jsonLength, Value& root)
 
 void fillPerson(const Value& params, tagNET_PERSON_COLLECT_INFO& person)
 {
-    person.nSID = jsonread::toUInt(jsonread::member(params, "SID"));
-    const Value& info = jsonread::member(params, "info");
-    person.nPicLength = jsonread::toUInt(jsonread::member(info, "PicLength"));
-    readFixedText(jsonread::member(info, "UserID"), person.szUserID);
-    const Value& faces = jsonread::member(info, "FaceData");
+    person.nSID = CheckedJson::UIntOr(CheckedJson::Member(params, "SID"));
+    const Value& info = CheckedJson::Member(params, "info");
+    person.nPicLength = CheckedJson::UIntOr(CheckedJson::Member(info, "PicLength"));
+    readFixedText(CheckedJson::Member(info, "UserID"), person.szUserID);
+    const Value& faces = CheckedJson::Member(info, "FaceData");
     const int faceCount = faces.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(faces.size(), 20)) : 0;
     person.nFaceDataNum = faceCount;
     for (int i = 0; i < faceCount; ++i) readFixedText(faces[static_cast<Value::ArrayIndex>(i)], person.szFaceData[i]);
-    readFixedText(jsonread::member(info, "Password"), person.szPassword);
-    readFixedText(jsonread::member(info, "CardNo"), person.szCardNo);
+    readFixedText(CheckedJson::Member(info, "Password"), person.szPassword);
+    readFixedText(CheckedJson::Member(info, "CardNo"), person.szCardNo);
     // The card name is the value's styled text (quotes and line break
     // included), as devices and their clients have always exchanged it.
-    if (jsonread::has(info, "CardName")) {
+    if (CheckedJson::Has(info, "CardName")) {
         const std::string styled = info["CardName"].toStyledString();
         strncpy(person.szCardName, styled.c_str(), sizeof person.szCardName - 1);
     }
-    const Value& prints = jsonread::member(info, "FingerprintInfo");
+    const Value& prints = CheckedJson::Member(info, "FingerprintInfo");
     const int printCount = prints.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(prints.size(), 10)) : 0;
     person.nFingerprintNum = printCount;
     for (int i = 0; i < printCount; ++i) {
         const Value& print = prints[static_cast<Value::ArrayIndex>(i)];
-        readFixedText(jsonread::member(print, "FingerprintData"), person.stuFingerprints[i].szFingerprintData);
-        person.stuFingerprints[i].nIndex = jsonread::toUInt(jsonread::member(print, "Index"));
+        readFixedText(CheckedJson::Member(print, "FingerprintData"), person.stuFingerprints[i].szFingerprintData);
+        person.stuFingerprints[i].nIndex = CheckedJson::UIntOr(CheckedJson::Member(print, "Index"));
     }
 }
 
@@ -90,10 +90,10 @@ int CAttachPersonInfoCollect::Deserialize(const char* text, int len)
     if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& result = root["result"];
     if (!result.isNull()) {
-        m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-        const Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
+        m_nRespondType = jsonread::truthy(result) ? 1 : 0;
+        const Value& sid = CheckedJson::Member(CheckedJson::Member(root, "params"), "SID");
         if (!m_nRespondType || sid.isNull()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        m_nSID = jsonread::toUInt(sid);
+        m_nSID = CheckedJson::UIntOr(sid);
         return 0;
     }
     const Value& method = root["method"];
@@ -126,6 +126,6 @@ int CDetachPersonInfoCollect::Deserialize(const char* text, int len)
 {
     Value root;
     if (!readJson(text, len, m_nJsonLength, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (!root["result"].isNull()) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nLastError = m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -68,7 +68,7 @@ int CReqTrafficFluxStat::ParseFluxStatInfo(const Value& root)
 int CReqTrafficFluxStat::ParseOldFluxStatInfo(const Value& root)
 {
     const Value& params = root["params"];
-    m_nFoundCount = params["found"].isInt() ? CheckedJson::IntOr(params["found"]) : 0;
+    m_nFoundCount = CheckedJson::IntOr(params["found"]);
     // Only the entries the reply carries are kept: a count beyond them would
     // make the device choose the size of an allocation.
     const Value& entries = params["info"];

@@ -37,7 +37,7 @@ int CGetParkingSpaceStatus::Deserialize(const char* text, int len)
     m_nLastError = 0;
     Value root;
     if (!readMessage(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     // A refusal answers 0 with respond type 0: the caller decides by the respond type.
     if (!m_nRespondType || !m_pOut) return m_nLastError;
     const int capacity = std::max(0, m_pOut->nMaxStatus);
@@ -54,8 +54,8 @@ int CGetParkingSpaceStatus::Deserialize(const char* text, int len)
         record.dwSize = sizeof record;
         const Value& item = status[i];
         if (!item.isObject()) continue;
-        if (!item["Lane"].isNull()) record.nLane = jsonread::toInt(item["Lane"]);
-        if (!item["PictureId"].isNull()) record.nPictureId = jsonread::toUInt(item["PictureId"]);
+        if (!item["Lane"].isNull()) record.nLane = CheckedJson::IntOr(item["Lane"]);
+        if (!item["PictureId"].isNull()) record.nPictureId = CheckedJson::UIntOr(item["PictureId"]);
         Value car = item["TrafficCar"];
         if (!car.isNull()) ParseStrtoTrafficCar(car, &record.stuTrafficCar);
         // The reader makes the address texts; this request owns them, also

@@ -33,8 +33,6 @@ Value point(const tagNET_VA_POINT& p)
     return value;
 }
 
-int intOf(const Value& value) { return value.isInt() ? CheckedJson::IntOr(value) : 0; }
-
 const char* word(int value, const char* one, const char* two)
 {
     return value == 1 ? one : value == 2 ? two : "Unknown";
@@ -182,18 +180,18 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
         m_bResult = !result.isInt64() || CheckedJson::Int64Or(result) >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
-        m_bResult = ReplyFlag(result) ? 1 : 0;
+        m_bResult = CheckedJson::BoolOr(result) ? 1 : 0;
     if (!m_bResult) return 1;
     *static_cast<uint32_t*>(m_pStructure) = outputSize(m_nOperation);
     const Value& params = root["params"];
-    if (m_nOperation == videoanalyse::kScreenPoints && jsonread::has(params, "length")) {
+    if (m_nOperation == videoanalyse::kScreenPoints && CheckedJson::Has(params, "length")) {
         static_cast<tagNET_OUT_CALIBRATE_BY_POINTS*>(m_pStructure)->dlength =
-            params["length"].isNumeric() ? CheckedJson::DoubleOr(params["length"]) : 0;
-    } else if (m_nOperation == videoanalyse::kMetricLength && jsonread::has(params, "end")) {
+            CheckedJson::DoubleOr(params["length"]);
+    } else if (m_nOperation == videoanalyse::kMetricLength && CheckedJson::Has(params, "end")) {
         auto* out = static_cast<tagNET_OUT_CALIBRATE_BY_LENGTH*>(m_pStructure);
-        out->stuEndPoint.nx = static_cast<int16_t>(intOf(params["end"][0u]));
-        out->stuEndPoint.ny = static_cast<int16_t>(intOf(params["end"][1u]));
-    } else if (m_nOperation == videoanalyse::kGetOptions && jsonread::has(params, "options")) {
+        out->stuEndPoint.nx = static_cast<int16_t>(CheckedJson::IntOr(params["end"][0u]));
+        out->stuEndPoint.ny = static_cast<int16_t>(CheckedJson::IntOr(params["end"][1u]));
+    } else if (m_nOperation == videoanalyse::kGetOptions && CheckedJson::Has(params, "options")) {
         auto* out = static_cast<tagNET_OUT_GET_INTERNAL_OPTIONS*>(m_pStructure);
         const Value& options = params["options"];
         // The caller's array holds as many elements as the count said on entry.
@@ -202,14 +200,14 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
         for (int i = 0; i < count; ++i) {
             const Value& element = options[static_cast<unsigned int>(i)];
             tagNET_INTERNAL_OPTION& option = out->pstuOption[i];
-            if (jsonread::has(element, "Index")) option.nIndex = intOf(element["Index"]);
+            if (CheckedJson::Has(element, "Index")) option.nIndex = CheckedJson::IntOr(element["Index"]);
             if (element["Key"].isString() && option.pszKey) {
                 const std::string key = CheckedJson::TextOr(element["Key"]);
                 memcpy(option.pszKey, key.data(), std::min<size_t>(key.size(), option.nKeyBufSize));
             }
-            if (jsonread::has(element, "Value")) option.nValue = intOf(element["Value"]);
-            if (jsonread::has(element, "MinValue")) option.nMinValue = intOf(element["MinValue"]);
-            if (jsonread::has(element, "MaxValue")) option.nMaxValue = intOf(element["MaxValue"]);
+            if (CheckedJson::Has(element, "Value")) option.nValue = CheckedJson::IntOr(element["Value"]);
+            if (CheckedJson::Has(element, "MinValue")) option.nMinValue = CheckedJson::IntOr(element["MinValue"]);
+            if (CheckedJson::Has(element, "MaxValue")) option.nMaxValue = CheckedJson::IntOr(element["MaxValue"]);
         }
         out->nRetOptionNum = count;
     }
@@ -218,8 +216,8 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
 
 void ParsePicInfoEx2(const Value& value, tagQX_PIC_INFO_EXX& info)
 {
-    if (value["Offset"].isIntegral()) info.dwOffSet = value["Offset"].isUInt() ? CheckedJson::UIntOr(value["Offset"]) : 0;
-    if (value["Length"].isIntegral()) info.dwFileLenth = value["Length"].isUInt() ? CheckedJson::UIntOr(value["Length"]) : 0;
+    if (value["Offset"].isIntegral()) info.dwOffSet = CheckedJson::UIntOr(value["Offset"]);
+    if (value["Length"].isIntegral()) info.dwFileLenth = CheckedJson::UIntOr(value["Length"]);
     if (value["Width"].isInt()) info.wWidth = static_cast<uint16_t>(CheckedJson::IntOr(value["Width"]));
     if (value["Height"].isInt()) info.wHeight = static_cast<uint16_t>(CheckedJson::IntOr(value["Height"]));
     if (value["FilePath"].isString()) {

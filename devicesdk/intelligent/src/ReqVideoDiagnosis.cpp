@@ -50,14 +50,14 @@ const Detection* detectionNamed(const std::string& name)
 // An enumeration word, cut as the fixed 260-byte buffer it is read through.
 std::string word(const Value& value)
 {
-    std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    std::string text = CheckedJson::StringOrBoolText(value);
     if (text.size() > kTextLimit - 1) text.resize(kTextLimit - 1);
     return text;
 }
 
 void setInt(const Value& value, int& out)
 {
-    if (value.isInt()) out = CheckedJson::IntOr(value);
+    CheckedJson::ToWhole(value, out);
 }
 
 void copyText(const std::string& text, char* out, size_t capacity)
@@ -187,7 +187,7 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     if (isAttach(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
         } else {
             m_nRespondType = 1;
             ParseVideoDiagnosisResult(root);
@@ -195,22 +195,22 @@ int CReqVideoDiagnosis::Deserialize(const char* text, int len)
     } else if (isStartFind(type)) {
         if (hasResult && m_pOutput) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
             const Value& params = root["params"];
-            if (params["token"].isUInt()) m_nToken = CheckedJson::UIntOr(params["token"]);
+            CheckedJson::ToWhole(params["token"], m_nToken);
             if (params["totalCount"].isUInt())
                 static_cast<tagNET_OUT_FIND_DIAGNOSIS*>(m_pOutput)->dwTotalCount = CheckedJson::UIntOr(params["totalCount"]);
         }
     } else if (isDoFind(type)) {
         if (hasResult) {
             m_nRespondType = 1;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
             ParseOldVDResult(root);
         }
     } else if (isStopFind(type)) {
         if (hasResult) {
             m_nRespondType = 0;
-            m_nResult = ReplyFlag(root["result"]) ? 1 : 0;
+            m_nResult = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
         }
     } else {
         return 0;
@@ -229,13 +229,13 @@ void CReqVideoDiagnosis::ParseResultState(int& state, const char* text)
 
 int CReqVideoDiagnosis::ParseOneDetection(const std::string& name, const Value& detail, void* out)
 {
-    if (!out || detail.isNull() || !detail.isObject() || !jsonread::has(detail, name.c_str())) return 0;
+    if (!out || detail.isNull() || !detail.isObject() || !CheckedJson::Has(detail, name.c_str())) return 0;
     const Detection* detection = detectionNamed(name);
     if (!detection) return 0;
     const Value& value = detail[name];
     auto state = [&](int& field) {
         field = 0;
-        if (jsonread::has(value, "State")) ParseResultState(field, word(value["State"]).c_str());
+        if (CheckedJson::Has(value, "State")) ParseResultState(field, word(value["State"]).c_str());
     };
     switch (detection->shape) {
     case Shape::Level: {
@@ -284,7 +284,7 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         {"Project", &info->stProject}, {"Task", &info->stTask}, {"Profile", &info->stProfile},
         {"Device", &info->stDeviceID}};
     for (const auto& text : texts) {
-        const std::string content = value[text.first].isString() ? CheckedJson::TextOr(value[text.first]) : std::string();
+        const std::string content = CheckedJson::StringOrBoolText(value[text.first]);
         if (allocate) {
             const size_t wanted = content.size() + 1;
             NetArrayInit(*text.second, static_cast<int>(wanted < kTextLimit ? wanted : kTextLimit));
@@ -292,8 +292,8 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         if (text.second->pArray && text.second->dwArrayLen > 0)
             copyText(content, text.second->pArray, text.second->dwArrayLen);
     }
-    if (jsonread::has(value, "StartTime")) JsonTime::parse(value["StartTime"], info->stStartTime);
-    if (jsonread::has(value, "EndTime")) JsonTime::parse(value["EndTime"], info->stEndTime);
+    if (CheckedJson::Has(value, "StartTime")) JsonTime::parse(value["StartTime"], info->stStartTime);
+    if (CheckedJson::Has(value, "EndTime")) JsonTime::parse(value["EndTime"], info->stEndTime);
     setInt(value["VideoChannel"], info->nVideoChannelID);
     std::string stream = word(value["VideoStream"]), result = word(value["ResultType"]);
     std::string collectivity = word(value["CollectivityState"]), cause = word(value["FailedCause"]);
@@ -306,7 +306,7 @@ void CReqVideoDiagnosis::ParseVDCommonInfo(const Value& value, tagNET_VIDEODIAGN
         info->emFailedCause = ParseFailedCause(&cause[0]);
         parseJsonNodeToStr(value["FailedCause"], info->szFailedCode, sizeof info->szFailedCode);
     }
-    copyText(value["ResultAddress"].isString() ? CheckedJson::TextOr(value["ResultAddress"]) : std::string(),
+    copyText(CheckedJson::StringOrBoolText(value["ResultAddress"]),
              info->szResultAddress, sizeof info->szResultAddress);
     setInt(value["FrameRate"], info->nFrameRate);
     setInt(value["FrameWidth"], info->nFrameWidth);
@@ -364,7 +364,7 @@ void CReqVideoDiagnosis::ParseOldVDResult(const Value& root)
     const Value& params = root["params"];
     const Value& found = params["found"];
     if (found.isNull()) return;
-    const unsigned int reported = found.isUInt() ? CheckedJson::UIntOr(found) : 0;
+    const unsigned int reported = CheckedJson::UIntOr(found);
     const unsigned int capacity = out->nInputNum > 0 ? static_cast<unsigned int>(out->nInputNum) : 0;
     const unsigned int returned = reported < capacity ? reported : capacity;
     out->nReturnNum = static_cast<int>(returned);
@@ -403,7 +403,7 @@ bool CReqStartRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }
+bool CReqStartRealTimeProject::OnDeserialize(const Value& root) { return CheckedJson::BoolOr(root["result"]); }
 
 void CReqStopRealTimeProject::SetRequestInfo(const tagReqPublicParam& param, const char* description)
 {
@@ -428,4 +428,4 @@ bool CReqStopRealTimeProject::OnSerialize(Value& root)
     return true;
 }
 
-bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return ReplyFlag(root["result"]); }
+bool CReqStopRealTimeProject::OnDeserialize(const Value& root) { return CheckedJson::BoolOr(root["result"]); }

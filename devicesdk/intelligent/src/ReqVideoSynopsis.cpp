@@ -24,8 +24,8 @@ void packTaskIds(Value& array, const uint32_t* ids, uint32_t count)
 
 bool resultTrue(const Value& root)
 {
-    const Value& result = jsonread::member(root, "result");
-    return !result.isNull() && jsonread::toBool(result);
+    const Value& result = CheckedJson::Member(root, "result");
+    return !result.isNull() && jsonread::truthy(result);
 }
 
 // Task ids of a reply into the caller's array, at most `capacity`.
@@ -34,7 +34,7 @@ void readTaskIds(const Value& ids, Out& out, uint32_t n)
 {
     out.nTaskIDCount = n;
     if (!out.pnTaskID) return;
-    for (uint32_t i = 0; i < n; ++i) out.pnTaskID[i] = jsonread::toUInt(ids[i]);
+    for (uint32_t i = 0; i < n; ++i) out.pnTaskID[i] = CheckedJson::UIntOr(ids[i]);
 }
 
 } // namespace
@@ -162,8 +162,8 @@ int CReqVideoSynopsis::Deserialize(const char* text, int len)
     case st::kResumeReply:
     case st::kRemoveReply:
     case st::kAddFileReply:
-        if (!jsonread::has(root, "result") || root["result"].isNull()) return 0;
-        m_bResult = jsonread::toBool(root["result"]);
+        if (!CheckedJson::Has(root, "result") || root["result"].isNull()) return 0;
+        m_bResult = jsonread::truthy(root["result"]);
         return m_bResult ? 1 : 0;
     case st::kFindTaskReply:
     case st::kFindObjectReply: return readQueryReply(root);
@@ -176,14 +176,14 @@ int CReqVideoSynopsis::Deserialize(const char* text, int len)
 int CReqVideoSynopsis::readTaskReply(const Value& root)
 {
     if (!resultTrue(root) || !m_pOut) return 0;
-    const Value& params = jsonread::member(root, "params");
+    const Value& params = CheckedJson::Member(root, "params");
     if (m_nSubType == st::kSynoInfoReply) {
         auto* out = static_cast<tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK*>(m_pOut);
-        out->nFiltID = jsonread::toUInt(jsonread::member(params, "filtID"));
-        out->nTime = jsonread::toUInt(jsonread::member(params, "time"));
+        out->nFiltID = CheckedJson::UIntOr(CheckedJson::Member(params, "filtID"));
+        out->nTime = CheckedJson::UIntOr(CheckedJson::Member(params, "time"));
         return 1;
     }
-    const Value& ids = jsonread::member(params, "taskID");
+    const Value& ids = CheckedJson::Member(params, "taskID");
     const uint32_t size = ids.isArray() ? ids.size() : 0;
     if (m_nSubType == st::kAddReply) {
         auto* out = static_cast<tagNET_OUT_ADD_VIDEOSYNOPSIS*>(m_pOut);

@@ -15,7 +15,7 @@ namespace {
 template <size_t N>
 void copyText(const Value& value, char (&out)[N])
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     const size_t n = text.size() < N - 1 ? text.size() : N - 1;
     memcpy(out, text.data(), n);
     out[n] = '\0';
@@ -100,8 +100,8 @@ bool CReqVideoTalkPeerStateNotify::OnDeserialize(const Value& root)
     if (m_stState.emTalkState == 3 && talkback.isObject()) {
         const Value& audio = talkback["Audio"]["AudioPort"];
         const Value& video = talkback["Video"]["VideoPort"];
-        m_stState.nAudioPort = audio.isInt() ? CheckedJson::IntOr(audio) : 0;
-        m_stState.nVideoPort = video.isInt() ? CheckedJson::IntOr(video) : 0;
+        m_stState.nAudioPort = CheckedJson::IntOr(audio);
+        m_stState.nVideoPort = CheckedJson::IntOr(video);
         copyText(talkback["MediaAddr"], m_stState.szMediaAddr);
     }
     return true;

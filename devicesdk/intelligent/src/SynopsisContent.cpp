@@ -56,7 +56,7 @@ std::string timeOfDay(const NET_TIME& time)
 
 uint32_t colourOf(const Value& value)
 {
-    auto byte = [&](Value::ArrayIndex i) { return jsonread::toUInt(value.isArray() ? value[i] : Value()); };
+    auto byte = [&](Value::ArrayIndex i) { return CheckedJson::UIntOr(value.isArray() ? value[i] : Value()); };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
@@ -236,7 +236,7 @@ bool CReqVideoSynopsis::DeserializeRuleInfo(const Value& value, tagNET_VIDEOSYNO
     if (!rule) return true;
     if (rule->pszDetailRule) {
         Value table;
-        table["params"]["table"] = jsonread::member(value, "DetailRule");
+        table["params"]["table"] = CheckedJson::Member(value, "DetailRule");
         const std::string text = DuzADE::Json::WriteText(table);
         // Cut to leave room for the text's end.
         if (rule->nBufferLen > 0) {
@@ -245,23 +245,23 @@ bool CReqVideoSynopsis::DeserializeRuleInfo(const Value& value, tagNET_VIDEOSYNO
             rule->pszDetailRule[kept] = '\0';
         }
     }
-    const Value& output = jsonread::member(value, "OutputType");
+    const Value& output = CheckedJson::Member(value, "OutputType");
     if (output.isArray() && output.size() == 2) {
         rule->byOutputType = 3;
     } else if (output.isArray() && output.size() == 1) {
-        const std::string kind = jsonread::toText(output[0u]);
+        const std::string kind = CheckedJson::StringOrBoolText(output[0u]);
         if (kind == "VideoSummary") rule->byOutputType = 1;
         else if (kind == "SynopsisVideo") rule->byOutputType = 2;
     }
-    rule->byDensity = static_cast<uint8_t>(jsonread::toUInt(jsonread::member(value, "Density")));
-    rule->byTime = static_cast<uint8_t>(jsonread::toUInt(jsonread::member(value, "Time")));
-    rule->bShowTime = jsonread::toBool(jsonread::member(value, "EnableShowTime")) ? 1 : 0;
-    rule->bShowBox = jsonread::toBool(jsonread::member(value, "EnableShowBox")) ? 1 : 0;
-    rule->bEnableRecordResult = jsonread::toBool(jsonread::member(value, "EnableRecordResult")) ? 1 : 0;
-    rule->bMaximize = jsonread::toInt(jsonread::member(value, "EnableMaximizeUsedCPU"));
-    rule->bSmoothBorder = jsonread::toInt(jsonread::member(value, "EnableSmoothBorder"));
-    if (jsonread::has(value, "Resolution")) {
-        const std::string resolution = jsonread::toText(value["Resolution"]);
+    rule->byDensity = static_cast<uint8_t>(CheckedJson::UIntOr(CheckedJson::Member(value, "Density")));
+    rule->byTime = static_cast<uint8_t>(CheckedJson::UIntOr(CheckedJson::Member(value, "Time")));
+    rule->bShowTime = jsonread::truthy(CheckedJson::Member(value, "EnableShowTime")) ? 1 : 0;
+    rule->bShowBox = jsonread::truthy(CheckedJson::Member(value, "EnableShowBox")) ? 1 : 0;
+    rule->bEnableRecordResult = jsonread::truthy(CheckedJson::Member(value, "EnableRecordResult")) ? 1 : 0;
+    rule->bMaximize = CheckedJson::IntOr(CheckedJson::Member(value, "EnableMaximizeUsedCPU"));
+    rule->bSmoothBorder = CheckedJson::IntOr(CheckedJson::Member(value, "EnableSmoothBorder"));
+    if (CheckedJson::Has(value, "Resolution")) {
+        const std::string resolution = CheckedJson::StringOrBoolText(value["Resolution"]);
         if (resolution == "Original") {
             rule->bResolution = 0;
         } else {
@@ -269,25 +269,25 @@ bool CReqVideoSynopsis::DeserializeRuleInfo(const Value& value, tagNET_VIDEOSYNO
             rule->emResolution = UtilParseResolution(resolution.c_str());
         }
     }
-    if (!jsonread::has(value, "ConditionFilter")) return true;
+    if (!CheckedJson::Has(value, "ConditionFilter")) return true;
     const Value& filters = value["ConditionFilter"];
     rule->nObjFilterNum = filters.isArray() ? std::min<uint32_t>(filters.size(), 16) : 0;
     for (uint32_t i = 0; i < rule->nObjFilterNum; ++i) {
         const Value& f = filters[i];
         tagNET_OBJFILTER_INFO& filter = rule->stuFilter[i];
-        filter.nMinSize = static_cast<int>(jsonread::toUInt(jsonread::member(f, "MinSizeClass")));
-        filter.nMaxSize = static_cast<int>(jsonread::toUInt(jsonread::member(f, "MaxSizeClass")));
-        filter.nMinSpeed = static_cast<int>(jsonread::toUInt(jsonread::member(f, "MinSpeed")));
-        filter.nMaxSpeed = static_cast<int>(jsonread::toUInt(jsonread::member(f, "MaxSpeed")));
-        if (jsonread::has(f, "BeginTime")) GetSynopsisTime(jsonread::toText(f["BeginTime"]), filter.stuBeginTime);
-        if (jsonread::has(f, "EndTime")) GetSynopsisTime(jsonread::toText(f["EndTime"]), filter.stuEndTime);
-        readText(jsonread::member(f, "ObjectType"), filter.szObjectType, 14);
-        readText(jsonread::member(f, "Category"), filter.szCategory, 63);
-        if (jsonread::has(f, "MainColor")) filter.nMainColorNum = readColours(f["MainColor"], filter.nRGBMainColor);
+        filter.nMinSize = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(f, "MinSizeClass")));
+        filter.nMaxSize = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(f, "MaxSizeClass")));
+        filter.nMinSpeed = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(f, "MinSpeed")));
+        filter.nMaxSpeed = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(f, "MaxSpeed")));
+        if (CheckedJson::Has(f, "BeginTime")) GetSynopsisTime(CheckedJson::StringOrBoolText(f["BeginTime"]), filter.stuBeginTime);
+        if (CheckedJson::Has(f, "EndTime")) GetSynopsisTime(CheckedJson::StringOrBoolText(f["EndTime"]), filter.stuEndTime);
+        readText(CheckedJson::Member(f, "ObjectType"), filter.szObjectType, 14);
+        readText(CheckedJson::Member(f, "Category"), filter.szCategory, 63);
+        if (CheckedJson::Has(f, "MainColor")) filter.nMainColorNum = readColours(f["MainColor"], filter.nRGBMainColor);
         filter.bPartitionLowerUpperBodyColor = 0;
-        if (jsonread::has(f, "PartitionLowerUpperBodyColor")) {
-            filter.bPartitionLowerUpperBodyColor = jsonread::toBool(f["PartitionLowerUpperBodyColor"]) ? 1 : 0;
-            if (filter.bPartitionLowerUpperBodyColor && jsonread::has(f, "LowerBodyColor"))
+        if (CheckedJson::Has(f, "PartitionLowerUpperBodyColor")) {
+            filter.bPartitionLowerUpperBodyColor = jsonread::truthy(f["PartitionLowerUpperBodyColor"]) ? 1 : 0;
+            if (filter.bPartitionLowerUpperBodyColor && CheckedJson::Has(f, "LowerBodyColor"))
                 filter.nLowerBodyColorNum = readColours(f["LowerBodyColor"], filter.nLowerBodyColor);
         }
     }

@@ -17,7 +17,7 @@ namespace {
 
 bool present(const Value& value, const char* name)
 {
-    return jsonread::has(value, name) && !value[name].isNull();
+    return CheckedJson::Has(value, name) && !value[name].isNull();
 }
 
 // At most `most` characters into the field (from UTF-8 unless `raw`).
@@ -30,38 +30,38 @@ void readText(const Value& value, char (&field)[N], size_t most, bool raw = fals
 
 void readPoint(const Value& value, QX_POINT& point)
 {
-    point.nx = static_cast<int16_t>(jsonread::toInt(value.isArray() ? value[0u] : Value()));
-    point.ny = static_cast<int16_t>(jsonread::toInt(value.isArray() ? value[1u] : Value()));
+    point.nx = static_cast<int16_t>(CheckedJson::IntOr(value.isArray() ? value[0u] : Value()));
+    point.ny = static_cast<int16_t>(CheckedJson::IntOr(value.isArray() ? value[1u] : Value()));
 }
 
 void readFilePath(const Value& value, tagNET_FILEPATH_INFO& path)
 {
-    const std::string type = jsonread::toText(jsonread::member(value, "Type"));
+    const std::string type = CheckedJson::StringOrBoolText(CheckedJson::Member(value, "Type"));
     if (type == "Local") {
         path.bFileType = 1;
-        readText(jsonread::member(value, "LocalFilePath"), path.stuLocalFile.szFilePath, 259);
+        readText(CheckedJson::Member(value, "LocalFilePath"), path.stuLocalFile.szFilePath, 259);
     } else if (type == "Remote") {
         path.bFileType = 0;
-        const Value& device = jsonread::member(jsonread::member(value, "RemoteFile"), "Device");
+        const Value& device = CheckedJson::Member(CheckedJson::Member(value, "RemoteFile"), "Device");
         tagNET_REMOTEFILE_INFO& remote = path.stuRemoteFile;
-        readText(jsonread::member(device, "Address"), remote.szAddress, 96);
-        const std::string protocol = jsonread::toText(jsonread::member(device, "ProtocolType"));
+        readText(CheckedJson::Member(device, "Address"), remote.szAddress, 96);
+        const std::string protocol = CheckedJson::StringOrBoolText(CheckedJson::Member(device, "ProtocolType"));
         if (protocol == "Velkor2") remote.byProtocolType = 2;
         else if (protocol == "Velkor3") remote.byProtocolType = 3;
-        readText(jsonread::member(device, "UserName"), remote.szUserName, 15);
-        readText(jsonread::member(device, "Password"), remote.szPassword, 15);
+        readText(CheckedJson::Member(device, "UserName"), remote.szUserName, 15);
+        readText(CheckedJson::Member(device, "Password"), remote.szPassword, 15);
     }
 }
 
 void readModule(const Value& value, tagNET_MODULE_INFO& module)
 {
-    if (present(value, "Sensitivity")) module.bSensitivity = static_cast<uint8_t>(jsonread::toUInt(value["Sensitivity"]));
-    const Value& detect = jsonread::member(value, "DetectRegion");
+    if (present(value, "Sensitivity")) module.bSensitivity = static_cast<uint8_t>(CheckedJson::UIntOr(value["Sensitivity"]));
+    const Value& detect = CheckedJson::Member(value, "DetectRegion");
     if (detect.isArray()) {
         module.nDetectRegionPoint = std::min<uint32_t>(detect.size(), 16);
         for (uint32_t j = 0; j < module.nDetectRegionPoint; ++j) readPoint(detect[j], module.stuDetectRegion[j]);
     }
-    const Value& exclude = jsonread::member(value, "ExcludeRegion");
+    const Value& exclude = CheckedJson::Member(value, "ExcludeRegion");
     if (exclude.isArray()) {
         module.nExcludeRegionNum = std::min<uint32_t>(exclude.size(), 10);
         for (uint32_t i = 0; i < module.nExcludeRegionNum; ++i) {
@@ -77,50 +77,50 @@ void readModule(const Value& value, tagNET_MODULE_INFO& module)
 void readTask(const Value& value, tagNET_VSTASK_INFO& task)
 {
     if (present(value, "FailedCode")) readText(value["FailedCode"], task.szFailedCode, 127, true);
-    if (present(value, "RecNo")) task.nTaskID = jsonread::toUInt(value["RecNo"]);
+    if (present(value, "RecNo")) task.nTaskID = CheckedJson::UIntOr(value["RecNo"]);
     if (present(value, "CreateTime"))
-        task.stuCreateTime = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(value["CreateTime"])));
+        task.stuCreateTime = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::WholeOr<int64_t>(value["CreateTime"], 0)));
     if (present(value, "LocalFilePath")) readText(value["LocalFilePath"], task.szLocalFilePath, 259);
     if (present(value, "VideoSourceFilePath")) readFilePath(value["VideoSourceFilePath"], task.stuVideoSourceFilePath);
     if (present(value, "SynopsisVideoFilePath"))
         readFilePath(value["SynopsisVideoFilePath"], task.stuSynopsisVideoFilePath);
     if (present(value, "CurrentState")) readText(value["CurrentState"], task.szCurrentState, 48);
     if (present(value, "CreateUserID")) readText(value["CreateUserID"], task.szCreateUserID, 15);
-    if (present(value, "Progress")) task.nProgress = jsonread::toUInt(value["Progress"]);
-    if (present(value, "CountOfObjet")) task.nObjectCount = jsonread::toUInt(value["CountOfObjet"]);
+    if (present(value, "Progress")) task.nProgress = CheckedJson::UIntOr(value["Progress"]);
+    if (present(value, "CountOfObjet")) task.nObjectCount = CheckedJson::UIntOr(value["CountOfObjet"]);
     if (present(value, "Name")) readText(value["Name"], task.szName, 63);
     if (present(value, "VideoSynopsisAnalyseModule")) readModule(value["VideoSynopsisAnalyseModule"], task.stuModuleInfo);
     if (present(value, "VideoSynopsisAnalyseRule"))
         CReqVideoSynopsis::DeserializeRuleInfo(value["VideoSynopsisAnalyseRule"], &task.stuRuleInfo);
-    const Value& scene = jsonread::member(jsonread::member(value, "VideoSynopsisGlobal"), "Scene");
-    if (present(scene, "Dejitter")) task.stuGlobalInfo.bDejitter = jsonread::toBool(scene["Dejitter"]) ? 1 : 0;
-    if (present(scene, "Jitter")) task.stuGlobalInfo.nJitter = jsonread::toInt(scene["Jitter"]);
+    const Value& scene = CheckedJson::Member(CheckedJson::Member(value, "VideoSynopsisGlobal"), "Scene");
+    if (present(scene, "Dejitter")) task.stuGlobalInfo.bDejitter = jsonread::truthy(scene["Dejitter"]) ? 1 : 0;
+    if (present(scene, "Jitter")) task.stuGlobalInfo.nJitter = CheckedJson::IntOr(scene["Jitter"]);
     if (present(scene, "Type")) readText(scene["Type"], task.stuGlobalInfo.szSceneType, 15);
 }
 
 void readObject(const Value& value, tagNET_VSOBJECT_INFO& record)
 {
     record.dwSize = sizeof record;
-    record.nTaskID = jsonread::toUInt(jsonread::member(value, "taskID"));
-    const Value& object = jsonread::member(value, "object");
+    record.nTaskID = CheckedJson::UIntOr(CheckedJson::Member(value, "taskID"));
+    const Value& object = CheckedJson::Member(value, "object");
     ParseStrtoObject(object, &record.stuObjectInfo);
-    record.nSnapshotFileSize = jsonread::toUInt(jsonread::member(object, "SnapShotFileSize"));
-    const Value& snapshot = jsonread::member(object, "SnapShotFilePath");
-    if (jsonread::toText(jsonread::member(snapshot, "Type")) == "Local") record.stuSnapshotFilePath.bFileType = 1;
-    readText(jsonread::member(snapshot, "LocalFilePath"), record.stuSnapshotFilePath.stuLocalFile.szFilePath, 259);
+    record.nSnapshotFileSize = CheckedJson::UIntOr(CheckedJson::Member(object, "SnapShotFileSize"));
+    const Value& snapshot = CheckedJson::Member(object, "SnapShotFilePath");
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(snapshot, "Type")) == "Local") record.stuSnapshotFilePath.bFileType = 1;
+    readText(CheckedJson::Member(snapshot, "LocalFilePath"), record.stuSnapshotFilePath.stuLocalFile.szFilePath, 259);
 }
 
 } // namespace
 
 int CReqVideoSynopsis::readQueryReply(const Value& root)
 {
-    const Value& result = jsonread::member(root, "result");
-    if (result.isNull() || !jsonread::toBool(result) || !m_pOut) return 0;
+    const Value& result = CheckedJson::Member(root, "result");
+    if (result.isNull() || !jsonread::truthy(result) || !m_pOut) return 0;
     auto* out = static_cast<tagNET_OUT_QUERY_VIDEOSYNOPSIS*>(m_pOut);
-    const Value& params = jsonread::member(root, "params");
-    if (present(params, "totalCount")) out->nTotalCount = jsonread::toUInt(params["totalCount"]);
-    if (present(params, "found")) out->nFoundCount = jsonread::toUInt(params["found"]);
-    const Value& results = jsonread::member(params, "results");
+    const Value& params = CheckedJson::Member(root, "params");
+    if (present(params, "totalCount")) out->nTotalCount = CheckedJson::UIntOr(params["totalCount"]);
+    if (present(params, "found")) out->nFoundCount = CheckedJson::UIntOr(params["found"]);
+    const Value& results = CheckedJson::Member(params, "results");
     const uint32_t size = results.isArray() ? results.size() : 0;
     const uint32_t most = out->nMaxCount > 0 ? static_cast<uint32_t>(out->nMaxCount) : 0;
     if (m_nSubType == st::kFindTaskReply && m_pTasks) {
@@ -137,18 +137,18 @@ int CReqVideoSynopsis::readNotice(const Value& root)
 {
     if (present(root, "result")) {
         m_nRespondType = 0;
-        m_bResult = jsonread::toBool(root["result"]);
+        m_bResult = jsonread::truthy(root["result"]);
         return 1;
     }
     m_nRespondType = 1;
-    const Value& params = jsonread::member(root, "params");
+    const Value& params = CheckedJson::Member(root, "params");
     if (m_nSubType == st::kObjectData) {
         m_objectData.dwSize = sizeof m_objectData;
-        if (present(params, "taskID")) m_objectData.nTaskID = jsonread::toUInt(params["taskID"]);
-        ParseStrtoObject(jsonread::member(params, "object"), &m_objectData.stuObjectInfo);
+        if (present(params, "taskID")) m_objectData.nTaskID = CheckedJson::UIntOr(params["taskID"]);
+        ParseStrtoObject(CheckedJson::Member(params, "object"), &m_objectData.stuObjectInfo);
         return 1;
     }
-    const Value& sources = jsonread::member(params, "synopsisSource");
+    const Value& sources = CheckedJson::Member(params, "synopsisSource");
     const uint32_t n = sources.isArray() ? std::min<uint32_t>(sources.size(), kMaxStates) : 0;
     m_nStateCount = 0;
     for (uint32_t i = 0; i < n; ++i) {
@@ -156,16 +156,16 @@ int CReqVideoSynopsis::readNotice(const Value& root)
         if (source.isNull()) continue;
         ++m_nStateCount;
         tagNET_VIDEOSYNOPSIS_STATE_INFO& state = m_states[i];
-        if (present(source, "taskID")) state.nTaskID = jsonread::toUInt(source["taskID"]);
+        if (present(source, "taskID")) state.nTaskID = CheckedJson::UIntOr(source["taskID"]);
         if (present(source, "state")) readText(source["state"], state.szState, 63);
-        if (present(source, "progress")) state.nProgress = jsonread::toUInt(source["progress"]);
+        if (present(source, "progress")) state.nProgress = CheckedJson::UIntOr(source["progress"]);
         if (present(source, "progressOfCurrentState"))
-            state.nProgressOfCurrentState = jsonread::toUInt(source["progressOfCurrentState"]);
-        if (present(source, "countOfObjet")) state.nObjectNum = jsonread::toUInt(source["countOfObjet"]);
-        if (jsonread::has(source, "FailedCode")) readText(source["FailedCode"], state.szFailedCode, 127);
-        state.nMaxTime = jsonread::toInt(jsonread::member(source, "MaxTime"));
-        state.nMinTime = jsonread::toInt(jsonread::member(source, "MinTime"));
-        readText(jsonread::member(source, "PicPath"), state.szPicPath, 511);
+            state.nProgressOfCurrentState = CheckedJson::UIntOr(source["progressOfCurrentState"]);
+        if (present(source, "countOfObjet")) state.nObjectNum = CheckedJson::UIntOr(source["countOfObjet"]);
+        if (CheckedJson::Has(source, "FailedCode")) readText(source["FailedCode"], state.szFailedCode, 127);
+        state.nMaxTime = CheckedJson::IntOr(CheckedJson::Member(source, "MaxTime"));
+        state.nMinTime = CheckedJson::IntOr(CheckedJson::Member(source, "MinTime"));
+        readText(CheckedJson::Member(source, "PicPath"), state.szPicPath, 511);
     }
     return 1;
 }
@@ -190,8 +190,8 @@ namespace {
 template <class Out, class Entry, size_t N>
 void readNames(const Value& value, const char* member, Out& out, Entry* entries, char (Entry::*name)[N], size_t most)
 {
-    out.nTotal = jsonread::toUInt(jsonread::member(value, "total"));
-    const Value& names = jsonread::member(value, member);
+    out.nTotal = CheckedJson::UIntOr(CheckedJson::Member(value, "total"));
+    const Value& names = CheckedJson::Member(value, member);
     if (!names.isArray() || out.nMaxNum == 0 || !entries) return;
     const uint32_t n = std::min<uint32_t>(names.size(), out.nMaxNum);
     out.nRetNum = static_cast<int>(n);

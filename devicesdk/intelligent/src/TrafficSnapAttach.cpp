@@ -64,7 +64,7 @@ int CAttachParkingSpaceData::onNotice(const Value& root, const char* text, int l
     const int json = m_nJsonLength > 0 && m_nJsonLength <= len ? m_nJsonLength : len;
     const uint32_t inside = static_cast<uint32_t>(len - json);
     const Value& params = root["params"];
-    const uint32_t stated = params.isObject() ? jsonread::toUInt(params["length"]) : 0;
+    const uint32_t stated = params.isObject() ? CheckedJson::UIntOr(params["length"]) : 0;
     data.nDataLength = std::min(stated, inside);
     data.pData = data.nDataLength ? reinterpret_cast<unsigned char*>(const_cast<char*>(text) + json) : nullptr;
     if (!m_callback) return m_nLastError;
@@ -102,7 +102,7 @@ int CAttachLanesState::onNotice(const Value& root, const char*, int)
     if (!m_callback) return m_nLastError;
     m_nRespondType = 2;
     const Value& params = root["params"];
-    if (!jsonread::has(params, "state")) return m_nLastError;
+    if (!CheckedJson::Has(params, "state")) return m_nLastError;
     tagNET_OUT_GET_LANES_STATE state{};
     PrepareLanesState(state);
     CReqTrafficSnapQueryLaneInfo::ParseJson2LaneState(params["state"], &state);
@@ -132,7 +132,7 @@ int CAttachCarPassInfo::onNotice(const Value& root, const char*, int)
     if (!m_callback) return m_nLastError;
     m_nRespondType = 2;
     const Value& params = root["params"];
-    if (!jsonread::has(params, "info") || !params["info"].isArray()) return m_nLastError;
+    if (!CheckedJson::Has(params, "info") || !params["info"].isArray()) return m_nLastError;
     const Value& info = params["info"];
     const int count = static_cast<int>(info.size());
     std::unique_ptr<tagNET_CAR_PASS_INFO[]> cars(new (std::nothrow) tagNET_CAR_PASS_INFO[count > 0 ? count : 1]());
@@ -156,7 +156,7 @@ void CAttachCarPassInfo::ParseJson2CarPassInfo(const Value& node, tagNET_CAR_PAS
                     {"RoadwayNumber", &tagNET_CAR_PASS_INFO::nRoadwayNumber},
                     {"Speed", &tagNET_CAR_PASS_INFO::nSpeed}};
     for (const auto& row : kNumbers)
-        if (node[row.name].isIntegral()) info.*row.field = jsonread::toInt(node[row.name]);
+        CheckedJson::ToWhole(node[row.name], info.*row.field);
     if (node["Size"].isString()) info.emSize = sizeClass(CheckedJson::TextOr(node["Size"]));
     if (node["Action"].isString()) info.emAction = action(CheckedJson::TextOr(node["Action"]));
     if (node["Time"].isString()) JsonTimeEx::parse(node["Time"], info.stuPassTime);

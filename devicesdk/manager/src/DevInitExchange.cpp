@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "JsonLenient.h"
+#include "rpc/JsonRead.h"
 #include "ManagerLog.h"
 #include "SearchReplies.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -36,9 +36,9 @@ bool macMatches(const DuzADE::Json::Value& reply, const ExchangeWait& wait, bool
 int resultOf(const DuzADE::Json::Value& reply)
 {
     const DuzADE::Json::Value& params = reply["params"];
-    if (jsonlenient::Bool(params["result"])) return 0;
+    if (jsonread::truthy(params["result"])) return 0;
     unsigned int code = 0;
-    if (ParseErrorCode(jsonlenient::UInt(params["error"]["code"]), code)) return static_cast<int>(code);
+    if (ParseErrorCode(CheckedJson::UIntOr(params["error"]["code"]), code)) return static_cast<int>(code);
     return -1;
 }
 
@@ -63,7 +63,7 @@ int cbParseGetEncryptInfo(const DuzADE::Json::Value& reply, ExchangeWait& wait)
 {
     if (!macMatches(reply, wait, true)) return -1;
     const DuzADE::Json::Value& params = reply["params"];
-    if (!jsonlenient::Bool(params["result"])) {
+    if (!jsonread::truthy(params["result"])) {
         wait.result = resultOf(reply);
         return 0;
     }
@@ -86,7 +86,7 @@ int cbParseGetDescription(const DuzADE::Json::Value& reply, ExchangeWait& wait)
     wait.result = resultOf(reply);
     MulticastInfo& info = *wait.info;
     const DuzADE::Json::Value& params = reply["params"];
-    const std::string description = jsonlenient::String(params["desc"]);
+    const std::string description = CheckedJson::StringOrBoolText(params["desc"]);
     info.descriptionLength = static_cast<int>(description.size());
     if (info.description && info.descriptionSize > 0) {
         const size_t room = static_cast<size_t>(info.descriptionSize) - 1;
@@ -94,7 +94,7 @@ int cbParseGetDescription(const DuzADE::Json::Value& reply, ExchangeWait& wait)
         memcpy(info.description, description.data(), n);
         info.description[n] = '\0';
     }
-    switch (jsonlenient::Int(params["mode"])) {
+    switch (CheckedJson::IntOr(params["mode"])) {
     case 2:
         copyText(params["contact"], info.mail, sizeof info.mail);
         break;
@@ -116,7 +116,7 @@ int cbParseGetPwdSpecification(const DuzADE::Json::Value& reply, ExchangeWait& w
     // The rules carry no device field to compare: any answer is taken.
     const DuzADE::Json::Value& params = reply["params"];
     wait.result = 0;
-    if (!jsonlenient::Bool(params["result"])) {
+    if (!jsonread::truthy(params["result"])) {
         wait.result = resultOf(reply);
         return 0;
     }
@@ -124,19 +124,19 @@ int cbParseGetPwdSpecification(const DuzADE::Json::Value& reply, ExchangeWait& w
     if (!speci.isObject()) return -1;
     tagNET_OUT_PWD_SPECI* out = wait.info->speci;
     if (!out) return 0;
-    out->nCombine = jsonlenient::Int(speci["Combine"]);
+    out->nCombine = CheckedJson::IntOr(speci["Combine"]);
     copyText(speci["CharList"], out->szCharList, sizeof out->szCharList);
     const DuzADE::Json::Value& limit = speci["Limit"];
     if (limit.isArray() && limit.size() == 2) {
-        out->nLimitLast = jsonlenient::Int(limit[1u]);
-        out->nLimitFirst = jsonlenient::Int(limit[0u]);
+        out->nLimitLast = CheckedJson::IntOr(limit[1u]);
+        out->nLimitFirst = CheckedJson::IntOr(limit[0u]);
     }
     const DuzADE::Json::Value& types = speci["Type"];
     if (types.isArray() && !types.isNull()) {
         std::string joined;
         for (unsigned int i = 0; i < types.size(); ++i) {
             if (i) joined += ",";
-            joined += jsonlenient::String(types[i]);
+            joined += CheckedJson::StringOrBoolText(types[i]);
         }
         joined.resize(std::min(joined.size(), sizeof out->szTypeList - 1));
         memset(out->szTypeList, 0, sizeof out->szTypeList);
@@ -212,8 +212,8 @@ int OnDockAccountDatagram(const unsigned char* data, int length, ExchangeWait& w
         const DuzADE::Json::Value& result = reply["params"]["result"];
         if (parsed && !result.isNull()) {
             wait.result = 0;
-            if (!jsonlenient::Bool(result)) {
-                const unsigned int code = jsonlenient::UInt(reply["params"]["error"]["code"]);
+            if (!jsonread::truthy(result)) {
+                const unsigned int code = CheckedJson::UIntOr(reply["params"]["error"]["code"]);
                 wait.result = code == 0x1101002c   ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED)
                               : code == 0x1101002d ? static_cast<int>(CLIENT_ERR_ACCOUNT_INIT_REFUSED_2)
                                                    : -1;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "JsonLenient.h"
+#include "rpc/JsonRead.h"
 #include "Platform/Md5.h"
 #include "Utils/PasswordUtils.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -235,16 +235,16 @@ bool ReadModifyJsonReply(const DuzADE::Json::Value& reply, ModifyState& state)
         return false;
     const DuzADE::Json::Value& params = reply["params"];
     unsigned int code = 0;
-    state.result = jsonlenient::Bool(params["result"]) ? 0
-                   : ParseErrorCode(jsonlenient::UInt(params["code"]), code) ? static_cast<int>(code)
+    state.result = jsonread::truthy(params["result"]) ? 0
+                   : ParseErrorCode(CheckedJson::UIntOr(params["code"]), code) ? static_cast<int>(code)
                                                                                : -1;
-    store(state.realm, jsonlenient::String(params["realm"]));
-    store(state.encryption, jsonlenient::String(params["encryption"]));
+    store(state.realm, CheckedJson::StringOrBoolText(params["realm"]));
+    store(state.encryption, CheckedJson::StringOrBoolText(params["encryption"]));
     if (params["random"].isNull()) {
         state.challenges = 0;
     } else {
         ++state.challenges;
-        store(state.random, jsonlenient::String(params["random"]));
+        store(state.random, CheckedJson::StringOrBoolText(params["random"]));
     }
     return state.challenges <= 1;
 }

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "JsonLenient.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
 
@@ -53,11 +54,6 @@ std::string jsonText(const DuzADE::Json::Value& value, int size)
     std::vector<char> text(static_cast<size_t>(size));
     GetJsonString(value, text.data(), size, false);
     return text.data();
-}
-
-int jsonInt(const DuzADE::Json::Value& value)
-{
-    return jsonlenient::Int(value);
 }
 
 // The fixed-layout reply, viewed through its checked parts.
@@ -187,14 +183,14 @@ int ParseDevInfo(const DuzADE::Json::Value& reply, fSearchDevicesCB callback, vo
     copyText(record.szSerialNo, jsonText(info["SerialNo"], sizeof record.szSerialNo));
     copyText(record.szVersion, jsonText(info["Version"], sizeof record.szVersion));
     copyText(record.szMachineName, jsonText(info["MachineName"], sizeof record.szMachineName));
-    record.nPort = jsonInt(info["Port"]);
-    record.nHttpPort = static_cast<uint16_t>(jsonInt(info["HttpPort"]));
-    record.wVideoInputChannels = static_cast<uint16_t>(jsonInt(info["VideoInputChannels"]));
-    record.wRemoteVideoInputChannels = static_cast<uint16_t>(jsonInt(info["RemoteVideoInputChannels"]));
-    record.wVideoOutputChannels = static_cast<uint16_t>(jsonInt(info["VideoOutputChannels"]));
-    record.wAlarmInputChannels = static_cast<uint16_t>(jsonInt(info["AlarmInputChannels"]));
-    record.wAlarmOutputChannels = static_cast<uint16_t>(jsonInt(info["AlarmOutputChannels"]));
-    const auto init = static_cast<unsigned>(jsonInt(info["Init"]));
+    record.nPort = CheckedJson::IntOr(info["Port"]);
+    record.nHttpPort = static_cast<uint16_t>(CheckedJson::IntOr(info["HttpPort"]));
+    record.wVideoInputChannels = static_cast<uint16_t>(CheckedJson::IntOr(info["VideoInputChannels"]));
+    record.wRemoteVideoInputChannels = static_cast<uint16_t>(CheckedJson::IntOr(info["RemoteVideoInputChannels"]));
+    record.wVideoOutputChannels = static_cast<uint16_t>(CheckedJson::IntOr(info["VideoOutputChannels"]));
+    record.wAlarmInputChannels = static_cast<uint16_t>(CheckedJson::IntOr(info["AlarmInputChannels"]));
+    record.wAlarmOutputChannels = static_cast<uint16_t>(CheckedJson::IntOr(info["AlarmOutputChannels"]));
+    const auto init = static_cast<unsigned>(CheckedJson::IntOr(info["Init"]));
     record.byInitState = static_cast<uint8_t>(init & 0xFF);
     record.byInitHigh = static_cast<uint8_t>((init >> 8) & 0xFF);
     const std::string find = jsonText(info["Find"], 64);
@@ -209,7 +205,7 @@ int ParseDevInfo(const DuzADE::Json::Value& reply, fSearchDevicesCB callback, vo
         copyText(record.szIPAddress, jsonText(v4["IPAddress"], sizeof record.szIPAddress));
         copyText(record.szSubnetMask, jsonText(v4["SubnetMask"], sizeof record.szSubnetMask));
         copyText(record.szDefaultGateway, jsonText(v4["DefaultGateway"], sizeof record.szDefaultGateway));
-        record.bDhcpEnable = static_cast<uint8_t>(jsonInt(v4["DhcpEnable"]));
+        record.bDhcpEnable = static_cast<uint8_t>(CheckedJson::IntOr(v4["DhcpEnable"]));
         callback(&record, user);
         ++made;
     }
@@ -219,7 +215,7 @@ int ParseDevInfo(const DuzADE::Json::Value& reply, fSearchDevicesCB callback, vo
         copyText(record.szIPAddress, jsonText(v6["IPAddress"], sizeof record.szIPAddress));
         copyText(record.szDefaultGateway, jsonText(v6["DefaultGateway"], sizeof record.szDefaultGateway));
         memset(record.szSubnetMask, 0, sizeof record.szSubnetMask);
-        record.bDhcpEnable = static_cast<uint8_t>(jsonInt(v6["DhcpEnable"]));
+        record.bDhcpEnable = static_cast<uint8_t>(CheckedJson::IntOr(v6["DhcpEnable"]));
         callback(&record, user);
         ++made;
     }

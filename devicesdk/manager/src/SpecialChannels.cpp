@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "JsonLenient.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "CheckedJson.h"
 #include "ManagerLog.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -64,7 +65,7 @@ bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out)
     out.byChannelCount = static_cast<uint8_t>(count);
     for (unsigned int i = 0; i < count; ++i) {
         const DuzADE::Json::Value& element = list.subscript(static_cast<int>(i));
-        out.wChannels[i] = static_cast<uint16_t>(element.isObject() ? jsonlenient::Int(element["Channel"]) : 0);
+        out.wChannels[i] = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(element, "Channel")));
     }
     return true;
 }

@@ -5,7 +5,7 @@
 bool CReqNotifyUAVInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!uavjson::isMethod(root, GetMethod())) return false;
-    m_nLength = jsonread::toInt(jsonread::member(jsonread::member(root, "params"), "length"));
+    m_nLength = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "length"));
     return true;
 }
 

@@ -175,11 +175,10 @@ bool CReqNotifyUAVMission::OnDeserialize(const DuzADE::Json::Value& root)
             if (CheckedJson::TextOr(value) == table[i]) return i + 1;
         return 0;
     };
-    using jsonread::member;
-    const DuzADE::Json::Value& params = member(root, "params");
-    m_stuState.emState = indexOf(member(params, "State"), kStates, 4);
-    m_stuState.emType = indexOf(member(params, "Type"), kTypes, 2);
-    m_stuState.nIndex = jsonread::toInt(member(params, "Index"));
-    m_stuState.nCount = jsonread::toInt(member(params, "Count"));
+    const DuzADE::Json::Value& params = CheckedJson::Member(root, "params");
+    m_stuState.emState = indexOf(CheckedJson::Member(params, "State"), kStates, 4);
+    m_stuState.emType = indexOf(CheckedJson::Member(params, "Type"), kTypes, 2);
+    m_stuState.nIndex = CheckedJson::IntOr(CheckedJson::Member(params, "Index"));
+    m_stuState.nCount = CheckedJson::IntOr(CheckedJson::Member(params, "Count"));
     return true;
 }

@@ -158,7 +158,7 @@ bool CReqSetUAVParam::OnDeserialize(const DuzADE::Json::Value& root)
 bool CReqNotifyUAVParam::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!uavjson::isMethod(root, GetMethod())) return false;
-    m_nLength = jsonread::toInt(jsonread::member(jsonread::member(root, "params"), "length"));
+    m_nLength = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "length"));
     return true;
 }
 

@@ -13,13 +13,13 @@ namespace uavjson {
 
 inline bool isMethod(const DuzADE::Json::Value& root, const std::string& method)
 {
-    const DuzADE::Json::Value& name = jsonread::member(root, "method");
+    const DuzADE::Json::Value& name = CheckedJson::Member(root, "method");
     return name.isString() && CheckedJson::TextOr(name) == method;
 }
 
 inline bool resultTrue(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(jsonread::member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 // A block of `count` frames of `size` bytes each, zeroed; null for a count

@@ -76,13 +76,13 @@ bool CReqPtzControlAreaScan_Get::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqPtzControlAreaScan_Get::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!ptzjson::boolOf(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     const DuzADE::Json::Value& params = root["params"];
     if (params.isNull() || !params["info"].isArray()) return false;
     const DuzADE::Json::Value& info = params["info"];
     m_out.dwNum = info.size() < kMaxAreaScans ? info.size() : kMaxAreaScans;
     for (unsigned int i = 0; i < m_out.dwNum; ++i)
-        m_out.stuAreaScan[i].bValid = ptzjson::boolOf(info.subscript(static_cast<int>(i))["valid"]) ? 1 : 0;
+        m_out.stuAreaScan[i].bValid = CheckedJson::BoolOr(info.subscript(static_cast<int>(i))["valid"]) ? 1 : 0;
     return true;
 }
 

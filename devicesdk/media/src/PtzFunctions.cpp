@@ -7,7 +7,7 @@
 
 bool CReqPtzControlZoomInfo_Get::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!ptzjson::boolOf(root["result"]) || root["params"].isNull()) return false;
+    if (!CheckedJson::BoolOr(root["result"]) || root["params"].isNull()) return false;
     const DuzADE::Json::Value& value = root["params"]["value"];
     m_out.nZoomValue = value.isConvertibleTo(::Json::intValue) ? CheckedJson::IntOr(value) : 0;
     return true;

@@ -36,18 +36,6 @@ inline bool readReply(const char* text, int len, DuzADE::Json::Value& root)
     return DuzADE::Json::ReadText(text, length, root);
 }
 
-// A value read as a boolean: numbers count by their value, anything else
-// that is no boolean (absent, text, array) as false.
-inline bool boolOf(const DuzADE::Json::Value& value)
-{
-    return value.isConvertibleTo(::Json::booleanValue) && !value.isNull() ? CheckedJson::BoolOr(value) : false;
-}
-
-inline double realOf(const DuzADE::Json::Value& value)
-{
-    return value.isNumeric() ? CheckedJson::DoubleOr(value) : 0;
-}
-
 // A device's real truncated toward zero; 0 where no int holds it.
 inline int truncated(double value)
 {
@@ -63,7 +51,7 @@ inline float narrowed(double value)
 // 0 for a true "result"; the device's error otherwise (absent counts as false).
 inline int judgeResult(const DuzADE::Json::Value& root)
 {
-    if (boolOf(root["result"])) return 0;
+    if (CheckedJson::BoolOr(root["result"])) return 0;
     return static_cast<int>(ParseErrorCode(root));
 }
 

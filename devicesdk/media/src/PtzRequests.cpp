@@ -55,7 +55,7 @@ bool CReqPtzControlInstance::OnDeserialize(const DuzADE::Json::Value&)
 
 bool CPtzResultReq::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return ptzjson::boolOf(root["result"]);
+    return CheckedJson::BoolOr(root["result"]);
 }
 
 char* CPtzEnvelopeReq::Serialize(int& len)
@@ -194,7 +194,7 @@ int CReqPtzControlDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_nRespondType = ptzjson::boolOf(root["result"]) ? 1 : 0;
+    m_nRespondType = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
     if (m_nRespondType == 1) return 0;
     return static_cast<int>(ParseErrorCode(root));
 }
@@ -233,7 +233,7 @@ int CReqPtzGetPreset::ReadReply(const DuzADE::Json::Value& root)
     for (unsigned int i = 0; i < n; ++i) {
         const DuzADE::Json::Value& item = presets.subscript(static_cast<int>(i));
         const DuzADE::Json::Value& index = item["Index"];
-        m_presets[i].nIndex = index.isIntegral() ? CheckedJson::IntOr(index) : 0;
+        m_presets[i].nIndex = CheckedJson::IntOr(index);
         const DuzADE::Json::Value& name = item["Name"];
         if (name.isString()) strncpy(m_presets[i].szName, CheckedJson::TextPtr(name), sizeof m_presets[i].szName - 1);
     }

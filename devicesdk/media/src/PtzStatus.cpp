@@ -27,11 +27,6 @@ uint32_t unsignedOf(const DuzADE::Json::Value& value)
     return value.isConvertibleTo(::Json::uintValue) ? CheckedJson::UIntOr(value) : 0;
 }
 
-double realOf(const DuzADE::Json::Value& value)
-{
-    return value.isNumeric() ? CheckedJson::DoubleOr(value) : 0;
-}
-
 // The device's normalised position: pan -1..1 (negative halves map above
 // 1800), tilt -1..1 (up is negative), zoom 0..1. Out of range reads as 0.
 int panOf(double x)
@@ -76,14 +71,14 @@ int CReqPtzStatus::Deserialize(const char* text, int len)
     // The member is spelled so by the devices.
     const DuzADE::Json::Value& position = s["Postion"];
     if (position.isArray() && position.size() == 3) {
-        m_status.pan = panOf(realOf(position.subscript(0)));
-        m_status.tilt = tiltOf(realOf(position.subscript(1)));
-        m_status.zoom = zoomOf(realOf(position.subscript(2)));
+        m_status.pan = panOf(CheckedJson::DoubleOr(position.subscript(0)));
+        m_status.tilt = tiltOf(CheckedJson::DoubleOr(position.subscript(1)));
+        m_status.zoom = zoomOf(CheckedJson::DoubleOr(position.subscript(2)));
     }
     const DuzADE::Json::Value& focus = s["Focus"];
     if (focus.isObject()) {
         m_status.focusState = named(focus["Status"], {"Focusing", "Idle"});
-        if (!focus["FocusPosition"].isNull()) m_status.focusPosition = realOf(focus["FocusPosition"]);
+        if (!focus["FocusPosition"].isNull()) m_status.focusPosition = CheckedJson::DoubleOr(focus["FocusPosition"]);
     }
     const DuzADE::Json::Value& effective = s["IsEffectiveInTimeSection"];
     if (effective.isConvertibleTo(::Json::booleanValue)) m_status.effective = CheckedJson::BoolOr(effective) ? 1 : 0;

@@ -26,7 +26,7 @@ int azimuthOf(const DuzADE::Json::Value& value)
 
 int inclinationOf(const DuzADE::Json::Value& value)
 {
-    const double v = ptzjson::realOf(value);
+    const double v = CheckedJson::DoubleOr(value);
     return v >= -1 && v <= 1 ? static_cast<int>(v * 900) : 0;
 }
 
@@ -56,8 +56,8 @@ void convertAttachInput(const T* source, T* target, Callback T::*callback)
 void ReadPtzViewRange(const DuzADE::Json::Value& status, tagQX_OUT_PTZ_VIEW_RANGE_STATUS& record)
 {
     record.dwSize = sizeof record;
-    if (!status["Distance"].isNull()) record.dbDistance = ptzjson::realOf(status["Distance"]);
-    if (!status["AngelH"].isNull()) record.nAngelH = ptzjson::truncated(ptzjson::realOf(status["AngelH"]) * 10);
+    if (!status["Distance"].isNull()) record.dbDistance = CheckedJson::DoubleOr(status["Distance"]);
+    if (!status["AngelH"].isNull()) record.nAngelH = ptzjson::truncated(CheckedJson::DoubleOr(status["AngelH"]) * 10);
     if (!status["AzimuthH"].isNull()) record.nAzimuthH = azimuthOf(status["AzimuthH"]);
     if (!status["InclinationH"].isNull()) record.nInclinationH = inclinationOf(status["InclinationH"]);
 }
@@ -77,7 +77,7 @@ int CPtzAttachReq::Deserialize(const char* text, int len)
     if (!ptzjson::readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
-        m_nRespondType = ptzjson::boolOf(result) ? 1 : 0;
+        m_nRespondType = CheckedJson::BoolOr(result) ? 1 : 0;
         return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const DuzADE::Json::Value& method = root["method"];
@@ -148,7 +148,7 @@ int CPtzTypedReplyReq::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!ptzjson::readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) m_nRespondType = ptzjson::boolOf(result) ? 1 : 0;
+    if (!result.isNull()) m_nRespondType = CheckedJson::BoolOr(result) ? 1 : 0;
     const DuzADE::Json::Value& params = root["params"];
     if (params.isObject() && !params["status"].isNull()) ReadStatus(params["status"]);
     return m_nRespondType == 1 ? 0 : static_cast<int>(ParseErrorCode(root));

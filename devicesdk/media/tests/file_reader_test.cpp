@@ -61,7 +61,7 @@ TEST(FileReader, RepliesAndNotices)
     ASSERT_EQ(1, readerText(notice, R"({"method":"client.notifyMediaFileReaderStream","params":{"process":
         {"Length":"200","ConditionID":1.5,"filePath":7}}})"));
     EXPECT_EQ(100, notice.m_nLength) << "a text length leaves it";
-    EXPECT_EQ(3, notice.m_nConditionID);
+    EXPECT_EQ(1, notice.m_nConditionID) << "a real is cut to its whole part";
     EXPECT_EQ("/mnt/a.dav", notice.m_strFilePath);
 
     ArmedReader other;

@@ -257,8 +257,8 @@ TEST(Ptz, RequestTextsAndValueTables)
     EXPECT_EQ(1, destroy.GetRespondTpye());
 }
 
-// A preset index no int holds, or that is no number, reads as 0 and the rest
-// of the list stands; nothing throws out of the reply reader.
+// A preset index no int holds, or that is no number, reads as 0 (true as 1)
+// and the rest of the list stands; nothing throws out of the reply reader.
 TEST(Ptz, PresetIndexOutOfRangeOrMistypedReadsAsZero)
 {
     const char* const indexes[] = {"2147483648", "-2147483649", "4294967296", "9223372036854775808", "1e20",
@@ -273,7 +273,7 @@ TEST(Ptz, PresetIndexOutOfRangeOrMistypedReadsAsZero)
         tagNET_PTZ_PRESET_LIST list{sizeof(tagNET_PTZ_PRESET_LIST), 3, 0, out};
         presets.GetPresetList(&list);
         ASSERT_EQ(3u, list.dwRetPresetNum);
-        EXPECT_EQ(0, out[0].nIndex);
+        EXPECT_EQ(std::string(index) == "true" ? 1 : 0, out[0].nIndex);
         EXPECT_STREQ("p", out[0].szName);
         EXPECT_EQ(2, out[1].nIndex);
         EXPECT_STREQ("", out[1].szName);

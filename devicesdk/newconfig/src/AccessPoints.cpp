@@ -98,8 +98,8 @@ void readField(const Value& pattern, const Field& f, Pattern& out)
     const Value& v = memberOf(pattern, f);
     char* field = reinterpret_cast<char*>(&out) + f.offset;
     switch (f.kind) {
-    case Field::Bool: wordAt(out, f.offset) = jsonrules::readBool(v); break;
-    case Field::Number: wordAt(out, f.offset) = static_cast<int>(jsonread::toUInt(v)); break;
+    case Field::Bool: wordAt(out, f.offset) = CheckedJson::BoolOr(v); break;
+    case Field::Number: wordAt(out, f.offset) = static_cast<int>(CheckedJson::UIntOr(v)); break;
     case Field::Text: GetJsonString(v, field, static_cast<int>(f.size), true); break;
     case Field::Enum: {
         int at = 0;
@@ -205,7 +205,7 @@ void ParseWorkPatternInfo(const Value& pattern, tagNET_AP_WORKPATTERN& out)
         const Value& item = list[static_cast<unsigned int>(j)];
         tagNET_AP_FILTER_ENTRY& entry = out.pstuFilterList[j];
         jsonrules::readText(item["MAC"], entry.szMAC);
-        entry.bEffective = jsonrules::readBool(item["Effective"]);
+        entry.bEffective = CheckedJson::BoolOr(item["Effective"]);
         jsonrules::readText(item["Describe"], entry.szDescribe);
     }
 }

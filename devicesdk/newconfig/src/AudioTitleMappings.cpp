@@ -62,7 +62,7 @@ void encodeSources(Value& entry, const tagNET_ENCODE_AUDIO_SOURCE_INFO& info)
 
 void decodeDenoise(const Value& entry, tagNET_AUDIOIN_DENOISE_INFO& info)
 {
-    info.bEnable = jsonrules::readBool(entry["enable"]);
+    info.bEnable = CheckedJson::BoolOr(entry["enable"]);
 }
 void encodeDenoise(Value& entry, const tagNET_AUDIOIN_DENOISE_INFO& info)
 {
@@ -72,7 +72,7 @@ void encodeDenoise(Value& entry, const tagNET_AUDIOIN_DENOISE_INFO& info)
 template <class T>
 void decodeVolume(const Value& entry, T& info)
 {
-    info.nVolume = jsonrules::readInt(entry);
+    info.nVolume = CheckedJson::IntOr(entry);
 }
 template <class T>
 void encodeVolume(Value& entry, const T& info)

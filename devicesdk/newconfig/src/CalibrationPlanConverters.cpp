@@ -7,8 +7,6 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
-using jsonrules::readBool;
-using jsonrules::readInt;
 
 namespace {
 
@@ -30,17 +28,17 @@ void GetCalibrateMatrixJsonInfo(const Value& element, tagNET_CALIBRATE_MATRIX_EL
     if (!element["SlaveSN"].isNull()) jsonrules::readText(element["SlaveSN"], info->szSlaveSN);
     const Value& ratio = element["ExpectRatio"];
     if (ratio.isArray())
-        for (unsigned int i = 0; i < 3; ++i) info->nExpectRatio[i] = readInt(ratio[i]);
+        for (unsigned int i = 0; i < 3; ++i) info->nExpectRatio[i] = CheckedJson::IntOr(ratio[i]);
     const Value& scenes = element["pointPairEx"];
     if (!scenes.isArray()) return;
     info->nPointPairNum = static_cast<int>(capped(scenes, kMaxScenes));
     for (unsigned int c = 0; c < static_cast<unsigned int>(info->nPointPairNum); ++c) {
         const Value& scene = scenes[c];
         tagNET_CALIBRATE_SCENE& out = info->stuPointPairEx[c];
-        if (!scene["caliSceneID"].isNull()) out.nCaliSceneID = readInt(scene["caliSceneID"]);
+        if (!scene["caliSceneID"].isNull()) out.nCaliSceneID = CheckedJson::IntOr(scene["caliSceneID"]);
         const Value& centre = scene["slaveCenter"];
         if (centre.isArray())
-            for (unsigned int i = 0; i < 3; ++i) out.nSlaveCenter[i] = jsonread::toUInt(centre[i]);
+            for (unsigned int i = 0; i < 3; ++i) out.nSlaveCenter[i] = CheckedJson::UIntOr(centre[i]);
         const Value& points = scene["point"];
         if (!points.isArray()) continue;
         out.nPointNum = static_cast<int>(capped(points, kMaxPoints));
@@ -82,15 +80,15 @@ void ParseStatPlanInfo(const Value& plans, tagNET_OSD_NUMBER_STATPLAN& info)
     for (unsigned int i = 0; i < static_cast<unsigned int>(info.nPlanNum); ++i) {
         const Value& plan = plans[i];
         tagNET_OSD_NUMBER_PLAN& out = info.stuPlan[i];
-        out.bEncodeBlend = readBool(plan["EncodeBlend"]);
-        out.nPlanID = readInt(plan["PlanID"]);
+        out.bEncodeBlend = CheckedJson::BoolOr(plan["EncodeBlend"]);
+        out.nPlanID = CheckedJson::IntOr(plan["PlanID"]);
         JsonColor::parse(plan["FrontColor"], out.stuFrontColor);
         JsonColor::parse(plan["BackColor"], out.stuBackColor);
         JsonRect::parse(plan["Rect"], out.stuRect);
-        out.bShowEnterNum = readBool(plan["ShowEnterNum"]);
-        out.bShowExitNum = readBool(plan["ShowExitNum"]);
+        out.bShowEnterNum = CheckedJson::BoolOr(plan["ShowEnterNum"]);
+        out.bShowExitNum = CheckedJson::BoolOr(plan["ShowExitNum"]);
         const Value& code = plan["TextAlign"];
-        const int* at = std::find(std::begin(kAlignCodes), std::end(kAlignCodes), readInt(code));
+        const int* at = std::find(std::begin(kAlignCodes), std::end(kAlignCodes), CheckedJson::IntOr(code));
         out.emTextAlign = code.isIntegral() && at != std::end(kAlignCodes) ? static_cast<int>(at - kAlignCodes) + 1 : 0;
     }
 }

@@ -42,8 +42,8 @@ void readColour(const Value& root, char* element)
 {
     const Value* e = encodeOf(root);
     const Value& v = e ? (*e)["VideoColor"] : Value::null;
-    tagNET_VIDEOIN_COLOR_INFO local{sizeof local, 0, jsonrules::readInt(v["Brightness"]),
-                                    jsonrules::readInt(v["Contrast"]), jsonrules::readInt(v["Saturation"]), 0};
+    tagNET_VIDEOIN_COLOR_INFO local{sizeof local, 0, CheckedJson::IntOr(v["Brightness"]),
+                                    CheckedJson::IntOr(v["Contrast"]), CheckedJson::IntOr(v["Saturation"]), 0};
     elementcopy::toCaller(local, element);
 }
 

@@ -31,11 +31,11 @@ afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(logi
 void readPlan(const Value& entry, tagNET_ENCODE_PLAN_INFO& plan)
 {
     plan.bEnable = 1;
-    if (!entry["ExpectTime"].isNull()) plan.nExpectTime = jsonread::toUInt(entry["ExpectTime"]);
+    if (!entry["ExpectTime"].isNull()) plan.nExpectTime = CheckedJson::UIntOr(entry["ExpectTime"]);
     if (!entry["Resolution"].isNull())
-        plan.emResolution = ParseResolutionString(jsonread::toText(entry["Resolution"]).c_str());
-    if (!entry["BitRate"].isNull()) plan.nBitRate = jsonread::toUInt(entry["BitRate"]);
-    if (!entry["PacketSize"].isNull()) plan.nPacketSize = jsonread::toUInt(entry["PacketSize"]);
+        plan.emResolution = ParseResolutionString(CheckedJson::StringOrBoolText(entry["Resolution"]).c_str());
+    if (!entry["BitRate"].isNull()) plan.nBitRate = CheckedJson::UIntOr(entry["BitRate"]);
+    if (!entry["PacketSize"].isNull()) plan.nPacketSize = CheckedJson::UIntOr(entry["PacketSize"]);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 #include "newconfig/VideoInValues.h"
 
 using DuzADE::Json::Value;
-using jsonrules::readBool;
-using jsonrules::readInt;
 using jsonrules::readText;
 using jsonrules::writeBool;
 using jsonrules::writeText;
@@ -25,8 +23,8 @@ const int kScheduleRows = 8, kScheduleSections = 6;
 
 void decodeSnapMode(const Value& entry, tagNET_SNAP_MODE& info)
 {
-    info.nSnapMode = readInt(entry["Mode"]);
-    info.nDirectStorageMode = static_cast<uint32_t>(readInt(entry["DirectStorageMode"]));
+    info.nSnapMode = CheckedJson::IntOr(entry["Mode"]);
+    info.nDirectStorageMode = static_cast<uint32_t>(CheckedJson::IntOr(entry["DirectStorageMode"]));
 }
 void encodeSnapMode(Value& entry, const tagNET_SNAP_MODE& info)
 {
@@ -48,8 +46,8 @@ void encodeCarCoach(Value& entry, const tagNET_DEV_CAR_COACH_INFO& info)
 // The switches are written under other names than they are read.
 void decodeSupplyLighting(const Value& entry, tagNET_YUEQING_SUPPLYLIGHTING_INFO& info)
 {
-    info.bTimeEnable = readBool(entry["TimeEnable"]);
-    info.bManualEnable = readBool(entry["ManualEnable"]);
+    info.bTimeEnable = CheckedJson::BoolOr(entry["TimeEnable"]);
+    info.bManualEnable = CheckedJson::BoolOr(entry["ManualEnable"]);
     const Value& rows = entry["TimeSection"];
     if (!rows.isArray()) return;
     // A section text that does not parse ends the read; what follows stays 0.
@@ -71,11 +69,11 @@ void encodeSupplyLighting(Value& entry, const tagNET_YUEQING_SUPPLYLIGHTING_INFO
 
 void decodeMediaGlobal(const Value& entry, tagNET_MEDIA_GLOBAL_INFO& info)
 {
-    info.nPacketType = readInt(entry["PacketType"]);
-    info.byPacketLength = static_cast<unsigned char>(jsonread::toUInt(entry["PacketLength"]) & 0xff);
-    info.nPacketSize = jsonread::toUInt(entry["PacketSize"]);
-    info.bLogRecord = readBool(entry["LogRecord"]);
-    info.bLogEncode = readBool(entry["LogEncode"]);
+    info.nPacketType = CheckedJson::IntOr(entry["PacketType"]);
+    info.byPacketLength = static_cast<unsigned char>(CheckedJson::UIntOr(entry["PacketLength"]) & 0xff);
+    info.nPacketSize = CheckedJson::UIntOr(entry["PacketSize"]);
+    info.bLogRecord = CheckedJson::BoolOr(entry["LogRecord"]);
+    info.bLogEncode = CheckedJson::BoolOr(entry["LogEncode"]);
     info.emSnapFormatAs = jsonrules::readEnum(entry["SnapFormatAs"], kSnapFormats);
 }
 // "LogEncode" is only read.
@@ -90,8 +88,8 @@ void encodeMediaGlobal(Value& entry, const tagNET_MEDIA_GLOBAL_INFO& info)
 
 void decodeStereo(const Value& entry, tagNET_STEREO_CALIBRATE_INFO& info)
 {
-    info.nCameraHeight = readInt(entry["CameraHeight"]);
-    info.fCameraAngle = jsonread::toFloat(entry["CameraAngle"]);
+    info.nCameraHeight = CheckedJson::IntOr(entry["CameraHeight"]);
+    info.fCameraAngle = CheckedJson::FloatOr(entry["CameraAngle"]);
 }
 
 void decodeVthUser(const Value& entry, tagNET_CFG_VTH_PASSWORD_INFO& info) { readText(entry["User"], info.szUser); }
@@ -123,21 +121,21 @@ using RadarPair = int (tagDEV_RADAR_CONFIG::*)[2];
 
 void decodeRadar(const Value& entry, tagDEV_RADAR_CONFIG& info)
 {
-    info.bEnable = readBool(entry["Enable"]);
-    info.nAddress = readInt(entry["Address"]);
-    info.nPort = readInt(entry["Port"]);
-    info.nPreSpeedWait = readInt(entry["PreSpeedWait"]);
-    info.nDelaySpeedWait = readInt(entry["DelaySpeedWait"]);
+    info.bEnable = CheckedJson::BoolOr(entry["Enable"]);
+    info.nAddress = CheckedJson::IntOr(entry["Address"]);
+    info.nPort = CheckedJson::IntOr(entry["Port"]);
+    info.nPreSpeedWait = CheckedJson::IntOr(entry["PreSpeedWait"]);
+    info.nDelaySpeedWait = CheckedJson::IntOr(entry["DelaySpeedWait"]);
     ParseCommAttr(entry["Attribute"], info.stuCommAttr);
     const Value& config = entry["Config"];
-    info.nAngle = readInt(config["Angle"]);
-    info.nDetectMode = config["DetectMode"].isNull() ? -1 : readInt(config["DetectMode"]);
-    info.nSensitivity = readInt(config["Sensitivity"]);
+    info.nAngle = CheckedJson::IntOr(config["Angle"]);
+    info.nDetectMode = config["DetectMode"].isNull() ? -1 : CheckedJson::IntOr(config["DetectMode"]);
+    info.nSensitivity = CheckedJson::IntOr(config["Sensitivity"]);
     readText(config["Name"], info.szName);
-    info.bLowSpeedTrigger = readBool(config["LowSpeedTrigger"]);
-    info.bSpeedLimitForSize = readBool(config["SpeedLimitForSize"]);
+    info.bLowSpeedTrigger = CheckedJson::BoolOr(config["LowSpeedTrigger"]);
+    info.bSpeedLimitForSize = CheckedJson::BoolOr(config["SpeedLimitForSize"]);
     auto read = [&](const char* name, RadarPair pair, unsigned int item) {
-        (info.*pair)[item] = readInt(config[name][item]);
+        (info.*pair)[item] = CheckedJson::IntOr(config[name][item]);
     };
     radarSpeeds(info.bLowSpeedTrigger, info.bSpeedLimitForSize, read);
     char protocol[64];

@@ -16,8 +16,6 @@ using DuzADE::Json::Value;
 using convertcopy::current;
 using convertcopy::fresh;
 using convertcopy::handBack;
-using jsonread::toInt;
-using jsonrules::readBool;
 using jsonrules::writeBool;
 using encodetables::formatEntry;
 using encodetables::lookup;
@@ -48,10 +46,10 @@ Value* encodeOf(Value& root, bool* isArray = nullptr)
 
 void readColorObject(const Value& color, tagQX_COLOR_RGBA& out)
 {
-    out.nRed = toInt(color["Red"]);
-    out.nGreen = toInt(color["Green"]);
-    out.nBlue = toInt(color["Blue"]);
-    out.nAlpha = toInt(color["Alpha"]);
+    out.nRed = CheckedJson::IntOr(color["Red"]);
+    out.nGreen = CheckedJson::IntOr(color["Green"]);
+    out.nBlue = CheckedJson::IntOr(color["Blue"]);
+    out.nAlpha = CheckedJson::IntOr(color["Alpha"]);
 }
 void writeColorObject(Value& color, const tagQX_COLOR_RGBA& in)
 {
@@ -85,11 +83,11 @@ void GetChannelTitleFromEncodeChnTitle(const Value& title, tagNET_OSD_CHANNEL_TI
     if (!info) return;
     auto local = fresh<tagNET_OSD_CHANNEL_TITLE>();
     local.emOsdBlendType = current(info).emOsdBlendType;
-    if (local.emOsdBlendType == 1) local.bEncodeBlend = readBool(title["Show"]);
+    if (local.emOsdBlendType == 1) local.bEncodeBlend = CheckedJson::BoolOr(title["Show"]);
     readColorObject(title["FrontColor"], local.stuFrontColor);
     readColorObject(title["BackColor"], local.stuBackColor);
     const Value& rect = title["Rect"];
-    local.stuRect = {toInt(rect["Left"]), toInt(rect["Top"]), toInt(rect["Right"]), toInt(rect["Bottom"])};
+    local.stuRect = {CheckedJson::IntOr(rect["Left"]), CheckedJson::IntOr(rect["Top"]), CheckedJson::IntOr(rect["Right"]), CheckedJson::IntOr(rect["Bottom"])};
     handBack(local, info);
 }
 
@@ -135,18 +133,18 @@ void GetVideoOptFromEncode(const Value& root, tagNET_ENCODE_VIDEO_INFO* info)
         return;
     }
     if (const Value* entry = formatEntry(*encode, local.emFormatType)) {
-        local.bVideoEnable = toInt((*entry)["VideoEn"]) != 0;
+        local.bVideoEnable = CheckedJson::IntOr((*entry)["VideoEn"]) != 0;
         const Value& video = (*entry)["video"];
         local.emCompression =
             lookup(video["Compression"], encodetables::kVideoCompression, encodetables::kUnknownVideoCompression);
-        local.nWidth = toInt(video["Width"]);
-        local.nHeight = toInt(video["Height"]);
+        local.nWidth = CheckedJson::IntOr(video["Width"]);
+        local.nHeight = CheckedJson::IntOr(video["Height"]);
         local.emBitRateControl =
             lookup(video["BitRateControl"], encodetables::kBitRateControl, encodetables::kUnknownBitRateControl);
-        local.nBitRate = toInt(video["BitRate"]);
-        local.fFrameRate = jsonread::toFloat(video["FPS"]);
-        local.nIFrameInterval = toInt(video["GOP"]);
-        local.emImageQuality = toInt(video["Quality"]);
+        local.nBitRate = CheckedJson::IntOr(video["BitRate"]);
+        local.fFrameRate = CheckedJson::FloatOr(video["FPS"]);
+        local.nIFrameInterval = CheckedJson::IntOr(video["GOP"]);
+        local.emImageQuality = CheckedJson::IntOr(video["Quality"]);
     }
     handBack(local, info);
 }
@@ -210,7 +208,7 @@ void GetAudioCompressionFromEncode(const Value& root, tagNET_ENCODE_AUDIO_COMPRE
     if (const Value* encode = encodeOf(root)) {
         local.emFormatType = current(info).emFormatType;
         if (const Value* entry = formatEntry(*encode, local.emFormatType))
-            local.bAudioEnable = toInt((*entry)["AudioEn"]) == 1;
+            local.bAudioEnable = CheckedJson::IntOr((*entry)["AudioEn"]) == 1;
         local.emCompression = lookup((*encode)["Audio"]["Format"], encodetables::kAudioCompression, 0);
         if (local.emCompression >= encodetables::kTextAudioCompressions) local.emCompression = 0;
     }
@@ -236,9 +234,9 @@ void GetSnapInfoFromEncode(const Value& root, tagNET_ENCODE_SNAP_INFO* info)
     if (const Value* encode = encodeOf(root)) {
         local.emSnapType = current(info).emSnapType;
         const Value& entry = encodetables::snapEntry(*encode, local.emSnapType);
-        local.bSnapEnable = readBool(entry["TimingEn"]);
+        local.bSnapEnable = CheckedJson::BoolOr(entry["TimingEn"]);
         encodetables::readSnapVideo(entry["Video"], local);
-        local.fFPS = snapRateFromText(toInt(entry["Video"]["FPS"]));
+        local.fFPS = snapRateFromText(CheckedJson::IntOr(entry["Video"]["FPS"]));
     }
     handBack(local, info);
 }
@@ -259,21 +257,21 @@ void SetSnapInfoToEncode(Value& root, const tagNET_ENCODE_SNAP_INFO* info)
 
 void ParseEncodeVideoInfo(const Value& entry, tagNET_ENCODE_VIDEO_INFO& info)
 {
-    info.bVideoEnable = readBool(entry["VideoEnable"]);
+    info.bVideoEnable = CheckedJson::BoolOr(entry["VideoEnable"]);
     const Value& video = entry["Video"];
     info.emCompression =
         lookup(video["Compression"], encodetables::kVideoCompression, encodetables::kUnknownVideoCompression);
-    info.nWidth = toInt(video["Width"]);
-    info.nHeight = toInt(video["Height"]);
+    info.nWidth = CheckedJson::IntOr(video["Width"]);
+    info.nHeight = CheckedJson::IntOr(video["Height"]);
     const Value& control = video["BitRateControl"];
     if (control.isString()) {
         const int at = nametable::find(encodetables::kBitRateControl, CheckedJson::TextOr(control), nametable::Case::Ignore);
         if (at >= 0) info.emBitRateControl = at;
     }
-    info.nBitRate = toInt(video["BitRate"]);
-    info.fFrameRate = jsonread::toFloat(video["FPS"]);
-    info.nIFrameInterval = toInt(video["GOP"]);
-    info.emImageQuality = toInt(video["Quality"]);
+    info.nBitRate = CheckedJson::IntOr(video["BitRate"]);
+    info.fFrameRate = CheckedJson::FloatOr(video["FPS"]);
+    info.nIFrameInterval = CheckedJson::IntOr(video["GOP"]);
+    info.emImageQuality = CheckedJson::IntOr(video["Quality"]);
 }
 
 void PacketEncodeVideoInfo(Value& root, const char* name, int index, const tagNET_ENCODE_VIDEO_INFO& info)

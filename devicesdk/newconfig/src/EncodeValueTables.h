@@ -80,10 +80,10 @@ inline DuzADE::Json::Value* existingSnapEntry(DuzADE::Json::Value& encode, int t
 inline void readSnapVideo(const DuzADE::Json::Value& video, tagNET_ENCODE_SNAP_INFO& info)
 {
     info.emCompression = lookup(video["Compression"], kVideoCompression, kUnknownVideoCompression);
-    info.nWidth = jsonread::toInt(video["Width"]);
-    info.nHeight = jsonread::toInt(video["Height"]);
-    info.nQualityRange = jsonread::toInt(video["QualityRange"]);
-    info.nQuality = jsonread::toInt(video["Quality"]);
+    info.nWidth = CheckedJson::IntOr(video["Width"]);
+    info.nHeight = CheckedJson::IntOr(video["Height"]);
+    info.nQualityRange = CheckedJson::IntOr(video["QualityRange"]);
+    info.nQuality = CheckedJson::IntOr(video["Quality"]);
 }
 inline void writeSnapVideo(DuzADE::Json::Value& video, const tagNET_ENCODE_SNAP_INFO& info)
 {

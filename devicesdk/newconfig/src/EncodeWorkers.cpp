@@ -20,7 +20,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::toInt;
 
 namespace {
 
@@ -76,7 +75,7 @@ void writePack(Value& table, const tagNET_ENCODE_VIDEO_PACK_INFO& info)
 
 void readSvc(const Value& table, tagNET_ENCODE_VIDEO_SVC_INFO& info)
 {
-    if (const Value* entry = formatEntry(table, info.emFormatType)) info.nSVCTLayer = toInt((*entry)["Video"]["SVCTLayer"]);
+    if (const Value* entry = formatEntry(table, info.emFormatType)) info.nSVCTLayer = CheckedJson::IntOr((*entry)["Video"]["SVCTLayer"]);
 }
 void writeSvc(Value& table, const tagNET_ENCODE_VIDEO_SVC_INFO& info)
 {
@@ -97,7 +96,7 @@ void writeProfile(Value& table, const tagNET_ENCODE_VIDEO_PROFILE_INFO& info)
 void readAudioCompression(const Value& table, tagNET_ENCODE_AUDIO_COMPRESSION_INFO& info)
 {
     if (const Value* entry = formatEntry(table, info.emFormatType)) {
-        info.bAudioEnable = jsonrules::readBool((*entry)["AudioEnable"]);
+        info.bAudioEnable = CheckedJson::BoolOr((*entry)["AudioEnable"]);
         info.emCompression = lookup((*entry)["Audio"]["Compression"], encodetables::kAudioCompression, 0);
     }
 }
@@ -113,10 +112,10 @@ void readAudio(const Value& table, tagNET_ENCODE_AUDIO_INFO& info)
 {
     if (const Value* entry = formatEntry(table, info.emFormatType)) {
         const Value& audio = (*entry)["Audio"];
-        info.nDepth = toInt(audio["Depth"]);
-        info.nFrequency = toInt(audio["Frequency"]);
-        info.nMode = toInt(audio["Mode"]);
-        info.nPacketPeriod = toInt(audio["PacketPeriod"]);
+        info.nDepth = CheckedJson::IntOr(audio["Depth"]);
+        info.nFrequency = CheckedJson::IntOr(audio["Frequency"]);
+        info.nMode = CheckedJson::IntOr(audio["Mode"]);
+        info.nPacketPeriod = CheckedJson::IntOr(audio["PacketPeriod"]);
         info.emPack = audio["Pack"].isString() && CheckedJson::TextOr(audio["Pack"]) == "PS" ? 1 : 0;
     }
 }
@@ -137,10 +136,10 @@ void readSnap(const Value& table, tagNET_ENCODE_SNAP_INFO& info)
 {
     if (info.emSnapType == 0) return;
     const Value& entry = encodetables::snapEntry(table, info.emSnapType);
-    info.bSnapEnable = jsonrules::readBool(entry["SnapEnable"]);
+    info.bSnapEnable = CheckedJson::BoolOr(entry["SnapEnable"]);
     const Value& video = entry["Video"];
     encodetables::readSnapVideo(video, info);
-    info.fFPS = jsonread::toFloat(video["FPS"]);
+    info.fFPS = CheckedJson::FloatOr(video["FPS"]);
 }
 void writeSnap(Value& table, const tagNET_ENCODE_SNAP_INFO& info)
 {

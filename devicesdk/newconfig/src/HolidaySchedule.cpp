@@ -86,7 +86,7 @@ bool CDevNewConfig::AppendOneHolidayCfg(long login, int channel, char* buffer, u
         HolidayEnTrans(entry["TimeSectionGroup"][j], target, 1);
     }
     const DuzADE::Json::Value& en = entry["En"];
-    table["HolidayEnable"] = en.isBool() ? CheckedJson::BoolOr(en) : en.isNumeric() ? CheckedJson::DoubleOr(en) != 0 : false;
+    table["HolidayEnable"] = CheckedJson::BoolOr(en);
     const std::string text = DuzADE::Json::WriteFastText(record);
     if (text.size() >= bufferSize) return false;
     memset(buffer, 0, bufferSize);
@@ -113,7 +113,7 @@ bool CDevNewConfig::SetOneHolidayCfg(long login, int channel, char* json, int wa
     }
     if (table.isMember("HolidayEnable")) {
         const DuzADE::Json::Value& enable = table["HolidayEnable"];
-        const bool on = enable.isBool() ? CheckedJson::BoolOr(enable) : enable.isNumeric() && CheckedJson::DoubleOr(enable) != 0;
+        const bool on = CheckedJson::BoolOr(enable);
         // A device that stores the flag as a number keeps a number.
         if (entry["En"].isInt()) entry["En"] = on ? 1u : 0u;
         else entry["En"] = on;

@@ -18,7 +18,7 @@ void GetProtocolsManagerJsonInfo(const Value& entry, tagNET_PROTOCOLS_MANAGER* i
     if (!info) return;
     tagNET_PROTOCOLS_MANAGER local{};
     jsonrules::readText(entry["Desc"], local.szDesc);
-    local.bEnable = jsonrules::readBool(entry["Enable"]);
+    local.bEnable = CheckedJson::BoolOr(entry["Enable"]);
     jsonrules::readText(entry["Protocol"], local.szProtocol);
     jsonrules::readText(entry["ShowType"], local.szShowType);
     *info = local;
@@ -39,7 +39,7 @@ void GetLinkLayerVPNJsonInfo(const Value& entry, tagNET_NETAPP_LINK_LAYER_VPN* i
     tagNET_NETAPP_LINK_LAYER_VPN local{};
     jsonrules::readText(entry["Name"], local.szName);
     local.emLinkLayerType = jsonrules::readEnum(entry["Type"], strLinkLayerType);
-    local.bEnable = jsonrules::readBool(entry["Enable"]);
+    local.bEnable = CheckedJson::BoolOr(entry["Enable"]);
     jsonrules::readText(entry["Address"], local.szAddress);
     jsonrules::readText(entry["UserName"], local.szUserName);
     jsonrules::readText(entry["Password"], local.szPassword);

@@ -59,7 +59,7 @@ void readDeviceInfo(const Value& table, tagNET_SCADA_DEVICEINFO_CFG& info)
 {
     jsonrules::readText(table["City"], info.szCity);
     jsonrules::readText(table["Province"], info.szProvince);
-    info.nStation = jsonrules::readInt(table["Station"]);
+    info.nStation = CheckedJson::IntOr(table["Station"]);
     const Value& sets = table["DeviceIdSets"];
     const unsigned int held = sets.isArray() ? sets.size() : 0;
     info.nRetDeviceIdSets = static_cast<int>(held);
@@ -116,10 +116,10 @@ void writeVpn(Value& table, unsigned int entries, const tagNET_LINK_LAYER_VPN_IN
 
 void readTower(const Value& table, tagNET_VSP_CHINA_TOWER& info)
 {
-    info.bEnable = jsonrules::readBool(table["Enable"]);
+    info.bEnable = CheckedJson::BoolOr(table["Enable"]);
     jsonrules::readText(table["ServerIP"], info.szServerIP);
-    info.nServerPort = jsonread::toUInt(table["ServerPort"]);
-    info.nLoginInterval = jsonread::toUInt(table["LoginInterval"]);
+    info.nServerPort = CheckedJson::UIntOr(table["ServerPort"]);
+    info.nLoginInterval = CheckedJson::UIntOr(table["LoginInterval"]);
 }
 void writeTower(Value& table, const tagNET_VSP_CHINA_TOWER& info)
 {

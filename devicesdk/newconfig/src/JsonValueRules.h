@@ -1,6 +1,7 @@
-// The value rules every member mapping of the generic JSON route follows:
-// lenient integers, booleans as JSON booleans, fixed-size texts through the
-// local-text conversion, and enumerated texts by their table position.
+// The value rules every member mapping of the generic JSON route follows
+// beside the checked integers and flags of CheckedJson: fixed-size texts
+// through the local-text conversion, and enumerated texts by their table
+// position.
 #pragma once
 
 #include <cstring>
@@ -14,14 +15,6 @@
 
 namespace jsonrules {
 
-inline int readInt(const DuzADE::Json::Value& value) { return jsonread::toInt(value); }
-
-// 1 for true (or a nonzero number), else 0.
-inline int readBool(const DuzADE::Json::Value& value)
-{
-    if (value.isBool()) return CheckedJson::BoolOr(value) ? 1 : 0;
-    return jsonread::toInt(value) != 0 ? 1 : 0;
-}
 inline void writeBool(DuzADE::Json::Value& value, int flag) { value = flag != 0; }
 
 // The field need not be terminated: at most its size is read.

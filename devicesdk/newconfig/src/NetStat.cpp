@@ -10,18 +10,6 @@
 #include "rpc/MatrixFunMdl.h"
 #include "CheckedJson.h"
 
-namespace {
-
-void readUInt(const DuzADE::Json::Value& group, const char* member, uint32_t& out)
-{
-    const DuzADE::Json::Value& value = group[member];
-    if (value.isUInt()) out = CheckedJson::UIntOr(value);
-    else if (value.isNumeric() && CheckedJson::DoubleOr(value) >= 0 && CheckedJson::DoubleOr(value) <= 4294967295.0)
-        out = static_cast<uint32_t>(CheckedJson::DoubleOr(value));
-}
-
-} // namespace
-
 void CDevNewConfig::ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out)
 {
     if (!out || params.isNull()) return;
@@ -40,17 +28,17 @@ void CDevNewConfig::ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_
                      {"packets", &Tx::dwPackets},   {"txqueuelen", &Tx::dwTxQueueLen}};
     const DuzADE::Json::Value& rx = params["Receive"];
     if (!rx.isNull())
-        for (const auto& m : kReceive) readUInt(rx, m.member, out->stuReceiveStat.*m.field);
+        for (const auto& m : kReceive) CheckedJson::ToUInt(rx[m.member], out->stuReceiveStat.*m.field);
     const DuzADE::Json::Value& tx = params["Transmit"];
     if (!tx.isNull())
-        for (const auto& m : kTransmit) readUInt(tx, m.member, out->stuTransmitStat.*m.field);
-    if (params["Speed"].isInt()) out->nSpeed = CheckedJson::IntOr(params["Speed"]);
+        for (const auto& m : kTransmit) CheckedJson::ToUInt(tx[m.member], out->stuTransmitStat.*m.field);
+    CheckedJson::ToWhole(params["Speed"], out->nSpeed);
 }
 
 void CDevNewConfig::ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out)
 {
     if (!out || params.isNull()) return;
-    auto flag = [](const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isNumeric() && CheckedJson::DoubleOr(v) != 0; };
+    auto flag = [](const DuzADE::Json::Value& v) { return CheckedJson::BoolOr(v); };
     if (!params["IPConflict"].isNull()) out->bIPConflict = flag(params["IPConflict"]) ? 1 : 0;
     if (!params["Working"].isNull()) out->bWorking = flag(params["Working"]) ? 1 : 0;
 }

@@ -16,12 +16,12 @@ const int kLogInvalid = static_cast<int>(0x90000001);
 
 void readPtzZoom(const Value& zoom, tagNET_OSD_PTZZOOM_INFO& info)
 {
-    info.bEncodeBlend = jsonrules::readBool(zoom["EncodeBlend"]);
-    info.bPreviewBlend = jsonrules::readBool(zoom["PreviewBlend"]);
+    info.bEncodeBlend = CheckedJson::BoolOr(zoom["EncodeBlend"]);
+    info.bPreviewBlend = CheckedJson::BoolOr(zoom["PreviewBlend"]);
     JsonColor::parse(zoom["FrontColor"], info.stuFrontColor);
     JsonColor::parse(zoom["BackColor"], info.stuBackColor);
     JsonRect::parse(zoom["Rect"], info.stuRect);
-    info.nDisplayTime = jsonread::toInt(zoom["DisplayTime"]);
+    info.nDisplayTime = CheckedJson::IntOr(zoom["DisplayTime"]);
 }
 void writePtzZoom(Value& zoom, const tagNET_OSD_PTZZOOM_INFO& info)
 {

@@ -67,9 +67,9 @@ int readConfigRequest(const char* request, ConfigRequest& out)
     const DuzADE::Json::Value& params = out.root["params"];
     if (params.isObject()) {
         if (params["name"].isString()) out.name = CheckedJson::TextOr(params["name"]);
-        if (params["channel"].isInt()) out.channel = CheckedJson::IntOr(params["channel"]);
+        CheckedJson::ToWhole(params["channel"], out.channel);
     }
-    if (out.root["id"].isUInt()) out.id = CheckedJson::UIntOr(out.root["id"]);
+    CheckedJson::ToWhole(out.root["id"], out.id);
     return 0;
 }
 
@@ -106,7 +106,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    const std::string method = root["method"].isString() ? CheckedJson::TextOr(root["method"]) : std::string();
+    const std::string method = CheckedJson::StringOrBoolText(root["method"]);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     unsigned int session = 0;
     device->get_info(device, 5, &session);

@@ -13,9 +13,7 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonrules::readBool;
 using jsonrules::readEnum;
-using jsonrules::readInt;
 using jsonrules::writeBool;
 using jsonrules::writeEnum;
 
@@ -74,9 +72,9 @@ void encodeSwitchMode(Value& entry, const tagNET_VIDEOIN_SWITCH_MODE_INFO& info)
 
 void decodeSwitchMode(const Value& entry, tagNET_VIDEOIN_SWITCH_MODE_INFO& info)
 {
-    const int mode = readInt(entry["Mode"]);
+    const int mode = CheckedJson::IntOr(entry["Mode"]);
     if (mode == 0) {
-        const int set = readInt(entry["Config"][0u]);
+        const int set = CheckedJson::IntOr(entry["Config"][0u]);
         info.emSwitchMode = set == 1 ? 3 : set == 2 ? 4 : 0;
         return;
     }
@@ -129,9 +127,9 @@ void readMember(const Value& object, const Member<T>& m, T& info)
 {
     char* field = reinterpret_cast<char*>(&info) + m.offset;
     switch (m.kind) {
-    case Member<T>::Int: intAt(info, m.offset) = readInt(object[m.name]); break;
-    case Member<T>::Bool: intAt(info, m.offset) = readBool(object[m.name]); break;
-    case Member<T>::Real: *reinterpret_cast<double*>(field) = jsonread::toDouble(object[m.name]); break;
+    case Member<T>::Int: intAt(info, m.offset) = CheckedJson::IntOr(object[m.name]); break;
+    case Member<T>::Bool: intAt(info, m.offset) = CheckedJson::BoolOr(object[m.name]); break;
+    case Member<T>::Real: *reinterpret_cast<double*>(field) = CheckedJson::DoubleOr(object[m.name]); break;
     case Member<T>::Enum: {
         const Value& text = object[m.name];
         int at = 0;
@@ -260,9 +258,9 @@ void decodeBacklight(const Value& set, tagNET_VIDEOIN_BACKLIGHT_INFO& info)
     info.emBacklightMode = readEnum(set["Mode"], kBacklightModes);
     info.emBacklightType = readEnum(set["BacklightMode"], kBacklightTypes);
     const Value& region = set["BacklightRegion"];
-    info.stuBacklightRegion = {readInt(region[0u]), readInt(region[1u]), readInt(region[2u]), readInt(region[3u])};
-    info.nWideDynamicRange = readInt(set["WideDynamicRange"]);
-    info.nGlareInhibition = readInt(set["GlareInhibition"]);
+    info.stuBacklightRegion = {CheckedJson::IntOr(region[0u]), CheckedJson::IntOr(region[1u]), CheckedJson::IntOr(region[2u]), CheckedJson::IntOr(region[3u])};
+    info.nWideDynamicRange = CheckedJson::IntOr(set["WideDynamicRange"]);
+    info.nGlareInhibition = CheckedJson::IntOr(set["GlareInhibition"]);
 }
 void encodeBacklight(Value& set, const tagNET_VIDEOIN_BACKLIGHT_INFO& info)
 {
@@ -281,7 +279,7 @@ const int kManualIntensity = 3;
 void decodeIntensity(const Value& set, tagNET_VIDEOIN_INTENSITY_INFO& info)
 {
     info.emIntensityMode = readEnum(set["IntensityMode"], kIntensityModes);
-    if (info.emIntensityMode == kManualIntensity) info.nIntensity = readInt(set["Intensity"]);
+    if (info.emIntensityMode == kManualIntensity) info.nIntensity = CheckedJson::IntOr(set["Intensity"]);
 }
 void encodeIntensity(Value& set, const tagNET_VIDEOIN_INTENSITY_INFO& info)
 {
@@ -292,10 +290,10 @@ void encodeIntensity(Value& set, const tagNET_VIDEOIN_INTENSITY_INFO& info)
 void decodeLighting(const Value& set, tagNET_VIDEOIN_LIGHTING_INFO& info)
 {
     info.emLightingMode = readEnum(set["Mode"], kLightingModes);
-    info.nCorrection = readInt(set["Correction"]);
-    info.nSensitive = readInt(set["Sensitive"]);
-    info.nNearLight = readInt(set["NearLight"][0u]["Light"]);
-    info.nFarLight = readInt(set["FarLight"][0u]["Light"]);
+    info.nCorrection = CheckedJson::IntOr(set["Correction"]);
+    info.nSensitive = CheckedJson::IntOr(set["Sensitive"]);
+    info.nNearLight = CheckedJson::IntOr(set["NearLight"][0u]["Light"]);
+    info.nFarLight = CheckedJson::IntOr(set["FarLight"][0u]["Light"]);
 }
 void encodeLighting(Value& set, const tagNET_VIDEOIN_LIGHTING_INFO& info)
 {
@@ -309,11 +307,11 @@ void encodeLighting(Value& set, const tagNET_VIDEOIN_LIGHTING_INFO& info)
 // "AutoFocusTrace" is an integer flag, not a boolean.
 void decodeFocusValue(const Value& set, tagNET_VIDEOIN_FOCUSVALUE_INFO& info)
 {
-    info.nSensitivity = readInt(set["Sensitivity"]);
-    info.nIRCorrection = readInt(set["IRCorrection"]);
+    info.nSensitivity = CheckedJson::IntOr(set["Sensitivity"]);
+    info.nIRCorrection = CheckedJson::IntOr(set["IRCorrection"]);
     info.emFocusLimitSelectMode = readEnum(set["FocusLimitSelectMode"], kFocusLimitModes);
-    info.nFocusLimit = readInt(set["FocusLimit"]);
-    info.bAutoFocusTrace = readInt(set["AutoFocusTrace"]) != 0 ? 1 : 0;
+    info.nFocusLimit = CheckedJson::IntOr(set["FocusLimit"]);
+    info.bAutoFocusTrace = CheckedJson::IntOr(set["AutoFocusTrace"]) != 0 ? 1 : 0;
 }
 void encodeFocusValue(Value& set, const tagNET_VIDEOIN_FOCUSVALUE_INFO& info)
 {
@@ -330,8 +328,8 @@ void decodeDayNight(const Value& set, tagNET_VIDEOIN_DAYNIGHT_INFO& info)
     const Value& text = set["Mode"];
     const int at = text.isString() ? nametable::find(kDayNightColors, CheckedJson::TextOr(text)) : -1;
     info.emDayNightColor = at >= 0 ? at : 3;
-    info.nDayNightSensitivity = readInt(set["Sensitivity"]);
-    info.nDayNightSwitchDelay = readInt(set["Delay"]);
+    info.nDayNightSensitivity = CheckedJson::IntOr(set["Sensitivity"]);
+    info.nDayNightSwitchDelay = CheckedJson::IntOr(set["Delay"]);
 }
 void encodeDayNight(Value& set, const tagNET_VIDEOIN_DAYNIGHT_INFO& info)
 {
@@ -343,13 +341,13 @@ void encodeDayNight(Value& set, const tagNET_VIDEOIN_DAYNIGHT_INFO& info)
 const int kManual = 2;
 void decodeDenoise(const Value& set, tagNET_VIDEOIN_DENOISE_INFO& info)
 {
-    info.b2DEnable = readBool(set["2DEnable"]);
-    info.n2DLevel = readInt(set["2DLevel"]);
+    info.b2DEnable = CheckedJson::BoolOr(set["2DEnable"]);
+    info.n2DLevel = CheckedJson::IntOr(set["2DLevel"]);
     const Value& algorithm = set["DenoiseAlgorithm1"];
     info.emAlgorithmType = readEnum(algorithm["Type"], kOffManual);
     if (info.emAlgorithmType != kManual) return;
-    info.nTnfLevel = readInt(algorithm["TnfLevel"]);
-    info.nSnfLevel = readInt(algorithm["SnfLevel"]);
+    info.nTnfLevel = CheckedJson::IntOr(algorithm["TnfLevel"]);
+    info.nSnfLevel = CheckedJson::IntOr(algorithm["SnfLevel"]);
 }
 void encodeDenoise(Value& set, const tagNET_VIDEOIN_DENOISE_INFO& info)
 {
@@ -366,7 +364,7 @@ const int kAuto = 2;
 void decode3dDenoise(const Value& set, tagNET_VIDEOIN_3D_DENOISE_INFO& info)
 {
     info.emDenoiseMode = readEnum(set["3DType"], kOffAuto);
-    info.nDenoiseLevel = readInt(set["3DAutoType"]["AutoLevel"]);
+    info.nDenoiseLevel = CheckedJson::IntOr(set["3DAutoType"]["AutoLevel"]);
 }
 void encode3dDenoise(Value& set, const tagNET_VIDEOIN_3D_DENOISE_INFO& info)
 {

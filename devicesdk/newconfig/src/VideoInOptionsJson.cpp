@@ -21,8 +21,6 @@
 #include "qxdvr/dvrinterface.h"
 
 using DuzADE::Json::Value;
-using jsonrules::readBool;
-using jsonrules::readInt;
 
 namespace {
 
@@ -64,10 +62,10 @@ const int kSwitchByTime = 2;
 void readSwitchMode(const Value& entry, const Value&, tagNET_VIDEOIN_SWITCH_MODE_INFO& s)
 {
     const Value& night = entry["NightOptions"];
-    s.emSwitchMode = readInt(night["SwitchMode"]);
+    s.emSwitchMode = CheckedJson::IntOr(night["SwitchMode"]);
     if (s.emSwitchMode != kSwitchByTime) return;
     int* times = &s.nSunriseHour;
-    for (int i = 0; i < 6; ++i) times[i] = readInt(night[kSwitchTimes[i]]);
+    for (int i = 0; i < 6; ++i) times[i] = CheckedJson::IntOr(night[kSwitchTimes[i]]);
 }
 void writeSwitchMode(Value& entry, Value&, const tagNET_VIDEOIN_SWITCH_MODE_INFO& s)
 {
@@ -86,9 +84,9 @@ void writeGamma(Value&, Value& period, const tagNET_VIDEOIN_COLOR_INFO& s)
 
 void readImage(const Value&, const Value& p, tagNET_VIDEOIN_IMAGE_INFO& s)
 {
-    s.bMirror = readBool(p["Mirror"]);
-    s.bFlip = readBool(p["Flip"]);
-    s.nRotate90 = readInt(p["Rotate90"]);
+    s.bMirror = CheckedJson::BoolOr(p["Mirror"]);
+    s.bFlip = CheckedJson::BoolOr(p["Flip"]);
+    s.nRotate90 = CheckedJson::IntOr(p["Rotate90"]);
 }
 void writeImage(Value&, Value& p, const tagNET_VIDEOIN_IMAGE_INFO& s)
 {
@@ -97,7 +95,7 @@ void writeImage(Value&, Value& p, const tagNET_VIDEOIN_IMAGE_INFO& s)
     p["Rotate90"] = s.nRotate90;
 }
 
-void readIris(const Value&, const Value& p, tagNET_VIDEOIN_IRISAUTO_INFO& s) { s.bIrisAuto = readBool(p["IrisAuto"]); }
+void readIris(const Value&, const Value& p, tagNET_VIDEOIN_IRISAUTO_INFO& s) { s.bIrisAuto = CheckedJson::BoolOr(p["IrisAuto"]); }
 void writeIris(Value&, Value& p, const tagNET_VIDEOIN_IRISAUTO_INFO& s)
 {
     jsonrules::writeBool(p["IrisAuto"], s.bIrisAuto);
@@ -105,11 +103,11 @@ void writeIris(Value&, Value& p, const tagNET_VIDEOIN_IRISAUTO_INFO& s)
 
 void readShutter(const Value& entry, const Value&, tagNET_VIDEOIN_EXPOSURE_SHUTTER_INFO& s)
 {
-    s.bAutoSyncPhase = readBool(entry["AutoSyncPhase"]);
+    s.bAutoSyncPhase = CheckedJson::BoolOr(entry["AutoSyncPhase"]);
     if (!s.bAutoSyncPhase) return;
     const Value& first = entry["ExternalSyncPhaseShutter"][0u];
-    s.fShutter = jsonread::toFloat(first["Shutter"]);
-    s.nPhase = readInt(first["Phase"]);
+    s.fShutter = CheckedJson::FloatOr(first["Shutter"]);
+    s.nPhase = CheckedJson::IntOr(first["Phase"]);
 }
 void writeShutter(Value& entry, Value&, const tagNET_VIDEOIN_EXPOSURE_SHUTTER_INFO& s)
 {
@@ -122,15 +120,15 @@ void writeShutter(Value& entry, Value&, const tagNET_VIDEOIN_EXPOSURE_SHUTTER_IN
 
 void readFocus(const Value&, const Value& p, tagNET_VIDEOIN_FOCUSMODE_INFO& s)
 {
-    s.emFocusMode = readInt(p["FocusMode"]);
+    s.emFocusMode = CheckedJson::IntOr(p["FocusMode"]);
 }
 void writeFocus(Value&, Value& p, const tagNET_VIDEOIN_FOCUSMODE_INFO& s) { p["FocusMode"] = s.emFocusMode; }
 
 void readDayNight(const Value&, const Value& p, tagNET_VIDEOIN_DAYNIGHT_INFO& s)
 {
-    s.emDayNightColor = readInt(p["DayNightColor"]);
-    s.nDayNightSensitivity = readInt(p["DayNightSensitivity"]);
-    s.nDayNightSwitchDelay = readInt(p["DayNightSwitchDelay"]);
+    s.emDayNightColor = CheckedJson::IntOr(p["DayNightColor"]);
+    s.nDayNightSensitivity = CheckedJson::IntOr(p["DayNightSensitivity"]);
+    s.nDayNightSwitchDelay = CheckedJson::IntOr(p["DayNightSwitchDelay"]);
 }
 void writeDayNight(Value&, Value& p, const tagNET_VIDEOIN_DAYNIGHT_INFO& s)
 {
@@ -142,7 +140,7 @@ void writeDayNight(Value&, Value& p, const tagNET_VIDEOIN_DAYNIGHT_INFO& s)
 const int kSharpnessManual = 1;
 void readSharpness(const Value&, const Value& p, tagNET_VIDEOIN_SHARPNESS_INFO& s)
 {
-    s.nSharpness = readInt(p["EEMode"]);
+    s.nSharpness = CheckedJson::IntOr(p["EEMode"]);
     s.emSharpnessMode = kSharpnessManual;
     s.nLevel = 0;
 }
@@ -153,8 +151,8 @@ void writeSharpness(Value&, Value& p, const tagNET_VIDEOIN_SHARPNESS_INFO& s)
 
 void read3dDenoise(const Value&, const Value& p, tagNET_VIDEOIN_3D_DENOISE_INFO& s)
 {
-    s.emDenoiseMode = readInt(p["TridimDenoise"]) + 1;
-    s.nDenoiseLevel = readInt(p["TridimEstimation"]);
+    s.emDenoiseMode = CheckedJson::IntOr(p["TridimDenoise"]) + 1;
+    s.nDenoiseLevel = CheckedJson::IntOr(p["TridimEstimation"]);
 }
 void write3dDenoise(Value& entry, Value& p, const tagNET_VIDEOIN_3D_DENOISE_INFO& s)
 {
@@ -278,7 +276,7 @@ bool readOne(const OptionsType& t, const Value& entry, char* element)
     }
     if (!t.read) {
         // The gamma alone, where the caller's size reaches it.
-        const int gamma = knownPeriod(period) ? readInt(periodObject(t, entry, period)["GammaMode"]) : 0;
+        const int gamma = knownPeriod(period) ? CheckedJson::IntOr(periodObject(t, entry, period)["GammaMode"]) : 0;
         if (elementcopy::sizeOf(element) >= offsetof(tagNET_VIDEOIN_COLOR_INFO, nGamma) + sizeof(int))
             memcpy(element + offsetof(tagNET_VIDEOIN_COLOR_INFO, nGamma), &gamma, sizeof gamma);
         return true;

@@ -12,7 +12,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::toInt;
 
 namespace {
 
@@ -35,15 +34,15 @@ void setBacklightMembers(Value& object, int backlight, int wideMode, int wide, i
 
 void get_exposure_normal_value(const Value& object, tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info)
 {
-    info.nExposureMode = toInt(object["ExposureMode"]);
-    info.nAntiFlicker = toInt(object["AntiFlicker"]);
-    info.nCompensation = toInt(object["Compensation"]);
-    info.nGain = toInt(object["Gain"]);
-    info.nGainMin = toInt(object["GainMin"]);
-    info.nGainMax = toInt(object["GainMax"]);
-    info.nExposureIris = toInt(object["ExposureIris"]);
-    info.dbExposureValue1 = jsonread::toDouble(object["ExposureValue1"]);
-    info.dbExposureValue2 = jsonread::toDouble(object["ExposureValue2"]);
+    info.nExposureMode = CheckedJson::IntOr(object["ExposureMode"]);
+    info.nAntiFlicker = CheckedJson::IntOr(object["AntiFlicker"]);
+    info.nCompensation = CheckedJson::IntOr(object["Compensation"]);
+    info.nGain = CheckedJson::IntOr(object["Gain"]);
+    info.nGainMin = CheckedJson::IntOr(object["GainMin"]);
+    info.nGainMax = CheckedJson::IntOr(object["GainMax"]);
+    info.nExposureIris = CheckedJson::IntOr(object["ExposureIris"]);
+    info.dbExposureValue1 = CheckedJson::DoubleOr(object["ExposureValue1"]);
+    info.dbExposureValue2 = CheckedJson::DoubleOr(object["ExposureValue2"]);
 }
 
 void set_exposure_normal_value(Value& object, const tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info)
@@ -67,29 +66,29 @@ void get_backlight_value(const Value& object, tagNET_VIDEOIN_BACKLIGHT_INFO& inf
         info.emBacklightType = type;
     };
     mode(0, 0);
-    switch (toInt(object["Backlight"])) {
+    switch (CheckedJson::IntOr(object["Backlight"])) {
     case 0: mode(1, 0); break;
     case 1: mode(2, 1); break;
     case 2: {
         mode(2, 2);
         const Value& region = object[kRegionMembers];
-        info.stuBacklightRegion.nLeft = toInt(region[0u]);
-        info.stuBacklightRegion.nTop = toInt(region[1u]);
-        info.stuBacklightRegion.nRight = toInt(region[2u]);
-        info.stuBacklightRegion.nBottom = toInt(region[3u]);
+        info.stuBacklightRegion.nLeft = CheckedJson::IntOr(region[0u]);
+        info.stuBacklightRegion.nTop = CheckedJson::IntOr(region[1u]);
+        info.stuBacklightRegion.nRight = CheckedJson::IntOr(region[2u]);
+        info.stuBacklightRegion.nBottom = CheckedJson::IntOr(region[3u]);
         break;
     }
     default: break;
     }
-    switch (toInt(object["WideDynamicRangeMode"])) {
+    switch (CheckedJson::IntOr(object["WideDynamicRangeMode"])) {
     case 1:
         mode(3, 0);
-        info.nWideDynamicRange = toInt(object["WideDynamicRange"]);
+        info.nWideDynamicRange = CheckedJson::IntOr(object["WideDynamicRange"]);
         break;
     case 2: mode(5, 0); break;
     default: break;
     }
-    info.nGlareInhibition = toInt(object["GlareInhibition"]);
+    info.nGlareInhibition = CheckedJson::IntOr(object["GlareInhibition"]);
     if (info.nGlareInhibition > 0) mode(4, 0);
 }
 
@@ -124,12 +123,12 @@ void set_backlight_value(Value& object, const tagNET_VIDEOIN_BACKLIGHT_INFO& inf
 
 void get_white_balance_value(const Value& object, tagNET_VIDEOIN_WHITEBALANCE_INFO& info)
 {
-    const int at = nametable::find(videoin::kWhiteBalanceModes, jsonread::toText(object["WhiteBalance"]));
+    const int at = nametable::find(videoin::kWhiteBalanceModes, CheckedJson::StringOrBoolText(object["WhiteBalance"]));
     info.emWhiteBalance = at > 0 ? at : 0;
-    info.nGainRed = toInt(object["GainRed"]);
-    info.nGainBlue = toInt(object["GainBlue"]);
-    info.nGainGreen = toInt(object["GainGreen"]);
-    info.nColorTemperatureLevel = toInt(object["ColorTemperatureLevel"]);
+    info.nGainRed = CheckedJson::IntOr(object["GainRed"]);
+    info.nGainBlue = CheckedJson::IntOr(object["GainBlue"]);
+    info.nGainGreen = CheckedJson::IntOr(object["GainGreen"]);
+    info.nColorTemperatureLevel = CheckedJson::IntOr(object["ColorTemperatureLevel"]);
 }
 
 void set_white_balance_value(Value& object, const tagNET_VIDEOIN_WHITEBALANCE_INFO& info)
@@ -143,9 +142,9 @@ void set_white_balance_value(Value& object, const tagNET_VIDEOIN_WHITEBALANCE_IN
 
 void get_videoin_stable_value(const Value& object, tagNET_VIDEOIN_STABLE_INFO& info)
 {
-    const bool enabled = jsonread::toBool(object["ImageStabilizationEnable"]);
+    const bool enabled = jsonread::truthy(object["ImageStabilizationEnable"]);
     const Value& level = object["ImageStabilization"];
-    info.nStable = !enabled ? 0 : level.isNull() ? 1 : toInt(level);
+    info.nStable = !enabled ? 0 : level.isNull() ? 1 : CheckedJson::IntOr(level);
 }
 
 void set_videoin_stable_value(Value& object, const tagNET_VIDEOIN_STABLE_INFO& info)

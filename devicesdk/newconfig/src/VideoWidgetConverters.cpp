@@ -13,8 +13,6 @@ using DuzADE::Json::Value;
 using convertcopy::current;
 using convertcopy::fresh;
 using convertcopy::handBack;
-using jsonread::toInt;
-using jsonrules::readBool;
 using jsonrules::writeBool;
 
 namespace {
@@ -42,7 +40,7 @@ unsigned writeCount(int callerCount)
 template <class Title>
 void readTitle(const Value& title, const char* blend, Title& out)
 {
-    if (blend) out.bEncodeBlend = readBool(title[blend]);
+    if (blend) out.bEncodeBlend = CheckedJson::BoolOr(title[blend]);
     JsonColor::parse(title["FrontColor"], out.stuFrontColor);
     JsonColor::parse(title["BackColor"], out.stuBackColor);
     JsonRect::parse(title["Rect"], out.stuRect);
@@ -84,7 +82,7 @@ void GetTimeTitleCfgFromVideoWidget(const Value& title, tagNET_OSD_TIME_TITLE* i
 {
     if (!info) return;
     auto local = readBlendTitle(title, info);
-    local.bShowWeek = readBool(title["ShowWeek"]);
+    local.bShowWeek = CheckedJson::BoolOr(title["ShowWeek"]);
     handBack(local, info);
 }
 
@@ -134,8 +132,8 @@ void GetCustomTitleTextAlignFromVideoWidget(const Value& titles, tagNET_OSD_CUST
     local.nCustomTitleNum = static_cast<int>(count);
     for (unsigned i = 0; i < count; ++i) {
         const Value& title = titles.subscript(static_cast<int>(i));
-        if (!jsonread::has(title, "TextAlign") || !title["TextAlign"].isNumeric()) continue;
-        const int align = toInt(title["TextAlign"]);
+        if (!CheckedJson::Has(title, "TextAlign") || !title["TextAlign"].isNumeric()) continue;
+        const int align = CheckedJson::IntOr(title["TextAlign"]);
         for (int code = 0; code < kTextAligns; ++code)
             if (kTextAlign[code] == align) local.emTextAlign[i] = code + 1;
     }
@@ -156,13 +154,13 @@ void GetOsdCommInfoFromVideoWidget(const Value& widget, tagNET_OSD_COMM_INFO* in
 {
     if (!info) return;
     auto local = fresh<tagNET_OSD_COMM_INFO>();
-    local.fFontSizeScale = jsonread::toDouble(widget["FontSizeScale"]);
-    local.nFontSize = toInt(widget["FontSize"]);
-    local.nFontSizeExtra1 = toInt(widget["FontSizeExtra1"]);
-    local.nFontSizeExtra2 = toInt(widget["FontSizeExtra2"]);
-    local.nFontSizeExtra3 = toInt(widget["FontSizeExtra3"]);
-    local.nFontSizeSnapshot = toInt(widget["FontSizeSnapshot"]);
-    local.nFontSizeMergeSnapshot = toInt(widget["FontSizeMergeSnapshot"]);
+    local.fFontSizeScale = CheckedJson::DoubleOr(widget["FontSizeScale"]);
+    local.nFontSize = CheckedJson::IntOr(widget["FontSize"]);
+    local.nFontSizeExtra1 = CheckedJson::IntOr(widget["FontSizeExtra1"]);
+    local.nFontSizeExtra2 = CheckedJson::IntOr(widget["FontSizeExtra2"]);
+    local.nFontSizeExtra3 = CheckedJson::IntOr(widget["FontSizeExtra3"]);
+    local.nFontSizeSnapshot = CheckedJson::IntOr(widget["FontSizeSnapshot"]);
+    local.nFontSizeMergeSnapshot = CheckedJson::IntOr(widget["FontSizeMergeSnapshot"]);
     handBack(local, info);
 }
 
@@ -183,7 +181,7 @@ void GetGPSTitleCfgFromVideoWidget(const Value& title, tagNET_OSD_GPS_TITLE* inf
 {
     if (!info) return;
     auto local = fresh<tagNET_OSD_GPS_TITLE>();
-    local.bEncodeBlend = readBool(title["EncodeBlend"]);
+    local.bEncodeBlend = CheckedJson::BoolOr(title["EncodeBlend"]);
     handBack(local, info);
 }
 

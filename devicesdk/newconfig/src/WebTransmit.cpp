@@ -97,7 +97,7 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
     if (method == "configManager.getConfig" || method == "configManager.setConfig") {
         const DuzADE::Json::Value& params = root["params"];
         const std::string name =
-            params.isObject() && params["name"].isString() ? CheckedJson::TextOr(params["name"]) : std::string();
+            CheckedJson::StringOrBoolText(params["name"]);
         const int protocol = QuerySupportProtocol(login, 0, waitTime, method.c_str(), name.c_str());
         if (protocol == 0) {
             logUseBinary();

@@ -52,7 +52,7 @@ bool CReqNotifyAIOFile::OnDeserialize(const DuzADE::Json::Value& root)
     const DuzADE::Json::Value& method = root["method"];
     if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
     const DuzADE::Json::Value& info = root["params"]["info"];
-    m_stuInfo.nLength = jsonread::toInt(info["length"]);
+    m_stuInfo.nLength = CheckedJson::IntOr(info["length"]);
     m_stuInfo.emStatus = rowOf(kStatuses, info["status"], m_stuInfo.emStatus);
     m_stuInfo.emType = rowOf(kTypes, info["type"], m_stuInfo.emType);
     return true;

@@ -10,7 +10,6 @@
 using DuzADE::Json::Value;
 using pjson::bounded;
 using pjson::entries;
-using pjson::member;
 
 namespace {
 
@@ -35,7 +34,7 @@ template <size_t N>
 int readInts(const Value& array, int (&numbers)[N], int capacity = static_cast<int>(N))
 {
     const int count = entries(array, capacity);
-    for (int i = 0; i < count; ++i) numbers[i] = jsonread::toInt(array[i]);
+    for (int i = 0; i < count; ++i) numbers[i] = CheckedJson::IntOr(array[i]);
     return count;
 }
 
@@ -72,10 +71,10 @@ void writeRoute(Value& params, const In& in, WritePoint writePoint)
 template <class Out, class ReadPoint>
 void readRoute(const Value& route, Out& out, ReadPoint readPoint)
 {
-    out.nTimeSections = jsonread::toInt(member(route, "TimeSections"));
-    pjson::getText(member(route, "Name"), out.szName);
-    out.bFlag = jsonread::toBool(member(route, "Flag")) ? 1 : 0;
-    const Value& points = member(route, "PointInfo");
+    out.nTimeSections = CheckedJson::IntOr(CheckedJson::Member(route, "TimeSections"));
+    pjson::getText(CheckedJson::Member(route, "Name"), out.szName);
+    out.bFlag = jsonread::truthy(CheckedJson::Member(route, "Flag")) ? 1 : 0;
+    const Value& points = CheckedJson::Member(route, "PointInfo");
     out.nPointNum = entries(points, kRoutePoints);
     for (int i = 0; i < out.nPointNum; ++i) readPoint(points[i], out.stuPoints[i]);
 }
@@ -98,7 +97,7 @@ bool ReqAccessCTLManagerAddDeivce::OnSerialize(Value& root)
 
 bool ReqAccessCTLManagerAddDeivce::OnDeserialize(const Value& root)
 {
-    m_stuOut.nFailedCode = jsonread::toInt(member(member(root, "params"), "FaiedCode"));
+    m_stuOut.nFailedCode = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "FaiedCode"));
     return true;
 }
 
@@ -119,33 +118,33 @@ bool CReqAccessCTLManagerAddrs<Out>::OnSerialize(Value& root)
 
 bool ReqAccessCTLManagerRemoveDeivce::OnDeserialize(const Value& root)
 {
-    const Value& list = member(member(root, "params"), "devInfo");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "devInfo");
     const int count = entries(list, kMaxSubControllers);
     if (count == 0) return true;
     m_stuOut.nRetNum = count;
     for (int i = 0; i < count; ++i) {
-        m_stuOut.stuResults[i].nDevAddr = jsonread::toInt(member(list[i], "DevAddr"));
-        m_stuOut.stuResults[i].nFailedCode = jsonread::toInt(member(list[i], "FaiedCode"));
+        m_stuOut.stuResults[i].nDevAddr = CheckedJson::IntOr(CheckedJson::Member(list[i], "DevAddr"));
+        m_stuOut.stuResults[i].nFailedCode = CheckedJson::IntOr(CheckedJson::Member(list[i], "FaiedCode"));
     }
     return true;
 }
 
 bool ReqAccessCTLManagerGetState::OnDeserialize(const Value& root)
 {
-    const Value& list = member(member(root, "params"), "devStates");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "devStates");
     const int count = entries(list, kMaxSubControllers);
     if (count == 0) return true;
     m_stuOut.nRetNum = count;
     for (int i = 0; i < count; ++i) {
-        m_stuOut.stuStates[i].nDevAddr = jsonread::toInt(member(list[i], "DevAddr"));
-        m_stuOut.stuStates[i].nState = jsonread::toInt(member(list[i], "State"));
+        m_stuOut.stuStates[i].nDevAddr = CheckedJson::IntOr(CheckedJson::Member(list[i], "DevAddr"));
+        m_stuOut.stuStates[i].nState = CheckedJson::IntOr(CheckedJson::Member(list[i], "State"));
     }
     return true;
 }
 
 bool ReqAccessCTLManagerSyncTime::OnDeserialize(const Value& root)
 {
-    const Value& list = member(member(root, "params"), "errorDevAddrs");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "errorDevAddrs");
     const int count = readInts(list, m_stuOut.nErrorDevAddrs);
     if (count) m_stuOut.nErrorDevAddrNum = count;
     return true;
@@ -173,23 +172,23 @@ bool ReqAccessCTLManagerGetInfo::OnSerialize(Value& root)
 bool ReqAccessCTLManagerGetInfo::OnDeserialize(const Value& root)
 {
     if (!m_pstuOut) return false;
-    const Value& list = member(member(root, "params"), "devInfo");
+    const Value& list = CheckedJson::Member(CheckedJson::Member(root, "params"), "devInfo");
     const int count = entries(list, kMaxSubControllers);
     if (count == 0) return true;
     m_pstuOut->nRetNum = count;
     for (int i = 0; i < count; ++i) {
         const Value& entry = list[i];
         tagNET_SUB_CONTROLLER_INFO& info = m_pstuOut->stuInfos[i];
-        info.nDevAddr = jsonread::toInt(member(entry, "DevAddr"));
-        pjson::getText(member(entry, "Name"), info.szName);
-        info.emAccessProperty = pjson::rowOf(kAccessProperties, member(entry, "AccessProperty"), nametable::Case::Exact);
-        pjson::getText(member(entry, "DeviceType"), info.szDeviceType);
-        pjson::getText(member(entry, "VerSion"), info.szVersion);
-        const Value& doors = member(entry, "DoorToReadID");
+        info.nDevAddr = CheckedJson::IntOr(CheckedJson::Member(entry, "DevAddr"));
+        pjson::getText(CheckedJson::Member(entry, "Name"), info.szName);
+        info.emAccessProperty = pjson::rowOf(kAccessProperties, CheckedJson::Member(entry, "AccessProperty"), nametable::Case::Exact);
+        pjson::getText(CheckedJson::Member(entry, "DeviceType"), info.szDeviceType);
+        pjson::getText(CheckedJson::Member(entry, "VerSion"), info.szVersion);
+        const Value& doors = CheckedJson::Member(entry, "DoorToReadID");
         info.nDoorNum = entries(doors, kSubControllerDoors);
         for (int d = 0; d < info.nDoorNum; ++d) {
-            info.stuDoors[d].nDoor = jsonread::toInt(member(doors[d], "Door"));
-            info.stuDoors[d].nReaderNum = readTexts(member(doors[d], "ReaderID"), info.stuDoors[d].szReaderIDs);
+            info.stuDoors[d].nDoor = CheckedJson::IntOr(CheckedJson::Member(doors[d], "Door"));
+            info.stuDoors[d].nReaderNum = readTexts(CheckedJson::Member(doors[d], "ReaderID"), info.stuDoors[d].szReaderIDs);
         }
     }
     return true;
@@ -216,18 +215,18 @@ bool CReqAccessCTLManagerRouteGet<Out>::OnSerialize(Value& root)
 
 bool ReqAccessCTLManagerGetRepeatEnterRoute::OnDeserialize(const Value& root)
 {
-    readRoute(member(member(root, "params"), "routeInfo"), m_stuOut,
+    readRoute(CheckedJson::Member(CheckedJson::Member(root, "params"), "routeInfo"), m_stuOut,
               [](const Value& point, tagNET_REPEAT_ENTER_ROUTE_POINT& out) {
-                  out.nReaderNum = readTexts(member(point, "ReaderID"), out.szReaderIDs);
+                  out.nReaderNum = readTexts(CheckedJson::Member(point, "ReaderID"), out.szReaderIDs);
               });
     return true;
 }
 
 bool ReqAccessCTLManagerGetABLockRoute::OnDeserialize(const Value& root)
 {
-    readRoute(member(member(root, "params"), "routeInfo"), m_stuOut,
+    readRoute(CheckedJson::Member(CheckedJson::Member(root, "params"), "routeInfo"), m_stuOut,
               [](const Value& point, tagNET_ABLOCK_ROUTE_POINT& out) {
-                  out.nDoorNum = readInts(member(point, "Doors"), out.nDoors, kDoorsRead);
+                  out.nDoorNum = readInts(CheckedJson::Member(point, "Doors"), out.nDoors, kDoorsRead);
               });
     return true;
 }
@@ -241,7 +240,7 @@ bool CReqAccessCTLManagerLog<Out>::OnSerialize(Value& root)
 
 bool ReqAccessCTLManagerGetLogState::OnDeserialize(const Value& root)
 {
-    m_stuOut.bLogStatus = jsonread::toBool(member(root, "result")) ? 1 : 0;
+    m_stuOut.bLogStatus = jsonread::truthy(CheckedJson::Member(root, "result")) ? 1 : 0;
     return true;
 }
 

@@ -10,7 +10,6 @@
 
 using DuzADE::Json::Value;
 using pjson::bounded;
-using pjson::member;
 
 namespace {
 
@@ -75,7 +74,7 @@ template <size_t N>
 int readCardInts(const Value& array, int (&numbers)[N])
 {
     const int count = pjson::entries(array, static_cast<int>(N));
-    for (int i = 0; i < count; ++i) numbers[i] = jsonread::toInt(array[i]);
+    for (int i = 0; i < count; ++i) numbers[i] = CheckedJson::IntOr(array[i]);
     return count;
 }
 
@@ -88,36 +87,36 @@ int clampedProduct(int length, int count)
 
 void readCard(const Value& in, tagNET_RECORDSET_ACCESS_CTL_CARD& card)
 {
-    card.nRecNo = jsonread::toInt(member(in, "RecNo"));
-    card.stuCreateTime = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::toUInt(member(in, "CreateTime"))));
-    pjson::getText(member(in, "CardName"), card.szCardName);
-    pjson::getText(member(in, "CardNo"), card.szCardNo);
-    pjson::getText(member(in, "UserID"), card.szUserID);
-    card.emStatus = jsonread::toInt(member(in, "CardStatus"));
-    card.emType = jsonread::toInt(member(in, "CardType"));
-    card.bFirstEnter = jsonread::toBool(member(in, "FirstEnter")) ? 1 : 0;
-    pjson::getText(member(in, "Password"), card.szPsw);
-    const Value& doors = member(in, "Doors");
+    card.nRecNo = CheckedJson::IntOr(CheckedJson::Member(in, "RecNo"));
+    card.stuCreateTime = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::UIntOr(CheckedJson::Member(in, "CreateTime"))));
+    pjson::getText(CheckedJson::Member(in, "CardName"), card.szCardName);
+    pjson::getText(CheckedJson::Member(in, "CardNo"), card.szCardNo);
+    pjson::getText(CheckedJson::Member(in, "UserID"), card.szUserID);
+    card.emStatus = CheckedJson::IntOr(CheckedJson::Member(in, "CardStatus"));
+    card.emType = CheckedJson::IntOr(CheckedJson::Member(in, "CardType"));
+    card.bFirstEnter = jsonread::truthy(CheckedJson::Member(in, "FirstEnter")) ? 1 : 0;
+    pjson::getText(CheckedJson::Member(in, "Password"), card.szPsw);
+    const Value& doors = CheckedJson::Member(in, "Doors");
     if (doors.isArray()) {
         card.nDoorNum = readCardInts(doors, card.sznDoors);
         card.nNewDoorNum = readCardInts(doors, card.nNewDoors);
         if (doors.size() > static_cast<unsigned int>(kShortList)) card.bUseNewDoorLists = 1;
     }
-    const Value& sections = member(in, "TimeSections");
+    const Value& sections = CheckedJson::Member(in, "TimeSections");
     if (sections.isArray()) {
         card.nTimeSectionNum = readCardInts(sections, card.sznTimeSectionNo);
         card.nNewTimeSectionNum = readCardInts(sections, card.nNewTimeSectionNo);
     }
-    card.nUserTime = jsonread::toInt(member(in, "UseTime"));
-    JsonTime::parse(member(in, "ValidDateStart"), card.stuValidStartTime);
-    JsonTime::parse(member(in, "ValidDateEnd"), card.stuValidEndTime);
-    pjson::getText(member(in, "VTOPosition"), card.szVTOPosition);
-    card.bIsValid = jsonread::toBool(member(in, "IsValid")) ? 1 : 0;
-    card.bHandicap = jsonread::toBool(member(in, "Handicap")) ? 1 : 0;
-    if (jsonread::has(in, "FingerprintPacket")) {
+    card.nUserTime = CheckedJson::IntOr(CheckedJson::Member(in, "UseTime"));
+    JsonTime::parse(CheckedJson::Member(in, "ValidDateStart"), card.stuValidStartTime);
+    JsonTime::parse(CheckedJson::Member(in, "ValidDateEnd"), card.stuValidEndTime);
+    pjson::getText(CheckedJson::Member(in, "VTOPosition"), card.szVTOPosition);
+    card.bIsValid = jsonread::truthy(CheckedJson::Member(in, "IsValid")) ? 1 : 0;
+    card.bHandicap = jsonread::truthy(CheckedJson::Member(in, "Handicap")) ? 1 : 0;
+    if (CheckedJson::Has(in, "FingerprintPacket")) {
         const Value& packet = in["FingerprintPacket"];
-        const int length = jsonread::toInt(member(packet, "Length"));
-        const int count = jsonread::toInt(member(packet, "Count"));
+        const int length = CheckedJson::IntOr(CheckedJson::Member(packet, "Length"));
+        const int count = CheckedJson::IntOr(CheckedJson::Member(packet, "Count"));
         if (card.bEnableExtended) {
             card.stuFingerPrintInfoEx.nLength = length;
             card.stuFingerPrintInfoEx.nCount = count;
@@ -126,15 +125,15 @@ void readCard(const Value& in, tagNET_RECORDSET_ACCESS_CTL_CARD& card)
             card.stuFingerPrintInfo.nLength = length;
         }
     }
-    pjson::getText(member(in, "DynamicCheckCode"), card.szDynamicCheckCode);
+    pjson::getText(CheckedJson::Member(in, "DynamicCheckCode"), card.szDynamicCheckCode);
 }
 
 } // namespace
 
 bool CReqAccessControlResult::OnDeserialize(const Value& root)
 {
-    const Value& result = member(root, "result");
-    return !result.isNull() && jsonread::toBool(result);
+    const Value& result = CheckedJson::Member(root, "result");
+    return !result.isNull() && jsonread::truthy(result);
 }
 
 void CReqAccessControlOpenDoor::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_ACCESS_OPEN& in)
@@ -158,7 +157,7 @@ CReqAccessControlGetDoorStatus::CReqAccessControlGetDoorStatus() : CReqAccessCon
 
 bool CReqAccessControlGetDoorStatus::OnDeserialize(const Value& root)
 {
-    const Value& status = member(member(member(root, "params"), "Info"), "status");
+    const Value& status = CheckedJson::Member(CheckedJson::Member(CheckedJson::Member(root, "params"), "Info"), "status");
     if (!status.isNull()) m_stuInfo.emStateType = pjson::rowOf(kDoorStates, status, nametable::Case::Ignore);
     return CReqAccessControlResult::OnDeserialize(root);
 }
@@ -232,18 +231,18 @@ bool CReqAccessCardManager::OnSerialize(Value& root)
 
 bool CReqAccessCardManager::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result"))) return false;
-    const Value& recno = member(member(root, "params"), "recno");
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    const Value& recno = CheckedJson::Member(CheckedJson::Member(root, "params"), "recno");
     if (!m_stuOut.pnRecNo) return true;
     for (int i = 0; i < m_stuOut.nRecNoCount; ++i)
-        m_stuOut.pnRecNo[i] = recno.isArray() && static_cast<unsigned int>(i) < recno.size() ? jsonread::toInt(recno[i]) : 0;
+        m_stuOut.pnRecNo[i] = recno.isArray() && static_cast<unsigned int>(i) < recno.size() ? CheckedJson::IntOr(recno[i]) : 0;
     return true;
 }
 
 bool CReqFingerPrintGetCaps::OnDeserialize(const Value& root)
 {
-    m_nIsolate = jsonread::toBool(member(member(member(root, "params"), "caps"), "FingerPrintIsolate")) ? 1 : 0;
-    return jsonread::toBool(member(root, "result"));
+    m_nIsolate = jsonread::truthy(CheckedJson::Member(CheckedJson::Member(CheckedJson::Member(root, "params"), "caps"), "FingerPrintIsolate")) ? 1 : 0;
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 void CReqFingerPrintRemoveByCardNo::SetRequestInfo(const tagReqPublicParam& param,
@@ -322,9 +321,9 @@ bool CReqFingerPrintGet::OnSerialize(Value& root)
 
 bool CReqFingerPrintGet::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result")) || !isCard()) return false;
-    const Value& params = member(root, "params");
-    if (!jsonread::has(params, "record")) return false;
+    if (!jsonread::truthy(CheckedJson::Member(root, "result")) || !isCard()) return false;
+    const Value& params = CheckedJson::Member(root, "params");
+    if (!CheckedJson::Has(params, "record")) return false;
     tagNET_RECORDSET_ACCESS_CTL_CARD card = load();
     readCard(params["record"], card);
     store(card);

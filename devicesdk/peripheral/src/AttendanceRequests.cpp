@@ -45,15 +45,15 @@ CReqAttendanceGetUser::CReqAttendanceGetUser() : CReqAttendanceUserID("Attendanc
 
 bool CReqAttendanceGetUser::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(pjson::member(root, "result"))) return false;
-    const Value& info = pjson::member(pjson::member(root, "params"), "userInfo");
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    const Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "userInfo");
     if (info.isNull()) return false;
     tagNET_ATTENDANCE_USERINFO& user = m_stuOut.stuUserInfo;
-    pjson::getText(pjson::member(info, "UserID"), user.szUserID);
-    pjson::getText(pjson::member(info, "UserName"), user.szUserName);
-    pjson::getText(pjson::member(info, "CardNo"), user.szCardNo);
-    user.emAuthority = jsonread::toInt(pjson::member(info, "Authority"));
-    pjson::getText(pjson::member(info, "Password"), user.szPassword);
-    user.nPhotoLength = jsonread::toInt(pjson::member(info, "PhotoLength"));
+    pjson::getText(CheckedJson::Member(info, "UserID"), user.szUserID);
+    pjson::getText(CheckedJson::Member(info, "UserName"), user.szUserName);
+    pjson::getText(CheckedJson::Member(info, "CardNo"), user.szCardNo);
+    user.emAuthority = CheckedJson::IntOr(CheckedJson::Member(info, "Authority"));
+    pjson::getText(CheckedJson::Member(info, "Password"), user.szPassword);
+    user.nPhotoLength = CheckedJson::IntOr(CheckedJson::Member(info, "PhotoLength"));
     return true;
 }

@@ -150,11 +150,11 @@ int ConvertStrToUpdateType(const char* text)
 
 bool CReqBusCheckLineInfo::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(pjson::member(root, "result"))) return false;
-    const Value& result = pjson::member(pjson::member(root, "params"), "checkResult");
-    if (jsonread::has(result, "DeviceID")) pjson::getText(result["DeviceID"], m_stuOut.szDeviceID);
-    if (jsonread::has(result, "LineID")) pjson::getText(result["LineID"], m_stuOut.szLineID);
-    if (jsonread::has(result, "RecvStatus")) {
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    const Value& result = CheckedJson::Member(CheckedJson::Member(root, "params"), "checkResult");
+    if (CheckedJson::Has(result, "DeviceID")) pjson::getText(result["DeviceID"], m_stuOut.szDeviceID);
+    if (CheckedJson::Has(result, "LineID")) pjson::getText(result["LineID"], m_stuOut.szLineID);
+    if (CheckedJson::Has(result, "RecvStatus")) {
         char status[32];
         pjson::getText(result["RecvStatus"], status);
         m_stuOut.emRecvStatus = ConvertStrToUpdateType(status);

@@ -9,8 +9,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
-using pjson::member;
 
 namespace {
 using nametable::Case;
@@ -44,14 +42,14 @@ NET_TIME shortTime(const NET_TIME_EX& t)
 // missing member leaves the time as it is.
 void readTime(const Value& data, const char* name, bool asUnsigned, NET_TIME_EX& time)
 {
-    if (!has(data, name) || data[name].isNull()) return;
+    if (!CheckedJson::Has(data, name) || data[name].isNull()) return;
     const Value& v = data[name];
-    time = timeOf(asUnsigned ? static_cast<long long>(jsonread::toUInt(v)) : jsonread::toInt(v));
+    time = timeOf(asUnsigned ? static_cast<long long>(CheckedJson::UIntOr(v)) : CheckedJson::IntOr(v));
 }
 void readTime(const Value& data, const char* name, NET_TIME& time)
 {
     NET_TIME_EX full{};
-    if (!has(data, name) || data[name].isNull()) return;
+    if (!CheckedJson::Has(data, name) || data[name].isNull()) return;
     readTime(data, name, false, full);
     time = shortTime(full);
 }
@@ -74,7 +72,7 @@ void readTimeText(const Value& value, NET_TIME_EX& time)
 
 void readGps(const Value& data, const char* name, _NET_GPS_STATUS_INFO& gps)
 {
-    const Value& value = member(data, name);
+    const Value& value = CheckedJson::Member(data, name);
     if (value.isObject()) ParseGPSStatusInfo(value, &gps);
 }
 
@@ -86,29 +84,21 @@ int readDataType(const Value& data)
     return type;
 }
 
-int toInt(const Value& data, const char* name)
-{
-    return jsonread::toInt(member(data, name));
-}
-uint32_t toUInt(const Value& data, const char* name)
-{
-    return jsonread::toUInt(member(data, name));
-}
 int toFlag(const Value& data, const char* name)
 {
-    return jsonread::toBool(member(data, name)) ? 1 : 0;
+    return jsonread::truthy(CheckedJson::Member(data, name)) ? 1 : 0;
 }
 
 template <class Site>
 void readSite(const Value& data, Site* info, const char* timeText)
 {
-    pjson::getText(member(data, "SiteID"), info->szSiteID);
-    info->nSiteNum = toInt(data, "SiteNum");
-    info->emLineDirection = CReqBusAttach::ParseBusLineDirection(member(data, "LineDirection"));
-    pjson::getText(member(data, "LineID"), info->szLineID);
-    readTimeText(member(data, timeText), info->stuTime);
-    if (has(data, "UTC") && !data["UTC"].isNull()) {
-        const NET_TIME_EX utc = timeOf(toInt(data, "UTC"));
+    pjson::getText(CheckedJson::Member(data, "SiteID"), info->szSiteID);
+    info->nSiteNum = CheckedJson::IntOr(CheckedJson::Member(data, "SiteNum"));
+    info->emLineDirection = CReqBusAttach::ParseBusLineDirection(CheckedJson::Member(data, "LineDirection"));
+    pjson::getText(CheckedJson::Member(data, "LineID"), info->szLineID);
+    readTimeText(CheckedJson::Member(data, timeText), info->stuTime);
+    if (CheckedJson::Has(data, "UTC") && !data["UTC"].isNull()) {
+        const NET_TIME_EX utc = timeOf(CheckedJson::IntOr(CheckedJson::Member(data, "UTC")));
         info->stuTime.dwYear = utc.dwYear;
         info->stuTime.dwMonth = utc.dwMonth;
         info->stuTime.dwDay = utc.dwDay;
@@ -116,12 +106,12 @@ void readSite(const Value& data, Site* info, const char* timeText)
         info->stuTime.dwMinute = utc.dwMinute;
         info->stuTime.dwSecond = utc.dwSecond;
     }
-    info->nUTC = toInt(data, "UTC");
-    info->emState = CReqBusAttach::ParseBusState(member(data, "State"));
+    info->nUTC = CheckedJson::IntOr(CheckedJson::Member(data, "UTC"));
+    info->emState = CReqBusAttach::ParseBusState(CheckedJson::Member(data, "State"));
     readGps(data, "GPS", info->stuGPSStatus);
-    info->nSiteCount = toInt(data, "SiteCount");
-    pjson::getText(member(data, "SiteName"), info->szSiteName);
-    pjson::getText(member(data, "Designation"), info->szDesignation);
+    info->nSiteCount = CheckedJson::IntOr(CheckedJson::Member(data, "SiteCount"));
+    pjson::getText(CheckedJson::Member(data, "SiteName"), info->szSiteName);
+    pjson::getText(CheckedJson::Member(data, "Designation"), info->szDesignation);
     info->emDataType = readDataType(data);
     info->bEventConfirm = toFlag(data, "EventConfirm");
 }
@@ -131,7 +121,7 @@ template <class Record>
 void readVehicleHead(const Value& data, Record* info)
 {
     info->bEventConfirm = toFlag(data, "EventConfirm");
-    info->nUTC = toInt(data, "UTC");
+    info->nUTC = CheckedJson::IntOr(CheckedJson::Member(data, "UTC"));
     info->emDataType = readDataType(data);
     readTime(data, "UTC", info->stuTime);
     readGps(data, "GPS", info->stuGPSStatus);
@@ -141,7 +131,7 @@ template <class Record>
 void readStart(const Value& data, Record* info)
 {
     readTime(data, "StartUTC", info->stuStartTime);
-    if (has(data, "StartGPS")) readGps(data, "StartGPS", info->stuStartGPSStatus);
+    if (CheckedJson::Has(data, "StartGPS")) readGps(data, "StartGPS", info->stuStartGPSStatus);
 }
 
 // The record of one type: zeroed, its size set where it has one, filled,
@@ -193,7 +183,7 @@ int CReqBusAttach::Deserialize(const char* pBuf, int nLen)
 {
     Value root;
     if (!pdutext::pushOf(pBuf, nLen, "client.notifyBusInfo", root, m_nRespondType, m_nLastError)) return m_nLastError;
-    const Value& info = member(member(root, "params"), "info");
+    const Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "info");
     if (!info.isArray() || !m_cbBusState) return m_nLastError;
     for (Value::ArrayIndex i = 0; i < info.size(); ++i) deliver(info[i]);
     return m_nLastError;
@@ -201,11 +191,11 @@ int CReqBusAttach::Deserialize(const char* pBuf, int nLen)
 
 void CReqBusAttach::deliver(const Value& entry)
 {
-    const std::string code = jsonread::toText(member(entry, "Code"));
-    const std::string action = jsonread::toText(member(entry, "Action"));
+    const std::string code = CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Code"));
+    const std::string action = CheckedJson::StringOrBoolText(CheckedJson::Member(entry, "Action"));
     int type = 0;
     if (!GetEventCode(code.c_str(), type)) return;
-    const Value& data = member(entry, "Data");
+    const Value& data = CheckedJson::Member(entry, "Data");
     const fBusStateCallBack cb = m_cbBusState;
     const long handle = m_lAttachHandle, user = m_dwUser;
     switch (type) {
@@ -222,9 +212,9 @@ void CReqBusAttach::deliver(const Value& entry)
     case 11: handOver<tagALARM_DVRIVE_AFTER_WORK>(type, [&](auto* r) { ParseBusAfterWork(data, r); }, cb, handle, user, false); break;
     case 12:
         handOver<tagALARM_PAD_SHUTDOWN_INFO>(type, [&](tagALARM_PAD_SHUTDOWN_INFO* r) {
-            r->nDelayTime = toInt(data, "DelayTime");
+            r->nDelayTime = CheckedJson::IntOr(CheckedJson::Member(data, "DelayTime"));
             r->bEventConfirm = toFlag(data, "EventConfirm");
-            r->nUTC = toUInt(data, "UTC");
+            r->nUTC = CheckedJson::UIntOr(CheckedJson::Member(data, "UTC"));
             r->stuTime = timeOf(r->nUTC);
         }, cb, handle, user, false);
         break;
@@ -270,38 +260,38 @@ int CReqBusAttach::ParseBusAbnormalEventType(const Value& value)
 void CReqBusAttach::ParseBusDriverCheckInfo(const Value& data, tagALARM_BUS_DRIVER_CHECK_INFO* info)
 {
     if (!info) return;
-    pjson::getText(member(data, "CarNo"), info->szCarNo);
-    pjson::getText(member(data, "DriverName"), info->szDriverName);
-    pjson::getText(member(data, "DriverID"), info->szDriverID);
-    pjson::getText(member(data, "Organize"), info->szOrganize);
+    pjson::getText(CheckedJson::Member(data, "CarNo"), info->szCarNo);
+    pjson::getText(CheckedJson::Member(data, "DriverName"), info->szDriverName);
+    pjson::getText(CheckedJson::Member(data, "DriverID"), info->szDriverID);
+    pjson::getText(CheckedJson::Member(data, "Organize"), info->szOrganize);
     readTime(data, "UsefulLife", true, info->stuUsefulLife);
     readGps(data, "GPS", info->stuGPSStatus);
     readTime(data, "Time", true, info->stuTime);
-    info->emMethod = ParseDriverCheckMethod(member(data, "Method"));
-    info->emType = ParseDriverCheckType(member(data, "Type"));
+    info->emMethod = ParseDriverCheckMethod(CheckedJson::Member(data, "Method"));
+    info->emType = ParseDriverCheckType(CheckedJson::Member(data, "Type"));
 }
 
 void CReqBusAttach::ParseBusImportSite(const Value& data, tagALARM_BUS_IMPORT_SITE_INFO* info)
 {
     if (!info) return;
     readSite(data, info, "ImportTime");
-    info->emImportType = ParseBusPortType(member(data, "ImportType"));
+    info->emImportType = ParseBusPortType(CheckedJson::Member(data, "ImportType"));
 }
 
 void CReqBusAttach::ParseBusExportSite(const Value& data, tagALARM_BUS_EXPORT_SITE_INFO* info)
 {
     if (!info) return;
     readSite(data, info, "ExportTime");
-    info->emExportType = ParseBusPortType(member(data, "ExportType"));
+    info->emExportType = ParseBusPortType(CheckedJson::Member(data, "ExportType"));
 }
 
 void CReqBusAttach::ParseBusAbnormal(const Value& data, tagALARM_BUS_ABNORMAL_INFO* info)
 {
     if (!info) return;
-    info->emEventType = ParseBusAbnormalEventType(member(data, "EventType"));
-    pjson::getText(member(data, "CarNo"), info->szCarNo);
-    pjson::getText(member(data, "LineID"), info->szLineID);
-    info->emLineDirection = ParseBusLineDirection(member(data, "LineDirection"));
+    info->emEventType = ParseBusAbnormalEventType(CheckedJson::Member(data, "EventType"));
+    pjson::getText(CheckedJson::Member(data, "CarNo"), info->szCarNo);
+    pjson::getText(CheckedJson::Member(data, "LineID"), info->szLineID);
+    info->emLineDirection = ParseBusLineDirection(CheckedJson::Member(data, "LineDirection"));
     readTime(data, "UTC", false, info->stuTime);
     readGps(data, "GPS", info->stuGPSStatus);
 }
@@ -309,10 +299,10 @@ void CReqBusAttach::ParseBusAbnormal(const Value& data, tagALARM_BUS_ABNORMAL_IN
 void CReqBusAttach::ParseBusDoorOpen(const Value& data, tagALARM_VEHICLE_DOOR_OPEN_INFO* info)
 {
     if (!info) return;
-    info->emState = pjson::rowOf(kBusDoorStates, member(data, "State"), Case::Ignore);
-    info->nNum = toInt(data, "Num");
+    info->emState = pjson::rowOf(kBusDoorStates, CheckedJson::Member(data, "State"), Case::Ignore);
+    info->nNum = CheckedJson::IntOr(CheckedJson::Member(data, "Num"));
     readTime(data, "UTC", info->stuTime);
-    info->nUTC = toInt(data, "UTC");
+    info->nUTC = CheckedJson::IntOr(CheckedJson::Member(data, "UTC"));
     readGps(data, "GPS", info->stuGPSStatus);
     info->emDataType = readDataType(data);
     info->bEventConfirm = toFlag(data, "EventConfirm");
@@ -323,7 +313,7 @@ void CReqBusAttach::ParseBusCurMileage(const Value& data, tagALARM_BUS_CUR_MILEA
     if (!info) return;
     readVehicleHead(data, info);
     readStart(data, info);
-    info->nMileage = toUInt(data, "Mileage");
+    info->nMileage = CheckedJson::UIntOr(CheckedJson::Member(data, "Mileage"));
 }
 
 void CReqBusAttach::ParseBusCurOil(const Value& data, tagALARM_BUS_CUR_OIL_INFO* info)
@@ -331,32 +321,32 @@ void CReqBusAttach::ParseBusCurOil(const Value& data, tagALARM_BUS_CUR_OIL_INFO*
     if (!info) return;
     readVehicleHead(data, info);
     readStart(data, info);
-    info->nCurOil = toUInt(data, "CurOil");
-    info->nOilTankage = toUInt(data, "OilTankage");
-    info->nOilChange = toInt(data, "OilChange");
-    pjson::getText(member(data, "CarNo"), info->szCarNo);
+    info->nCurOil = CheckedJson::UIntOr(CheckedJson::Member(data, "CurOil"));
+    info->nOilTankage = CheckedJson::UIntOr(CheckedJson::Member(data, "OilTankage"));
+    info->nOilChange = CheckedJson::IntOr(CheckedJson::Member(data, "OilChange"));
+    pjson::getText(CheckedJson::Member(data, "CarNo"), info->szCarNo);
 }
 
 void CReqBusAttach::ParseBusLowOil(const Value& data, tagALARM_BUS_LOW_OIL_INFO* info)
 {
     if (!info) return;
     readVehicleHead(data, info);
-    info->nCurOil = toUInt(data, "CurOil");
-    info->nOilLine = toUInt(data, "OilLine");
-    info->nOilTankage = toUInt(data, "OilTankage");
-    pjson::getText(member(data, "CarNo"), info->szCarNo);
+    info->nCurOil = CheckedJson::UIntOr(CheckedJson::Member(data, "CurOil"));
+    info->nOilLine = CheckedJson::UIntOr(CheckedJson::Member(data, "OilLine"));
+    info->nOilTankage = CheckedJson::UIntOr(CheckedJson::Member(data, "OilTankage"));
+    pjson::getText(CheckedJson::Member(data, "CarNo"), info->szCarNo);
 }
 
 void CReqBusAttach::ParseBusCardCheck(const Value& data, tagALARM_PASSENGER_CARD_CHECK* info)
 {
     if (!info) return;
     info->bEventConfirm = toFlag(data, "EventConfirm");
-    pjson::getText(member(data, "CardNum"), info->szCardNum);
+    pjson::getText(CheckedJson::Member(data, "CardNum"), info->szCardNum);
     readGps(data, "GPS", info->stuGPSStatus);
     readTime(data, "UTC", false, info->stuTime);
-    info->nUTC = toInt(data, "UTC");
-    if (has(data, "Type")) info->emType = pjson::rowOf(kCardTypes, data["Type"], Case::Exact);
-    if (has(data, "Mac"))
+    info->nUTC = CheckedJson::IntOr(CheckedJson::Member(data, "UTC"));
+    if (CheckedJson::Has(data, "Type")) info->emType = pjson::rowOf(kCardTypes, data["Type"], Case::Exact);
+    if (CheckedJson::Has(data, "Mac"))
         pjson::getText(data["Mac"], info->szMac);
     else
         strcpy(info->szMac, "0000");
@@ -366,9 +356,9 @@ void CReqBusAttach::ParseBusOverTime(const Value& data, tagALARM_VEHICLE_STANDIN
 {
     if (!info) return;
     readGps(data, "GPS", info->stuGPSStatus);
-    readTimeText(member(data, "Time"), info->stuTime);
+    readTimeText(CheckedJson::Member(data, "Time"), info->stuTime);
     readTime(data, "UTC", true, info->stuUTCTime);
-    info->nUTC = toUInt(data, "UTC");
+    info->nUTC = CheckedJson::UIntOr(CheckedJson::Member(data, "UTC"));
     info->bEventConfirm = toFlag(data, "EventConfirm");
 }
 
@@ -378,26 +368,26 @@ void CReqBusAttach::ParseBusAfterWork(const Value& data, tagALARM_DVRIVE_AFTER_W
     info->bEventConfirm = toFlag(data, "EventConfirm");
     readGps(data, "GPS", info->stuGPSStatus);
     readTime(data, "UTC", true, info->stuTime);
-    info->nUTC = toUInt(data, "UTC");
+    info->nUTC = CheckedJson::UIntOr(CheckedJson::Member(data, "UTC"));
 }
 
 void CReqBusAttach::ParseBusTiredDriveCheck(const Value& data, tagALARM_TIRED_DRIVE_CHECK_INFO* info)
 {
     if (!info) return;
     info->bEventConfirm = toFlag(data, "EventConfirm");
-    info->nDriveTime = toInt(data, "DriveTime");
+    info->nDriveTime = CheckedJson::IntOr(CheckedJson::Member(data, "DriveTime"));
     readGps(data, "GPS", info->stuGPSStatus);
     readTime(data, "UTC", false, info->stuTime);
-    info->nUTC = toInt(data, "UTC");
+    info->nUTC = CheckedJson::IntOr(CheckedJson::Member(data, "UTC"));
 }
 
 void CReqBusAttach::ParseBusStealOil(const Value& data, tagALARM_BUS_STEAL_OIL_INFO* info)
 {
     if (!info) return;
     readVehicleHead(data, info);
-    info->nCurOil = toUInt(data, "CurOil");
-    info->nOilTankage = toUInt(data, "OilTankage");
-    pjson::getText(member(data, "CarNo"), info->szCarNo);
+    info->nCurOil = CheckedJson::UIntOr(CheckedJson::Member(data, "CurOil"));
+    info->nOilTankage = CheckedJson::UIntOr(CheckedJson::Member(data, "OilTankage"));
+    pjson::getText(CheckedJson::Member(data, "CarNo"), info->szCarNo);
 }
 
 void CReqBusDetach::SetRequestInfo(unsigned int nSession, unsigned int nId, unsigned int nObject,
@@ -425,8 +415,8 @@ int CReqBusDetach::Deserialize(const char* pBuf, int nLen)
 {
     Value root;
     if (!pdutext::parse(pBuf, nLen, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const Value& result = member(root, "result");
-    if (!result.isNull()) m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-    if (!result.isNull() && jsonread::toBool(result)) return m_nLastError = 0;
+    const Value& result = CheckedJson::Member(root, "result");
+    if (!result.isNull()) m_nRespondType = jsonread::truthy(result) ? 1 : 0;
+    if (!result.isNull() && jsonread::truthy(result)) return m_nLastError = 0;
     return m_nLastError = pdutext::deviceError(root);
 }

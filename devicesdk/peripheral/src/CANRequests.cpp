@@ -49,16 +49,16 @@ int CReqCANAttach::Deserialize(const char* buf, int len)
     if (!buf || len <= 0) return -1;
     Value root;
     if (!pdutext::pushOf(buf, len, "client.notifyCANData", root, m_nRespondType, m_nLastError)) return m_nLastError;
-    const Value& data = pjson::member(pjson::member(root, "params"), "data");
+    const Value& data = CheckedJson::Member(CheckedJson::Member(root, "params"), "data");
     if (data.isNull()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const Value& content = pjson::member(data, "content");
+    const Value& content = CheckedJson::Member(data, "content");
     std::unique_ptr<unsigned char[]> bytes;
     m_stuData.nDataLen = 0;
     if (content.isArray() && content.size() > 0) {
         bytes.reset(new (std::nothrow) unsigned char[content.size()]);
         if (!bytes) return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
         for (unsigned int i = 0; i < content.size(); ++i)
-            bytes[i] = static_cast<unsigned char>(jsonread::number<int64_t>(content[i]) & 0xFF);
+            bytes[i] = static_cast<unsigned char>(CheckedJson::WholeOr<int64_t>(content[i], 0) & 0xFF);
         m_stuData.nDataLen = static_cast<int>(content.size());
     }
     m_stuData.pData = bytes.get();

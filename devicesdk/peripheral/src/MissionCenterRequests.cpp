@@ -9,9 +9,7 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
 using pjson::bounded;
-using pjson::member;
 
 namespace {
 
@@ -23,13 +21,13 @@ const char* const kDiskStates[] = {"OK", "ERR"};
 template <class T>
 void readNumber(const Value& info, const char* name, T& field)
 {
-    if (has(info, name)) field = static_cast<T>(jsonread::toInt(info[name]));
+    if (CheckedJson::Has(info, name)) field = static_cast<T>(CheckedJson::IntOr(info[name]));
 }
 
 template <size_t N>
 void readText(const Value& info, const char* name, char (&field)[N], size_t keep = N - 1)
 {
-    if (!has(info, name)) return;
+    if (!CheckedJson::Has(info, name)) return;
     char text[N];
     memset(text, 0, sizeof text);
     parseJsonNodeToStr(info[name], text, static_cast<int>(keep + 1));
@@ -39,7 +37,7 @@ void readText(const Value& info, const char* name, char (&field)[N], size_t keep
 // "OK" 0, "ERR" 1 without regard to case; any other text leaves the field.
 void readDiskState(const Value& entry, int& state)
 {
-    const Value& value = member(entry, "State");
+    const Value& value = CheckedJson::Member(entry, "State");
     if (!value.isString()) return;
     const int row = nametable::find(kDiskStates, CheckedJson::TextOr(value), nametable::Case::Ignore);
     if (row >= 0) state = row;
@@ -48,8 +46,8 @@ void readDiskState(const Value& entry, int& state)
 // Absent: 1; present: 1 gives 2, 0 gives 1, anything else 0.
 int connectionState(const Value& info, const char* name)
 {
-    if (!has(info, name)) return 1;
-    const unsigned int value = jsonread::toUInt(info[name]);
+    if (!CheckedJson::Has(info, name)) return 1;
+    const unsigned int value = CheckedJson::UIntOr(info[name]);
     return value == 1 ? 2 : value == 0 ? 1 : 0;
 }
 
@@ -57,16 +55,16 @@ void readDisk(const Value& entry, tagNET_HDD_STATE& disk)
 {
     disk.dwSize = sizeof disk;
     readDiskState(entry, disk.emState);
-    if (has(entry, "Capacity")) disk.dbCapacity = jsonread::toDouble(entry["Capacity"]);
-    const Value& partitions = member(entry, "Partitions");
+    if (CheckedJson::Has(entry, "Capacity")) disk.dbCapacity = CheckedJson::DoubleOr(entry["Capacity"]);
+    const Value& partitions = CheckedJson::Member(entry, "Partitions");
     disk.nPartitionNum = pjson::entries(partitions, kPartitions);
     for (int i = 0; i < disk.nPartitionNum; ++i) {
         tagNET_PARTITION_STATE& part = disk.stuPartitions[i];
         part.dwSize = sizeof part;
         // Devices name a partition's state "State" as they do a disk's.
         readDiskState(partitions[i], part.emState);
-        if (has(partitions[i], "Total")) part.dbTotal = jsonread::toDouble(partitions[i]["Total"]);
-        if (has(partitions[i], "Remain")) part.dbRemain = jsonread::toDouble(partitions[i]["Remain"]);
+        if (CheckedJson::Has(partitions[i], "Total")) part.dbTotal = CheckedJson::DoubleOr(partitions[i]["Total"]);
+        if (CheckedJson::Has(partitions[i], "Remain")) part.dbRemain = CheckedJson::DoubleOr(partitions[i]["Remain"]);
     }
 }
 
@@ -107,17 +105,17 @@ bool CReqMissionAttach::OnSerialize(Value& root)
 
 bool CReqMissionAttach::OnDeserialize(const Value& root)
 {
-    if (!has(root, "method")) {
+    if (!CheckedJson::Has(root, "method")) {
         m_nRespondType = 0;
-        const bool ok = jsonread::toBool(member(root, "result"));
-        if (ok) m_nSID = jsonread::toUInt(member(member(root, "params"), "SID"));
+        const bool ok = jsonread::truthy(CheckedJson::Member(root, "result"));
+        if (ok) m_nSID = CheckedJson::UIntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "SID"));
         return ok;
     }
     const Value& method = root["method"];
     if (!method.isString() || strcasecmp(CheckedJson::TextPtr(method), "client.notifyMission") != 0) return false;
     m_nRespondType = 1;
-    const Value& params = member(root, "params");
-    if (!has(params, "info") || m_nMissionType != kSelfCheckMission) return true;
+    const Value& params = CheckedJson::Member(root, "params");
+    if (!CheckedJson::Has(params, "info") || m_nMissionType != kSelfCheckMission) return true;
     release();
     m_pReport = new (std::nothrow) __NET_SELFCHECK_INFO;
     if (!m_pReport) return false;
@@ -131,7 +129,7 @@ bool CReqMissionAttach::ParseSelfCheckInfo(const Value& info, __NET_SELFCHECK_IN
     pInfo->dwSize = sizeof *pInfo;
     readNumber(info, "AlarmIn", pInfo->nAlarmIn);
     readNumber(info, "AlarmOut", pInfo->nAlarmOut);
-    if (has(info, "Time")) JsonTime::parse(info["Time"], pInfo->stuTime);
+    if (CheckedJson::Has(info, "Time")) JsonTime::parse(info["Time"], pInfo->stuTime);
     readText(info, "CarNo", pInfo->szCarNo);
     readText(info, "ICCID", pInfo->szICCID);
     readText(info, "ICCID", pInfo->szICCIDEx);
@@ -139,21 +137,21 @@ bool CReqMissionAttach::ParseSelfCheckInfo(const Value& info, __NET_SELFCHECK_IN
     readNumber(info, "ACCState", pInfo->byACCState);
     readNumber(info, "ConstantElec", pInfo->byConstantElec);
     readNumber(info, "Antenna", pInfo->byAntenna);
-    const Value& peripheral = member(info, "Peripheral");
+    const Value& peripheral = CheckedJson::Member(info, "Peripheral");
     readNumber(peripheral, "ReportStation", pInfo->byReportStation);
     readNumber(peripheral, "ControlScreen", pInfo->byControlScreen);
     readNumber(peripheral, "POS", pInfo->byPOS);
     readNumber(peripheral, "CoinMachine", pInfo->byCoinMachine);
-    const Value& caps = member(info, "Caps");
-    pInfo->bTimerSnap = jsonread::toInt(member(caps, "TimerSnap")) == 1;
-    pInfo->bElectronEnclosure = jsonread::toInt(member(caps, "ElectronEnclosure")) == 1;
-    pInfo->bTeleUpgrade = jsonread::toInt(member(caps, "TeleUpgrade")) == 1;
-    const Value& disks = member(info, "HDDState");
+    const Value& caps = CheckedJson::Member(info, "Caps");
+    pInfo->bTimerSnap = CheckedJson::IntOr(CheckedJson::Member(caps, "TimerSnap")) == 1;
+    pInfo->bElectronEnclosure = CheckedJson::IntOr(CheckedJson::Member(caps, "ElectronEnclosure")) == 1;
+    pInfo->bTeleUpgrade = CheckedJson::IntOr(CheckedJson::Member(caps, "TeleUpgrade")) == 1;
+    const Value& disks = CheckedJson::Member(info, "HDDState");
     if (disks.isArray()) {
         pInfo->nHDDNum = pjson::entries(disks, kDisks);
         for (int i = 0; i < pInfo->nHDDNum; ++i) readDisk(disks[i], pInfo->stuHDDStates[i]);
     }
-    const Value& channels = member(info, "ChannelState");
+    const Value& channels = CheckedJson::Member(info, "ChannelState");
     if (channels.isArray() && channels.size() > 0) {
         int count = static_cast<int>(channels.size() > 0x7FFFFFFF ? 0x7FFFFFFF : channels.size());
         if (pInfo->pstuChannelStates && pInfo->nMaxChannelNum > 0) {

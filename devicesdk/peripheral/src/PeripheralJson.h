@@ -43,11 +43,6 @@ inline int entries(const Value& array, int capacity)
     return array.isArray() ? bounded(array.size(), capacity) : 0;
 }
 
-inline const Value& member(const Value& value, const char* name)
-{
-    return jsonread::member(value, name);
-}
-
 // The position of a text in a table (0 for none or another text).
 template <size_t N>
 int rowOf(const char* const (&names)[N], const Value& value, nametable::Case mode)

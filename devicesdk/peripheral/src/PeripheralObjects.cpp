@@ -5,7 +5,7 @@
 bool CReqPeripheralInstance::OnDeserialize(const DuzADE::Json::Value& root)
 {
     // The envelope's object id was taken from an integer "result" already.
-    const DuzADE::Json::Value& result = pjson::member(root, "result");
+    const DuzADE::Json::Value& result = CheckedJson::Member(root, "result");
     return result.isIntegral() && !result.isBool() && m_nObject != 0;
 }
 
@@ -36,6 +36,6 @@ bool CReqPeripheralDeviceInstance::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqBusDestroy::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_nRespondType = jsonread::toBool(pjson::member(root, "result")) ? 1 : 0;
+    m_nRespondType = jsonread::truthy(CheckedJson::Member(root, "result")) ? 1 : 0;
     return m_nRespondType == 1;
 }

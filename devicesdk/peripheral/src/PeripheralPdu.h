@@ -45,7 +45,7 @@ inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::V
     if (!parse(buf, len, root)) return (code = unusable), false;
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
-        respondType = jsonread::toBool(result) ? 1 : 0;
+        respondType = jsonread::truthy(result) ? 1 : 0;
         code = respondType ? 0 : unusable;
         return false;
     }

@@ -4,7 +4,6 @@
 #include "PeripheralJson.h"
 
 using DuzADE::Json::Value;
-using pjson::member;
 
 namespace {
 
@@ -73,15 +72,15 @@ void CReqAirConditionsGetState::SetRequestInfo(const tagReqPublicParam& param, c
 
 bool CReqAirConditionsGetState::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result"))) return false;
-    const Value& state = member(member(root, "params"), "State");
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    const Value& state = CheckedJson::Member(CheckedJson::Member(root, "params"), "State");
     tagNET_AIRCONDITION_STATE_INFO& out = m_stuState.stuState;
-    out.bOnline = jsonread::toBool(member(state, "Online")) ? 1 : 0;
-    out.bOn = jsonread::toBool(member(state, "On")) ? 1 : 0;
-    out.nTemperature = jsonread::toInt(member(state, "Temperature"));
-    out.emMode = pjson::rowOf(kModes, member(state, "Mode"), nametable::Case::Ignore);
-    out.emWindMode = pjson::rowOf(kWindModes, member(state, "WindMode"), nametable::Case::Ignore);
-    out.fActualTemperature = jsonread::toFloat(member(state, "ActualTemperature"));
+    out.bOnline = jsonread::truthy(CheckedJson::Member(state, "Online")) ? 1 : 0;
+    out.bOn = jsonread::truthy(CheckedJson::Member(state, "On")) ? 1 : 0;
+    out.nTemperature = CheckedJson::IntOr(CheckedJson::Member(state, "Temperature"));
+    out.emMode = pjson::rowOf(kModes, CheckedJson::Member(state, "Mode"), nametable::Case::Ignore);
+    out.emWindMode = pjson::rowOf(kWindModes, CheckedJson::Member(state, "WindMode"), nametable::Case::Ignore);
+    out.fActualTemperature = CheckedJson::FloatOr(CheckedJson::Member(state, "ActualTemperature"));
     return true;
 }
 

@@ -6,8 +6,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
-using pjson::member;
 
 namespace {
 
@@ -34,10 +32,10 @@ bool CReqStartFindSCADA::OnSerialize(Value& root)
 
 bool CReqStartFindSCADA::OnDeserialize(const Value& root)
 {
-    const Value& params = member(root, "params");
-    if (has(params, "token")) m_nToken = jsonread::toInt(params["token"]);
-    if (has(params, "totalCount")) m_nTotalCount = jsonread::toInt(params["totalCount"]);
-    return jsonread::toBool(member(root, "result"));
+    const Value& params = CheckedJson::Member(root, "params");
+    if (CheckedJson::Has(params, "token")) m_nToken = CheckedJson::IntOr(params["token"]);
+    if (CheckedJson::Has(params, "totalCount")) m_nTotalCount = CheckedJson::IntOr(params["totalCount"]);
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 void CReqDoFindSCADA::SetRequestInfo(const tagReqPublicParam& stuPublic, int nCount, unsigned int nToken,
@@ -66,11 +64,11 @@ bool CReqDoFindSCADA::OnSerialize(Value& root)
 
 bool CReqDoFindSCADA::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result"))) return false;
-    const Value& params = member(root, "params");
-    const unsigned int found = jsonread::toUInt(member(params, "found"));
+    if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return false;
+    const Value& params = CheckedJson::Member(root, "params");
+    const unsigned int found = CheckedJson::UIntOr(CheckedJson::Member(params, "found"));
     if (found == 0) return true;
-    if (!has(params, "info")) return false;
+    if (!CheckedJson::Has(params, "info")) return false;
     const Value& info = params["info"];
     const unsigned int available = info.isArray() ? info.size() : 0;
     const unsigned int count = found < available ? found : available;
@@ -78,26 +76,26 @@ bool CReqDoFindSCADA::OnDeserialize(const Value& root)
         const Value& entry = info[i];
         tagNET_SCADA_POINT_BY_ID_INFO record{};
         record.dwSize = sizeof record;
-        const Value& type = member(entry, "Type");
+        const Value& type = CheckedJson::Member(entry, "Type");
         if (type.isString()) record.emPointType = TransStr2EmType(CheckedJson::TextPtr(type));
-        if (has(entry, "ID")) pjson::getText(entry["ID"], record.szID);
+        if (CheckedJson::Has(entry, "ID")) pjson::getText(entry["ID"], record.szID);
         switch (record.emPointType) {
         case EM_NET_SCADA_POINT_TYPE_YC:
-            if (has(entry, "MeasuredVal")) record.fMeasuredVal = jsonread::toFloat(entry["MeasuredVal"]);
+            if (CheckedJson::Has(entry, "MeasuredVal")) record.fMeasuredVal = CheckedJson::FloatOr(entry["MeasuredVal"]);
             break;
         case EM_NET_SCADA_POINT_TYPE_YX:
-            if (has(entry, "MeasuredVal")) record.nMeasuredVal = jsonread::toInt(entry["MeasuredVal"]);
+            if (CheckedJson::Has(entry, "MeasuredVal")) record.nMeasuredVal = CheckedJson::IntOr(entry["MeasuredVal"]);
             break;
         case EM_NET_SCADA_POINT_TYPE_YT:
-            if (has(entry, "SetupVal")) record.fSetupVal = jsonread::toFloat(entry["SetupVal"]);
+            if (CheckedJson::Has(entry, "SetupVal")) record.fSetupVal = CheckedJson::FloatOr(entry["SetupVal"]);
             break;
         case EM_NET_SCADA_POINT_TYPE_YK:
-            if (has(entry, "SetupVal")) record.nSetupVal = jsonread::toInt(entry["SetupVal"]);
+            if (CheckedJson::Has(entry, "SetupVal")) record.nSetupVal = CheckedJson::IntOr(entry["SetupVal"]);
             break;
         default: break;
         }
-        if (has(entry, "Status")) record.emStatus = jsonread::toInt(entry["Status"]);
-        const Value& time = member(entry, "RecordTime");
+        if (CheckedJson::Has(entry, "Status")) record.emStatus = CheckedJson::IntOr(entry["Status"]);
+        const Value& time = CheckedJson::Member(entry, "RecordTime");
         if (time.isString()) JsonTime::parse(time, record.stuRecordTime);
         m_lstRecords.push_back(record);
     }
@@ -118,7 +116,7 @@ bool CReqStopFindSCADA::OnSerialize(Value& root)
 
 bool CReqStopFindSCADA::OnDeserialize(const Value& root)
 {
-    return jsonread::toBool(member(root, "result"));
+    return jsonread::truthy(CheckedJson::Member(root, "result"));
 }
 
 bool InterfaceParamConvert(const tagNET_IN_SCADA_START_FIND* s, tagNET_IN_SCADA_START_FIND* d)

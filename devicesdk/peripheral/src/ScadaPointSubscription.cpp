@@ -10,7 +10,6 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using pjson::member;
 
 namespace {
 const int kPoints = 256;
@@ -18,18 +17,18 @@ const char* const kSubscribedPointTypes[] = {"", "ALL", "YC", "YX"};
 
 void readPoint(const Value& entry, tagNET_SCADA_NOTIFY_POINT_INFO& point)
 {
-    if (member(entry, "DevName").isString()) pjson::getText(entry["DevName"], point.szDevName);
-    const Value& type = member(entry, "Type");
+    if (CheckedJson::Member(entry, "DevName").isString()) pjson::getText(entry["DevName"], point.szDevName);
+    const Value& type = CheckedJson::Member(entry, "Type");
     if (type.isString()) point.emPointType = CReqSCADAPointInfoAttach::TransStr2EmType(CheckedJson::TextPtr(type));
-    if (member(entry, "PointName").isString()) pjson::getText(entry["PointName"], point.szPointName);
+    if (CheckedJson::Member(entry, "PointName").isString()) pjson::getText(entry["PointName"], point.szPointName);
     if (point.emPointType == EM_NET_SCADA_POINT_TYPE_YC)
-        point.fPointValue = jsonread::toFloat(member(entry, "value"));
+        point.fPointValue = CheckedJson::FloatOr(CheckedJson::Member(entry, "value"));
     else
-        point.nPointValue = jsonread::toInt(member(entry, "value"));
-    pjson::getText(member(entry, "FSUID"), point.szFSUID);
-    pjson::getText(member(entry, "ID"), point.szID);
-    pjson::getText(member(entry, "DeviceId"), point.szDeviceID);
-    GetJsonTime(member(entry, "RecordTime"), point.stuRecordTime);
+        point.nPointValue = CheckedJson::IntOr(CheckedJson::Member(entry, "value"));
+    pjson::getText(CheckedJson::Member(entry, "FSUID"), point.szFSUID);
+    pjson::getText(CheckedJson::Member(entry, "ID"), point.szID);
+    pjson::getText(CheckedJson::Member(entry, "DeviceId"), point.szDeviceID);
+    GetJsonTime(CheckedJson::Member(entry, "RecordTime"), point.stuRecordTime);
 }
 
 } // namespace
@@ -86,7 +85,7 @@ int CReqSCADAPointInfoAttach::Deserialize(const char* pBuf, int nLen)
     memset(list.get(), 0, sizeof *list);
     list->dwSize = sizeof *list;
     for (auto& point : list->stuPointInfo) point.dwSize = sizeof point;
-    const Value& info = member(member(root, "params"), "info");
+    const Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "info");
     list->nPointInfoNum = pjson::entries(info, kPoints);
     for (int i = 0; i < list->nPointInfoNum; ++i) readPoint(info[i], list->stuPointInfo[i]);
     if (m_cbPointInfo) {

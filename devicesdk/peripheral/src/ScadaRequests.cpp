@@ -8,9 +8,7 @@
 #include "rpc/JsonTime.h"
 
 using DuzADE::Json::Value;
-using jsonread::has;
 using pjson::entries;
-using pjson::member;
 
 namespace {
 
@@ -35,8 +33,8 @@ std::string bounded(const char (&field)[N])
 // "Status" when present and 0 to 6; anything else leaves it.
 void readStatus(const Value& entry, int& status)
 {
-    if (!has(entry, "Status")) return;
-    const int value = jsonread::toInt(entry["Status"]);
+    if (!CheckedJson::Has(entry, "Status")) return;
+    const int value = CheckedJson::IntOr(entry["Status"]);
     if (value >= 0 && value <= 6) status = value;
 }
 
@@ -86,7 +84,7 @@ int ScadaPointTypeOf(const char* text)
 
 bool CReqSCADA::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(member(root, "result")) || !has(root, "params")) return false;
+    if (!jsonread::truthy(CheckedJson::Member(root, "result")) || !CheckedJson::Has(root, "params")) return false;
     return OnParams(root["params"]);
 }
 
@@ -103,15 +101,15 @@ bool CReqSCADAGetPointList::OnSerialize(Value& root)
 
 bool CReqSCADAGetPointList::OnParams(const Value& params)
 {
-    const Value& info = member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!info.isArray()) return false;
     m_stuOut.nPointListNum = entries(info, kPointLists);
     for (int i = 0; i < m_stuOut.nPointListNum; ++i) {
         tagNET_SCADA_POINT_LIST& list = m_stuOut.stuPointList[i];
-        const Value& index = member(info[i], "Index");
+        const Value& index = CheckedJson::Member(info[i], "Index");
         list.nIndexNum = entries(index, kIndexes);
-        for (int k = 0; k < list.nIndexNum; ++k) list.nIndex[k] = jsonread::toInt(index[k]);
-        pjson::getText(member(info[i], "Path"), list.szPath);
+        for (int k = 0; k < list.nIndexNum; ++k) list.nIndex[k] = CheckedJson::IntOr(index[k]);
+        pjson::getText(CheckedJson::Member(info[i], "Path"), list.szPath);
     }
     return true;
 }
@@ -130,18 +128,18 @@ bool CReqSCADAGetInfo::OnSerialize(Value& root)
 
 bool CReqSCADAGetInfo::OnParams(const Value& params)
 {
-    const Value& info = member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!info.isArray()) return false;
     m_stuOut.nInfoNum = entries(info, kInfos);
     for (int i = 0; i < m_stuOut.nInfoNum; ++i) {
         tagNET_SCADA_POINT_INFO& out = m_stuOut.stuInfo[i];
-        pjson::getText(member(info[i], "DevName"), out.szDevName);
-        const Value& yx = member(info[i], "YX");
+        pjson::getText(CheckedJson::Member(info[i], "DevName"), out.szDevName);
+        const Value& yx = CheckedJson::Member(info[i], "YX");
         out.nYXNum = entries(yx, kPointValues);
-        for (int k = 0; k < out.nYXNum; ++k) out.nYX[k] = jsonread::toUInt(yx[k]);
-        const Value& yc = member(info[i], "YC");
+        for (int k = 0; k < out.nYXNum; ++k) out.nYX[k] = CheckedJson::UIntOr(yx[k]);
+        const Value& yc = CheckedJson::Member(info[i], "YC");
         out.nYCNum = entries(yc, kPointValues);
-        for (int k = 0; k < out.nYCNum; ++k) out.fYC[k] = jsonread::toFloat(yc[k]);
+        for (int k = 0; k < out.nYCNum; ++k) out.fYC[k] = CheckedJson::FloatOr(yc[k]);
     }
     return true;
 }
@@ -160,13 +158,13 @@ bool CReqSCADAGetCaps::OnSerialize(Value& root)
 
 bool CReqSCADAGetCaps::OnParams(const Value& params)
 {
-    const Value& caps = member(member(params, "caps"), "DevInfo");
+    const Value& caps = CheckedJson::Member(CheckedJson::Member(params, "caps"), "DevInfo");
     if (!caps.isArray()) return false;
     m_stuOut.nCapsNum = entries(caps, kCaps);
     for (int i = 0; i < m_stuOut.nCapsNum; ++i) {
         tagNET_OUT_SCADA_CAPS_ITEM& item = m_stuOut.stuItems[i];
-        pjson::getText(member(caps[i], "DevType"), item.szDevType);
-        const Value& names = member(caps[i], "DevName");
+        pjson::getText(CheckedJson::Member(caps[i], "DevType"), item.szDevType);
+        const Value& names = CheckedJson::Member(caps[i], "DevName");
         item.nDevNameNum = entries(names, kDevNames);
         for (int k = 0; k < item.nDevNameNum; ++k) pjson::getText(names[k], item.szDevNames[k]);
     }
@@ -188,23 +186,23 @@ bool CReqSCADAByIDs::OnSerialize(Value& root)
 
 bool CReqSCADAGetByID::OnParams(const Value& params)
 {
-    const Value& info = member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!info.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < info.size(); ++i) {
         const Value& entry = info[i];
         if (entry.isNull()) continue;
         tagNET_SCADA_POINT_BY_ID_INFO record{};
         record.dwSize = sizeof record;
-        record.emPointType = readPointType(member(entry, "Type"));
-        pjson::getText(member(entry, "ID"), record.szID);
-        const Value& measured = member(entry, "MeasuredVal");
-        if (measured.type() == ::Json::realValue) record.fMeasuredVal = jsonread::toFloat(measured);
-        if (jsonread::toInt(measured) != 0) record.nMeasuredVal = jsonread::toInt(measured);
-        const Value& setup = member(entry, "SetupVal");
-        if (setup.type() == ::Json::realValue) record.fSetupVal = jsonread::toFloat(setup);
-        if (jsonread::toInt(setup) != 0) record.nSetupVal = jsonread::toInt(setup);
+        record.emPointType = readPointType(CheckedJson::Member(entry, "Type"));
+        pjson::getText(CheckedJson::Member(entry, "ID"), record.szID);
+        const Value& measured = CheckedJson::Member(entry, "MeasuredVal");
+        if (measured.type() == ::Json::realValue) record.fMeasuredVal = CheckedJson::FloatOr(measured);
+        if (CheckedJson::IntOr(measured) != 0) record.nMeasuredVal = CheckedJson::IntOr(measured);
+        const Value& setup = CheckedJson::Member(entry, "SetupVal");
+        if (setup.type() == ::Json::realValue) record.fSetupVal = CheckedJson::FloatOr(setup);
+        if (CheckedJson::IntOr(setup) != 0) record.nSetupVal = CheckedJson::IntOr(setup);
         readStatus(entry, record.emStatus);
-        JsonTime::parse(member(entry, "RecordTime"), record.stuRecordTime);
+        JsonTime::parse(CheckedJson::Member(entry, "RecordTime"), record.stuRecordTime);
         m_lstInfo.push_back(record);
     }
     return true;
@@ -212,13 +210,13 @@ bool CReqSCADAGetByID::OnParams(const Value& params)
 
 bool CReqSCADAGetDeviceList::OnParams(const Value& params)
 {
-    const Value& devices = member(params, "devices");
+    const Value& devices = CheckedJson::Member(params, "devices");
     if (!devices.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < devices.size(); ++i) {
         if (devices[i].isNull()) continue;
         tagNET_SCADA_DEVICE_ID_INFO device{};
-        pjson::getText(member(devices[i], "DeviceId"), device.szDeviceID);
-        pjson::getText(member(devices[i], "DevName"), device.szDevName);
+        pjson::getText(CheckedJson::Member(devices[i], "DeviceId"), device.szDeviceID);
+        pjson::getText(CheckedJson::Member(devices[i], "DevName"), device.szDevName);
         m_lstDevices.push_back(device);
     }
     return true;
@@ -233,17 +231,17 @@ void CReqSCADAGetThreshold::SetRequestInfo(const tagReqPublicParam& param, const
 
 bool CReqSCADAGetThreshold::OnParams(const Value& params)
 {
-    const Value& info = member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (!info.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < info.size(); ++i) {
         const Value& entry = info[i];
         tagNET_SCADA_ID_THRESHOLD_INFO record{};
         record.dwSize = sizeof record;
-        record.emPointType = readPointType(member(entry, "Type"));
-        pjson::getText(member(entry, "ID"), record.szID);
-        record.fThreshold = jsonread::toFloat(member(entry, "Threshold"));
-        record.fAbsoluteVal = jsonread::toFloat(member(entry, "AbsoluteVal"));
-        record.fRelativeVal = jsonread::toFloat(member(entry, "RelativeVal"));
+        record.emPointType = readPointType(CheckedJson::Member(entry, "Type"));
+        pjson::getText(CheckedJson::Member(entry, "ID"), record.szID);
+        record.fThreshold = CheckedJson::FloatOr(CheckedJson::Member(entry, "Threshold"));
+        record.fAbsoluteVal = CheckedJson::FloatOr(CheckedJson::Member(entry, "AbsoluteVal"));
+        record.fRelativeVal = CheckedJson::FloatOr(CheckedJson::Member(entry, "RelativeVal"));
         readStatus(entry, record.nStatus);
         m_lstThresholds.push_back(record);
     }
@@ -252,9 +250,9 @@ bool CReqSCADAGetThreshold::OnParams(const Value& params)
 
 bool CReqSCADASetResult::OnParams(const Value& params)
 {
-    if (!has(params, "state")) return false;
-    readIds(member(params["state"], "Success"), m_lstSuccess);
-    readIds(member(params["state"], "Fail"), m_lstFail);
+    if (!CheckedJson::Has(params, "state")) return false;
+    readIds(CheckedJson::Member(params["state"], "Success"), m_lstSuccess);
+    readIds(CheckedJson::Member(params["state"], "Fail"), m_lstFail);
     return true;
 }
 

@@ -9,17 +9,17 @@ namespace VideoAnalyse {
 
 bool deserialize(const Value& value, tagCFG_ADJUST_LIGHT_COLOR& color)
 {
-    color.bEnable = jsonread::toBool(value["Enable"]) ? 1 : 0;
-    color.bVideoEnable = jsonread::toBool(value["VideoEnable"]) ? 1 : 0;
-    color.nLevel = jsonread::toInt(value["Level"]);
-    color.nMode = jsonread::toInt(value["Mode"]);
+    color.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
+    color.bVideoEnable = jsonread::truthy(value["VideoEnable"]) ? 1 : 0;
+    color.nLevel = CheckedJson::IntOr(value["Level"]);
+    color.nMode = CheckedJson::IntOr(value["Mode"]);
     const Value& levels = value["LevelSeparate"];
     if (!levels.isArray() || levels.size() != 4) return false;
     for (int i = 0; i < 4; ++i) {
         const Value& level = levels.subscript(i);
-        color.stuLevelSeparate[i].emType = textToIndex(s_strAdjustLightType, jsonread::toText(level["Type"]));
-        color.stuLevelSeparate[i].emTime = textToIndex(s_strAdjustLightTime, jsonread::toText(level["Time"]));
-        color.stuLevelSeparate[i].nLevel = jsonread::toInt(level["Level"]);
+        color.stuLevelSeparate[i].emType = textToIndex(s_strAdjustLightType, CheckedJson::StringOrBoolText(level["Type"]));
+        color.stuLevelSeparate[i].emTime = textToIndex(s_strAdjustLightTime, CheckedJson::StringOrBoolText(level["Time"]));
+        color.stuLevelSeparate[i].nLevel = CheckedJson::IntOr(level["Level"]);
     }
     return true;
 }

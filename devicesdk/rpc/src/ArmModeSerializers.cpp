@@ -18,7 +18,7 @@ void readStates(const DuzADE::Json::Value& params, const char* const (&table)[N]
     const DuzADE::Json::Value& states = params["State"];
     count = static_cast<int>(std::min(states.isArray() || states.isObject() ? states.size() : 0u, 128u));
     for (int i = 0; i < count; ++i) {
-        const std::string word = jsonread::toText(states[static_cast<unsigned>(i)]).substr(0, 63);
+        const std::string word = CheckedJson::StringOrBoolText(states[static_cast<unsigned>(i)]).substr(0, 63);
         slots[i] = 0;
         for (size_t k = 0; k < N; ++k)
             if (strcasecmp(word.c_str(), table[k]) == 0) slots[i] = static_cast<int>(k) + 1;

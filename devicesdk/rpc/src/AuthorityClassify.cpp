@@ -82,7 +82,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_AUTHORITY_INF
     const int count = std::min(static_cast<int>(names.size()), 256);
     for (int i = 0; i < count; ++i) {
         tagNET_AUTHORITY_INFO& entry = out.stuAuthInfo[i];
-        entry.emMainAuthority = g_Authority.GetMainAuthority(jsonread::toText(list[names[i]]));
+        entry.emMainAuthority = g_Authority.GetMainAuthority(CheckedJson::StringOrBoolText(list[names[i]]));
         entry.emSubAuthority = g_Authority.GetSubAuthority(names[i], entry.nChannel);
     }
     out.nRetAuthInfoCount = count;

@@ -10,6 +10,6 @@ bool serialize(const tagCFG_CABINLED_TIME_SCHEDULE& in, DuzADE::Json::Value& val
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CABINLED_TIME_SCHEDULE& out)
 {
-    out.bEnable = jsonread::toBool(value["Enable"]);
+    out.bEnable = jsonread::truthy(value["Enable"]);
     return true;
 }

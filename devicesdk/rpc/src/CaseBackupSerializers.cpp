@@ -22,14 +22,14 @@ const char* const kErrors[] = {"", "Normal", "SpaceFull", "StartError", "StopErr
 template <size_t N>
 int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    const int row = nametable::find(names, jsonread::toText(value));
+    const int row = nametable::find(names, CheckedJson::StringOrBoolText(value));
     return row < 0 ? 0 : row;
 }
 
 // At most `size` - 1 characters and a terminating zero.
 void copyText(char* out, size_t size, const DuzADE::Json::Value& value)
 {
-    const std::string text = jsonread::toText(value);
+    const std::string text = CheckedJson::StringOrBoolText(value);
     memset(out, 0, size);
     strncpy(out, text.c_str(), size - 1);
 }
@@ -46,7 +46,7 @@ int arrayCount(const DuzADE::Json::Value& value, int limit)
 
 uint64_t wide(const DuzADE::Json::Value& info, const char* high, const char* low)
 {
-    return (static_cast<uint64_t>(jsonread::toUInt(info[high])) << 32) | jsonread::toUInt(info[low]);
+    return (static_cast<uint64_t>(CheckedJson::UIntOr(info[high])) << 32) | CheckedJson::UIntOr(info[low]);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_CASE_BACK_UP_
     const DuzADE::Json::Value& condition = params["Condition"];
     const DuzADE::Json::Value& channels = condition["Channels"];
     out.nChannelNum = arrayCount(channels, kCaseBackUpMaxChannels);
-    for (int i = 0; i < out.nChannelNum; ++i) out.nChannels[i] = jsonread::toInt(channels[i]);
+    for (int i = 0; i < out.nChannelNum; ++i) out.nChannels[i] = CheckedJson::IntOr(channels[i]);
     JsonTime::parse<NET_TIME>(condition["StartTime"], out.stuStartTime);
     JsonTime::parse<NET_TIME>(condition["EndTime"], out.stuEndTime);
     const DuzADE::Json::Value& types = condition["FileType"];
@@ -108,8 +108,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_CASE_BACK_UP_
     out.nDeviceNameNum = arrayCount(names, kCaseBackUpMaxDevices);
     for (int i = 0; i < out.nDeviceNameNum; ++i) copyText(out.szDeviceName[i], sizeof out.szDeviceName[i], names[i]);
     out.emPack = rowOf(kPacks, mode["Pack"]);
-    out.bExtraFile = jsonread::toBool(mode["ExtraFile"]);
-    out.bDataCheck = jsonread::toBool(mode["DataCheck"]);
+    out.bExtraFile = jsonread::truthy(mode["ExtraFile"]);
+    out.bDataCheck = jsonread::truthy(mode["DataCheck"]);
     return true;
 }
 
@@ -119,8 +119,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CASE_BACK_UP_STAT
     out.emState = rowOf(kStates, state["State"]);
     out.emErrorCode = rowOf(kErrors, state["ErrorCode"]);
     const DuzADE::Json::Value& files = params["BackupFileInfo"];
-    out.nFileCount = jsonread::toUInt(files["FileCount"]);
-    out.nCurFileNum = jsonread::toUInt(files["CurFileNum"]);
+    out.nFileCount = CheckedJson::UIntOr(files["FileCount"]);
+    out.nCurFileNum = CheckedJson::UIntOr(files["CurFileNum"]);
     out.nFileTotalLength = wide(files, "FileTotalLengthH", "FileTotalLengthL");
     out.nCurBackupTotalLength = wide(files, "CurBackupTotalLengthH", "CurBackupTotalLengthL");
     out.nCurBackupFileTotalLength = wide(files, "CurBackupFileTotalLengthH", "CurBackupFileTotalLengthL");
@@ -130,10 +130,10 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CASE_BACK_UP_STAT
     for (int i = 0; i < out.nDeviceNum; ++i) {
         const DuzADE::Json::Value& device = devices[i]["Device"];
         tagNET_CASE_BACK_UP_DEVICE& entry = out.stuDevice[i];
-        entry.nDeviceId = jsonread::toInt(device["DeviceId"]);
+        entry.nDeviceId = CheckedJson::IntOr(device["DeviceId"]);
         copyText(entry.szDeviceName, sizeof entry.szDeviceName, device["DeviceName"]);
-        entry.nTotalSpace = jsonread::toInt(device["TotalSpace"]);
-        entry.nRemainSpace = jsonread::toInt(device["RemainSpace"]);
+        entry.nTotalSpace = CheckedJson::IntOr(device["TotalSpace"]);
+        entry.nRemainSpace = CheckedJson::IntOr(device["RemainSpace"]);
         entry.emState = rowOf(kStates, device["State"]);
         entry.emErrorCode = rowOf(kErrors, device["ErrorCode"]);
     }

@@ -12,16 +12,16 @@ bool ParseChannelCountInfo(const DuzADE::Json::Value& info, tagNET_CHN_COUNT_INF
     out.dwSize = sizeof out;
     const DuzADE::Json::Value none;
     auto member = [&](const char* name) -> const DuzADE::Json::Value& {
-        return jsonread::has(info, name) ? info[name] : none;
+        return CheckedJson::Has(info, name) ? info[name] : none;
     };
-    out.nMaxLocal = jsonread::toInt(member("MaxLocal"));
-    out.nCurLocal = jsonread::toInt(member("CurLocal"));
-    out.nMaxRemote = jsonread::toInt(member("MaxRemote"));
-    out.nCurRemote = jsonread::toInt(member("CurRemote"));
+    out.nMaxLocal = CheckedJson::IntOr(member("MaxLocal"));
+    out.nCurLocal = CheckedJson::IntOr(member("CurLocal"));
+    out.nMaxRemote = CheckedJson::IntOr(member("MaxRemote"));
+    out.nCurRemote = CheckedJson::IntOr(member("CurRemote"));
     // Sums in 64 bits: a peer's two maxima must not overflow into a negative total.
     auto sum = [](int a, int b) { return static_cast<int>(std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, int64_t(a) + b))); };
-    out.nMaxTotal = jsonread::has(info, "MaxTotal") ? jsonread::toInt(info["MaxTotal"]) : sum(out.nMaxLocal, out.nMaxRemote);
-    out.nCurTotal = jsonread::has(info, "CurTotal") ? jsonread::toInt(info["CurTotal"]) : sum(out.nCurLocal, out.nCurRemote);
+    out.nMaxTotal = CheckedJson::Has(info, "MaxTotal") ? CheckedJson::IntOr(info["MaxTotal"]) : sum(out.nMaxLocal, out.nMaxRemote);
+    out.nCurTotal = CheckedJson::Has(info, "CurTotal") ? CheckedJson::IntOr(info["CurTotal"]) : sum(out.nCurLocal, out.nCurRemote);
     return true;
 }
 
@@ -32,11 +32,11 @@ CReqLogicDevMgrGetChannels::CReqLogicDevMgrGetChannels(const char* method) : IRE
 
 bool CReqLogicDevMgrGetChannels::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const bool result = jsonread::has(root, "result") && jsonread::toBool(root["result"]);
+    const bool result = CheckedJson::Has(root, "result") && jsonread::truthy(root["result"]);
     if (result) {
         const DuzADE::Json::Value& params = root["params"];
         const DuzADE::Json::Value none;
-        ParseChannelCountInfo(jsonread::has(params, "channelCountInfo") ? params["channelCountInfo"] : none,
+        ParseChannelCountInfo(CheckedJson::Has(params, "channelCountInfo") ? params["channelCountInfo"] : none,
                               stuCountInfo);
     }
     return result;

@@ -14,7 +14,7 @@ const char* const kClusterStates[] = {"idle", "master", "slave"};
 
 int clusterState(const DuzADE::Json::Value& value)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (int i = 0; i < 3; ++i)
         if (text == kClusterStates[i]) return i + 1;
     return 0;
@@ -24,7 +24,7 @@ int clusterState(const DuzADE::Json::Value& value)
 
 bool CReqFactoryInstance::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_nObject = jsonread::toUInt(root["result"]);
+    m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject != 0;
 }
 
@@ -69,9 +69,9 @@ bool CReqQueryHeatMap::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!m_pQuery) return false;
     const DuzADE::Json::Value& params = root["params"];
-    m_pQuery->nWidth = jsonread::toInt(params["width"]);
-    m_pQuery->nHeight = jsonread::toInt(params["height"]);
-    m_pQuery->nAverage = jsonread::toInt(params["dataInfo"]["Average"]);
-    m_pQuery->nPlanIDOut = jsonread::toUInt(params["dataInfo"]["PlanId"]);
+    m_pQuery->nWidth = CheckedJson::IntOr(params["width"]);
+    m_pQuery->nHeight = CheckedJson::IntOr(params["height"]);
+    m_pQuery->nAverage = CheckedJson::IntOr(params["dataInfo"]["Average"]);
+    m_pQuery->nPlanIDOut = CheckedJson::UIntOr(params["dataInfo"]["PlanId"]);
     return true;
 }

@@ -27,15 +27,15 @@ int CReqCommDevice::Deserialize(const char* text, int len)
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject())
         return 0;
-    if (jsonread::has(root, "result") && !root["result"].isNull()) {
+    if (CheckedJson::Has(root, "result") && !root["result"].isNull()) {
         m_nRespondType = 0;
-        m_nResult = jsonread::toBool(root["result"]) ? 1 : 0;
+        m_nResult = jsonread::truthy(root["result"]) ? 1 : 0;
         m_nLastError = m_nResult ? 0 : static_cast<int>(ParseErrorCode(root));
     }
     if (!m_pOut) return 1;
     m_pOut->dwSize = sizeof *m_pOut;
     const DuzADE::Json::Value& params = root["params"];
-    if (!jsonread::has(params, "data") || params["data"].isNull()) return 1;
+    if (!CheckedJson::Has(params, "data") || params["data"].isNull()) return 1;
     const std::string compact = DuzADE::Json::WriteText(params);
     const size_t length = std::min(compact.size(), sizeof m_pOut->szData - 1);
     memset(m_pOut->szData, 0, sizeof m_pOut->szData);

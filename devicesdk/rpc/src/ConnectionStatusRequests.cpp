@@ -6,12 +6,11 @@
 
 namespace {
 
-using jsonread::member;
 
 // A reply without a boolean "result" is not the device's answer.
 bool answered(const DuzADE::Json::Value& root)
 {
-    return member(root, "result").isBool();
+    return CheckedJson::Member(root, "result").isBool();
 }
 
 } // namespace
@@ -20,10 +19,10 @@ template <class Out>
 bool ReqConnectionStatus<Out>::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!answered(root)) return false;
-    const DuzADE::Json::Value& states = member(member(root, "params"), "state");
+    const DuzADE::Json::Value& states = CheckedJson::Member(CheckedJson::Member(root, "params"), "state");
     constexpr int capacity = static_cast<int>(sizeof m_out.anState / sizeof m_out.anState[0]);
     m_out.nCount = states.isArray() ? std::min(static_cast<int>(states.size()), capacity) : 0;
-    for (int i = 0; i < m_out.nCount; ++i) m_out.anState[i] = jsonread::toInt(states.subscript(i));
+    for (int i = 0; i < m_out.nCount; ++i) m_out.anState[i] = CheckedJson::IntOr(states.subscript(i));
     return true;
 }
 template class ReqConnectionStatus<tagNET_OUT_GETCONNECTION_STATUS>;
@@ -38,10 +37,10 @@ bool ReqGetRadiometryYImage::OnSerialize(DuzADE::Json::Value& root)
 bool ReqGetRadiometryYImage::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!answered(root)) return false;
-    const DuzADE::Json::Value& metadata = member(member(root, "params"), "metadata");
-    m_out.nWidth = jsonread::toUInt(member(metadata, "Width"));
-    m_out.nHeight = jsonread::toUInt(member(metadata, "Height"));
-    m_out.dPTS = jsonread::toDouble(member(metadata, "PTS"));
-    m_out.nDataLen = jsonread::toInt(member(metadata, "Length"));
+    const DuzADE::Json::Value& metadata = CheckedJson::Member(CheckedJson::Member(root, "params"), "metadata");
+    m_out.nWidth = CheckedJson::UIntOr(CheckedJson::Member(metadata, "Width"));
+    m_out.nHeight = CheckedJson::UIntOr(CheckedJson::Member(metadata, "Height"));
+    m_out.dPTS = CheckedJson::DoubleOr(CheckedJson::Member(metadata, "PTS"));
+    m_out.nDataLen = CheckedJson::IntOr(CheckedJson::Member(metadata, "Length"));
     return true;
 }

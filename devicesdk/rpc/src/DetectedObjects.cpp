@@ -11,10 +11,6 @@
 #include "rpc/NameTable.h"
 #include "CheckedJson.h"
 
-using jsonread::toDouble;
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using nametable::Case;
 
 namespace {
@@ -63,7 +59,7 @@ void readDrivingDirections(const DuzADE::Json::Value& directions, char (&fields)
 // A new buffer with the whole converted text, or null.
 char* newText(const DuzADE::Json::Value& value)
 {
-    const std::string text = ConvertUtf8ToAnsi(toText(value));
+    const std::string text = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(value));
     char* out = new (std::nothrow) char[text.size() + 1];
     if (out) memcpy(out, text.c_str(), text.size() + 1);
     return out;
@@ -73,13 +69,13 @@ char* newText(const DuzADE::Json::Value& value)
 void readBox(const DuzADE::Json::Value& value, QX_RECT& box)
 {
     if (!value.isArray() || value.size() < 4) return;
-    box = {toInt(value.subscript(0)), toInt(value.subscript(1)), toInt(value.subscript(2)), toInt(value.subscript(3))};
+    box = {CheckedJson::IntOr(value.subscript(0)), CheckedJson::IntOr(value.subscript(1)), CheckedJson::IntOr(value.subscript(2)), CheckedJson::IntOr(value.subscript(3))};
 }
 
 void readCentre(const DuzADE::Json::Value& value, QX_POINT& point)
 {
     if (!value.isArray() || value.size() < 2) return;
-    point = {static_cast<int16_t>(toInt(value.subscript(0))), static_cast<int16_t>(toInt(value.subscript(1)))};
+    point = {static_cast<int16_t>(CheckedJson::IntOr(value.subscript(0))), static_cast<int16_t>(CheckedJson::IntOr(value.subscript(1)))};
 }
 
 // [r, g, b, a] with element 0 in the top byte; the flag says whether read.
@@ -87,24 +83,24 @@ void readTopFirstColour(const DuzADE::Json::Value& value, uint32_t& colour, uint
 {
     valid = 0;
     if (!value.isArray() || value.size() < 4) return;
-    for (int i = 0; i < 4; ++i) colour |= (toUInt(value.subscript(i)) & 0xff) << (24 - 8 * i);
+    for (int i = 0; i < 4; ++i) colour |= (CheckedJson::UIntOr(value.subscript(i)) & 0xff) << (24 - 8 * i);
     valid = 1;
 }
 
 void readStamp(const DuzADE::Json::Value& value, NET_TIME_EX& stamp)
 {
     if (!value.isObject()) return;
-    if (jsonread::has(value, "UTC")) stamp = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(value["UTC"])));
-    if (jsonread::has(value, "UTCMS")) stamp.dwMillisecond = toUInt(value["UTCMS"]);
+    if (CheckedJson::Has(value, "UTC")) stamp = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(value["UTC"], 0)));
+    if (CheckedJson::Has(value, "UTCMS")) stamp.dwMillisecond = CheckedJson::UIntOr(value["UTCMS"]);
 }
 
 // The members every object form shares, into whichever form `o` is.
 template <class Object>
 void readObject(const DuzADE::Json::Value& v, Object& o)
 {
-    if (!v["ObjectID"].isNull()) o.nObjectID = toInt(v["ObjectID"]);
+    if (!v["ObjectID"].isNull()) o.nObjectID = CheckedJson::IntOr(v["ObjectID"]);
     readText(v["ObjectType"], o.szObjectType);
-    if (!v["Confidence"].isNull()) o.nConfidence = toInt(v["Confidence"]);
+    if (!v["Confidence"].isNull()) o.nConfidence = CheckedJson::IntOr(v["Confidence"]);
     if (!v["Action"].isNull()) {
         char action[128];
         GetJsonString(v["Action"], action, sizeof action, true);
@@ -130,7 +126,7 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
         ParseImageInfo(v["Image"], picture);
         o.stPicInfo = picture;
     }
-    if (!v["ShotFrame"].isNull()) o.bShotFrame = jsonread::toBool(v["ShotFrame"]) ? 1 : 0;
+    if (!v["ShotFrame"].isNull()) o.bShotFrame = jsonread::truthy(v["ShotFrame"]) ? 1 : 0;
     if (v["TimeType"].isString()) {
         static const char* const kTimeTypes[] = {"Absolute", "Relative"};
         const int found = nametable::find(kTimeTypes, CheckedJson::TextOr(v["TimeType"]), Case::Ignore);
@@ -143,16 +139,16 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     o.stuOriginalBoundingBox = box;
     GetJsonRect(v["Sign"]["BoundingBox"], box);
     o.stuSignBoundingBox = box;
-    o.dwCurrentSequence = toUInt(v["CurrentSequence"]);
-    o.dwBeginSequence = toUInt(v["BeginSequence"]);
-    o.dwEndSequence = toUInt(v["EndSequence"]);
+    o.dwCurrentSequence = CheckedJson::UIntOr(v["CurrentSequence"]);
+    o.dwBeginSequence = CheckedJson::UIntOr(v["BeginSequence"]);
+    o.dwEndSequence = CheckedJson::UIntOr(v["EndSequence"]);
     // Offsets come as reals: cut toward zero, 0 outside the 64-bit range.
-    o.nBeginFileOffse = jsonread::number<int64_t>(v["BeginFileOffset"]);
-    o.nEndFileOffse = jsonread::number<int64_t>(v["EndFileOffset"]);
+    o.nBeginFileOffse = CheckedJson::WholeOr<int64_t>(v["BeginFileOffset"], 0);
+    o.nEndFileOffse = CheckedJson::WholeOr<int64_t>(v["EndFileOffset"], 0);
     ParseColorsimilar(v["ColorSimilar"], o.byColorSimilar, 8);
     ParseColorsimilar(v["UpperBodyColorSimilar"], o.byUpperBodyColorSimilar, 8);
     ParseColorsimilar(v["LowerBodyColorSimilar"], o.byLowerBodyColorSimilar, 8);
-    if (!v["RelativeID"].isNull()) o.nRelativeID = toInt(v["RelativeID"]);
+    if (!v["RelativeID"].isNull()) o.nRelativeID = CheckedJson::IntOr(v["RelativeID"]);
     readText(v["SubText"], o.szSubText);
 }
 
@@ -165,9 +161,9 @@ void readObjectEx(const DuzADE::Json::Value& v, ObjectEx& o)
     readObject(v, o);
     readTopFirstColour(v["LowerBodyColor"], o.rgbaLowerBodyColor, o.bLowerBodyColor);
     const DuzADE::Json::Value& person = v["Person"];
-    if (!person["Stature"].isNull()) o.nPersonStature = toInt(person["Stature"]);
+    if (!person["Stature"].isNull()) o.nPersonStature = CheckedJson::IntOr(person["Stature"]);
     static const char* const kDirections[] = {"", "LeftToRight", "RightToLeft"};
-    const int direction = nametable::find(kDirections, toText(person["Direction"]));
+    const int direction = nametable::find(kDirections, CheckedJson::StringOrBoolText(person["Direction"]));
     if (direction > 0) o.emPersonDirection = direction;
 }
 
@@ -177,7 +173,7 @@ void ParseColorsimilar(const DuzADE::Json::Value& value, unsigned char* out, int
 {
     if (value.isNull() || !out || count <= 0) return;
     for (int i = 0; i < count && i < 8; ++i)
-        if (!value[kColourNames[i]].isNull()) out[i] = static_cast<unsigned char>(toInt(value[kColourNames[i]]));
+        if (!value[kColourNames[i]].isNull()) out[i] = static_cast<unsigned char>(CheckedJson::IntOr(value[kColourNames[i]]));
 }
 
 int ParseStrtoObject(const DuzADE::Json::Value& value, QX_MSG_OBJECT* object)
@@ -185,8 +181,8 @@ int ParseStrtoObject(const DuzADE::Json::Value& value, QX_MSG_OBJECT* object)
     if (!object) return -1;
     memset(object, 0, sizeof *object);
     readObject(value, *object);
-    if (!value["SubBrand"].isNull()) object->wSubBrand = static_cast<uint16_t>(toInt(value["SubBrand"]));
-    if (!value["BrandYear"].isNull()) object->wBrandYear = static_cast<uint16_t>(toInt(value["BrandYear"]));
+    if (!value["SubBrand"].isNull()) object->wSubBrand = static_cast<uint16_t>(CheckedJson::IntOr(value["SubBrand"]));
+    if (!value["BrandYear"].isNull()) object->wBrandYear = static_cast<uint16_t>(CheckedJson::IntOr(value["BrandYear"]));
     return 0;
 }
 
@@ -202,8 +198,8 @@ int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX2* obj
     if (!object) return 0;
     readObjectEx(value, *object);
     const DuzADE::Json::Value& extra = value["SynopsisExtra"];
-    if (!extra["Speed"].isNull()) object->nSynopsisSpeed = toInt(extra["Speed"]);
-    if (!extra["Size"].isNull()) object->nSynopsisSize = toInt(extra["Size"]);
+    if (!extra["Speed"].isNull()) object->nSynopsisSpeed = CheckedJson::IntOr(extra["Speed"]);
+    if (!extra["Size"].isNull()) object->nSynopsisSize = CheckedJson::IntOr(extra["Size"]);
     const DuzADE::Json::Value& direction = extra["Direction"];
     object->bEnableDirection = direction.isArray() && direction.size() == 2;
     if (object->bEnableDirection) {
@@ -217,12 +213,12 @@ int ParseBulletHolesInfo(const DuzADE::Json::Value& value, tagNET_BULLET_HOLES_I
 {
     if (!info) return 0;
     memset(info, 0, sizeof *info);
-    info->nObjectID = toInt(value["ObjectID"]);
+    info->nObjectID = CheckedJson::IntOr(value["ObjectID"]);
     readText(value["ObjectType"], info->szObjectType);
     readBox(value["BoundingBox"], info->stuBoundingBox);
     readCentre(value["Center"], info->stuCenter);
-    info->nSequence = toInt(value["Sequence"]);
-    info->nScore = toInt(value["Score"]);
+    info->nSequence = CheckedJson::IntOr(value["Sequence"]);
+    info->nScore = CheckedJson::IntOr(value["Score"]);
     return 1;
 }
 
@@ -235,20 +231,20 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     readText(v["PlateType"], car->szPlateType, Text::Raw);
     readText(v["PlateColor"], car->szPlateColor);
     readText(v["VehicleColor"], car->szVehicleColor);
-    car->nSpeed = toInt(v["Speed"]);
+    car->nSpeed = CheckedJson::IntOr(v["Speed"]);
     readText(v["Event"], car->szEvent, Text::Raw);
     readText(v["ViolationCode"], car->szViolationCode, Text::Raw);
     readText(v["ViolationDesc"], car->szViolationDesc);
-    car->nLowerSpeedLimit = toInt(v["LowerSpeedLimit"]);
-    car->nUpperSpeedLimit = toInt(v["UpperSpeedLimit"]);
-    car->nOverSpeedMargin = toInt(v["OverSpeedMargin"]);
-    car->nUnderSpeedMargin = toInt(v["UnderSpeedMargin"]);
-    car->nLane = toInt(v["Lane"]);
+    car->nLowerSpeedLimit = CheckedJson::IntOr(v["LowerSpeedLimit"]);
+    car->nUpperSpeedLimit = CheckedJson::IntOr(v["UpperSpeedLimit"]);
+    car->nOverSpeedMargin = CheckedJson::IntOr(v["OverSpeedMargin"]);
+    car->nUnderSpeedMargin = CheckedJson::IntOr(v["UnderSpeedMargin"]);
+    car->nLane = CheckedJson::IntOr(v["Lane"]);
     car->nVehicleSize = -1;
     for (const auto& size : kVehicleSizes)
-        if (toText(v["VehicleSize"]) == size.name) car->nVehicleSize = size.bit;
-    car->fVehicleLength = jsonread::toFloat(v["VehicleLength"]);
-    car->nSnapshotMode = toInt(v["SnapshotMode"]);
+        if (CheckedJson::StringOrBoolText(v["VehicleSize"]) == size.name) car->nVehicleSize = size.bit;
+    car->fVehicleLength = CheckedJson::FloatOr(v["VehicleLength"]);
+    car->nSnapshotMode = CheckedJson::IntOr(v["SnapshotMode"]);
     readText(v["ChannelName"], car->szChannelName);
     readText(v["MachineName"], car->szMachineName);
     readText(v["MachineGroup"], car->szMachineGroup);
@@ -258,32 +254,32 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     readText(v["VehicleSign"], car->szVehicleSign);
     const DuzADE::Json::Value& redundance = v["Redundance"];
     for (int i = 0; redundance.isArray() && i < 8 && i < static_cast<int>(redundance.size()); ++i)
-        car->byRedundance[i] = static_cast<uint8_t>(toUInt(redundance.subscript(i)));
+        car->byRedundance[i] = static_cast<uint8_t>(CheckedJson::UIntOr(redundance.subscript(i)));
     if (!v["MachineAddress"].isNull()) car->szMachineAddress = newText(v["MachineAddress"]);
-    if (!v["ActualShutter"].isNull()) car->fActualShutter = jsonread::toFloat(v["ActualShutter"]);
-    if (!v["ActualGain"].isNull()) car->byActualGain = static_cast<uint8_t>(toInt(v["ActualGain"]));
-    car->byDirection = v["Direction"].isNull() ? 8 : static_cast<uint8_t>(toInt(v["Direction"]));
+    if (!v["ActualShutter"].isNull()) car->fActualShutter = CheckedJson::FloatOr(v["ActualShutter"]);
+    if (!v["ActualGain"].isNull()) car->byActualGain = static_cast<uint8_t>(CheckedJson::IntOr(v["ActualGain"]));
+    car->byDirection = v["Direction"].isNull() ? 8 : static_cast<uint8_t>(CheckedJson::IntOr(v["Direction"]));
     if (!v["DetailedAddress"].isNull()) car->szDetailedAddress = newText(v["DetailedAddress"]);
     readText(v["DefendCode"], car->szDefendCode);
-    if (!v["TrafficBlackListID"].isNull()) car->nTrafficBlackListID = toInt(v["TrafficBlackListID"]);
+    if (!v["TrafficBlackListID"].isNull()) car->nTrafficBlackListID = CheckedJson::IntOr(v["TrafficBlackListID"]);
     const DuzADE::Json::Value& rgb = v["VehicleColorRGB"];
     if (rgb.isArray() && rgb.size() == 4)
-        for (int i = 0; i < 4; ++i) car->stuRGBA[i] = toUInt(rgb.subscript(i));
-    if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(v["UTC"])));
-    car->nRecNo = toUInt(v["RecNo"]);
+        for (int i = 0; i < 4; ++i) car->stuRGBA[i] = CheckedJson::UIntOr(rgb.subscript(i));
+    if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::WholeOr<int64_t>(v["UTC"], 0)));
+    car->nRecNo = CheckedJson::UIntOr(v["RecNo"]);
     readText(v["CustomParkNo"], car->szCustomParkNo);
     const DuzADE::Json::Value& garage = v["StereoGarage"];
     int* decks[] = {&car->nDeckNo, &car->nFreeDeckCount, &car->nFullDeckCount, &car->nTotalDeckCount};
     const char* deckNames[] = {"DeckNo", "FreeDeckCount", "FullDeckCount", "TotalDeckCount"};
     for (int i = 0; i < 4; ++i)
-        if (!garage[deckNames[i]].isNull()) *decks[i] = toInt(garage[deckNames[i]]);
+        if (!garage[deckNames[i]].isNull()) *decks[i] = CheckedJson::IntOr(garage[deckNames[i]]);
     readText(v["ViolationName"], car->szViolationName);
-    if (v["Weight"].isIntegral()) car->nWeight = toInt(v["Weight"]);
+    CheckedJson::ToWhole(v["Weight"], car->nWeight);
     readText(v["CustomRoadwayDirection"], car->szCustomRoadwayDirection);
-    if (v["PhysicalLane"].isIntegral()) car->byPhysicalLane = static_cast<uint8_t>(toInt(v["PhysicalLane"]));
-    if (v["MovingDirection"].isIntegral()) car->emMovingDirection = toUInt(v["MovingDirection"]);
+    if (v["PhysicalLane"].isIntegral()) car->byPhysicalLane = static_cast<uint8_t>(CheckedJson::IntOr(v["PhysicalLane"]));
+    if (v["MovingDirection"].isIntegral()) car->emMovingDirection = CheckedJson::UIntOr(v["MovingDirection"]);
     if (!v["EleTagInfoUTC"].isNull())
-        car->stuEleTagInfoUTC = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(v["EleTagInfoUTC"])));
+        car->stuEleTagInfoUTC = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::WholeOr<int64_t>(v["EleTagInfoUTC"], 0)));
     return 0;
 }
 
@@ -292,7 +288,7 @@ namespace {
 template <size_t N>
 void typeOf(const DuzADE::Json::Value& value, const char* const (&names)[N], int& type)
 {
-    const int found = nametable::find(names, toText(value), Case::Ignore);
+    const int found = nametable::find(names, CheckedJson::StringOrBoolText(value), Case::Ignore);
     if (found >= 0) type = found;
 }
 } // namespace
@@ -321,8 +317,8 @@ int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* st
 {
     if (!stat) return -1;
     readDrivingDirections(v["DrivingDirection"], stat->szDrivingDirection);
-    if (!v["UTC"].isNull()) stat->UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(v["UTC"])));
-    if (!v["UTCMS"].isNull()) stat->UTC.dwMillisecond = toUInt(v["UTCMS"]);
+    if (!v["UTC"].isNull()) stat->UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(v["UTC"])));
+    if (!v["UTCMS"].isNull()) stat->UTC.dwMillisecond = CheckedJson::UIntOr(v["UTCMS"]);
     const struct {
         const char* name;
         int* field;
@@ -337,7 +333,7 @@ int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* st
                    {"MotoVehicles", &stat->nMotoVehicles},
                    {"LongVehicles", &stat->nLongVehicles}};
     for (const auto& n : numbers)
-        if (!v[n.name].isNull()) *n.field = toInt(v[n.name]);
+        if (!v[n.name].isNull()) *n.field = CheckedJson::IntOr(v[n.name]);
     const struct {
         const char* name;
         float* field;
@@ -346,7 +342,7 @@ int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* st
                  {"SpaceHeadway", &stat->fSpaceHeadway},         {"TimeHeadway", &stat->fTimeHeadway},
                  {"Density", &stat->fDensity}};
     for (const auto& r : reals)
-        if (!v[r.name].isNull()) *r.field = jsonread::toFloat(v[r.name]);
+        if (!v[r.name].isNull()) *r.field = CheckedJson::FloatOr(v[r.name]);
     readText(v["MachineAddress"], stat->szMachineAddress);
     readText(v["MachineName"], stat->szMachineName);
     return 0;
@@ -356,8 +352,8 @@ int ParseTrafficStatInfoEx(const DuzADE::Json::Value& value, tagNET_TRAFFICFLOWS
 {
     if (!info) return -1;
     ParseTrafficStatInfo(value, &info->stuTrafficFlowStat);
-    if (!value["BackOfQueue"].isNull()) info->dBackOfQueue = toDouble(value["BackOfQueue"]);
-    if (!value["State"].isNull()) info->nState = toInt(value["State"]);
-    info->emRank = std::max(0, nametable::find(kRanks, toText(value["Rank"])));
+    if (!value["BackOfQueue"].isNull()) info->dBackOfQueue = CheckedJson::DoubleOr(value["BackOfQueue"]);
+    if (!value["State"].isNull()) info->nState = CheckedJson::IntOr(value["State"]);
+    info->emRank = std::max(0, nametable::find(kRanks, CheckedJson::StringOrBoolText(value["Rank"])));
     return 0;
 }

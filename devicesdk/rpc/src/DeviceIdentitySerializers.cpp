@@ -33,7 +33,7 @@ int DeviceClassOf(const std::string& text)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEVICE_CLASS_INFO& out)
 {
-    out.emDeviceClass = DeviceClassOf(jsonread::toText(value["type"]));
+    out.emDeviceClass = DeviceClassOf(CheckedJson::StringOrBoolText(value["type"]));
     return true;
 }
 

@@ -24,8 +24,8 @@ bool serialize(const tagCFG_DOOR_BELLSOUND_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DOOR_BELLSOUND_INFO& out)
 {
-    out.bSilenceEnable = jsonread::toBool(value["SilenceEnable"]);
-    out.nRingVolume = jsonread::toUInt(value["RingVolume"]);
+    out.bSilenceEnable = jsonread::truthy(value["SilenceEnable"]);
+    out.nRingVolume = CheckedJson::UIntOr(value["RingVolume"]);
     readFixedText(value["RingFile"], out.szRingFile);
     return true;
 }
@@ -45,12 +45,12 @@ bool serialize(const tagCFG_VTO_CALL_INFO_EXTEND& in, DuzADE::Json::Value& value
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTO_CALL_INFO_EXTEND& out)
 {
     readFixedText(value["MainVtoIP"], out.szMainVtoIP);
-    out.bGroupCallEnable = jsonread::toBool(value["GroupCallEnable"]);
+    out.bGroupCallEnable = jsonread::truthy(value["GroupCallEnable"]);
     readFixedText(value["ManagerNumber"], out.szManagerNumber);
     readFixedText(value["UrgentNumber"], out.szUrgentNumber);
     TimeSection::parse(value["CallVTSEnable"]["TimeSection"], out.stuTimeSection);
-    out.nMaxExtensionIndex = jsonread::toInt(value["MaxExtensionIndex"]);
-    out.emRoomRule = nametable::codeOfName(s_arRoomRule, jsonread::toText(value["RoomRule"]));
+    out.nMaxExtensionIndex = CheckedJson::IntOr(value["MaxExtensionIndex"]);
+    out.emRoomRule = nametable::codeOfName(s_arRoomRule, CheckedJson::StringOrBoolText(value["RoomRule"]));
     return true;
 }
 

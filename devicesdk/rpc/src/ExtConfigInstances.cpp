@@ -10,7 +10,6 @@
 
 namespace {
 
-using jsonread::member;
 
 const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Talkback"};
 const char* const kNetworkingModes[] = {"", "RS-485", "RFID"};
@@ -86,7 +85,7 @@ bool serialize(const VideoStatSumResponse& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, VideoStatSumResponse& out)
 {
-    out.nSID = jsonread::toUInt(jsonread::member(params, "SID"));
+    out.nSID = CheckedJson::UIntOr(CheckedJson::Member(params, "SID"));
     return true;
 }
 
@@ -104,59 +103,59 @@ bool serialize(const tagNET_IN_POS_GETCAPS&, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_TRAFFICRADAR_VERSION& out)
 {
-    return GetJsonString(member(params, "version"), out.szVersion, sizeof out.szVersion, true);
+    return GetJsonString(CheckedJson::Member(params, "version"), out.szVersion, sizeof out.szVersion, true);
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_IVS_REMOTE_DEV_INFO& out)
 {
-    const DuzADE::Json::Value& info = member(params, "info");
-    out.nPort = jsonread::toInt(member(info, "Port"));
-    GetJsonString(member(info, "Address"), out.szAddress, sizeof out.szAddress, true);
-    GetJsonString(member(info, "UserName"), out.szUserName, sizeof out.szUserName, true);
-    GetJsonString(member(info, "Password"), out.szPassword, sizeof out.szPassword, true);
-    GetJsonString(member(info, "MachineAddress"), out.szMachineAddress, sizeof out.szMachineAddress, true);
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "info");
+    out.nPort = CheckedJson::IntOr(CheckedJson::Member(info, "Port"));
+    GetJsonString(CheckedJson::Member(info, "Address"), out.szAddress, sizeof out.szAddress, true);
+    GetJsonString(CheckedJson::Member(info, "UserName"), out.szUserName, sizeof out.szUserName, true);
+    GetJsonString(CheckedJson::Member(info, "Password"), out.szPassword, sizeof out.szPassword, true);
+    GetJsonString(CheckedJson::Member(info, "MachineAddress"), out.szMachineAddress, sizeof out.szMachineAddress, true);
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_EXTERNALSENSOR_CAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
-    out.bSupport = jsonread::number<int>(member(caps, "Support")) != 0 ? 1 : 0;
-    out.emNetworkingMode = indexOf(kNetworkingModes, member(caps, "NetworkingMode"));
-    out.nChannel = jsonread::toUInt(member(caps, "Channel"));
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
+    out.bSupport = CheckedJson::WholeOr<int>(CheckedJson::Member(caps, "Support"), 0) != 0 ? 1 : 0;
+    out.emNetworkingMode = indexOf(kNetworkingModes, CheckedJson::Member(caps, "NetworkingMode"));
+    out.nChannel = CheckedJson::UIntOr(CheckedJson::Member(caps, "Channel"));
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_GETCAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
-    out.nConnectTypeNum = wordIndexes(kPosConnectTypes, member(caps, "ConnectType"), out.emConnectType, 10);
-    out.nProtocolNum = wordIndexes(kPosProtocols, member(caps, "Protocol"), out.emProtocol, 10);
-    out.nMaxNum = jsonread::toInt(member(caps, "MaxNum"));
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
+    out.nConnectTypeNum = wordIndexes(kPosConnectTypes, CheckedJson::Member(caps, "ConnectType"), out.emConnectType, 10);
+    out.nProtocolNum = wordIndexes(kPosProtocols, CheckedJson::Member(caps, "Protocol"), out.emProtocol, 10);
+    out.nMaxNum = CheckedJson::IntOr(CheckedJson::Member(caps, "MaxNum"));
     // The device says it can record by sending the member at all.
-    out.bSupportPosRecord = member(caps, "SupportPosRecord").isBool() ? 1 : 0;
+    out.bSupportPosRecord = CheckedJson::Member(caps, "SupportPosRecord").isBool() ? 1 : 0;
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
-    out.bAccountLimitation = jsonread::number<int>(member(caps, "AccountLimitation")) != 0 ? 1 : 0;
-    out.bIndividualAccessFilter = jsonread::number<int>(member(caps, "IndividualAccessFilter")) != 0 ? 1 : 0;
-    out.nMaxPageSize = jsonread::toUInt(member(caps, "MaxPageSize"));
-    const DuzADE::Json::Value& rules = member(caps, "PwdSpeci");
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
+    out.bAccountLimitation = CheckedJson::WholeOr<int>(CheckedJson::Member(caps, "AccountLimitation"), 0) != 0 ? 1 : 0;
+    out.bIndividualAccessFilter = CheckedJson::WholeOr<int>(CheckedJson::Member(caps, "IndividualAccessFilter"), 0) != 0 ? 1 : 0;
+    out.nMaxPageSize = CheckedJson::UIntOr(CheckedJson::Member(caps, "MaxPageSize"));
+    const DuzADE::Json::Value& rules = CheckedJson::Member(caps, "PwdSpeci");
     if (rules.isNull()) return true;
-    out.nCombine = jsonread::toInt(member(rules, "Combine"));
-    copyText(out.szCharList, jsonread::toText(member(rules, "CharList")));
-    const DuzADE::Json::Value& limit = member(rules, "Limit");
+    out.nCombine = CheckedJson::IntOr(CheckedJson::Member(rules, "Combine"));
+    copyText(out.szCharList, CheckedJson::StringOrBoolText(CheckedJson::Member(rules, "CharList")));
+    const DuzADE::Json::Value& limit = CheckedJson::Member(rules, "Limit");
     if (limit.isArray() && limit.size() == 2) {
-        out.dwLimit0 = jsonread::toUInt(limit[0u]);
-        out.dwLimit1 = jsonread::toUInt(limit[1u]);
+        out.dwLimit0 = CheckedJson::UIntOr(limit[0u]);
+        out.dwLimit1 = CheckedJson::UIntOr(limit[1u]);
     }
-    const DuzADE::Json::Value& types = member(rules, "Type");
+    const DuzADE::Json::Value& types = CheckedJson::Member(rules, "Type");
     if (types.isArray()) {
         std::string joined;
-        for (unsigned int i = 0; i < types.size(); ++i) joined += (i ? "," : "") + jsonread::toText(types[i]);
+        for (unsigned int i = 0; i < types.size(); ++i) joined += (i ? "," : "") + CheckedJson::StringOrBoolText(types[i]);
         copyText(out.szType, joined);
     }
     return true;
@@ -164,11 +163,11 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS&
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_FACEBOARD_CAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
-    out.bHasBattery = jsonread::toBool(member(caps, "HasBattery")) ? 1 : 0;
-    out.bPowerVoltageDetect = jsonread::toBool(member(caps, "PowerVoltageDetect")) ? 1 : 0;
-    out.bSupportTemperatures = member(caps, "Temperatures").isNull() ? 0 : 1;
-    const DuzADE::Json::Value& units = member(caps, "OSDTemperatureUnit");
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
+    out.bHasBattery = jsonread::truthy(CheckedJson::Member(caps, "HasBattery")) ? 1 : 0;
+    out.bPowerVoltageDetect = jsonread::truthy(CheckedJson::Member(caps, "PowerVoltageDetect")) ? 1 : 0;
+    out.bSupportTemperatures = CheckedJson::Member(caps, "Temperatures").isNull() ? 0 : 1;
+    const DuzADE::Json::Value& units = CheckedJson::Member(caps, "OSDTemperatureUnit");
     if (units.isNull()) return true;
     out.bSupportOSDTemperatureUnit = 1;
     const int capacity = static_cast<int>(sizeof out.emOSDTemperatureUnit / sizeof out.emOSDTemperatureUnit[0]);

@@ -19,7 +19,7 @@ unsigned int HeatMapRawStreamId(const char* reply, int length)
     Value root;
     if (!reply || length <= 0 || !DuzADE::Json::ReadText(reply, strnlen(reply, static_cast<size_t>(length)), root))
         return 0;
-    return jsonread::toUInt(jsonread::member(jsonread::member(root, "params"), "SID"));
+    return CheckedJson::UIntOr(CheckedJson::Member(CheckedJson::Member(root, "params"), "SID"));
 }
 
 bool CReqHeatMapRawStreamDetach::OnSerialize(Value& root)
@@ -31,11 +31,11 @@ bool CReqHeatMapRawStreamDetach::OnSerialize(Value& root)
 
 bool CReqHeatMapRawStreamNotityObject::OnDeserialize(const Value& root)
 {
-    if (jsonread::toText(jsonread::member(root, "method")) != "client.notifyRawHeatMapStream") return false;
-    const Value& info = jsonread::member(jsonread::member(root, "params"), "dataInfo");
-    m_stuInfo.nHeight = jsonread::toInt(jsonread::member(info, "height"));
-    m_stuInfo.nWidth = jsonread::toInt(jsonread::member(info, "width"));
-    JsonTime::parse(jsonread::member(info, "StartTime"), m_stuInfo.stuStartTime);
-    JsonTime::parse(jsonread::member(info, "EndTime"), m_stuInfo.stuEndTime);
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method")) != "client.notifyRawHeatMapStream") return false;
+    const Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "dataInfo");
+    m_stuInfo.nHeight = CheckedJson::IntOr(CheckedJson::Member(info, "height"));
+    m_stuInfo.nWidth = CheckedJson::IntOr(CheckedJson::Member(info, "width"));
+    JsonTime::parse(CheckedJson::Member(info, "StartTime"), m_stuInfo.stuStartTime);
+    JsonTime::parse(CheckedJson::Member(info, "EndTime"), m_stuInfo.stuEndTime);
     return true;
 }

@@ -25,7 +25,7 @@ SectionFields fieldsOf(tagQX_TSECT& s)
 template <class Section>
 int scanSection(const DuzADE::Json::Value& text, Section& section)
 {
-    const std::string t = text.isString() ? CheckedJson::TextOr(text) : std::string();
+    const std::string t = CheckedJson::StringOrBoolText(text);
     const SectionFields fields = fieldsOf(section);
     int* const* f = fields.values;
     return sscanf(t.c_str(), "%d %d:%d:%d-%d:%d:%d", f[0], f[1], f[2], f[3], f[4], f[5], f[6]);

@@ -18,7 +18,7 @@ bool parseInts(const DuzADE::Json::Value& value, std::initializer_list<int*> fie
 {
     if (!value.isArray() || value.size() != fields.size()) return false;
     int i = 0;
-    for (int* field : fields) *field = jsonread::toInt(value.subscript(i++));
+    for (int* field : fields) *field = CheckedJson::IntOr(value.subscript(i++));
     return true;
 }
 
@@ -35,8 +35,8 @@ unsigned int ParsePolygonPoints<tagCFG_POLYLINE>(const DuzADE::Json::Value& poin
         const DuzADE::Json::Value& point = points.subscript(i);
         if (point.isNull() || !point.isArray() || point.size() < 2) continue;
         ++*pointCount;
-        out[i].nX = jsonread::toInt(point.subscript(0));
-        out[i].nY = jsonread::toInt(point.subscript(1));
+        out[i].nX = CheckedJson::IntOr(point.subscript(0));
+        out[i].nY = CheckedJson::IntOr(point.subscript(1));
     }
     return 1;
 }
@@ -97,8 +97,8 @@ bool JsonColor::parse<tagQX_COLOR_RGBA>(const DuzADE::Json::Value& value, tagQX_
 bool GetJsonPoint(const DuzADE::Json::Value& value, QX_POINT& point)
 {
     if (!value.isArray() || value.size() != 2) return false;
-    point.nx = static_cast<int16_t>(jsonread::toInt(value.subscript(0)));
-    point.ny = static_cast<int16_t>(jsonread::toInt(value.subscript(1)));
+    point.nx = static_cast<int16_t>(CheckedJson::IntOr(value.subscript(0)));
+    point.ny = static_cast<int16_t>(CheckedJson::IntOr(value.subscript(1)));
     return true;
 }
 
@@ -134,7 +134,7 @@ bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect)
         // Numbers outside 32 bits keep their low 32 bits instead of throwing
         // (reals beyond 64 bits read as 0).
         const uint64_t bits = element.isUInt64() ? CheckedJson::UInt64Or(element)
-                                                 : static_cast<uint64_t>(jsonread::number<int64_t>(element));
+                                                 : static_cast<uint64_t>(CheckedJson::WholeOr<int64_t>(element, 0));
         *fields[i] = static_cast<int32_t>(static_cast<uint32_t>(bits));
     }
     return true;
@@ -160,7 +160,7 @@ bool TimeSection::pack<tagCFG_TIME_SECTION>(DuzADE::Json::Value& value, const ta
 template <>
 bool TimeSection::parse<tagCFG_TIME_SECTION>(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION& section)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     return sscanf(text.c_str(), kSectionFormat, &section.dwRecordMask, &section.nBeginHour, &section.nBeginMin,
                   &section.nBeginSec, &section.nEndHour, &section.nEndMin, &section.nEndSec) == 7;
 }

@@ -19,7 +19,7 @@ template <class Member, size_t N>
 bool scan(const DuzADE::Json::Value& value, const char* format, Member* const (&members)[N])
 {
     static_assert(N <= 7, "formats hold at most seven numbers");
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     int n[7] = {};
     const int read = sscanf(text.c_str(), format, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6]);
     for (int i = 0; i < read && i < static_cast<int>(N); ++i) *members[i] = static_cast<Member>(n[i]);

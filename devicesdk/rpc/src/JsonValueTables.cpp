@@ -60,7 +60,7 @@ void writeRange(const tagRANGE& range, DuzADE::Json::Value& value, bool real)
 void parseUtf8JasonToAssic(const DuzADE::Json::Value& value, char* dst, int size)
 {
     if (!dst || size <= 0 || value.isNull()) return;
-    const std::string text = ConvertUtf8ToAnsi(value.isString() ? CheckedJson::TextOr(value) : std::string());
+    const std::string text = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(value));
     const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
     memcpy(dst, text.data(), n);
     dst[n] = 0;
@@ -75,15 +75,15 @@ void packetAssicToUtf8Jason(DuzADE::Json::Value& value, const char* src, int len
 bool deserialize_range(const DuzADE::Json::Value& value, tagRANGE& range)
 {
     memset(&range, 0, sizeof range);
-    range.fMax = jsonread::toFloat(value["Max"]);
-    range.fMin = jsonread::toFloat(value["Min"]);
+    range.fMax = CheckedJson::FloatOr(value["Max"]);
+    range.fMin = CheckedJson::FloatOr(value["Min"]);
     if (!value["Default"].isNull()) {
         range.bHasDefault = 1;
-        range.fDefault = jsonread::toFloat(value["Default"]);
+        range.fDefault = CheckedJson::FloatOr(value["Default"]);
     }
     if (!value["Step"].isNull()) {
         range.bHasStep = 1;
-        range.fStep = jsonread::toFloat(value["Step"]);
+        range.fStep = CheckedJson::FloatOr(value["Step"]);
     }
     return true;
 }
@@ -133,13 +133,13 @@ int ParseSafeBeltStatue(std::string text)
 
 bool ParseSeatBelt(const DuzADE::Json::Value& value, unsigned char& out)
 {
-    out = static_cast<unsigned char>(codeOf(kSafeBelts, jsonread::toText(value), Case::Ignore));
+    out = static_cast<unsigned char>(codeOf(kSafeBelts, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return true;
 }
 
 bool ParseStrobeState(const DuzADE::Json::Value& value, unsigned char& out)
 {
-    out = static_cast<unsigned char>(codeOf(kStrobeStates, jsonread::toText(value), Case::Ignore));
+    out = static_cast<unsigned char>(codeOf(kStrobeStates, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return true;
 }
 
@@ -150,13 +150,13 @@ int ActionToInt(const char* text)
 
 bool ParseConfirmAction(const DuzADE::Json::Value& value, tagNET_MISSION_CONFIRM_TYPE& out)
 {
-    out.emConfirm = static_cast<unsigned char>(codeOf(kConfirmActions, jsonread::toText(value), Case::Ignore));
+    out.emConfirm = static_cast<unsigned char>(codeOf(kConfirmActions, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return out.emConfirm != 0;
 }
 
 bool ParseFaceDBType(const DuzADE::Json::Value& value, int& type)
 {
-    const int code = codeOf(kFaceDBTypes, jsonread::toText(value), Case::Ignore);
+    const int code = codeOf(kFaceDBTypes, CheckedJson::StringOrBoolText(value), Case::Ignore);
     if (code == 0) return false;
     type = code;
     return true;
@@ -181,7 +181,7 @@ void GetJsonLogType(const DuzADE::Json::Value& names, int* codes, int count, int
     found = 0;
     const int n = std::min(count, names.isArray() ? static_cast<int>(names.size()) : 0);
     for (int i = 0; i < n; ++i) {
-        const std::string name = jsonread::toText(names.subscript(i));
+        const std::string name = CheckedJson::StringOrBoolText(names.subscript(i));
         for (const auto& rule : kRules) {
             if (name.find(rule.word) == std::string::npos) continue;
             if (std::find(codes, codes + found, rule.code) == codes + found) codes[found++] = rule.code;
@@ -194,10 +194,10 @@ bool ParseCommAttr(const DuzADE::Json::Value& value, QX_COMM_PROP& prop)
 {
     memset(&prop, 0, sizeof prop);
     if (!value.isArray() || value.size() < 4) return false;
-    prop.byBaudRate = indexOfNumber(kBaudRates, jsonread::toInt(value.subscript(0)));
-    prop.byDataBit = indexOfNumber(kDataBits, jsonread::toInt(value.subscript(1)));
-    prop.byParity = static_cast<unsigned char>(std::max(0, nametable::find(kParities, jsonread::toText(value.subscript(2)))));
-    prop.byStopBit = static_cast<unsigned char>(std::max(0, nametable::find(kStopBits, jsonread::toText(value.subscript(3)))));
+    prop.byBaudRate = indexOfNumber(kBaudRates, CheckedJson::IntOr(value.subscript(0)));
+    prop.byDataBit = indexOfNumber(kDataBits, CheckedJson::IntOr(value.subscript(1)));
+    prop.byParity = static_cast<unsigned char>(std::max(0, nametable::find(kParities, CheckedJson::StringOrBoolText(value.subscript(2)))));
+    prop.byStopBit = static_cast<unsigned char>(std::max(0, nametable::find(kStopBits, CheckedJson::StringOrBoolText(value.subscript(3)))));
     return true;
 }
 

@@ -7,8 +7,6 @@
 #include "rpc/LegacyOperationTypes.h"
 #include "CheckedJson.h"
 
-using jsonread::toBool;
-using jsonread::toInt;
 
 namespace {
 
@@ -51,10 +49,10 @@ bool serialize(const tagNET_IN_LINK_RECORD_CTRL& in, DuzADE::Json::Value& params
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_HADT_STATUS& out)
 {
     const DuzADE::Json::Value& info = params["info"];
-    out.nLevelSignal1 = toInt(info["LevelSignal1"]);
-    out.nLevelSignal2 = toInt(info["LevelSignal2"]);
-    out.nLevelSignal3 = toInt(info["LevelSignal3"]);
-    out.nLiftStatus = toInt(info["LiftStatus"]);
+    out.nLevelSignal1 = CheckedJson::IntOr(info["LevelSignal1"]);
+    out.nLevelSignal2 = CheckedJson::IntOr(info["LevelSignal2"]);
+    out.nLevelSignal3 = CheckedJson::IntOr(info["LevelSignal3"]);
+    out.nLiftStatus = CheckedJson::IntOr(info["LiftStatus"]);
     return true;
 }
 
@@ -111,8 +109,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_TEMP_SPLIT& o
     out.nWindowNum = arraySize(windows, 36);
     for (int i = 0; i < out.nWindowNum; ++i) {
         const DuzADE::Json::Value& window = windows.subscript(i);
-        out.stuWindows[i].nChannel = toInt(window["Channel"]);
-        out.stuWindows[i].bAudio = toBool(window["Audio"]) ? 1 : 0;
+        out.stuWindows[i].nChannel = CheckedJson::IntOr(window["Channel"]);
+        out.stuWindows[i].bAudio = jsonread::truthy(window["Audio"]) ? 1 : 0;
         GetJsonRect(window["Position"], out.stuWindows[i].stuPosition);
     }
     return true;
@@ -146,11 +144,11 @@ bool serialize(const tagNET_IN_GET_MPT_STATUS& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_MPT_STATUS& out)
 {
-    out.nTotal = toInt(params["total"]);
+    out.nTotal = CheckedJson::IntOr(params["total"]);
     const DuzADE::Json::Value& list = params["list"];
     out.nCount = arraySize(list, 64);
     for (int i = 0; i < out.nCount; ++i) {
-        out.stuStates[i].nState = toInt(list.subscript(i)["State"]);
+        out.stuStates[i].nState = CheckedJson::IntOr(list.subscript(i)["State"]);
         GetJsonString(list.subscript(i)["SN"], out.stuStates[i].szSN, sizeof out.stuStates[i].szSN, true);
     }
     return true;
@@ -173,7 +171,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WRITE_POLICE_ID& 
 {
     const DuzADE::Json::Value& list = params["list"];
     out.nCount = arraySize(list, 64);
-    for (int i = 0; i < out.nCount; ++i) out.bResult[i] = toBool(list.subscript(i)) ? 1 : 0;
+    for (int i = 0; i < out.nCount; ++i) out.bResult[i] = jsonread::truthy(list.subscript(i)) ? 1 : 0;
     return true;
 }
 

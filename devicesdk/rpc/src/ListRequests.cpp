@@ -10,11 +10,9 @@
 
 namespace {
 
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && CheckedJson::BoolOr(value); }
-
 void appendTexts(const DuzADE::Json::Value& list, std::list<std::string>& names)
 {
-    for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) names.push_back(jsonread::toText(list[i]));
+    for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) names.push_back(CheckedJson::StringOrBoolText(list[i]));
 }
 
 bool readReply(const char* text, int len, DuzADE::Json::Value& root)
@@ -38,7 +36,7 @@ char* ownText(const DuzADE::Json::Value& root, int& len)
 bool CReqSystemListMethod::OnDeserialize(const DuzADE::Json::Value& root)
 {
     names.clear();
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     appendTexts(root["params"]["method"], names);
     return true;
 }
@@ -47,7 +45,7 @@ int CReqSystemListService::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!isTrue(root["result"])) return static_cast<int>(ParseErrorCode(root));
+    if (!CheckedJson::BoolOr(root["result"])) return static_cast<int>(ParseErrorCode(root));
     appendTexts(root["params"]["service"], names);
     return 0;
 }
@@ -56,7 +54,7 @@ bool CReqSystemSupportTargetListMethod::OnDeserialize(const DuzADE::Json::Value&
 {
     names.clear();
     const DuzADE::Json::Value& list = root["params"]["list"];
-    if (!isTrue(root["result"]) || !list.isArray()) return false;
+    if (!CheckedJson::BoolOr(root["result"]) || !list.isArray()) return false;
     appendTexts(list, names);
     return true;
 }
@@ -74,7 +72,7 @@ int CReqSystemInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_nObject = jsonread::toUInt(root["result"]);
+    m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject != 0 ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -92,6 +90,6 @@ int CReqSystemDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    m_bResult = isTrue(root["result"]);
+    m_bResult = CheckedJson::BoolOr(root["result"]);
     return m_bResult ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -14,9 +14,9 @@ namespace {
 // Elements 0 to 2, a shorter array reading 0 for the missing ones.
 bool readPtz(const Value& params, int (&ptz)[3])
 {
-    const Value& values = jsonread::member(params, "ptz");
+    const Value& values = CheckedJson::Member(params, "ptz");
     if (!values.isArray()) return false;
-    for (unsigned int i = 0; i < 3; ++i) ptz[i] = i < values.size() ? jsonread::toInt(values[i]) : 0;
+    for (unsigned int i = 0; i < 3; ++i) ptz[i] = i < values.size() ? CheckedJson::IntOr(values[i]) : 0;
     return true;
 }
 
@@ -36,12 +36,12 @@ bool CReqMasterSlaveGroupDetach::OnSerialize(Value& root)
 
 bool CReqMasterSlaveGroupNotityObject::OnDeserialize(const Value& root)
 {
-    if (jsonread::toText(jsonread::member(root, "method")) != m_strMethod) return true;
-    const Value& params = jsonread::member(root, "params");
-    m_stuInfo.nSlave = jsonread::toInt(jsonread::member(params, "slave"));
-    m_stuInfo.nObjectID = jsonread::toUInt(jsonread::member(params, "objectID"));
-    GetJsonString(jsonread::member(params, "class"), m_stuInfo.szClass, sizeof m_stuInfo.szClass, true);
-    JsonRect::parse(jsonread::member(params, "BoundingBox"), m_stuInfo.stuBoundingBox);
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method")) != m_strMethod) return true;
+    const Value& params = CheckedJson::Member(root, "params");
+    m_stuInfo.nSlave = CheckedJson::IntOr(CheckedJson::Member(params, "slave"));
+    m_stuInfo.nObjectID = CheckedJson::UIntOr(CheckedJson::Member(params, "objectID"));
+    GetJsonString(CheckedJson::Member(params, "class"), m_stuInfo.szClass, sizeof m_stuInfo.szClass, true);
+    JsonRect::parse(CheckedJson::Member(params, "BoundingBox"), m_stuInfo.stuBoundingBox);
     return true;
 }
 
@@ -54,7 +54,7 @@ bool serialize(const tagNET_IN_MSGROUP_OPEN_INFO& in, Value& params)
 
 bool deserialize(const Value& params, tagNET_OUT_MSGROUP_OPEN_INFO& out)
 {
-    out.nToken = jsonread::toUInt(jsonread::member(params, "token"));
+    out.nToken = CheckedJson::UIntOr(CheckedJson::Member(params, "token"));
     return true;
 }
 
@@ -95,8 +95,8 @@ bool deserialize(const Value& params, tagNET_OUT_MSGROUP_RECTLOCATE_INFO& out) {
 bool deserialize(const Value& params, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS& out)
 {
     static const char* const kRoles[] = {"", "Commander", "Proposer", "Judge", "HawkEye", "MultiSensor"};
-    const Value& role = jsonread::member(params, "role");
-    const std::string text = role.isString() ? CheckedJson::TextOr(role) : std::string();
+    const Value& role = CheckedJson::Member(params, "role");
+    const std::string text = CheckedJson::StringOrBoolText(role);
     out.emRole = 0;
     for (int i = 1; i < 6; ++i)
         if (text == kRoles[i]) out.emRole = i;

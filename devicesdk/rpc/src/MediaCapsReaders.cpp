@@ -8,7 +8,6 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 
-using jsonread::member;
 
 namespace {
 
@@ -25,7 +24,7 @@ int boundedSize(const DuzADE::Json::Value& list, int capacity)
 // A conflict name's row, 0 for a name the table lacks.
 int conflictOf(const DuzADE::Json::Value& name)
 {
-    const int row = nametable::find(s_arrConflict, jsonread::toText(name));
+    const int row = nametable::find(s_arrConflict, CheckedJson::StringOrBoolText(name));
     return row < 0 ? 0 : row;
 }
 
@@ -41,11 +40,11 @@ int readNames(const DuzADE::Json::Value& list, char (&names)[32][32])
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_VIDEO_ENCODE_CAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
-    if (jsonread::has(caps, "SvcEncodeTypes")) out.nSvcTypeNum = readNames(caps["SvcEncodeTypes"], out.szSvcTypes);
-    if (jsonread::has(caps, "GOPCustomEncodes"))
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
+    if (CheckedJson::Has(caps, "SvcEncodeTypes")) out.nSvcTypeNum = readNames(caps["SvcEncodeTypes"], out.szSvcTypes);
+    if (CheckedJson::Has(caps, "GOPCustomEncodes"))
         out.nGOPEncodeNum = readNames(caps["GOPCustomEncodes"], out.szGOPEncodes);
-    if (jsonread::has(caps, "MaxSVCTLevel")) out.nMaxSVCTLevel = jsonread::toInt(caps["MaxSVCTLevel"]);
+    if (CheckedJson::Has(caps, "MaxSVCTLevel")) out.nMaxSVCTLevel = CheckedJson::IntOr(caps["MaxSVCTLevel"]);
     return true;
 }
 
@@ -57,18 +56,18 @@ bool serialize(const tagNET_IN_MEDIAMANAGER_GETCAPS& in, DuzADE::Json::Value& pa
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MEDIAMANAGER_GETCAPS& out)
 {
-    const DuzADE::Json::Value& sensor = member(member(params, "caps"), "SensorInfo");
-    out.bSupport = jsonread::toBool(member(sensor, "Support")) ? 1 : 0;
+    const DuzADE::Json::Value& sensor = CheckedJson::Member(CheckedJson::Member(params, "caps"), "SensorInfo");
+    out.bSupport = jsonread::truthy(CheckedJson::Member(sensor, "Support")) ? 1 : 0;
     if (!out.bSupport) return true;
-    const DuzADE::Json::Value& detail = member(sensor, "Detail");
+    const DuzADE::Json::Value& detail = CheckedJson::Member(sensor, "Detail");
     out.nSensorNum = boundedSize(detail, 16);
     for (int i = 0; i < out.nSensorNum; ++i) {
         tagNET_MEDIA_SENSOR_INFO& one = out.stuSensors[i];
-        const int type = nametable::find(strSensorType, jsonread::toText(member(detail[i], "Type")));
+        const int type = nametable::find(strSensorType, CheckedJson::StringOrBoolText(CheckedJson::Member(detail[i], "Type")));
         one.emSensorType = type < 0 ? 3 : type;
-        const DuzADE::Json::Value& channels = member(detail[i], "Channels");
+        const DuzADE::Json::Value& channels = CheckedJson::Member(detail[i], "Channels");
         one.nChannelNum = boundedSize(channels, 512);
-        for (int c = 0; c < one.nChannelNum; ++c) one.nChannels[c] = jsonread::toInt(channels[c]);
+        for (int c = 0; c < one.nChannelNum; ++c) one.nChannels[c] = CheckedJson::IntOr(channels[c]);
     }
     return true;
 }
@@ -81,24 +80,24 @@ bool serialize(const tagNET_IN_MEDIA_VIDEOMOSAIC_GETCAPS&, DuzADE::Json::Value& 
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS& out)
 {
-    const DuzADE::Json::Value& mosaic = member(member(params, "caps"), "VideoMosaic");
+    const DuzADE::Json::Value& mosaic = CheckedJson::Member(CheckedJson::Member(params, "caps"), "VideoMosaic");
     if (mosaic.isNull()) return true;
-    const DuzADE::Json::Value& support = member(mosaic, "Support");
+    const DuzADE::Json::Value& support = CheckedJson::Member(mosaic, "Support");
     out.nSupportNum = boundedSize(support, 256);
-    for (int i = 0; i < out.nSupportNum; ++i) out.nSupport[i] = static_cast<int16_t>(jsonread::toInt(support[i]));
-    const DuzADE::Json::Value& rectMax = member(mosaic, "RectMax");
+    for (int i = 0; i < out.nSupportNum; ++i) out.nSupport[i] = static_cast<int16_t>(CheckedJson::IntOr(support[i]));
+    const DuzADE::Json::Value& rectMax = CheckedJson::Member(mosaic, "RectMax");
     if (rectMax.isArray()) {
-        out.nRectMaxWidth = jsonread::toInt(rectMax[0u]);
-        out.nRectMaxHeight = jsonread::toInt(rectMax[1u]);
+        out.nRectMaxWidth = CheckedJson::IntOr(rectMax[0u]);
+        out.nRectMaxHeight = CheckedJson::IntOr(rectMax[1u]);
     }
-    const DuzADE::Json::Value& rectMin = member(mosaic, "RectMin");
+    const DuzADE::Json::Value& rectMin = CheckedJson::Member(mosaic, "RectMin");
     if (rectMin.isArray()) {
-        out.nRectMinWidth = jsonread::toInt(rectMin[0u]);
-        out.nRectMinHeight = jsonread::toInt(rectMin[1u]);
+        out.nRectMinWidth = CheckedJson::IntOr(rectMin[0u]);
+        out.nRectMinHeight = CheckedJson::IntOr(rectMin[1u]);
     }
-    const DuzADE::Json::Value& values = member(mosaic, "Mosaic");
+    const DuzADE::Json::Value& values = CheckedJson::Member(mosaic, "Mosaic");
     out.nMosaicNum = boundedSize(values, 8);
-    for (int i = 0; i < out.nMosaicNum; ++i) out.byMosaic[i] = static_cast<int8_t>(jsonread::toInt(values[i]));
+    for (int i = 0; i < out.nMosaicNum; ++i) out.byMosaic[i] = static_cast<int8_t>(CheckedJson::IntOr(values[i]));
     return true;
 }
 
@@ -122,10 +121,10 @@ bool serialize(const tagNET_IN_SMART_ENCODE_CAPS& in, DuzADE::Json::Value& param
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_SMART_ENCODE_CAPS& out)
 {
-    const DuzADE::Json::Value& caps = member(params, "caps");
+    const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
     if (caps.isNull()) return false;
     out.nCapsNum = boundedSize(caps, 4);
-    for (int i = 0; i < out.nCapsNum; ++i) out.stuCaps[i].nValue = jsonread::toInt(caps[i]);
+    for (int i = 0; i < out.nCapsNum; ++i) out.stuCaps[i].nValue = CheckedJson::IntOr(caps[i]);
     return true;
 }
 
@@ -137,10 +136,10 @@ bool serialize(const tagNET_IN_VIDEOIN_CAPS& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_VIDEOIN_CAPS& out)
 {
-    const DuzADE::Json::Value& conflict = member(member(params, "caps"), "VideoInConflict");
-    out.bConflict = member(conflict, "IsConflict").isBool() ? 1 : 0;
+    const DuzADE::Json::Value& conflict = CheckedJson::Member(CheckedJson::Member(params, "caps"), "VideoInConflict");
+    out.bConflict = CheckedJson::Member(conflict, "IsConflict").isBool() ? 1 : 0;
     if (!out.bConflict) return true;
-    const DuzADE::Json::Value& table = member(conflict, "ConflictTable");
+    const DuzADE::Json::Value& table = CheckedJson::Member(conflict, "ConflictTable");
     out.nConflictNum = boundedSize(table, 128);
     for (int i = 0; i < out.nConflictNum; ++i) {
         const DuzADE::Json::Value& pair = table[i];

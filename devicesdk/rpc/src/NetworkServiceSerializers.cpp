@@ -49,14 +49,14 @@ bool serialize(const tagCFG_HTTPS_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_HTTPS_INFO& out)
 {
-    out.bEnable = jsonread::toBool(value["Enable"]);
-    out.nPort = jsonread::toInt(value["Port"]);
+    out.bEnable = jsonread::truthy(value["Enable"]);
+    out.nPort = CheckedJson::IntOr(value["Port"]);
     readFixedText(value["RootCertificate"]["Path"], out.szRootCertificatePath);
     const DuzADE::Json::Value& server = value["ServerCertificate"];
     readFixedText(server["Country"], out.szCountry);
     for (const auto& text : kCertificate64) readFixedText(server[text.member], out.*text.field);
     for (const auto& text : kCertificate128) readFixedText(server[text.member], out.*text.field);
-    out.nUsefulLife = jsonread::toInt(server["UsefulLife"]);
+    out.nUsefulLife = CheckedJson::IntOr(server["UsefulLife"]);
     return true;
 }
 
@@ -69,12 +69,12 @@ bool serialize(const tagNET_IN_SIM_CARD_FLUX_INFO& in, DuzADE::Json::Value& para
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_SIM_CARD_FLUX_INFO& out)
 {
     const DuzADE::Json::Value& info = params["info"];
-    out.nTotalFlux = jsonread::toUInt(info["TotalFlux"]);
-    out.nRecvFlux = jsonread::toUInt(info["RecvFlux"]);
-    out.nSendFlux = jsonread::toUInt(info["SendFlux"]);
-    out.nLastMonthTotalFlux = jsonread::toUInt(info["LastMonthTotalFlux"]);
+    out.nTotalFlux = CheckedJson::UIntOr(info["TotalFlux"]);
+    out.nRecvFlux = CheckedJson::UIntOr(info["RecvFlux"]);
+    out.nSendFlux = CheckedJson::UIntOr(info["SendFlux"]);
+    out.nLastMonthTotalFlux = CheckedJson::UIntOr(info["LastMonthTotalFlux"]);
     NET_TIME& t = out.stuTime;
-    if (sscanf(jsonread::toText(info["Time"]).c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &t.dwYear, &t.dwMonth,
+    if (sscanf(CheckedJson::StringOrBoolText(info["Time"]).c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &t.dwYear, &t.dwMonth,
                &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond) != 6)
         return false;
     const DuzADE::Json::Value& records = info["Record"];
@@ -83,9 +83,9 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_SIM_CARD_FLUX_INF
     for (int i = 0; i < out.nRecordNum; ++i) {
         const DuzADE::Json::Value& record = records.subscript(i);
         tagNET_SIM_CARD_DAY_FLUX& day = out.stuRecord[i];
-        day.nDaySendFlux = jsonread::toUInt(record["DaySendFlux"]);
-        day.nDayRecvFlux = jsonread::toUInt(record["DayRecvFlux"]);
-        sscanf(jsonread::toText(record["Date"]).c_str(), "%04u-%02u-%02u", &day.stuDate.dwYear, &day.stuDate.dwMonth,
+        day.nDaySendFlux = CheckedJson::UIntOr(record["DaySendFlux"]);
+        day.nDayRecvFlux = CheckedJson::UIntOr(record["DayRecvFlux"]);
+        sscanf(CheckedJson::StringOrBoolText(record["Date"]).c_str(), "%04u-%02u-%02u", &day.stuDate.dwYear, &day.stuDate.dwMonth,
                &day.stuDate.dwDay);
     }
     return true;

@@ -33,7 +33,7 @@ bool packRect(DuzADE::Json::Value& value, const AV_CFG_Rect& rect)
 
 int flag(const DuzADE::Json::Value& value)
 {
-    return jsonread::toBool(value) ? 1 : 0;
+    return jsonread::truthy(value) ? 1 : 0;
 }
 
 } // namespace
@@ -46,8 +46,8 @@ void SetTitleAlignType(DuzADE::Json::Value& value, int align)
 
 void GetTitleAlignType(const DuzADE::Json::Value& value, int& align)
 {
-    if (!jsonread::has(value, "TextAlign") || value["TextAlign"].isNull()) return;
-    const int written = jsonread::toInt(value["TextAlign"]);
+    if (!CheckedJson::Has(value, "TextAlign") || value["TextAlign"].isNull()) return;
+    const int written = CheckedJson::IntOr(value["TextAlign"]);
     align = 0;
     for (size_t i = 0; i < std::size(kTextAlign); ++i)
         if (kTextAlign[i] == written) align = kTextAlignOrder[i];
@@ -77,7 +77,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_OSD_SYSABNORMAL_INFO& 
     if (out.stuBackColor.nStructSize == kSized) JsonColor::parse(value["BackColor"], out.stuBackColor);
     if (out.stuFrontColor.nStructSize == kSized) JsonColor::parse(value["FrontColor"], out.stuFrontColor);
     if (out.stuRect.nStructSize == kSized) JsonColor::parse(value["Rect"], out.stuRect);
-    out.nDisplayTime = jsonread::toInt(value["DisplayTime"]);
+    out.nDisplayTime = CheckedJson::IntOr(value["DisplayTime"]);
     out.bEncodeBlend = flag(value["EncodeBlend"]);
     out.bPreviewBlend = flag(value["PreviewBlend"]);
     out.bNetAbort = flag(value["NetAbort"]);
@@ -126,7 +126,7 @@ bool serialize(const tagCFG_VIDEO_WIDGET2_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_VIDEO_WIDGET2_INFO& out)
 {
-    out.nOSDLineSpacing = jsonread::toInt(value["OSDLineSpacing"]);
+    out.nOSDLineSpacing = CheckedJson::IntOr(value["OSDLineSpacing"]);
     return true;
 }
 
@@ -140,6 +140,6 @@ bool serialize(const tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO& in, DuzADE::Json::Value
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CFG_CMD_ATMOSPHERE_OSD_INFO& out)
 {
     out.bEncodeBlend = flag(value["EncodeBlend"]);
-    out.dwMask = jsonread::toUInt(value["Mask"]);
+    out.dwMask = CheckedJson::UIntOr(value["Mask"]);
     return true;
 }

@@ -12,9 +12,6 @@
 #include "rpc/NameTable.h"
 #include "CheckedJson.h"
 
-using jsonread::toInt;
-using jsonread::toText;
-using jsonread::toUInt;
 using nametable::Case;
 
 namespace {
@@ -48,17 +45,17 @@ void readText(const DuzADE::Json::Value& value, char (&field)[N])
 template <size_t N, class T>
 void readCode(const DuzADE::Json::Value& value, const char* const (&names)[N], T& code)
 {
-    const int found = nametable::find(names, toText(value), Case::Ignore);
+    const int found = nametable::find(names, CheckedJson::StringOrBoolText(value), Case::Ignore);
     if (found > 0) code = static_cast<T>(found);
 }
 
 template <class Info>
 void readPictureNumbers(const DuzADE::Json::Value& value, Info& info)
 {
-    if (!value["Offset"].isNull()) info.dwOffSet = toUInt(value["Offset"]);
-    if (!value["Length"].isNull()) info.dwFileLenth = toUInt(value["Length"]);
-    if (!value["Width"].isNull()) info.wWidth = static_cast<uint16_t>(toInt(value["Width"]));
-    if (!value["Height"].isNull()) info.wHeight = static_cast<uint16_t>(toInt(value["Height"]));
+    if (!value["Offset"].isNull()) info.dwOffSet = CheckedJson::UIntOr(value["Offset"]);
+    if (!value["Length"].isNull()) info.dwFileLenth = CheckedJson::UIntOr(value["Length"]);
+    if (!value["Width"].isNull()) info.wWidth = static_cast<uint16_t>(CheckedJson::IntOr(value["Width"]));
+    if (!value["Height"].isNull()) info.wHeight = static_cast<uint16_t>(CheckedJson::IntOr(value["Height"]));
     if (value["IsDetected"].isBool()) info.bIsDetected = CheckedJson::BoolOr(value["IsDetected"]) ? 1 : 0;
 }
 
@@ -84,13 +81,13 @@ bool ParsePersonInfo(DuzADE::Json::Value value, tagFACERECOGNITION_PERSON_INFO& 
     readCode(value["Type"], kPersonTypes, person.byType);
     if (!value["Birthday"].isNull()) {
         int year = 0, month = 0, day = 0;
-        sscanf(toText(value["Birthday"]).c_str(), "%04d-%02d-%02d", &year, &month, &day);
+        sscanf(CheckedJson::StringOrBoolText(value["Birthday"]).c_str(), "%04d-%02d-%02d", &year, &month, &day);
         person.wYear = static_cast<uint16_t>(year);
         person.byMonth = static_cast<uint8_t>(month);
         person.byDay = static_cast<uint8_t>(day);
     }
     readText(value["ID"], person.szID);
-    if (!value["Important"].isNull()) person.bImportantRank = static_cast<uint8_t>(toInt(value["Important"]));
+    if (!value["Important"].isNull()) person.bImportantRank = static_cast<uint8_t>(CheckedJson::IntOr(value["Important"]));
     const DuzADE::Json::Value& images = value["Image"];
     if (images.isArray()) {
         person.wFacePicNum = static_cast<uint16_t>(std::min(images.size(), 48u));
@@ -101,7 +98,7 @@ bool ParsePersonInfo(DuzADE::Json::Value value, tagFACERECOGNITION_PERSON_INFO& 
     if (value["UID"].isString()) readText(value["UID"], person.szUID);
     readText(value["Country"], person.szCountry);
     if (!value["IsCustomType"].isNull()) {
-        person.byIsCustomType = static_cast<uint8_t>(toInt(value["IsCustomType"]));
+        person.byIsCustomType = static_cast<uint8_t>(CheckedJson::IntOr(value["IsCustomType"]));
         if (person.byIsCustomType == 1) readText(value["Type"], person.szPersonName);
     }
     if (!value["Comment"].isString()) return false;
@@ -144,21 +141,21 @@ bool PacketPersonInfo(DuzADE::Json::Value& value, const tagFACERECOGNITION_PERSO
 
 void ParseCandidate(DuzADE::Json::Value value, tagCANDIDATE_INFO& candidate)
 {
-    if (!value["Similarity"].isNull()) candidate.bySimilarity = static_cast<uint8_t>(toInt(value["Similarity"]));
-    if (!value["Range"].isNull()) candidate.byRange = static_cast<uint8_t>(toInt(value["Range"]));
+    if (!value["Similarity"].isNull()) candidate.bySimilarity = static_cast<uint8_t>(CheckedJson::IntOr(value["Similarity"]));
+    if (!value["Range"].isNull()) candidate.byRange = static_cast<uint8_t>(CheckedJson::IntOr(value["Range"]));
     if (!value["Time"].isNull()) JsonTime::parse(value["Time"], candidate.stTime);
     readText(value["Address"], candidate.szAddress);
     if (!value["Person"].isNull()) ParsePersonInfo(value["Person"], candidate.stPersonInfo);
-    if (!value["IsHit"].isNull()) candidate.bIsHit = jsonread::toBool(value["IsHit"]) ? 1 : 0;
+    if (!value["IsHit"].isNull()) candidate.bIsHit = jsonread::truthy(value["IsHit"]) ? 1 : 0;
     if (!value["SceneImage"].isNull()) ParseImageInfo(value["SceneImage"], candidate.stuSceneImage);
 }
 
 long TransLongitudetoUInt(const DuzADE::Json::Value& value)
 {
     if (!value.isArray() || value.size() < 3) return 0;
-    const float degrees = static_cast<float>(toUInt(value.subscript(0)));
-    const float minutes = static_cast<float>(toUInt(value.subscript(1)));
-    const float seconds = jsonread::toFloat(value.subscript(2));
+    const float degrees = static_cast<float>(CheckedJson::UIntOr(value.subscript(0)));
+    const float minutes = static_cast<float>(CheckedJson::UIntOr(value.subscript(1)));
+    const float seconds = CheckedJson::FloatOr(value.subscript(2));
     const float millionths = (degrees + minutes / 60.0f + seconds / 3600.0f) * 1000000.0f;
     // A peer's absurd seconds must not overflow the conversion.
     if (!(millionths > -9.2e18f && millionths < 9.2e18f)) return 0;
@@ -168,29 +165,29 @@ long TransLongitudetoUInt(const DuzADE::Json::Value& value)
 int ParseGPSStatusInfo(DuzADE::Json::Value gps, _NET_GPS_STATUS_INFO* info)
 {
     if (!info) return 0;
-    if (!gps["Altitude"].isNull()) info->height = jsonread::toDouble(gps["Altitude"]);
-    if (!gps["Speed"].isNull()) info->speed = jsonread::toDouble(gps["Speed"]);
-    if (!gps["Bearing"].isNull()) info->angle = jsonread::toDouble(gps["Bearing"]);
+    if (!gps["Altitude"].isNull()) info->height = CheckedJson::DoubleOr(gps["Altitude"]);
+    if (!gps["Speed"].isNull()) info->speed = CheckedJson::DoubleOr(gps["Speed"]);
+    if (!gps["Bearing"].isNull()) info->angle = CheckedJson::DoubleOr(gps["Bearing"]);
     if (!gps["Longitude"].isNull()) info->longitude = static_cast<double>(TransLongitudetoUInt(gps["Longitude"]));
     if (!gps["Latitude"].isNull()) info->latidude = static_cast<double>(TransLongitudetoUInt(gps["Latitude"]));
-    info->antennaState = gps["AntennasStatus"].isNull() ? 2 : jsonread::toBool(gps["AntennasStatus"]) ? 1 : 0;
-    info->orientationState = gps["PositioningResult"].isNull() ? 2 : jsonread::toBool(gps["PositioningResult"]) ? 1 : 0;
-    if (!gps["WorkStatus"].isNull()) info->workStae = toInt(gps["WorkStatus"]);
-    if (!gps["SatelliteCount"].isNull()) info->starCount = static_cast<uint16_t>(toInt(gps["SatelliteCount"]));
+    info->antennaState = gps["AntennasStatus"].isNull() ? 2 : jsonread::truthy(gps["AntennasStatus"]) ? 1 : 0;
+    info->orientationState = gps["PositioningResult"].isNull() ? 2 : jsonread::truthy(gps["PositioningResult"]) ? 1 : 0;
+    if (!gps["WorkStatus"].isNull()) info->workStae = CheckedJson::IntOr(gps["WorkStatus"]);
+    if (!gps["SatelliteCount"].isNull()) info->starCount = static_cast<uint16_t>(CheckedJson::IntOr(gps["SatelliteCount"]));
     const DuzADE::Json::Value& alarms = gps["AlarmPoints"];
     if (alarms.isArray()) {
         info->nAlarmCount = static_cast<int>(std::min(alarms.size(), 128u));
         for (int i = 0; i < info->nAlarmCount; ++i)
-            info->nAlarmState[i] = static_cast<int>(TranslateAlarmType(toInt(alarms.subscript(i))));
+            info->nAlarmState[i] = static_cast<int>(TranslateAlarmType(CheckedJson::IntOr(alarms.subscript(i))));
     }
     const DuzADE::Json::Value& time = gps["Time"];
     if (time.isArray() && time.size() > 5) {
         uint32_t* fields[6] = {&info->revTime.dwYear, &info->revTime.dwMonth,  &info->revTime.dwDay,
                                &info->revTime.dwHour, &info->revTime.dwMinute, &info->revTime.dwSecond};
-        for (int i = 0; i < 6; ++i) *fields[i] = toUInt(time.subscript(i));
+        for (int i = 0; i < 6; ++i) *fields[i] = CheckedJson::UIntOr(time.subscript(i));
     }
-    info->bSNR = static_cast<uint8_t>(toInt(gps["SNR"]));
-    info->emSource = toText(gps["Source"]) == "InertialNavigation" ? 1 : 0;
+    info->bSNR = static_cast<uint8_t>(CheckedJson::IntOr(gps["SNR"]));
+    info->emSource = CheckedJson::StringOrBoolText(gps["Source"]) == "InertialNavigation" ? 1 : 0;
     return info->emSource;
 }
 
@@ -199,7 +196,7 @@ void ParseSrcInfo(const DuzADE::Json::Value& value, tagDEV_SRC_INFO* info)
     if (!info) return;
     readText(value["SrcEvent"], info->szSrcEvent);
     if (!value["SrcTime"].isNull()) JsonTimeEx::parse(value["SrcTime"], info->stuSrcTime);
-    if (!value["SrcChannel"].isNull()) info->nSrcChannel = toInt(value["SrcChannel"]);
+    if (!value["SrcChannel"].isNull()) info->nSrcChannel = CheckedJson::IntOr(value["SrcChannel"]);
 }
 
 void ParseVehicleDataType(const DuzADE::Json::Value& value, tagEM_VEHICLE_DATA_TYPE& type)
@@ -215,16 +212,16 @@ void ParseVehicleDataType(const DuzADE::Json::Value& value, tagEM_VEHICLE_DATA_T
 
 void ParseTalkingCallerType(const DuzADE::Json::Value& value, tagALARM_TALKING_INVITE_INFO* info)
 {
-    if (info) info->emCaller = strcasecmp(toText(value["Caller"]).c_str(), "Platform") == 0 ? 1 : 0;
+    if (info) info->emCaller = strcasecmp(CheckedJson::StringOrBoolText(value["Caller"]).c_str(), "Platform") == 0 ? 1 : 0;
 }
 
 bool ParseCustomInfo(const DuzADE::Json::Value& value, tagEVENT_JUNCTION_CUSTOM_INFO& info)
 {
     const DuzADE::Json::Value& weigh = value["WeighInfo"];
     if (!weigh.isNull()) {
-        info.nRoughWeight = toUInt(weigh["Rough"]);
-        info.nTareWeight = toUInt(weigh["Tare"]);
-        info.nNetWeight = toUInt(weigh["Net"]);
+        info.nRoughWeight = CheckedJson::UIntOr(weigh["Rough"]);
+        info.nTareWeight = CheckedJson::UIntOr(weigh["Tare"]);
+        info.nNetWeight = CheckedJson::UIntOr(weigh["Net"]);
     }
     return true;
 }

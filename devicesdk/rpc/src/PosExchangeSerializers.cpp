@@ -37,8 +37,8 @@ bool serialize(const tagNET_IN_POSEXCHANGE_STARTFIND& in, DuzADE::Json::Value& p
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POSEXCHANGE_STARTFIND& out)
 {
-    out.nToken = jsonread::toUInt(params["token"]);
-    out.nTotalCount = jsonread::toUInt(params["totalCount"]);
+    out.nToken = CheckedJson::UIntOr(params["token"]);
+    out.nTotalCount = CheckedJson::UIntOr(params["totalCount"]);
     return true;
 }
 
@@ -52,7 +52,7 @@ bool serialize(const tagNET_IN_POSEXCHANGE_DOFIND& in, DuzADE::Json::Value& para
 
 bool POSExchange::deserialize(const DuzADE::Json::Value& record, tagNET_POSEXCHANGE_INFO_EX& info)
 {
-    info.nPosID = jsonread::toInt(record["PosID"]);
+    info.nPosID = CheckedJson::IntOr(record["PosID"]);
     const DuzADE::Json::Value& detail = record["detail"];
     if (!detail.isString()) return true;
     const std::string text = CheckedJson::TextOr(detail);
@@ -67,7 +67,7 @@ bool POSExchange::deserialize(const DuzADE::Json::Value& record, tagNET_POSEXCHA
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POSEXCHANGE_DOFIND& out)
 {
-    out.nFound = jsonread::toInt(params["found"]);
+    out.nFound = CheckedJson::IntOr(params["found"]);
     const DuzADE::Json::Value& records = params["info"];
     const int count = static_cast<int>(std::min(static_cast<unsigned int>(out.nFound), 64u));
     for (int i = 0; i < count; ++i) {

@@ -23,22 +23,15 @@ using DuzADE::Json::Value;
 const int kNetworkVideoDecoder = 26;
 const int kUniversalDecoder = 51;
 
-const Value& member(const Value& node, const char* name)
-{
-    static const Value none;
-    return jsonread::has(node, name) ? node[name] : none;
-}
+int flag(const Value& node, const char* name) { return jsonread::truthy(CheckedJson::Member(node, name)) ? 1 : 0; }
 
-int integer(const Value& node, const char* name) { return jsonread::toInt(member(node, name)); }
-int flag(const Value& node, const char* name) { return jsonread::toBool(member(node, name)) ? 1 : 0; }
-
-void text(const Value& node, const char* name, char* field, int size) { GetJsonString(member(node, name), field, size, true); }
+void text(const Value& node, const char* name, char* field, int size) { GetJsonString(CheckedJson::Member(node, name), field, size, true); }
 
 // The first `count` elements of an array of numbers; nothing for other kinds.
 void numbers(const Value& array, int* fields, unsigned int count)
 {
     if (!array.isArray()) return;
-    for (unsigned int i = 0; i < std::min(count, array.size()); ++i) fields[i] = jsonread::toInt(array[i]);
+    for (unsigned int i = 0; i < std::min(count, array.size()); ++i) fields[i] = CheckedJson::IntOr(array[i]);
 }
 
 // Up to `rows` texts of `width` bytes each.
@@ -87,28 +80,28 @@ const PlainField kPlainFields[] = {
 
 void readVideoStandards(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
-    const Value& standards = member(node, "VideoStandards");
+    const Value& standards = CheckedJson::Member(node, "VideoStandards");
     for (unsigned int i = 0; standards.isArray() && i < standards.size(); ++i) {
-        const std::string name = jsonread::toText(standards[i]);
+        const std::string name = CheckedJson::StringOrBoolText(standards[i]);
         if (name == "PAL") out.dwVideoStandards |= 1u;
         else if (name == "NTSC") out.dwVideoStandards |= 2u;
     }
-    if (jsonread::toText(member(node, "DefaultVideoStandard")) == "NTSC") out.nDefVideoStandard = 1;
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(node, "DefaultVideoStandard")) == "NTSC") out.nDefVideoStandard = 1;
 }
 
 void readPtz(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
-    const Value& range = member(node, "PtzMotionRange");
+    const Value& range = CheckedJson::Member(node, "PtzMotionRange");
     for (auto axis : {std::make_pair("HorizontalAngle", out.nHorizontalAngle), std::make_pair("VerticalAngle", out.nVerticalAngle)}) {
-        const Value& angles = member(range, axis.first);
+        const Value& angles = CheckedJson::Member(range, axis.first);
         if (angles.isArray() && angles.size() >= 2) numbers(angles, axis.second, 2);
     }
-    out.bPtzFunctionMenu = integer(member(node, "PtzFunctionMenu"), "Support");
-    const Value& protocols = member(node, "PtzProtocolList");
+    out.bPtzFunctionMenu = CheckedJson::IntOr(CheckedJson::Member(CheckedJson::Member(node, "PtzFunctionMenu"), "Support"));
+    const Value& protocols = CheckedJson::Member(node, "PtzProtocolList");
     if (protocols.isArray() && protocols.size() > 0) {
         std::string joined;
         for (unsigned int i = 0; i < protocols.size(); ++i)
-            joined += (i ? ";" : "") + ConvertUtf8ToAnsi(jsonread::toText(protocols[i]));
+            joined += (i ? ";" : "") + ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(protocols[i]));
         const size_t kept = std::min(joined.size(), sizeof out.szPtzProtocolList - 1);
         memcpy(out.szPtzProtocolList, joined.data(), kept);
     }
@@ -116,49 +109,49 @@ void readPtz(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 
 void readLighting(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
-    if (!jsonread::has(node, "LightingControl")) return;
+    if (!CheckedJson::Has(node, "LightingControl")) return;
     const Value& lighting = node["LightingControl"];
-    out.bLightingControl = integer(lighting, "Support");
-    out.nNearLightNumber = integer(lighting, "NearLightNumber");
-    out.nFarLightNumber = integer(lighting, "FarLightNumber");
+    out.bLightingControl = CheckedJson::IntOr(CheckedJson::Member(lighting, "Support"));
+    out.nNearLightNumber = CheckedJson::IntOr(CheckedJson::Member(lighting, "NearLightNumber"));
+    out.nFarLightNumber = CheckedJson::IntOr(CheckedJson::Member(lighting, "FarLightNumber"));
     static const char* const kModes[] = {"On-Off", "AdjustBrightness", "ZoomPrio"};
-    const Value& modes = member(lighting, "ModeList");
+    const Value& modes = CheckedJson::Member(lighting, "ModeList");
     // Compared by position: element i names mode i or sets nothing.
     for (unsigned int i = 0; modes.isArray() && i < std::min(modes.size(), 3u); ++i)
-        if (jsonread::toText(modes[i]) == kModes[i]) out.dwLightingModes |= 1u << i;
+        if (CheckedJson::StringOrBoolText(modes[i]) == kModes[i]) out.dwLightingModes |= 1u << i;
 }
 
 void readTrafficAndMatrix(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
-    if (!member(node, "MaxRoadWays").isNull()) out.nMaxRoadWays = integer(node, "MaxRoadWays");
-    const Value& traffic = member(node, "Traffic");
-    if (!member(traffic, "MaxParkingSpaceScreen").isNull())
-        out.nMaxParkingSpaceScreen = integer(traffic, "MaxParkingSpaceScreen");
-    if (!member(traffic, "SupportBreaking").isNull())
-        out.dwSupportBreaking = jsonread::toUInt(traffic["SupportBreaking"]);
-    if (member(traffic, "SupportBreaking1").isIntegral() && !member(traffic, "SupportBreaking1").isBool())
-        out.dwSupportBreaking1 = jsonread::toUInt(traffic["SupportBreaking1"]);
-    numbers(member(node, "LowerMatrixInputChannels"), out.nLowerMatrixInputChannels, 16);
-    numbers(member(node, "LowerMatrixOutputChannels"), out.nLowerMatrixOutputChannels, 16);
+    if (!CheckedJson::Member(node, "MaxRoadWays").isNull()) out.nMaxRoadWays = CheckedJson::IntOr(CheckedJson::Member(node, "MaxRoadWays"));
+    const Value& traffic = CheckedJson::Member(node, "Traffic");
+    if (!CheckedJson::Member(traffic, "MaxParkingSpaceScreen").isNull())
+        out.nMaxParkingSpaceScreen = CheckedJson::IntOr(CheckedJson::Member(traffic, "MaxParkingSpaceScreen"));
+    if (!CheckedJson::Member(traffic, "SupportBreaking").isNull())
+        out.dwSupportBreaking = CheckedJson::UIntOr(traffic["SupportBreaking"]);
+    if (CheckedJson::Member(traffic, "SupportBreaking1").isIntegral() && !CheckedJson::Member(traffic, "SupportBreaking1").isBool())
+        out.dwSupportBreaking1 = CheckedJson::UIntOr(traffic["SupportBreaking1"]);
+    numbers(CheckedJson::Member(node, "LowerMatrixInputChannels"), out.nLowerMatrixInputChannels, 16);
+    numbers(CheckedJson::Member(node, "LowerMatrixOutputChannels"), out.nLowerMatrixOutputChannels, 16);
 }
 
 void readAnalysis(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
-    const Value& brush = member(node, "RainBrushControl");
-    out.bRainBrushControl = integer(brush, "Support");
-    out.nBrushNumber = integer(brush, "BrushNumber");
-    const Value& analyse = member(node, "VideoAnalyse");
+    const Value& brush = CheckedJson::Member(node, "RainBrushControl");
+    out.bRainBrushControl = CheckedJson::IntOr(CheckedJson::Member(brush, "Support"));
+    out.nBrushNumber = CheckedJson::IntOr(CheckedJson::Member(brush, "BrushNumber"));
+    const Value& analyse = CheckedJson::Member(node, "VideoAnalyse");
     if (!analyse.isNull()) {
         out.bVideoAnalyse = out.bSupportVideoAnalyse = flag(analyse, "Support");
-        const Value& scenes = member(analyse, "SupportScenes");
+        const Value& scenes = CheckedJson::Member(analyse, "SupportScenes");
         if (scenes.isArray()) {
             texts(scenes, &out.szSupportScenes[0][0], 32, 64);
-            texts(member(analyse, "SupportRules"), &out.szSupportRules[0][0], 64, 64);
+            texts(CheckedJson::Member(analyse, "SupportRules"), &out.szSupportRules[0][0], 64, 64);
         }
     }
-    const Value& tracker = member(node, "IntelliTracker");
+    const Value& tracker = CheckedJson::Member(node, "IntelliTracker");
     if (!tracker.isNull()) out.bIntelliTracker = flag(tracker, "Support");
-    const Value& camera = member(node, "CameraAttribute");
+    const Value& camera = CheckedJson::Member(node, "CameraAttribute");
     out.bCameraAttribute = camera.isNull() ? 0 : flag(camera, "Support");
 }
 
@@ -174,21 +167,21 @@ bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& 
 {
     memset(&out, 0, sizeof out);
     out.dwSize = sizeof out;
-    const Value& node = member(params, "definition");
+    const Value& node = CheckedJson::Member(params, "definition");
     for (const PlainField& field : kPlainFields) {
-        const int value = field.isFlag ? flag(node, field.key) : integer(node, field.key);
+        const int value = field.isFlag ? flag(node, field.key) : CheckedJson::IntOr(CheckedJson::Member(node, field.key));
         memcpy(reinterpret_cast<char*>(&out) + field.offset, &value, sizeof value);
     }
     text(node, "Device", out.szDevType, sizeof out.szDevType);
     text(node, "Vendor", out.szVendor, sizeof out.szVendor);
     text(node, "WebVersion", out.szWebVersion, sizeof out.szWebVersion);
     text(node, "DefaultLanguage", out.szDefLanguage, sizeof out.szDefLanguage);
-    JsonTime::parse(member(node, "BuildDateTime"), out.stuBuildDateTime);
-    const Value& faceboard = member(node, "Faceboard");
-    out.bNumericKey = integer(faceboard, "NumericKey");
-    out.bShiftKey = integer(faceboard, "ShiftKey");
-    out.bCorrectKeyMap = integer(faceboard, "CorrectKeyMap");
-    out.bNewATM = integer(faceboard, "NewATM");
+    JsonTime::parse(CheckedJson::Member(node, "BuildDateTime"), out.stuBuildDateTime);
+    const Value& faceboard = CheckedJson::Member(node, "Faceboard");
+    out.bNumericKey = CheckedJson::IntOr(CheckedJson::Member(faceboard, "NumericKey"));
+    out.bShiftKey = CheckedJson::IntOr(CheckedJson::Member(faceboard, "ShiftKey"));
+    out.bCorrectKeyMap = CheckedJson::IntOr(CheckedJson::Member(faceboard, "CorrectKeyMap"));
+    out.bNewATM = CheckedJson::IntOr(CheckedJson::Member(faceboard, "NewATM"));
     readVideoStandards(node, out);
     readTrafficAndMatrix(node, out);
     readPtz(node, out);

@@ -29,13 +29,13 @@ bool serialize(const tagCFG_PTZ_POWERUP_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_PTZ_POWERUP_INFO& out)
 {
-    out.bEnable = jsonread::toBool(value["Enable"]);
-    const std::string function = jsonread::toText(value["Function"]);
+    out.bEnable = jsonread::truthy(value["Enable"]);
+    const std::string function = CheckedJson::StringOrBoolText(value["Function"]);
     out.nFunction = function == "Auto" ? kAuto : nametable::codeOfName(strPtzAction, function);
-    out.nPatternId = jsonread::toInt(value["PatternId"]);
-    out.nPresetId = jsonread::toInt(value["PresetId"]);
-    out.nScanId = jsonread::toInt(value["ScanId"]);
-    out.nTourId = jsonread::toInt(value["TourId"]);
+    out.nPatternId = CheckedJson::IntOr(value["PatternId"]);
+    out.nPresetId = CheckedJson::IntOr(value["PresetId"]);
+    out.nScanId = CheckedJson::IntOr(value["ScanId"]);
+    out.nTourId = CheckedJson::IntOr(value["TourId"]);
     return true;
 }
 
@@ -46,8 +46,8 @@ void SetMosaicType(DuzADE::Json::Value& mask, int type)
 
 void GetMosaicType(const DuzADE::Json::Value& mask, int& type)
 {
-    if (!jsonread::has(mask, "Mosaic")) return;
-    const int grade = jsonread::toInt(mask["Mosaic"]);
+    if (!CheckedJson::Has(mask, "Mosaic")) return;
+    const int grade = CheckedJson::IntOr(mask["Mosaic"]);
     const int* found = std::find(std::begin(kMosaicGrades), std::end(kMosaicGrades), grade);
     type = found == std::end(kMosaicGrades) ? 0 : static_cast<int>(found - kMosaicGrades) + 1;
 }
@@ -59,7 +59,7 @@ void SetShapeType(DuzADE::Json::Value& mask, int type)
 
 void GetShapeType(const DuzADE::Json::Value& mask, int& type)
 {
-    type = nametable::codeOfName(kShapes, jsonread::toText(mask["ShapeType"]["ShapType"]));
+    type = nametable::codeOfName(kShapes, CheckedJson::StringOrBoolText(mask["ShapeType"]["ShapType"]));
 }
 
 bool serialize(const tagCFG_PRIVACY_MASKING_INFO& in, DuzADE::Json::Value& value)
@@ -96,11 +96,11 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_PRIVACY_MASKING_INFO& 
         mask.bEnable = entry["Enable"].isBool() && CheckedJson::BoolOr(entry["Enable"]);
         const DuzADE::Json::Value& postion = entry["Postion"];
         if (postion.isArray() && postion.size() == 3)
-            for (int k = 0; k < 3; ++k) mask.fPosition[k] = jsonread::toFloat(entry["Position"].subscript(k));
+            for (int k = 0; k < 3; ++k) mask.fPosition[k] = CheckedJson::FloatOr(entry["Position"].subscript(k));
         GetShapeType(entry, mask.emShapeType);
         GetJsonRect(entry["Rect"], mask.stuRect);
         const DuzADE::Json::Value& polygon = entry["Polygon"];
-        if (jsonread::has(entry, "Polygon"))
+        if (CheckedJson::Has(entry, "Polygon"))
             ParsePolygonPoints(polygon, polygon.isArray() ? std::min(static_cast<int>(polygon.size()), 20) : 0,
                                mask.stuPolygon, &mask.nPolygonPoint);
         if (mask.stuColor.nStructSize == kColorSize) JsonColor::parse(entry["Color"], mask.stuColor);

@@ -15,7 +15,7 @@ static_assert(sizeof(tagENCRYPT_INFO) == 1376, "the reply structure's layout");
 namespace {
 void copyText(const DuzADE::Json::Value& value, char* out, size_t size)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     strncpy(out, text.c_str(), size - 1);
 }
 } // namespace

@@ -13,14 +13,12 @@ using DuzADE::Json::Value;
 
 namespace {
 
-bool resultTrue(const Value& root) { return root["result"].isBool() && CheckedJson::BoolOr(root["result"]); }
-
 // Up to `capacity` unsigned values of the array into `out`; its count.
 uint32_t readValues(const Value& array, uint32_t* out, uint32_t capacity, uint32_t previous)
 {
     if (array.isNull() || !array.isArray()) return previous;
     const uint32_t count = std::min<uint32_t>(array.size(), capacity);
-    for (uint32_t i = 0; i < count; ++i) out[i] = jsonread::toUInt(array[i]);
+    for (uint32_t i = 0; i < count; ++i) out[i] = CheckedJson::UIntOr(array[i]);
     return count;
 }
 
@@ -47,9 +45,9 @@ bool CReqGetPYRNData::OnSerialize(Value& root)
 
 void CReqGetPYRNData::ParsePYRNData(const Value& value, tagNET_PYRN_INFO& info)
 {
-    info.nIndex = jsonread::toUInt(value["index"]);
-    info.nAIMode = jsonread::toUInt(value["AI_MODE"]);
-    info.nAIO = jsonread::toUInt(value["AIO"]);
+    info.nIndex = CheckedJson::UIntOr(value["index"]);
+    info.nAIMode = CheckedJson::UIntOr(value["AI_MODE"]);
+    info.nAIO = CheckedJson::UIntOr(value["AIO"]);
     info.nAINum = readValues(value["AI"], info.nAI, 8, info.nAINum);
     info.nDINum = readValues(value["DI"], info.nDI, 4, info.nDINum);
     info.nDONum = readValues(value["DO"], info.nDO, 4, info.nDONum);
@@ -57,7 +55,7 @@ void CReqGetPYRNData::ParsePYRNData(const Value& value, tagNET_PYRN_INFO& info)
 
 bool CReqGetPYRNData::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || root["params"].isNull() || !root["params"]["info"].isArray()) return false;
+    if (!CheckedJson::BoolOr(root["result"]) || root["params"].isNull() || !root["params"]["info"].isArray()) return false;
     const Value& info = root["params"]["info"];
     m_out.nRetNum = std::min<uint32_t>(info.size(), 64);
     for (uint32_t i = 0; i < m_out.nRetNum; ++i) ParsePYRNData(info[i], m_out.stuInfo[i]);
@@ -89,13 +87,13 @@ void CReqGetPYRNCaps::SetRequestInfo(const tagReqPublicParam& param, const tagNE
 
 bool CReqGetPYRNCaps::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || root["params"].isNull() || root["params"]["caps"].isNull()) return false;
+    if (!CheckedJson::BoolOr(root["result"]) || root["params"].isNull() || root["params"]["caps"].isNull()) return false;
     const Value& caps = root["params"]["caps"];
     parseUtf8JasonToAssic(caps["Mod"], m_out.szMod, sizeof m_out.szMod);
-    m_out.nVer = jsonread::toUInt(caps["Ver"]);
-    m_out.nAnalogs = jsonread::toUInt(caps["Analogs"]);
-    m_out.nDI = jsonread::toUInt(caps["DI"]);
-    m_out.nDO = jsonread::toUInt(caps["DO"]);
+    m_out.nVer = CheckedJson::UIntOr(caps["Ver"]);
+    m_out.nAnalogs = CheckedJson::UIntOr(caps["Analogs"]);
+    m_out.nDI = CheckedJson::UIntOr(caps["DI"]);
+    m_out.nDO = CheckedJson::UIntOr(caps["DO"]);
     return true;
 }
 

@@ -9,22 +9,20 @@
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_RADIOMETRY_METADATA& out)
 {
-    using jsonread::member;
-    using jsonread::toInt;
-    const DuzADE::Json::Value& info = member(params, "dataInfo");
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "dataInfo");
     if (!info.isObject()) return false;
-    out.nLength = toInt(member(info, "Length"));
-    out.nChannel = toInt(member(info, "Channel"));
-    out.nHeight = toInt(member(info, "Height"));
-    out.nWidth = toInt(member(info, "Width"));
-    JsonTime::parse(member(info, "Time"), out.stTime);
-    const std::string sensor = jsonread::toText(member(info, "sensorType"));
+    out.nLength = CheckedJson::IntOr(CheckedJson::Member(info, "Length"));
+    out.nChannel = CheckedJson::IntOr(CheckedJson::Member(info, "Channel"));
+    out.nHeight = CheckedJson::IntOr(CheckedJson::Member(info, "Height"));
+    out.nWidth = CheckedJson::IntOr(CheckedJson::Member(info, "Width"));
+    JsonTime::parse(CheckedJson::Member(info, "Time"), out.stTime);
+    const std::string sensor = CheckedJson::StringOrBoolText(CheckedJson::Member(info, "sensorType"));
     memset(out.szSensorType, 0, sizeof out.szSensorType);
     memcpy(out.szSensorType, sensor.data(), std::min(sensor.size(), sizeof out.szSensorType - 1));
-    const DuzADE::Json::Value& unzip = member(info, "Unzip");
-    out.nUnzipParamR = toInt(member(unzip, "ParamR"));
-    out.nUnzipParamB = toInt(member(unzip, "ParamB"));
-    out.nUnzipParamF = toInt(member(unzip, "ParamF"));
-    out.nUnzipParamO = toInt(member(unzip, "ParamO"));
+    const DuzADE::Json::Value& unzip = CheckedJson::Member(info, "Unzip");
+    out.nUnzipParamR = CheckedJson::IntOr(CheckedJson::Member(unzip, "ParamR"));
+    out.nUnzipParamB = CheckedJson::IntOr(CheckedJson::Member(unzip, "ParamB"));
+    out.nUnzipParamF = CheckedJson::IntOr(CheckedJson::Member(unzip, "ParamF"));
+    out.nUnzipParamO = CheckedJson::IntOr(CheckedJson::Member(unzip, "ParamO"));
     return true;
 }

@@ -58,7 +58,7 @@ int readResults(const DuzADE::Json::Value& info, Result* results, bool named)
     const int count = static_cast<int>(std::min<unsigned int>(total, kMaxArrays));
     for (int i = 0; i < count; ++i) memset(static_cast<void*>(&results[i]), 0, sizeof results[i]);
     const auto slot = [&](const DuzADE::Json::Value& position) -> Result* {
-        const unsigned int at = jsonread::toUInt(position);
+        const unsigned int at = CheckedJson::UIntOr(position);
         return position.isIntegral() && at < total && at < static_cast<unsigned int>(count) ? &results[at] : nullptr;
     };
     for (unsigned int j = 0; j < sizeOf(success); ++j) {
@@ -75,7 +75,7 @@ int readResults(const DuzADE::Json::Value& info, Result* results, bool named)
         unsigned int code = 0;
         result->dwSize = sizeof *result;
         result->bResult = 0;
-        result->dwErrorCode = ParseErrorCode(jsonread::toUInt(codes[j]), code) ? code : 0xFFFFFFFFu;
+        result->dwErrorCode = ParseErrorCode(CheckedJson::UIntOr(codes[j]), code) ? code : 0xFFFFFFFFu;
     }
     return count;
 }
@@ -181,21 +181,21 @@ bool CReqRaidManagerAdd::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& info = root["params"]["info"];
     if (!info.isNull()) m_out.nResultNum = readResults(info, m_out.stuResults, true);
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 template <>
 bool CReqRaidManagerModify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& info = root["params"]["info"];
     if (!info.isNull()) m_out.nResultNum = readResults(info, m_out.stuResults, false);
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 template <>
 bool CReqRaidManagerRemove::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& info = root["params"]["info"];
     if (!info.isNull()) m_out.nResultNum = readResults(info, m_out.stuResults, false);
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 void CReqRaidManagerGetSubSmart::SetRequestInfo(const tagReqPublicParam& param, const char* diskName)
@@ -212,7 +212,7 @@ bool CReqRaidManagerGetSubSmart::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqRaidManagerGetSubSmart::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_infos.clear();
     const DuzADE::Json::Value& values = root["params"]["values"];
     for (unsigned int i = 0; values.isArray() && i < values.size(); ++i) {
@@ -220,11 +220,11 @@ bool CReqRaidManagerGetSubSmart::OnDeserialize(const DuzADE::Json::Value& root)
         tagNET_RAID_SMART_INFO info;
         memset(&info, 0, sizeof info);
         info.dwSize = sizeof info;
-        info.dwID = jsonread::toUInt(value["ID"]);
-        info.nCurrent = jsonread::toInt(value["Current"]);
-        info.nWorst = jsonread::toInt(value["Worst"]);
-        info.nThreshold = jsonread::toInt(value["Threshold"]);
-        info.nPredict = jsonread::toInt(value["Predict"]);
+        info.dwID = CheckedJson::UIntOr(value["ID"]);
+        info.nCurrent = CheckedJson::IntOr(value["Current"]);
+        info.nWorst = CheckedJson::IntOr(value["Worst"]);
+        info.nThreshold = CheckedJson::IntOr(value["Threshold"]);
+        info.nPredict = CheckedJson::IntOr(value["Predict"]);
         GetJsonString(value["Name"], info.szName, sizeof info.szName, true);
         GetJsonString(value["Raw"], info.szRaw, sizeof info.szRaw, true);
         m_infos.push_back(info);
@@ -246,9 +246,9 @@ bool CReqRaidManagerGetSubDevcie::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqRaidManagerGetSubDevcie::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_devices.clear();
-    const DuzADE::Json::Value& devices = jsonread::member(jsonread::member(root, "params"), "device");
+    const DuzADE::Json::Value& devices = CheckedJson::Member(CheckedJson::Member(root, "params"), "device");
     for (unsigned int i = 0; devices.isArray() && i < devices.size(); ++i) {
         tagQX_STORAGE_DEVICE device;
         memset(static_cast<void*>(&device), 0, sizeof device);

@@ -9,12 +9,11 @@
 namespace {
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 template <size_t N>
 void text(const Value& node, const char* name, char (&out)[N])
 {
-    if (has(node, name)) GetJsonString(node[name], out, static_cast<int>(N), true);
+    if (CheckedJson::Has(node, name)) GetJsonString(node[name], out, static_cast<int>(N), true);
 }
 
 template <class T>
@@ -22,19 +21,19 @@ bool lampStates(const Value& node, T& info)
 {
     if (!node.isObject()) return false;
     ParseDeviecCommonInfo(node, info.stuCommonInfo);
-    info.nMatchState = jsonread::toInt(node["MatchState"]);
-    info.nWokingState = jsonread::toInt(node["WokingState"]);
+    info.nMatchState = CheckedJson::IntOr(node["MatchState"]);
+    info.nWokingState = CheckedJson::IntOr(node["WokingState"]);
     return true;
 }
 
 bool rs485Lamp(const Value& node, tagNET_RS485_LAMP_INFO& info)
 {
     if (!lampStates(node, info)) return false;
-    info.nAddress = jsonread::toInt(node["Address"]);
-    info.nWokingStateCode = jsonread::toInt(node["WokingStateCode"]);
-    info.nLuminance = jsonread::toInt(node["Luminance"]);
-    info.nSensibility = jsonread::toInt(node["Sensibility"]);
-    info.fPower = jsonread::toFloat(node["Power"]);
+    info.nAddress = CheckedJson::IntOr(node["Address"]);
+    info.nWokingStateCode = CheckedJson::IntOr(node["WokingStateCode"]);
+    info.nLuminance = CheckedJson::IntOr(node["Luminance"]);
+    info.nSensibility = CheckedJson::IntOr(node["Sensibility"]);
+    info.fPower = CheckedJson::FloatOr(node["Power"]);
     return true;
 }
 
@@ -42,7 +41,7 @@ bool rs485Lamp(const Value& node, tagNET_RS485_LAMP_INFO& info)
 template <class T, class Reader>
 void records(const Value& peripheral, const char* name, int& count, T (&out)[8], Reader read)
 {
-    if (!has(peripheral, name) || !peripheral[name].isArray()) return;
+    if (!CheckedJson::Has(peripheral, name) || !peripheral[name].isArray()) return;
     const Value& list = peripheral[name];
     count = std::min(static_cast<int>(list.size()), 8);
     for (int i = 0; i < count; ++i) read(list[i], out[i]);
@@ -64,13 +63,13 @@ bool ParseDetectorInfo(const Value& node, tagNET_VEHICLE_DETECTOR_INFO& info)
 {
     if (!node.isObject()) return false;
     ParseDeviecCommonInfo(node, info.stuCommonInfo);
-    if (has(node, "Usage") && node["Usage"].isArray()) {
+    if (CheckedJson::Has(node, "Usage") && node["Usage"].isArray()) {
         const Value& usage = node["Usage"];
         info.nUsageNum = std::min(static_cast<int>(usage.size()), 16);
-        for (int i = 0; i < info.nUsageNum; ++i) info.nUsage[i] = jsonread::toInt(usage[i]);
+        for (int i = 0; i < info.nUsageNum; ++i) info.nUsage[i] = CheckedJson::IntOr(usage[i]);
     }
-    info.nMatchState = jsonread::toInt(node["MatchState"]);
-    info.nWokingState = jsonread::toInt(node["WokingState"]);
+    info.nMatchState = CheckedJson::IntOr(node["MatchState"]);
+    info.nWokingState = CheckedJson::IntOr(node["WokingState"]);
     return true;
 }
 
@@ -120,7 +119,7 @@ bool CReqRemoteCameraStateNotityObject::OnDeserialize(const Value& root)
     if (!m_pInfo) return false;
     const Value& params = root["params"];
     if (!params.isObject()) return true;
-    m_pInfo->nChannel = jsonread::toInt(params["Channel"]);
+    m_pInfo->nChannel = CheckedJson::IntOr(params["Channel"]);
     const Value& camera = params["Camera"];
     if (!camera.isObject()) return true;
     ParseDeviceWorkState(camera["WorkState"], m_pInfo->stuWorkState);

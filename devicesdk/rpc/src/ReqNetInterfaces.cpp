@@ -25,7 +25,7 @@ const VersionedMember kFields[] = {
 
 int dhcpState(const DuzADE::Json::Value& value)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     if (text == "Disable") return 0;
     if (text == "Working") return 1;
     if (text == "Success") return 2;
@@ -34,9 +34,9 @@ int dhcpState(const DuzADE::Json::Value& value)
 
 void readInterface(const DuzADE::Json::Value& item, Record& record)
 {
-    record.bValid = jsonread::toBool(item["Valid"]) ? 1 : 0;
-    record.bVirtual = jsonread::toBool(item["Virtual"]) ? 1 : 0;
-    record.nSpeed = jsonread::toInt(item["Speed"]);
+    record.bValid = jsonread::truthy(item["Valid"]) ? 1 : 0;
+    record.bVirtual = jsonread::truthy(item["Virtual"]) ? 1 : 0;
+    record.nSpeed = CheckedJson::IntOr(item["Speed"]);
     record.nDHCPState = dhcpState(item["DHCP"]);
     GetJsonString(item["Name"], record.szName, sizeof record.szName, true);
     GetJsonString(item["Type"], record.szType, sizeof record.szType, true);

@@ -34,7 +34,7 @@ bool serialize(const tagNET_IN_RADIOMETRY_FETCH& in, DuzADE::Json::Value& params
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_RADIOMETRY_FETCH& out)
 {
-    out.emStatus = std::max(0, nametable::find(kFetchStatus, jsonread::toText(params["status"])));
+    out.emStatus = std::max(0, nametable::find(kFetchStatus, CheckedJson::StringOrBoolText(params["status"])));
     return true;
 }
 
@@ -59,8 +59,8 @@ bool serialize(const tagNET_IN_SNAP_MNG_SHOT& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_ADD& out)
 {
-    if (jsonread::has(params, "posID")) out.nPosID = jsonread::toUInt(params["posID"]);
-    out.nStatus = jsonread::toInt(params["status"]);
+    if (CheckedJson::Has(params, "posID")) out.nPosID = CheckedJson::UIntOr(params["posID"]);
+    out.nStatus = CheckedJson::IntOr(params["status"]);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool serialize(const tagNET_IN_POS_REMOVE& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_REMOVE& out)
 {
-    out.nStatus = jsonread::toInt(params["status"]);
+    out.nStatus = CheckedJson::IntOr(params["status"]);
     return true;
 }
 
@@ -86,10 +86,10 @@ bool serialize(const tagNET_IN_POS_REMOVE_MULTI& in, DuzADE::Json::Value& params
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_REMOVE_MULTI& out)
 {
-    out.nStatus = jsonread::toInt(params["status"]);
+    out.nStatus = CheckedJson::IntOr(params["status"]);
     const DuzADE::Json::Value& failed = params["faildList"];
     out.nFailedCount = clampedSize(failed, 16);
-    for (int i = 0; i < out.nFailedCount; ++i) out.nFailedID[i] = jsonread::toUInt(failed.subscript(i));
+    for (int i = 0; i < out.nFailedCount; ++i) out.nFailedID[i] = CheckedJson::UIntOr(failed.subscript(i));
     return true;
 }
 
@@ -101,7 +101,7 @@ bool serialize(const tagNET_IN_SET_IC_SENDER& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WIDE_VIEW_PROGRESS& out)
 {
-    out.nProgress = jsonread::toInt(params["progress"]);
+    out.nProgress = CheckedJson::IntOr(params["progress"]);
     return true;
 }
 
@@ -149,8 +149,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WIDE_VIEW_WV& out
     const DuzADE::Json::Value& rects = params["rects"];
     for (int i = 0; i < clampedSize(rects, 64); ++i) {
         const DuzADE::Json::Value& rect = rects.subscript(i);
-        out.stuRects[i] = {jsonread::toInt(rect.subscript(0)), jsonread::toInt(rect.subscript(1)),
-                           jsonread::toInt(rect.subscript(2)), jsonread::toInt(rect.subscript(3))};
+        out.stuRects[i] = {CheckedJson::IntOr(rect.subscript(0)), CheckedJson::IntOr(rect.subscript(1)),
+                           CheckedJson::IntOr(rect.subscript(2)), CheckedJson::IntOr(rect.subscript(3))};
     }
     return true;
 }
@@ -166,9 +166,9 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WIDE_VIEW_PTZ& ou
     const DuzADE::Json::Value& coordinates = params["coordinates"];
     for (int i = 0; i < clampedSize(coordinates, 64); ++i) {
         const DuzADE::Json::Value& c = coordinates.subscript(i);
-        out.stuCoordinates[i].fX = jsonread::toFloat(c.subscript(0));
-        out.stuCoordinates[i].fY = jsonread::toFloat(c.subscript(1));
-        out.stuCoordinates[i].fZ = jsonread::toFloat(c.subscript(2));
+        out.stuCoordinates[i].fX = CheckedJson::FloatOr(c.subscript(0));
+        out.stuCoordinates[i].fY = CheckedJson::FloatOr(c.subscript(1));
+        out.stuCoordinates[i].fZ = CheckedJson::FloatOr(c.subscript(2));
     }
     return true;
 }

@@ -63,7 +63,7 @@ int CReqStrobe::Deserialize(const char* text, int len)
     Value root;
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject())
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    return jsonread::toBool(root["result"]) ? 0 : static_cast<int>(ParseErrorCode(root));
+    return jsonread::truthy(root["result"]) ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
 void CReqForbidOpenStrobe::writeInfo(Value& info) const
@@ -148,15 +148,15 @@ char* CReqGetCarPortLightStatus::Serialize(int& len)
 int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
-    if (!readMessage(text, len, root) || !jsonread::toBool(root["result"]))
+    if (!readMessage(text, len, root) || !jsonread::truthy(root["result"]))
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const Value& params = root["params"];
     if (!params.isObject() || !params["status"].isObject()) return 0;
     const Value& status = params["status"];
     m_status = tagNET_CARPORTLIGHT_STATUS();
     m_status.dwSize = sizeof m_status;
-    if (!status["delayTime"].isNull()) m_status.nDelayTime = jsonread::toInt(status["delayTime"]);
-    if (!status["keepTime"].isNull()) m_status.nKeepTime = jsonread::toInt(status["keepTime"]);
+    if (!status["delayTime"].isNull()) m_status.nDelayTime = CheckedJson::IntOr(status["delayTime"]);
+    if (!status["keepTime"].isNull()) m_status.nKeepTime = CheckedJson::IntOr(status["keepTime"]);
     const Value& lights = status["lights"];
     if (!lights.isArray()) return 0;
     m_status.nLightNum = std::min(static_cast<int>(lights.size()), 4);
@@ -167,7 +167,7 @@ int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
         if (!item.isObject()) continue;
         if (item["color"].isString() && strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
         if (!item["state"].isNull()) {
-            const int state = jsonread::toInt(item["state"]);
+            const int state = CheckedJson::IntOr(item["state"]);
             if (state >= 0 && state <= 2) light.emState = state;
         }
     }
@@ -202,7 +202,7 @@ int CReqSetCarPortLightStatus::Deserialize(const char* text, int len)
 {
     Value root;
     if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    return jsonread::toBool(root["result"]) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    return jsonread::truthy(root["result"]) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 void CReqSetCarPortLightStatus::InterfaceParamConvert(const tagNET_CARPORTLIGHT_STATUS* from,

@@ -105,7 +105,7 @@ void CRequest::packetAssicToUtf8Jason(DuzADE::Json::Value& value, const char* te
 void CRequest::parseUtf8JasonToAssic(DuzADE::Json::Value& value, char* out, int len)
 {
     if (value.isNull() || !out || len < 0) return;
-    const std::string text = ConvertUtf8ToAnsi(value.isString() ? CheckedJson::TextOr(value) : std::string());
+    const std::string text = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(value));
     const size_t n = std::min(text.size(), static_cast<size_t>(len));
     memcpy(out, text.data(), n);
     out[n] = 0;

@@ -32,22 +32,22 @@ bool CReqSCADAAlarmNotify::ParseAlarmInfo(const DuzADE::Json::Value& info, tagNE
         alarm.dwSize = sizeof alarm;
         const DuzADE::Json::Value& entry = info[i];
         if (entry.isNull()) continue;
-        GetJsonString(jsonread::member(entry, "DeviceId"), alarm.szDeviceID, sizeof alarm.szDeviceID, true);
-        GetJsonString(jsonread::member(entry, "ID"), alarm.szID, sizeof alarm.szID, true);
-        alarm.bAlarmFlag = jsonread::toBool(jsonread::member(entry, "AlarmFlag")) ? 1 : 0;
-        JsonTime::parse(jsonread::member(entry, "AlarmTime"), alarm.stuAlarmTime);
-        alarm.nAlarmLevel = jsonread::toInt(jsonread::member(entry, "AlarmLevel"));
-        alarm.nSerialNo = jsonread::toInt(jsonread::member(entry, "SerialNo"));
-        GetJsonString(jsonread::member(entry, "AlarmDesc"), alarm.szAlarmDesc, sizeof alarm.szAlarmDesc, true);
+        GetJsonString(CheckedJson::Member(entry, "DeviceId"), alarm.szDeviceID, sizeof alarm.szDeviceID, true);
+        GetJsonString(CheckedJson::Member(entry, "ID"), alarm.szID, sizeof alarm.szID, true);
+        alarm.bAlarmFlag = jsonread::truthy(CheckedJson::Member(entry, "AlarmFlag")) ? 1 : 0;
+        JsonTime::parse(CheckedJson::Member(entry, "AlarmTime"), alarm.stuAlarmTime);
+        alarm.nAlarmLevel = CheckedJson::IntOr(CheckedJson::Member(entry, "AlarmLevel"));
+        alarm.nSerialNo = CheckedJson::IntOr(CheckedJson::Member(entry, "SerialNo"));
+        GetJsonString(CheckedJson::Member(entry, "AlarmDesc"), alarm.szAlarmDesc, sizeof alarm.szAlarmDesc, true);
     }
     return true;
 }
 
 bool CReqSCADAAlarmNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (jsonread::toText(jsonread::member(root, "method")) != m_strMethod) return false;
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method")) != m_strMethod) return false;
     memset(&m_list, 0, sizeof m_list);
     m_list.dwSize = sizeof m_list;
-    const DuzADE::Json::Value& params = jsonread::member(root, "params");
-    return ParseAlarmInfo(jsonread::member(params, "info"), m_list.stuAlarms, kMaxScadaAlarms, m_list.nAlarmNum);
+    const DuzADE::Json::Value& params = CheckedJson::Member(root, "params");
+    return ParseAlarmInfo(CheckedJson::Member(params, "info"), m_list.stuAlarms, kMaxScadaAlarms, m_list.nAlarmNum);
 }

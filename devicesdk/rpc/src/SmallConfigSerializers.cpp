@@ -6,8 +6,6 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 
-using jsonread::toBool;
-using jsonread::toInt;
 
 namespace {
 
@@ -34,8 +32,8 @@ const ForwardMember kForwards[] = {
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out)
 {
     const DuzADE::Json::Value& caps = params["caps"];
-    if (jsonread::has(caps, "SupportSourceSelect")) out.bSupportSourceSelect = toBool(caps["SupportSourceSelect"]);
-    if (jsonread::has(caps, "SourceType")) {
+    if (CheckedJson::Has(caps, "SupportSourceSelect")) out.bSupportSourceSelect = jsonread::truthy(caps["SupportSourceSelect"]);
+    if (CheckedJson::Has(caps, "SourceType")) {
         const DuzADE::Json::Value& types = caps["SourceType"];
         out.nSourceTypeNum = types.isArray() ? static_cast<int>(std::min(types.size(), 32u)) : 0;
         for (int i = 0; i < out.nSourceTypeNum; ++i)
@@ -47,8 +45,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS
 bool deserialize(const DuzADE::Json::Value& params, tagNET_IN_AUDIO_OUT_CAPS& out)
 {
     const DuzADE::Json::Value& caps = params["caps"];
-    if (jsonread::has(caps, "Mic")) out.nMicNum = toInt(caps["Mic"]);
-    if (jsonread::has(caps, "LineIn")) out.nLineInNum = toInt(caps["LineIn"]);
+    if (CheckedJson::Has(caps, "Mic")) out.nMicNum = CheckedJson::IntOr(caps["Mic"]);
+    if (CheckedJson::Has(caps, "LineIn")) out.nLineInNum = CheckedJson::IntOr(caps["LineIn"]);
     return true;
 }
 
@@ -65,11 +63,11 @@ bool serialize(const tagCFG_NET_AUTO_ADAPT_ENCODE& in, DuzADE::Json::Value& valu
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_NET_AUTO_ADAPT_ENCODE& out)
 {
-    out.nMainIPSmooth = toInt(value["MainFormat"].subscript(0)["IPSmooth"]);
+    out.nMainIPSmooth = CheckedJson::IntOr(value["MainFormat"].subscript(0)["IPSmooth"]);
     for (int i = 0; i < 4; ++i) {
         const DuzADE::Json::Value& extra = value["ExtraFormat"].subscript(i);
-        out.stuExtra[i].nIPSmooth = toInt(extra["IPSmooth"]);
-        out.stuExtra[i].bAdaptEnable = toInt(extra["AdaptEnable"]);
+        out.stuExtra[i].nIPSmooth = CheckedJson::IntOr(extra["IPSmooth"]);
+        out.stuExtra[i].bAdaptEnable = CheckedJson::IntOr(extra["AdaptEnable"]);
     }
     return true;
 }
@@ -86,7 +84,7 @@ bool serialize(const tagCFG_CALLFORWARD_INFO& in, DuzADE::Json::Value& value)
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_CALLFORWARD_INFO& out)
 {
     for (const ForwardMember& m : kForwards) {
-        out.*m.enable = toBool(value[m.enableName]);
+        out.*m.enable = jsonread::truthy(value[m.enableName]);
         GetJsonString(value[m.numberName], out.*m.number, 32, true);
     }
     return true;
@@ -101,8 +99,8 @@ bool serialize(const tagCFG_ALARMLAMP_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_ALARMLAMP_INFO& out)
 {
-    const unsigned int mode = jsonread::toUInt(value["Mode"]);
-    out.emAlarmLamp = jsonread::has(value, "Mode") && mode < 3 ? static_cast<int>(mode) : -1;
+    const unsigned int mode = CheckedJson::UIntOr(value["Mode"]);
+    out.emAlarmLamp = CheckedJson::Has(value, "Mode") && mode < 3 ? static_cast<int>(mode) : -1;
     return true;
 }
 
@@ -114,7 +112,7 @@ bool serialize(const tagCFG_DEFENCE_ARMMODE_INFO& in, DuzADE::Json::Value& value
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEFENCE_ARMMODE_INFO& out)
 {
-    out.bEnableDefenceArm = toBool(value["EnableDefenceArm"]);
+    out.bEnableDefenceArm = jsonread::truthy(value["EnableDefenceArm"]);
     return true;
 }
 
@@ -127,8 +125,8 @@ bool serialize(const tagCFG_LASER_DIST_MEASURE_INFO& in, DuzADE::Json::Value& va
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_LASER_DIST_MEASURE_INFO& out)
 {
-    out.bEnable = toBool(value["Enable"]);
-    out.bEncodeBlend = toBool(value["EncodeBlend"]);
+    out.bEnable = jsonread::truthy(value["Enable"]);
+    out.bEncodeBlend = jsonread::truthy(value["EncodeBlend"]);
     return true;
 }
 
@@ -141,8 +139,8 @@ bool serialize(const tagCFG_RADAR_SPEED_MEASURE_INFO& in, DuzADE::Json::Value& v
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_RADAR_SPEED_MEASURE_INFO& out)
 {
-    out.fSpeedMeasureLimit = jsonread::toFloat(value["SpeedMeasureLimit"]);
-    out.fSpeedUpperLimit = jsonread::toFloat(value["SpeedUpperLimit"]);
+    out.fSpeedMeasureLimit = CheckedJson::FloatOr(value["SpeedMeasureLimit"]);
+    out.fSpeedUpperLimit = CheckedJson::FloatOr(value["SpeedUpperLimit"]);
     return true;
 }
 
@@ -154,6 +152,6 @@ bool serialize(const tagCFG_SENSORMODE_INFO& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_SENSORMODE_INFO& out)
 {
-    out.emSensorMode = std::max(0, nametable::find(kSensorModes, jsonread::toText(value["SensorMode"])));
+    out.emSensorMode = std::max(0, nametable::find(kSensorModes, CheckedJson::StringOrBoolText(value["SensorMode"])));
     return true;
 }

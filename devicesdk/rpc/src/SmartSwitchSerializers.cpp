@@ -25,16 +25,16 @@ bool serialize(const tagNET_IN_SMART_SWITCH_INFO& in, Value& params)
 
 bool deserialize(const Value& params, tagNET_OUT_SMART_SWITCH_INFO& out)
 {
-    const Value& info = jsonread::member(params, "info");
+    const Value& info = CheckedJson::Member(params, "info");
     if (info.isNull()) return false;
-    out.bOnOrOff = jsonread::toBool(jsonread::member(info, "OnOrOff")) ? 1 : 0;
-    out.dPower = jsonread::toDouble(jsonread::member(info, "Power"));
-    out.dEQTotal = jsonread::toDouble(jsonread::member(info, "EQTotal"));
-    out.dEQToday = jsonread::toDouble(jsonread::member(info, "EQToday"));
-    const Value& month = jsonread::member(info, "EQMonth");
+    out.bOnOrOff = jsonread::truthy(CheckedJson::Member(info, "OnOrOff")) ? 1 : 0;
+    out.dPower = CheckedJson::DoubleOr(CheckedJson::Member(info, "Power"));
+    out.dEQTotal = CheckedJson::DoubleOr(CheckedJson::Member(info, "EQTotal"));
+    out.dEQToday = CheckedJson::DoubleOr(CheckedJson::Member(info, "EQToday"));
+    const Value& month = CheckedJson::Member(info, "EQMonth");
     if (month.isArray()) {
         const unsigned int days = month.size() < kSmartSwitchMonthDays ? month.size() : kSmartSwitchMonthDays;
-        for (unsigned int i = 0; i < days; ++i) out.adEQMonth[i] = jsonread::toDouble(month[i]);
+        for (unsigned int i = 0; i < days; ++i) out.adEQMonth[i] = CheckedJson::DoubleOr(month[i]);
     }
     return true;
 }

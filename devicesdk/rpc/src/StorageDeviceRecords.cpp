@@ -10,7 +10,6 @@
 
 namespace {
 
-using jsonread::member;
 
 const char* const kMedia[] = {"DISK", "CDROM", "FLASH"};
 const char* const kBus[] = {"ATA", "SATA", "USB", "SDIO", "SCSI"};
@@ -35,41 +34,39 @@ void readText(const DuzADE::Json::Value& value, char (&field)[N])
     GetJsonString(value, field, static_cast<int>(N), true);
 }
 
-int64_t wholeNumber(const DuzADE::Json::Value& value) { return jsonread::number<int64_t>(value); }
-
 void readPartition(const DuzADE::Json::Value& value, tagQX_STORAGE_PARTITION& partition)
 {
     partition.dwSize = sizeof partition;
-    readText(member(value, "Name"), partition.szName);
-    partition.nTotalSpace = wholeNumber(member(value, "Total"));
-    partition.nFreeSpace = wholeNumber(member(value, "Remain"));
-    readText(member(value, "MountOn"), partition.szMountOn);
-    readText(member(value, "FileSystem"), partition.szFileSystem);
-    partition.nStatus = jsonread::toText(member(value, "Status")) == "LvAvailable" ? 1 : 0;
+    readText(CheckedJson::Member(value, "Name"), partition.szName);
+    partition.nTotalSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Total"), 0);
+    partition.nFreeSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Remain"), 0);
+    readText(CheckedJson::Member(value, "MountOn"), partition.szMountOn);
+    readText(CheckedJson::Member(value, "FileSystem"), partition.szFileSystem);
+    partition.nStatus = CheckedJson::StringOrBoolText(CheckedJson::Member(value, "Status")) == "LvAvailable" ? 1 : 0;
 }
 
 void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
 {
     out.dwSize = sizeof out;
-    out.nLevel = jsonread::toInt(member(raid, "Level"));
-    const DuzADE::Json::Value& members = member(raid, "Members");
+    out.nLevel = CheckedJson::IntOr(CheckedJson::Member(raid, "Level"));
+    const DuzADE::Json::Value& members = CheckedJson::Member(raid, "Members");
     if (members.isArray()) {
         out.nMemberNum = static_cast<int>(std::min(members.size(), 32u));
         for (int i = 0; i < out.nMemberNum; ++i) readText(members[i], out.szMembers[i]);
     }
-    const DuzADE::Json::Value& infos = member(raid, "MemberInfos");
+    const DuzADE::Json::Value& infos = CheckedJson::Member(raid, "MemberInfos");
     for (unsigned int i = 0; infos.isArray() && i < infos.size() && i < 32; ++i) {
         out.stuMemberInfos[i].dwSize = sizeof out.stuMemberInfos[i];
-        out.stuMemberInfos[i].nID = jsonread::toUInt(member(infos[i], "ID"));
-        out.stuMemberInfos[i].bSpare = jsonread::toInt(member(infos[i], "Spare"));
+        out.stuMemberInfos[i].nID = CheckedJson::UIntOr(CheckedJson::Member(infos[i], "ID"));
+        out.stuMemberInfos[i].bSpare = CheckedJson::IntOr(CheckedJson::Member(infos[i], "Spare"));
     }
-    const DuzADE::Json::Value& states = member(raid, "State");
+    const DuzADE::Json::Value& states = CheckedJson::Member(raid, "State");
     for (unsigned int i = 0; states.isArray() && i < states.size(); ++i)
         for (size_t bit = 0; bit < sizeof kRaidStates / sizeof *kRaidStates; ++bit)
             if (states[i].isString() && CheckedJson::TextOr(states[i]) == kRaidStates[bit]) out.nState |= 1u << bit;
-    out.fRecoverPercent = jsonread::toFloat(member(raid, "RecoverPercent"));
-    out.fRecoverMBps = jsonread::toFloat(member(raid, "RecoverMBps"));
-    out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
+    out.fRecoverPercent = CheckedJson::FloatOr(CheckedJson::Member(raid, "RecoverPercent"));
+    out.fRecoverMBps = CheckedJson::FloatOr(CheckedJson::Member(raid, "RecoverMBps"));
+    out.fRecoverTimeRemain = CheckedJson::FloatOr(CheckedJson::Member(raid, "RecoverTimeRemain"));
 }
 
 
@@ -99,41 +96,41 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     if (value.isNull()) return false;
     memset(static_cast<void*>(&device), 0, sizeof device);
     device.dwSize = sizeof device;
-    readText(member(value, "Name"), device.szName);
-    device.byMedia = indexOf(member(value, "Media"), kMedia);
-    device.byBUS = indexOf(member(value, "BUS"), kBus);
-    device.byVolume = indexOf(member(value, "Volume"), kVolumes);
-    const DuzADE::Json::Value& state = member(value, "State");
+    readText(CheckedJson::Member(value, "Name"), device.szName);
+    device.byMedia = indexOf(CheckedJson::Member(value, "Media"), kMedia);
+    device.byBUS = indexOf(CheckedJson::Member(value, "BUS"), kBus);
+    device.byVolume = indexOf(CheckedJson::Member(value, "Volume"), kVolumes);
+    const DuzADE::Json::Value& state = CheckedJson::Member(value, "State");
     for (int i = 0; state.isString() && i < kStorageDeviceStateCount; ++i)
         if (CheckedJson::TextOr(state) == StorageDeviceStates()[i]) {
             device.byState = static_cast<uint8_t>(i);
             break;
         }
-    device.nPhysicNo = jsonread::toInt(member(value, "PhysicNo"));
-    device.nLogicNo = jsonread::toInt(member(value, "LogicNo"));
-    readText(member(value, "Parent"), device.szParent);
-    readText(member(value, "Module"), device.szModule);
-    readText(member(value, "SerialNo"), device.szSerial);
-    readText(member(value, "Firmware"), device.szFirmware);
-    device.nTotalSpace = wholeNumber(member(value, "Capacity"));
-    const DuzADE::Json::Value& partitions = member(value, "Partitions");
+    device.nPhysicNo = CheckedJson::IntOr(CheckedJson::Member(value, "PhysicNo"));
+    device.nLogicNo = CheckedJson::IntOr(CheckedJson::Member(value, "LogicNo"));
+    readText(CheckedJson::Member(value, "Parent"), device.szParent);
+    readText(CheckedJson::Member(value, "Module"), device.szModule);
+    readText(CheckedJson::Member(value, "SerialNo"), device.szSerial);
+    readText(CheckedJson::Member(value, "Firmware"), device.szFirmware);
+    device.nTotalSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Capacity"), 0);
+    const DuzADE::Json::Value& partitions = CheckedJson::Member(value, "Partitions");
     for (unsigned int i = 0; partitions.isArray() && i < partitions.size() && i < 32; ++i) {
         readPartition(partitions[i], device.stuPartitions[i]);
         device.nFreeSpace += device.stuPartitions[i].nFreeSpace;
         device.nPartitionNum = static_cast<int>(i + 1);
     }
-    if (jsonread::has(value, "Raid")) readRaid(value["Raid"], device.stuRaid);
-    if (jsonread::has(value, "ISCSI")) {
+    if (CheckedJson::Has(value, "Raid")) readRaid(value["Raid"], device.stuRaid);
+    if (CheckedJson::Has(value, "ISCSI")) {
         device.stuISCSI.dwSize = sizeof device.stuISCSI;
-        readText(member(value["ISCSI"], "Name"), device.stuISCSI.szName);
+        readText(CheckedJson::Member(value["ISCSI"], "Name"), device.stuISCSI.szName);
     }
-    device.bTank = jsonread::has(value, "Tank") ? 1 : 0;
+    device.bTank = CheckedJson::Has(value, "Tank") ? 1 : 0;
     if (device.bTank) {
         const DuzADE::Json::Value& tank = value["Tank"];
         device.stuTank.dwSize = sizeof device.stuTank;
-        device.stuTank.nLevel = jsonread::toInt(member(tank, "Level"));
-        device.stuTank.nTankNo = jsonread::toInt(member(tank, "TankNo"));
-        device.stuTank.nSlot = jsonread::toInt(member(tank, "Slot"));
+        device.stuTank.nLevel = CheckedJson::IntOr(CheckedJson::Member(tank, "Level"));
+        device.stuTank.nTankNo = CheckedJson::IntOr(CheckedJson::Member(tank, "TankNo"));
+        device.stuTank.nSlot = CheckedJson::IntOr(CheckedJson::Member(tank, "Slot"));
     }
     return true;
 }

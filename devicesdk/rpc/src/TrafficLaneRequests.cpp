@@ -13,18 +13,12 @@
 namespace {
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 // The text's place in its table (the empty text at 0 stands for unknown).
 template <size_t N>
 int position(const char* const (&names)[N], const char* text)
 {
     return text && *text ? std::max(0, nametable::find(names, text)) : 0;
-}
-
-std::string textOf(const Value& value)
-{
-    return value.isString() ? CheckedJson::TextOr(value) : std::string();
 }
 
 uint32_t sizeAt(const char* record)
@@ -92,7 +86,7 @@ bool CReqTrafficSnapInstanceNew::OnSerialize(Value& root)
 
 bool CReqTrafficSnapInstanceNew::OnDeserialize(const Value& root)
 {
-    m_nObject = jsonread::toUInt(root["result"]);
+    m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject != 0;
 }
 
@@ -140,7 +134,7 @@ bool CReqTrafficSnapGetJunctionCarInfo::OnSerialize(Value& root)
 bool CReqTrafficSnapGetJunctionCarInfo::OnDeserialize(const Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    if (!has(root["params"], "info") || !m_pOut) return false;
+    if (!CheckedJson::Has(root["params"], "info") || !m_pOut) return false;
     Value car = root["params"]["info"]["TrafficCar"];
     if (!car.isNull()) ParseStrtoTrafficCar(car, &m_pOut->stuTrafficCar);
     return true;
@@ -166,7 +160,7 @@ bool CReqTrafficSnapQueryLaneInfo::OnSerialize(Value& root)
 bool CReqTrafficSnapQueryLaneInfo::OnDeserialize(const Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    if (!has(root["params"], "state") || !m_pOut) return false;
+    if (!CheckedJson::Has(root["params"], "state") || !m_pOut) return false;
     ParseJson2LaneState(root["params"]["state"], m_pOut);
     return true;
 }
@@ -179,7 +173,7 @@ void CReqTrafficSnapQueryLaneInfo::ParseJson2LaneState(const Value& node, tagNET
         state->nLaneNum = std::min(static_cast<int>(lanes.size()), 32);
         for (int i = 0; i < state->nLaneNum; ++i) ParseJson2LaneInfo(lanes[i], &state->stuLaneInfo[i]);
     }
-    if (!has(node, "LightInfo")) return;
+    if (!CheckedJson::Has(node, "LightInfo")) return;
     const Value& light = node["LightInfo"];
     const struct {
         const char* name;
@@ -189,21 +183,21 @@ void CReqTrafficSnapQueryLaneInfo::ParseJson2LaneState(const Value& node, tagNET
                    {"Right", &tatNET_TRAFFIC_LIGHT_INFO::emRightLight},
                    {"UTurn", &tatNET_TRAFFIC_LIGHT_INFO::emUTurnLight}};
     for (const auto& row : kLights)
-        if (has(light, row.name)) state->stuLightInfo.*row.field = String2LightInfo(textOf(light[row.name]).c_str());
+        if (CheckedJson::Has(light, row.name)) state->stuLightInfo.*row.field = String2LightInfo(CheckedJson::StringOrBoolText(light[row.name]).c_str());
 }
 
 void CReqTrafficSnapQueryLaneInfo::ParseJson2LaneInfo(const Value& node, tagNET_TRAFFIC_LANE_INFO* lane)
 {
     if (!lane || !node.isObject()) return;
-    if (has(node, "LaneNumber")) lane->nLaneNumber = jsonread::toUInt(node["LaneNumber"]);
-    if (has(node, "Direction") && node["Direction"].isArray()) {
+    if (CheckedJson::Has(node, "LaneNumber")) lane->nLaneNumber = CheckedJson::UIntOr(node["LaneNumber"]);
+    if (CheckedJson::Has(node, "Direction") && node["Direction"].isArray()) {
         const Value& directions = node["Direction"];
         lane->nDirectionNum = std::min(static_cast<int>(directions.size()), 8);
         for (int i = 0; i < lane->nDirectionNum; ++i)
-            lane->emDirection[i] = String2Direction(textOf(directions[i]).c_str());
+            lane->emDirection[i] = String2Direction(CheckedJson::StringOrBoolText(directions[i]).c_str());
     }
-    if (has(node, "JamState")) lane->emJamState = Strign2JamStatus(textOf(node["JamState"]).c_str());
-    if (!has(node, "Flow")) return;
+    if (CheckedJson::Has(node, "JamState")) lane->emJamState = Strign2JamStatus(CheckedJson::StringOrBoolText(node["JamState"]).c_str());
+    if (!CheckedJson::Has(node, "Flow")) return;
     const Value& flow = node["Flow"];
     const struct {
         const char* name;
@@ -213,7 +207,7 @@ void CReqTrafficSnapQueryLaneInfo::ParseJson2LaneInfo(const Value& node, tagNET_
                   {"SmallVehicle", &tagNET_TRAFFIC_LANE_INFO::nSmallVehicleFlow},
                   {"Moto", &tagNET_TRAFFIC_LANE_INFO::nMotoFlow}};
     for (const auto& row : kFlows)
-        if (has(flow, row.name)) lane->*row.field = jsonread::toUInt(flow[row.name]);
+        if (CheckedJson::Has(flow, row.name)) lane->*row.field = CheckedJson::UIntOr(flow[row.name]);
 }
 
 void CReqTrafficSnapQueryLaneInfo::InterfaceParamConvert(const tagNET_IN_GET_LANES_STATE* from,

@@ -72,14 +72,14 @@ bool serialize(const tagCFG_VELKOR_RADAR& in, DuzADE::Json::Value& value)
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_VELKOR_RADAR& out)
 {
-    out.nAngle = jsonread::toInt(value["Angle"]);
-    out.nSensitivity = jsonread::toInt(value["Sensitivity"]);
-    out.nDetectMode = value["DetectMode"].isNull() ? -1 : jsonread::toInt(value["DetectMode"]);
+    out.nAngle = CheckedJson::IntOr(value["Angle"]);
+    out.nSensitivity = CheckedJson::IntOr(value["Sensitivity"]);
+    out.nDetectMode = value["DetectMode"].isNull() ? -1 : CheckedJson::IntOr(value["DetectMode"]);
     readFixedText(value["Name"], out.szName);
-    out.bLowSpeed = jsonread::toBool(value["LowSpeedTrigger"]);
-    out.bSpeedForSize = jsonread::toBool(value["SpeedLimitForSize"]);
+    out.bLowSpeed = jsonread::truthy(value["LowSpeedTrigger"]);
+    out.bSpeedForSize = jsonread::truthy(value["SpeedLimitForSize"]);
     for (const SpeedBound& bound : kBounds)
-        if (carried(out, bound.when)) out.*bound.field = jsonread::toInt(value[bound.member].subscript(bound.index));
+        if (carried(out, bound.when)) out.*bound.field = CheckedJson::IntOr(value[bound.member].subscript(bound.index));
     return true;
 }
 
@@ -95,6 +95,6 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_PARK_SPACE_OUT_LIGHT_I
 {
     for (const auto& group : kLightGroups)
         for (size_t c = 0; c < std::size(kLightColors); ++c)
-            (out.*group.group).nState[c] = jsonread::toInt(value[group.space][group.state][kLightColors[c]]);
+            (out.*group.group).nState[c] = CheckedJson::IntOr(value[group.space][group.state][kLightColors[c]]);
     return true;
 }

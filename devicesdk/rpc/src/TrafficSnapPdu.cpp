@@ -60,7 +60,7 @@ int CTrafficSnapPdu::readOutcome(const char* text, int len)
 {
     Value root;
     if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nRespondType ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 
@@ -69,7 +69,7 @@ int CTrafficSnapPdu::readAttachMessage(const char* text, int len, const char* no
     m_nLastError = 0;
     if (!readMessage(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (root.isMember("result")) {
-        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
         return m_nRespondType ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
     const Value& method = root["method"];
@@ -89,7 +89,7 @@ int CReqTrafficSnapInstance::Deserialize(const char* text, int len)
 {
     Value root;
     if (!readMessage(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (jsonread::has(root, "result") && !root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
+    if (CheckedJson::Has(root, "result") && !root["result"].isNull()) m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 using DuzADE::Json::Value;
-using jsonread::has;
 
 int arraySize(const Value& value, int limit)
 {
@@ -37,12 +36,12 @@ bool ParseStorageInfo(const Value& node, tagNET_STORAGE_INFO& storage)
     storage.nPartitionNum = arraySize(detail, 8);
     for (int i = 0; i < storage.nPartitionNum; ++i) {
         const Value& part = detail.subscript(i);
-        storage.stuPartitions[i].dbTotalBytes = jsonread::toDouble(part["TotalBytes"]);
-        storage.stuPartitions[i].dbUsedBytes = jsonread::toDouble(part["UsedBytes"]);
-        storage.stuPartitions[i].bError = jsonread::toBool(part["IsError"]);
+        storage.stuPartitions[i].dbTotalBytes = CheckedJson::DoubleOr(part["TotalBytes"]);
+        storage.stuPartitions[i].dbUsedBytes = CheckedJson::DoubleOr(part["UsedBytes"]);
+        storage.stuPartitions[i].bError = jsonread::truthy(part["IsError"]);
     }
     static const char* const kStates[] = {"", "Error", "Initializing", "Success"};
-    const std::string state = jsonread::toText(node["State"]);
+    const std::string state = CheckedJson::StringOrBoolText(node["State"]);
     storage.emState = state.empty() ? 0 : std::max(0, nametable::find(kStates, state));
     return true;
 }
@@ -52,24 +51,24 @@ bool ParseDeviceWorkState(const Value& node, tagNET_WORKSTATE& state)
     if (node.isNull()) return false;
     state.bOnline = node["Online"].isBool() && CheckedJson::BoolOr(node["Online"]);
     GetJsonString(node["Version"], state.szVersion, sizeof state.szVersion, true);
-    state.fTemperature = jsonread::toFloat(node["Temperature"]);
-    state.fPower = jsonread::toFloat(node["Power"]);
-    state.nCPUUsage = jsonread::toInt(node["CPUUsage"]);
+    state.fTemperature = CheckedJson::FloatOr(node["Temperature"]);
+    state.fPower = CheckedJson::FloatOr(node["Power"]);
+    state.nCPUUsage = CheckedJson::IntOr(node["CPUUsage"]);
     const Value& storages = node["StorageInfo"];
     if (storages.isArray()) {
         state.nStorageNum = arraySize(storages, 8);
         for (int i = 0; i < state.nStorageNum; ++i) ParseStorageInfo(storages.subscript(i), state.stuStorages[i]);
     }
-    if (has(node, "UpTime")) {
-        state.nUpTimeLast = jsonread::toInt(node["UpTime"]["Last"]);
-        state.nUpTimeTotal = jsonread::toInt(node["UpTime"]["Total"]);
+    if (CheckedJson::Has(node, "UpTime")) {
+        state.nUpTimeLast = CheckedJson::IntOr(node["UpTime"]["Last"]);
+        state.nUpTimeTotal = CheckedJson::IntOr(node["UpTime"]["Total"]);
     }
-    if (has(node, "DeviceType")) GetJsonString(node["DeviceType"], state.szDevType, sizeof state.szDevType, true);
-    if (has(node, "MemoryInfo")) {
-        state.dbMemTotal = jsonread::toDouble(node["MemoryInfo"]["total"]);
-        state.dbMemFree = jsonread::toDouble(node["MemoryInfo"]["free"]);
+    if (CheckedJson::Has(node, "DeviceType")) GetJsonString(node["DeviceType"], state.szDevType, sizeof state.szDevType, true);
+    if (CheckedJson::Has(node, "MemoryInfo")) {
+        state.dbMemTotal = CheckedJson::DoubleOr(node["MemoryInfo"]["total"]);
+        state.dbMemFree = CheckedJson::DoubleOr(node["MemoryInfo"]["free"]);
     }
-    if (has(node, "NetResourceStat")) {
+    if (CheckedJson::Has(node, "NetResourceStat")) {
         const Value& net = node["NetResourceStat"];
         kbps(net, "IPChanneIn", state.nIPChanneIn);
         kbps(net, "NetRemain", state.nNetRemain);

@@ -22,8 +22,6 @@ const char* const kUpgradeStates[] = {"",          "None",      "Invalid",   "No
                                       "Upgrading", "Failed",    "Succeeded", "Cancelled"};
 const char* const kUpgradeTypes[] = {"", "Regular", "Emergency"};
 
-bool isTrue(const DuzADE::Json::Value& result) { return result.isBool() && CheckedJson::BoolOr(result); }
-
 int deviceError(const DuzADE::Json::Value& root) { return static_cast<int>(ParseErrorCode(root)); }
 
 template <size_t N>
@@ -70,7 +68,7 @@ int CReqUpgradeInstance::Deserialize(const char* text, int len)
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     // A boolean true reads as 1, as the device's older answer has it.
-    if (result.isBool() || result.isIntegral()) m_nObject = jsonread::toUInt(result);
+    if (result.isBool() || result.isIntegral()) m_nObject = CheckedJson::UIntOr(result);
     if (m_nObject == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, kNoInstance, "Failed to get device upgrade instance!");
         return kNoInstance;
@@ -82,14 +80,14 @@ int CReqUpgradeInstanceDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    return isTrue(root["result"]) ? 0 : deviceError(root);
+    return CheckedJson::BoolOr(root["result"]) ? 0 : deviceError(root);
 }
 
 int CReqUpgradeStart::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (isTrue(root["result"])) return 0;
+    if (CheckedJson::BoolOr(root["result"])) return 0;
     SDK_LOG(LOG_LEVEL_ERROR, kLogStartRefused, "Failed to upgrade device, result false.");
     return deviceError(root);
 }
@@ -98,20 +96,20 @@ int ReqUpgradeCheck::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!isTrue(root["result"])) {
+    if (!CheckedJson::BoolOr(root["result"])) {
         SDK_LOG(LOG_LEVEL_ERROR, kLogNoState, "Failed to get device's upgrade state! Result is false.");
         return deviceError(root);
     }
     const DuzADE::Json::Value& info = root["params"]["info"];
     if (info.isNull()) return 0;
-    if (jsonread::has(info, "State")) {
+    if (CheckedJson::Has(info, "State")) {
         char state[32] = {};
         readText(info["State"], state);
         m_state.emState = indexIn(state, kCheckStates);
     }
-    if (jsonread::has(info, "OldVersion")) readText(info["OldVersion"], m_state.szOldVersion);
-    if (jsonread::has(info, "NewVersion")) readText(info["NewVersion"], m_state.szNewVersion);
-    if (jsonread::has(info, "Progress")) m_state.nProgress = jsonread::toUInt(info["Progress"]);
+    if (CheckedJson::Has(info, "OldVersion")) readText(info["OldVersion"], m_state.szOldVersion);
+    if (CheckedJson::Has(info, "NewVersion")) readText(info["NewVersion"], m_state.szNewVersion);
+    if (CheckedJson::Has(info, "Progress")) m_state.nProgress = CheckedJson::UIntOr(info["Progress"]);
     return 0;
 }
 
@@ -126,7 +124,7 @@ void ReqUpgradeCheck::GetUpgradeState(tagQXDEV_UPGRADE_STATE_INFO* state) const
 
 bool CReqUpgradeStep::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 bool CReqUpgradeAppenData::OnSerialize(DuzADE::Json::Value& root)
@@ -138,12 +136,12 @@ bool CReqUpgradeAppenData::OnSerialize(DuzADE::Json::Value& root)
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_UPGRADE_STATE& out)
 {
     const DuzADE::Json::Value& info = params["info"];
-    const std::string state = jsonread::toText(info["State"]);
+    const std::string state = CheckedJson::StringOrBoolText(info["State"]);
     out.emState = indexIn(state, kUpgradeStates);
-    out.emType = indexIn(jsonread::toText(info["type"]), kUpgradeTypes);
+    out.emType = indexIn(CheckedJson::StringOrBoolText(info["type"]), kUpgradeTypes);
     // Older devices name the kind of upgrade in "State".
     if (out.emState == 0 && out.emType == 0) out.emType = indexIn(state, kUpgradeTypes);
-    out.nProgress = jsonread::toInt(info["Progress"]);
+    out.nProgress = CheckedJson::IntOr(info["Progress"]);
     readText(info["OldVersion"], out.szOldVersion);
     readText(info["NewVersion"], out.szNewVersion);
     return true;

@@ -12,7 +12,7 @@ namespace {
 template <size_t N>
 int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    return nametable::codeOfName(names, jsonread::toText(value));
+    return nametable::codeOfName(names, CheckedJson::StringOrBoolText(value));
 }
 
 bool hasFour(const DuzADE::Json::Value& value)
@@ -32,9 +32,9 @@ bool serialize(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& in, DuzADE::Json::Value& v
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_TRAFFIC_SNAP_MOSAIC_INFO& out)
 {
-    out.bEnable = jsonread::toBool(value["Enable"]);
-    out.bUploadNormalSnap = jsonread::toBool(value["UploadNormalSnap"]);
-    out.nPicCompressRate = jsonread::toInt(value["PicCompressRate"]);
+    out.bEnable = jsonread::truthy(value["Enable"]);
+    out.bUploadNormalSnap = jsonread::truthy(value["UploadNormalSnap"]);
+    out.nPicCompressRate = CheckedJson::IntOr(value["PicCompressRate"]);
     return true;
 }
 
@@ -70,18 +70,18 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_SCENE_SNAPSHOT_RULE_IN
     for (int p = 0; p < out.nPresetNum; ++p) {
         const DuzADE::Json::Value& entry = value.subscript(p);
         tagCFG_PRESET_SNAPSHOT& preset = out.stuPreset[p];
-        preset.nPresetID = jsonread::toInt(entry["PresetID"]);
+        preset.nPresetID = CheckedJson::IntOr(entry["PresetID"]);
         const DuzADE::Json::Value& rules = entry["SnapShotWithRule"];
         preset.nRetSnapShotRuleNum = rules.isArray() ? std::min(static_cast<int>(rules.size()), 32) : 0;
         for (int r = 0; r < preset.nRetSnapShotRuleNum; ++r) {
             const DuzADE::Json::Value& read = rules.subscript(r);
             tagCFG_SNAPSHOT_RULE& rule = preset.stuSnapShotRule[r];
-            rule.dwRuleType = AlarmTypeToInt(jsonread::toText(read["RuleType"]).c_str());
-            rule.nRepeatInterval = jsonread::toInt(read["RepeatInterval"]);
+            rule.dwRuleType = AlarmTypeToInt(CheckedJson::StringOrBoolText(read["RuleType"]).c_str());
+            rule.nRepeatInterval = CheckedJson::IntOr(read["RepeatInterval"]);
             if (!hasFour(read["SnapShotType"]) || !hasFour(read["SingleInterval"])) return false;
             for (int k = 0; k < 4; ++k) {
                 rule.emSnapShotType[k] = codeOf(VideoAnalyse::s_strSnapShotType, read["SnapShotType"].subscript(k));
-                rule.nSingleInterval[k] = jsonread::toInt(read["SingleInterval"].subscript(k));
+                rule.nSingleInterval[k] = CheckedJson::IntOr(read["SingleInterval"].subscript(k));
             }
         }
     }

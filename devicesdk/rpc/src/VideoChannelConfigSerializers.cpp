@@ -17,7 +17,7 @@ const char* const strVideoInDayNightMode[] = {"", "Color", "Brightness", "BlackW
 template <size_t N>
 int channelCodeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
-    return nametable::codeOfName(names, jsonread::toText(value));
+    return nametable::codeOfName(names, CheckedJson::StringOrBoolText(value));
 }
 
 int upTo(int count, int capacity)
@@ -48,8 +48,8 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VIDEOIN_DAYNIGHT_INFO&
         tagCFG_VIDEOIN_DAYNIGHT_ENTRY& entry = out.stuSection[i];
         entry.emSwitchType = channelCodeOf(strVideoInDayNightSwitchType, read["Type"]);
         entry.emMode = channelCodeOf(strVideoInDayNightMode, read["Mode"]);
-        entry.nDelay = jsonread::toInt(read["Delay"]);
-        entry.nSensitivity = jsonread::toInt(read["Sensitivity"]);
+        entry.nDelay = CheckedJson::IntOr(read["Delay"]);
+        entry.nSensitivity = CheckedJson::IntOr(read["Sensitivity"]);
     }
     return true;
 }
@@ -101,7 +101,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_FREECOMBINATION_INFO& 
                 continue;
             }
             for (int k = 0; k < window.nRetCombination; ++k)
-                window.pnCombination[k] = jsonread::toInt(combination.subscript(k));
+                window.pnCombination[k] = CheckedJson::IntOr(combination.subscript(k));
         }
     }
     return true;

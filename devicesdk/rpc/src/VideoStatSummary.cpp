@@ -6,12 +6,10 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 
-using jsonread::has;
-using jsonread::member;
 
 bool GetJsonNetTimeByUTC(const DuzADE::Json::Value& value, NET_TIME_EX& time)
 {
-    const double seconds = jsonread::toDouble(value);
+    const double seconds = CheckedJson::DoubleOr(value);
     const bool representable = std::isfinite(seconds) && std::fabs(seconds) < 6.7e13;
     const double whole = representable ? std::trunc(seconds) : 0.0;
     const time_t t = static_cast<time_t>(whole);
@@ -29,25 +27,25 @@ bool GetJsonNetTimeByUTC(const DuzADE::Json::Value& value, NET_TIME_EX& time)
 
 bool deserialize(const DuzADE::Json::Value& root, tagNET_VIDEOSTAT_SUBTOTAL& subtotal)
 {
-    if (has(root, "Total")) subtotal.nTotal = jsonread::toInt(root["Total"]);
-    if (has(root, "Hour")) subtotal.nHour = jsonread::toInt(root["Hour"]);
-    if (has(root, "Today")) subtotal.nToday = jsonread::toInt(root["Today"]);
-    if (has(root, "TotalInTimeSection")) subtotal.nTotalInTimeSection = jsonread::toInt(root["TotalInTimeSection"]);
+    if (CheckedJson::Has(root, "Total")) subtotal.nTotal = CheckedJson::IntOr(root["Total"]);
+    if (CheckedJson::Has(root, "Hour")) subtotal.nHour = CheckedJson::IntOr(root["Hour"]);
+    if (CheckedJson::Has(root, "Today")) subtotal.nToday = CheckedJson::IntOr(root["Today"]);
+    if (CheckedJson::Has(root, "TotalInTimeSection")) subtotal.nTotalInTimeSection = CheckedJson::IntOr(root["TotalInTimeSection"]);
     return true;
 }
 
 bool JsonAnalysis(const DuzADE::Json::Value& root, const char* name, tagNET_VIDEOSTAT_SUMMARY& summary)
 {
-    const DuzADE::Json::Value& value = member(root, name);
-    if (has(value, "Channel")) summary.nChannel = jsonread::toInt(value["Channel"]);
-    if (has(value, "RuleName")) GetJsonString(value["RuleName"], summary.szRuleName, sizeof summary.szRuleName, true);
-    if (has(value, "UTC")) GetJsonNetTimeByUTC(value["UTC"], summary.stuTime);
-    if (has(value, "EnteredSubtotal")) deserialize(value["EnteredSubtotal"], summary.stuEnteredSubtotal);
-    if (has(value, "ExitedSubtotal")) deserialize(value["ExitedSubtotal"], summary.stuExitedSubtotal);
+    const DuzADE::Json::Value& value = CheckedJson::Member(root, name);
+    if (CheckedJson::Has(value, "Channel")) summary.nChannel = CheckedJson::IntOr(value["Channel"]);
+    if (CheckedJson::Has(value, "RuleName")) GetJsonString(value["RuleName"], summary.szRuleName, sizeof summary.szRuleName, true);
+    if (CheckedJson::Has(value, "UTC")) GetJsonNetTimeByUTC(value["UTC"], summary.stuTime);
+    if (CheckedJson::Has(value, "EnteredSubtotal")) deserialize(value["EnteredSubtotal"], summary.stuEnteredSubtotal);
+    if (CheckedJson::Has(value, "ExitedSubtotal")) deserialize(value["ExitedSubtotal"], summary.stuExitedSubtotal);
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& root, tagNET_VIDEOSTAT_SUMMARY& summary)
 {
-    return JsonAnalysis(root, member(root, "VideoStatSummary").isNull() ? "summary" : "VideoStatSummary", summary);
+    return JsonAnalysis(root, CheckedJson::Member(root, "VideoStatSummary").isNull() ? "summary" : "VideoStatSummary", summary);
 }

@@ -15,8 +15,8 @@ void getTSPoint(const DuzADE::Json::Value& value, tagCFG_TS_POINT (&points)[3])
 {
     if (!value.isArray() || value.size() != 6) return;
     for (int i = 0; i < 3; ++i) {
-        points[i].nX = jsonread::toUInt(value[static_cast<unsigned int>(2 * i)]);
-        points[i].nY = jsonread::toUInt(value[static_cast<unsigned int>(2 * i + 1)]);
+        points[i].nX = CheckedJson::UIntOr(value[static_cast<unsigned int>(2 * i)]);
+        points[i].nY = CheckedJson::UIntOr(value[static_cast<unsigned int>(2 * i + 1)]);
     }
 }
 
@@ -65,12 +65,12 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTH_NUMBER_INFO& out)
     readFixedText(value["ShortNumber"], out.szShortNumber);
     readFixedText(value["MiddleNumber"], out.szMiddleNumber);
     readFixedText(value["VirtualNumber"], out.szVirtualNumber);
-    out.emVthType = nametable::codeOfName(kVthTypes, jsonread::toText(value["Type"]));
+    out.emVthType = nametable::codeOfName(kVthTypes, CheckedJson::StringOrBoolText(value["Type"]));
     readFixedText(value["MainNumber"], out.szMainNumber);
     readFixedText(value["SubNumber"], out.szSubNumber);
     readFixedText(value["MainDeviceIP"], out.szMainDeviceIP);
-    out.emVthAppType = nametable::codeOfName(kVthAppTypes, jsonread::toText(value["AppType"]));
-    out.nLockState = jsonread::toInt(value["LockState"]);
+    out.emVthAppType = nametable::codeOfName(kVthAppTypes, CheckedJson::StringOrBoolText(value["AppType"]));
+    out.nLockState = CheckedJson::IntOr(value["LockState"]);
     readFixedText(value["Username"], out.szUsername);
     readFixedText(value["Password"], out.szPassword);
     return true;

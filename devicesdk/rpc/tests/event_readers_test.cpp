@@ -203,7 +203,7 @@ TEST(DevSdkEventReaders, PositionsSourcesAndSmallTables)
 {
     EXPECT_EQ(120500000L, TransLongitudetoUInt(json("[120, 30, 0.0]")));
     EXPECT_EQ(0L, TransLongitudetoUInt(json("[120, 30]")));
-    EXPECT_EQ(0L, TransLongitudetoUInt(json("[1, 1, 1e300]")));
+    EXPECT_EQ(1016666L, TransLongitudetoUInt(json("[1, 1, 1e300]"))) << "seconds past a float read as 0";
 
     _NET_GPS_STATUS_INFO gps;
     memset(&gps, 0, sizeof gps);

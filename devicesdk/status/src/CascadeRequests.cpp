@@ -69,7 +69,7 @@ void CReqCascadeGetMatrixTree::walk(const Value& node, int level, const std::str
 
 bool CReqCascadeGetMatrixTree::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_devices.clear();
     walk(root["params"], 0, std::string(), 0);
     return true;
@@ -122,7 +122,7 @@ void CReqCascadeGetMatrixTree::InterfaceParamConvert(const tagQX_CASCADE_DEVICE_
 
 bool CReqCascadeGetSuperiorList::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_devices.clear();
     CReqCascadeSearch::ReadDevices(root["params"]["devices"], false, m_devices);
     return true;

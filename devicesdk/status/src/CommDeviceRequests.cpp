@@ -22,11 +22,9 @@ bool readBytes(const DuzADE::Json::Value& content, unsigned char*& data, int& le
     if (!data) return false;
     length = static_cast<int>(content.size());
     for (unsigned int i = 0; i < content.size(); ++i)
-        data[i] = static_cast<unsigned char>(jsonread::number<int64_t>(content[i]) & 0xff);
+        data[i] = static_cast<unsigned char>(CheckedJson::WholeOr<int64_t>(content[i], 0) & 0xff);
     return true;
 }
-
-bool succeeded(const DuzADE::Json::Value& root) { return root["result"].isBool() && CheckedJson::BoolOr(root["result"]); }
 
 } // namespace
 
@@ -41,20 +39,20 @@ int CReqDevCommAttach::Deserialize(const char* text, int len)
     m_nLastError = 0;
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (jsonread::has(root, "result")) {
+    if (CheckedJson::Has(root, "result")) {
         // A refusal answers the attach as much as an acceptance does: marked
         // as a reply, it wakes the waiting attach with its error at once.
         m_nRespondType = 1;
-        if (!jsonread::toBool(root["result"])) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        const DuzADE::Json::Value& sid = jsonread::member(jsonread::member(root, "params"), "SID");
-        if (!sid.isNull()) m_nSID = jsonread::toUInt(sid);
+        if (!jsonread::truthy(root["result"])) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        const DuzADE::Json::Value& sid = CheckedJson::Member(CheckedJson::Member(root, "params"), "SID");
+        if (!sid.isNull()) m_nSID = CheckedJson::UIntOr(sid);
         return m_nLastError;
     }
     if (!m_stuIn.cbNotify) return m_nLastError;
-    const DuzADE::Json::Value& data = jsonread::member(jsonread::member(root, "params"), "data");
-    if (jsonread::toText(jsonread::member(root, "method")) != "client.notifyCommData" || data.isNull())
+    const DuzADE::Json::Value& data = CheckedJson::Member(CheckedJson::Member(root, "params"), "data");
+    if (CheckedJson::StringOrBoolText(CheckedJson::Member(root, "method")) != "client.notifyCommData" || data.isNull())
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!readBytes(jsonread::member(data, "content"), m_stuData.pData, m_stuData.nDataLen))
+    if (!readBytes(CheckedJson::Member(data, "content"), m_stuData.pData, m_stuData.nDataLen))
         return m_nLastError = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_nRespondType = 2;
     m_stuIn.cbNotify(m_lLogin, m_lAttach, &m_stuData, m_stuIn.dwUser);
@@ -74,15 +72,15 @@ int CReqDevCommDetach::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (jsonread::has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nRespondType ? 0 : deviceError(root);
 }
 
 bool CReqDevCommGetCollect::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const DuzADE::Json::Value& channels = jsonread::member(jsonread::member(root, "params"), "channels");
-    if (!succeeded(root) || channels.isNull()) return false;
-    m_stuCount.nCount = jsonread::toInt(channels);
+    const DuzADE::Json::Value& channels = CheckedJson::Member(CheckedJson::Member(root, "params"), "channels");
+    if (!CheckedJson::BoolOr(root["result"]) || channels.isNull()) return false;
+    m_stuCount.nCount = CheckedJson::IntOr(channels);
     return true;
 }
 
@@ -102,26 +100,26 @@ bool CReqDevCommGetExternalData::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevCommGetExternalData::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!succeeded(root)) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     m_nRespondType = 1;
-    const DuzADE::Json::Value& data = jsonread::member(jsonread::member(root, "params"), "data");
+    const DuzADE::Json::Value& data = CheckedJson::Member(CheckedJson::Member(root, "params"), "data");
     if (data.isNull()) return false;
-    return readBytes(jsonread::member(data, "content"), m_pData, m_nDataLen);
+    return readBytes(CheckedJson::Member(data, "content"), m_pData, m_nDataLen);
 }
 
 bool serialize(const tagNET_IN_GET_COMM_PORT_INFO&, DuzADE::Json::Value&) { return true; }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_COMM_PORT_INFO& out)
 {
-    const DuzADE::Json::Value& info = jsonread::member(params, "info");
+    const DuzADE::Json::Value& info = CheckedJson::Member(params, "info");
     const unsigned int count = info.isArray() ? (info.size() < 8 ? info.size() : 8u) : 0u;
     out.nInfoNum = static_cast<int>(count);
     for (unsigned int i = 0; i < count; ++i) {
-        const std::string type = jsonread::toText(jsonread::member(info[i], "Type"));
+        const std::string type = CheckedJson::StringOrBoolText(CheckedJson::Member(info[i], "Type"));
         out.stuInfo[i].emType = 0;
         for (int t = 1; t < 5; ++t)
             if (type == kPortTypes[t]) out.stuInfo[i].emType = t;
-        out.stuInfo[i].nCount = jsonread::toInt(jsonread::member(info[i], "Count"));
+        out.stuInfo[i].nCount = CheckedJson::IntOr(CheckedJson::Member(info[i], "Count"));
     }
     return true;
 }

@@ -18,7 +18,7 @@ const char* const kMediaModes[] = {"Snap", "Record", "Live"};
 
 int recordModeOf(const Value& value)
 {
-    const std::string text = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const std::string text = CheckedJson::StringOrBoolText(value);
     for (int i = 1; i < 3; ++i)
         if (text == kRecordModes[i]) return i;
     return 0;
@@ -72,7 +72,7 @@ bool ReqGetCourseRecordMode::OnSerialize(Value& root)
 bool ReqGetCourseRecordMode::OnDeserialize(const Value& root)
 {
     m_stuOut.emRecordMode = recordModeOf(root["params"]["recordMode"]);
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 template <class In, class Out>
@@ -109,9 +109,9 @@ bool ReqCourseRealChannel<In, Out>::OnDeserialize(const Value& root)
     if (real.isArray()) {
         m_stuOut.nChannelNum = static_cast<int>(std::min<Value::ArrayIndex>(real.size(), kCourseChannelsMax));
         for (int i = 0; i < m_stuOut.nChannelNum; ++i)
-            m_stuOut.anRealChannel[i] = jsonread::toInt(real[static_cast<Value::ArrayIndex>(i)]);
+            m_stuOut.anRealChannel[i] = CheckedJson::IntOr(real[static_cast<Value::ArrayIndex>(i)]);
     }
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 template class ReqCourseRealChannel<tagNET_IN_GET_REAL_PREVIEW_CHANNEL, tagNET_OUT_GET_REAL_PREVIEW_CHANNEL>;

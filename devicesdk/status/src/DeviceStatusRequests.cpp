@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/StorageDeviceRecords.h"
@@ -15,7 +16,7 @@ namespace {
 // A byte count as whole megabytes, truncated and kept in 32 bits.
 int megabytes(const DuzADE::Json::Value& value)
 {
-    return std::max(0, WholeOrZero<int>(jsonread::toDouble(value) / 1048576.0));
+    return std::max(0, WholeOrZero<int>(CheckedJson::DoubleOr(value) / 1048576.0));
 }
 
 template <size_t N>
@@ -51,7 +52,7 @@ int CReqDeviceStatus::Deserialize(const char* text, int len)
 
 void CReqGetCPUCount::read(const DuzADE::Json::Value& params)
 {
-    m_nCount = jsonread::toInt(params["count"]);
+    m_nCount = CheckedJson::IntOr(params["count"]);
 }
 
 DuzADE::Json::Value CReqGetCPUUsage::params() const
@@ -63,7 +64,7 @@ DuzADE::Json::Value CReqGetCPUUsage::params() const
 
 void CReqGetCPUUsage::read(const DuzADE::Json::Value& params)
 {
-    m_nUsage = jsonread::toInt(params["usage"]);
+    m_nUsage = CheckedJson::IntOr(params["usage"]);
 }
 
 void CReqGetMemoryInfo::read(const DuzADE::Json::Value& params)
@@ -82,7 +83,7 @@ void CReqGetFanSpeed::read(const DuzADE::Json::Value& params)
         tagQX_FAN_INFO fan{};
         fan.dwSize = sizeof fan;
         nameOf(name, fan.szName);
-        fan.nSpeed = jsonread::toInt(speed[name]);
+        fan.nSpeed = CheckedJson::IntOr(speed[name]);
         m_fans.push_back(fan);
     }
 }
@@ -95,7 +96,7 @@ void CReqGetTemperature::read(const DuzADE::Json::Value& params)
         tagQX_TEMPERATURE_INFO sensor{};
         sensor.dwSize = sizeof sensor;
         nameOf(name, sensor.szName);
-        sensor.fTemperature = jsonread::toFloat(sensors[name]);
+        sensor.fTemperature = CheckedJson::FloatOr(sensors[name]);
         m_sensors.push_back(sensor);
     }
 }
@@ -108,15 +109,15 @@ void CReqGetPowerState::read(const DuzADE::Json::Value& params)
     for (unsigned int i = 0; powers.isArray() && i < powers.size(); ++i) {
         tagQX_POWER_INFO power{};
         power.dwSize = sizeof power;
-        power.emState = ConvertPowerState(jsonread::toText(powers[i]["Switch"]));
+        power.emState = ConvertPowerState(CheckedJson::StringOrBoolText(powers[i]["Switch"]));
         m_powers.push_back(power);
     }
     const DuzADE::Json::Value& batteries = state["Battery"];
     for (unsigned int i = 0; batteries.isArray() && i < batteries.size(); ++i) {
         tagQX_BATTERY_INFO battery{};
         battery.dwSize = sizeof battery;
-        battery.nPercent = jsonread::toInt(batteries[i]["Percent"]);
-        battery.bCharging = jsonread::toBool(batteries[i]["Charging"]) ? 1 : 0;
+        battery.nPercent = CheckedJson::IntOr(batteries[i]["Percent"]);
+        battery.bCharging = jsonread::truthy(batteries[i]["Charging"]) ? 1 : 0;
         m_batteries.push_back(battery);
     }
 }
@@ -124,8 +125,8 @@ void CReqGetPowerState::read(const DuzADE::Json::Value& params)
 bool CReqGetSystemInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& hasRTC = root["params"]["info"]["hasRTC"];
-    if (!hasRTC.isNull()) m_bHasRTC = jsonread::toBool(hasRTC) ? 1 : 0;
-    return jsonread::toBool(root["result"]);
+    if (!hasRTC.isNull()) m_bHasRTC = jsonread::truthy(hasRTC) ? 1 : 0;
+    return jsonread::truthy(root["result"]);
 }
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)

@@ -42,7 +42,7 @@ int readResolutions(const Value& list, QX_RESOLUTION_INFO (&sizes)[64], int stan
 {
     int count = 0;
     for (unsigned int i = 0; i < upTo64(list); ++i) {
-        const QX_RESOLUTION_INFO size = ResolutionOfName(jsonread::toText(list[i]), standard);
+        const QX_RESOLUTION_INFO size = ResolutionOfName(CheckedJson::StringOrBoolText(list[i]), standard);
         if (size.snWidth && size.snHight) sizes[count++] = size;
     }
     return count;
@@ -51,8 +51,8 @@ int readResolutions(const Value& list, QX_RESOLUTION_INFO (&sizes)[64], int stan
 void pair(const Value& list, int& low, int& high)
 {
     if (!list.isArray() || list.size() < 2) return;
-    low = jsonread::toInt(list[0u]);
-    high = jsonread::toInt(list[1u]);
+    low = CheckedJson::IntOr(list[0u]);
+    high = CheckedJson::IntOr(list[1u]);
 }
 
 template <size_t N>
@@ -93,7 +93,7 @@ bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
 bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    const Value& given = member(member(root, "params"), "caps");
+    const Value& given = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     const Value* caps = &given;
     if (given.isArray()) {
         const unsigned int index = given.size() == 1 ? 0u : static_cast<unsigned int>(m_stuIn.nChannel);
@@ -103,30 +103,30 @@ bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
     }
     m_stuOut.dwSize = sizeof m_stuOut;
     const auto parse = [this](const Value& format, tagNET_STREAM_CFG_CAPS& c) { ParseFormat(format, c); };
-    m_stuOut.nMainFormCaps = readFormats(member(*caps, "MainFormat"), m_stuOut.stuMainFormatCaps, parse);
-    m_stuOut.nExtraFormCaps = readFormats(member(*caps, "ExtraFormat"), m_stuOut.stuExtraFormatCaps, parse);
-    m_stuOut.nSnapFormCaps = readFormats(member(*caps, "SnapFormat"), m_stuOut.stuSnapFormatCaps, parse);
+    m_stuOut.nMainFormCaps = readFormats(CheckedJson::Member(*caps, "MainFormat"), m_stuOut.stuMainFormatCaps, parse);
+    m_stuOut.nExtraFormCaps = readFormats(CheckedJson::Member(*caps, "ExtraFormat"), m_stuOut.stuExtraFormatCaps, parse);
+    m_stuOut.nSnapFormCaps = readFormats(CheckedJson::Member(*caps, "SnapFormat"), m_stuOut.stuSnapFormatCaps, parse);
     return true;
 }
 
 void CReqEncodeGetCfgCaps::ParseFormat(const DuzADE::Json::Value& format, tagNET_STREAM_CFG_CAPS& c) const
 {
     c.dwSize = sizeof c;
-    const Value& audio = member(member(format, "Audio"), "CompressionTypes");
+    const Value& audio = CheckedJson::Member(CheckedJson::Member(format, "Audio"), "CompressionTypes");
     if (audio.isArray()) {
         c.nAudioCompressionTypeNum = upTo64(audio);
         for (int i = 0; i < c.nAudioCompressionTypeNum; ++i)
-            c.nAudioCompressionTypes[i] = audioValue(jsonread::toText(audio[i]));
+            c.nAudioCompressionTypes[i] = audioValue(CheckedJson::StringOrBoolText(audio[i]));
     }
-    const Value& video = member(format, "Video");
+    const Value& video = CheckedJson::Member(format, "Video");
     if (!present(video)) return;
-    const Value& individual = member(video, "IndividualResolution");
+    const Value& individual = CheckedJson::Member(video, "IndividualResolution");
     c.bSupportIndividualResolution = present(individual) ? 1 : 0;
     if (!c.bSupportIndividualResolution)
-        c.nResolutionTypeNum = readResolutions(member(video, "ResolutionTypes"), c.stuResolutionTypes, m_nVideoStandard);
-    const Value& compressions = member(video, "CompressionTypes");
+        c.nResolutionTypeNum = readResolutions(CheckedJson::Member(video, "ResolutionTypes"), c.stuResolutionTypes, m_nVideoStandard);
+    const Value& compressions = CheckedJson::Member(video, "CompressionTypes");
     for (unsigned int i = 0; compressions.isArray() && i < compressions.size(); ++i) {
-        const std::string text = jsonread::toText(compressions[i]);
+        const std::string text = CheckedJson::StringOrBoolText(compressions[i]);
         int last = -1;
         for (int bit = 0; bit < 10; ++bit)
             if (text == kVideo[bit]) {
@@ -134,22 +134,22 @@ void CReqEncodeGetCfgCaps::ParseFormat(const DuzADE::Json::Value& format, tagNET
                 last = bit;
             }
         if (last < 0 || !c.bSupportIndividualResolution) continue;
-        c.nIndividualResolutionNums[last] = readResolutions(member(individual, text.c_str()),
+        c.nIndividualResolutionNums[last] = readResolutions(CheckedJson::Member(individual, text.c_str()),
                                                             c.stuIndividualResolutionTypes[last], m_nVideoStandard);
         c.nResolutionTypeNum = c.nIndividualResolutionNums[last];
     }
-    if (present(member(video, "FPSMax"))) c.nFPSMax = jsonread::toInt(member(video, "FPSMax"));
-    const Value& fpsMax = member(video, "ResolutionFPSMax");
+    if (present(CheckedJson::Member(video, "FPSMax"))) c.nFPSMax = CheckedJson::IntOr(CheckedJson::Member(video, "FPSMax"));
+    const Value& fpsMax = CheckedJson::Member(video, "ResolutionFPSMax");
     if (present(fpsMax)) {
         c.nFPSMax = 0;
-        for (unsigned int i = 0; i < upTo64(fpsMax); ++i) c.nResolutionFPSMax[i] = jsonread::toInt(fpsMax[i]);
+        for (unsigned int i = 0; i < upTo64(fpsMax); ++i) c.nResolutionFPSMax[i] = CheckedJson::IntOr(fpsMax[i]);
     }
-    pair(member(video, "BitRateOptions"), c.nMinBitRateOptions, c.nMaxBitRateOptions);
-    const Value& profiles = member(video, "H264Profile");
+    pair(CheckedJson::Member(video, "BitRateOptions"), c.nMinBitRateOptions, c.nMaxBitRateOptions);
+    const Value& profiles = CheckedJson::Member(video, "H264Profile");
     if (present(profiles)) {
         c.nH264ProfileRankNum = listCount(profiles, 4);
         for (int i = 0; i < c.nH264ProfileRankNum; ++i)
-            c.bH264ProfileRank[i] = static_cast<uint8_t>(profileValue(jsonread::toText(profiles[i])));
+            c.bH264ProfileRank[i] = static_cast<uint8_t>(profileValue(CheckedJson::StringOrBoolText(profiles[i])));
     }
-    pair(member(video, "CifPFrameSize"), c.nCifPFrameMinSize, c.nCifPFrameMaxSize);
+    pair(CheckedJson::Member(video, "CifPFrameSize"), c.nCifPFrameMinSize, c.nCifPFrameMaxSize);
 }

@@ -30,7 +30,7 @@ int compressionOf(const Value& value)
     return 0;
 }
 
-int integerOr0(const Value& value) { return value.isIntegral() && !value.isBool() ? jsonread::toInt(value) : 0; }
+int integerOr0(const Value& value) { return value.isIntegral() && !value.isBool() ? CheckedJson::IntOr(value) : 0; }
 
 const char* const kStreams[] = {"Extra1", "Extra2", "Extra3", "Talkback"};
 const int kTalkback = 4;
@@ -39,7 +39,7 @@ const int kTalkback = 4;
 
 bool CReqEncodeGetWholeState::OnDeserialize(const Value& root)
 {
-    m_nState = jsonread::toInt(jsonread::member(root["params"], "state"));
+    m_nState = CheckedJson::IntOr(CheckedJson::Member(root["params"], "state"));
     return true;
 }
 
@@ -59,7 +59,7 @@ bool serialize(const tagNET_IN_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO&, Value& para
 
 bool deserialize(const Value& params, tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO& out)
 {
-    const Value& formats = jsonread::member(params, "formats");
+    const Value& formats = CheckedJson::Member(params, "formats");
     const int count = formats.isArray() ? static_cast<int>(formats.size()) : 0;
     out.nFormatNum = count > kMaxAudioEncodeFormats ? kMaxAudioEncodeFormats : count;
     for (int i = 0; i < out.nFormatNum; ++i) deserialize(formats[i], out.stuFormats[i]);
@@ -68,10 +68,10 @@ bool deserialize(const Value& params, tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODE
 
 bool deserialize(const Value& format, QXDEV_TALKDECODE_INFO& out)
 {
-    out.encodeType = compressionOf(jsonread::member(format, "Compression"));
-    out.dwSampleRate = static_cast<uint32_t>(integerOr0(jsonread::member(format, "Frequency")));
-    out.nAudioBit = integerOr0(jsonread::member(format, "Depth"));
-    out.nPacketPeriod = integerOr0(jsonread::member(format, "PacketPeriod"));
+    out.encodeType = compressionOf(CheckedJson::Member(format, "Compression"));
+    out.dwSampleRate = static_cast<uint32_t>(integerOr0(CheckedJson::Member(format, "Frequency")));
+    out.nAudioBit = integerOr0(CheckedJson::Member(format, "Depth"));
+    out.nPacketPeriod = integerOr0(CheckedJson::Member(format, "PacketPeriod"));
     return true;
 }
 

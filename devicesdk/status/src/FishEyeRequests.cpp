@@ -26,16 +26,16 @@ bool CReqDevVideoIngetFishEyeWinInfo::OnSerialize(DuzADE::Json::Value& root)
 bool CReqDevVideoIngetFishEyeWinInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    const Value& windows = member(member(root, "params"), "winInfo");
+    const Value& windows = CheckedJson::Member(CheckedJson::Member(root, "params"), "winInfo");
     if (!present(windows)) return true;
     m_stuOut.nWindowNum = listCount(windows, 8);
     for (int i = 0; i < m_stuOut.nWindowNum; ++i) {
         tagNET_FISHEYE_WINDOW_INFO& window = m_stuOut.stuWindows[i];
-        number(member(windows[i], "winID"), window.nWindowID);
-        number(member(windows[i], "focusX"), window.nFocusX);
-        number(member(windows[i], "focusY"), window.nFocusY);
-        number(member(windows[i], "hAngle"), window.nHorizontalAngle);
-        number(member(windows[i], "vAngle"), window.nVerticalAngle);
+        number(CheckedJson::Member(windows[i], "winID"), window.nWindowID);
+        number(CheckedJson::Member(windows[i], "focusX"), window.nFocusX);
+        number(CheckedJson::Member(windows[i], "focusY"), window.nFocusY);
+        number(CheckedJson::Member(windows[i], "hAngle"), window.nHorizontalAngle);
+        number(CheckedJson::Member(windows[i], "vAngle"), window.nVerticalAngle);
     }
     return true;
 }

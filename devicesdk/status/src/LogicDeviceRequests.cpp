@@ -31,7 +31,7 @@ int CReqLogicDevMngerIns::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nObject = jsonread::toUInt(root["result"]);
+    if (!root["result"].isNull()) m_nObject = CheckedJson::UIntOr(root["result"]);
     return m_nObject != 0 ? 0 : deviceError(root);
 }
 
@@ -44,7 +44,7 @@ int CReqLogicDevRelease::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nRespondType = isTrue(root["result"]) ? 1 : 0;
+    if (!root["result"].isNull()) m_nRespondType = CheckedJson::BoolOr(root["result"]) ? 1 : 0;
     return m_nRespondType == 1 ? 0 : deviceError(root);
 }
 
@@ -73,14 +73,14 @@ int CReqLogicDevAttach::Deserialize(const char* text, int len)
     if (!readReply(text, len, root)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
-        m_nRespondType = isTrue(result) ? 1 : 0;
+        m_nRespondType = CheckedJson::BoolOr(result) ? 1 : 0;
         return m_nRespondType ? 0 : (m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY));
     }
-    if (jsonread::toText(root["method"]) != "client.notifyCameraState") return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyCameraState") return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& state = root["params"]["state"];
     tagNET_CAMERA_STATE_NOTIFY notify{sizeof notify, 0, kNoState};
-    if (!state["channel"].isNull()) notify.nChannel = jsonread::toUInt(state["channel"]);
-    const std::string connection = jsonread::toText(state["connectionState"]);
+    if (!state["channel"].isNull()) notify.nChannel = CheckedJson::UIntOr(state["channel"]);
+    const std::string connection = CheckedJson::StringOrBoolText(state["connectionState"]);
     for (int i = 0; i < 3; ++i)
         if (connection == kPushStates[i]) notify.emConnectState = i;
     if (m_in.cbNotify) {
@@ -133,7 +133,7 @@ bool CReqLogicGetCameraState::OnDeserialize(const DuzADE::Json::Value& root)
         for (unsigned int i = 0; i < n; ++i) {
             const DuzADE::Json::Value& state = states[i];
             tagNET_CAMERA_STATE_INFO& to = m_out.pStates[i];
-            to.nChannel = state["channel"].isIntegral() ? jsonread::toInt(state["channel"]) : -1;
+            to.nChannel = state["channel"].isIntegral() ? CheckedJson::IntOr(state["channel"]) : -1;
             to.emConnectionState = 0;
             const DuzADE::Json::Value& connection = state["connectionState"];
             for (int s = 1; connection.isString() && s < 6; ++s)
@@ -141,7 +141,7 @@ bool CReqLogicGetCameraState::OnDeserialize(const DuzADE::Json::Value& root)
         }
         m_out.nRetCount = static_cast<int>(n);
     }
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 bool CReqLogicDeviceManagerAdd::OnSerialize(DuzADE::Json::Value& root)
@@ -158,16 +158,16 @@ bool CReqLogicDeviceManagerAdd::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqLogicDeviceManagerAdd::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     results.clear();
     const DuzADE::Json::Value& list = root["params"]["cameras"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
         tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT result{};
         result.dwSize = sizeof result;
         readText(list[i]["deviceID"], result.szDeviceID);
-        result.nChannel = jsonread::toInt(list[i]["channel"]);
-        result.nUniqueChannel = jsonread::toInt(list[i]["uniqueChannel"]);
-        result.nFailedCode = jsonread::toInt(list[i]["failedCode"]);
+        result.nChannel = CheckedJson::IntOr(list[i]["channel"]);
+        result.nUniqueChannel = CheckedJson::IntOr(list[i]["uniqueChannel"]);
+        result.nFailedCode = CheckedJson::IntOr(list[i]["failedCode"]);
         results.push_back(result);
     }
     return true;
@@ -232,14 +232,14 @@ bool ReqLogicByDeviceManagerAdd::OnSerialize(DuzADE::Json::Value& root)
 
 bool ReqLogicByDeviceManagerAdd::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     results.clear();
     readText(root["params"]["deviceID"], m_szDeviceID);
     const DuzADE::Json::Value& list = root["params"]["cameras"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
         tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT result{sizeof(tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT), 0, 0};
-        result.nUniqueChannel = jsonread::toInt(list[i]["uniqueChannel"]);
-        result.nFailedCode = jsonread::toInt(list[i]["failedCode"]);
+        result.nUniqueChannel = CheckedJson::IntOr(list[i]["uniqueChannel"]);
+        result.nFailedCode = CheckedJson::IntOr(list[i]["failedCode"]);
         results.push_back(result);
     }
     return true;

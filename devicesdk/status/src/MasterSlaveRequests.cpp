@@ -113,21 +113,21 @@ void writePoint(Value& value, const QX_POINT& point)
 QX_POINT readPoint(const Value& value)
 {
     QX_POINT point{};
-    point.nx = static_cast<int16_t>(jsonread::toInt(value[0u]));
-    point.ny = static_cast<int16_t>(jsonread::toInt(value[1u]));
+    point.nx = static_cast<int16_t>(CheckedJson::IntOr(value[0u]));
+    point.ny = static_cast<int16_t>(CheckedJson::IntOr(value[1u]));
     return point;
 }
 
 // The reply's point pairs, at most the record's 256.
 void readCalibratePoints(const Value& params, __NET_OUT_MS_GETCALIBPOINTS& out)
 {
-    const Value& groups = jsonread::member(params, "pointGroups");
+    const Value& groups = CheckedJson::Member(params, "pointGroups");
     if (!groups.isArray() || groups.size() == 0) return;
     out.nPointNum = groups.size() > kCalibratePairsMax ? kCalibratePairsMax : static_cast<int>(groups.size());
     for (int i = 0; i < out.nPointNum; ++i) {
         const Value& group = groups[static_cast<unsigned int>(i)];
-        const Value& master = jsonread::member(group, "masterPoint");
-        const Value& slave = jsonread::member(group, "slavePoint");
+        const Value& master = CheckedJson::Member(group, "masterPoint");
+        const Value& slave = CheckedJson::Member(group, "slavePoint");
         out.stuPointPairs[i].stuMasterPoint = master.isArray() ? readPoint(master) : QX_POINT{};
         out.stuPointPairs[i].stuSlavePoint = slave.isArray() ? readPoint(slave) : QX_POINT{};
     }
@@ -289,7 +289,7 @@ int CReqMasterSlave::Deserialize(const char* text, int len)
     if (!text) return 0;
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     if (!DuzADE::Json::ReadText(text, length, root)) return 0;
-    if (jsonread::has(root, "result")) m_bResult = jsonread::toBool(root["result"]);
+    if (CheckedJson::Has(root, "result")) m_bResult = jsonread::truthy(root["result"]);
     // A re-parse starts from an empty output.
     ReleaseBuffer(&m_stuOut);
     memcpy(m_stuOut.szMethod, m_szMethod, sizeof m_stuOut.szMethod);
@@ -300,11 +300,11 @@ int CReqMasterSlave::Deserialize(const char* text, int len)
     }
     AllocteBuffer(&m_stuOut);
     if (!m_stuOut.pData) return 1;
-    const Value& params = jsonread::member(root, "params");
+    const Value& params = CheckedJson::Member(root, "params");
     if (method == GetCalibratePoints) {
         readCalibratePoints(params, *static_cast<__NET_OUT_MS_GETCALIBPOINTS*>(m_stuOut.pData));
     } else {
-        const Value& slave = jsonread::member(params, "slavePoint");
+        const Value& slave = CheckedJson::Member(params, "slavePoint");
         if (!slave.isNull())
             static_cast<__NET_OUT_MS_ADDCALIBPOINT*>(m_stuOut.pData)->stuSlavePoint = readPoint(slave);
     }

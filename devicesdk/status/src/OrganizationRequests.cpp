@@ -38,14 +38,14 @@ tagQX_ORGANIZATION_NODE readNode(const DuzADE::Json::Value& from)
     node.dwSize = sizeof node;
     node.stuLogicObject.dwSize = sizeof node.stuLogicObject;
     node.stuDirectory.dwSize = sizeof node.stuDirectory;
-    node.emNodeType = jsonread::toText(from["nodeType"]) == "LogicObject" ? 0 : 1;
+    node.emNodeType = CheckedJson::StringOrBoolText(from["nodeType"]) == "LogicObject" ? 0 : 1;
     if (node.emNodeType == 0) {
         const DuzADE::Json::Value& object = from["logicObject"];
         readText(object["name"], node.stuLogicObject.szName);
         readText(object["controlID"], node.stuLogicObject.szControlID);
         readText(object["type"], node.stuLogicObject.szType);
         readText(object["ID"], node.stuLogicObject.szID);
-        node.stuLogicObject.nChannel = jsonread::toInt(object["channel"]);
+        node.stuLogicObject.nChannel = CheckedJson::IntOr(object["channel"]);
     } else {
         readText(from["directory"]["name"], node.stuDirectory.szName);
         readText(from["directory"]["controlID"], node.stuDirectory.szControlID);
@@ -71,13 +71,13 @@ bool CReqOrganizationAddNodes::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqOrganizationAddNodes::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     results.clear();
     const DuzADE::Json::Value& list = root["params"]["nodes"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
         tagQX_ORGANIZATION_ADD_NODE_RESULT result{};
         result.dwSize = sizeof result;
-        result.nResult = jsonread::toInt(list[i]["result"]);
+        result.nResult = CheckedJson::IntOr(list[i]["result"]);
         readText(list[i]["path"], result.szPath);
         results.push_back(result);
     }
@@ -113,7 +113,7 @@ bool CReqOrganizationGetNodes::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqOrganizationGetNodes::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     const DuzADE::Json::Value& list = root["params"]["nodes"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i)
         if (!list[i].isNull()) m_nodes.push_back(readNode(list[i]));

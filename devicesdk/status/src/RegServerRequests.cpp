@@ -25,13 +25,13 @@ bool CReqDevRegServer::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevRegServer::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const DuzADE::Json::Value& info = jsonread::member(jsonread::member(root, "params"), "info");
-    if (!statusjson::isTrue(root["result"]) || info.isNull()) return false;
+    const DuzADE::Json::Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "info");
+    if (!CheckedJson::BoolOr(root["result"]) || info.isNull()) return false;
     m_stuOut.nCellular = -1;
     // The device's own spelling of the member.
-    const DuzADE::Json::Value& cellular = jsonread::member(info, "Celluar");
+    const DuzADE::Json::Value& cellular = CheckedJson::Member(info, "Celluar");
     if (cellular.isInt() || cellular.isUInt()) {
-        const int value = jsonread::toInt(cellular);
+        const int value = CheckedJson::IntOr(cellular);
         if (value == 0 || value == 1) m_stuOut.nCellular = value;
     }
     return true;

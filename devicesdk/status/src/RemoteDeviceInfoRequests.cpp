@@ -59,7 +59,7 @@ int CReqGetRtspUrlInstance::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nInstance = jsonread::toUInt(root["result"]);
+    if (!root["result"].isNull()) m_nInstance = CheckedJson::UIntOr(root["result"]);
     return m_nInstance != 0 ? 0 : deviceError(root);
 }
 
@@ -74,11 +74,11 @@ int CReqGetRtspUrl::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (!root["result"].isNull()) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     const DuzADE::Json::Value& channels = root["params"]["channels"];
     if (channels.isArray()) {
         const DuzADE::Json::Value& first = channels[0u];
-        if (jsonread::has(first, "channel")) m_list.nChannel = jsonread::toInt(first["channel"]);
+        if (CheckedJson::Has(first, "channel")) m_list.nChannel = CheckedJson::IntOr(first["channel"]);
         m_list.nUrlNum = 0;
         const DuzADE::Json::Value& urls = first["URLList"];
         for (unsigned int i = 0; urls.isArray() && i < urls.size() && i < 8; ++i) {
@@ -106,7 +106,7 @@ int CReqGetRtspUrlDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    if (!root["result"].isNull()) m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     return m_nRespondType == 1 ? 0 : deviceError(root);
 }
 

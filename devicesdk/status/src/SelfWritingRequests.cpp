@@ -46,8 +46,6 @@ uint32_t readUInt(const DuzADE::Json::Value& v)
 
 bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isIntegral() && readUInt(v) != 0; }
 
-std::string readText(const DuzADE::Json::Value& v) { return v.isString() ? CheckedJson::TextOr(v) : std::string(); }
-
 void copyText(char* out, size_t capacity, const std::string& text)
 {
     const size_t n = text.size() < capacity - 1 ? text.size() : capacity - 1;
@@ -93,7 +91,7 @@ int CReqControlWifiConnectByWps::Deserialize(const char* text, int)
     return readResultReply(text, true, [this](const DuzADE::Json::Value& params) {
         const DuzADE::Json::Value& pin = params["info"]["WLanPin"];
         if (m_pRecord && !pin.isNull())
-            copyText(m_pRecord->stuOut.szWLanPin, sizeof m_pRecord->stuOut.szWLanPin, readText(pin));
+            copyText(m_pRecord->stuOut.szWLanPin, sizeof m_pRecord->stuOut.szWLanPin, CheckedJson::StringOrBoolText(pin));
     });
 }
 
@@ -115,13 +113,13 @@ int CReqEncodePlan::Deserialize(const char* text, int)
 {
     return readResultReply(text, m_pOut != nullptr, [this](const DuzADE::Json::Value& params) {
         if (!params["BitRate"].isNull()) m_pOut->nBitRate = readUInt(params["BitRate"]);
-        if (!params["Resolution"].isNull()) m_pOut->emResolution = UtilParseResolution(readText(params["Resolution"]).c_str());
+        if (!params["Resolution"].isNull()) m_pOut->emResolution = UtilParseResolution(CheckedJson::StringOrBoolText(params["Resolution"]).c_str());
         const DuzADE::Json::Value& types = params["ResolutionTypes"];
         if (!types.isArray()) return;
         const int count = types.size() > 64 ? 64 : static_cast<int>(types.size());
         m_pOut->nResolutionTypeNum = count;
         for (int i = 0; i < count; ++i) {
-            m_pOut->emResolutionTypes[i] = UtilParseResolution(readText(types.subscript(i)).c_str());
+            m_pOut->emResolutionTypes[i] = UtilParseResolution(CheckedJson::StringOrBoolText(types.subscript(i)).c_str());
         }
     });
 }

@@ -34,11 +34,11 @@ bool CReqSequencePowerSwitch::OnSerialize(Value& root)
 
 bool CReqSequencePowerGetCaps::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     const Value& caps = root["params"]["caps"];
     if (!caps.isNull()) {
         m_stuCaps.dwSize = sizeof m_stuCaps;
-        m_stuCaps.nChannelNum = jsonread::toInt(caps["channelNum"]);
+        m_stuCaps.nChannelNum = CheckedJson::IntOr(caps["channelNum"]);
     }
     return true;
 }

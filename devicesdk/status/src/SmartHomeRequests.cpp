@@ -30,7 +30,7 @@ bool CReqSmartHomeGetDeviceList::OnSerialize(Value& root)
 
 bool CReqSmartHomeGetDeviceList::OnDeserialize(const Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_devices.clear();
     const Value& devices = root["params"]["Devices"];
     if (!devices.isObject()) return true;

@@ -58,16 +58,16 @@ bool CReqGetSmartLockRegisterInfo::OnDeserialize(const Value& root)
 {
     const Value& params = root["params"];
     if (params.isNull()) return false;
-    m_stuOut.nTotal = jsonread::toInt(jsonread::member(params, "total"));
-    const Value& records = jsonread::member(params, "RegisterInfo");
+    m_stuOut.nTotal = CheckedJson::IntOr(CheckedJson::Member(params, "total"));
+    const Value& records = CheckedJson::Member(params, "RegisterInfo");
     const int count = records.isArray() ? static_cast<int>(records.size()) : 0;
     m_stuOut.nReturnNum = count > kSmartLockRecordsMax ? kSmartLockRecordsMax : count;
     for (int i = 0; i < m_stuOut.nReturnNum; ++i) {
         tagNET_SMART_LOCK_REGISTER_INFO& record = m_stuOut.stuRegisterInfo[i];
-        const unsigned int type = jsonread::toUInt(jsonread::member(records[i], "Type"));
+        const unsigned int type = CheckedJson::UIntOr(CheckedJson::Member(records[i], "Type"));
         record.emType = type >= 1 && type <= 3 ? static_cast<int>(type) : 0;
-        statusjson::readText(jsonread::member(records[i], "UserID"), record.szUserID);
-        statusjson::readText(jsonread::member(records[i], "Name"), record.szName);
+        statusjson::readText(CheckedJson::Member(records[i], "UserID"), record.szUserID);
+        statusjson::readText(CheckedJson::Member(records[i], "Name"), record.szName);
     }
     return true;
 }

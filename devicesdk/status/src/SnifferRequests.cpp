@@ -43,8 +43,8 @@ bool CReqStartSniffer::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStartSniffer::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
-    m_nSnifferID = jsonread::toUInt(root["params"]["networkSnifferID"]);
+    if (!CheckedJson::BoolOr(root["result"])) return false;
+    m_nSnifferID = CheckedJson::UIntOr(root["params"]["networkSnifferID"]);
     return m_nSnifferID != 0;
 }
 
@@ -62,11 +62,11 @@ bool CReqGetSnifferInfo::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqGetSnifferInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!isTrue(root["result"])) return false;
+    if (!CheckedJson::BoolOr(root["result"])) return false;
     m_sniffers.clear();
     const DuzADE::Json::Value& infos = root["params"]["snifferInfos"];
     for (unsigned int i = 0; infos.isArray() && i < infos.size(); ++i)
-        m_sniffers.push_back({sizeof(tagQX_SNIFFER_INFO), jsonread::toUInt(infos[i]["NetworkSnifferID"])});
+        m_sniffers.push_back({sizeof(tagQX_SNIFFER_INFO), CheckedJson::UIntOr(infos[i]["NetworkSnifferID"])});
     return true;
 }
 

@@ -62,10 +62,10 @@ bool CReqStartChannel::OnDeserialize(const DuzADE::Json::Value& root)
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& formats = params["formats"];
-    m_out.nToken = jsonread::toInt(params["token"]);
-    m_out.nFrequency = jsonread::toInt(formats["Frequency"]);
-    m_out.nDepth = jsonread::toInt(formats["Depth"]);
-    m_out.emCompression = SpeakCompressionIndex(jsonread::toText(formats["Compression"]));
+    m_out.nToken = CheckedJson::IntOr(params["token"]);
+    m_out.nFrequency = CheckedJson::IntOr(formats["Frequency"]);
+    m_out.nDepth = CheckedJson::IntOr(formats["Depth"]);
+    m_out.emCompression = SpeakCompressionIndex(CheckedJson::StringOrBoolText(formats["Compression"]));
     return true;
 }
 
@@ -102,7 +102,7 @@ bool CReqSpeakPlayStatus::OnDeserialize(const DuzADE::Json::Value& root)
         copyText(m_szStatus, CheckedJson::TextPtr(status));
     else
         m_szStatus[0] = '\0';
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 void CReqSpeakStartPlay::SetRequestInfo(const tagReqPublicParam& param, const char* path)

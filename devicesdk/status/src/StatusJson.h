@@ -1,5 +1,4 @@
-// Reading and writing the fixed-width texts of the status records, and the
-// one "result" test the replies share.
+// Reading and writing the fixed-width texts of the status records.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +10,6 @@
 #include "CheckedJson.h"
 
 namespace statusjson {
-
-inline bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && CheckedJson::BoolOr(value); }
 
 // At most the width less one, terminated; anything but a text gives "".
 template <size_t N>

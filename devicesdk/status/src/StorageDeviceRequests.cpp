@@ -93,22 +93,22 @@ CReqGetHarddiskTemperature::CReqGetHarddiskTemperature()
 bool CReqGetHarddiskTemperature::OnDeserialize(const DuzADE::Json::Value& root)
 {
     // Without its record nothing can be written: the reply fails.
-    if (!m_out || !jsonread::toBool(root["result"]) || !root["result"].isBool()) return false;
+    if (!m_out || !jsonread::truthy(root["result"]) || !root["result"].isBool()) return false;
     const DuzADE::Json::Value& values = root["params"]["values"];
     if (values.isNull()) return false;
     if (values.isArray() && values.size() == 0) return true;
     for (unsigned int i = 0; values.isArray() && i < values.size(); ++i) {
         const DuzADE::Json::Value& value = values[i];
-        if (jsonread::toInt(value["ID"]) != static_cast<int>(kSmartTemperature)) continue;
+        if (CheckedJson::IntOr(value["ID"]) != static_cast<int>(kSmartTemperature)) continue;
         tagNET_OUT_HDD_TEMPERATURE& out = *m_out;
         readText(value["Name"], out.szName);
         readText(value["Raw"], out.szRaw);
-        out.nID = jsonread::toInt(value["ID"]);
-        out.nCurrent = jsonread::toInt(value["Current"]);
-        out.nWorst = jsonread::toInt(value["Worst"]);
-        out.nThreshold = jsonread::toInt(value["Threshold"]);
-        out.nPredict = jsonread::toInt(value["Predict"]);
-        out.nSync = jsonread::toInt(value["Sync"]);
+        out.nID = CheckedJson::IntOr(value["ID"]);
+        out.nCurrent = CheckedJson::IntOr(value["Current"]);
+        out.nWorst = CheckedJson::IntOr(value["Worst"]);
+        out.nThreshold = CheckedJson::IntOr(value["Threshold"]);
+        out.nPredict = CheckedJson::IntOr(value["Predict"]);
+        out.nSync = CheckedJson::IntOr(value["Sync"]);
         return true;
     }
     return false;

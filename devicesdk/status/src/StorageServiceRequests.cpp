@@ -37,7 +37,7 @@ int CReqStorageMgrInstance::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) m_nObject = jsonread::toUInt(result);
+    if (!result.isNull()) m_nObject = CheckedJson::UIntOr(result);
     return m_nObject != 0 ? 0 : deviceError(root);
 }
 
@@ -51,7 +51,7 @@ int CReqStorageMgrRelease::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& result = root["result"];
-    if (isTrue(result)) {
+    if (CheckedJson::BoolOr(result)) {
         m_nRespondType = 1;
         return 0;
     }
@@ -81,11 +81,11 @@ int CReqStorageMgrAttachFileState::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         // The device's error object is not consulted here.
-        if (!isTrue(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        if (!CheckedJson::BoolOr(result)) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         m_nRespondType = 1;
         return m_nLastError;
     }
-    if (jsonread::toText(root["method"]) != "client.notifyAddFileInfoState")
+    if (CheckedJson::StringOrBoolText(root["method"]) != "client.notifyAddFileInfoState")
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& files = root["params"]["files"];
     if (!files.isArray()) return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
@@ -108,7 +108,7 @@ int CReqStorageTargetList::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_targets.clear();
-    if (!isTrue(root["result"])) return deviceError(root);
+    if (!CheckedJson::BoolOr(root["result"])) return deviceError(root);
     const DuzADE::Json::Value& targets = root["params"]["targets"];
     for (unsigned int i = 0; targets.isArray() && i < targets.size(); ++i) {
         const DuzADE::Json::Value& entry = targets[i];
@@ -117,16 +117,16 @@ int CReqStorageTargetList::Deserialize(const char* text, int len)
         readText(entry["Name"], target.szName);
         readText(entry["Address"], target.szAddress);
         if (m_bAll) {
-            target.nPort = static_cast<int>(jsonread::toUInt(entry["Port"]));
+            target.nPort = static_cast<int>(CheckedJson::UIntOr(entry["Port"]));
             readText(entry["UserName"], target.szUser);
-            const std::string status = jsonread::toText(entry["Status"]);
+            const std::string status = CheckedJson::StringOrBoolText(entry["Status"]);
             for (int s = 1; s < 7; ++s)
                 if (status == kTargetStates[s]) {
                     target.nStatus = s;
                     break;
                 }
         } else {
-            target.nPort = jsonread::toInt(entry["Port"]);
+            target.nPort = CheckedJson::IntOr(entry["Port"]);
         }
         m_targets.push_back(target);
     }

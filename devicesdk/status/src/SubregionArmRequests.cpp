@@ -18,7 +18,7 @@ void readBlockers(const Value& list, int& count, int (&entries)[256])
 {
     if (!list.isArray()) return;
     count = static_cast<int>(std::min<Value::ArrayIndex>(list.size(), 256));
-    for (int i = 0; i < count; ++i) entries[i] = jsonread::toInt(list[static_cast<Value::ArrayIndex>(i)]);
+    for (int i = 0; i < count; ++i) entries[i] = CheckedJson::IntOr(list[static_cast<Value::ArrayIndex>(i)]);
 }
 
 } // namespace
@@ -50,12 +50,12 @@ bool CReqSetSubsystemArmMode::OnDeserialize(const Value& root)
     const Value& detail = root["params"]["detail"];
     readBlockers(detail["AlarmSource"], m_stuOut.nSourceCount, m_stuOut.anSource);
     readBlockers(detail["AlarmLink"], m_stuOut.nLinkCount, m_stuOut.anLink);
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 bool CReqSetArmModeDestroy::OnDeserialize(const Value& root)
 {
-    const bool result = jsonread::toBool(root["result"]);
+    const bool result = jsonread::truthy(root["result"]);
     m_nRespondType = result ? 1 : 0;
     return result;
 }

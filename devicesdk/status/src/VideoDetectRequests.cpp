@@ -22,8 +22,6 @@ int valueOf(const std::string& text, const char* const (&table)[T])
     return 0;
 }
 
-uint32_t unsignedOf(const Value& value) { return jsonread::toUInt(value); }
-
 } // namespace
 
 CReqDevVideoDetect::CReqDevVideoDetect() : IREQ("devVideoDetect.getCaps") { m_stuCaps.dwSize = sizeof m_stuCaps; }
@@ -35,34 +33,34 @@ int CReqDevVideoDetect::String2BlindEnum(const std::string& text) { return value
 bool CReqDevVideoDetect::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    const Value& caps = member(member(root, "params"), "caps");
+    const Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     tagNET_OUT_VIDEO_DETECT_CAPS& c = m_stuCaps;
-    c.bSupportBlind = jsonread::toInt(member(caps, "SupportBlind"));
-    c.bSupportLoss = jsonread::toInt(member(caps, "SupportLoss"));
-    c.bSupportMotion = jsonread::toInt(member(caps, "SupportMotion"));
-    c.nMotionResult = jsonread::toInt(member(caps, "MotionResult"));
-    c.nMotionColumns = unsignedOf(member(caps, "MotionColumns"));
-    c.nMotionRows = unsignedOf(member(caps, "MotionRows"));
-    c.nMotionDetectWindow = unsignedOf(member(caps, "MotionDetectWindow"));
-    c.nBlindColumns = unsignedOf(member(caps, "BlindColumns"));
-    c.nBlindRows = unsignedOf(member(caps, "BlindRows"));
-    c.nBlindDetectWindow = unsignedOf(member(caps, "BlindDetectWindow"));
-    c.nPositionDetect = jsonread::toInt(member(caps, "PositionDetect"));
-    const Value& versions = member(caps, "DetectVersion");
+    c.bSupportBlind = CheckedJson::IntOr(CheckedJson::Member(caps, "SupportBlind"));
+    c.bSupportLoss = CheckedJson::IntOr(CheckedJson::Member(caps, "SupportLoss"));
+    c.bSupportMotion = CheckedJson::IntOr(CheckedJson::Member(caps, "SupportMotion"));
+    c.nMotionResult = CheckedJson::IntOr(CheckedJson::Member(caps, "MotionResult"));
+    c.nMotionColumns = CheckedJson::UIntOr(CheckedJson::Member(caps, "MotionColumns"));
+    c.nMotionRows = CheckedJson::UIntOr(CheckedJson::Member(caps, "MotionRows"));
+    c.nMotionDetectWindow = CheckedJson::UIntOr(CheckedJson::Member(caps, "MotionDetectWindow"));
+    c.nBlindColumns = CheckedJson::UIntOr(CheckedJson::Member(caps, "BlindColumns"));
+    c.nBlindRows = CheckedJson::UIntOr(CheckedJson::Member(caps, "BlindRows"));
+    c.nBlindDetectWindow = CheckedJson::UIntOr(CheckedJson::Member(caps, "BlindDetectWindow"));
+    c.nPositionDetect = CheckedJson::IntOr(CheckedJson::Member(caps, "PositionDetect"));
+    const Value& versions = CheckedJson::Member(caps, "DetectVersion");
     c.nDetectVersionNum = listCount(versions, 64);
-    for (int i = 0; i < c.nDetectVersionNum; ++i) c.emDetectVersion[i] = String2DetectEnum(jsonread::toText(versions[i]));
-    const Value& blind = member(caps, "BlindDetectVersion");
+    for (int i = 0; i < c.nDetectVersionNum; ++i) c.emDetectVersion[i] = String2DetectEnum(CheckedJson::StringOrBoolText(versions[i]));
+    const Value& blind = CheckedJson::Member(caps, "BlindDetectVersion");
     c.nBlindDetectVersionNum = listCount(blind, 64);
     for (int i = 0; i < c.nBlindDetectVersionNum; ++i)
-        c.emBlindDetectVersion[i] = String2BlindEnum(jsonread::toText(blind[i]));
+        c.emBlindDetectVersion[i] = String2BlindEnum(CheckedJson::StringOrBoolText(blind[i]));
     // Devices that do not say are taken to allow it.
-    const Value& preset = member(caps, "MotionLinkPtzPreset");
-    c.nMotionLinkPtzPreset = preset.isInt() || preset.isUInt() ? jsonread::toInt(preset) : 1;
-    c.nMotionLinkPtzTour = jsonread::toInt(member(caps, "MotionLinkPtzTour"));
-    c.nMotionLinkPtzPattern = jsonread::toInt(member(caps, "MotionLinkPtzPattern"));
-    c.nUnFocusDetect = unsignedOf(member(caps, "UnFocusDetect"));
-    c.nAlarmDetect = unsignedOf(member(caps, "AlarmDetect"));
-    c.nSupportMovedDetect = jsonread::toInt(member(caps, "SupportMovedDetect"));
+    const Value& preset = CheckedJson::Member(caps, "MotionLinkPtzPreset");
+    c.nMotionLinkPtzPreset = preset.isInt() || preset.isUInt() ? CheckedJson::IntOr(preset) : 1;
+    c.nMotionLinkPtzTour = CheckedJson::IntOr(CheckedJson::Member(caps, "MotionLinkPtzTour"));
+    c.nMotionLinkPtzPattern = CheckedJson::IntOr(CheckedJson::Member(caps, "MotionLinkPtzPattern"));
+    c.nUnFocusDetect = CheckedJson::UIntOr(CheckedJson::Member(caps, "UnFocusDetect"));
+    c.nAlarmDetect = CheckedJson::UIntOr(CheckedJson::Member(caps, "AlarmDetect"));
+    c.nSupportMovedDetect = CheckedJson::IntOr(CheckedJson::Member(caps, "SupportMovedDetect"));
     return true;
 }
 

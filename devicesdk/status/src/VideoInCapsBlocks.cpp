@@ -32,8 +32,8 @@ const char* const kColorStyles[] = {"", "Gentle", "Standard", "Flamboyant"};
 void realRange(const Value& value, float& low, float& high)
 {
     if (!present(value)) return;
-    low = jsonread::toFloat(entry(value, 0));
-    high = jsonread::toFloat(entry(value, 1));
+    low = CheckedJson::FloatOr(entry(value, 0));
+    high = CheckedJson::FloatOr(entry(value, 1));
 }
 
 } // namespace
@@ -41,143 +41,143 @@ void realRange(const Value& value, float& low, float& high)
 void CReqDevVideoInGetCapsEx::ParseVideoInExposure(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_EXPOSURE_CAPS& b = m_stuExposure;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kExposureModes, 9);
-    const Value& antiFlicker = member(caps, "AntiFlicker");
-    flag(member(antiFlicker, "Support"), b.bAntiFlickerSupport);
-    textList(member(antiFlicker, "SupportList"), b.nAntiFlickerNum, b.emAntiFlicker, kAntiFlicker, 3);
-    range(member(caps, "Compensation"), b.nCompensationMin, b.nCompensationMax);
-    flag(member(caps, "SupportGainUpperLimit"), b.bSupportGainUpperLimit);
-    range(member(caps, "Gain"), b.nGainMin, b.nGainMax);
-    flag(member(caps, "SupportSlowAutoExposure"), b.bSupportSlowAutoExposure);
-    range(member(caps, "SlowAutoExposure"), b.nSlowAutoExposureMin, b.nSlowAutoExposureMax);
-    flag(member(caps, "SlowShutter"), b.bSlowShutter);
-    realRange(member(caps, "Value1"), b.fValue1Min, b.fValue1Max);
-    realRange(member(caps, "Value2"), b.fValue2Min, b.fValue2Max);
-    const Value& speed = member(caps, "Speed");
-    numberList(member(speed, "Manual"), b.stuSpeed.nManualNum, b.stuSpeed.anManual);
-    numberList(member(speed, "Manual50Hz"), b.stuSpeed.nManual50HzNum, b.stuSpeed.anManual50Hz);
-    numberList(member(speed, "Manual60Hz"), b.stuSpeed.nManual60HzNum, b.stuSpeed.anManual60Hz);
-    numberList(member(speed, "ShutterPAL"), b.stuSpeed.nShutterPALNum, b.stuSpeed.anShutterPAL);
-    numberList(member(speed, "ShutterNTSC"), b.stuSpeed.nShutterNTSCNum, b.stuSpeed.anShutterNTSC);
-    const Value& slow = member(caps, "SlowSpeed");
-    numberList(member(slow, "Pal"), b.stuSlowSpeed.nPalNum, b.stuSlowSpeed.anPal);
-    numberList(member(slow, "Ntsc"), b.stuSlowSpeed.nNtscNum, b.stuSlowSpeed.anNtsc);
-    flag(member(caps, "IrisAuto"), b.bIrisAuto);
-    range(member(caps, "Iris"), b.nIrisMin, b.nIrisMax);
-    flag(member(caps, "SupportIrisRange"), b.bSupportIrisRange);
-    flag(member(caps, "DoubleExposure"), b.bDoubleExposure);
-    flag(member(caps, "RecoveryTime"), b.bRecoveryTime);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, kExposureModes, 9);
+    const Value& antiFlicker = CheckedJson::Member(caps, "AntiFlicker");
+    flag(CheckedJson::Member(antiFlicker, "Support"), b.bAntiFlickerSupport);
+    textList(CheckedJson::Member(antiFlicker, "SupportList"), b.nAntiFlickerNum, b.emAntiFlicker, kAntiFlicker, 3);
+    range(CheckedJson::Member(caps, "Compensation"), b.nCompensationMin, b.nCompensationMax);
+    flag(CheckedJson::Member(caps, "SupportGainUpperLimit"), b.bSupportGainUpperLimit);
+    range(CheckedJson::Member(caps, "Gain"), b.nGainMin, b.nGainMax);
+    flag(CheckedJson::Member(caps, "SupportSlowAutoExposure"), b.bSupportSlowAutoExposure);
+    range(CheckedJson::Member(caps, "SlowAutoExposure"), b.nSlowAutoExposureMin, b.nSlowAutoExposureMax);
+    flag(CheckedJson::Member(caps, "SlowShutter"), b.bSlowShutter);
+    realRange(CheckedJson::Member(caps, "Value1"), b.fValue1Min, b.fValue1Max);
+    realRange(CheckedJson::Member(caps, "Value2"), b.fValue2Min, b.fValue2Max);
+    const Value& speed = CheckedJson::Member(caps, "Speed");
+    numberList(CheckedJson::Member(speed, "Manual"), b.stuSpeed.nManualNum, b.stuSpeed.anManual);
+    numberList(CheckedJson::Member(speed, "Manual50Hz"), b.stuSpeed.nManual50HzNum, b.stuSpeed.anManual50Hz);
+    numberList(CheckedJson::Member(speed, "Manual60Hz"), b.stuSpeed.nManual60HzNum, b.stuSpeed.anManual60Hz);
+    numberList(CheckedJson::Member(speed, "ShutterPAL"), b.stuSpeed.nShutterPALNum, b.stuSpeed.anShutterPAL);
+    numberList(CheckedJson::Member(speed, "ShutterNTSC"), b.stuSpeed.nShutterNTSCNum, b.stuSpeed.anShutterNTSC);
+    const Value& slow = CheckedJson::Member(caps, "SlowSpeed");
+    numberList(CheckedJson::Member(slow, "Pal"), b.stuSlowSpeed.nPalNum, b.stuSlowSpeed.anPal);
+    numberList(CheckedJson::Member(slow, "Ntsc"), b.stuSlowSpeed.nNtscNum, b.stuSlowSpeed.anNtsc);
+    flag(CheckedJson::Member(caps, "IrisAuto"), b.bIrisAuto);
+    range(CheckedJson::Member(caps, "Iris"), b.nIrisMin, b.nIrisMax);
+    flag(CheckedJson::Member(caps, "SupportIrisRange"), b.bSupportIrisRange);
+    flag(CheckedJson::Member(caps, "DoubleExposure"), b.bDoubleExposure);
+    flag(CheckedJson::Member(caps, "RecoveryTime"), b.bRecoveryTime);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInDenoise(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_DENOISE_CAPS& b = m_stuDenoise;
-    flag(member(caps, "Support"), b.bSupport);
-    const Value& two = member(caps, "2D");
-    if (present(member(two, "Support"))) {
-        flag(member(two, "Support"), b.stu2D.bSupport);
-        range(member(two, "LevelRange"), b.stu2D.nLevelMin, b.stu2D.nLevelMax);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    const Value& two = CheckedJson::Member(caps, "2D");
+    if (present(CheckedJson::Member(two, "Support"))) {
+        flag(CheckedJson::Member(two, "Support"), b.stu2D.bSupport);
+        range(CheckedJson::Member(two, "LevelRange"), b.stu2D.nLevelMin, b.stu2D.nLevelMax);
     }
-    number(member(two, "MaxRAWLevel"), b.stu2D.nMaxRAWLevel);
-    const Value& three = member(caps, "3D");
-    flag(member(three, "Support"), b.stu3D.bSupport);
-    textList(member(three, "SupportTypes"), b.stu3D.nSupportTypeNum, b.stu3D.emSupportTypes, kDenoiseTypes);
-    range(member(three, "LevelRange"), b.stu3D.nLevelMin, b.stu3D.nLevelMax);
-    range(member(member(three, "3DAutoType"), "AutoLevel"), b.stu3D.nAutoLevelMin, b.stu3D.nAutoLevelMax);
-    const Value& groups = member(three, "DenoiseGroup");
+    number(CheckedJson::Member(two, "MaxRAWLevel"), b.stu2D.nMaxRAWLevel);
+    const Value& three = CheckedJson::Member(caps, "3D");
+    flag(CheckedJson::Member(three, "Support"), b.stu3D.bSupport);
+    textList(CheckedJson::Member(three, "SupportTypes"), b.stu3D.nSupportTypeNum, b.stu3D.emSupportTypes, kDenoiseTypes);
+    range(CheckedJson::Member(three, "LevelRange"), b.stu3D.nLevelMin, b.stu3D.nLevelMax);
+    range(CheckedJson::Member(CheckedJson::Member(three, "3DAutoType"), "AutoLevel"), b.stu3D.nAutoLevelMin, b.stu3D.nAutoLevelMax);
+    const Value& groups = CheckedJson::Member(three, "DenoiseGroup");
     if (present(groups)) {
         b.stu3D.nDenoiseGroupNum = listCount(groups, 2);
         for (int i = 0; i < b.stu3D.nDenoiseGroupNum; ++i)
             numberList(groups[i], b.stu3D.stuDenoiseGroup[i].nValueNum, b.stu3D.stuDenoiseGroup[i].anValue);
     }
-    number(member(three, "DenoiseScheme"), b.stu3D.nDenoiseScheme);
-    const Value& algorithm = member(caps, "DenoiseAlgorithm1");
+    number(CheckedJson::Member(three, "DenoiseScheme"), b.stu3D.nDenoiseScheme);
+    const Value& algorithm = CheckedJson::Member(caps, "DenoiseAlgorithm1");
     if (!present(algorithm)) return;
-    flag(member(algorithm, "Support"), b.bAlgorithm1Support);
-    range(member(algorithm, "TnfLevelRange"), b.nTnfLevelMin, b.nTnfLevelMax);
-    range(member(algorithm, "SnfLevelRange"), b.nSnfLevelMin, b.nSnfLevelMax);
-    textList(member(algorithm, "SupportTypes"), b.nAlgorithm1TypeNum, b.emAlgorithm1Types, kDenoiseTypes);
+    flag(CheckedJson::Member(algorithm, "Support"), b.bAlgorithm1Support);
+    range(CheckedJson::Member(algorithm, "TnfLevelRange"), b.nTnfLevelMin, b.nTnfLevelMax);
+    range(CheckedJson::Member(algorithm, "SnfLevelRange"), b.nSnfLevelMin, b.nSnfLevelMax);
+    textList(CheckedJson::Member(algorithm, "SupportTypes"), b.nAlgorithm1TypeNum, b.emAlgorithm1Types, kDenoiseTypes);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInBacklight(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_BACKLIGHT_CAPS& b = m_stuBacklight;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kBacklightModes);
-    textList(member(caps, "BacklightMode"), b.nBacklightModeNum, b.emBacklightMode, kBacklightRegions);
-    number(member(caps, "WideDynamicRange"), b.nWideDynamicRange);
-    textList(member(caps, "SSAIntensity"), b.nSSAIntensityNum, b.emSSAIntensity, kSsaIntensity);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, kBacklightModes);
+    textList(CheckedJson::Member(caps, "BacklightMode"), b.nBacklightModeNum, b.emBacklightMode, kBacklightRegions);
+    number(CheckedJson::Member(caps, "WideDynamicRange"), b.nWideDynamicRange);
+    textList(CheckedJson::Member(caps, "SSAIntensity"), b.nSSAIntensityNum, b.emSSAIntensity, kSsaIntensity);
     int glareCount = 0;
-    textList(member(caps, "GlareInhibition"), glareCount, b.emGlareInhibition, kGlareInhibition);
+    textList(CheckedJson::Member(caps, "GlareInhibition"), glareCount, b.emGlareInhibition, kGlareInhibition);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInWhiteBalance(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_WHITEBALANCE_CAPS& b = m_stuWhiteBalance;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, videoin::kWhiteBalanceModes);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, videoin::kWhiteBalanceModes);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInDayNight(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_DAYNIGHT_CAPS& b = m_stuDayNight;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Type"), b.nTypeNum, b.emTypes, kDayNightTypes);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kDayNightModes);
-    range(member(caps, "SensitivityRange"), b.nSensitivityMin, b.nSensitivityMax);
-    range(member(caps, "DelayRange"), b.nDelayMin, b.nDelayMax);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Type"), b.nTypeNum, b.emTypes, kDayNightTypes);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, kDayNightModes);
+    range(CheckedJson::Member(caps, "SensitivityRange"), b.nSensitivityMin, b.nSensitivityMax);
+    range(CheckedJson::Member(caps, "DelayRange"), b.nDelayMin, b.nDelayMax);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInZoom(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_ZOOM_CAPS& b = m_stuZoom;
-    flag(member(caps, "Support"), b.bSupport);
-    range(member(caps, "SpeedRange"), b.nSpeedMin, b.nSpeedMax);
-    flag(member(caps, "DigitalZoomSupport"), b.bDigitalZoomSupport);
-    range(member(caps, "ZoomLimitRange"), b.nZoomLimitMin, b.nZoomLimitMax);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    range(CheckedJson::Member(caps, "SpeedRange"), b.nSpeedMin, b.nSpeedMax);
+    flag(CheckedJson::Member(caps, "DigitalZoomSupport"), b.bDigitalZoomSupport);
+    range(CheckedJson::Member(caps, "ZoomLimitRange"), b.nZoomLimitMin, b.nZoomLimitMax);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInFocus(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_FOCUS_CAPS& b = m_stuFocus;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kFocusModes);
-    textList(member(caps, "FocusLimitSelectMode"), b.nLimitModeNum, b.emLimitModes, kFocusLimitModes);
-    flag(member(caps, "SupportFocusRegion"), b.bSupportFocusRegion);
-    flag(member(caps, "Sensitivity"), b.bSensitivity);
-    flag(member(caps, "IRCorrection"), b.bIRCorrection);
-    flag(member(caps, "FocusLimit"), b.bFocusLimit);
-    textList(member(caps, "Focus"), b.nFocusTypeNum, b.emFocusTypes, kFocusTypes);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, kFocusModes);
+    textList(CheckedJson::Member(caps, "FocusLimitSelectMode"), b.nLimitModeNum, b.emLimitModes, kFocusLimitModes);
+    flag(CheckedJson::Member(caps, "SupportFocusRegion"), b.bSupportFocusRegion);
+    flag(CheckedJson::Member(caps, "Sensitivity"), b.bSensitivity);
+    flag(CheckedJson::Member(caps, "IRCorrection"), b.bIRCorrection);
+    flag(CheckedJson::Member(caps, "FocusLimit"), b.bFocusLimit);
+    textList(CheckedJson::Member(caps, "Focus"), b.nFocusTypeNum, b.emFocusTypes, kFocusTypes);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInSharpness(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_SHARPNESS_CAPS& b = m_stuSharpness;
-    flag(member(caps, "Support"), b.bSupport);
-    textList(member(caps, "Modes"), b.nModeNum, b.emModes, kSharpnessModes);
-    range(member(caps, "Sharpness"), b.nSharpnessMin, b.nSharpnessMax);
-    const Value& restrain = member(caps, "Restrain");
-    flag(member(restrain, "Support"), b.bRestrainSupport);
-    range(member(restrain, "Level"), b.nRestrainLevelMin, b.nRestrainLevelMax);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    textList(CheckedJson::Member(caps, "Modes"), b.nModeNum, b.emModes, kSharpnessModes);
+    range(CheckedJson::Member(caps, "Sharpness"), b.nSharpnessMin, b.nSharpnessMax);
+    const Value& restrain = CheckedJson::Member(caps, "Restrain");
+    flag(CheckedJson::Member(restrain, "Support"), b.bRestrainSupport);
+    range(CheckedJson::Member(restrain, "Level"), b.nRestrainLevelMin, b.nRestrainLevelMax);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInColor(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_COLOR_CAPS& b = m_stuColor;
-    flag(member(caps, "Support"), b.bSupport);
-    flag(member(caps, "Brightness"), b.bBrightness);
-    flag(member(caps, "Contrast"), b.bContrast);
-    flag(member(caps, "Saturation"), b.bSaturation);
-    flag(member(caps, "Hue"), b.bHue);
-    flag(member(caps, "Gamma"), b.bGamma);
-    flag(member(caps, "ChromaSuppress"), b.bChromaSuppress);
-    const Value& style = member(caps, "Style");
-    flag(member(style, "Support"), b.stuStyle.bSupport);
-    textList(member(style, "SupportList"), b.stuStyle.nSupportListNum, b.stuStyle.emSupportList, kColorStyles);
-    const Value& gray = member(caps, "GrayScale");
-    flag(member(gray, "Support"), b.stuGrayScale.bSupport);
-    const Value& values = member(gray, "Value");
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    flag(CheckedJson::Member(caps, "Brightness"), b.bBrightness);
+    flag(CheckedJson::Member(caps, "Contrast"), b.bContrast);
+    flag(CheckedJson::Member(caps, "Saturation"), b.bSaturation);
+    flag(CheckedJson::Member(caps, "Hue"), b.bHue);
+    flag(CheckedJson::Member(caps, "Gamma"), b.bGamma);
+    flag(CheckedJson::Member(caps, "ChromaSuppress"), b.bChromaSuppress);
+    const Value& style = CheckedJson::Member(caps, "Style");
+    flag(CheckedJson::Member(style, "Support"), b.stuStyle.bSupport);
+    textList(CheckedJson::Member(style, "SupportList"), b.stuStyle.nSupportListNum, b.stuStyle.emSupportList, kColorStyles);
+    const Value& gray = CheckedJson::Member(caps, "GrayScale");
+    flag(CheckedJson::Member(gray, "Support"), b.stuGrayScale.bSupport);
+    const Value& values = CheckedJson::Member(gray, "Value");
     if (!present(values)) return;
     b.stuGrayScale.nValueNum = listCount(values, 8);
     for (int i = 0; i < b.stuGrayScale.nValueNum; ++i)

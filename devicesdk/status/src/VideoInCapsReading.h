@@ -13,7 +13,6 @@
 namespace vicaps {
 
 using Value = DuzADE::Json::Value;
-using jsonread::member;
 
 // The electronic PTZ command names; a command's value is its position.
 extern const char* const kFishEyeEPtzCommands[12];
@@ -28,26 +27,26 @@ inline const Value& entry(const Value& list, unsigned int index)
 
 inline void flag(const Value& value, int& field)
 {
-    if (present(value)) field = jsonread::toBool(value) ? 1 : 0;
+    if (present(value)) field = jsonread::truthy(value) ? 1 : 0;
 }
 
 inline void number(const Value& value, int& field)
 {
-    if (present(value)) field = jsonread::toInt(value);
+    if (present(value)) field = CheckedJson::IntOr(value);
 }
 
 inline void range(const Value& value, int& low, int& high)
 {
     if (!present(value)) return;
-    low = jsonread::toInt(entry(value, 0));
-    high = jsonread::toInt(entry(value, 1));
+    low = CheckedJson::IntOr(entry(value, 0));
+    high = CheckedJson::IntOr(entry(value, 1));
 }
 
 // The text's position in the table, compared exactly; `outside` otherwise.
 template <size_t T>
 int position(const Value& text, const char* const (&table)[T], int outside)
 {
-    const std::string name = jsonread::toText(text);
+    const std::string name = CheckedJson::StringOrBoolText(text);
     for (size_t i = 0; i < T; ++i)
         if (name == table[i]) return static_cast<int>(i);
     return outside;
@@ -72,7 +71,7 @@ void numberList(const Value& list, int& count, int (&field)[N])
 {
     if (!present(list)) return;
     count = listCount(list, N);
-    for (int i = 0; i < count; ++i) field[i] = jsonread::toInt(list[i]);
+    for (int i = 0; i < count; ++i) field[i] = CheckedJson::IntOr(list[i]);
 }
 
 } // namespace vicaps

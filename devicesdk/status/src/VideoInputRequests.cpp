@@ -32,19 +32,19 @@ const char* const vicaps::kFishEyeEPtzCommands[12] = {"",      "ZoomIn",      "Z
 bool CReqDevVideoInGetCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    const Value& caps = member(member(root, "params"), "caps");
+    const Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     sized(m_stuCaps);
-    const Value& signals = member(caps, "SignalType");
+    const Value& signals = CheckedJson::Member(caps, "SignalType");
     for (unsigned int i = 0; signals.isArray() && i < signals.size(); ++i) {
         const int bit = position(signals[i], kSignalTypes, -1);
         if (bit >= 0) m_stuCaps.dwAdapterType |= 1u << bit;
     }
-    number(member(caps, "AutofocusPeak"), m_stuCaps.nAutofocusPeak);
-    number(member(caps, "ElectricFocus"), m_stuCaps.nElectricFocus);
-    number(member(caps, "SyncFocus"), m_stuCaps.nSyncFocus);
-    number(member(caps, "SetColor"), m_stuCaps.nSetColor);
-    number(member(caps, "Gain"), m_stuCaps.nGain);
-    number(member(caps, "Phase"), m_stuCaps.nPhase);
+    number(CheckedJson::Member(caps, "AutofocusPeak"), m_stuCaps.nAutofocusPeak);
+    number(CheckedJson::Member(caps, "ElectricFocus"), m_stuCaps.nElectricFocus);
+    number(CheckedJson::Member(caps, "SyncFocus"), m_stuCaps.nSyncFocus);
+    number(CheckedJson::Member(caps, "SetColor"), m_stuCaps.nSetColor);
+    number(CheckedJson::Member(caps, "Gain"), m_stuCaps.nGain);
+    number(CheckedJson::Member(caps, "Phase"), m_stuCaps.nPhase);
     return true;
 }
 
@@ -105,27 +105,27 @@ bool CReqDevVideoInGetCapsEx::OnSerialize(DuzADE::Json::Value& root)
 bool CReqDevVideoInGetCapsEx::OnDeserialize(const DuzADE::Json::Value& root)
 {
     if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
-    if (const Block* named = block()) (this->*named->parse)(member(member(member(root, "params"), "caps"), named->name));
+    if (const Block* named = block()) (this->*named->parse)(CheckedJson::Member(CheckedJson::Member(CheckedJson::Member(root, "params"), "caps"), named->name));
     return true;
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoInFishEye(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEOIN_FISHEYE_CAPS& b = m_stuFishEye;
-    textList(member(caps, "MountMode"), b.nMountModeNum, b.emMountMode, kMountModes);
-    textList(member(caps, "CalibrateMode"), b.nCalibrateModeNum, b.emCalibrateMode, kCalibrateModes);
-    textList(member(caps, "EPtzCmd"), b.nEPtzCmdNum, b.emEPtzCmd, kFishEyeEPtzCommands);
-    const Value& type = member(caps, "Type");
+    textList(CheckedJson::Member(caps, "MountMode"), b.nMountModeNum, b.emMountMode, kMountModes);
+    textList(CheckedJson::Member(caps, "CalibrateMode"), b.nCalibrateModeNum, b.emCalibrateMode, kCalibrateModes);
+    textList(CheckedJson::Member(caps, "EPtzCmd"), b.nEPtzCmdNum, b.emEPtzCmd, kFishEyeEPtzCommands);
+    const Value& type = CheckedJson::Member(caps, "Type");
     if (present(type)) b.emType = position(type, kDewarpPlaces, 0);
 }
 
 void CReqDevVideoInGetCapsEx::ParseVideoImageControl(const DuzADE::Json::Value& caps)
 {
     tagNET_OUT_VIDEO_IMAGECONTROL_CAPS& b = m_stuImageControl;
-    flag(member(caps, "Support"), b.bSupport);
-    flag(member(caps, "Mirror"), b.bMirror);
-    flag(member(caps, "Flip"), b.bFlip);
-    flag(member(caps, "Rotate90"), b.bRotate90);
-    flag(member(caps, "Freeze"), b.bFreeze);
-    number(member(caps, "Stable"), b.nStable);
+    flag(CheckedJson::Member(caps, "Support"), b.bSupport);
+    flag(CheckedJson::Member(caps, "Mirror"), b.bMirror);
+    flag(CheckedJson::Member(caps, "Flip"), b.bFlip);
+    flag(CheckedJson::Member(caps, "Rotate90"), b.bRotate90);
+    flag(CheckedJson::Member(caps, "Freeze"), b.bFreeze);
+    number(CheckedJson::Member(caps, "Stable"), b.nStable);
 }

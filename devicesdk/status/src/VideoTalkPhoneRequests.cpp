@@ -60,8 +60,8 @@ bool CReqVTPCallState::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqVTPCallState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const bool ok = jsonread::toBool(root["result"]);
-    if (ok && jsonread::has(root, "params") && jsonread::has(root["params"], "callState")) {
+    const bool ok = jsonread::truthy(root["result"]);
+    if (ok && CheckedJson::Has(root, "params") && CheckedJson::Has(root["params"], "callState")) {
         char state[64] = {};
         readText(root["params"]["callState"], state);
         StrToVTPCallState(state, m_in.emCallState);
@@ -117,13 +117,13 @@ bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& value, ta
     if (value.isNull() || !state) return false;
     readText(value["Number"], state->szNumber);
     readText(value["CallID"], state->szCallID);
-    CReqVTPCallState::StrToVTPCallState(jsonread::toText(value["State"]).c_str(), state->emCallState);
+    CReqVTPCallState::StrToVTPCallState(CheckedJson::StringOrBoolText(value["State"]).c_str(), state->emCallState);
     return true;
 }
 
 bool CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (jsonread::toText(root["method"]) != GetMethod()) return false;
+    if (CheckedJson::StringOrBoolText(root["method"]) != GetMethod()) return false;
     memset(&m_state, 0, sizeof m_state);
     m_state.dwSize = sizeof m_state;
     return ParseBlockInfo(root["params"]["state"], &m_state);

@@ -148,20 +148,20 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
     state.emExtMode = rowOf(kExtModes, info["extmode"]);
     state.emMode = rowOf(kModes, info["mode"]);
     state.emPack = rowOf(kPacks, info["recordpack"]);
-    state.nFileIndex = jsonread::toInt(info["fileindex"]);
+    state.nFileIndex = CheckedJson::IntOr(info["fileindex"]);
     JsonTime::parse<NET_TIME>(info["starttime"], state.stuStartTime);
-    state.nRemainTime = jsonread::has(info, "remaintime") ? jsonread::toInt(info["remaintime"]) : -1;
+    state.nRemainTime = CheckedJson::Has(info, "remaintime") ? CheckedJson::IntOr(info["remaintime"]) : -1;
     const DuzADE::Json::Value& devices = info["devices"];
     if (devices.isArray())
         for (const ::Json::Value& device : devices) {
-            const int bit = jsonread::toInt(device);
+            const int bit = CheckedJson::IntOr(device);
             if (bit >= 0 && bit < 32) state.dwDevMask |= 1u << bit;
         }
     const DuzADE::Json::Value& channels = info["channels"];
     if (channels.isArray()) {
         const int count = channels.size() > kBurnMaxChannels ? kBurnMaxChannels : static_cast<int>(channels.size());
         state.nChannelCount = count;
-        for (int i = 0; i < count; ++i) state.nChannels[i] = jsonread::toInt(channels[i]);
+        for (int i = 0; i < count; ++i) state.nChannels[i] = CheckedJson::IntOr(channels[i]);
     }
     const DuzADE::Json::Value& sessions = info["subSession"];
     if (!sessions.isArray()) return;
@@ -171,13 +171,13 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
         if (device.isNull()) continue;
         tagNET_BURN_DEV_STATE& burner = state.stuDevState[i];
         burner.dwSize = sizeof burner;
-        burner.nDeviceID = jsonread::toInt(device["id"]);
+        burner.nDeviceID = CheckedJson::IntOr(device["id"]);
         if (device["name"].isString()) {
             const std::string name = ConvertUtf8ToAnsi(CheckedJson::TextOr(device["name"]));
             strncpy(burner.szDevName, name.c_str(), sizeof burner.szDevName - 1);
         }
-        burner.dwTotalSpace = jsonread::toUInt(device["totalSpace"]);
-        burner.dwRemainSpace = jsonread::toUInt(device["remainSpace"]);
+        burner.dwTotalSpace = CheckedJson::UIntOr(device["totalSpace"]);
+        burner.dwRemainSpace = CheckedJson::UIntOr(device["remainSpace"]);
         burner.emErrorCode = rowOf(kErrors, device["errorcode"]);
         burner.emState = rowOf(kBurnerUse, device["state"]);
     }
@@ -211,12 +211,12 @@ bool CReqBurnSessionManagerNotifyCase::ParseCaseInfo(const DuzADE::Json::Value& 
     record.dwSize = sizeof record;
     JsonTime::parse<NET_TIME>(value["StartTime"], record.stuStartTime);
     JsonTime::parse<NET_TIME>(value["EndTime"], record.stuEndTime);
-    record.nChannel = jsonread::toInt(value["Channel"]);
+    record.nChannel = CheckedJson::IntOr(value["Channel"]);
     const DuzADE::Json::Value& title = value["TitleInfo"];
     if (title.isNull()) return true;
-    record.nNo = jsonread::toInt(title["no"]);
-    record.nNum = jsonread::toInt(title["num"]);
-    record.nDiscNum = jsonread::toInt(title["discNum"]);
+    record.nNo = CheckedJson::IntOr(title["no"]);
+    record.nNum = CheckedJson::IntOr(title["num"]);
+    record.nDiscNum = CheckedJson::IntOr(title["discNum"]);
     readText(record.szName, sizeof record.szName, title["name"]);
     readText(record.szPlace, sizeof record.szPlace, title["place"]);
     readText(record.szMemo, sizeof record.szMemo, title["memo"]);
@@ -253,7 +253,7 @@ bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Valu
 {
     const DuzADE::Json::Value& result = root["result"];
     if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
-    m_nNum = jsonread::toInt(root["params"]["num"]);
+    m_nNum = CheckedJson::IntOr(root["params"]["num"]);
     return true;
 }
 
@@ -421,8 +421,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_BURN_DEV_STATE_INFO_L
     for (unsigned int i = 0; i < count; ++i) {
         const DuzADE::Json::Value& entry = entries[i];
         readText(info[i].szName, sizeof info[i].szName, entry["Name"]);
-        info[i].dwTotalSpace = jsonread::toUInt(entry["TotalSpace"]);
-        info[i].dwFreeSpace = jsonread::toUInt(entry["FreeSpace"]);
+        info[i].dwTotalSpace = CheckedJson::UIntOr(entry["TotalSpace"]);
+        info[i].dwFreeSpace = CheckedJson::UIntOr(entry["FreeSpace"]);
         info[i].emTray = rowOf(kTrays, entry["Tray"]);
         info[i].emOperate = rowOf(kOperates, entry["Operate"]);
         info[i].emBus = rowOf(kBuses, entry["Bus"]);

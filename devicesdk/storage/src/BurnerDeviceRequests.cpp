@@ -64,7 +64,7 @@ char* CReqDevBurnerBase::writeEnvelope(const char* method, const DuzADE::Json::V
 int CReqDevBurnerBase::readFlag(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) m_nRespondType = jsonread::toBool(result) ? 1 : 0;
+    if (!result.isNull()) m_nRespondType = jsonread::truthy(result) ? 1 : 0;
     return m_nRespondType ? 0 : mapped(root);
 }
 
@@ -88,7 +88,7 @@ int CReqDevBurnerinstance::Deserialize(const char* text, int len)
     if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) m_nObject = jsonread::toUInt(result);
+    if (!result.isNull()) m_nObject = CheckedJson::UIntOr(result);
     return m_nObject != 0 ? 0 : mapped(root);
 }
 
@@ -118,7 +118,7 @@ int CReqDevBurnerIsEjected::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& root = parsed;
     const int result = readFlag(root);
     const DuzADE::Json::Value& ejected = root["params"]["isEjected"];
-    if (result == 0 && m_pDoor && !ejected.isNull()) m_pDoor->bEjected = jsonread::toBool(ejected);
+    if (result == 0 && m_pDoor && !ejected.isNull()) m_pDoor->bEjected = jsonread::truthy(ejected);
     return result;
 }
 
@@ -136,14 +136,14 @@ int CReqDevBurnerGetDataCheck::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) return 0;
-    m_nRespondType = jsonread::toBool(result) ? 1 : 0;
+    m_nRespondType = jsonread::truthy(result) ? 1 : 0;
     if (!m_nRespondType) m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tagNET_DEVSTATE_DATA_CHECK read;
     memset(&read, 0, sizeof read);
     read.dwSize = sizeof read;
     const DuzADE::Json::Value& params = root["params"];
     if (params["state"].isString()) putText(read.szState, sizeof read.szState, CheckedJson::TextOr(params["state"]));
-    if (!params["Percent"].isNull()) read.nPercent = jsonread::toInt(params["Percent"]);
+    if (!params["Percent"].isNull()) read.nPercent = CheckedJson::IntOr(params["Percent"]);
     if (m_pCheck) {
         // The caller's burner name stays as the caller set it.
         read.szBurnerName = m_pCheck->szBurnerName;
@@ -188,18 +188,18 @@ int CReqDevBurnerAttach::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& info = params["info"];
     // The texts live until the callback returns.
-    const std::string type = jsonread::toText(params["type"]);
-    const std::string file = jsonread::toText(info["filename"]);
-    const std::string name = jsonread::toText(info["name"]);
+    const std::string type = CheckedJson::StringOrBoolText(params["type"]);
+    const std::string file = CheckedJson::StringOrBoolText(info["filename"]);
+    const std::string name = CheckedJson::StringOrBoolText(info["name"]);
     tagNET_CB_BURNSTATE state;
     memset(&state, 0, sizeof state);
     state.dwSize = sizeof state;
     if (!params["type"].isNull()) state.szType = type.c_str();
     if (!info["filename"].isNull()) state.szFileName = file.c_str();
     if (!info["name"].isNull()) state.szDeviceName = name.c_str();
-    state.dwTotalSpace = jsonread::toUInt(info["totalSpace"]);
-    state.dwRemainSpace = jsonread::toUInt(info["remainSpace"]);
-    state.nRemainTime = jsonread::has(info, "remaintime") ? jsonread::toInt(info["remaintime"]) : -1;
+    state.dwTotalSpace = CheckedJson::UIntOr(info["totalSpace"]);
+    state.dwRemainSpace = CheckedJson::UIntOr(info["remainSpace"]);
+    state.nRemainTime = CheckedJson::Has(info, "remaintime") ? CheckedJson::IntOr(info["remaintime"]) : -1;
     if (m_stuIn.cbAttachState) {
         m_nRespondType = 2;
         m_stuIn.cbAttachState(m_lLogin, m_lAttach, &state, sizeof state, m_stuIn.dwUser);
@@ -238,7 +238,7 @@ int CReqDevBurner::Deserialize(const char* text, int len)
     const int result = readFlag(root);
     const DuzADE::Json::Value& state = root["params"]["state"];
     if (result == 0 && m_pOut && !state.isNull())
-        putText(m_pOut->szState, sizeof m_pOut->szState, jsonread::toText(state));
+        putText(m_pOut->szState, sizeof m_pOut->szState, CheckedJson::StringOrBoolText(state));
     return result;
 }
 
@@ -270,7 +270,7 @@ int CReqDevBurnerUpload::Deserialize(const char* text, int len)
     DuzADE::Json::Value parsed;
     if (!readReply(text, len, parsed)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const DuzADE::Json::Value& root = parsed;
-    m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     m_nUploadState = kStateNone;
     const DuzADE::Json::Value& state = root["params"]["state"];
     if (state.isString() && !CheckedJson::TextOr(state).empty()) {

@@ -39,7 +39,7 @@ bool CReqBurnerManagerInstance::OnDeserialize(const DuzADE::Json::Value&)
 
 bool CReqBurnerManagerGetDeviceList::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_entries.clear();
     const DuzADE::Json::Value& list = root["params"]["list"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
@@ -50,8 +50,8 @@ bool CReqBurnerManagerGetDeviceList::OnDeserialize(const DuzADE::Json::Value& ro
         if (element["name"].isString())
             ConvertUtf8ToAnsi(CheckedJson::TextOr(element["name"]), entry.szName, static_cast<int>(sizeof entry.szName));
         entry.szName[sizeof entry.szName - 1] = '\0';
-        entry.dwTotalSpace = jsonread::toUInt(element["totalSpace"]);
-        entry.dwRemainSpace = jsonread::toUInt(element["remainSpace"]);
+        entry.dwTotalSpace = CheckedJson::UIntOr(element["totalSpace"]);
+        entry.dwRemainSpace = CheckedJson::UIntOr(element["remainSpace"]);
         entry.emTray = rowOf(kTrays, element["Tray"]);
         entry.emOperate = rowOf(kOperates, element["Operate"]);
         entry.emType = rowOf(kTypes, element["type"]);
@@ -84,13 +84,13 @@ int CReqBurnerManagerAttach::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& info = params["info"];
-    const std::string type = jsonread::toText(params["type"]);
+    const std::string type = CheckedJson::StringOrBoolText(params["type"]);
     tagNET_CB_BURN_CHECK_STATE state;
     memset(&state, 0, sizeof state);
     state.dwSize = sizeof state;
     if (!params["type"].isNull()) state.szType = type.c_str();
-    if (jsonread::has(info, "result")) state.nResult = jsonread::toInt(info["result"]);
-    if (jsonread::has(info, "processing")) state.bProcessing = static_cast<unsigned char>(jsonread::toInt(info["processing"])) != 0;
+    if (CheckedJson::Has(info, "result")) state.nResult = CheckedJson::IntOr(info["result"]);
+    if (CheckedJson::Has(info, "processing")) state.bProcessing = static_cast<unsigned char>(CheckedJson::IntOr(info["processing"])) != 0;
     if (m_stuIn.cbBurnCheck) {
         m_nRespondType = 2;
         m_stuIn.cbBurnCheck(m_lLogin, m_lAttach, &state, sizeof state, m_stuIn.dwUser);

@@ -33,45 +33,45 @@ bool CReqFindNextDBRecord::ParseAccessCtlCardRecInfo(const DuzADE::Json::Value& 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (jsonread::has(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (CheckedJson::Has(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     readText(v["CardNo"], rec.szCardNo);
     readText(v["Password"], rec.szPwd);
-    if (jsonread::has(v, "Status")) rec.bStatus = jsonread::toInt(v["Status"]);
-    if (jsonread::has(v, "Door")) rec.nDoor = jsonread::toInt(v["Door"]);
-    if (jsonread::has(v, "Method")) rec.emMethod = methodFromDevice(jsonread::toInt(v["Method"]));
+    if (CheckedJson::Has(v, "Status")) rec.bStatus = CheckedJson::IntOr(v["Status"]);
+    if (CheckedJson::Has(v, "Door")) rec.nDoor = CheckedJson::IntOr(v["Door"]);
+    if (CheckedJson::Has(v, "Method")) rec.emMethod = methodFromDevice(CheckedJson::IntOr(v["Method"]));
     const char* timeKey = present(v, "CreateTime") ? "CreateTime" : present(v, "DateTime") ? "DateTime" : nullptr;
     if (timeKey) {
-        const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(v[timeKey])));
+        const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(v[timeKey], 0)));
         rec.stuTime = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
     }
     readTextIfPresent(v, "UserID", rec.szUserID);
     readTextIfPresent(v, "URL", rec.szSnapURL);
     rec.emCardType = -1;
-    if (jsonread::has(v, "CardType")) rec.emCardType = jsonread::toInt(v["CardType"]);
-    if (jsonread::has(v, "ErrorCode")) rec.nErrorCode = jsonread::toInt(v["ErrorCode"]);
+    if (CheckedJson::Has(v, "CardType")) rec.emCardType = CheckedJson::IntOr(v["CardType"]);
+    if (CheckedJson::Has(v, "ErrorCode")) rec.nErrorCode = CheckedJson::IntOr(v["ErrorCode"]);
     readTextIfPresent(v, "ReaderID", rec.szReaderID);
     readTextIfPresent(v, "RecordURL", rec.szRecordURL);
-    if (jsonread::has(v, "Numbers")) rec.nNumbers = jsonread::toInt(v["Numbers"]);
-    if (jsonread::has(v, "AttendanceState")) rec.emAttendanceState = jsonread::toInt(v["AttendanceState"]);
+    if (CheckedJson::Has(v, "Numbers")) rec.nNumbers = CheckedJson::IntOr(v["Numbers"]);
+    if (CheckedJson::Has(v, "AttendanceState")) rec.emAttendanceState = CheckedJson::IntOr(v["AttendanceState"]);
     return true;
 }
 
 bool CReqFindNextDBRecord::ParseAccessCtlHoliday(const DuzADE::Json::Value& v, tagNET_RECORDSET_HOLIDAY& rec)
 {
     if (v.isNull()) return false;
-    if (jsonread::has(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (CheckedJson::Has(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (v["Doors"].isArray()) readInts(v["Doors"], rec.nDoorNum, rec.sznDoors);
     readTimeIfText(v["DateStart"], rec.stuStartTime);
     readTimeIfText(v["DateEnd"], rec.stuEndTime);
-    if (jsonread::has(v, "Enable")) rec.bEnable = jsonread::toBool(v["Enable"]) ? 1 : 0;
-    if (jsonread::has(v, "HolidayNo")) readText(v["HolidayNo"], rec.szHolidayNo);
+    if (CheckedJson::Has(v, "Enable")) rec.bEnable = jsonread::truthy(v["Enable"]) ? 1 : 0;
+    if (CheckedJson::Has(v, "HolidayNo")) readText(v["HolidayNo"], rec.szHolidayNo);
     return true;
 }
 
 bool CReqFindNextDBRecord::ParResidentInfo(const DuzADE::Json::Value& v, tagNET_RECORD_RESIDENT_INFO& rec)
 {
     if (v.isNull()) return false;
-    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     readTimeIfText(v["ValidDateStart"], rec.stuStartTime);
     readTimeIfText(v["ValidDateEnd"], rec.stuEndTime);
     readText(v["ResidentName"], rec.szResidentName);
@@ -83,13 +83,13 @@ bool CReqFindNextDBRecord::ParResidentInfo(const DuzADE::Json::Value& v, tagNET_
 bool CReqFindNextDBRecord::ParAccessQRCodeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ACCESSQRCODE_INFO& rec)
 {
     if (v.isNull()) return false;
-    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (v["ValidDateStart"].isString()) GetJsonTimeB(v["ValidDateStart"], rec.stuStartTime);
     if (v["ValidDateEnd"].isString()) GetJsonTimeB(v["ValidDateEnd"], rec.stuEndTime);
     // The device's JSON reader gives the unsigned kind to whole numbers
     // above the signed range only: smaller counts are not read.
     const Value& left = v["LeftTimes"];
-    if (isWholeNumber(left) && jsonread::number<int64_t>(left) > INT_MAX) rec.nLeftTimes = jsonread::toUInt(left);
+    if (isWholeNumber(left) && CheckedJson::WholeOr<int64_t>(left, 0) > INT_MAX) rec.nLeftTimes = CheckedJson::UIntOr(left);
     readText(v["QRCode"], rec.szQRCode);
     return true;
 }

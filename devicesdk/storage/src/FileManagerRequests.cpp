@@ -67,11 +67,11 @@ bool CFileManagerList::OnSerialize(DuzADE::Json::Value& root)
 bool CFileManagerList::OnDeserialize(const DuzADE::Json::Value& root)
 {
     parseList(root, "elementInfo", [](const DuzADE::Json::Value& element, tagQX_REMOTE_FILE_INFO& record) {
-        const std::string type = jsonread::toText(element["type"]);
+        const std::string type = CheckedJson::StringOrBoolText(element["type"]);
         if (type == "File") {
             const DuzADE::Json::Value& file = element["file"];
             record.bDirectory = 0;
-            record.nFileSize = jsonread::wholeNumber<int64_t>(file["Size"]);
+            record.nFileSize = CheckedJson::WholeOr<int64_t>(file["Size"], 0);
             readText(file["FileType"], record.szFileType);
             readText(file["path"], record.szPath);
             JsonTime::parse(file["CreateTime"], record.stuCreateTime);
@@ -204,8 +204,8 @@ int CReqFileManagerDownload::Deserialize(const char* buf, int len)
     const size_t textLength = strnlen(buf, static_cast<size_t>(len));
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(buf, textLength, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const long long fileLength = jsonread::toInt(root["params"]["fileLength"]);
+    if (!jsonread::truthy(root["result"])) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    const long long fileLength = CheckedJson::IntOr(root["params"]["fileLength"]);
     // The file is the L bytes before the buffer's last byte. A length below 0
     // or beyond the buffer is refused before the file is touched, so a lying
     // reply neither reads outside the buffer nor empties the file.
@@ -240,9 +240,9 @@ bool CReqFileManagerDownloadPiece::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqFileManagerDownloadPiece::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
-    m_out.nFileLength = static_cast<uint32_t>(jsonread::toInt(root["params"]["fileLength"]));
-    m_out.nPacketLength = static_cast<uint32_t>(jsonread::toInt(root["params"]["packetLength"]));
+    if (!jsonread::truthy(root["result"])) return false;
+    m_out.nFileLength = static_cast<uint32_t>(CheckedJson::IntOr(root["params"]["fileLength"]));
+    m_out.nPacketLength = static_cast<uint32_t>(CheckedJson::IntOr(root["params"]["packetLength"]));
     return true;
 }
 

@@ -21,7 +21,7 @@ bool allZero(const NET_TIME& time)
     return memcmp(&time, &zero, sizeof time) == 0;
 }
 
-bool resultTrue(const DuzADE::Json::Value& root) { return jsonread::toBool(root["result"]); }
+bool resultTrue(const DuzADE::Json::Value& root) { return jsonread::truthy(root["result"]); }
 
 } // namespace
 
@@ -55,7 +55,7 @@ bool CReqQueryLogStart::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqQueryLogStart::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (resultTrue(root)) m_nToken = jsonread::toUInt(root["params"]["token"]);
+    if (resultTrue(root)) m_nToken = CheckedJson::UIntOr(root["params"]["token"]);
     return true;
 }
 
@@ -105,6 +105,6 @@ bool CReqQueryLogStop::OnDeserialize(const DuzADE::Json::Value& root) { return r
 
 bool CReqLogGetCount::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (resultTrue(root)) m_nCount = jsonread::toUInt(root["params"]["count"]);
+    if (resultTrue(root)) m_nCount = CheckedJson::UIntOr(root["params"]["count"]);
     return true;
 }

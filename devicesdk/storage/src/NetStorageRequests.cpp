@@ -32,7 +32,7 @@ bool CReqNetStorageInstance::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqNetStorageGetWriteInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_out = tagNET_OUT_STORAGE_GET_WRITE_INFO{};
     m_out.dwSize = sizeof m_out;
     return CReqNetStorageNotifyWriteInfo::ParseBlockInfo(root["params"]["info"], m_out.stuBlocks, kMaxStorageBlocks,
@@ -63,12 +63,12 @@ bool CReqNetStorageNotifyWriteInfo::ParseBlockInfo(const DuzADE::Json::Value& in
         block.dwSize = sizeof block;
         const DuzADE::Json::Value& element = info[i];
         if (element.isNull()) continue;
-        block.nID = jsonread::toUInt(element["ID"]);
-        block.nStreamID = jsonread::toUInt(element["StreamID"]);
-        block.nRecycleTimestamp = jsonread::toUInt(element["RecycleTimestamp"]);
-        block.nBeginTimestamp = jsonread::toUInt(element["BeginTimestamp"]);
-        block.nEndTimestamp = jsonread::toUInt(element["EndTimestamp"]);
-        block.nLockCount = jsonread::toUInt(element["LockCount"]);
+        block.nID = CheckedJson::UIntOr(element["ID"]);
+        block.nStreamID = CheckedJson::UIntOr(element["StreamID"]);
+        block.nRecycleTimestamp = CheckedJson::UIntOr(element["RecycleTimestamp"]);
+        block.nBeginTimestamp = CheckedJson::UIntOr(element["BeginTimestamp"]);
+        block.nEndTimestamp = CheckedJson::UIntOr(element["EndTimestamp"]);
+        block.nLockCount = CheckedJson::UIntOr(element["LockCount"]);
         GetJsonString(element["DiskUUID"], block.szDiskUUID, sizeof block.szDiskUUID, true);
     }
     return true;
@@ -76,10 +76,10 @@ bool CReqNetStorageNotifyWriteInfo::ParseBlockInfo(const DuzADE::Json::Value& in
 
 bool CReqNetStorageNotifyWriteInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (jsonread::toText(root["method"]) != m_strMethod) return false;
+    if (CheckedJson::StringOrBoolText(root["method"]) != m_strMethod) return false;
     m_info = tagNET_STORAGE_WRITE_INFO{};
     m_info.dwSize = sizeof m_info;
     const DuzADE::Json::Value& params = root["params"];
-    m_info.emWriteState = WriteState(jsonread::toText(params["status"]));
+    m_info.emWriteState = WriteState(CheckedJson::StringOrBoolText(params["status"]));
     return ParseBlockInfo(params["info"], m_info.stuBlocks, kMaxStorageBlocks, m_info.nBlockCount);
 }

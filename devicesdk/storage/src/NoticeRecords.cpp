@@ -31,7 +31,7 @@ void readTextIfText(const Value& record, const char* key, char (&member)[N])
 int stateOf(const Value& value, int last, int unknown)
 {
     if (!isWholeNumber(value)) return unknown;
-    const int64_t n = jsonread::number<int64_t>(value);
+    const int64_t n = CheckedJson::WholeOr<int64_t>(value, 0);
     return n >= 0 && n <= last ? static_cast<int>(n) : unknown;
 }
 
@@ -63,7 +63,7 @@ bool CReqFindNextDBRecord::ParseAnnouncementInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     if (present(v, "IssueTime")) JsonTime::parse<NET_TIME>(v["IssueTime"], rec.stuIssueTime);
     readTextIfPresent(v, "Title", rec.szTitle);
@@ -79,9 +79,9 @@ bool CReqFindNextDBRecord::ParseAlarmrecordInfo(const DuzADE::Json::Value& v, ta
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
-    if (present(v, "Channel")) rec.nChannel = jsonread::toInt(v["Channel"]);
+    if (present(v, "Channel")) rec.nChannel = CheckedJson::IntOr(v["Channel"]);
     if (v["SenseMethod"].isString()) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
     readTextIfPresent(v, "RoomNumber", rec.szRoomNumber);
     rec.emReadFlag = stateOf(v["ReadFlag"], 1, 2);
@@ -92,15 +92,15 @@ bool CReqFindNextDBRecord::ParseCommodityNoticeInfo(const DuzADE::Json::Value& v
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     readTimeIfText(v["SaleTime"], rec.stuSaleTime);
     readTextIfText(v, "Name", rec.szName);
     rec.emSource = exactRow(v["Source"], kSources);
     readTextIfText(v, "URL", rec.szURL);
-    if (v["Price"].type() == ::Json::realValue) rec.fPrice = jsonread::toFloat(v["Price"]);
+    if (v["Price"].type() == ::Json::realValue) rec.fPrice = CheckedJson::FloatOr(v["Price"]);
     readTextIfText(v, "ID", rec.szID);
     const Value& bargain = v["Bargain"];
-    const int64_t deal = isWholeNumber(bargain) ? jsonread::number<int64_t>(bargain) : -1;
+    const int64_t deal = isWholeNumber(bargain) ? CheckedJson::WholeOr<int64_t>(bargain, 0) : -1;
     rec.emBargain = deal == 1 ? 1 : deal == 0 ? 2 : 0;
     return true;
 }
@@ -110,7 +110,7 @@ bool CReqFindNextDBRecord::ParseHealthCareNoticeInfo(const DuzADE::Json::Value& 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     readTimeIfText(v["StartTime"], rec.stuStartTime);
     readTimeIfText(v["EndTime"], rec.stuEndTime);
     readTextIfText(v, "Hospital", rec.szHospital);
@@ -125,9 +125,9 @@ bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = static_cast<int>(jsonread::toUInt(v["RecNo"]));
+    if (present(v, "RecNo")) rec.nRecNo = static_cast<int>(CheckedJson::UIntOr(v["RecNo"]));
     if (present(v, "time")) rec.stuTime = secondsTime(v["time"]);
-    if (present(v, "ID")) rec.nID = jsonread::toUInt(v["ID"]);
+    if (present(v, "ID")) rec.nID = CheckedJson::UIntOr(v["ID"]);
     const struct {
         const char* key;
         uint8_t tagNET_RECORD_SENSOR_RECORD::*member;
@@ -135,11 +135,11 @@ bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, t
                  {"ExceptionCode", &tagNET_RECORD_SENSOR_RECORD::byExceptionCode},
                  {"SwitchOn", &tagNET_RECORD_SENSOR_RECORD::bySwitchOn}};
     for (const auto& field : bytes)
-        if (present(v, field.key)) rec.*field.member = static_cast<uint8_t>(jsonread::toInt(v[field.key]) & 0xFF);
-    if (present(v, "PowerVoltage")) rec.nPowerVoltage = jsonread::toInt(v["PowerVoltage"]);
-    if (present(v, "PowerCurrent")) rec.nPowerCurrent = jsonread::toInt(v["PowerCurrent"]);
-    if (present(v, "PowerValue")) rec.nPowerValue = jsonread::toInt(v["PowerValue"]);
-    if (present(v, "ActualValue")) rec.dbActualValue = jsonread::toDouble(v["ActualValue"]);
+        if (present(v, field.key)) rec.*field.member = static_cast<uint8_t>(CheckedJson::IntOr(v[field.key]) & 0xFF);
+    if (present(v, "PowerVoltage")) rec.nPowerVoltage = CheckedJson::IntOr(v["PowerVoltage"]);
+    if (present(v, "PowerCurrent")) rec.nPowerCurrent = CheckedJson::IntOr(v["PowerCurrent"]);
+    if (present(v, "PowerValue")) rec.nPowerValue = CheckedJson::IntOr(v["PowerValue"]);
+    if (present(v, "ActualValue")) rec.dbActualValue = CheckedJson::DoubleOr(v["ActualValue"]);
     readTextIfPresent(v, "Name", rec.szName);
     rec.emSenseMethod = -1;
     rec.emUnit = -1;

@@ -19,7 +19,7 @@ using Value = DuzADE::Json::Value;
 
 inline bool present(const Value& record, const char* key)
 {
-    return jsonread::has(record, key) && !record[key].isNull();
+    return CheckedJson::Has(record, key) && !record[key].isNull();
 }
 
 // At most `keep` - 1 characters of a text into a member of `N` bytes.
@@ -43,7 +43,7 @@ void readInts(const Value& list, int& count, int (&out)[N])
 {
     const unsigned int n = list.size();
     count = static_cast<int>(n < N ? n : N);
-    for (int i = 0; i < count; ++i) out[i] = jsonread::toInt(list[i]);
+    for (int i = 0; i < count; ++i) out[i] = CheckedJson::IntOr(list[i]);
 }
 
 // The first `count` entries, never past the array; the key exists (null)
@@ -71,7 +71,7 @@ inline bool isWholeNumber(const Value& value)
 // An unsigned seconds count (a negative one reads 0) as a UTC calendar time.
 inline NET_TIME secondsTime(const Value& value)
 {
-    return GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::toUInt(value)));
+    return GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::UIntOr(value)));
 }
 
 // A calendar time read as local time, as a seconds count.

@@ -20,7 +20,7 @@ bool CReqRecordState::GetRecordState(char* buf, int len, int& n) const
 
 bool CReqRecordState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!jsonread::toBool(root["result"])) return false;
+    if (!jsonread::truthy(root["result"])) return false;
     m_records.clear();
     const DuzADE::Json::Value& states = root["params"]["state"];
     if (!states.isArray()) return true;
@@ -34,7 +34,7 @@ bool CReqRecordState::OnDeserialize(const DuzADE::Json::Value& root)
             static const char* const kNames[] = {"Main", "Extra1", "Extra2", "Extra3"};
             for (const std::string& name : channel.getMemberNames())
                 for (size_t k = 0; k < 4; ++k)
-                    if (name == kNames[k]) *streams[k] = jsonread::toInt(channel[name]["State"]);
+                    if (name == kNames[k]) *streams[k] = CheckedJson::IntOr(channel[name]["State"]);
         }
         m_records.push_back(record);
     }
@@ -43,7 +43,7 @@ bool CReqRecordState::OnDeserialize(const DuzADE::Json::Value& root)
 
 bool CReqRecordGetWholeState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    m_nState = jsonread::toInt(root["params"]["state"]);
+    m_nState = CheckedJson::IntOr(root["params"]["state"]);
     return true;
 }
 
@@ -63,8 +63,8 @@ bool CReqGetRecordState::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqGetRecordState::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const bool ok = jsonread::toBool(root["result"]);
+    const bool ok = jsonread::truthy(root["result"]);
     const DuzADE::Json::Value& state = root["params"]["state"];
-    if (ok && !state.isNull()) m_out.bState = jsonread::toBool(state) ? 1 : 0;
+    if (ok && !state.isNull()) m_out.bState = jsonread::truthy(state) ? 1 : 0;
     return ok;
 }

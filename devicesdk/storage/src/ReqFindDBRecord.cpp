@@ -244,7 +244,7 @@ bool CReqFindDBRecord::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqFindDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return jsonread::toBool(root["result"]);
+    return jsonread::truthy(root["result"]);
 }
 
 bool InterfaceParamConvert(const _NET_IN_FIND_RECORD_PARAM* source, _NET_IN_FIND_RECORD_PARAM* destination)

@@ -37,7 +37,7 @@ bool CReqFindDBRecordCounts::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
     if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
-    m_nCount = jsonread::toInt(root["params"]["count"]);
+    m_nCount = CheckedJson::IntOr(root["params"]["count"]);
     return true;
 }
 
@@ -59,7 +59,7 @@ bool CReqFindNextDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
     const DuzADE::Json::Value& result = root["result"];
     if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
     const DuzADE::Json::Value& params = root["params"];
-    const unsigned int found = static_cast<unsigned int>(jsonread::toInt(params["found"]));
+    const unsigned int found = static_cast<unsigned int>(CheckedJson::IntOr(params["found"]));
     const DuzADE::Json::Value& records = params["records"];
     if (found == 0 || records.isNull()) return false;
     m_records.clear();

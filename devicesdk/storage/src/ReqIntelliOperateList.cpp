@@ -156,7 +156,7 @@ int CReqIntelliOperateList::Deserialize(const char* text, int len)
     m_nResult = root["result"].isBool() && CheckedJson::BoolOr(root["result"]) ? 1 : 0;
     if (m_nRequestType != kInsert) return 1;
     if (!m_pOut) return 0;
-    m_pOut->nRecordNo = jsonread::toInt(root["params"]["recno"]);
+    m_pOut->nRecordNo = CheckedJson::IntOr(root["params"]["recno"]);
     return 1;
 }
 

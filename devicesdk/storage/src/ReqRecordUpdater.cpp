@@ -81,7 +81,7 @@ bool CReqRecordUpdaterInstance::OnSerialize(Value& root)
 
 bool CReqRecordUpdaterInstance::OnDeserialize(const Value& root)
 {
-    m_nObject = jsonread::number<uint32_t>(root["result"]);
+    m_nObject = CheckedJson::WholeOr<uint32_t>(root["result"], 0);
     return m_nObject != 0;
 }
 
@@ -107,7 +107,7 @@ bool CReqRcordUpdaterInsert::OnDeserialize(const Value& root)
 {
     const Value& result = root["result"];
     if (!(result.isBool() && CheckedJson::BoolOr(result))) return false;
-    m_stuParam.stuCtrlRecordSetResult.nRecNo = jsonread::toInt(root["params"]["recno"]);
+    m_stuParam.stuCtrlRecordSetResult.nRecNo = CheckedJson::IntOr(root["params"]["recno"]);
     return true;
 }
 

@@ -52,12 +52,12 @@ void readChanges(const Value& changes, int& count, int (&numbers)[kMaxRecordChan
     if (changes.isNull()) return;
     if (!changes.isArray()) {
         count = 1;
-        numbers[0] = jsonread::toInt(changes);
+        numbers[0] = CheckedJson::IntOr(changes);
         return;
     }
     const unsigned int n = changes.size();
     count = static_cast<int>(n < kMaxRecordChanges ? n : kMaxRecordChanges);
-    for (int i = 0; i < count; ++i) numbers[i] = jsonread::toInt(changes[i]);
+    for (int i = 0; i < count; ++i) numbers[i] = CheckedJson::IntOr(changes[i]);
 }
 
 } // namespace

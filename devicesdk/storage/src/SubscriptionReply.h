@@ -28,7 +28,7 @@ inline bool IsPush(IPDU& request, const char* text, int len, const char* method,
     }
     const DuzADE::Json::Value& root = parsed;
     if (!root["result"].isNull()) {
-        if (jsonread::toBool(root["result"]))
+        if (jsonread::truthy(root["result"]))
             request.m_nRespondType = 1;
         else
             request.m_nLastError = unusable;

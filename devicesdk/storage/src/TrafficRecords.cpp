@@ -38,8 +38,8 @@ void readAuthorities(const JValue& list, tagNET_TRAFFIC_LIST_RECORD& rec)
         const JValue& entry = n == 1 ? list : list[j];
         tagNET_AUTHORITY_TYPE& authority = rec.stuAuthorityTypes[j];
         authority.dwSize = sizeof authority;
-        if (!jsonread::has(entry, "OpenGate")) continue;
-        authority.bAuthorityEnable = jsonread::toBool(entry["OpenGate"]) ? 1 : 0;
+        if (!CheckedJson::Has(entry, "OpenGate")) continue;
+        authority.bAuthorityEnable = jsonread::truthy(entry["OpenGate"]) ? 1 : 0;
         authority.emAuthorityType = 1;
         ++rec.nAuthorityNum;
     }
@@ -52,12 +52,12 @@ bool CReqFindNextDBRecord::ParseTrafficListRecord(const DuzADE::Json::Value& v, 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "MasterOfCar")) readText(v["MasterOfCar"], rec.szMasterOfCar);
     if (present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 16);
     if (present(v, "BeginTime")) JsonTime::parse<NET_TIME>(v["BeginTime"], rec.stuBeginTime);
     if (present(v, "CancelTime")) JsonTime::parse<NET_TIME>(v["CancelTime"], rec.stuCancelTime);
-    if (kind == EM_RECORD_TRAFFIC_BLACK_LIST && jsonread::has(v, "ControlledType")) {
+    if (kind == EM_RECORD_TRAFFIC_BLACK_LIST && CheckedJson::Has(v, "ControlledType")) {
         const JValue& control = v["ControlledType"];
         for (size_t row = 0; row < sizeof kControlTypes / sizeof *kControlTypes; ++row)
             if (control == JValue(kControlTypes[row])) {
@@ -65,7 +65,7 @@ bool CReqFindNextDBRecord::ParseTrafficListRecord(const DuzADE::Json::Value& v, 
                 break;
             }
     }
-    if (kind == EM_RECORD_TRAFFIC_RED_LIST && jsonread::has(v, "AuthorityList")) readAuthorities(v["AuthorityList"], rec);
+    if (kind == EM_RECORD_TRAFFIC_RED_LIST && CheckedJson::Has(v, "AuthorityList")) readAuthorities(v["AuthorityList"], rec);
     if (v["PlateColor"].isString()) readRow(v["PlateColor"], rec.emPlateColor, GetJsonPlateColorType);
     if (present(v, "PlateType")) readRow(v["PlateType"], rec.emPlateType, GetJsonPlateType);
     if (present(v, "VehicleType")) readRow(v["VehicleType"], rec.emVehicleType, GetJsonVehicleType);
@@ -100,9 +100,9 @@ bool CReqFindNextDBRecord::ParseTrafficFlowInfo(DuzADE::Json::Value v, tagNET_RE
         {"BackOfQueue", &tagNET_RECORD_TRAFFIC_FLOW_STATE::fBackOfQueue},
     };
     for (const auto& field : integers)
-        if (jsonread::has(v, field.key)) rec->*field.member = jsonread::toInt(v[field.key]);
+        if (CheckedJson::Has(v, field.key)) rec->*field.member = CheckedJson::IntOr(v[field.key]);
     for (const auto& field : reals)
-        if (jsonread::has(v, field.key)) rec->*field.member = jsonread::toFloat(v[field.key]);
+        if (CheckedJson::Has(v, field.key)) rec->*field.member = CheckedJson::FloatOr(v[field.key]);
     return true;
 }
 
@@ -133,17 +133,17 @@ const struct {
 bool CReqFindNextDBRecord::ParseEleTagInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ELECTRONICSTAG_INFO& rec)
 {
     if (v.isNull()) return false;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
-    if (present(v, "Match")) rec.bMatch = jsonread::toInt(v["Match"]) == 1 ? 1 : 0;
-    if (present(v, "DevID")) rec.nDevID = jsonread::toUInt(v["DevID"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (present(v, "Match")) rec.bMatch = CheckedJson::IntOr(v["Match"]) == 1 ? 1 : 0;
+    if (present(v, "DevID")) rec.nDevID = CheckedJson::UIntOr(v["DevID"]);
     if (present(v, "CardID")) readText(v["CardID"], rec.szCardID, 15);
     if (present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 31);
     if (present(v, "ProductionDate")) readText(v["ProductionDate"], rec.szProductionDate, 15);
     if (present(v, "InspectionValidity")) readText(v["InspectionValidity"], rec.szInspectionValidity, 15);
     for (const auto& field : kTagIntegers)
-        if (present(v, field.key)) rec.*field.member = jsonread::toInt(v[field.key]);
+        if (present(v, field.key)) rec.*field.member = CheckedJson::IntOr(v[field.key]);
     if (present(v, "ThroughTime"))
-        rec.stuThroughTime = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(v["ThroughTime"])));
+        rec.stuThroughTime = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(v["ThroughTime"], 0)));
     return true;
 }
 

@@ -45,7 +45,7 @@ bool CReqFindNextDBRecord::ParseVideoTalkContactInfo(const DuzADE::Json::Value& 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "FirstName", rec.szFirstName);
     readTextIfPresent(v, "FamilyName", rec.szFamilyName);
@@ -56,11 +56,11 @@ bool CReqFindNextDBRecord::ParseVideoTalkContactInfo(const DuzADE::Json::Value& 
     readTextIfPresent(v, "VTOPosition", rec.szVTOPosition);
     rec.emVTSlaveBindMode = 0;
     if (present(v, "VTSlaveBindMode")) {
-        const int mode = jsonread::toInt(v["VTSlaveBindMode"]);
+        const int mode = CheckedJson::IntOr(v["VTSlaveBindMode"]);
         if (mode == 0 || mode == 1) rec.emVTSlaveBindMode = mode + 1;
     }
-    if (present(v, "VTSlaveId")) rec.nVTSlaveId = jsonread::toInt(v["VTSlaveId"]);
-    if (present(v, "VTSlavePort")) rec.nVTSlavePort = jsonread::toInt(v["VTSlavePort"]);
+    if (present(v, "VTSlaveId")) rec.nVTSlaveId = CheckedJson::IntOr(v["VTSlaveId"]);
+    if (present(v, "VTSlavePort")) rec.nVTSlavePort = CheckedJson::IntOr(v["VTSlavePort"]);
     readTextIfPresent(v, "VTSlaveAddress", rec.szVTSlaveAddress);
     readTextIfPresent(v, "Nickname", rec.szNickname);
     readTextIfPresent(v, "NickName", rec.szNickname);
@@ -78,15 +78,15 @@ bool CReqFindNextDBRecord::ParseVideoTalkLogInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     rec.emCallType = rowOf(v, "CallType", kCallTypes, nametable::Case::Ignore);
     rec.emEndState = rowOf(v, "EndState", kEndStates, nametable::Case::Ignore);
     readTextIfPresent(v, "PeerNumber", rec.szPeerNumber);
     rec.emPeerType = rowOf(v, "PeerType", kPeerTypes, nametable::Case::Ignore);
     readTextIfPresent(v, "LocalNumber", rec.szLocalNumber);
-    if (present(v, "TalkTime")) rec.nTalkTime = jsonread::toInt(v["TalkTime"]);
-    if (present(v, "MessageTime")) rec.nMessageTime = jsonread::toInt(v["MessageTime"]);
+    if (present(v, "TalkTime")) rec.nTalkTime = CheckedJson::IntOr(v["TalkTime"]);
+    if (present(v, "MessageTime")) rec.nMessageTime = CheckedJson::IntOr(v["MessageTime"]);
     readTextIfPresent(v, "PicturePath", rec.szPicturePath);
     return true;
 }
@@ -96,31 +96,31 @@ bool CReqFindNextDBRecord::ParseRegisterUserStateInfo(const DuzADE::Json::Value&
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
     if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "UserID", rec.szUserID);
     const Value& online = v["Online"];
     if (online.isBool()) rec.bOnline = CheckedJson::BoolOr(online) ? 1 : 0;
-    else if (isWholeNumber(online)) rec.bOnline = jsonread::toInt(online);
+    else if (isWholeNumber(online)) rec.bOnline = CheckedJson::IntOr(online);
     readTextIfPresent(v, "Address", rec.szAddress);
-    if (present(v, "Port")) rec.nPort = jsonread::toInt(v["Port"]);
+    if (present(v, "Port")) rec.nPort = CheckedJson::IntOr(v["Port"]);
     readStateTime(v["OnlineTime"], rec.stuOnlineTime);
     readStateTime(v["OfflineTime"], rec.stuOfflineTime);
     rec.emDevType = rowOf(v, "DevType", kDevTypes, nametable::Case::Ignore);
     rec.emSupportLock = 0;
     if (isWholeNumber(v["SupportLock"])) {
-        const int lock = jsonread::toInt(v["SupportLock"]);
+        const int lock = CheckedJson::IntOr(v["SupportLock"]);
         if (lock == 0) rec.emSupportLock = 2;
         else if (lock == 1) rec.emSupportLock = 1;
     }
     rec.emMonitorState = 3;
     if (isWholeNumber(v["MonitorState"])) {
-        const int state = jsonread::toInt(v["MonitorState"]);
+        const int state = CheckedJson::IntOr(v["MonitorState"]);
         if (state >= 0 && state <= 2) rec.emMonitorState = state;
     }
     rec.emVideoTalkState = 0;
     if (isWholeNumber(v["VideoTalkState"])) {
-        const int state = jsonread::toInt(v["VideoTalkState"]);
+        const int state = CheckedJson::IntOr(v["VideoTalkState"]);
         if (state >= 0 && state <= 5) rec.emVideoTalkState = state + 1;
     }
     return true;

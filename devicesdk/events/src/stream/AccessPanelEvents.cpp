@@ -21,14 +21,14 @@ bool profileAlarm(const EventContext& e, __EVENT_DATA& out)
     r->nChannelID = e.channel;
     r->bStopped = e.stopFlag;
     r->stuTime = e.date;
-    const JValue& sense = jsonread::member(e.data, "SenseMethod");
+    const JValue& sense = CheckedJson::Member(e.data, "SenseMethod");
     if (sense.isString()) {
         r->emSenseMethod = -1;
         StrToSenseType(CheckedJson::TextPtr(sense), r->emSenseMethod);
     }
-    if (jsonread::member(e.data, "UserID").isString()) text(e.data, "UserID", r->szUserID);
-    r->emDevSrcType = wordValue(jsonread::member(e.data, "DevSrcType"), kSources, Case::Ignore);
-    r->emAlarmType = wordValue(jsonread::member(e.data, "AlarmType"), kKinds, Case::Ignore);
+    if (CheckedJson::Member(e.data, "UserID").isString()) text(e.data, "UserID", r->szUserID);
+    r->emDevSrcType = wordValue(CheckedJson::Member(e.data, "DevSrcType"), kSources, Case::Ignore);
+    r->emAlarmType = wordValue(CheckedJson::Member(e.data, "AlarmType"), kKinds, Case::Ignore);
     return true;
 }
 
@@ -117,11 +117,11 @@ bool lowPower(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_WIRELESSDEV_LOWPOWER_INFO>(e, out);
     if (!r) return false;
     // Read as a text: a boolean reads as "true" or "false".
-    const JValue& low = jsonread::member(e.data, "LowPower");
-    r->emLowPower = low.isNull() ? 0 : wordValue(JValue(jsonread::toText(low)), kStates, Case::Ignore, 2);
+    const JValue& low = CheckedJson::Member(e.data, "LowPower");
+    r->emLowPower = low.isNull() ? 0 : wordValue(JValue(CheckedJson::StringOrBoolText(low)), kStates, Case::Ignore, 2);
     r->stuTime = e.date;
     if (present(e.data, "ID")) r->nID = u32(e.data, "ID");
-    r->emType = wordValue(jsonread::member(e.data, "Type"), kKinds, Case::Ignore);
+    r->emType = wordValue(CheckedJson::Member(e.data, "Type"), kKinds, Case::Ignore);
     return true;
 }
 
@@ -130,7 +130,7 @@ bool defenceArmMode(const EventContext& e, __EVENT_DATA& out)
     static const WordValue kModes[] = {{"Arming", 1}, {"Disarming", 2}};
     auto* r = newRecord<tagALARM_DEFENCE_ARMMODE_CHANGE_INFO>(e, out);
     if (!r) return false;
-    r->emDefenceStatus = wordValue(jsonread::member(e.data, "Mode"), kModes, Case::Ignore);
+    r->emDefenceStatus = wordValue(CheckedJson::Member(e.data, "Mode"), kModes, Case::Ignore);
     r->nDefenceID = e.channel;
     if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     return true;
@@ -141,7 +141,7 @@ bool subSystemStatus(const EventContext& e, __EVENT_DATA& out)
     static const WordValue kStates[] = {{"AllArming", 4}, {"AllDisarming", 5}, {"PartArming", 6}};
     auto* r = newRecord<tagALARM_SUBSYSTEM_STATUS_INFO>(e, out);
     if (!r) return false;
-    r->emState = wordValue(jsonread::member(e.data, "Status"), kStates, Case::Ignore);
+    r->emState = wordValue(CheckedJson::Member(e.data, "Status"), kStates, Case::Ignore);
     if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     text(e.data, "Name", r->szName);
     r->nChannelID = e.channel;
@@ -155,7 +155,7 @@ bool rfid(const EventContext& e, __EVENT_DATA& out)
     r->bStopped = e.stopFlag;
     r->nChannelID = e.channel;
     r->UTC = e.info.UTC;
-    const JValue& tags = jsonread::member(e.data, "RFID");
+    const JValue& tags = CheckedJson::Member(e.data, "RFID");
     if (tags.isArray()) {
         r->nValidCount = tags.size() < 10 ? static_cast<int>(tags.size()) : 10;
         for (int i = 0; i < r->nValidCount; ++i)
@@ -272,7 +272,7 @@ bool reverseLock(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headedRecord<tagALARM_REVERSE_LOCK_INFO>(e, out, e.action);
     if (!r) return false;
-    r->bState = jsonread::toBool(jsonread::member(e.data, "Status")) ? 1 : 0;
+    r->bState = jsonread::truthy(CheckedJson::Member(e.data, "Status")) ? 1 : 0;
     r->nLockType = u32(e.data, "LockType");
     text(e.data, "SN", r->szSN);
     return true;
@@ -319,7 +319,7 @@ bool cabinet(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->emDoorState = lookUp(szType, word(e.data, "Type"), Case::Exact);
     text(e.data, "SerialNo", r->szSerialNo);
-    r->nLinkChannelNum = readArray(jsonread::member(e.data, "LinkChannel"), r->nLinkChannel, 16);
+    r->nLinkChannelNum = readArray(CheckedJson::Member(e.data, "LinkChannel"), r->nLinkChannel, 16);
     return true;
 }
 

@@ -65,7 +65,7 @@ bool invite(const EventContext& e, __EVENT_DATA& out)
     r->stuTime = e.date;
     text(e.data, "CallID", r->szCallID);
     r->nLevel = i32(e.data, "Level");
-    const JValue& remote = jsonread::member(e.data, "RemoteDevice");
+    const JValue& remote = CheckedJson::Member(e.data, "RemoteDevice");
     if (!remote.isNull()) {
         textIfPresent(remote, "Address", r->szAddress);
         if (present(remote, "Port")) r->nPort = i32(remote, "Port");
@@ -90,7 +90,7 @@ bool alarmLocal(const EventContext& e, __EVENT_DATA& out)
     r->stuTime = e.date;
     r->emSenseType = senseType(e.data);
     r->stuEventHandler.dwSupportedActions = 0xFB;
-    const JValue& handler = jsonread::member(e.event, "EventHandler");
+    const JValue& handler = CheckedJson::Member(e.event, "EventHandler");
     if (!handler.isNull()) CReqListenEvent::Parse_EventHandler(handler, &r->stuEventHandler);
     r->emDefenceAreaType = lookUp(kAreas, word(e.data, "DefenceAreaType"), Case::Exact);
     text(e.data, "Name", r->szName);
@@ -142,7 +142,7 @@ bool bypassModeChange(const EventContext& e, __EVENT_DATA& out)
     r->nChannelID = e.channel;
     r->stuTime = e.date;
     r->emInputType = valueOf(e.data, "Type", kInputs, 0, 0);
-    r->bExtended = jsonread::member(e.data, "Extended").isBool() && CheckedJson::BoolOr(e.data["Extended"]) ? 1 : 0;
+    r->bExtended = CheckedJson::Member(e.data, "Extended").isBool() && CheckedJson::BoolOr(e.data["Extended"]) ? 1 : 0;
     r->emMode = valueOf(e.data, "Mode", kModes, 0, 0);
     r->dwID = u32(e.data, "ID");
     r->emTriggerMode = CReqListenEvent::ParseTriggerMode(e.data);
@@ -237,8 +237,8 @@ bool analogAlarm(const EventContext& e, __EVENT_DATA& out)
     r->bStopped = e.stopFlag;
     r->stuTime = e.date;
     reading(e.data, *r);
-    const JValue& valid = jsonread::member(e.data, "IsValid");
-    r->nIsValid = valid.isNull() ? -1 : jsonread::toBool(valid) ? 1 : 0;
+    const JValue& valid = CheckedJson::Member(e.data, "IsValid");
+    r->nIsValid = valid.isNull() ? -1 : jsonread::truthy(valid) ? 1 : 0;
     return true;
 }
 
@@ -323,19 +323,19 @@ bool openDoorGroup(const EventContext& e, __EVENT_DATA& out)
 // decoded base64 text in a buffer of that product plus one.
 bool fingerprint(const EventContext& e, __EVENT_DATA& out)
 {
-    if (!jsonread::toBool(jsonread::member(e.data, "CollectResult"))) return false;
+    if (!jsonread::truthy(CheckedJson::Member(e.data, "CollectResult"))) return false;
     auto* r = sizedRecord<tagALARM_FINGER_PRINT_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
     text(e.data, "ReaderID", r->szReaderID);
-    const JValue& packet = jsonread::member(e.data, "FingerprintPacket");
+    const JValue& packet = CheckedJson::Member(e.data, "FingerprintPacket");
     r->nPacketLen = i32(packet, "Length");
     r->nPacketNum = i32(packet, "Count");
     // The product in 64 bits: two 32-bit counts cannot overflow it.
     const int64_t total = static_cast<int64_t>(r->nPacketLen) * r->nPacketNum;
     size_t size = 0;
-    const JValue& encoded = jsonread::member(e.data, "FingerprintData");
+    const JValue& encoded = CheckedJson::Member(e.data, "FingerprintData");
     if (encoded.isNull()) {
         if (!e.bin || e.binLen <= 0 || total <= 0 || total > e.binLen) return dropRecord(out);
         size = static_cast<size_t>(e.binLen);
@@ -351,7 +351,7 @@ bool fingerprint(const EventContext& e, __EVENT_DATA& out)
     if (encoded.isNull()) {
         memcpy(bytes, e.bin, size);
     } else {
-        const std::string base64 = encoded.isString() ? CheckedJson::TextOr(encoded) : std::string();
+        const std::string base64 = CheckedJson::StringOrBoolText(encoded);
         if (static_cast<size_t>(DuzAde::Utils::base64DecodeLen(base64.c_str())) <= size)
             DuzAde::Utils::base64Decode(bytes, base64.c_str());
     }
@@ -382,9 +382,9 @@ bool moduleLost(const EventContext& e, __EVENT_DATA& out)
     r->stuTime = e.date;
     r->nChannelID = e.channel;
     r->emBusType = lookUp(kModuleBusTypes, word(e.data, "Type", 31), Case::Ignore, -1) + 1;
-    r->nAddr = readArray(jsonread::member(e.data, "Addr"), r->anAddr, 256);
+    r->nAddr = readArray(CheckedJson::Member(e.data, "Addr"), r->anAddr, 256);
     textIfPresent(e.data, "DevType", r->szDevType);
-    if (present(e.data, "Online")) r->bOnline = jsonread::toBool(e.data["Online"]) ? 1 : 0;
+    if (present(e.data, "Online")) r->bOnline = jsonread::truthy(e.data["Online"]) ? 1 : 0;
     return true;
 }
 
@@ -403,7 +403,7 @@ bool guardDetect(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_GUARD_DETECT_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
-    r->nIDCount = readArray(jsonread::member(e.data, "ID"), r->anID, 64);
+    r->nIDCount = readArray(CheckedJson::Member(e.data, "ID"), r->anID, 64);
     r->stuTime = e.date;
     return true;
 }
@@ -414,7 +414,7 @@ bool guardUpdate(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_GUARD_INFO_UPDATE_INFO>(e, out);
     if (!r) return false;
     r->emType = valueOf(e.data, "Type", kTypes, 0, 0);
-    r->nIDCount = readArray(jsonread::member(e.data, "ID"), r->anID, 64);
+    r->nIDCount = readArray(CheckedJson::Member(e.data, "ID"), r->anID, 64);
     r->stuTime = e.date;
     return true;
 }

@@ -14,7 +14,7 @@ using nametable::Case;
 // A 64-bit count written as a JSON number, its fraction dropped.
 int64_t wholeNumber(const JValue& data, const char* name)
 {
-    const double d = jsonread::toDouble(jsonread::member(data, name));
+    const double d = CheckedJson::DoubleOr(CheckedJson::Member(data, name));
     return d > -9.2e18 && d < 9.2e18 ? static_cast<int64_t>(d) : 0;
 }
 
@@ -194,7 +194,7 @@ bool batteryPower(const EventContext& e, __EVENT_DATA& out)
     r->stuTime = e.date;
     if (present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
     if (present(e.data, "Voltage")) r->fVoltage = f32(e.data, "Voltage");
-    if (present(e.data, "Charging")) r->bCharging = jsonread::toBool(e.data["Charging"]) ? 1 : 0;
+    if (present(e.data, "Charging")) r->bCharging = jsonread::truthy(e.data["Charging"]) ? 1 : 0;
     return true;
 }
 

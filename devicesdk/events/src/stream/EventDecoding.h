@@ -120,24 +120,24 @@ inline bool dropRecord(__EVENT_DATA& out)
 // Readers over "Data": missing members read as 0 or the empty text.
 inline bool present(const JValue& object, const char* name)
 {
-    return jsonread::has(object, name) && !object[name].isNull();
+    return CheckedJson::Has(object, name) && !object[name].isNull();
 }
 inline int i32(const JValue& object, const char* name)
 {
-    return jsonread::toInt(jsonread::member(object, name));
+    return CheckedJson::IntOr(CheckedJson::Member(object, name));
 }
 inline unsigned int u32(const JValue& object, const char* name)
 {
-    return jsonread::toUInt(jsonread::member(object, name));
+    return CheckedJson::UIntOr(CheckedJson::Member(object, name));
 }
 inline float f32(const JValue& object, const char* name)
 {
-    return jsonread::toFloat(jsonread::member(object, name));
+    return CheckedJson::FloatOr(CheckedJson::Member(object, name));
 }
 template <size_t N>
 void text(const JValue& object, const char* name, char (&field)[N])
 {
-    GetJsonString(jsonread::member(object, name), field, static_cast<int>(N), true);
+    GetJsonString(CheckedJson::Member(object, name), field, static_cast<int>(N), true);
 }
 // The same, written only when the member is there.
 template <size_t N>
@@ -148,8 +148,8 @@ void textIfPresent(const JValue& object, const char* name, char (&field)[N])
 // A member's text, at most `keep` characters.
 inline std::string word(const JValue& object, const char* name, size_t keep = std::string::npos)
 {
-    const JValue& value = jsonread::member(object, name);
-    std::string w = value.isString() ? CheckedJson::TextOr(value) : std::string();
+    const JValue& value = CheckedJson::Member(object, name);
+    std::string w = CheckedJson::StringOrBoolText(value);
     if (w.size() > keep) w.resize(keep);
     return w;
 }
@@ -187,7 +187,7 @@ int readArray(const JValue& value, T* out, int capacity)
 {
     if (!value.isArray()) return 0;
     const int count = value.size() < static_cast<unsigned>(capacity) ? static_cast<int>(value.size()) : capacity;
-    for (int i = 0; i < count; ++i) out[i] = static_cast<T>(jsonread::toInt(value[static_cast<unsigned>(i)]));
+    for (int i = 0; i < count; ++i) out[i] = static_cast<T>(CheckedJson::IntOr(value[static_cast<unsigned>(i)]));
     return count;
 }
 

@@ -20,12 +20,12 @@ const char* const kWifiEncryptTypes[] = {"UnKnown", "NONE", "WEP", "TKIP", "AES"
 // A time text into a calendar time, only when the member is a text.
 void timeText(const JValue& data, const char* name, NET_TIME& time)
 {
-    if (jsonread::member(data, name).isString()) JsonTime::parse<NET_TIME>(data[name], time);
+    if (CheckedJson::Member(data, name).isString()) JsonTime::parse<NET_TIME>(data[name], time);
 }
 template <size_t N>
 void textIfText(const JValue& data, const char* name, char (&field)[N])
 {
-    if (jsonread::member(data, name).isString()) text(data, name, field);
+    if (CheckedJson::Member(data, name).isString()) text(data, name, field);
 }
 
 bool finaceScheme(const EventContext& e, __EVENT_DATA& out)
@@ -34,8 +34,8 @@ bool finaceScheme(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->nChannelID = e.channel;
     textIfText(e.data, "BusinessSeverID", r->szBusinessSeverID);
-    const JValue& type = jsonread::member(e.data, "BusinessSeverType");
-    const int kind = type.isIntegral() && !type.isBool() ? jsonread::toInt(type) : 0;
+    const JValue& type = CheckedJson::Member(e.data, "BusinessSeverType");
+    const int kind = type.isIntegral() && !type.isBool() ? CheckedJson::IntOr(type) : 0;
     r->emBusinessSeverType = kind >= 1 && kind <= 5 ? kind : 0;
     timeText(e.data, "FinaceSchemeTime", r->stuFinaceSchemeTime);
     timeText(e.data, "SchemeStartTime", r->stuSchemeStartTime);
@@ -92,7 +92,7 @@ bool snapUpload(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->nChannelID = e.channel;
     r->nAction = e.action;
-    r->bResult = jsonread::toBool(jsonread::member(e.data, "result")) ? 1 : 0;
+    r->bResult = jsonread::truthy(CheckedJson::Member(e.data, "result")) ? 1 : 0;
     text(e.data, "FilePath", r->szFilePath);
     return true;
 }
@@ -111,10 +111,10 @@ bool posManage(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_POS_MANAGE_INFO>(e, out);
     if (!r) return false;
     r->nAction = e.action;
-    r->emOperation = wordValue(jsonread::member(e.data, "Type"), kOperations, Case::Exact);
+    r->emOperation = wordValue(CheckedJson::Member(e.data, "Type"), kOperations, Case::Exact);
     r->nPosID = u32(e.data, "PosID");
     text(e.data, "Name", r->szName);
-    r->nLinkChannelNum = readArray(jsonread::member(e.data, "LinkChannel"), r->nLinkChannel, 32);
+    r->nLinkChannelNum = readArray(CheckedJson::Member(e.data, "LinkChannel"), r->nLinkChannel, 32);
     r->emProtocol = lookUp(s_connectProt, word(e.data, "Protocol"), Case::Exact);
     return true;
 }
@@ -130,8 +130,8 @@ void wifiDevice(const JValue& v, tagNET_WIFI_DEV_INFO& d)
 {
     text(v, "Mac", d.szMac);
     d.nLinkQuality = i32(v, "LinkQuality");
-    GetJsonTime(jsonread::member(v, "EnterTime"), d.stuEnterTime);
-    GetJsonTime(jsonread::member(v, "LeaveTime"), d.stuLeaveTime);
+    GetJsonTime(CheckedJson::Member(v, "EnterTime"), d.stuEnterTime);
+    GetJsonTime(CheckedJson::Member(v, "LeaveTime"), d.stuLeaveTime);
     d.nSearchedCount = i32(v, "SearchedCount");
     text(v, "SSID", d.szSSID);
     utcTime(v, "UTC", d.stuUTC);
@@ -169,7 +169,7 @@ bool wifiSearch(const EventContext& e, __EVENT_DATA& out)
             r->nSpeed = i32(gps, "Speed");
         }
     }
-    const JValue& devices = jsonread::member(e.data, "DevInfo");
+    const JValue& devices = CheckedJson::Member(e.data, "DevInfo");
     if (!devices.isArray()) return dropRecord(out);
     r->nDevCnt = devices.size() < 1024 ? static_cast<int>(devices.size()) : 1024;
     for (int i = 0; i < r->nDevCnt; ++i) wifiDevice(devices[static_cast<unsigned>(i)], r->stuDevInfo[i]);
@@ -178,7 +178,7 @@ bool wifiSearch(const EventContext& e, __EVENT_DATA& out)
 
 void wifiVirtual(const JValue& v, tagNET_WIFI_VIRTUAL_INFO& d)
 {
-    GetJsonTime(jsonread::member(v, "EnterTime"), d.stuEnterTime);
+    GetJsonTime(CheckedJson::Member(v, "EnterTime"), d.stuEnterTime);
     text(v, "SrcMac", d.szSrcMac);
     text(v, "DstMac", d.szDstMac);
     d.nProtocol = i32(v, "Protocol");
@@ -207,7 +207,7 @@ bool wifiVirtualInfo(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_WIFI_VIRTUAL_INFO>(e, out);
     if (!r) return false;
     r->nChannel = e.channel;
-    const JValue& devices = jsonread::member(e.data, "DevInfo");
+    const JValue& devices = CheckedJson::Member(e.data, "DevInfo");
     if (!devices.isArray()) return dropRecord(out);
     r->nVirtualInfoNum = devices.size() < 1024 ? static_cast<int>(devices.size()) : 1024;
     for (int i = 0; i < r->nVirtualInfoNum; ++i) wifiVirtual(devices[static_cast<unsigned>(i)], r->stuVirtualInfo[i]);
@@ -241,7 +241,7 @@ bool dcsSwitch(const EventContext& e, __EVENT_DATA& out)
     r->bStopped = e.stopFlag;
     text(e.data, "Master", r->szMaster);
     text(e.data, "Slave", r->szSlave);
-    GetJsonTime(jsonread::member(e.data, "StartTime"), r->stuStartTime);
+    GetJsonTime(CheckedJson::Member(e.data, "StartTime"), r->stuStartTime);
     return true;
 }
 

@@ -29,14 +29,14 @@ using eventstream::present;
 // A boolean key sets or clears its bit; any other value leaves it.
 void flag(const JValue& handler, const char* key, uint32_t bit, uint32_t& flags)
 {
-    const JValue& value = jsonread::member(handler, key);
+    const JValue& value = CheckedJson::Member(handler, key);
     if (!value.isBool()) return;
     flags = CheckedJson::BoolOr(value) ? flags | bit : flags & ~bit;
 }
 
 void enable(const JValue& handler, const char* key, uint8_t& field)
 {
-    const JValue& value = jsonread::member(handler, key);
+    const JValue& value = CheckedJson::Member(handler, key);
     if (value.isBool()) field = CheckedJson::BoolOr(value) ? 1 : 0;
 }
 
@@ -47,7 +47,7 @@ void channels(const JValue& list, uint8_t (&field)[N], int capacity)
     memset(field, 0, N);
     if (list.isNull() || !list.isArray()) return;
     for (unsigned i = 0; i < list.size(); ++i) {
-        const int n = jsonread::toInt(list[i]);
+        const int n = CheckedJson::IntOr(list[i]);
         if (n >= 0 && n < capacity) field[n] = 1;
     }
 }
@@ -64,8 +64,8 @@ void ptzLinks(const JValue& links, QX_MSG_HANDLE_EX& out)
     for (unsigned i = 0; i < links.size(); ++i) {
         const JValue& link = links[i];
         if (link[0u].isString()) type = CheckedJson::TextOr(link[0u]);
-        if (link[1u].isIntegral() && !link[1u].isBool()) value = jsonread::toInt(link[1u]);
-        if (link[4u].isIntegral() && !link[4u].isBool()) channel = jsonread::toInt(link[4u]);
+        if (link[1u].isIntegral() && !link[1u].isBool()) value = CheckedJson::IntOr(link[1u]);
+        if (link[4u].isIntegral() && !link[4u].isBool()) channel = CheckedJson::IntOr(link[4u]);
         if (channel < 0 || channel > 31) continue;
         out.stPtzLink[channel].iType = eventstream::lookUp(kTypes, type, nametable::Case::Exact);
         out.stPtzLink[channel].iValue = value;
@@ -75,7 +75,7 @@ void ptzLinks(const JValue& links, QX_MSG_HANDLE_EX& out)
 void mailDetail(const JValue& mail, QX_MSG_HANDLE_EX& out)
 {
     if (mail.isNull()) return;
-    const JValue& attachment = jsonread::member(mail, "AttachmentType");
+    const JValue& attachment = CheckedJson::Member(mail, "AttachmentType");
     if (attachment.isString()) {
         if (strcasecmp(CheckedJson::TextPtr(attachment), "video") == 0) out.byMailAttachmentType = 1;
         else if (strcasecmp(CheckedJson::TextPtr(attachment), "picture") == 0) out.byMailAttachmentType = 0;
@@ -93,29 +93,29 @@ int CReqListenEvent::Parse_EventHandler(const DuzADE::Json::Value& handler, QX_M
     using eventstream::i32;
     uint32_t& flags = out->dwLinkFlags;
     flag(handler, "RecordEnable", QX_LINK_RECORD, flags);
-    channels(jsonread::member(handler, "RecordChannels"), out->byRecordChannels, 32);
+    channels(CheckedJson::Member(handler, "RecordChannels"), out->byRecordChannels, 32);
     if (present(handler, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(i32(handler, "RecordLatch"));
     if (present(handler, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(i32(handler, "Dejitter"));
     flag(handler, "AlarmOutEnable", QX_LINK_ALARMOUT, flags);
-    channels(jsonread::member(handler, "AlarmOutChannels"), out->byAlarmOutChannels, 32);
+    channels(CheckedJson::Member(handler, "AlarmOutChannels"), out->byAlarmOutChannels, 32);
     if (present(handler, "AlarmOutLatch")) out->dwAlarmOutLatch = static_cast<uint32_t>(i32(handler, "AlarmOutLatch"));
     flag(handler, "PtzLinkEnable", QX_LINK_PTZ, flags);
-    ptzLinks(jsonread::member(handler, "PtzLink"), *out);
+    ptzLinks(CheckedJson::Member(handler, "PtzLink"), *out);
     flag(handler, "SnapshotEnable", QX_LINK_SNAPSHOT, flags);
-    channels(jsonread::member(handler, "SnapshotChannels"), out->bySnapshotChannels, 16);
+    channels(CheckedJson::Member(handler, "SnapshotChannels"), out->bySnapshotChannels, 16);
     if (present(handler, "SnapshotPeriod")) out->bySnapshotPeriod = static_cast<uint8_t>(i32(handler, "SnapshotPeriod"));
     flag(handler, "TipEnable", QX_LINK_TIP, flags);
     flag(handler, "MailEnable", QX_LINK_MAIL, flags);
-    mailDetail(jsonread::member(handler, "MailDetail"), *out);
+    mailDetail(CheckedJson::Member(handler, "MailDetail"), *out);
     enable(handler, "MessageEnable", out->byMessageEnable);
     flag(handler, "BeepEnable", QX_LINK_BEEP, flags);
     flag(handler, "VoiceEnable", QX_LINK_VOICE, flags);
     enable(handler, "LogEnable", out->byLogEnable);
     enable(handler, "MMSEnable", out->byMmsEnable);
-    const JValue& tours = jsonread::member(handler, "MonitorTour");
+    const JValue& tours = CheckedJson::Member(handler, "MonitorTour");
     if (tours.isArray()) {
         flag(tours[0u], "Enable", QX_LINK_TOUR, flags);
-        channels(jsonread::member(tours[0u], "Channels"), out->byTourChannels, 32);
+        channels(CheckedJson::Member(tours[0u], "Channels"), out->byTourChannels, 32);
     }
     enable(handler, "MatrixEnable", out->byMatrixEnable);
     return -1;

@@ -69,7 +69,7 @@ bool lightFault(const EventContext& e, __EVENT_DATA& out)
     r->PTS = e.info.PTS;
     r->UTC = e.info.UTC;
     r->nAction = e.action;
-    r->nDevCount = readArray(jsonread::member(e.data, "DevID"), r->nDevIDs, 8);
+    r->nDevCount = readArray(CheckedJson::Member(e.data, "DevID"), r->nDevIDs, 8);
     r->nLane = i32(e.data, "Lane");
     return true;
 }
@@ -120,7 +120,7 @@ bool spotWarning(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->nChannelID = e.channel;
-    GetJsonPoint(jsonread::member(e.data, "Point"), r->stuPoint);
+    GetJsonPoint(CheckedJson::Member(e.data, "Point"), r->stuPoint);
     r->fValue = f32(e.data, Value);
     r->emTemperatureUnit = unitOf(e.data);
     return true;
@@ -133,23 +133,23 @@ bool fireWarningInfo(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_FIREWARNING_INFO_DETAIL>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
-    const JValue& list = jsonread::member(e.data, "Info");
+    const JValue& list = CheckedJson::Member(e.data, "Info");
     if (!list.isArray()) return true;
     r->nWarningInfoCount = list.size() < 4 ? static_cast<int>(list.size()) : 4;
     for (int i = 0; i < r->nWarningInfoCount; ++i) {
         const JValue& v = list[static_cast<unsigned>(i)];
         tagNET_FIREWARNING_ENTRY& entry = r->stuWarningInfo[i];
         entry.nPresetId = i32(v, "PresetId");
-        JsonRect::parse(jsonread::member(v, "BoundingBox"), entry.stuBoundingBox);
+        JsonRect::parse(CheckedJson::Member(v, "BoundingBox"), entry.stuBoundingBox);
         entry.emTemperatureUnit = unitOf(v);
         entry.fTemperature = f32(v, "Temperature");
         entry.nDistance = u32(v, "Distance");
-        const JValue& gps = jsonread::member(v, "GPS");
+        const JValue& gps = CheckedJson::Member(v, "GPS");
         entry.nLongitude = u32(gps, "Longitude");
         entry.nLatitude = u32(gps, "Latitude");
         entry.fAltitude = f32(gps, "Altitude");
-        const JValue& position = jsonread::member(v, "Postion");
-        for (unsigned k = 0; k < 3; ++k) entry.nPosition[k] = jsonread::toInt(position[k]);
+        const JValue& position = CheckedJson::Member(v, "Postion");
+        for (unsigned k = 0; k < 3; ++k) entry.nPosition[k] = CheckedJson::IntOr(position[k]);
     }
     return true;
 }
@@ -198,17 +198,17 @@ bool pasteDetection(const EventContext& e, __EVENT_DATA& out)
     r->PTS = e.info.PTS;
     r->UTC = e.info.UTC;
     r->bEventAction = static_cast<uint8_t>(e.action);
-    const JValue& region = jsonread::member(e.data, "DetectRegion");
+    const JValue& region = CheckedJson::Member(e.data, "DetectRegion");
     const unsigned examined = region.isArray() ? (region.size() < 20 ? region.size() : 20) : 0;
     for (unsigned i = 0; i < examined; ++i) {
         const JValue& point = region[i];
         if (!point.isArray() || point.size() < 2) continue;
-        r->stuDetectRegion[i].nx = static_cast<int16_t>(jsonread::toInt(point[0u]));
-        r->stuDetectRegion[i].ny = static_cast<int16_t>(jsonread::toInt(point[1u]));
+        r->stuDetectRegion[i].nx = static_cast<int16_t>(CheckedJson::IntOr(point[0u]));
+        r->stuDetectRegion[i].ny = static_cast<int16_t>(CheckedJson::IntOr(point[1u]));
         ++r->nDetectRegionNum;
     }
-    ParseStrtoObject(jsonread::member(e.data, "Object"), &r->stuObject);
-    const JValue& handler = jsonread::member(e.event, "EventHandler");
+    ParseStrtoObject(CheckedJson::Member(e.data, "Object"), &r->stuObject);
+    const JValue& handler = CheckedJson::Member(e.event, "EventHandler");
     if (!handler.isNull()) {
         r->stuEventHandler.dwSupportedActions = 0x7FF;
         CReqListenEvent::Parse_EventHandler(handler, &r->stuEventHandler);
@@ -235,10 +235,10 @@ bool shootingScore(const EventContext& e, __EVENT_DATA& out)
     r->nIndexInGroup = i32(e.data, "IndexInGroup");
     text(e.data, "FilePath", r->szFilePath);
     if (present(e.data, "DetectRegion")) {
-        r->nDetectRegion[0] = static_cast<int16_t>(jsonread::toInt(e.data["DetectRegion"][0u]));
-        r->nDetectRegion[1] = static_cast<int16_t>(jsonread::toInt(e.data["DetectRegion"][1u]));
+        r->nDetectRegion[0] = static_cast<int16_t>(CheckedJson::IntOr(e.data["DetectRegion"][0u]));
+        r->nDetectRegion[1] = static_cast<int16_t>(CheckedJson::IntOr(e.data["DetectRegion"][1u]));
     }
-    const JValue& holes = jsonread::member(e.data, "BulletHoles");
+    const JValue& holes = CheckedJson::Member(e.data, "BulletHoles");
     const unsigned count = holes.isArray() ? (holes.size() < 10 ? holes.size() : 10) : 0;
     r->nBulletHolesNum = count;
     for (unsigned i = 0; i < count; ++i) ParseBulletHolesInfo(holes[i], &r->stuBulletHolesInfo[i]);
@@ -302,10 +302,10 @@ bool tumble(const EventContext& e, __EVENT_DATA& out)
     r->UTC = e.info.UTC;
     r->nUTCMS = static_cast<int>(e.info.UTC.dwMillisecond);
     r->emClassType = lookUp(g_strEventClassType, word(e.data, "Class"), Case::Exact);
-    const JValue& object = jsonread::member(e.data, "Object");
+    const JValue& object = CheckedJson::Member(e.data, "Object");
     r->nObjectID = u32(object, "ObjectID");
     text(object, "ObjectType", r->szObjectType);
-    JsonRect::parse(jsonread::member(object, "BoundingBox"), r->stuBoundingBox);
+    JsonRect::parse(CheckedJson::Member(object, "BoundingBox"), r->stuBoundingBox);
     return true;
 }
 
@@ -331,13 +331,13 @@ bool manStand(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headC<tagALARM_MAN_STAND_INFO>(e, out);
     if (!r) return false;
-    const JValue& list = jsonread::member(e.data, "ManList");
+    const JValue& list = CheckedJson::Member(e.data, "ManList");
     const unsigned count = list.isArray() ? (list.size() < 64 ? list.size() : 64) : 0;
     r->nManListCount = static_cast<int>(count);
     for (unsigned i = 0; i < count; ++i) {
-        const JValue& centre = jsonread::member(list[i], "Center");
-        r->stuManList[i].nCenter[0] = static_cast<int16_t>(jsonread::toInt(centre[0u]));
-        r->stuManList[i].nCenter[1] = static_cast<int16_t>(jsonread::toInt(centre[1u]));
+        const JValue& centre = CheckedJson::Member(list[i], "Center");
+        r->stuManList[i].nCenter[0] = static_cast<int16_t>(CheckedJson::IntOr(centre[0u]));
+        r->stuManList[i].nCenter[1] = static_cast<int16_t>(CheckedJson::IntOr(centre[1u]));
     }
     return true;
 }
@@ -346,12 +346,12 @@ bool manNum(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headC<tagALARM_MAN_NUM_INFO>(e, out);
     if (!r) return false;
-    const JValue& list = jsonread::member(e.data, "ManList");
+    const JValue& list = CheckedJson::Member(e.data, "ManList");
     const unsigned count = list.isArray() ? (list.size() < 64 ? list.size() : 64) : 0;
     r->nManListCount = static_cast<int>(count);
     for (unsigned i = 0; i < count; ++i) {
         // The device spells the box's member so.
-        GetJsonRect(jsonread::member(list[i], "BoudingBox"), r->stuManList[i].stuBoundingBox);
+        GetJsonRect(CheckedJson::Member(list[i], "BoudingBox"), r->stuManList[i].stuBoundingBox);
         r->stuManList[i].nStature = i32(list[i], "Stature");
     }
     return true;

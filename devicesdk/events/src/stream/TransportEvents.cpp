@@ -85,7 +85,7 @@ bool vbsmAlarm(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_VBSM_ALARM_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
-    r->emAlarmType = exactValue(jsonread::member(e.data, "AlarmType"), kTypes, 0);
+    r->emAlarmType = exactValue(CheckedJson::Member(e.data, "AlarmType"), kTypes, 0);
     weights(e.data, *r);
     r->nMaxGoodsWeight = u32(e.data, "MaxGoodsWeight");
     r->nMinGoodsWeight = u32(e.data, "MinGoodsWeight");
@@ -106,7 +106,7 @@ bool posture(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = newRecord<tagALARM_VEHICLE_POSTURE_INFO>(e, out);
     if (!r) return false;
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
     return true;
 }
@@ -115,7 +115,7 @@ bool vehicleConfirm(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = sizedRecord<tagALARM_VEHICLE_CONFIRM_INFO>(e, out);
     if (!r) return false;
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
     textIfPresent(e.data, "Info", r->szInfo);
     return true;
@@ -125,7 +125,7 @@ bool largeAngle(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = sizedRecord<tagALARM_VEHICLE_LARGE_ANGLE_INFO>(e, out);
     if (!r) return false;
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
     r->nChannelID = e.channel;
     return true;
@@ -149,7 +149,7 @@ bool registerOff(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = sizedRecord<tagALARM_REGISTER_OFF_INFO>(e, out);
     if (!r) return false;
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
     return true;
 }
@@ -204,8 +204,8 @@ bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     gpsIfPresent(e.data, r->stuGPS);
     if (present(e.data, "Time")) JsonTime::parse<NET_TIME>(e.data["Time"], r->stuTime);
-    const JValue& count = jsonread::member(e.data, "Count");
-    const JValue& price = jsonread::member(e.data, "Price");
+    const JValue& count = CheckedJson::Member(e.data, "Count");
+    const JValue& price = CheckedJson::Member(e.data, "Price");
     const struct {
         const JValue& object;
         const char* name;
@@ -230,7 +230,7 @@ bool missionConfirm(const EventContext& e, __EVENT_DATA& out)
     textIfPresent(e.data, "ID", r->szID);
     textIfPresent(e.data, "Comment", r->szComment);
     gpsIfPresent(e.data, r->stuGPS);
-    if (jsonread::member(e.data, "Action").isString()) {
+    if (CheckedJson::Member(e.data, "Action").isString()) {
         tagNET_MISSION_CONFIRM_TYPE confirm{};
         ParseConfirmAction(e.data["Action"], confirm);
         r->emConfirmType = confirm.emConfirm;
@@ -257,7 +257,7 @@ bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
         r->nUTC = u32(e.data, "UTC");
         r->stuUTCTime = GetNetTimeByUTCTime(static_cast<long>(r->nUTC));
     }
-    if (present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::toBool(e.data["EventConfirm"]) ? 1 : 0;
+    if (present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::truthy(e.data["EventConfirm"]) ? 1 : 0;
     return true;
 }
 
@@ -265,9 +265,9 @@ bool enclosure(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = sizedRecord<tagALARM_ENCLOSURE_ALARM_INFO>(e, out);
     if (!r) return false;
-    r->dwAlarmType = static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmType(jsonread::member(e.data, "AlarmType")));
+    r->dwAlarmType = static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmType(CheckedJson::Member(e.data, "AlarmType")));
     r->dwAlarmDetail =
-        static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmDetail(jsonread::member(e.data, "AlarmDetail")));
+        static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmDetail(CheckedJson::Member(e.data, "AlarmDetail")));
     if (present(e.data, "State")) r->emState = CReqListenEvent::ParseBusState(e.data["State"]);
     const struct {
         const char* name;
@@ -302,7 +302,7 @@ bool parkingCard(const EventContext& e, __EVENT_DATA& out)
     static const WordValue kTypes[] = {{"Send", 1}, {"Detect", 2}};
     auto* r = sizedRecord<tagALARM_PARKING_CARD_INFO>(e, out);
     if (!r) return false;
-    r->emType = exactValue(jsonread::member(e.data, "Type"), kTypes, 0);
+    r->emType = exactValue(CheckedJson::Member(e.data, "Type"), kTypes, 0);
     if (present(e.data, "CardNo")) r->dwCardNo = u32(e.data, "CardNo");
     textIfPresent(e.data, "Plate", r->szPlate);
     return true;
@@ -338,7 +338,7 @@ void CReqListenEvent::ParseWindingInfo(const DuzADE::Json::Value& data, __ALARM_
         const JValue& ids = data["DevID"];
         const unsigned n = ids.isArray() ? ids.size() : 0;
         info->nDevIDCount = static_cast<int>(n < 8 ? n : 8);
-        for (int i = 0; i < info->nDevIDCount; ++i) info->nDevIDs[i] = jsonread::toUInt(ids[static_cast<unsigned>(i)]);
+        for (int i = 0; i < info->nDevIDCount; ++i) info->nDevIDs[i] = CheckedJson::UIntOr(ids[static_cast<unsigned>(i)]);
         info->nDeviceID = info->nDevIDCount > 0 ? info->nDevIDs[0] : 0;
     }
     if (present(data, "Lane")) info->nDriveWayID = eventstream::u32(data, "Lane");
@@ -402,7 +402,7 @@ void CReqListenEvent::ParseTyreInfoEventInfo(const DuzADE::Json::Value& data, ta
     for (int i = 0; i < count; ++i) {
         const JValue& entry = list[static_cast<unsigned>(i)];
         tagNET_TYRE_INFO& tyre = tyres[i];
-        tyre.nSensorIDCount = eventstream::readArray(jsonread::member(entry, "SensorID"), tyre.nSensorIDs, 20);
+        tyre.nSensorIDCount = eventstream::readArray(CheckedJson::Member(entry, "SensorID"), tyre.nSensorIDs, 20);
         if (present(entry, "TyreNum")) tyre.nTyreNum = eventstream::u32(entry, "TyreNum");
         if (present(entry, "TyrePlace")) tyre.nTyrePlace = eventstream::u32(entry, "TyrePlace");
         if (present(entry, "AlarmFlag")) {

@@ -20,7 +20,7 @@ int onState(const JValue& data, const char* name)
 int openClose(const JValue& data)
 {
     static const WordValue kStates[] = {{"Open", 1}, {"Close", 0}};
-    return wordValue(jsonread::member(data, "State"), kStates, Case::Exact, -1);
+    return wordValue(CheckedJson::Member(data, "State"), kStates, Case::Exact, -1);
 }
 
 bool vehicleAcc(const EventContext& e, __EVENT_DATA& out)
@@ -29,7 +29,7 @@ bool vehicleAcc(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->emACCStatus = onState(e.data, "Status");
     r->bStopped = e.stopFlag;
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->emConstantElectricStatus = onState(e.data, "ConstantElectricStatus");
     return true;
 }
@@ -64,7 +64,7 @@ bool passengerCard(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = newRecord<tagALARM_PASSENGER_CARD_CHECK_INFO>(e, out);
     if (!r) return false;
-    r->bEventConfirm = jsonread::toBool(jsonread::member(e.data, "EventConfirm")) ? 1 : 0;
+    r->bEventConfirm = jsonread::truthy(CheckedJson::Member(e.data, "EventConfirm")) ? 1 : 0;
     text(e.data, "CardNum", r->szCardNum);
     gpsIfPresent(e.data, r->stuGPS);
     if (present(e.data, "UTC")) {
@@ -84,7 +84,7 @@ bool flowMeter(const EventContext& e, __EVENT_DATA& out)
     r->fCurDayFlow = f32(e.data, "CurDayFlow");
     r->nCurDayWorkingTime = u32(e.data, "CurDayWorkingTime");
     r->nTotalWorkingTime = u32(e.data, "TotalWorktingTime");
-    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    ParseGPSStatusInfo(CheckedJson::Member(e.data, "GPS"), &r->stuGPS);
     r->fCurTemp = f32(e.data, "CurTemp");
     return true;
 }
@@ -113,7 +113,7 @@ bool pictureAnalyse(const EventContext& e, __EVENT_DATA& out)
     r->nIndexInGroup = i32(e.data, "IndexInGroup");
     text(e.data, "FilePath", r->szFilePath);
     if (present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
-    const JValue& analysis = jsonread::member(e.data, "AnalyseInfo");
+    const JValue& analysis = CheckedJson::Member(e.data, "AnalyseInfo");
     if (present(analysis, "Object")) ParseStrtoObject(analysis["Object"], &r->stuAnalyseObject);
     if (present(analysis, "Vehicle")) ParseStrtoObject(analysis["Vehicle"], &r->stuAnalyseVehicle);
     if (present(analysis, "CommInfo")) CReqRealPicture::ParseCommInfo(analysis["CommInfo"], r->stuAnalyseCommInfo);
@@ -177,8 +177,8 @@ bool trafficSpeed(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     if (present(e.data, "Speed")) r->nSpeed = i32(e.data, "Speed");
     if (present(e.data, "SpeedLimit")) {
-        r->nSpeedUpperLimit = jsonread::toInt(e.data["SpeedLimit"][1u]);
-        r->nSpeedLowerLimit = jsonread::toInt(e.data["SpeedLimit"][0u]);
+        r->nSpeedUpperLimit = CheckedJson::IntOr(e.data["SpeedLimit"][1u]);
+        r->nSpeedLowerLimit = CheckedJson::IntOr(e.data["SpeedLimit"][0u]);
     }
     return true;
 }
@@ -206,7 +206,7 @@ bool subwayCall(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headedRecord<tagALARM_SUBWAY_SWITCH_INFO>(e, out, e.stopFlag);
     if (!r) return false;
-    r->nState = jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    r->nState = jsonread::truthy(CheckedJson::Member(e.data, "State")) ? 1 : 0;
     r->nCarriageNumber = u32(e.data, "CarriageNumber");
     return true;
 }
@@ -214,7 +214,7 @@ bool subwayCall(const EventContext& e, __EVENT_DATA& out)
 bool subwayFire(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headedRecord<tagALARM_SUBWAY_FIRE_INFO>(e, out, e.stopFlag);
-    if (r) r->bState = jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    if (r) r->bState = jsonread::truthy(CheckedJson::Member(e.data, "State")) ? 1 : 0;
     return r != nullptr;
 }
 
@@ -228,7 +228,7 @@ bool subwayCarriage(const EventContext& e, __EVENT_DATA& out)
     r->nEventID = static_cast<int>(e.info.nEventID);
     r->PTS = e.info.PTS;
     r->UTC = e.info.UTC;
-    r->nState = OpenClose ? openClose(e.data) : jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    r->nState = OpenClose ? openClose(e.data) : jsonread::truthy(CheckedJson::Member(e.data, "State")) ? 1 : 0;
     r->nCarriageNumber = u32(e.data, "CarriageNumber");
     return true;
 }

@@ -18,7 +18,6 @@ namespace {
 
 using DuzADE::Json::Value;
 using namespace searchtext;
-using namespace jsonread;
 
 const char* const kActions[] = {"", "Inside", "Cross", "Appear", "Disappear"};
 const char* const kObjectTypes[] = {"Unknown",   "Human",  "Vehicle",      "Fire",       "Smoke",     "Plate", "HumanFace",
@@ -69,23 +68,23 @@ template <class Record>
 void readCommon(const Value& info, Record& out)
 {
     out.dwSize = sizeof out;
-    out.nChannelID = toInt(info["Channel"]);
+    out.nChannelID = CheckedJson::IntOr(info["Channel"]);
     JsonTime::parse(info["StartTime"], out.stuStartTime);
     JsonTime::parse(info["EndTime"], out.stuEndTime);
-    const std::string type = toText(info["Type"]);
+    const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
     out.nFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
-    out.nFileSize = toUInt(has(info, "CutLength") ? info["CutLength"] : info["Length"]);
-    out.nDriveNo = toUInt(info["Disk"]);
-    out.nCluster = toUInt(info["Cluster"]);
+    out.nFileSize = CheckedJson::UIntOr(CheckedJson::Has(info, "CutLength") ? info["CutLength"] : info["Length"]);
+    out.nDriveNo = CheckedJson::UIntOr(info["Disk"]);
+    out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
     copyText(out.szFilePath, localText(info["FilePath"]));
-    out.nPicIndex = toInt(has(info, "Repeat") ? info["Repeat"] : info["PicIndex"]);
+    out.nPicIndex = CheckedJson::IntOr(CheckedJson::Has(info, "Repeat") ? info["Repeat"] : info["PicIndex"]);
     out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
     const Value& events = info["Events"];
     if (events.isArray()) {
         out.nEventCount = static_cast<int>(std::min(events.size(), 256u));
         for (int i = 0; i < out.nEventCount; ++i)
             out.nEventList[i] = static_cast<int>(CosIndependent::GetCosIndependentInstance()->AlarmStrToCode(
-                toText(events[static_cast<unsigned>(i)]).c_str()));
+                CheckedJson::StringOrBoolText(events[static_cast<unsigned>(i)]).c_str()));
     }
 }
 
@@ -93,14 +92,14 @@ void readRecord(const Value& info, __MEDIAFILE_IVS_EVENT_INFO& out)
 {
     readCommon(info, out);
     const Value& ivs = info["Summary"]["IVS"];
-    out.nIVSRule = static_cast<int>(CosIndependent::GetCosIndependentInstance()->AlarmStrToCode(toText(ivs["Rule"]).c_str()));
-    out.emAction = exactRow(kActions, toText(ivs["Action"]));
+    out.nIVSRule = static_cast<int>(CosIndependent::GetCosIndependentInstance()->AlarmStrToCode(CheckedJson::StringOrBoolText(ivs["Rule"]).c_str()));
+    out.emAction = exactRow(kActions, CheckedJson::StringOrBoolText(ivs["Action"]));
 }
 
 void readRecord(const Value& info, __MEDIAFILE_ANALYSE_OBJECT_INFO& out)
 {
     readCommon(info, out);
-    out.emObjectType = exactRow(kObjectTypes, toText(info["Summary"]["AnalyseObject"]["Type"]));
+    out.emObjectType = exactRow(kObjectTypes, CheckedJson::StringOrBoolText(info["Summary"]["AnalyseObject"]["Type"]));
 }
 
 template <class Filter>

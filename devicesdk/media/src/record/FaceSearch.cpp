@@ -18,7 +18,6 @@ namespace {
 
 using DuzADE::Json::Value;
 using namespace searchtext;
-using namespace jsonread;
 
 const char* const kAlarmTypes[] = {nullptr, "All", "BlackList", "WhiteList"};
 const char* const kPicTypes[] = {nullptr, "GlobalSence", "Small"};
@@ -84,15 +83,15 @@ const Value* summaryOf(const Value& info, const char* key)
 {
     static const Value none;
     const Value& summary = info["SummaryNew"];
-    if (!has(info, "SummaryNew")) return &none;
-    if (strcasecmp(toText(summary[0u]["Key"]).c_str(), key) != 0) return nullptr;
+    if (!CheckedJson::Has(info, "SummaryNew")) return &none;
+    if (strcasecmp(CheckedJson::StringOrBoolText(summary[0u]["Key"]).c_str(), key) != 0) return nullptr;
     return &summary[0u]["Value"];
 }
 
 void readPicture(const Value& image, tagQX_PIC_INFO_EX& out)
 {
     out.dwSize = sizeof out;
-    out.nFileLength = toInt(image["Length"]);
+    out.nFileLength = CheckedJson::IntOr(image["Length"]);
     copyText(out.szFilePath, localText(image["FilePath"]));
 }
 
@@ -102,10 +101,10 @@ void readRecord(const Value& info, __MEDIAFILE_FACERECOGNITION_INFO& out)
     const Value* found = summaryOf(info, "FaceRecognitionRecord");
     if (!found) return;
     const Value& v = *found;
-    out.nChannelId = toInt(info["Channel"]);
+    out.nChannelId = CheckedJson::IntOr(info["Channel"]);
     copyText(out.szAddress, localText(v["MachineAddress"]));
     out.dwSize = sizeof out;
-    out.bGlobalScenePic = toBool(v["IsGlobalScene"]) ? 1 : 0;
+    out.bGlobalScenePic = jsonread::truthy(v["IsGlobalScene"]) ? 1 : 0;
     readPicture(v["ImageInfo"], out.stGlobalScenePic);
     ParseStrtoObject(v["Object"], &out.stuObject);
     readPicture(v["Object"]["Image"], out.stObjectPic);
@@ -128,30 +127,30 @@ void readRecord(const Value& info, __MEDIAFILE_FACE_DETECTION_INFO& out)
     const Value* found = summaryOf(info, "FaceDetectionRecord");
     if (!found) return;
     const Value& v = *found;
-    out.nChannelID = toInt(info["Channel"]);
+    out.nChannelID = CheckedJson::IntOr(info["Channel"]);
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
-    const std::string type = toText(info["Type"]);
+    const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
     out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
-    out.byRepeat = static_cast<uint8_t>(toInt(info["Repeat"]));
+    out.byRepeat = static_cast<uint8_t>(CheckedJson::IntOr(info["Repeat"]));
     copyText(out.szFilePath, localText(info["FilePath"]));
-    out.nFileSize = toUInt(info["Length"]);
-    if (has(info, "PictureType")) {
-        out.byPictureType = static_cast<uint8_t>(toInt(info["PictureType"]));
+    out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    if (CheckedJson::Has(info, "PictureType")) {
+        out.byPictureType = static_cast<uint8_t>(CheckedJson::IntOr(info["PictureType"]));
     } else if (info["Flags"].isArray() && info["Flags"].size() > 0) {
-        const std::string flag = toText(info["Flags"][0u]);
+        const std::string flag = CheckedJson::StringOrBoolText(info["Flags"][0u]);
         out.byPictureType = strcasecmp(flag.c_str(), "Mosaic") == 0 ? 1 : strcasecmp(flag.c_str(), "Cutout") == 0 ? 2 : 0;
     }
-    out.nWorkDirSN = toUInt(info["WorkDirSN"]);
-    out.byDriveNo = static_cast<uint8_t>(toInt(info["Disk"]));
-    out.nCluster = toUInt(info["Cluster"]);
-    if (info["PicIndex"].isIntegral()) out.nPicIndex = toInt(info["PicIndex"]);
-    out.emPicType = rowOf(kPicTypes, toText(v["ImageType"]), true);
-    out.nObjectID = toUInt(v["ObjectID"]);
+    out.nWorkDirSN = CheckedJson::UIntOr(info["WorkDirSN"]);
+    out.byDriveNo = static_cast<uint8_t>(CheckedJson::IntOr(info["Disk"]));
+    out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
+    CheckedJson::ToWhole(info["PicIndex"], out.nPicIndex);
+    out.emPicType = rowOf(kPicTypes, CheckedJson::StringOrBoolText(v["ImageType"]), true);
+    out.nObjectID = CheckedJson::UIntOr(v["ObjectID"]);
     const Value& sequence = v["Sequence"];
     if (sequence.isArray()) {
         out.nFrameSequenceNum = static_cast<int>(std::min(sequence.size(), 2u));
-        for (int i = 0; i < out.nFrameSequenceNum; ++i) out.nFrameSequence[i] = toUInt(sequence[static_cast<unsigned>(i)]);
+        for (int i = 0; i < out.nFrameSequenceNum; ++i) out.nFrameSequence[i] = CheckedJson::UIntOr(sequence[static_cast<unsigned>(i)]);
     }
     const Value& stamps = v["TimeStamp"];
     if (stamps.isArray()) {
@@ -159,13 +158,13 @@ void readRecord(const Value& info, __MEDIAFILE_FACE_DETECTION_INFO& out)
         for (int i = 0; i < out.nTimeStampNum; ++i) {
             const Value& stamp = stamps[static_cast<unsigned>(i)];
             out.stuTimeStamps[i] = GetNetTimeByUTCTime(static_cast<long>(stamp["UTC"].isIntegral() ? CheckedJson::Int64Or(stamp["UTC"]) : 0));
-            out.stuTimeStamps[i].dwMillisecond = toUInt(stamp["UTCMS"]);
+            out.stuTimeStamps[i].dwMillisecond = CheckedJson::UIntOr(stamp["UTCMS"]);
         }
     }
-    out.emSex = rowOf(kSexes, toText(v["Sex"]), false);
-    out.emEmotion = rowOf(kFeatures, toText(v["Emotion"]), false);
-    out.nAge = toInt(v["Age"]);
-    out.emGlasses = toInt(v["Glasses"]);
+    out.emSex = rowOf(kSexes, CheckedJson::StringOrBoolText(v["Sex"]), false);
+    out.emEmotion = rowOf(kFeatures, CheckedJson::StringOrBoolText(v["Emotion"]), false);
+    out.nAge = CheckedJson::IntOr(v["Age"]);
+    out.emGlasses = CheckedJson::IntOr(v["Glasses"]);
 }
 
 template <class Record>
@@ -294,11 +293,11 @@ int CReqSearch::ReadFoundBatch(const char* text, int len, DuzADE::Json::Value& r
     if (infos.isNull()) {
         m_nRespondType = 0;
         // Devices answer the search at the top level; some inside "params".
-        m_bResult = toBool(has(params, "result") ? params["result"] : root["result"]) ? 1 : 0;
+        m_bResult = jsonread::truthy(CheckedJson::Has(params, "result") ? params["result"] : root["result"]) ? 1 : 0;
         return 1;
     }
     m_nRespondType = 1;
-    entries = std::min(toUInt(params["found"]), infos.isArray() ? infos.size() : 0u);
+    entries = std::min(CheckedJson::UIntOr(params["found"]), infos.isArray() ? infos.size() : 0u);
     DeletFileInfo();
     return kRecordsFollow;
 }

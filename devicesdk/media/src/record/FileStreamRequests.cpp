@@ -84,7 +84,7 @@ bool CReqFileStreamGetFrameInfo::OnDeserialize(const DuzADE::Json::Value& root)
         const DuzADE::Json::Value& info = infos[i];
         FileStreamFrame read{};
         read.frame.dwSize = sizeof read.frame;
-        if (info["Channel"].isInt()) read.frame.nChannel = CheckedJson::IntOr(info["Channel"]);
+        CheckedJson::ToWhole(info["Channel"], read.frame.nChannel);
         JsonTime::parse(info["StartTime"], read.frame.stuStartTime);
         JsonTime::parse(info["EndTime"], read.frame.stuEndTime);
         if (info["StreamType"].isString())
@@ -137,8 +137,8 @@ bool CReqFileStreamGetTags::OnDeserialize(const DuzADE::Json::Value& root)
         tagNET_FILE_STREAM_TAG_INFO_EX tag{};
         tag.dwSize = sizeof tag;
         JsonTime::parse(from["Time"], tag.stuTime);
-        if (from["Millisecond"].isInt()) tag.nMillisecond = CheckedJson::IntOr(from["Millisecond"]);
-        if (from["Sequence"].isInt()) tag.nSequence = CheckedJson::IntOr(from["Sequence"]);
+        CheckedJson::ToWhole(from["Millisecond"], tag.nMillisecond);
+        CheckedJson::ToWhole(from["Sequence"], tag.nSequence);
         GetJsonString(from["Context"], tag.szContext, sizeof tag.szContext, true);
         JsonTime::parse(from["StartTime"], tag.stuStartTime);
         JsonTime::parse(from["EndTime"], tag.stuEndTime);

@@ -16,7 +16,6 @@ namespace {
 
 using DuzADE::Json::Value;
 using namespace searchtext;
-using namespace jsonread;
 
 void writeCondition(Value& condition, const __MEDIAFILE_MPT_RECORD_FILE_PARAM& in)
 {
@@ -35,20 +34,20 @@ void writeCondition(Value& condition, const __MEDIAFILE_MPT_RECORD_FILE_PARAM& i
 void readRecord(const Value& info, __MEDIAFILE_MPT_RECORD_FILE_INFO& out)
 {
     out.dwSize = sizeof out;
-    out.nChannelID = toInt(info["Channel"]);
+    out.nChannelID = CheckedJson::IntOr(info["Channel"]);
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
-    const std::string type = toText(info["Type"]);
+    const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
     out.nFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
     out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
-    out.nPartition = static_cast<int>(toUInt(info["Partition"]) & 0xFF);
+    out.nPartition = static_cast<int>(CheckedJson::UIntOr(info["Partition"]) & 0xFF);
     copyText(out.szFilePath, localText(info["FilePath"]));
-    out.nFileSize = toUInt(info["Length"]);
-    out.nDriveNo = static_cast<int>(toUInt(info["Disk"]) & 0xFF);
-    out.nCluster = toUInt(info["Cluster"]);
+    out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    out.nDriveNo = static_cast<int>(CheckedJson::UIntOr(info["Disk"]) & 0xFF);
+    out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
     const Value& police = info["Summary"]["Police"];
-    out.nCrimeType = toInt(police["CrimeType"]);
-    out.nCrimeTag = toInt(police["CrimeTag"]);
+    out.nCrimeType = CheckedJson::IntOr(police["CrimeType"]);
+    out.nCrimeTag = CheckedJson::IntOr(police["CrimeTag"]);
     copyText(out.szComment, localText(police["Comment"]));
 }
 

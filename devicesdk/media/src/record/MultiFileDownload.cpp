@@ -175,7 +175,7 @@ int CFileOPerate::DownLoadMultiFileFunc(afk_channel_s* channel, const char* data
             const bool read = reader.Deserialize(d->reply.data(), static_cast<int>(jsonLength)) != 0;
             DuzADE::Json::Value root;
             const int error = read && DuzADE::Json::ReadText(d->reply.data(), jsonLength, root)
-                                  ? jsonread::toInt(root["error"]["code"])
+                                  ? CheckedJson::IntOr(root["error"]["code"])
                                   : 0;
             const bool refused = read && d->state == 2 && reader.m_nRespondType == 0 && reader.m_nResult == 0;
             if (read) d->readReply(channel, reader, error);

@@ -73,9 +73,9 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
         const DuzADE::Json::Value& from = tasks[i];
         tagQX_RECORD_BACKUP_RESTORE_TASK to{};
         to.dwSize = sizeof to;
-        to.nTaskID = jsonread::toUInt(from["Id"]);
+        to.nTaskID = CheckedJson::UIntOr(from["Id"]);
         GetJsonString(from["Device"], to.szDeviceID, sizeof to.szDeviceID, true);
-        to.nChannelID = jsonread::toInt(from["Channel"]);
+        to.nChannelID = CheckedJson::IntOr(from["Channel"]);
         JsonTime::parse(from["StartTime"], to.stuStartTime);
         JsonTime::parse(from["EndTime"], to.stuEndTime);
         const int state = from["State"].isString() ? nametable::find(kStates, CheckedJson::TextOr(from["State"])) : -1;

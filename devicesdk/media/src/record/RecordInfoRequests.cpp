@@ -72,9 +72,9 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
         tagNET_CB_RECORD_INFO& record = notice->entries[static_cast<size_t>(i)];
         memset(&record, 0, sizeof record);
         record.dwSize = sizeof record;
-        record.nChannel = jsonread::toInt(entry["Channel"]);
+        record.nChannel = CheckedJson::IntOr(entry["Channel"]);
         GetJsonString(entry["FileName"], record.szFileName, sizeof record.szFileName, true);
-        record.nType = jsonread::toUInt(entry["Type"]);
+        record.nType = CheckedJson::UIntOr(entry["Type"]);
         const Value& state = entry["State"];
         record.bDeleted = state.isString() && CheckedJson::TextOr(state) == "Deleted" ? 1 : 0;
     }
@@ -119,9 +119,9 @@ int CReqGetBitmap::Deserialize(const char* text, int len)
             if (entry.isNull()) continue;
             tagQX_BITMAP_INFO record{};
             record.dwSize = sizeof record;
-            record.nChannel = jsonread::toInt(entry["Channel"]);
+            record.nChannel = CheckedJson::IntOr(entry["Channel"]);
             const Value& bitmap = entry["Bitmap"];
-            ParseBitmap(bitmap.isString() ? CheckedJson::TextOr(bitmap) : std::string(), &record);
+            ParseBitmap(CheckedJson::StringOrBoolText(bitmap), &record);
             m_bitmaps.push_back(record);
         }
     } catch (const std::bad_alloc&) {

@@ -23,10 +23,10 @@ int CReqFileReader::Deserialize(const char* text, int len)
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         m_nRespondType = 0;
-        m_nResult = jsonread::toBool(result) ? 1 : 0;
+        m_nResult = jsonread::truthy(result) ? 1 : 0;
         if (m_nResult == 1) {
-            m_nPort = jsonread::toUInt(root["params"]["port"]);
-            m_strAuthInfo = jsonread::toText(root["params"]["authInfo"]);
+            m_nPort = CheckedJson::UIntOr(root["params"]["port"]);
+            m_strAuthInfo = CheckedJson::StringOrBoolText(root["params"]["authInfo"]);
         }
         return 1;
     }
@@ -34,10 +34,10 @@ int CReqFileReader::Deserialize(const char* text, int len)
     if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
     m_nRespondType = 1;
     const DuzADE::Json::Value& process = root["params"]["process"];
-    if (!process["Type"].isNull()) m_nProcessType = jsonread::toInt(process["Type"]);
-    if (!process["Position"].isNull()) m_nPosition = jsonread::toInt(process["Position"]);
+    if (!process["Type"].isNull()) m_nProcessType = CheckedJson::IntOr(process["Type"]);
+    if (!process["Position"].isNull()) m_nPosition = CheckedJson::IntOr(process["Position"]);
     if (process["filePath"].isString()) m_strFilePath = ConvertUtf8ToAnsi(CheckedJson::TextOr(process["filePath"]));
-    if (process["Length"].isIntegral()) m_nLength = jsonread::toInt(process["Length"]);
-    if (process["ConditionID"].isIntegral()) m_nConditionID = jsonread::toInt(process["ConditionID"]);
+    CheckedJson::ToWhole(process["Length"], m_nLength);
+    CheckedJson::ToWhole(process["ConditionID"], m_nConditionID);
     return 1;
 }

@@ -76,42 +76,41 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
 
 void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int useCutLength)
 {
-    using namespace jsonread;
     out.dwSize = sizeof out;
     if (!info.isObject()) return;
-    out.nChannelID = toInt(info["Channel"]);
+    out.nChannelID = CheckedJson::IntOr(info["Channel"]);
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
-    const std::string type = toText(info["Type"]);
+    const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
     out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
-    if (useCutLength && has(info, "CutLength"))
-        out.nFileSize = toUInt(info["CutLength"]);
-    else if (has(info, "Length"))
-        out.nFileSize = toUInt(info["Length"]);
-    out.nDriveNo = toUInt(info["Disk"]);
+    if (useCutLength && CheckedJson::Has(info, "CutLength"))
+        out.nFileSize = CheckedJson::UIntOr(info["CutLength"]);
+    else if (CheckedJson::Has(info, "Length"))
+        out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    out.nDriveNo = CheckedJson::UIntOr(info["Disk"]);
     out.byDriveNo = static_cast<uint8_t>(out.nDriveNo);
-    out.nCluster = toUInt(info["Cluster"]);
-    out.byPartition = static_cast<uint8_t>(toUInt(info["Partition"]));
+    out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
+    out.byPartition = static_cast<uint8_t>(CheckedJson::UIntOr(info["Partition"]));
     copyText(out.szFilePath, sizeof out.szFilePath, localText(info["FilePath"]));
     if (info["VideoStream"].isString()) out.byVideoStream = static_cast<uint8_t>(streamCode(CheckedJson::TextOr(info["VideoStream"])));
     const Value& flags = info["Flags"];
     if (flags.isArray()) {
         out.nFlagCount = static_cast<int>(std::min<unsigned>(flags.size(), 128));
         for (int i = 0; i < out.nFlagCount; ++i)
-            out.nFlagLists[i] = static_cast<uint32_t>(CReqSearch::ConvertMediaFlag(toText(flags[static_cast<unsigned>(i)]).c_str()));
+            out.nFlagLists[i] = static_cast<uint32_t>(CReqSearch::ConvertMediaFlag(CheckedJson::StringOrBoolText(flags[static_cast<unsigned>(i)]).c_str()));
     }
     const Value& events = info["Events"];
     if (events.isArray()) {
         out.nEventCount = static_cast<int>(std::min<unsigned>(events.size(), 256));
         for (int i = 0; i < out.nEventCount; ++i) {
-            const std::string name = toText(events[static_cast<unsigned>(i)]);
+            const std::string name = CheckedJson::StringOrBoolText(events[static_cast<unsigned>(i)]);
             out.nEventLists[i] = CosIndependent::GetCosIndependentInstance()->AlarmStrToCode(name.c_str());
         }
     }
-    if (has(info, "Synopsis")) {
+    if (CheckedJson::Has(info, "Synopsis")) {
         const Value& synopsis = info["Synopsis"];
-        out.nSynopsisMaxTime = toUInt(synopsis["MaxTime"]);
-        out.nSynopsisMinTime = toUInt(synopsis["MinTime"]);
+        out.nSynopsisMaxTime = CheckedJson::UIntOr(synopsis["MaxTime"]);
+        out.nSynopsisMinTime = CheckedJson::UIntOr(synopsis["MinTime"]);
         copyText(out.szSynopsisPicPath, sizeof out.szSynopsisPicPath, localText(synopsis["SnapPicPath"]));
     }
     const Value& summary = info["SummaryNew"];
@@ -122,7 +121,7 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
             NET_FILE_SUMMARY_INFO& to = out.stFileSummaryInfo[i];
             copyText(to.szKey, sizeof to.szKey, localText(entry["Key"]));
             copyText(to.szValue, sizeof to.szValue,
-                     has(entry, "Value") ? DuzADE::Json::WriteText(entry["Value"]) : std::string());
+                     CheckedJson::Has(entry, "Value") ? DuzADE::Json::WriteText(entry["Value"]) : std::string());
         }
     }
 }
@@ -197,20 +196,19 @@ int CReqSearch::ReadMediaBatch(const char* text, int len, DuzADE::Json::Value& r
         m_nErrorCode = CLIENT_ERR_BAD_REPLY;
         return 0;
     }
-    using namespace jsonread;
     const Value& params = root["params"];
-    const bool hasInfos = has(params, "infos");
-    const bool hasFound = has(params, "found");
+    const bool hasInfos = CheckedJson::Has(params, "infos");
+    const bool hasFound = CheckedJson::Has(params, "found");
     if (!hasInfos && !hasFound) {
         m_nRespondType = 0;
-        if (has(root, "result")) m_bResult = toBool(root["result"]) ? 1 : 0;
-        if (has(params, "this")) m_nThisObject = static_cast<int>(toUInt(params["this"]));
+        if (CheckedJson::Has(root, "result")) m_bResult = jsonread::truthy(root["result"]) ? 1 : 0;
+        if (CheckedJson::Has(params, "this")) m_nThisObject = static_cast<int>(CheckedJson::UIntOr(params["this"]));
         if (m_bResult == 0) m_nErrorCode = ParseErrorCode(root);
         return 1;
     }
     m_nRespondType = 1;
-    if (has(root, "result")) m_nFoundCount = m_bResult = toInt(root["result"]);
-    if (hasFound) m_nFoundCount = m_bResult = toInt(params["found"]);
+    if (CheckedJson::Has(root, "result")) m_nFoundCount = m_bResult = CheckedJson::IntOr(root["result"]);
+    if (hasFound) m_nFoundCount = m_bResult = CheckedJson::IntOr(params["found"]);
     if (hasFound && m_nFoundCount == 0) {
         m_bFindEnd = 1;
         return 1;
@@ -282,7 +280,7 @@ bool CReqGetTotalFileCount::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const Value& result = root["result"];
     if (!result.isBool() || !CheckedJson::BoolOr(result)) return false;
-    if (jsonread::has(root["params"], "count")) m_nCount = jsonread::toInt(root["params"]["count"]);
+    if (CheckedJson::Has(root["params"], "count")) m_nCount = CheckedJson::IntOr(root["params"]["count"]);
     return true;
 }
 

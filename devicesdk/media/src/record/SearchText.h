@@ -46,7 +46,7 @@ std::string fieldText(const char (&field)[N])
 // A device's UTF-8 text as local text.
 inline std::string localText(const DuzADE::Json::Value& value)
 {
-    return ConvertUtf8ToAnsi(jsonread::toText(value));
+    return ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(value));
 }
 
 // A "%04d-%02d-%02d %02d:%02d:%02d" text; other values leave the time.

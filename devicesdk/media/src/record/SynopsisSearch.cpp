@@ -13,7 +13,6 @@ namespace {
 
 using DuzADE::Json::Value;
 using namespace searchtext;
-using namespace jsonread;
 
 const int kMaxTasks = 16;
 const unsigned kMaxOutputTypes = 32;
@@ -21,12 +20,12 @@ const unsigned kMaxOutputTypes = 32;
 void readTask(const Value& value, SynopsisTaskSummary& task)
 {
     task.dwSize = sizeof task;
-    task.nRecNo = toUInt(value["RecNo"]);
+    task.nRecNo = CheckedJson::UIntOr(value["RecNo"]);
     copyText(task.szCurrentState, localText(value["CurrentState"]));
     const Value& outputs = value["VideoSynopsisAnalyseRule"]["OutputType"];
     if (!outputs.isArray()) return;
     for (unsigned i = 0; i < std::min(outputs.size(), kMaxOutputTypes); ++i) {
-        const std::string output = toText(outputs[i]);
+        const std::string output = CheckedJson::StringOrBoolText(outputs[i]);
         if (strcasecmp(output.c_str(), "VideoSummary") == 0) task.dwOutputType |= 1;
         if (strcasecmp(output.c_str(), "SynopsisVideo") == 0) task.dwOutputType |= 2;
     }
@@ -35,25 +34,25 @@ void readTask(const Value& value, SynopsisTaskSummary& task)
 void readRecord(const Value& info, SynopsisFileRecord& out)
 {
     out.dwSize = sizeof out;
-    out.nChannelID = toInt(info["Channel"]);
+    out.nChannelID = CheckedJson::IntOr(info["Channel"]);
     copyText(out.szFilePath, localText(info["FilePath"]));
-    out.nFileSize = toUInt(info["Length"]);
-    out.nWorkDirSN = toUInt(info["WorkDirSN"]);
-    out.nCluster = toUInt(info["Cluster"]);
-    out.byRepeat = static_cast<uint8_t>(toInt(info["Repeat"]));
-    out.byDriveNo = static_cast<uint8_t>(toInt(info["Disk"]));
+    out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    out.nWorkDirSN = CheckedJson::UIntOr(info["WorkDirSN"]);
+    out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
+    out.byRepeat = static_cast<uint8_t>(CheckedJson::IntOr(info["Repeat"]));
+    out.byDriveNo = static_cast<uint8_t>(CheckedJson::IntOr(info["Disk"]));
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
     const Value& summaries = info["SummaryNew"];
     for (unsigned i = 0; summaries.isArray() && i < summaries.size() && out.nTaskNum < kMaxTasks; ++i) {
         const Value& entry = summaries[i];
-        if (strcasecmp(toText(entry["Key"]).c_str(), "VideoSynopsisTask") != 0 || !has(entry, "Value")) continue;
+        if (strcasecmp(CheckedJson::StringOrBoolText(entry["Key"]).c_str(), "VideoSynopsisTask") != 0 || !CheckedJson::Has(entry, "Value")) continue;
         readTask(entry["Value"], out.stuTasks[out.nTaskNum++]);
     }
-    if (has(info, "Synopsis")) {
+    if (CheckedJson::Has(info, "Synopsis")) {
         const Value& synopsis = info["Synopsis"];
-        out.nMaxTime = toUInt(synopsis["MaxTime"]);
-        out.nMinTime = toUInt(synopsis["MinTime"]);
+        out.nMaxTime = CheckedJson::UIntOr(synopsis["MaxTime"]);
+        out.nMinTime = CheckedJson::UIntOr(synopsis["MinTime"]);
         copyText(out.szSnapPicPath, localText(synopsis["SnapPicPath"]));
     }
 }
@@ -62,8 +61,8 @@ void readRecord(const Value& info, ShortSynopsisFileRecord& out)
 {
     out.dwSize = 8;
     copyText(out.szFilePath, localText(info["FilePath"]));
-    out.nFileSize = toUInt(info["Length"]);
-    out.nDuration = toUInt(info["Duration"]);
+    out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    out.nDuration = CheckedJson::UIntOr(info["Duration"]);
 }
 
 template <class Record>
@@ -84,14 +83,14 @@ int CReqSearch::DeserializeSynopsis(const char* text, int len)
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject())
         return 0;
-    if (has(root, "result")) m_bResult = toBool(root["result"]) ? 1 : 0;
-    if (!has(root, "params")) {
+    if (CheckedJson::Has(root, "result")) m_bResult = jsonread::truthy(root["result"]) ? 1 : 0;
+    if (!CheckedJson::Has(root, "params")) {
         m_nRespondType = 0;
         return 1;
     }
     m_nRespondType = 1;
     const Value& params = root["params"];
-    if (!has(params, "infos")) return 1;
+    if (!CheckedJson::Has(params, "infos")) return 1;
     const Value& infos = params["infos"];
     const unsigned n = infos.isArray() ? infos.size() : 0;
     DeletFileInfo();

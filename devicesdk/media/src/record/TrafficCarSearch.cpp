@@ -18,7 +18,6 @@ namespace {
 
 using DuzADE::Json::Value;
 using namespace searchtext;
-using namespace jsonread;
 
 const unsigned int kAllBits = 0xFFFFFFFFu;
 const int kJunctionEvent = 23;
@@ -168,13 +167,13 @@ void writeCondition(Value& condition, const MEDIA_QUERY_TRAFFICCAR_PARAM& in)
 template <size_t N>
 void readText(const Value& object, const char* name, char (&field)[N])
 {
-    if (has(object, name)) copyText(field, localText(object[name]));
+    if (CheckedJson::Has(object, name)) copyText(field, localText(object[name]));
 }
 
 template <class T>
 void readNumber(const Value& object, const char* name, T& field)
 {
-    if (has(object, name)) field = static_cast<T>(toInt(object[name]));
+    if (CheckedJson::Has(object, name)) field = static_cast<T>(CheckedJson::IntOr(object[name]));
 }
 
 int eventCode(const std::string& name)
@@ -185,13 +184,13 @@ int eventCode(const std::string& name)
 void readEvents(const Value& car, MEDIAFILE_TRAFFICCAR_INFO& out)
 {
     const Value& events = car["Events"];
-    if (has(car, "Events")) {
+    if (CheckedJson::Has(car, "Events")) {
         const unsigned n = events.isArray() ? std::min<unsigned>(events.size(), 32) : 0;
         out.nEventsNum = static_cast<int>(n);
-        for (unsigned i = 0; i < n; ++i) out.nEvents[i] = eventCode(toText(events[i]));
-    } else if (has(car, "Event")) {
+        for (unsigned i = 0; i < n; ++i) out.nEvents[i] = eventCode(CheckedJson::StringOrBoolText(events[i]));
+    } else if (CheckedJson::Has(car, "Event")) {
         out.nEventsNum = 1;
-        out.nEvents[0] = eventCode(toText(car["Event"]).substr(0, 127));
+        out.nEvents[0] = eventCode(CheckedJson::StringOrBoolText(car["Event"]).substr(0, 127));
     }
 }
 
@@ -200,7 +199,7 @@ void readBreaking(const Value& rules, uint32_t& bits)
     if (!rules.isArray()) return;
     for (unsigned i = 0; i < rules.size(); ++i)
         for (size_t bit = 0; bit < sizeof kRecordRules / sizeof kRecordRules[0]; ++bit)
-            if (strcasecmp(toText(rules[i]).c_str(), kRecordRules[bit]) == 0) bits |= 1u << bit;
+            if (strcasecmp(CheckedJson::StringOrBoolText(rules[i]).c_str(), kRecordRules[bit]) == 0) bits |= 1u << bit;
 }
 
 void readRecord(const Value& info, MEDIAFILE_TRAFFICCAR_INFO& out)
@@ -209,23 +208,23 @@ void readRecord(const Value& info, MEDIAFILE_TRAFFICCAR_INFO& out)
     readNumber(info, "Channel", out.nChannelID);
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
-    if (has(info, "Type")) {
-        const std::string type = toText(info["Type"]);
+    if (CheckedJson::Has(info, "Type")) {
+        const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
         out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
     }
-    readNumber(info, has(info, "Repeat") ? "Repeat" : "PicIndex", out.byPicIndex);
+    readNumber(info, CheckedJson::Has(info, "Repeat") ? "Repeat" : "PicIndex", out.byPicIndex);
     readText(info, "FilePath", out.szFilePath);
-    if (has(info, "Length")) out.nFileSize = toUInt(info["Length"]);
-    if (has(info, "PictureType")) {
+    if (CheckedJson::Has(info, "Length")) out.nFileSize = CheckedJson::UIntOr(info["Length"]);
+    if (CheckedJson::Has(info, "PictureType")) {
         readNumber(info, "PictureType", out.byPictureType);
     } else if (info["Flags"].isArray() && info["Flags"].size() > 0) {
-        const std::string flag = toText(info["Flags"][0u]);
+        const std::string flag = CheckedJson::StringOrBoolText(info["Flags"][0u]);
         if (strcasecmp(flag.c_str(), "Mosaic") == 0) out.byPictureType = 1;
         if (strcasecmp(flag.c_str(), "Cutout") == 0) out.byPictureType = 2;
     }
     readNumber(info, "WorkDirSN", out.nWorkDirSN);
     readNumber(info, "Disk", out.byDriveNo);
-    if (has(info, "Cluster")) out.nCluster = toUInt(info["Cluster"]);
+    if (CheckedJson::Has(info, "Cluster")) out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
     readText(car, "PlateNumber", out.szPlateNumber);
     readText(car, "PlateType", out.szPlateType);
     readText(car, "PlateColor", out.szPlateColor);
@@ -236,9 +235,9 @@ void readRecord(const Value& info, MEDIAFILE_TRAFFICCAR_INFO& out)
     readText(car, "VehicleSize", out.szVehicleSize);
     readText(car, "ChannelName", out.szChannelName);
     readText(car, "MachineName", out.szMachineName);
-    if (has(car, "GroupID"))
-        out.nGroupID = car["GroupID"].isUInt() && !car["GroupID"].isInt() ? static_cast<int>(toUInt(car["GroupID"]))
-                                                                          : toInt(car["GroupID"]);
+    if (CheckedJson::Has(car, "GroupID"))
+        out.nGroupID = car["GroupID"].isUInt() && !car["GroupID"].isInt() ? static_cast<int>(CheckedJson::UIntOr(car["GroupID"]))
+                                                                          : CheckedJson::IntOr(car["GroupID"]);
     readNumber(car, "CountInGroup", out.byCountInGroup);
     readNumber(car, "IndexInGroup", out.byIndexInGroup);
     readNumber(car, "LowerSpeedLimit", out.nSpeedLowerLimit);
@@ -295,20 +294,20 @@ int CReqSearch::DeserializeTrafficCar(const char* text, int len)
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject())
         return 0;
-    if (has(root, "result")) m_bResult = toBool(root["result"]) ? 1 : 0;
+    if (CheckedJson::Has(root, "result")) m_bResult = jsonread::truthy(root["result"]) ? 1 : 0;
     const Value& params = root["params"];
-    if (!has(params, "infos")) {
+    if (!CheckedJson::Has(params, "infos")) {
         m_nRespondType = 0;
-        if (has(params, "this")) m_nThisObject = static_cast<int>(toUInt(params["this"]));
+        if (CheckedJson::Has(params, "this")) m_nThisObject = static_cast<int>(CheckedJson::UIntOr(params["this"]));
         return 1;
     }
     m_nRespondType = 1;
-    if (has(root, "result")) m_nFoundCount = m_bResult = toInt(root["result"]);
-    if (has(params, "found")) m_nFoundCount = m_bResult = toInt(params["found"]);
+    if (CheckedJson::Has(root, "result")) m_nFoundCount = m_bResult = CheckedJson::IntOr(root["result"]);
+    if (CheckedJson::Has(params, "found")) m_nFoundCount = m_bResult = CheckedJson::IntOr(params["found"]);
     const Value& infos = params["infos"];
     // Records only for a batch whose count and entries agree.
     if (!infos.isArray() || infos.size() == 0 || static_cast<int>(infos.size()) != m_nFoundCount ||
-        !has(infos[0u]["Summary"], "TrafficCar"))
+        !CheckedJson::Has(infos[0u]["Summary"], "TrafficCar"))
         return 1;
     DeletFileInfo();
     if (m_nRequestType == kTrafficCarQueryCode)

@@ -51,10 +51,10 @@ struct JsonRect {
     static bool parse(const DuzADE::Json::Value& value, Rect& rect)
     {
         if (!value.isArray() || value.size() != 4) return false;
-        rect.nLeft = jsonread::toInt(value.subscript(0));
-        rect.nTop = jsonread::toInt(value.subscript(1));
-        rect.nRight = jsonread::toInt(value.subscript(2));
-        rect.nBottom = jsonread::toInt(value.subscript(3));
+        rect.nLeft = CheckedJson::IntOr(value.subscript(0));
+        rect.nTop = CheckedJson::IntOr(value.subscript(1));
+        rect.nRight = CheckedJson::IntOr(value.subscript(2));
+        rect.nBottom = CheckedJson::IntOr(value.subscript(3));
         return true;
     }
 };

@@ -91,12 +91,12 @@ protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
         const DuzADE::Json::Value& result = root["result"];
-        const bool accepted = result.isBool() ? CheckedJson::BoolOr(result) : result.isNumeric() && CheckedJson::DoubleOr(result) != 0;
+        const bool accepted = CheckedJson::BoolOr(result);
         if (!accepted) return false;
         names.clear();
         const DuzADE::Json::Value& list = root["params"]["names"];
         if (!list.isArray()) return true;
-        for (const ::Json::Value& name : list) names.push_back(name.isString() ? CheckedJson::TextOr(name) : std::string());
+        for (const ::Json::Value& name : list) names.push_back(CheckedJson::StringOrBoolText(name));
         return true;
     }
 
