@@ -7,14 +7,6 @@
 namespace Velkor {
 namespace StreamParser {
 
-CHandleMgr& CHandleMgr::instance()
-{
-    // Never destroyed: parser threads of players still running at process
-    // exit keep using their slots after static destructors have run.
-    static CHandleMgr* table = new CHandleMgr;
-    return *table;
-}
-
 CHandleMgr::CHandleMgr() = default;
 
 int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)

@@ -17,7 +17,14 @@ class CHandleMgr {
 public:
     static const int kSlots = 4096;
 
-    static CHandleMgr& instance();
+    // Inline, as every call through a handle starts here. Never destroyed:
+    // parser threads of players still running at process exit keep using
+    // their slots after static destructors have run.
+    static CHandleMgr& instance()
+    {
+        static CHandleMgr* table = new CHandleMgr;
+        return *table;
+    }
 
     // The slot number, or -1 when the table is full.
     int InsertParser(void* analyzer, AnalyzerKind kind);

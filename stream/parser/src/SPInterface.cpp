@@ -177,9 +177,7 @@ int SP_ParseData(intptr_t handle, unsigned char* data, int length)
 
 int SP_GetOneFrame(intptr_t handle, SP_FRAME_INFO* frame)
 {
-    SP_FRAME_INFO_EX scratch;
-    std::memset(&scratch, 0, sizeof(scratch));
-    return PullFrame(handle, frame, &scratch);
+    return PullFrame(handle, frame, nullptr);
 }
 
 int SP_GetOneFrameEx(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)

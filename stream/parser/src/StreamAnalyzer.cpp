@@ -42,8 +42,12 @@ int CStreamAnalyzer::Uninit()
 
 void CStreamAnalyzer::ClearQueues()
 {
-    m_frames.clear();
-    m_queued.store(0, std::memory_order_release);
+    // Every push starts here, and after a push of a few bytes the queue is
+    // mostly empty already.
+    if (!m_frames.empty()) {
+        m_frames.clear();
+        m_queued.store(0, std::memory_order_release);
+    }
     m_detached.Clear();
 }
 
