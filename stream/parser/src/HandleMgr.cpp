@@ -20,6 +20,9 @@ int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
             continue;
         slot.kind.store(kind);
         slot.destroyed = false;
+        slot.queuedFrames.store(0);
+        if (kind == ANALYZER_STREAM)
+            static_cast<CStreamAnalyzer*>(analyzer)->PublishQueueLengthTo(&slot.queuedFrames);
         slot.analyzer.store(analyzer);
         // Last: a call may take a reference from here on.
         slot.refCount.store(1);
@@ -109,6 +112,7 @@ void CHandleMgr::DeleteLocked(int index)
     else if (kind == ANALYZER_FILE)
         delete static_cast<CFileAnalyzer*>(analyzer);
     slot.refCount.store(-1);
+    slot.queuedFrames.store(0);
     slot.analyzer.store(nullptr);
     slot.kind.store(ANALYZER_FREE);
     slot.destroyed = false;

@@ -3,6 +3,7 @@
 // reference on an analyzer for every call in progress.
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 
 namespace Velkor {
@@ -31,6 +32,21 @@ public:
     CStreamAnalyzer* GetStreamAnalzyer(long long handle);
     CFileAnalyzer* GetFileAnalzyer(long long handle);
     bool ReleaseRefCount(long long handle);
+    // True when handle is a live stream handle whose queue of frames is
+    // empty, found without taking a reference: a reader pulls after every
+    // push, and after a push of a few bytes there is mostly nothing, so a
+    // pull that finds nothing makes no atomic write. Reads only the slot,
+    // which outlives every analyzer; any other answer is left to a checked
+    // call. The count is read first: a slot seen live after it was live
+    // then too, unless it was freed and filled again between the two reads,
+    // when a new stream's count of nothing is read as the old one's.
+    bool StreamQueueEmpty(long long handle) const
+    {
+        if (handle < 1 || handle >= kSlots)
+            return false;
+        const Slot& slot = m_slots[handle];
+        return slot.queuedFrames.load() == 0 && slot.refCount.load() > 0 && slot.kind.load() == ANALYZER_STREAM;
+    }
     // Gives up the creator's reference; false when it was given up already.
     bool DestroyAnalyzer(long long handle);
     void DelHandle(long long handle);
@@ -53,6 +69,9 @@ private:
         std::atomic<void*> analyzer{nullptr};
         std::atomic<int> kind{ANALYZER_FREE};
         std::atomic<int> refCount{-1};
+        // The length of a stream analyzer's frame queue, which it publishes
+        // here while it fills the slot.
+        std::atomic<size_t> queuedFrames{0};
         bool destroyed = false;
     };
     Slot m_slots[kSlots];

@@ -27,10 +27,13 @@ StreamRef LookupStream(intptr_t handle)
     return StreamRef(handle, analyzer, analyzer ? &analyzer->CallLock() : nullptr);
 }
 
-// A pull takes the call lock only when frames wait: after a push of a few
-// bytes there are mostly none, and a reader pulls after every push.
+// A pull takes a reference and the call lock only when frames wait: after a
+// push of a few bytes there are mostly none, and a reader pulls after every
+// push.
 int PullFrame(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
+    if (frame && CHandleMgr::instance().StreamQueueEmpty(handle))
+        return SP_ERR_LIST_EMPTY;
     const StreamRef analyzer(handle, CHandleMgr::instance().GetStreamAnalzyer(handle));
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;

@@ -43,7 +43,10 @@ public:
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     // Whether frames wait to be pulled; read without the call lock, so that
     // a pull after every push of a few bytes need not take it to find none.
-    bool HasQueuedFrames() const { return m_queued.load(std::memory_order_acquire) != 0; }
+    bool HasQueuedFrames() const { return m_queued->load(std::memory_order_acquire) != 0; }
+    // Publishes the queue's length in counter (which must outlive the
+    // analyzer) from now on; queued frames are not carried over.
+    void PublishQueueLengthTo(std::atomic<size_t>* counter) { m_queued = counter; }
     int GetLastError() override { return m_error.Get(); }
     int GetStreamType() const { return m_streamType; }
 
@@ -75,7 +78,9 @@ private:
         bool hasExt;
     };
     std::deque<QueuedFrame> m_frames;
-    std::atomic<size_t> m_queued{0}; // m_frames.size(), for HasQueuedFrames
+    // m_frames.size(), for HasQueuedFrames and pulls through the handle table.
+    std::atomic<size_t> m_ownQueued{0};
+    std::atomic<size_t>* m_queued = &m_ownQueued;
     CLinkedBuffer m_detached;
     int m_streamType = 0;
     unsigned int m_keyKind = 0;
