@@ -51,9 +51,18 @@ void* CHandleMgr::Acquire(long long handle, AnalyzerKind kind)
     return analyzer;
 }
 
-CStreamAnalyzer* CHandleMgr::GetStreamAnalzyer(long long handle)
+CStreamAnalyzer* CHandleMgr::LockStream(long long handle, std::unique_lock<std::recursive_mutex>& guard)
 {
-    return static_cast<CStreamAnalyzer*>(Acquire(handle, ANALYZER_STREAM));
+    if (handle < 1 || handle >= kSlots)
+        return nullptr;
+    Slot& slot = m_slots[handle];
+    guard = std::unique_lock<std::recursive_mutex>(slot.lock);
+    void* analyzer = slot.analyzer.load();
+    if (!analyzer || slot.refCount.load() <= 0 || slot.kind.load() != ANALYZER_STREAM) {
+        guard.unlock();
+        return nullptr;
+    }
+    return static_cast<CStreamAnalyzer*>(analyzer);
 }
 
 CFileAnalyzer* CHandleMgr::GetFileAnalzyer(long long handle)

@@ -29,7 +29,13 @@ public:
 
     // The slot number, or -1 when the table is full.
     int InsertParser(void* analyzer, AnalyzerKind kind);
-    CStreamAnalyzer* GetStreamAnalzyer(long long handle);
+    // The stream analyzer behind handle with its slot's lock taken in guard;
+    // null, and nothing held, when handle is no live stream handle. The lock
+    // keeps the handle's other calls out and the analyzer alive (it is
+    // deleted only under that lock), so a call enters and leaves with one
+    // atomic step each, where a reference and a call lock of its own took
+    // two (a push in small pieces pays them on every push).
+    CStreamAnalyzer* LockStream(long long handle, std::unique_lock<std::recursive_mutex>& guard);
     CFileAnalyzer* GetFileAnalzyer(long long handle);
     bool ReleaseRefCount(long long handle);
     // True when handle is a live stream handle whose queue of frames is
@@ -57,10 +63,10 @@ private:
     void* Acquire(long long handle, AnalyzerKind kind);
     void DeleteLocked(int slot);
 
-    // A call takes and gives back its reference without the slot's lock
-    // (a push in small pieces makes two calls each); the lock orders the
-    // slot's filling, the creator's release and the deletion. A count of 0
-    // or below is a slot being freed or free: no reference is taken then.
+    // A file call takes and gives back its reference without the slot's
+    // lock; a stream call holds the lock instead. The lock orders the slot's
+    // filling, the creator's release and the deletion. A count of 0 or
+    // below is a slot being freed or free: no reference is taken then.
     // The lock is built in place, without a call or an allocation of its
     // own: the table's 4096 slots are made at the first call of a process,
     // on the way to its first open.
@@ -77,22 +83,13 @@ private:
     Slot m_slots[kSlots];
 };
 
-// Holds a reference on the analyzer behind a handle for one call and, when
-// given the analyzer's call lock, keeps other calls on the handle out meanwhile.
+// Holds a reference on the analyzer behind a handle for one call.
 template <typename T>
 class CAnalyzerRef {
 public:
-    CAnalyzerRef(long long handle, T* analyzer, std::mutex* callLock = nullptr)
-        : m_handle(handle), m_analyzer(analyzer)
-    {
-        if (m_analyzer && callLock)
-            m_guard = std::unique_lock<std::mutex>(*callLock);
-    }
+    CAnalyzerRef(long long handle, T* analyzer) : m_handle(handle), m_analyzer(analyzer) {}
     ~CAnalyzerRef()
     {
-        // The last reference may free the analyzer and its lock with it.
-        if (m_guard.owns_lock())
-            m_guard.unlock();
         if (m_analyzer)
             CHandleMgr::instance().ReleaseRefCount(m_handle);
     }
@@ -105,7 +102,21 @@ public:
 private:
     long long m_handle;
     T* m_analyzer;
-    std::unique_lock<std::mutex> m_guard;
+};
+
+// Holds a stream handle's slot lock for one call (see LockStream).
+class CStreamCall {
+public:
+    explicit CStreamCall(long long handle) : m_analyzer(CHandleMgr::instance().LockStream(handle, m_guard)) {}
+    CStreamCall(const CStreamCall&) = delete;
+    CStreamCall& operator=(const CStreamCall&) = delete;
+
+    CStreamAnalyzer* operator->() const { return m_analyzer; }
+    explicit operator bool() const { return m_analyzer != nullptr; }
+
+private:
+    std::unique_lock<std::recursive_mutex> m_guard; // made before m_analyzer
+    CStreamAnalyzer* m_analyzer;
 };
 
 } // namespace StreamParser

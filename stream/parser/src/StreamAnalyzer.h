@@ -12,7 +12,6 @@
 #include <atomic>
 #include <deque>
 #include <memory>
-#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -23,9 +22,6 @@ public:
     ~CStreamAnalyzer() override;
     CStreamAnalyzer(const CStreamAnalyzer&) = delete;
     CStreamAnalyzer& operator=(const CStreamAnalyzer&) = delete;
-
-    // Held by every call through the handle (see the function interface).
-    std::mutex& CallLock() { return m_callLock; }
 
     int Init();
     int InitEx(int streamType);
@@ -41,9 +37,6 @@ public:
     bool GetParam(const char* name, long long& value);
 
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
-    // Whether frames wait to be pulled; read without the call lock, so that
-    // a pull after every push of a few bytes need not take it to find none.
-    bool HasQueuedFrames() const { return m_queued->load(std::memory_order_acquire) != 0; }
     // Publishes the queue's length in counter (which must outlive the
     // analyzer) from now on; queued frames are not carried over.
     void PublishQueueLengthTo(std::atomic<size_t>* counter) { m_queued = counter; }
@@ -78,7 +71,7 @@ private:
         bool hasExt;
     };
     std::deque<QueuedFrame> m_frames;
-    // m_frames.size(), for HasQueuedFrames and pulls through the handle table.
+    // m_frames.size(), for pulls through the handle table that find none.
     std::atomic<size_t> m_ownQueued{0};
     std::atomic<size_t>* m_queued = &m_ownQueued;
     CLinkedBuffer m_detached;
@@ -87,7 +80,6 @@ private:
     CESHead m_key;
     bool m_haveKey = false;
     CParserCreator m_creator;
-    std::mutex m_callLock;
 };
 
 } // namespace StreamParser
