@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide table that maps handles 1..4095 to analyzers and keeps a
-// reference on an analyzer for every call in progress.
+// The process-wide table that maps handles 1..4095 to analyzers and keeps
+// an analyzer alive for every call in progress: a file call by a reference,
+// a stream call by its slot's lock.
 
 #include <atomic>
 #include <cstddef>
@@ -39,7 +40,7 @@ public:
     CFileAnalyzer* GetFileAnalzyer(long long handle);
     bool ReleaseRefCount(long long handle);
     // True when handle is a live stream handle whose queue of frames is
-    // empty, found without taking a reference: a reader pulls after every
+    // empty, found without taking the slot's lock: a reader pulls after every
     // push, and after a push of a few bytes there is mostly nothing, so a
     // pull that finds nothing makes no atomic write. Reads only the slot,
     // which outlives every analyzer; any other answer is left to a checked
