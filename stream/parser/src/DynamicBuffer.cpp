@@ -86,25 +86,6 @@ int CDynamicBuffer::Grow(uint64_t needed, bool keepOld)
     return SP_OK;
 }
 
-int CDynamicBuffer::AppendBuffer(const unsigned char* source, int length, bool keepOld)
-{
-    if (!source)
-        return SP_ERR_NULL_PARAM;
-    if (length <= 0)
-        return SP_OK;
-    const uint64_t needed = static_cast<uint64_t>(m_used) + static_cast<uint64_t>(length);
-    if (needed > 0x7FFFFFFF)
-        return SP_ERR_BUFFER_OVERFLOW;
-    if (!m_data || needed > m_capacity) {
-        int rc = Grow(needed, keepOld);
-        if (rc != SP_OK)
-            return rc;
-    }
-    std::memcpy(m_data.get() + m_used, source, static_cast<size_t>(length));
-    m_used += length;
-    return SP_OK;
-}
-
 int CDynamicBuffer::StaticAppendBuffer(const unsigned char* source, int length)
 {
     if (!source)

@@ -3,7 +3,10 @@
 // stay alive until Clear(), so pointers handed out into them in one parse
 // pass remain valid for the whole pass.
 
+#include "SPErrors.h"
+
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,7 +20,25 @@ public:
     CDynamicBuffer& operator=(const CDynamicBuffer&) = delete;
 
     int Init(unsigned int size);
-    int AppendBuffer(const unsigned char* source, int length, bool keepOld);
+    // Inline, as a stream pushed in small pieces appends each piece.
+    int AppendBuffer(const unsigned char* source, int length, bool keepOld)
+    {
+        if (!source)
+            return SP_ERR_NULL_PARAM;
+        if (length <= 0)
+            return SP_OK;
+        const uint64_t needed = static_cast<uint64_t>(m_used) + static_cast<uint64_t>(length);
+        if (needed > 0x7FFFFFFF)
+            return SP_ERR_BUFFER_OVERFLOW;
+        if (!m_data || needed > m_capacity) {
+            const int rc = Grow(needed, keepOld);
+            if (rc != SP_OK)
+                return rc;
+        }
+        std::memcpy(m_data.get() + m_used, source, static_cast<size_t>(length));
+        m_used += length;
+        return SP_OK;
+    }
     int StaticAppendBuffer(const unsigned char* source, int length);
     int ReAlloc(bool keepOld);
     void Clear();

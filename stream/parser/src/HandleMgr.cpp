@@ -7,14 +7,6 @@
 namespace Velkor {
 namespace StreamParser {
 
-CHandleMgr& CHandleMgr::instance()
-{
-    // Never destroyed: parser threads of players still running at process
-    // exit keep using their slots after static destructors have run.
-    static CHandleMgr* table = new CHandleMgr;
-    return *table;
-}
-
 CHandleMgr::CHandleMgr() = default;
 
 int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
@@ -28,6 +20,9 @@ int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
             continue;
         slot.kind.store(kind);
         slot.destroyed = false;
+        slot.queuedFrames.store(0);
+        if (kind == ANALYZER_STREAM)
+            static_cast<CStreamAnalyzer*>(analyzer)->PublishQueueLengthTo(&slot.queuedFrames);
         slot.analyzer.store(analyzer);
         // Last: a call may take a reference from here on.
         slot.refCount.store(1);
@@ -56,9 +51,18 @@ void* CHandleMgr::Acquire(long long handle, AnalyzerKind kind)
     return analyzer;
 }
 
-CStreamAnalyzer* CHandleMgr::GetStreamAnalzyer(long long handle)
+CStreamAnalyzer* CHandleMgr::LockStream(long long handle, std::unique_lock<std::recursive_mutex>& guard)
 {
-    return static_cast<CStreamAnalyzer*>(Acquire(handle, ANALYZER_STREAM));
+    if (handle < 1 || handle >= kSlots)
+        return nullptr;
+    Slot& slot = m_slots[handle];
+    guard = std::unique_lock<std::recursive_mutex>(slot.lock);
+    void* analyzer = slot.analyzer.load();
+    if (!analyzer || slot.refCount.load() <= 0 || slot.kind.load() != ANALYZER_STREAM) {
+        guard.unlock();
+        return nullptr;
+    }
+    return static_cast<CStreamAnalyzer*>(analyzer);
 }
 
 CFileAnalyzer* CHandleMgr::GetFileAnalzyer(long long handle)
@@ -117,6 +121,7 @@ void CHandleMgr::DeleteLocked(int index)
     else if (kind == ANALYZER_FILE)
         delete static_cast<CFileAnalyzer*>(analyzer);
     slot.refCount.store(-1);
+    slot.queuedFrames.store(0);
     slot.analyzer.store(nullptr);
     slot.kind.store(ANALYZER_FREE);
     slot.destroyed = false;

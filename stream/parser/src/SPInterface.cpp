@@ -16,29 +16,21 @@ using namespace Velkor::StreamParser;
 
 namespace {
 
-typedef CAnalyzerRef<CStreamAnalyzer> StreamRef;
 typedef CAnalyzerRef<CFileAnalyzer> FileRef;
 
-// Calls on one stream handle run one at a time: a push empties the frame
-// queue and moves the window that frames being pulled point into.
-StreamRef LookupStream(intptr_t handle)
-{
-    CStreamAnalyzer* analyzer = CHandleMgr::instance().GetStreamAnalzyer(handle);
-    return StreamRef(handle, analyzer, analyzer ? &analyzer->CallLock() : nullptr);
-}
-
-// A pull takes the call lock only when frames wait: after a push of a few
-// bytes there are mostly none, and a reader pulls after every push.
+// Calls on one stream handle run one at a time (CStreamCall): a push empties
+// the frame queue and moves the window that frames being pulled point into.
+// A pull locks only when frames wait: after a push of a few bytes there are
+// mostly none, and a reader pulls after every push.
 int PullFrame(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
-    const StreamRef analyzer(handle, CHandleMgr::instance().GetStreamAnalzyer(handle));
+    if (frame && CHandleMgr::instance().StreamQueueEmpty(handle))
+        return SP_ERR_LIST_EMPTY;
+    const CStreamCall analyzer(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     if (!frame)
         return SP_ERR_NULL_PARAM;
-    if (!analyzer->HasQueuedFrames())
-        return SP_ERR_LIST_EMPTY;
-    std::lock_guard<std::mutex> calls(analyzer->CallLock());
     return analyzer->GetOneFrame(frame, ext);
 }
 
@@ -152,7 +144,7 @@ int SP_GetStreamType(intptr_t handle, int* streamType)
 {
     if (!streamType)
         return SP_ERR_NULL_PARAM;
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     if (!analyzer) {
         *streamType = 0;
         return SP_ERR_INVALID_HANDLE;
@@ -171,15 +163,13 @@ int SP_GetParseType(int streamType, int* parseType)
 
 int SP_ParseData(intptr_t handle, unsigned char* data, int length)
 {
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     return analyzer ? analyzer->ParseData(data, length) : SP_ERR_INVALID_HANDLE;
 }
 
 int SP_GetOneFrame(intptr_t handle, SP_FRAME_INFO* frame)
 {
-    SP_FRAME_INFO_EX scratch;
-    std::memset(&scratch, 0, sizeof(scratch));
-    return PullFrame(handle, frame, &scratch);
+    return PullFrame(handle, frame, nullptr);
 }
 
 int SP_GetOneFrameEx(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
@@ -189,7 +179,7 @@ int SP_GetOneFrameEx(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ex
 
 int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key, unsigned int keyLength)
 {
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     // A key the reader refuses (wrong kind or length) is reported, not
@@ -199,7 +189,7 @@ int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* ke
 
 int SP_GetRemainData(intptr_t handle, unsigned char** data, int* length)
 {
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     return analyzer->GetRemainData(data, length);
@@ -207,13 +197,13 @@ int SP_GetRemainData(intptr_t handle, unsigned char** data, int* length)
 
 int SP_FlushBuffer(intptr_t handle)
 {
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     return analyzer ? analyzer->FlushBuffer() : SP_ERR_INVALID_HANDLE;
 }
 
 int SP_ClearBuffer(intptr_t handle)
 {
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     return analyzer ? analyzer->ClearBuffer() : SP_ERR_INVALID_HANDLE;
 }
 
@@ -221,7 +211,7 @@ int SP_SetParam(intptr_t handle, int kind, SP_RTP_PARAM* param, unsigned int siz
 {
     if (!param)
         return SP_ERR_NULL_PARAM;
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     if (kind != 0)
@@ -237,7 +227,7 @@ int SP_GetParam(intptr_t handle, int kind, SP_RTP_PARAM* param, unsigned int* si
 {
     if (!param)
         return SP_ERR_NULL_PARAM;
-    StreamRef analyzer = LookupStream(handle);
+    const CStreamCall analyzer(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     if (!size)

@@ -42,8 +42,12 @@ int CStreamAnalyzer::Uninit()
 
 void CStreamAnalyzer::ClearQueues()
 {
-    m_frames.clear();
-    m_queued.store(0, std::memory_order_release);
+    // Every push starts here, and after a push of a few bytes the queue is
+    // mostly empty already.
+    if (!m_frames.empty()) {
+        m_frames.clear();
+        m_queued->store(0, std::memory_order_release);
+    }
     m_detached.Clear();
 }
 
@@ -131,7 +135,7 @@ int CStreamAnalyzer::GetOneFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
     if (ext && queued.hasExt)
         *ext = queued.ext;
     m_frames.pop_front();
-    m_queued.store(m_frames.size(), std::memory_order_release);
+    m_queued->store(m_frames.size(), std::memory_order_release);
     return SP_OK;
 }
 
@@ -233,7 +237,7 @@ int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
         else
             std::memset(&queued.ext, 0, sizeof(queued.ext));
         m_frames.push_back(queued);
-        m_queued.store(m_frames.size(), std::memory_order_release);
+        m_queued->store(m_frames.size(), std::memory_order_release);
     } catch (const std::bad_alloc&) {
         return Fail(SP_ERR_NO_MEMORY);
     }

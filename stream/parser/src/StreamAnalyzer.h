@@ -12,7 +12,6 @@
 #include <atomic>
 #include <deque>
 #include <memory>
-#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -23,9 +22,6 @@ public:
     ~CStreamAnalyzer() override;
     CStreamAnalyzer(const CStreamAnalyzer&) = delete;
     CStreamAnalyzer& operator=(const CStreamAnalyzer&) = delete;
-
-    // Held by every call through the handle (see the function interface).
-    std::mutex& CallLock() { return m_callLock; }
 
     int Init();
     int InitEx(int streamType);
@@ -41,9 +37,9 @@ public:
     bool GetParam(const char* name, long long& value);
 
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
-    // Whether frames wait to be pulled; read without the call lock, so that
-    // a pull after every push of a few bytes need not take it to find none.
-    bool HasQueuedFrames() const { return m_queued.load(std::memory_order_acquire) != 0; }
+    // Publishes the queue's length in counter (which must outlive the
+    // analyzer) from now on; queued frames are not carried over.
+    void PublishQueueLengthTo(std::atomic<size_t>* counter) { m_queued = counter; }
     int GetLastError() override { return m_error.Get(); }
     int GetStreamType() const { return m_streamType; }
 
@@ -75,14 +71,15 @@ private:
         bool hasExt;
     };
     std::deque<QueuedFrame> m_frames;
-    std::atomic<size_t> m_queued{0}; // m_frames.size(), for HasQueuedFrames
+    // m_frames.size(), for pulls through the handle table that find none.
+    std::atomic<size_t> m_ownQueued{0};
+    std::atomic<size_t>* m_queued = &m_ownQueued;
     CLinkedBuffer m_detached;
     int m_streamType = 0;
     unsigned int m_keyKind = 0;
     CESHead m_key;
     bool m_haveKey = false;
     CParserCreator m_creator;
-    std::mutex m_callLock;
 };
 
 } // namespace StreamParser

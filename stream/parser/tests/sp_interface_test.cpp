@@ -52,6 +52,22 @@ TEST(SpInterface, InvalidHandlesAndNullArguments)
     EXPECT_EQ(SP_Destroy(-1), 1);
 }
 
+// A pull that finds nothing queued answers from the handle table alone; a
+// freed or unknown handle is never taken for an empty queue.
+TEST(SpInterface, PullsOnLiveFreedAndUnknownHandles)
+{
+    const intptr_t h = SP_CreateStreamParser(0x100000);
+    ASSERT_NE(h, 0);
+    SP_FRAME_INFO frame;
+    EXPECT_EQ(SP_GetOneFrame(h, &frame), 14);
+    EXPECT_EQ(SP_GetOneFrame(h, nullptr), 6);
+    EXPECT_EQ(SP_Destroy(h), 0);
+    EXPECT_EQ(SP_GetOneFrame(h, &frame), 1);
+    EXPECT_EQ(SP_GetOneFrame(h, nullptr), 1);
+    for (intptr_t unknown : {intptr_t{0}, intptr_t{-1}, intptr_t{4096}})
+        EXPECT_EQ(SP_GetOneFrame(unknown, &frame), 1) << unknown;
+}
+
 TEST(SpInterface, ResultTextsAndParseTypes)
 {
     const char* const texts[] = {"Success!",

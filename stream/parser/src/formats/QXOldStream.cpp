@@ -126,17 +126,27 @@ int CQXOldStream::Dispatch(CLogicData* window, IFrameCallBack* callback, bool& c
     // on how the stream was cut into pushes.
     const int size = window->Size();
     uint32_t value = 0;
-    for (int k = 0; k < 3; ++k)
-        value = (value << 8) | window->GetByte(m_judged + k);
+    if (m_judgedBytes.at == m_judged) {
+        value = m_judgedBytes.bytes;
+    } else {
+        for (int k = 0; k < 3; ++k)
+            value = (value << 8) | window->GetByte(m_judged + k);
+    }
+    m_judgedBytes.at = -1;
     int type = 0;
     for (; m_judged + 4 <= size && type == 0; ++m_judged) {
         value = (value << 8) | window->GetByte(m_judged + 3);
-        if (NeedsMoreBytes(window, value, m_judged))
+        if (NeedsMoreBytes(window, value, m_judged)) {
+            m_judgedBytes = Carried{m_judged, value >> 8};
             return SP_OK;
+        }
         type = JudgeType(window, value, m_judged);
     }
-    if (type == 0)
+    if (type == 0) {
+        if (m_judged + 3 <= size)
+            m_judgedBytes = Carried{m_judged, value & 0xFFFFFF};
         return SP_OK;
+    }
     m_parser.reset(CreateOldParser(type));
     if (!m_parser)
         return SP_ERR_NO_MEMORY;
@@ -167,6 +177,12 @@ int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, const Sca
             w.start -= keepFrom;
     // Positions in the next pass's window start at the kept bytes.
     auto rebase = [keepFrom](int position) { return position > keepFrom ? position - keepFrom : 0; };
+    // Carried bytes stay valid where their position's bytes are kept.
+    auto rebaseCarried = [keepFrom](Carried& carried, int position) {
+        carried.at = carried.at == position && position >= keepFrom ? position - keepFrom : -1;
+    };
+    rebaseCarried(m_nextBytes, scan.next);
+    rebaseCarried(m_judgedBytes, m_judged);
     m_next = rebase(scan.next);
     m_consumed = rebase(scan.consumed);
     m_judged = rebase(m_judged);
@@ -202,7 +218,13 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
     };
     uint32_t value = 0xFFFFFFFF;
     int from = scan.next;
-    for (int i = from; i < size; ++i) {
+    int i = from;
+    if (m_nextBytes.at == from) {
+        value = 0xFF000000u | m_nextBytes.bytes;
+        i = from + 3;
+    }
+    m_nextBytes.at = -1;
+    for (; i < size; ++i) {
         value = (value << 8) | window->GetByte(i);
         const int start = i - 3;
         if (start < from)
@@ -267,6 +289,8 @@ int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
         }
     }
     scan.next = size - 3 > from ? size - 3 : from;
+    if (scan.next == size - 3)
+        m_nextBytes = Carried{scan.next, value & 0xFFFFFF};
     if (scan.reveal >= 0 && size - scan.reveal <= kMaxWait)
         return Finish(window, callback, scan, scan.reveal);
     return Finish(window, callback, scan, size - 3 > scan.consumed ? size - 3 : scan.consumed);

@@ -56,6 +56,14 @@ private:
     int m_consumed = 0;
     int m_reveal = -1;
     int m_judged = 0;
+    // The three bytes at a position, kept from the last pass: a pass over a
+    // push of a few bytes need not read them again before the new ones.
+    struct Carried {
+        int at = -1; // the position, in the next pass's window; -1 none
+        uint32_t bytes = 0;
+    };
+    Carried m_nextBytes;   // at m_next
+    Carried m_judgedBytes; // at m_judged
 };
 
 class CQXOldFile : public CFileParseBase {
