@@ -4,35 +4,13 @@
 // microseconds from the open to the last frame.
 //
 // usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
+#include "ParserScanEnd.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-
-namespace {
-
-struct ScanEnd {
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-
-    static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
-    {
-        if (frame || index)
-            return 0;
-        ScanEnd* scan = static_cast<ScanEnd*>(user);
-        std::lock_guard<std::mutex> guard(scan->lock);
-        scan->done = true;
-        scan->ended.notify_all();
-        return 0;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,10 +25,7 @@ int main(int argc, char** argv)
                             : SP_CreateFileParser(argv[2], ScanEnd::OnIndex, &scan);
     if (!h)
         return 1;
-    {
-        std::unique_lock<std::mutex> guard(scan.lock);
-        scan.ended.wait(guard, [&] { return scan.done; });
-    }
+    scan.Wait();
     int count = 0;
     SP_GetIndexCount(h, -1, &count);
     unsigned long frames = 0;

@@ -16,6 +16,7 @@
 // A row is file:<type> or stream:<type> with the peer's demuxer after a
 // comma (file:15,mov or stream:23,hevc); "-" lets libavformat probe.
 #include "AlternatingRounds.h"
+#include "ParserScanEnd.h"
 #include "StreamParser/StreamParserApi.h"
 
 extern "C" {
@@ -73,28 +74,6 @@ void Count(Totals& t, const SP_FRAME_INFO& frame, FrameSink sink)
     ++t.frames;
     t.bytes += frame.frameDataLen;
 }
-
-struct ScanEnd {
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-
-    static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
-    {
-        if (frame || index)
-            return 0;
-        ScanEnd* scan = static_cast<ScanEnd*>(user);
-        std::lock_guard<std::mutex> guard(scan->lock);
-        scan->done = true;
-        scan->ended.notify_all();
-        return 0;
-    }
-    void Wait()
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        ended.wait(guard, [this] { return done; });
-    }
-};
 
 Totals OursFile(const Row& row, const char* path, FrameSink sink)
 {

@@ -1,0 +1,31 @@
+// The file parser's index scan, waited for to its end: its index callback
+// with neither a frame nor an index entry marks the end.
+#pragma once
+
+#include "StreamParser/StreamParserApi.h"
+
+#include <condition_variable>
+#include <mutex>
+
+struct ScanEnd {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+
+    static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
+    {
+        if (frame || index)
+            return 0;
+        ScanEnd* scan = static_cast<ScanEnd*>(user);
+        std::lock_guard<std::mutex> guard(scan->lock);
+        scan->done = true;
+        scan->ended.notify_all();
+        return 0;
+    }
+
+    void Wait()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ended.wait(guard, [this] { return done; });
+    }
+};
