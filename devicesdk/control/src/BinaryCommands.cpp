@@ -6,7 +6,7 @@
 #include <new>
 
 #include "ControlErrors.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"

@@ -1,13 +1,14 @@
 // The single entry of CLIENT_ControlDevice: binary commands on a control
 // channel, text requests on the request channel, the dispatch's own JSON
 // requests, and the control types other modules answer.
+#include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "ControlErrors.h"
 #include "ControlTexts.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "control/RainBrush.h"
 #include "manager/DecoderDevice.h"
@@ -97,8 +98,7 @@ struct ControlDispatch {
     int setup(int kind, void* data) { return static_cast<int>(decoder().SysSetupInfo(login, kind, data, waitMs)); }
 
     int run(int type);
-    // The JSON forms of 228 and 265, after the extended record's sizes.
-    int armMode(int type);
+    bool armRecordHoldsItsParts();
     int diskControl();
     int diskPartition();
     int recordList();
@@ -207,18 +207,21 @@ int ControlDispatch::queryBackupOption()
     return static_cast<int>(decoder().SysQueryInfo(login, 282, &value, answer, sizeof answer, &received, waitMs));
 }
 
-int ControlDispatch::armMode(int type)
+// The extended arming record's own size, its input's and its output's are
+// nonzero; the inner sizes are read only where the outer size reaches them,
+// so a record too short for its output part is refused.
+bool ControlDispatch::armRecordHoldsItsParts()
 {
-    if (type == 265) {
-        const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
-        if (record.dwSize == 0 || record.stuIn.dwSize == 0 || record.stuOut.dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
-                    static_cast<int>(record.dwSize), static_cast<int>(record.stuIn.dwSize),
-                    static_cast<int>(record.stuOut.dwSize));
-            return ctlerr::kBadParam;
-        }
-    }
-    return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
+    const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
+    const auto innerSize = [&](size_t offset) -> uint32_t {
+        return record.dwSize >= offset + sizeof(uint32_t) ? static_cast<uint32_t>(valueAt(param, offset)) : 0;
+    };
+    const uint32_t in = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuIn));
+    const uint32_t out = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuOut));
+    if (record.dwSize != 0 && in != 0 && out != 0) return true;
+    SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
+            static_cast<int>(record.dwSize), static_cast<int>(in), static_cast<int>(out));
+    return false;
 }
 
 int ControlDispatch::run(int type)
@@ -314,7 +317,8 @@ int ControlDispatch::run(int type)
         if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t)) return ctlerr::kBadParam;
         return sendText(type, 27);
     case 228: case 265: {
-        if (listed("alarm.setArmMode")) return armMode(type);
+        if (type == 265 && !armRecordHoldsItsParts()) return ctlerr::kBadParam;
+        if (listed("alarm.setArmMode")) return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
         static const char* const kModes[] = {"OFF", "ON", "ForceON"};
         const unsigned mode = type == 228 ? byteAt(param, 0) : static_cast<unsigned>(valueAt(param, 12));
         t = std::string("Action:") + (mode < 3 ? kModes[mode] : "") + "\r\n\r\n";

@@ -7,13 +7,12 @@
 #include "BlockExchange.h"
 #include "ControlErrors.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "rpc/AlarmOutRecord.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
@@ -50,6 +49,11 @@ int CDevControl::storageCommand(long lLoginID, const void* param, const char* me
     const auto* storage = static_cast<const QXCTRL_STORAGE_DEVICE*>(param);
     if (!storage || storage->dwSize == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo=%p", param);
+        return ctlerr::kBadParam;
+    }
+    // The name is the command's one member: a record too short for it is refused.
+    if (!SizeCovers(storage, &QXCTRL_STORAGE_DEVICE::pszStorageName)) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "dwSize=%u holds no pszStorageName", storage->dwSize);
         return ctlerr::kBadParam;
     }
     if (!storage->pszStorageName || !storage->pszStorageName[0]) {
@@ -138,7 +142,7 @@ int CDevControl::alarmOut(long lLoginID, const void* param, int waitMs)
 int CDevControl::videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs)
 {
     const auto* analyse = static_cast<const QXCTRL_VIDEO_ANALYSE*>(param);
-    if (!analyse) return ctlerr::kBadParam;
+    if (!SizeCovers(analyse, &QXCTRL_VIDEO_ANALYSE::nChannel)) return ctlerr::kBadParam;
     // The method question is asked without a wait of its own.
     if (!m_pManager->IsMethodSupported(lLoginID, method, 0, nullptr)) return ctlerr::kNotOffered;
     ManagerModuleHooks& hooks = m_pManager->ModuleHooks();

@@ -7,7 +7,7 @@
 #include "ControlErrors.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"

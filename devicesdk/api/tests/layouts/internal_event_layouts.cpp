@@ -7,6 +7,7 @@
 #include "events/AlarmHostEvents.h"
 #include "events/BehaviourAnalysisRecords.h"
 #include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/IntelligentSdk.h"

@@ -3,7 +3,7 @@
 #include "config/DevStateTypes.h"
 #include "manager/DeviceStateRecords.h"
 #include "config/IOControlTypes.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/GpsTypes.h"
 #include "control/TypedControlTypes.h"
 #include "devicesdk/BurnSdk.h"

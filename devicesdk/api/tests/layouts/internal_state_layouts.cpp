@@ -13,7 +13,7 @@
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "config/VehicleStateTypes.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/RainBrush.h"
 #include "control/TypedControlTypes.h"
 #include "rpc/LegacyEncodeStructures.h"

@@ -21,6 +21,7 @@
 #include "devicesdk/DecoderSdk.h"
 #include "devicesdk/DecodingSdk.h"
 #include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/DeviceLogSdk.h"
 #include "devicesdk/DeviceSdk.h"

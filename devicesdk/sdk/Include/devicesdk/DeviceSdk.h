@@ -88,7 +88,6 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, v
                                              int waittime);
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfo(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
                                            int waittime);
-CLIENT_SDK_API BOOL CLIENT_StartControlDevice(LLONG lLoginID, int type, void* param);
 CLIENT_SDK_API BOOL CLIENT_QueryDevState(LLONG lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen,
                                          int waittime);
 CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nChannelID, char* pBuf, int nBufLen,
@@ -141,7 +140,6 @@ CLIENT_SDK_API BOOL CLIENT_QueryNewSystemInfo(LLONG lLoginID, char* szCommand, i
 CLIENT_SDK_API BOOL CLIENT_GetVideoInAnalyse(LLONG lLoginID, char* szCommand, int nChannelID, int emClassType,
                                              char* szOutBuffer, unsigned int dwOutBufferSize, int* error,
                                              int waittime);
-CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime);
 CLIENT_SDK_API BOOL CLIENT_RebootDev(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_ShutDownDev(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_Reset(LLONG lLoginID, BOOL bReset);
@@ -206,11 +204,6 @@ typedef struct tagQX_REMOTE_DEVICE {
     char szUserEx[32];
     char szPwdEx[32];
 } tagQX_REMOTE_DEVICE;
-
-/* Codes from 0x10000 on (but 0x10011-0x10013) select a request of the
- * control table; the others are those of CLIENT_ControlDevice, whose
- * pOutBuf is not used. */
-CLIENT_SDK_API BOOL CLIENT_ControlDeviceEx(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
 
 /* 0 join status, 1 calibration points, 2 calibrate. */
 CLIENT_SDK_API BOOL CLIENT_OperateVideoJoin(LLONG lLoginID, int emType, void* pstInParam, void* pstOutParam,
