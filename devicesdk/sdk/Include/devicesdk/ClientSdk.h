@@ -26,6 +26,7 @@
 #include "devicesdk/DeviceLogSdk.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "devicesdk/EncodeConfigSdk.h"
 #include "devicesdk/EventBlocksSdk.h"
 #include "devicesdk/FaceRecognitionSdk.h"

@@ -88,10 +88,6 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, v
                                              int waittime);
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfo(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
                                            int waittime);
-CLIENT_SDK_API BOOL CLIENT_QueryDevState(LLONG lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen,
-                                         int waittime);
-CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nChannelID, char* pBuf, int nBufLen,
-                                              int* pRetLen, int waittime);
 
 // The basic capabilities of one video input channel (records versioned by
 // their dwSize, declared with the video input capability types).
