@@ -5,6 +5,8 @@
 // always looked up in their list before use.
 #pragma once
 
+#include <list>
+
 #include "intelligent/FaceRecognitionTypes.h"
 #include "intelligent/IntelligentDevice.h"
 #include "manager/CommunicateInfo.h"
@@ -15,11 +17,16 @@ class IREQ;
 class afk_device_s;
 class RetiredRecords;
 
-// One running database search; its address is the find handle.
+// One running database search; its address is the find handle. The texts
+// of the candidates it last handed the caller (comments and picture paths)
+// are its own until the next page or the end of the search.
 struct CFaceFindInfo {
     afk_device_s* device;
     unsigned int objectId;
     unsigned int token;
+    std::list<tagCANDIDATE_INFO> delivered;
+    ~CFaceFindInfo();
+    void ForgetDelivered();
 };
 
 class CFaceRecognition : public IManagerModule {

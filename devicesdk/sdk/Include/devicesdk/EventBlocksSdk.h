@@ -10,8 +10,9 @@
  * sit on 4-byte boundaries. */
 #pragma pack(push, 4)
 
-/* pszFilePath of stPicInfo belongs to the object: the consumer frees it
- * (delete[]). */
+/* pszFilePath of stPicInfo is the library's: in a record a callback
+ * delivers it is valid until the callback returns; in the records of a
+ * media-file search it is NULL. */
 typedef struct QX_MSG_OBJECT {
     int nObjectID;
     char szObjectType[128];
@@ -220,9 +221,9 @@ typedef struct tagEVENT_COMM_ATTACHMENT {
     uint8_t bReserved[20];
 } tagEVENT_COMM_ATTACHMENT;
 
-/* A traffic event's common information. It owns the three path texts and
- * the driver array (whose objects may own their picture path); DelCommInfo
- * frees them. */
+/* A traffic event's common information. The three path texts and the
+ * driver array (with its objects' picture paths) are the library's, valid
+ * until the callback that delivers the event returns. */
 typedef struct tagEVENT_COMM_INFO {
     int emNTPStatus; /* 0 unknown, 1 "Disable", 2 "Successful", 3 "Failed" */
     int nDriversNum;

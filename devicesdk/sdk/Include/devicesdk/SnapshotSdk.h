@@ -6,8 +6,11 @@
 #include "devicesdk/EventBlocksSdk.h"
 #include "devicesdk/ShapesSdk.h"
 
-/* The vehicle of a traffic report. The three address texts belong to the
- * record: whoever receives it frees them (delete[]). */
+/* The vehicle of a traffic report. The three address texts are the
+ * library's: in a report a callback delivers they are valid until it
+ * returns, in the lanes' and parking spaces' states as those calls say, and
+ * in the junction car (tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO) until the
+ * calling thread's next query of one. */
 typedef struct tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO {
     char szPlateNumber[32];
     char szPlateType[32];
