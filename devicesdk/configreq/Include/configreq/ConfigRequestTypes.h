@@ -6,7 +6,7 @@
 
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
-#include "devicesdk/StartupSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 static_assert(sizeof(tagNET_IN_DELETECFG) == 16 && sizeof(tagNET_OUT_DELETECFG) == 16 &&
                   sizeof(tagNET_ARRAY_NAME) == 24 && sizeof(tagNET_OUT_MEMBERNAME) == 32,

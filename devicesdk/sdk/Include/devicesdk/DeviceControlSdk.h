@@ -335,6 +335,49 @@ typedef struct QXCTRL_STORAGE_DEVICE {
 CLIENT_SDK_ASSERT(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "__QXCTRL_IPMODIFY_PARAM");
 CLIENT_SDK_ASSERT(sizeof(__CTRL_ARM_DISARM_PARAM) == 48, "__CTRL_ARM_DISARM_PARAM");
 
+typedef struct tagNET_IN_AUDIO_REC_MNG_NAME {
+    uint32_t dwSize;
+    int nChannel;
+    int emStream; /* 1 "Main" .. 5 "Talkback" */
+} tagNET_IN_AUDIO_REC_MNG_NAME;
+typedef struct tagNET_OUT_AUDIO_REC_MNG_NAME {
+    uint32_t dwSize;
+    char szName[260];
+} tagNET_OUT_AUDIO_REC_MNG_NAME;
+typedef struct tagNET_IN_SNAP_MNG_SHOT {
+    uint32_t dwSize;
+    int nChannel;
+    int nTime;
+} tagNET_IN_SNAP_MNG_SHOT;
+typedef struct tagNET_OUT_SNAP_MNG_SHOT {
+    uint32_t dwSize;
+} tagNET_OUT_SNAP_MNG_SHOT;
+typedef struct tagNET_IN_LOG_MNG_CTRL {
+    uint32_t dwSize;
+} tagNET_IN_LOG_MNG_CTRL;
+typedef struct tagNET_OUT_LOG_MNG_CTRL {
+    uint32_t dwSize;
+} tagNET_OUT_LOG_MNG_CTRL;
+typedef struct tagNET_IN_SOUND_ALARM {
+    uint32_t dwSize;
+} tagNET_IN_SOUND_ALARM;
+typedef struct tagNET_OUT_SOUND_ALARM {
+    uint32_t dwSize;
+} tagNET_OUT_SOUND_ALARM;
+typedef struct tagNET_IN_SET_IC_SENDER {
+    uint32_t dwSize;
+    int emMode; /* 1 sends "enable" true */
+} tagNET_IN_SET_IC_SENDER;
+typedef struct tagNET_OUT_SET_IC_SENDER {
+    uint32_t dwSize;
+} tagNET_OUT_SET_IC_SENDER;
+typedef struct tagNET_IN_TEST_MAIL {
+    uint32_t dwSize;
+} tagNET_IN_TEST_MAIL;
+typedef struct tagNET_OUT_TEST_MAIL {
+    uint32_t dwSize;
+} tagNET_OUT_TEST_MAIL;
+
 /* A control by type with the caller's wait in milliseconds. */
 CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime);
 /* Types of QX_CTRL_EX_TYPE select a request of the control table; the

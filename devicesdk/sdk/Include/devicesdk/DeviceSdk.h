@@ -201,9 +201,53 @@ typedef struct tagQX_REMOTE_DEVICE {
     char szPwdEx[32];
 } tagQX_REMOTE_DEVICE;
 
-/* 0 join status, 1 calibration points, 2 calibrate. */
+typedef struct tagNET_IN_VIDEOJOIN_GET_STATUS {
+    uint32_t dwSize;
+} tagNET_IN_VIDEOJOIN_GET_STATUS;
+typedef struct tagNET_OUT_VIDEOJOIN_GET_STATUS {
+    uint32_t dwSize;
+    int emJoinStatus; /* 0 unknown, 1 not started, 2 doing, 3 finished */
+} tagNET_OUT_VIDEOJOIN_GET_STATUS;
+typedef struct tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS {
+    uint32_t dwSize;
+} tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS;
+typedef struct tagNET_OUT_VIDEOJOIN_CALIBRATE {
+    uint32_t dwSize;
+} tagNET_OUT_VIDEOJOIN_CALIBRATE;
+typedef struct tagNET_VIDEOJOIN_POINT_GROUP {
+    uint32_t dwSize;
+    int nPairNum;
+    QX_POINT stuPointPairs[128][2];
+    int nChannelIDs[2];
+} tagNET_VIDEOJOIN_POINT_GROUP;
+typedef struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
+    uint32_t dwSize;
+    int emMode; /* tagNET_VIDEOJOIN_MODE */
+    int nGroupNum;
+    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
+} tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS;
+typedef struct tagNET_IN_VIDEOJOIN_CALIBRATE {
+    uint32_t dwSize;
+    int emMode; /* tagNET_VIDEOJOIN_MODE */
+    int nGroupNum;
+    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
+} tagNET_IN_VIDEOJOIN_CALIBRATE;
+
+/* 0 join status (tagNET_IN_VIDEOJOIN_GET_STATUS, tagNET_OUT_VIDEOJOIN_GET_STATUS),
+ * 1 calibration points (tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS,
+ * tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS), 2 calibrate
+ * (tagNET_IN_VIDEOJOIN_CALIBRATE, tagNET_OUT_VIDEOJOIN_CALIBRATE). */
 CLIENT_SDK_API BOOL CLIENT_OperateVideoJoin(LLONG lLoginID, int emType, void* pstInParam, void* pstOutParam,
                                             int nWaitTime);
+
+typedef struct tagNET_IN_NET_IN_RECORD_FLUSH_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emStreamType; /* 1 "Main" .. 5 "Snapshot" */
+} tagNET_IN_NET_IN_RECORD_FLUSH_INFO;
+typedef struct tagNET_OUT_RECORD_FLUSH_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_RECORD_FLUSH_INFO;
 
 /* 0: flush the record files. */
 CLIENT_SDK_API BOOL CLIENT_DevSpecialCtrl(LLONG lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);

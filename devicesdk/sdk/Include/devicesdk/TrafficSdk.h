@@ -7,7 +7,6 @@
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/EventBlocksSdk.h"
 #include "devicesdk/ShapesSdk.h"
-#include "devicesdk/SnapshotSdk.h"
 
 /* A lane's order state: 1 free, 2 ordered. */
 typedef enum tagEM_NET_ORDER_STATE {
