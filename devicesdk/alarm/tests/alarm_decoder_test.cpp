@@ -7,7 +7,10 @@
 #include "ListenBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
-#include "events/DeviceHealthEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 using namespace alarmtest;
 

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "AlarmHostFixture.h"
-#include "config/DelegatedStateTypes.h"
+#include <cstdint>
+#include "devicesdk/AlarmSdk.h"
 #include "config/DevConfig.h"
 #include "rpc/AlarmRecords.h"
 

@@ -2,7 +2,13 @@
 // configuration, and web requests passed through the typed configuration.
 #include "configex/DevConfigEx.h"
 #include "newconfig/DevNewConfig.h"
-#include "rpc/TransmitRecords.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 #include "ExportFrame.h"
 #include "Modules.h"

@@ -3,10 +3,12 @@
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacySystemStructures.h"
-#include "config/SerialPortState.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
 

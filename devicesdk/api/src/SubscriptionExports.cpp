@@ -5,7 +5,13 @@
 #include "configex/SubscriptionTypes.h"
 #include "rpc/NetStorageRecords.h"
 #include "rpc/ScadaAlarmRecords.h"
-#include "rpc/TransmitRecords.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 #include "FamilyModules.h"
 #include "Modules.h"

@@ -8,10 +8,12 @@
 #include "BridgeLoginFixture.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
-#include "manager/RecordSetTypes.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 #include "manager/UserManageInfo.h"
 #include "rpc/AlarmRecords.h"
-#include "rpc/DeviceLogRecords.h"
+#include <cstddef>
+#include "devicesdk/DeviceLogSdk.h"
 #include "rpc/ReqNetInterfaces.h"
 
 namespace {

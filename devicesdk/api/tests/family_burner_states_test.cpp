@@ -9,7 +9,8 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "rpc/BurnerRecords.h"
+#include <cstdint>
+#include "devicesdk/BurnSdk.h"
 #include "rpc/RaidRequests.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "configreq/ConfigManagementTypes.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
 #include "display/MatrixRecords.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANControlRequests.h"

@@ -12,7 +12,15 @@
 #include "CCaller.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "intelligent/ScadaTypes.h"
+#include <cstdint>
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 using apitest::hex;
 

@@ -9,7 +9,8 @@
 
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
-#include "manager/DevInitRecords.h"
+#include <cstdint>
+#include "devicesdk/DeviceSearchSdk.h"
 #include "manager/DevNetInfo.h"
 #include "manager/NetParam.h"
 

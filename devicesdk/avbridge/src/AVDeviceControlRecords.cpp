@@ -5,7 +5,8 @@
 #include "AVBridgeErrors.h"
 #include "AVDeviceControl.h"
 #include "AVRecordKinds.h"
-#include "manager/RecordSetTypes.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/PackedCopy.h"
 
 using namespace avbridge;

@@ -12,7 +12,12 @@
 
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/EncodeConfig.h"
 #include "codec/OutputsToursSources.h"
 #include "codec/RecordConfig.h"
@@ -20,7 +25,9 @@
 #include "codec/VideoColorWidget.h"
 #include "rpc/ImageSizes.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include "rpc/LegacyRecordStructures.h"
+#include <cstddef>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 using namespace avbridge;
 

@@ -8,7 +8,10 @@
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
-#include "rpc/DeviceLogRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 using namespace avbridge;
 

@@ -6,7 +6,9 @@
 #include "AVVersionedCopy.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/DeviceStateRecords.h"
-#include "manager/RecordFinderConditions.h"
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 
 using avbridge::copyVersioned;

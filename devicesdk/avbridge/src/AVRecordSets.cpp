@@ -15,7 +15,8 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "manager/Manager.h"
-#include "manager/RecordFinderConditions.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 
 using namespace avbridge;
 

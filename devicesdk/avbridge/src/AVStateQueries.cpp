@@ -11,7 +11,8 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "manager/Manager.h"
-#include "manager/RecordSetTypes.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/ReqNetInterfaces.h"
 

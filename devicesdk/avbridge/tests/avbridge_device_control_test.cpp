@@ -4,7 +4,8 @@
 
 #include "AVBridgeLibraryFixture.h"
 #include "SdkLogFile.h"
-#include "manager/RecordSetTypes.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 
 namespace {

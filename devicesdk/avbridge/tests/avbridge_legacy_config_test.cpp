@@ -12,7 +12,10 @@
 #include "JqRequest.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include "rpc/LegacyRecordStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
-#include "manager/RecordFinderConditions.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/ChannelTitle.h"
 #include "codec/ConfigCodec.h"
 

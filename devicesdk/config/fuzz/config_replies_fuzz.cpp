@@ -26,7 +26,9 @@
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyPeripheralStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include <cstddef>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "ConfigCallbacks.h"
 #include "ReceiveData.h"
 #include "rpc/JsonTime.h"

@@ -11,7 +11,9 @@
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
-#include "config/LegacyCameraStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

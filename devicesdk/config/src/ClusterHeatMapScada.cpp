@@ -16,7 +16,13 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
-#include "rpc/ScadaTypes.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "config/SecretBuffer.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "manager/DeviceModes.h"
 #include "manager/Manager.h"
 #include "manager/ManagerModule.h"

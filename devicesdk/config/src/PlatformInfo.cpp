@@ -10,7 +10,8 @@
 #include "SerialStateReader.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
-#include "config/SerialPortState.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
-#include "config/PosTypes.h"
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "media/DevControlTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonSchedule.h"

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "config/LegacyRecordStructures.h"
+#include <cstddef>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

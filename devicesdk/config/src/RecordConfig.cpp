@@ -12,7 +12,10 @@
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyRecordStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

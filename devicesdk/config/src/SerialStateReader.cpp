@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
-#include "config/SerialPortState.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 
 namespace {
 

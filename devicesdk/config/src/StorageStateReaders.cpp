@@ -9,7 +9,8 @@
 #include "DiskAnswer.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
-#include "config/StorageStateTypes.h"
+#include <cstdint>
+#include "devicesdk/BurnSdk.h"
 
 namespace cfgstorage {
 

@@ -16,7 +16,8 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/StorageStateHooks.h"
-#include "config/StorageStateTypes.h"
+#include <cstdint>
+#include "devicesdk/BurnSdk.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "rpc/RpcObject.h"

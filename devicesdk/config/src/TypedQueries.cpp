@@ -10,7 +10,11 @@
 #include "PosReader.h"
 #include "TypedStateReaders.h"
 #include "config/DevConfig.h"
-#include "config/PosTypes.h"
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "rpc/ProtocolManager.h"

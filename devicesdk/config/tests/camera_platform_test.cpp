@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "BlockStoreFixture.h"
-#include "config/LegacyCameraStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "devicesdk/SdkTestCodes.h"
 

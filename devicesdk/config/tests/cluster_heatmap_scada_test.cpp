@@ -13,7 +13,13 @@
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/ScadaTypes.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {

@@ -7,7 +7,8 @@
 
 #include "ChannelRecords.h"
 #include "ConfigTestSupport.h"
-#include "config/SerialPortState.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/SdkTestCodes.h"
 

@@ -4,7 +4,10 @@
 
 #include "BlockStoreFixture.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyRecordStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "Utils/LegacyConfigStrings.h"
 #include "devicesdk/SdkTestCodes.h"
 

@@ -9,7 +9,8 @@
 #include "StateTestSupport.h"
 #include "StorageStateReaders.h"
 #include "config/StorageStateHooks.h"
-#include "config/StorageStateTypes.h"
+#include <cstdint>
+#include "devicesdk/BurnSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;

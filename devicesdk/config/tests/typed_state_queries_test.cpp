@@ -11,7 +11,11 @@
 #include "JqRequest.h"
 #include "PosReader.h"
 #include "ScriptedDevice.h"
-#include "config/PosTypes.h"
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "rpc/TrafficWorkState.h"

@@ -17,7 +17,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/DevConfigEx.h"
@@ -26,7 +26,8 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include "configex/NewConfigWriteStructures.h"
+#include <cstdint>
+#include "devicesdk/NewConfigSdk.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

@@ -22,7 +22,8 @@
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigBlockStructures.h"
 #include "configex/NewConfigStructures.h"
-#include "configex/NewConfigWriteStructures.h"
+#include <cstdint>
+#include "devicesdk/NewConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using namespace cfgexerr;

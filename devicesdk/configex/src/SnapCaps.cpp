@@ -17,7 +17,8 @@
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "configex/EncodeCapsQueries.h"
-#include "configex/SnapCapsTypes.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"

@@ -12,7 +12,10 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
-#include "configreq/ConfigRequestTypes.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "configreq/ReqConfig.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"

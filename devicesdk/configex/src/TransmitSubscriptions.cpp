@@ -15,7 +15,13 @@
 #include "configex/SubscriptionTypes.h"
 #include "manager/ModuleHooks.h"
 #include "qxdvr/dvrinterface.h"
-#include "rpc/TransmitRecords.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace cfgexerr;
 using namespace subscription;

@@ -17,7 +17,8 @@
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
-#include "configreq/ConfigManagementTypes.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
 
 using devsdktest::jqHolds;
 using devsdktest::pythonJson;

@@ -5,7 +5,9 @@
 
 #include "Platform/StringFunctions.h"
 #include "TableConverters.h"
-#include "config/LegacyCameraStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"

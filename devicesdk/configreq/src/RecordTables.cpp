@@ -6,7 +6,10 @@
 
 #include "TableConverters.h"
 #include "config/LegacyNetworkStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"

@@ -4,7 +4,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "configreq/ConfigRequestTypes.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 

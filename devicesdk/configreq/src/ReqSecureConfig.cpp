@@ -2,7 +2,10 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "configreq/SecureConfigTypes.h"
+#include <cstdint>
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "rpc/JsonRead.h"
 
 namespace {

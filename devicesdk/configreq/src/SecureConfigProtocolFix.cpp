@@ -6,7 +6,10 @@
 #include "config/SecretBuffer.h"
 #include "configreq/DdnsProtocolName.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include <cstdint>
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
 #include "CheckedJson.h"

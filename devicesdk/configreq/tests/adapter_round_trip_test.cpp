@@ -9,10 +9,13 @@
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
-#include "config/LegacyCameraStructures.h"
-#include "config/LegacyEncodeStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "devicesdk/VideoInConfigSdk.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AdapterTestSupport.h"
-#include "config/LegacyCameraStructures.h"
+#include <cstddef>
+#include <cstdint>
+#include "devicesdk/VideoInConfigSdk.h"
 
 TEST(AdapterCamera, VideoInputOptions)
 {

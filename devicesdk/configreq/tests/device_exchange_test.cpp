@@ -15,7 +15,10 @@
 #include "configreq/ReqConfigPack.h"
 #include "configreq/ReqConfigRestore.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include <cstdint>
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "manager/Manager.h"
 #include "rpc/RpcObject.h"
 

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "AdapterTestSupport.h"
-#include "configreq/ConfigRequestTypes.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "configreq/ReqConfig.h"
 
 namespace {

@@ -5,7 +5,10 @@
 #include "AdapterTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include <cstdint>
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/TrafficSdk.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
 
 namespace realpicture {
 

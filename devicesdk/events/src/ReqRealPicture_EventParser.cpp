@@ -2,7 +2,12 @@
 
 #include "RealPictureFills.h"
 #include "Utils/NameTables.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "rpc/JsonValueTables.h"
 
 using jsonread::toInt;

@@ -4,7 +4,9 @@
 
 #include "RealPictureFills.h"
 #include "events/BehaviourAnalysisRecords.h"
-#include "events/FaceRecognitionRecord.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/IntelligentSdk.h"
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/AlarmHostEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 
 using eventtest::Decoded;
 

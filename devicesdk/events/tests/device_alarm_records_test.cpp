@@ -3,7 +3,11 @@
 #include "RealPictureDecode.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/AlarmSdk.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "events/SubParsedTrafficRecords.h"
 
 using namespace realpicturetest;

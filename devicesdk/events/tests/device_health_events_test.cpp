@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/DeviceHealthEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 using eventtest::Decoded;
 

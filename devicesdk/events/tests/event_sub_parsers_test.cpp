@@ -7,7 +7,12 @@
 #include <string>
 
 #include "ScriptedDevice.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/FaceRecognitionRecord.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 
 using namespace realpicturetest;
 

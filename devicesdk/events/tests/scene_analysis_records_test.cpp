@@ -2,7 +2,12 @@
 // wrote.
 #include "RealPictureDecode.h"
 #include "events/SceneAnalysisRecords.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;
 

@@ -4,7 +4,10 @@
 
 #include "EventStreamTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "events/AlarmHostEvents.h"
+#include <cstdint>
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/ReqListenEvent.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/IntelligentSdk.h"

@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;

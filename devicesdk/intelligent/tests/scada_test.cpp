@@ -15,7 +15,15 @@
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ScadaTypes.h"
+#include <cstdint>
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
 #include "Utils/ParseEncryptInfo.h"
-#include "manager/DevInitRecords.h"
+#include <cstdint>
+#include "devicesdk/DeviceSearchSdk.h"
 
 namespace devinit {
 

@@ -12,7 +12,8 @@
 #include "OpensslTool.h"
 #include "InitDeviceFixture.h"
 #include "SearchReplies.h"
-#include "manager/DevInitRecords.h"
+#include <cstdint>
+#include "devicesdk/DeviceSearchSdk.h"
 
 using initfix::InitDevice;
 using initfix::decrypted;

@@ -8,7 +8,7 @@
 #include "ConverterCopies.h"
 #include "NewConfigLog.h"
 #include "Platform/StringFunctions.h"
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 
 namespace {
 

@@ -14,7 +14,10 @@
 #include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using DuzADE::Json::Value;

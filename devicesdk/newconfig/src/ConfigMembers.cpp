@@ -7,7 +7,10 @@
 
 #include "configreq/ReqConfig.h"
 #include "NewConfigLog.h"
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 

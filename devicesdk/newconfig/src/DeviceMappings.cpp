@@ -6,7 +6,12 @@
 #include "JsonMapping.h"
 #include "JsonValueRules.h"
 #include "newconfig/CalibrationPlanConverters.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInValues.h"
 

@@ -15,7 +15,10 @@
 #include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/IndexConfigRecords.h"
+#include <cstddef>
+#include "newconfig/IndexConfigValues.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 using DuzADE::Json::Value;
 

@@ -18,7 +18,10 @@
 #include "Utils/NameTables.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -7,9 +7,12 @@
 #include "JsonValueRules.h"
 #include "NewConfigLog.h"
 #include "WhiteBalanceNames.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;

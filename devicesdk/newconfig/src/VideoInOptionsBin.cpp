@@ -17,7 +17,9 @@
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/VideoInBinaryRecords.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {

@@ -17,7 +17,9 @@
 #include "manager/Manager.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using DuzADE::Json::Value;

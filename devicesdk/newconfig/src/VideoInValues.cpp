@@ -6,7 +6,7 @@
 
 #include "NewConfigLog.h"
 #include "WhiteBalanceNames.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "CheckedJson.h"

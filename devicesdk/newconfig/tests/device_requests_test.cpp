@@ -3,7 +3,10 @@
 // current or an older version), and the refusals.
 #include "NewConfigTestSupport.h"
 #include "SizedCallerRecord.h"
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/SelfWritingRequestMaker.h"
 

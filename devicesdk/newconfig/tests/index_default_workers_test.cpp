@@ -7,9 +7,14 @@
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/DefaultConfigRecords.h"
-#include "newconfig/IndexConfigRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "newconfig/IndexConfigValues.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

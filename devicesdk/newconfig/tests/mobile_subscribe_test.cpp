@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include "NewConfigTestSupport.h"
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"
 
 using devsdktest::ConfigRequest;

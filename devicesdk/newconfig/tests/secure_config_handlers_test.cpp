@@ -9,7 +9,10 @@
 
 #include "NewConfigTestSupport.h"
 #include "TypedConfigTestSupport.h"
-#include "configreq/SecureConfigTypes.h"
+#include <cstdint>
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jqHolds;

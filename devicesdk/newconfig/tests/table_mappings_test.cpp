@@ -10,9 +10,15 @@
 #include "TypedConfigTestSupport.h"
 #include "newconfig/AccessPointReader.h"
 #include "newconfig/CalibrationPlanConverters.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

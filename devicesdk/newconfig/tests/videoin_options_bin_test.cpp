@@ -10,7 +10,10 @@
 #include "FakeLegacyConfig.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {

@@ -6,7 +6,10 @@
 #include "TypedConfigTestSupport.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

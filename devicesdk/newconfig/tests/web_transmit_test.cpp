@@ -2,7 +2,10 @@
 // refused JSON-RPC read, other methods, the shaping of written tables, and
 // direct transmission.
 #include "NewConfigTestSupport.h"
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jsonReplyPacket;

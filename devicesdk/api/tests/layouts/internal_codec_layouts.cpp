@@ -14,7 +14,11 @@
 #include "codec/BurnConfig.h"
 #include "codec/CalibrateOfflineLights.h"
 #include "codec/CameraExposure.h"
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CommAttr.h"
 #include "codec/DevGeneral.h"
 #include "codec/DeviceSettingsConfig.h"

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/VideoInConfigSdk.h"

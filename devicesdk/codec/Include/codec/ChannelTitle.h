@@ -3,7 +3,12 @@
 #pragma once
 
 #include "codec/CodecExport.h"
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 extern "C" {
 // Fills the records from the reply; `retLen` (optional) is set to the bytes

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "rpc/DeviceLogRecords.h"
+#include <cstddef>
 #include "devicesdk/DeviceLogSdk.h"
 
 struct _QUERY_GPS_LOG_PARAM {

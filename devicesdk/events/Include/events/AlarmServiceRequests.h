@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "events/ObjectRequests.h"
-#include "rpc/AlarmChannelCount.h"
 #include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
 

@@ -3,7 +3,11 @@
 #include "CommonEventInfo.h"
 #include "EventBlocks.h"
 #include "Utils/NameTables.h"
-#include "events/AccessPanelEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "rpc/PersonReaders.h"
 #include "events/ReqListenEvent.h"
 #include "CheckedJson.h"
 

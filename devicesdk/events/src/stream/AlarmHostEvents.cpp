@@ -6,7 +6,11 @@
 #include "EventTextTables.h"
 #include "Platform/Md5.h"
 #include "Utils/NameTables.h"
-#include "events/AlarmHostEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/ReqListenEvent.h"
 #include "CheckedJson.h"
 

@@ -2,7 +2,10 @@
 #include <strings.h>
 
 #include "EventDecoding.h"
-#include "events/DeviceHealthEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 #include "events/ReqListenEvent.h"
 #include "rpc/JsonValueTables.h"
 

@@ -3,7 +3,12 @@
 #include "events/IntelliCommonInfo.h"
 #include "events/RadiometryAlarms.h"
 #include "events/ReqListenEvent.h"
-#include "events/ThermalAnalysisEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "devicesdk/RadiometrySdk.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/LegacyEventHandler.h"
 
 namespace eventstream {
 namespace {

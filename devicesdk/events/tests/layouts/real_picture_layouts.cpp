@@ -11,7 +11,7 @@
 #include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
 #include "rpc/PersonReaders.h"
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
 
 EVENT_GENERAL_INFO layout_general;
 __LOADPICTURE_ALARM_DATA layout_node;

@@ -5,7 +5,12 @@
 #pragma once
 
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ObjectStructlizeTypes.h"
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "manager/ManagerModule.h"
 
 #include <memory>

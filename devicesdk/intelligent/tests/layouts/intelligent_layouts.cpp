@@ -2,7 +2,18 @@
 // compiles them, for pahole to read.
 #include "intelligent/NetworkSnapshot.h"
 #include "intelligent/PictureSubscription.h"
-#include "intelligent/TrafficSnapTypes.h"
+#include <cstdint>
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonTime.h"
+#include "rpc/TrafficLaneRequests.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/ReqTrafficParking.h"
 #include "devicesdk/TrafficSdk.h"
 

@@ -9,7 +9,7 @@
 
 #include "Platform/qxmutex.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "manager/DevInitRecords.h"
+#include <cstdint>
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
 #include "devicesdk/DeviceSearchSdk.h"

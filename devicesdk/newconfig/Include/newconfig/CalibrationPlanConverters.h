@@ -5,7 +5,12 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 void GetCalibrateMatrixJsonInfo(const DuzADE::Json::Value& element, tagNET_CALIBRATE_MATRIX_ELEMENT_EX* info);
 // "ExpectRatio", "slaveCenter" and "point" are written only where the

@@ -729,6 +729,7 @@ typedef struct tagNET_ALARM_CHANNEL_COUNT {
     int nRemoteAlarmIn;
     int nRemoteAlarmOut;
 } tagNET_ALARM_CHANNEL_COUNT;
+CLIENT_SDK_ASSERT(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "tagNET_ALARM_CHANNEL_COUNT");
 typedef struct tagNET_CTRL_ALARMBELL {
     uint32_t dwSize;
     int nChannelID;

@@ -676,6 +676,7 @@ typedef struct QX_COMM_STATE {
     int32_t uParity;
     int32_t bReserved[8];
 } QX_COMM_STATE;
+CLIENT_SDK_ASSERT(sizeof(QX_COMM_STATE) == 52, "QX_COMM_STATE");
 typedef struct tagNET_CTRL_SET_MEDIAKIND {
     uint32_t dwSize;
     int emKind;
@@ -1008,6 +1009,7 @@ typedef struct tagNET_OUT_SNAP_CFG_CAPS {
     uint32_t dwModeMask;
     uint32_t dwFormatMask;
 } tagNET_OUT_SNAP_CFG_CAPS;
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SNAP_CFG_CAPS) == 916, "tagNET_OUT_SNAP_CFG_CAPS");
 typedef struct tagNET_OUT_TESTOSD_ADD_TEXT {
     uint32_t dwSize;
     int nRetNum;

@@ -195,6 +195,7 @@ typedef struct tagNET_FACE_FIND_STATE {
     int nProgress;
     int nCurrentCount;
 } tagNET_FACE_FIND_STATE;
+CLIENT_SDK_ASSERT(sizeof(tagNET_FACE_FIND_STATE) == 16, "tagNET_FACE_FIND_STATE");
 typedef struct tagNET_OUT_FACE_FIND_STATE {
     uint32_t dwSize;
 } tagNET_OUT_FACE_FIND_STATE;

@@ -367,6 +367,7 @@ typedef struct _QXDEV_ENCLOSURE_CFG {
     char szText[32];
     uint8_t reserved[32];
 } _QXDEV_ENCLOSURE_CFG;
+CLIENT_SDK_ASSERT(sizeof(_QXDEV_ENCLOSURE_CFG) == 1112, "_QXDEV_ENCLOSURE_CFG");
 
 /* Command 52: one alarm decoder with its eight inputs' handlers. */
 typedef struct QX_ALARMDEC_CFG {

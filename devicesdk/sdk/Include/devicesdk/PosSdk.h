@@ -68,6 +68,7 @@ typedef struct tagNET_POS_INFO {
     int bPreviewBlend;
     char reserved2[1020];
 } tagNET_POS_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_POS_INFO) == 2508, "tagNET_POS_INFO");
 typedef struct tagNET_POS_PTZ_LINK {
     int emAction; /* 1 "Preset" .. 6 "QuickFocus", 0 anything else */
     int nParams[4];
@@ -153,6 +154,7 @@ typedef struct tagNET_POS_EVENT_LINK {
     int nMonitorTourNum;
     tagNET_POS_MONITOR_TOUR stuMonitorTours[32];
 } tagNET_POS_EVENT_LINK;
+CLIENT_SDK_ASSERT(sizeof(tagNET_POS_EVENT_LINK) == 41116, "tagNET_POS_EVENT_LINK");
 typedef struct tagNET_IN_POS_ADD {
     uint32_t dwSize;
     tagNET_POS_INFO stuPosInfo;

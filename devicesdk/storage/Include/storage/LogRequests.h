@@ -4,7 +4,10 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/DeviceLogRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 struct CReqLogInstance : CReqFactoryInstance {
     CReqLogInstance() : CReqFactoryInstance("log.factory.instance") {}
