@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <memory>
+#include <cstdint>
 
 #include "AlarmHostFixture.h"
-#include <cstdint>
 #include "devicesdk/AlarmSdk.h"
 #include "config/DevConfig.h"
 #include "rpc/AlarmRecords.h"

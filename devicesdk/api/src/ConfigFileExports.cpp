@@ -1,8 +1,9 @@
 // Configuration files exported and imported through the extended
 // configuration, and web requests passed through the typed configuration.
+#include <cstdint>
+
 #include "configex/DevConfigEx.h"
 #include "newconfig/DevNewConfig.h"
-#include <cstdint>
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/FilesSdk.h"

@@ -1,9 +1,10 @@
 // Configuration by number and by name, device state and the attribute reads
 // over a login.
+#include <cstdint>
+
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacySystemStructures.h"
-#include <cstdint>
 #include "devicesdk/DeviceSdk.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"

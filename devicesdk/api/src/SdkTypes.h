@@ -4,6 +4,9 @@
 // against the function the library defines.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Utils/TimeFunctions.h"
 #include "manager/NetParam.h"
 #include "media/RealPlayTypes.h"
@@ -13,7 +16,6 @@
 #include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
 #include "storage/BurnerManagerRequests.h"
-#include <cstdint>
 #include "rpc/PersonReaders.h"
 #include "devicesdk/BurnSdk.h"
 #include "devicesdk/DeviceSdk.h"
@@ -85,7 +87,6 @@
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/PointStateSdk.h"
 #include "devicesdk/UavSdk.h"
-#include <cstddef>
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceLogSdk.h"
 #include "devicesdk/PosSdk.h"

@@ -1,11 +1,12 @@
 // Subscriptions to what a device pushes, the network storage's write
 // information, the transmit pairs and the file transfers, all run by the
 // extended configuration.
+#include <cstdint>
+
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
 #include "rpc/NetStorageRecords.h"
 #include "rpc/ScadaAlarmRecords.h"
-#include <cstdint>
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/FilesSdk.h"

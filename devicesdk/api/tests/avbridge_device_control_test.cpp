@@ -1,6 +1,7 @@
 // Device controls of a bridge login through CLIENT_ControlDevice and
 // CLIENT_SetDoorWorkMode, with the stand-in AV library bound: what each
 // control type sends the library, and what it refuses before asking it.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include "BridgeBound.h"
 #include "avbridge/AVControlTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
-#include <cstdint>
 #include "devicesdk/ConfigSdk.h"
 #include "events/AlarmServiceRequests.h"
 #include "Utils/TimeFunctions.h"

@@ -1,5 +1,7 @@
 // State, ability, configuration, log and user queries of a bridge login
 // through the exports, with the stand-in AV library bound.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -8,11 +10,9 @@
 #include "BridgeLoginFixture.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
-#include <cstdint>
 #include "devicesdk/RecordSearchSdk.h"
 #include "manager/UserManageInfo.h"
 #include "rpc/AlarmRecords.h"
-#include <cstddef>
 #include "devicesdk/DeviceLogSdk.h"
 #include "rpc/ReqNetInterfaces.h"
 

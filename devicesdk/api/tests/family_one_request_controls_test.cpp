@@ -6,11 +6,11 @@
 
 #include <cstring>
 #include <string>
+#include <cstdint>
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include <cstdint>
 #include "devicesdk/ConfigSdk.h"
 #include "display/MatrixRecords.h"
 #include "events/EventManagerRequests.h"

@@ -3,16 +3,17 @@
 // records and converted field by field into the caller's legacy records
 // (record modes and channel names are also written back the other way).
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <string>
-#include <strings.h>
 #include <memory>
 #include <new>
+#include <string>
+#include <strings.h>
 #include <vector>
 
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
-#include <cstdint>
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"
@@ -25,7 +26,6 @@
 #include "codec/VideoColorWidget.h"
 #include "rpc/ImageSizes.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include <cstddef>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "AVBridgeLibraryFixture.h"
 #include "JqRequest.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include <cstddef>
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
 

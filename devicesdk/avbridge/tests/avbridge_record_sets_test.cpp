@@ -2,13 +2,13 @@
 
 #include <cstring>
 #include <vector>
+#include <cstdint>
 
 #include "AVBridgeLibraryFixture.h"
 #include "SdkLogFile.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
-#include <cstdint>
 #include "devicesdk/RecordSearchSdk.h"
 
 namespace {

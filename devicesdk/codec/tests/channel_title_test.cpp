@@ -1,5 +1,6 @@
 // "ChannelTitle": the client's road from a device's reply to channel names,
 // and the packed table text.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
-#include <cstdint>
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -1,12 +1,12 @@
 // Dispatch of the exported entry points by configuration name.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "CodecTables.h"
 #include "CodecTestSupport.h"
-#include <cstdint>
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -3,6 +3,7 @@
 // queries. The SCADA queries are answered by the peripheral family once it
 // registered them; until then they answer 0x80000017 after their checks.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "ConfigErrors.h"
@@ -16,7 +17,6 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CameraStateSdk.h"

@@ -1,6 +1,8 @@
 // The read and write dispatchers of the command codes below 37: the common
 // checks, then the command's row.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -14,8 +16,6 @@
 #include "config/DevConfig.h"
 #include "ChannelBlocks.h"
 #include "MobileText.h"
-#include <cstddef>
-#include <cstdint>
 #include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"

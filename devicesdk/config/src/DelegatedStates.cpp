@@ -3,13 +3,13 @@
 // families above this module answer 0x80000017 once the checks passed, until
 // their family registers them.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "config/AlarmStateHooks.h"
-#include <cstdint>
 #include "devicesdk/AlarmSdk.h"
 #include "config/DevConfig.h"
 #include "rpc/LegacyTimeSection.h"

@@ -1,9 +1,10 @@
-#include "ManagerHooks.h"
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include "ManagerHooks.h"
+
 
 #include "config/SecretBuffer.h"
 #include "config/DevConfig.h"

@@ -1,10 +1,11 @@
-#include "PosReader.h"
-
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "PosReader.h"
+
+
 #include "Platform/StringFunctions.h"
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"

@@ -1,11 +1,12 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "RecordBlocks.h"
 
 #include "ByteFields.h"
 
-#include <cstdint>
-#include <cstring>
 
-#include <cstddef>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
 

@@ -1,11 +1,12 @@
-#include "SerialStateReader.h"
-
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "SerialStateReader.h"
+
+
 #include "Platform/StringFunctions.h"
-#include <cstdint>
 #include "devicesdk/DeviceSdk.h"
 
 namespace {

@@ -1,15 +1,16 @@
-#include "StorageStateReaders.h"
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "StorageStateReaders.h"
+
 
 #include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "DiskAnswer.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
-#include <cstdint>
 #include "devicesdk/BurnSdk.h"
 
 namespace cfgstorage {

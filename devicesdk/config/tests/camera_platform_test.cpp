@@ -1,10 +1,10 @@
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BlockStoreFixture.h"
-#include <cstddef>
-#include <cstdint>
 #include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "devicesdk/SdkTestCodes.h"

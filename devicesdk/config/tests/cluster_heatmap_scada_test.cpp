@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CameraStateSdk.h"

@@ -1,11 +1,11 @@
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BlockStoreFixture.h"
 #include "config/LegacyConfigBlocks.h"
-#include <cstddef>
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
 #include "Utils/LegacyConfigStrings.h"

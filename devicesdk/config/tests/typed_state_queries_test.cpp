@@ -2,6 +2,7 @@
 // jq sees them, and the replies read into the caller's records: POS
 // terminals with their event links, the road list, wireless devices and
 // redundant power supplies.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include "JqRequest.h"
 #include "PosReader.h"
 #include "ScriptedDevice.h"
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"

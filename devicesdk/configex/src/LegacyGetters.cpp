@@ -1,6 +1,7 @@
+#include <vector>
+
 #include "LegacyGetters.h"
 
-#include <vector>
 
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"

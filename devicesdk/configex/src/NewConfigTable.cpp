@@ -1,6 +1,7 @@
+#include <algorithm>
+
 #include "configex/NewConfigTable.h"
 
-#include <algorithm>
 
 #include "LegacyGetters.h"
 #include "NewConfigGetters.h"

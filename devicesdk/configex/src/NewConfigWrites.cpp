@@ -2,6 +2,7 @@
 // channel checked against the command's row, older structure forms
 // converted, and the structure handed to the command's setter.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -26,7 +27,6 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include <cstdint>
 #include "devicesdk/NewConfigSdk.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"

@@ -2,6 +2,7 @@
 // configuration "SnapInfo" (F5) or the legacy snapshot state block (V2),
 // chosen by the device's configuration ability word.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,7 +18,6 @@
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "configex/EncodeCapsQueries.h"
-#include <cstdint>
 #include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

@@ -2,6 +2,7 @@
 // the device's UDP port, or the multicast groups of each channel, from the
 // legacy network configuration or the device's "Multicast" configuration.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,7 +13,6 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
-#include <cstdint>
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"

@@ -9,11 +9,11 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
 #include "configex/SubscriptionTypes.h"
-#include <cstdint>
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/FilesSdk.h"

@@ -2,11 +2,11 @@
 // night with its flash, the video standard, the channel's name and the
 // recording packet length.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "Platform/StringFunctions.h"
 #include "TableConverters.h"
-#include <cstddef>
-#include <cstdint>
 #include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"

@@ -1,10 +1,11 @@
+#include <cstdint>
+#include <cstring>
+
 #include "configreq/ReqConfig.h"
 
-#include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include <cstdint>
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"

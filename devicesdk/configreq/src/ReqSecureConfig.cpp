@@ -1,8 +1,9 @@
+#include <cstdint>
+
 #include "configreq/ReqSecureConfig.h"
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include <cstdint>
 #include "Utils/LegacyConfigStrings.h"
 #include "configreq/CfgOperateType.h"
 #include "devicesdk/LegacyConfigSdk.h"

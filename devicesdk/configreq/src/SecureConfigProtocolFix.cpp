@@ -1,12 +1,12 @@
 // The four credential tables and the caller's records. Every copy of a
 // record is a working copy wiped when it goes; passwords are never logged.
 #include <cstddef>
+#include <cstdint>
 
 #include "FixTables.h"
 #include "config/SecretBuffer.h"
 #include "configreq/DdnsProtocolName.h"
 #include "configreq/ReqSecureConfig.h"
-#include <cstdint>
 #include "Utils/LegacyConfigStrings.h"
 #include "configreq/CfgOperateType.h"
 #include "devicesdk/LegacyConfigSdk.h"

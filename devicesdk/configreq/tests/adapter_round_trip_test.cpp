@@ -6,11 +6,11 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <cstddef>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
-#include <cstddef>
-#include <cstdint>
 #include "devicesdk/VideoInConfigSdk.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"

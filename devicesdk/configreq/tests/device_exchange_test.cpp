@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <unistd.h>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
@@ -15,7 +16,6 @@
 #include "configreq/ReqConfigPack.h"
 #include "configreq/ReqConfigRestore.h"
 #include "configreq/ReqSecureConfig.h"
-#include <cstdint>
 #include "Utils/LegacyConfigStrings.h"
 #include "configreq/CfgOperateType.h"
 #include "devicesdk/LegacyConfigSdk.h"

@@ -1,8 +1,8 @@
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "AdapterTestSupport.h"
-#include <cstddef>
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
 

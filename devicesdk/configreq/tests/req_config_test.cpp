@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
-#include <cstdint>
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"

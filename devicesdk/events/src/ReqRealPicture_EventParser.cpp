@@ -1,8 +1,8 @@
+#include <cstdint>
 #include <strings.h>
 
 #include "RealPictureFills.h"
 #include "Utils/NameTables.h"
-#include <cstdint>
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"

@@ -2,9 +2,10 @@
 // flow-statistics and alarm records of the codes 0x10C to 0x124.
 #pragma once
 
+#include <cstdint>
+
 #include "RealPictureFills.h"
 #include "events/BehaviourAnalysisRecords.h"
-#include <cstdint>
 #include "rpc/PersonReaders.h"
 #include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"

@@ -1,9 +1,9 @@
 // The alarm-host, access-control and intercom records from their edge cases,
 // and the fingerprint's bytes from the binary part or from base64.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/PersonReaders.h"

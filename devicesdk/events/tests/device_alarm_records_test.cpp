@@ -1,9 +1,10 @@
 // The later video-state, identity-card, snapshot and device alarm records,
 // read from events python3 wrote.
+#include <cstdint>
+
 #include "RealPictureDecode.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/AlarmSdk.h"
-#include <cstdint>
 #include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/IntelligentSdk.h"

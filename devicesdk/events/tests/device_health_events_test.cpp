@@ -1,8 +1,8 @@
 // The device, storage, power and environment records from their edge cases.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/PointStateSdk.h"

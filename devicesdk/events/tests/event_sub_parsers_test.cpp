@@ -5,9 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <cstdint>
 
 #include "ScriptedDevice.h"
-#include <cstdint>
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"

@@ -1,8 +1,8 @@
 // The event stream's records from 0x31A5 on, from their edge cases.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include <cstdint>
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "rpc/PersonReaders.h"

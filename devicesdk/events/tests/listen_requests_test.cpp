@@ -4,10 +4,10 @@
 
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "EventStreamTestSupport.h"
 #include "JqRequest.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/PersonReaders.h"

@@ -1,8 +1,9 @@
 // The later behaviour and scene analysis records, read from events python3
 // wrote.
+#include <cstdint>
+
 #include "RealPictureDecode.h"
 #include "events/SceneAnalysisRecords.h"
-#include <cstdint>
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"

@@ -1,9 +1,9 @@
 // Traffic control, accident, junction and gate records read from events
 // python3 wrote.
+#include <cstdint>
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include <cstdint>
 #include "events/IntelliCommonInfo.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"

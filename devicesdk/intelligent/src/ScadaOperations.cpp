@@ -4,6 +4,7 @@
 // without an object of their own.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,7 +13,6 @@
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/IntelligentErrors.h"
-#include <cstdint>
 #include "peripheral/ScadaFindRequests.h"
 #include "peripheral/ScadaPointSubscription.h"
 #include "peripheral/ScadaRequests.h"

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
-#include <cstdint>
 #include "peripheral/ScadaFindRequests.h"
 #include "peripheral/ScadaPointSubscription.h"
 #include "peripheral/ScadaRequests.h"

@@ -7,12 +7,12 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "LanFixture.h"
 #include "OpensslTool.h"
 #include "InitDeviceFixture.h"
 #include "SearchReplies.h"
-#include <cstdint>
 #include "devicesdk/DeviceSearchSdk.h"
 
 using initfix::InitDevice;

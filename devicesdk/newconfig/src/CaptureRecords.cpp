@@ -1,9 +1,10 @@
 // Conversions between the binary capture, snapshot-switch and OSD title
 // records and the caller's structures.
-#include "newconfig/CaptureRecords.h"
-
 #include <cstring>
 #include <memory>
+
+#include "newconfig/CaptureRecords.h"
+
 
 #include "ConverterCopies.h"
 #include "NewConfigLog.h"

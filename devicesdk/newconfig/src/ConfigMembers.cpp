@@ -1,13 +1,13 @@
 // Deleting a configuration and reading its member names on the device's
 // "configManager" object. The caller's records must have their exact sizes;
 // the reply's error, restart flag, options and names go back into them.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "configreq/ReqConfig.h"
 #include "NewConfigLog.h"
-#include <cstdint>
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"

@@ -1,8 +1,9 @@
 // Converters of the values that video-input and audio-input tables share.
-#include "newconfig/VideoInValues.h"
-
 #include <cstdio>
 #include <cstring>
+
+#include "newconfig/VideoInValues.h"
+
 
 #include "NewConfigLog.h"
 #include "WhiteBalanceNames.h"

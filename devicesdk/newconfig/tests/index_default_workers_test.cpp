@@ -1,14 +1,15 @@
 // The text protocol's colour worker, the index-addressed configurations, the
 // encode plan's factory default and the event linkage checks on the
 // stand-in device.
+#include <cstddef>
+#include <cstdint>
+
 #include "EventLinkBinding.h"
 #include "JqRequest.h"
 #include "events/ReqEventLink.h"
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/DefaultConfigRecords.h"
-#include <cstddef>
-#include <cstdint>
 #include "newconfig/IndexConfigValues.h"
 #include "devicesdk/PointStateSdk.h"
 #include "devicesdk/RecordConfigSdk.h"

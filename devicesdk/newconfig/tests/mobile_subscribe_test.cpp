@@ -1,13 +1,13 @@
 // The push-receiver registration: the table the device receives, compared
 // with the expected JSON by jq, for current and older caller structures.
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include "NewConfigTestSupport.h"
-#include <cstdint>
 #include "codec/NetworkConfig.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"

@@ -1,5 +1,8 @@
 // The records that hold the shared records, as the library compiles them:
 // its own headers, which include the exported definitions.
+#include <cstddef>
+#include <cstdint>
+
 #include "codec/AlarmConditionConfig.h"
 #include "codec/AlarmEventHandler.h"
 #include "codec/AlarmHostConfig.h"
@@ -32,7 +35,6 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyPeripheralStructures.h"
-#include <cstdint>
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
@@ -45,7 +47,6 @@
 #include "devicesdk/RadiometrySdk.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/LegacyEventHandler.h"
-#include <cstddef>
 #include "rpc/JsonValueTables.h"
 #include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/EncodeOsdRecords.h"

@@ -1,9 +1,11 @@
 // The records the event callbacks deliver and the event, PTZ and picture
 // records the exports reach, as the library compiles them: its own headers,
 // which include the exported definitions.
+#include <cstddef>
+#include <cstdint>
+
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"
-#include <cstdint>
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "rpc/LegacyEventHandler.h"
@@ -31,7 +33,6 @@
 #include "media/PtzTypes.h"
 #include "media/record/TrafficCarFind.h"
 #include "newconfig/CaptureRecords.h"
-#include <cstddef>
 #include "rpc/LegacyTimeSection.h"
 #include "rpc/JsonValueTables.h"
 #include "devicesdk/DeviceConfigSdk.h"

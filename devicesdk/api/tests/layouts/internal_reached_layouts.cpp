@@ -1,6 +1,9 @@
 // The records that the exports reach through a configuration, an operation,
 // a type code or a callback, as the library compiles them: its own headers,
 // which include the exported definitions.
+#include <cstddef>
+#include <cstdint>
+
 #include "Utils/LegacyConfigStrings.h"
 #include "Utils/TimeFunctions.h"
 #include "codec/AVEventHandler.h"
@@ -37,7 +40,6 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include <cstdint>
 #include "devicesdk/NewConfigSdk.h"
 #include "configex/SubscriptionTypes.h"
 #include "devicesdk/ConfigSdk.h"
@@ -68,7 +70,6 @@
 #include "manager/RemoteFileTypes.h"
 #include "media/PtzTypes.h"
 #include "media/record/FaceFind.h"
-#include <cstddef>
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "rpc/LegacyTimeSection.h"

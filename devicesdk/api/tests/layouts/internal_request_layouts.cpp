@@ -1,7 +1,9 @@
 // The in and out records of the other families as the library compiles them:
 // its own headers, which include the exported definitions.
-#include "Utils/TimeFunctions.h"
+#include <cstddef>
 #include <cstdint>
+
+#include "Utils/TimeFunctions.h"
 #include "devicesdk/DeviceSdk.h"
 #include "configex/SubscriptionTypes.h"
 #include "display/DecoderDisplay.h"
@@ -25,7 +27,6 @@
 #include "mavlink/UAVInfoMessage.h"
 #include "media/PtzTypes.h"
 #include "media/record/MediaFileFind.h"
-#include <cstddef>
 #include "newconfig/IndexConfigValues.h"
 #include "devicesdk/RecordConfigSdk.h"
 #include "newconfig/NetStat.h"

@@ -1,10 +1,11 @@
 // The state, system-information and control records as the library compiles
 // them: its own headers, which include the exported definitions.
+#include <cstddef>
+#include <cstdint>
+
 #include "config/DevStateTypes.h"
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyAlarmStructures.h"
-#include <cstddef>
-#include <cstdint>
 #include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"

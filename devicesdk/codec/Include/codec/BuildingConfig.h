@@ -5,8 +5,9 @@
 // shortcut calls live in caller arrays.
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceSdk.h"

@@ -4,8 +4,9 @@
 // "CalibrateArea%d".
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceSdk.h"

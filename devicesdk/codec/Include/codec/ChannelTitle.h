@@ -2,8 +2,9 @@
 // AV_CFG_ChannelName whose stride is the first record's nStructSize.
 #pragma once
 
-#include "codec/CodecExport.h"
 #include <cstdint>
+
+#include "codec/CodecExport.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

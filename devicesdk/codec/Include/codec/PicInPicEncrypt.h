@@ -4,8 +4,9 @@
 // The first two fill arrays the caller owns, never past their capacities.
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

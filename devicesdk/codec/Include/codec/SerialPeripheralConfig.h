@@ -3,11 +3,11 @@
 // schedules.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
-#include <cstdint>
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -4,8 +4,9 @@
 // by event type.
 #pragma once
 
-#include "codec/AnalyseUtils.h"
 #include <cstdint>
+
+#include "codec/AnalyseUtils.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -3,8 +3,9 @@
 // arrays at the first record's stride.
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -4,8 +4,9 @@
 // collections, blocks and windows live in arrays the caller owns.
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"

@@ -1,9 +1,10 @@
 // One object of every legacy record and of the caller's records of the
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
-#include "config/LegacyAlarmStructures.h"
 #include <cstddef>
 #include <cstdint>
+
+#include "config/LegacyAlarmStructures.h"
 #include "devicesdk/VideoInConfigSdk.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyEventHandler.h"

@@ -1,9 +1,10 @@
 // Decoders of the later access-control, lock, alarm-panel, intercom and
 // wireless-peripheral events.
+#include <cstdint>
+
 #include "CommonEventInfo.h"
 #include "EventBlocks.h"
 #include "Utils/NameTables.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"

@@ -1,12 +1,12 @@
 // Decoders of the alarm-host, access-control and intercom events.
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "EventDecoding.h"
 #include "EventTextTables.h"
 #include "Platform/Md5.h"
 #include "Utils/NameTables.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/PersonReaders.h"

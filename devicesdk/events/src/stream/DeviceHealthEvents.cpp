@@ -1,8 +1,8 @@
 // Decoders of the device, storage, power and environment events.
+#include <cstdint>
 #include <strings.h>
 
 #include "EventDecoding.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/PointStateSdk.h"

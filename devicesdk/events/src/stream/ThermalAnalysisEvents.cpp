@@ -1,9 +1,10 @@
 // Decoders of the later thermal, fire, audio and video-analysis events.
+#include <cstdint>
+
 #include "EventBlocks.h"
 #include "events/IntelliCommonInfo.h"
 #include "events/RadiometryAlarms.h"
 #include "events/ReqListenEvent.h"
-#include <cstdint>
 #include "rpc/JsonTime.h"
 #include "devicesdk/RadiometrySdk.h"
 #include "rpc/DetectedObjects.h"

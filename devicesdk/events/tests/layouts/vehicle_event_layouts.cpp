@@ -1,7 +1,8 @@
 // The traffic vehicle records as the library compiles them, for pahole to
 // read.
-#include "events/BehaviourAnalysisRecords.h"
 #include <cstdint>
+
+#include "events/BehaviourAnalysisRecords.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"

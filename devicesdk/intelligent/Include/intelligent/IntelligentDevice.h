@@ -4,10 +4,11 @@
 // callers are record addresses, always looked up in their list before use.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/qxmutex.h"
@@ -18,7 +19,6 @@
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "rpc/ReqTrafficLights.h"
-#include <cstdint>
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonTime.h"
 #include "rpc/TrafficLaneRequests.h"

@@ -4,8 +4,10 @@
 // addresses of the module's records, looked up in its lists before use.
 #pragma once
 
-#include "intelligent/IntelligentDevice.h"
 #include <cstdint>
+#include <memory>
+
+#include "intelligent/IntelligentDevice.h"
 #include "Utils/TimeFunctions.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/IntelligentSdk.h"
@@ -13,7 +15,6 @@
 #include "devicesdk/StorageSdk.h"
 #include "manager/ManagerModule.h"
 
-#include <memory>
 
 class CManager;
 class CCommunicateInfo;

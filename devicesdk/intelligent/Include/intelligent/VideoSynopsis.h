@@ -5,12 +5,12 @@
 // to callers are looked up in their list before use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
 #include "Platform/osIndependent.h"
 #include "intelligent/IntelligentDevice.h"
-#include <cstdint>
 #include "rpc/DetectedObjects.h"
 #include "media/record/MultiFileDownload.h"
 #include "rpc/JsonShapes.h"

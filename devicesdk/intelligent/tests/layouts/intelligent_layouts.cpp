@@ -1,8 +1,9 @@
 // The caller records of the traffic-device operations as the library
 // compiles them, for pahole to read.
+#include <cstdint>
+
 #include "intelligent/NetworkSnapshot.h"
 #include "intelligent/PictureSubscription.h"
-#include <cstdint>
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonTime.h"
 #include "rpc/TrafficLaneRequests.h"

@@ -4,9 +4,10 @@
 // members named.
 #pragma once
 
-#include "Jsoncpp/DuzADEJson.h"
 #include <cstddef>
 #include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
 #include "rpc/LegacyTimeSection.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/JsonValueTables.h"

@@ -2,10 +2,11 @@
 // pages, count, stop) and clearing the whole log.
 #pragma once
 
-#include "manager/Ipdu.h"
-#include "rpc/ClusterHeatMapRequests.h"
 #include <cstddef>
 #include <cstdint>
+
+#include "manager/Ipdu.h"
+#include "rpc/ClusterHeatMapRequests.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/DeviceLogSdk.h"
 
