@@ -17,6 +17,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ParamConvert.h"
 
 namespace {
 
@@ -238,6 +239,10 @@ int ControlDispatch::run(int type)
     case 2: return diskControl();
     case 100: return send(type, 2, 0, valueAt(param, 8), valueAt(param, 4));
     case 101:
+        // Both roads need the output's number and its action.
+        if (!SizeCovers(static_cast<const _ALARMCTRL_PARAM*>(param), &_ALARMCTRL_PARAM::nAlarmNo,
+                        &_ALARMCTRL_PARAM::nAction))
+            return ctlerr::kBadParam;
         if (listed("alarm.setAlarmOut")) return control.alarmOut(login, param, waitMs);
         t = std::to_string(valueAt(param, 4)) + ":" + std::to_string(valueAt(param, 8));
         return send(type, 2, 1, valueAt(param, 8), valueAt(param, 4), &t[0]);
