@@ -69,6 +69,11 @@ with tempfile.TemporaryDirectory() as temp:
     check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
           alone.stdout)
 
+    readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+    listed = run(["/usr/bin/python3", str(pathlib.Path(__file__).with_name("check_readme_headers.py")), str(readme),
+                  str(include / "devicesdk")])
+    check(listed.returncode == 0, "the README lists the installed devicesdk/ headers", listed.stdout)
+
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
     sanitize = sanitizer_flags(library[0]) if library else ""
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)

@@ -1,13 +1,17 @@
 // The alarm decoder's framework, state and bitmask alarms: every row of its
 // tables, the drops and the per-group merging of devices with many channels.
-#include "devicesdk/CoreManager.h"
+#include <cstdint>
 #include <gtest/gtest.h>
+
+#include "devicesdk/CoreManager.h"
 
 #include "AlarmFixture.h"
 #include "ListenBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
-#include "events/DeviceHealthEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 using namespace alarmtest;
 

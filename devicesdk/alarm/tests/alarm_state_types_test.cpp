@@ -5,9 +5,10 @@
 
 #include <cstring>
 #include <memory>
+#include <cstdint>
 
 #include "AlarmHostFixture.h"
-#include "config/DelegatedStateTypes.h"
+#include "devicesdk/AlarmSdk.h"
 #include "config/DevConfig.h"
 #include "rpc/AlarmRecords.h"
 

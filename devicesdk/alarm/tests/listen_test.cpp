@@ -21,7 +21,11 @@
 #include "ScriptedDevice.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
-#include "events/AlarmHostEvents.h"
+#include <cstdint>
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/ReqListenEvent.h"
 #include "MediaTools.h"
 #include "events/ReqListenPosition.h"

@@ -12,7 +12,18 @@
 #include "codec/AnalyzerDataParse.h"
 #include "codec/ConfigCodec.h"
 #include "codec/TrafficFlowStat.h"
-#include "intelligent/VideoSynopsisTypes.h"
+#include "rpc/DetectedObjects.h"
+#include "media/record/MultiFileDownload.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "rpc/JsonTime.h"
 
 #include "EntryTexts.h"

@@ -1,8 +1,15 @@
 // Configuration files exported and imported through the extended
 // configuration, and web requests passed through the typed configuration.
+#include <cstdint>
+
 #include "configex/DevConfigEx.h"
 #include "newconfig/DevNewConfig.h"
-#include "rpc/TransmitRecords.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 #include "ExportFrame.h"
 #include "Modules.h"

@@ -1,12 +1,15 @@
 // Configuration by number and by name, device state and the attribute reads
 // over a login.
+#include <cstdint>
+
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacySystemStructures.h"
-#include "config/SerialPortState.h"
+#include "devicesdk/DeviceSdk.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
 

@@ -13,7 +13,7 @@
 
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "control/TypedControlTypes.h"
 #include "events/AlarmServiceRequests.h"

@@ -3,7 +3,10 @@
 // notification or the subscription packer and deleted by registration id.
 // The entry lines carry pointers only: the records hold user names,
 // passwords, certificates and keys.
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "devicesdk/AlarmSdk.h"
 

@@ -1,7 +1,7 @@
 // Files of a device's own file system and the video input capabilities,
 // run by the matrix module.
 #include "rpc/MatrixFunMdl.h"
-#include "storage/RemoteFileTypes.h"
+#include "manager/RemoteFileTypes.h"
 
 #include "FamilyModules.h"
 #include "Modules.h"

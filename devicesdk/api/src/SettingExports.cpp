@@ -6,7 +6,7 @@
 #include "Modules.h"
 #include "PlaybackModule.h"
 #include "media/RealPlay.h"
-#include "devicesdk/DecodingSdk.h"
+#include "devicesdk/DecodedStreamSdk.h"
 
 using namespace apiframe;
 using apimodules::RealPlay;

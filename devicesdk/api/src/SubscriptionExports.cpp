@@ -1,11 +1,18 @@
 // Subscriptions to what a device pushes, the network storage's write
 // information, the transmit pairs and the file transfers, all run by the
 // extended configuration.
+#include <cstdint>
+
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
 #include "rpc/NetStorageRecords.h"
 #include "rpc/ScadaAlarmRecords.h"
-#include "rpc/TransmitRecords.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 #include "FamilyModules.h"
 #include "Modules.h"

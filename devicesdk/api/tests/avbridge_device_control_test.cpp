@@ -1,6 +1,7 @@
 // Device controls of a bridge login through CLIENT_ControlDevice and
 // CLIENT_SetDoorWorkMode, with the stand-in AV library bound: what each
 // control type sends the library, and what it refuses before asking it.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,12 +12,12 @@
 #include "BridgeBound.h"
 #include "avbridge/AVControlTypes.h"
 #include "avbridge/AVRecordSetTypes.h"
-#include "configreq/ConfigManagementTypes.h"
+#include "devicesdk/ConfigSdk.h"
 #include "events/AlarmServiceRequests.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
-#include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "peripheral/AccessControlRequests.h"
 #include "rpc/AlarmRecords.h"
 #include "status/SpeakRequests.h"

@@ -1,5 +1,7 @@
 // State, ability, configuration, log and user queries of a bridge login
 // through the exports, with the stand-in AV library bound.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -8,10 +10,10 @@
 #include "BridgeLoginFixture.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
-#include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "manager/UserManageInfo.h"
 #include "rpc/AlarmRecords.h"
-#include "rpc/DeviceLogRecords.h"
+#include "devicesdk/DeviceLogSdk.h"
 #include "rpc/ReqNetInterfaces.h"
 
 namespace {

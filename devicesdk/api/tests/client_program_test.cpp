@@ -12,7 +12,8 @@
 #include <chrono>
 #include <memory>
 
-#include "manager/DevInitRecords.h"
+#include <cstdint>
+#include "devicesdk/DeviceSearchSdk.h"
 #include "manager/DevNetInfo.h"
 
 #include "ApiTestSupport.h"

@@ -628,3 +628,35 @@ TEST(ExportsTypedField, LocksChosenForAnUpgrade)
     EXPECT_EQ(sent, script.jsonRequests().size());
     logoutDoesNotWait(login);
 }
+
+TEST(ExportsTypedField, MissionCountFailuresLeaveTheirCode)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    tagNET_IN_UAVMISSION_COUNT in{};
+    in.dwSize = sizeof in;
+    tagNET_OUT_UAVMISSION_COUNT out{};
+    out.dwSize = sizeof out;
+    tagNET_OUT_UAVMISSION_COUNT sizeOnly{};
+    sizeOnly.dwSize = sizeof sizeOnly.dwSize;
+    const struct {
+        const char* what;
+        std::function<int()> call;
+    } failures[] = {
+        {"no input", [&] { return CLIENT_GetUAVMissonCount(login, nullptr, &out, kWaitMs); }},
+        {"an output without its count", [&] { return CLIENT_GetUAVMissonCount(login, &in, &sizeOnly, kWaitMs); }},
+        {"the device refuses", [&] { return CLIENT_GetUAVMissonCount(login, &in, &out, kWaitMs); }},
+    };
+    g_Manager.SetLastError(0);
+    EXPECT_GT(0, CLIENT_GetUAVMissonCount(login, &in, &out, 200)) << "no answer";
+    EXPECT_EQ(hex(0x80000002), hex(CLIENT_GetLastError())) << "no answer";
+    devsdktest::ScriptedDevice script(fake);
+    script.start();
+    for (const auto& f : failures) {
+        g_Manager.SetLastError(0);
+        EXPECT_GT(0, f.call()) << f.what;
+        EXPECT_EQ(0x80000000u, CLIENT_GetLastError() & 0xFFFF0000u) << f.what << " " << hex(CLIENT_GetLastError());
+    }
+}

@@ -2,6 +2,7 @@
 // through the C interface on the scripted device: the burner list, a
 // burner's tray and its data check (a failed check still tells its state),
 // and an array added with its per-array results.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "rpc/BurnerRecords.h"
+#include "devicesdk/BurnSdk.h"
 #include "rpc/RaidRequests.h"
 
 namespace {

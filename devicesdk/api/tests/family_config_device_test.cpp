@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "config/DevStateTypes.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceSdk.h"
 

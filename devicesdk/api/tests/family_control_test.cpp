@@ -3,6 +3,8 @@
 // it through the device-state query.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -139,5 +141,40 @@ TEST(FamilyControl, ArmingThroughTheAlarmModuleWhenTheDeviceListsIt)
     ex.stuIn.emState = 2;
     EXPECT_TRUE(CLIENT_ControlDevice(login, 265, &ex, 3000)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(2u, script.sentOf("alarm.setArmMode").size());
+    // Inner sizes past the record's own size are not its: a record declared
+    // too short for its output part is refused, whatever lies beyond it.
+    for (const uint32_t shortSize : {uint32_t{4}, uint32_t(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuOut))}) {
+        ex.dwSize = shortSize;
+        EXPECT_FALSE(CLIENT_ControlDevice(login, QX_CTRL_ARM_DISARM_EX, &ex, 3000)) << shortSize;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << shortSize;
+    }
+    EXPECT_EQ(2u, script.sentOf("alarm.setArmMode").size());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyControl, StorageCommandsReadTheNameOnlyWithinTheRecordsSize)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"devStorage.eject", "devStorage.load", "devStorage.factory.instance", "devStorage.destroy"});
+    script.answerJson("devStorage.factory.instance", R"({"result":5})");
+    script.answerJson("devStorage.eject", R"({"result":true})");
+    script.answerJson("devStorage.load", R"({"result":true})");
+    script.answerJson("devStorage.destroy", R"({"result":true})");
+    script.start();
+    QXCTRL_STORAGE_DEVICE storage{};
+    storage.pszStorageName = "/dev/sda";
+    for (const int type : {QX_CTRL_STORAGE_EJECT, QX_CTRL_STORAGE_LOAD}) {
+        storage.dwSize = sizeof storage.dwSize;
+        EXPECT_FALSE(CLIENT_ControlDevice(login, type, &storage, 3000)) << type;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << type;
+        storage.dwSize = offsetof(QXCTRL_STORAGE_DEVICE, pszPartitionName);
+        EXPECT_TRUE(CLIENT_ControlDevice(login, type, &storage, 3000)) << type << apitest::hex(CLIENT_GetLastError());
+    }
+    EXPECT_EQ(1u, script.sentOf("devStorage.eject").size());
+    EXPECT_EQ(1u, script.sentOf("devStorage.load").size());
     EXPECT_TRUE(CLIENT_Logout(login));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ApiTestSupport.h"
+#include "CCaller.h"
 #include "ScriptedDevice.h"
 #include "codec/ConfigCodec.h"
 
@@ -119,4 +120,31 @@ TEST(FamilyFaceSynopsis, AnalyserDataHandsOnTheSynopsisRule)
     EXPECT_EQ(0x1000005u, seen.type);
     EXPECT_EQ(2, seen.outputType);
     EXPECT_EQ(R"({"params":{"table":{"Lines":[1,2,3]}}})", seen.detail) << "the whole detail rule fits its buffer";
+}
+
+// The texts a page of the search hands a C caller are the library's until
+// the next page and the stop: the caller reads them and frees nothing.
+TEST(FamilyFaceSynopsis, CallerInCReadsTheLibrarysFaceTexts)
+{
+    devsdktest::FakeDevice fake;
+    apitest::CCaller program(FACE_TEXTS_CALLS_PATH, fake, "face_texts_calls");
+    ASSERT_TRUE(program.running());
+    fake.serveLogin(apitest::newerDeviceLogin());
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"faceRecognitionServer.factory.instance", "faceRecognitionServer.startFind",
+                  "faceRecognitionServer.doFind", "faceRecognitionServer.stopFind", "faceRecognitionServer.destroy"});
+    script.answerJson("faceRecognitionServer.factory.instance", R"({"result": 31})");
+    script.answerJson("faceRecognitionServer.startFind", R"({"result": true, "params": {"token": 6, "totalCount": 2}})");
+    script.answerJson("faceRecognitionServer.doFind",
+                      R"({"result": true, "params": {"results": {"found": 2, "candidates": [)"
+                      R"({"Similarity": 90, "Person": {"Name": "A", "Comment": "night shift",)"
+                      R"( "Image": [{"FilePath": "/faces/a.jpg", "Length": 10}]}},)"
+                      R"({"Similarity": 70, "Person": {"Name": "B", "Comment": "visitor",)"
+                      R"( "Image": [{"FilePath": "/faces/b.jpg", "Length": 12}]}}]}}})");
+    for (const char* method : {"faceRecognitionServer.stopFind", "faceRecognitionServer.destroy"})
+        script.answerJson(method, R"({"result": true})");
+    script.start();
+    EXPECT_EQ(0, program.waitExit(60)) << program.said();
+    EXPECT_EQ(2u, script.sentOf("faceRecognitionServer.doFind").size());
+    EXPECT_EQ(1u, script.sentOf("faceRecognitionServer.stopFind").size());
 }

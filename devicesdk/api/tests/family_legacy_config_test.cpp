@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/IOControlTypes.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "qxdvr/dvrinterface.h"
 
 #include "ApiTestSupport.h"

@@ -6,11 +6,12 @@
 
 #include <cstring>
 #include <string>
+#include <cstdint>
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "configreq/ConfigManagementTypes.h"
+#include "devicesdk/ConfigSdk.h"
 #include "display/MatrixRecords.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANControlRequests.h"

@@ -14,7 +14,7 @@
 #include "JqRequest.h"
 #include "PeripheralControlBinding.h"
 #include "ScriptedDevice.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "events/AlarmServiceRequests.h"
 #include "peripheral/AccessControlRequests.h"
 #include "peripheral/RoomEquipmentRequests.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/SerialPortState.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/LegacyOperationTypes.h"
 
 #include "ApiTestSupport.h"

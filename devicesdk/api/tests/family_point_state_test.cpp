@@ -3,6 +3,7 @@
 // and handles row by row with the login's use given back, the bridge's
 // refusals, and a SCADA search against the stand-in device.
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -12,7 +13,14 @@
 #include "CCaller.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "intelligent/ScadaTypes.h"
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 using apitest::hex;
 

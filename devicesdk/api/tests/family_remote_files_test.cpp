@@ -7,7 +7,7 @@
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
 #include "ScriptedDevice.h"
-#include "storage/RemoteFileTypes.h"
+#include "manager/RemoteFileTypes.h"
 
 TEST(FamilyRemoteFiles, ExportsRunTheFileManagerRequests)
 {

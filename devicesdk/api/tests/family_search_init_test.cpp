@@ -2,6 +2,7 @@
 // exported functions, across a veth pair between two network namespaces:
 // the stand-in device answers the multicast search and the "DevInit"
 // requests, and openssl decrypts the account the SDK sent.
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
-#include "manager/DevInitRecords.h"
+#include "devicesdk/DeviceSearchSdk.h"
 #include "manager/DevNetInfo.h"
 #include "manager/NetParam.h"
 

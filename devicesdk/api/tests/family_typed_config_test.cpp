@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "newconfig/ConfigMembers.h"
+#include <cstdint>
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DeviceRequests.h"
 #include "devicesdk/AlarmSdk.h"
 

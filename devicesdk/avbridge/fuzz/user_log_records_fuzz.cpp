@@ -10,7 +10,8 @@
 
 #include "Utils/LegacyUserTexts.h"
 #include "avbridge/AVDuzADEMgr.h"
-#include "rpc/DeviceLogRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "AVBridgeErrors.h"
 #include "AVDeviceControl.h"
 #include "Utils/NameTables.h"
-#include "rpc/AlarmOutRecord.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "rpc/AlarmRecords.h"
 
 using namespace avbridge;

@@ -2,10 +2,12 @@
 // and clearing cards, passwords, card-swipe records, holidays and the other
 // records it keeps. The SDK's record types map to the library's by one
 // table; the records the library takes are converted into its form.
+#include <cstdint>
+
 #include "AVBridgeErrors.h"
 #include "AVDeviceControl.h"
 #include "AVRecordKinds.h"
-#include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/PackedCopy.h"
 
 using namespace avbridge;

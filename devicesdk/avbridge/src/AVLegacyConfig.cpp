@@ -3,16 +3,22 @@
 // records and converted field by field into the caller's legacy records
 // (record modes and channel names are also written back the other way).
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <string>
-#include <strings.h>
 #include <memory>
 #include <new>
+#include <string>
+#include <strings.h>
 #include <vector>
 
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/EncodeConfig.h"
 #include "codec/OutputsToursSources.h"
 #include "codec/RecordConfig.h"
@@ -20,7 +26,8 @@
 #include "codec/VideoColorWidget.h"
 #include "rpc/ImageSizes.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include "rpc/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 using namespace avbridge;
 

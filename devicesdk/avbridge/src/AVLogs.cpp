@@ -1,6 +1,8 @@
 // A device's log through the library: the entries a condition matches
 // counted in one short query, and a search read page by page into the
 // caller's entries.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -8,7 +10,8 @@
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
-#include "rpc/DeviceLogRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 using namespace avbridge;
 

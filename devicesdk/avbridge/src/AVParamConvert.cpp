@@ -1,12 +1,14 @@
 // Size-tolerant copies between a caller's version of a structure and the
 // bridge's, by the field rule of AVVersionedCopy.h.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "AVVersionedCopy.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/DeviceStateRecords.h"
-#include "manager/RecordFinderConditions.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 
 using avbridge::copyVersioned;

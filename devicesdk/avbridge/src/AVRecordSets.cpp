@@ -3,6 +3,7 @@
 // cards inserted in bulk and a card's repeat-entry state cleared. The
 // finder's library type, kept at its start, decides how every page is
 // converted.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,7 +16,7 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "manager/Manager.h"
-#include "manager/RecordFinderConditions.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 using namespace avbridge;
 

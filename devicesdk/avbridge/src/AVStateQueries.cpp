@@ -1,6 +1,7 @@
 // Device state through the library's state query: one call (or two) per
 // SDK state type with a record built here, converted into the caller's
 // buffer. The abilities of the system-information query are fixed data.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -11,7 +12,7 @@
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "manager/Manager.h"
-#include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 #include "rpc/ReqNetInterfaces.h"
 

@@ -1,10 +1,11 @@
 // Device controls reached on the bridge itself: the refusals the exports
 // never show, because they route only registered logins of a bound library.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "AVBridgeLibraryFixture.h"
 #include "SdkLogFile.h"
-#include "manager/RecordSetTypes.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "rpc/AlarmRecords.h"
 
 namespace {

@@ -7,12 +7,15 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "AVBridgeLibraryFixture.h"
 #include "JqRequest.h"
 #include "codec/ConfigCodec.h"
 #include "rpc/LegacyEncodeStructures.h"
-#include "rpc/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

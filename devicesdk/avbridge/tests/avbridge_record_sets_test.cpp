@@ -2,13 +2,14 @@
 
 #include <cstring>
 #include <vector>
+#include <cstdint>
 
 #include "AVBridgeLibraryFixture.h"
 #include "SdkLogFile.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
-#include "manager/RecordFinderConditions.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // "ChannelTitle": the client's road from a device's reply to channel names,
 // and the packed table text.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -7,7 +8,11 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/ChannelTitle.h"
 #include "codec/ConfigCodec.h"
 

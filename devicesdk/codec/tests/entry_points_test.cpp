@@ -1,12 +1,17 @@
 // Dispatch of the exported entry points by configuration name.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "CodecTables.h"
 #include "CodecTestSupport.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/ConfigCodec.h"
 
 namespace {

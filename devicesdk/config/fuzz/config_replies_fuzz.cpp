@@ -2,6 +2,7 @@
 // reader. First byte: which reader and, for the callbacks, the reply value;
 // the rest is one reply packet (32-byte header, then the body).
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -26,7 +27,8 @@
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyPeripheralStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "ConfigCallbacks.h"
 #include "ReceiveData.h"
 #include "rpc/JsonTime.h"

@@ -16,7 +16,7 @@
 #include "UserSupport.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
 namespace {

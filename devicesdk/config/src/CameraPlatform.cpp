@@ -2,6 +2,8 @@
 // 38), the preview byte and the platform-access blocks by protocol.
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 
 namespace cfgchannel {
 

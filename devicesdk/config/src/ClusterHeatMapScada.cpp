@@ -3,6 +3,7 @@
 // queries. The SCADA queries are answered by the peripheral family once it
 // registered them; until then they answer CLIENT_ERR_NOT_SUPPORTED after their checks.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "ConfigLogCodes.h"
@@ -16,7 +17,12 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
-#include "rpc/ScadaTypes.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 
 namespace {
 

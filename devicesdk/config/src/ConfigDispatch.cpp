@@ -1,6 +1,8 @@
 // The read and write dispatchers of the command codes below 37: the common
 // checks, then the command's row.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -14,14 +16,15 @@
 #include "config/DevConfig.h"
 #include "ChannelBlocks.h"
 #include "MobileText.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyPeripheralStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "config/SecretBuffer.h"
 #include "manager/Manager.h"

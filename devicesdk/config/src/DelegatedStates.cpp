@@ -3,15 +3,19 @@
 // families above this module answer CLIENT_ERR_NOT_SUPPORTED once the checks passed, until
 // their family registers them.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "config/AlarmStateHooks.h"
-#include "config/DelegatedStateTypes.h"
+#include "devicesdk/AlarmSdk.h"
 #include "config/DevConfig.h"
-#include "config/PosTypes.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "config/StatusStateHooks.h"
 #include "config/StorageStateHooks.h"
 #include "manager/DeviceStateRecords.h"

@@ -1,14 +1,15 @@
-#include "ManagerHooks.h"
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "ManagerHooks.h"
+
+
 #include "config/SecretBuffer.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "manager/DeviceModes.h"
 #include "manager/Manager.h"
 #include "manager/ManagerModule.h"

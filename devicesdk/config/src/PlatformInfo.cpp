@@ -1,6 +1,7 @@
 // Platform configuration blocks by command and sub-command, and the state of
 // a transparent serial port. The reads are the configuration transaction
 // without its type filter; the serial state comes back as key lines.
+#include <cstdint>
 #include <cstring>
 
 #include "ChannelRecords.h"
@@ -10,7 +11,7 @@
 #include "SerialStateReader.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
-#include "config/SerialPortState.h"
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -1,10 +1,15 @@
-#include "PosReader.h"
-
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "PosReader.h"
+
+
 #include "Platform/StringFunctions.h"
-#include "config/PosTypes.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "media/DevControlTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonSchedule.h"

@@ -1,11 +1,14 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "RecordBlocks.h"
 
 #include "ByteFields.h"
 
-#include <cstdint>
-#include <cstring>
 
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The record configuration in both device generations: the older block with
 // the schedules inside, or the options block beside the record work sheets.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -12,7 +14,8 @@
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

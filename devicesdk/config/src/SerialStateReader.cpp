@@ -1,11 +1,13 @@
-#include "SerialStateReader.h"
-
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "SerialStateReader.h"
+
+
 #include "Platform/StringFunctions.h"
-#include "config/SerialPortState.h"
+#include "devicesdk/DeviceSdk.h"
 
 namespace {
 

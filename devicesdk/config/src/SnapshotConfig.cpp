@@ -13,7 +13,7 @@
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

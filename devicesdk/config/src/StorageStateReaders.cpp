@@ -1,15 +1,17 @@
-#include "StorageStateReaders.h"
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "StorageStateReaders.h"
+
 
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
 #include "DiskAnswer.h"
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
-#include "config/StorageStateTypes.h"
+#include "devicesdk/BurnSdk.h"
 
 namespace cfgstorage {
 

@@ -2,6 +2,7 @@
 // read as disk blocks, recording ranges and per-disk times, the storage
 // texts of the decoder module, and the burner lists and requests.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -16,7 +17,7 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/StorageStateHooks.h"
-#include "config/StorageStateTypes.h"
+#include "devicesdk/BurnSdk.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "rpc/RpcObject.h"

@@ -2,6 +2,7 @@
 // local work state of a traffic device, the low-rate wireless devices, the redundant power
 // supplies and every POS terminal. The caller's structure is copied into the
 // request and back as far as both sizes reach.
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -10,7 +11,10 @@
 #include "PosReader.h"
 #include "TypedStateReaders.h"
 #include "config/DevConfig.h"
-#include "config/PosTypes.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "rpc/ProtocolManager.h"

@@ -11,7 +11,7 @@
 #include "UserChannel.h"
 #include "UserSupport.h"
 #include "config/DevConfig.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -1,9 +1,11 @@
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BlockStoreFixture.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "devicesdk/SdkTestCodes.h"
 

@@ -4,7 +4,7 @@
 
 #include "BlockStoreFixture.h"
 #include "ChannelBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::PauseLog;

@@ -7,13 +7,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/ScadaTypes.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {

@@ -1,13 +1,14 @@
 // Platform blocks by command and the transparent serial port's state against
 // the stand-in device: the room a reply needs, a wait of 0, the write that
 // is not awaited, and the serial key lines with their missing keys.
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <string>
 
 #include "ChannelRecords.h"
 #include "ConfigTestSupport.h"
-#include "config/SerialPortState.h"
+#include "devicesdk/DeviceSdk.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/SdkTestCodes.h"
 

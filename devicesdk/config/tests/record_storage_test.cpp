@@ -1,10 +1,13 @@
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BlockStoreFixture.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "Utils/LegacyConfigStrings.h"
 #include "devicesdk/SdkTestCodes.h"
 

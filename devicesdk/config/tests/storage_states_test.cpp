@@ -1,6 +1,7 @@
 // Disk, storage and burner states against the stand-in device: the
 // disk-information answer as disk blocks, recording ranges and per-disk
 // times, the storage texts and the burner lists.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "StateTestSupport.h"
 #include "StorageStateReaders.h"
 #include "config/StorageStateHooks.h"
-#include "config/StorageStateTypes.h"
+#include "devicesdk/BurnSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::StoreFixture;

@@ -2,6 +2,7 @@
 // jq sees them, and the replies read into the caller's records: POS
 // terminals with their event links, the road list, wireless devices and
 // redundant power supplies.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,7 +12,10 @@
 #include "JqRequest.h"
 #include "PosReader.h"
 #include "ScriptedDevice.h"
-#include "config/PosTypes.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "rpc/TrafficWorkState.h"

@@ -8,7 +8,7 @@
 #include "ConfigTestSupport.h"
 #include "ScriptedDeviceUsers.h"
 #include "UserSupport.h"
-#include "config/UserManageInfo.h"
+#include "manager/UserManageInfo.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/SdkTestCodes.h"
 

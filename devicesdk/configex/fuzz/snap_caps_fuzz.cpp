@@ -7,7 +7,7 @@
 #include <string>
 
 #include "configex/DevConfigEx.h"
-#include "configex/SnapCapsTypes.h"
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

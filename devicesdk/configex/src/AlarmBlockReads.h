@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 
 class CManager;
 class afk_device_s;

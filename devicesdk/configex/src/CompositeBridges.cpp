@@ -9,7 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/BinaryBridgeHooks.h"

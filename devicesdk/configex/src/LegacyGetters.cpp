@@ -1,10 +1,11 @@
+#include <vector>
+
 #include "LegacyGetters.h"
 
-#include <vector>
 
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"

@@ -1,13 +1,14 @@
+#include <algorithm>
+
 #include "configex/NewConfigTable.h"
 
-#include <algorithm>
 
 #include "LegacyGetters.h"
 #include "NewConfigGetters.h"
 #include "SplitTourConfig.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/NewConfigAlarmStructures.h"

@@ -2,6 +2,7 @@
 // channel checked against the command's row, older structure forms
 // converted, and the structure handed to the command's setter.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -17,7 +18,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/DevConfigEx.h"
@@ -26,7 +27,7 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include "configex/NewConfigWriteStructures.h"
+#include "devicesdk/NewConfigSdk.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

@@ -4,6 +4,7 @@
 // and written back.
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,7 +23,7 @@
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigBlockStructures.h"
 #include "configex/NewConfigStructures.h"
-#include "configex/NewConfigWriteStructures.h"
+#include "devicesdk/NewConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using namespace cfgexlog;

@@ -2,6 +2,7 @@
 // configuration "SnapInfo" (F5) or the legacy snapshot state block (V2),
 // chosen by the device's configuration ability word.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,7 +18,7 @@
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "configex/EncodeCapsQueries.h"
-#include "configex/SnapCapsTypes.h"
+#include "devicesdk/DeviceSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"

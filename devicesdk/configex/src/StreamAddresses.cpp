@@ -2,6 +2,7 @@
 // the device's UDP port, or the multicast groups of each channel, from the
 // legacy network configuration or the device's "Multicast" configuration.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,7 +13,9 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
-#include "configreq/ConfigRequestTypes.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "configreq/ReqConfig.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"

@@ -1,6 +1,8 @@
 #include "TrafficSnapQueries.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "ConfigExLogCodes.h"
 #include "manager/Manager.h"
@@ -52,6 +54,16 @@ bool laneSizesSet(const tagNET_OUT_GET_LANES_STATE& out)
     return sizeAt(record, light) != 0;
 }
 
+// The address texts of the junction car a thread last received: the
+// library's until that thread's next query of one (or its end).
+void keepCarTexts(tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO& car)
+{
+    thread_local std::vector<std::unique_ptr<char[]>> kept;
+    kept.clear();
+    for (char* text : {car.szDeviceAddress, car.szMachineAddress, car.szDetailedAddress})
+        if (text) kept.emplace_back(text);
+}
+
 } // namespace
 
 int QueryRecencyJunctionCar(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
@@ -68,6 +80,7 @@ int QueryRecencyJunctionCar(CDevConfigEx&, long login, void* in, void* out, void
         request.SetRequestInfo(param, local);
     });
     if (result >= 0) CReqTrafficSnapGetJunctionCarInfo::InterfaceParamConvert(request.GetResult(), &callerOut);
+    keepCarTexts(request.Result().stuTrafficCar);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // replaced; or directly, with binary data after it). The first reply lands
 // in the caller's output, every later message goes to the callback; the
 // end is the caller's text again, sent through the typed configuration.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,7 +16,12 @@
 #include "configex/SubscriptionTypes.h"
 #include "manager/ModuleHooks.h"
 #include "qxdvr/dvrinterface.h"
-#include "rpc/TransmitRecords.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace cfgexlog;
 using namespace subscription;

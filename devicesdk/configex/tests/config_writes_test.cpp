@@ -11,7 +11,7 @@
 #include "WriteFixture.h"
 #include "SdkLogFile.h"
 #include "config/LegacyAlarmStructures.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigAlarmStructures.h"

@@ -11,13 +11,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "Platform/log_interface.h"
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
-#include "configreq/ConfigManagementTypes.h"
+#include "devicesdk/ConfigSdk.h"
 
 using devsdktest::jqHolds;
 using devsdktest::pythonJson;

@@ -13,7 +13,8 @@
 #include "ManagerTestSupport.h"
 #include "configex/DevConfigEx.h"
 #include "ResolutionCodes.h"
-#include "configex/SnapCapsTypes.h"
+#include <cstdint>
+#include "devicesdk/DeviceSdk.h"
 #include "rpc/EncodeCfgCaps.h"
 
 namespace {

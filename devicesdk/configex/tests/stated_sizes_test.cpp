@@ -13,7 +13,7 @@
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include "configex/NewConfigWriteStructures.h"
+#include "devicesdk/NewConfigSdk.h"
 
 static_assert(sizeof(QXDEV_ABOUT_VEHICLE_CFG) == 532, "QXDEV_ABOUT_VEHICLE_CFG");
 static_assert(sizeof(QXDEV_ATM_OVERLAY_CONFIG_EX) == 1112, "QXDEV_ATM_OVERLAY_CONFIG_EX");

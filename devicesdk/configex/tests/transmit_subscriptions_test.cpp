@@ -9,11 +9,17 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
 #include "configex/SubscriptionTypes.h"
-#include "rpc/TransmitRecords.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqHolds;

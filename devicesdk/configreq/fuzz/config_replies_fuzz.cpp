@@ -5,14 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "configreq/ConfigRequestTypes.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "configreq/ReqConfig.h"
 #include "configreq/ReqConfigChange.h"
 #include "configreq/ReqConfigInstance.h"
 #include "configreq/ReqConfigPack.h"
 #include "configreq/ReqConfigRemote.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "rpc/ListRequests.h"
 
 namespace {

@@ -2,10 +2,12 @@
 // night with its flash, the video standard, the channel's name and the
 // recording packet length.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "Platform/StringFunctions.h"
 #include "TableConverters.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"

@@ -18,11 +18,13 @@ void writeIfSet(Value& object, const char* key, const char* text)
 }
 
 // An embedded record is copied when both outer sizes hold all of it as its
-// own size declares (its full size when that is 0).
+// own size declares (its full size when that is 0); its size field is read
+// only when the outer size reaches it.
 template <class Outer, class Inner>
 bool holdsEmbedded(const Outer& outer, const Inner& inner)
 {
     const size_t offset = reinterpret_cast<const char*>(&inner) - reinterpret_cast<const char*>(&outer);
+    if (outer.dwSize < offset + sizeof inner.dwSize) return false;
     return outer.dwSize >= offset + (inner.dwSize ? inner.dwSize : sizeof(Inner));
 }
 

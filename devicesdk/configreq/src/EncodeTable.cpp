@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "TableConverters.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "rpc/JsonRead.h"
 
 namespace fix {

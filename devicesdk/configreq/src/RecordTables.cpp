@@ -2,11 +2,14 @@
 // stream, file hold time, overwriting, and the network-storage schedule. The
 // legacy records keep record-type masks in their own bit order, the tables in
 // theirs; the older text keeps the legacy order.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "TableConverters.h"
 #include "config/LegacyNetworkStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"

@@ -1,10 +1,14 @@
+#include <cstdint>
+#include <cstring>
+
 #include "configreq/ReqConfig.h"
 
-#include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "configreq/ConfigRequestTypes.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 

@@ -1,8 +1,12 @@
+#include <cstdint>
+
 #include "configreq/ReqSecureConfig.h"
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "rpc/JsonRead.h"
 
 namespace {

@@ -1,12 +1,15 @@
 // The four credential tables and the caller's records. Every copy of a
 // record is a working copy wiped when it goes; passwords are never logged.
 #include <cstddef>
+#include <cstdint>
 
 #include "FixTables.h"
 #include "config/SecretBuffer.h"
 #include "configreq/DdnsProtocolName.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
 #include "CheckedJson.h"

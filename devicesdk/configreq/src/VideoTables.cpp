@@ -3,7 +3,7 @@
 // Colours are [red, green, blue, alpha] and rectangles [left, top, right,
 // bottom] in the tables; the older text names their parts.
 #include "TableConverters.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"

@@ -6,13 +6,16 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <cstddef>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
-#include "config/LegacyCameraStructures.h"
-#include "config/LegacyEncodeStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 namespace {
 

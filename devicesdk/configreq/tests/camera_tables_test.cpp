@@ -1,7 +1,9 @@
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "AdapterTestSupport.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 
 TEST(AdapterCamera, VideoInputOptions)
 {

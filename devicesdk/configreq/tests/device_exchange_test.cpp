@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <unistd.h>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
@@ -15,7 +16,9 @@
 #include "configreq/ReqConfigPack.h"
 #include "configreq/ReqConfigRestore.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 #include "manager/Manager.h"
 #include "rpc/RpcObject.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdapterTestSupport.h"
-#include "config/LegacyEncodeStructures.h"
+#include "rpc/LegacyEncodeStructures.h"
 
 namespace {
 

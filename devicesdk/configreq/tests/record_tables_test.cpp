@@ -1,7 +1,10 @@
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "AdapterTestSupport.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 
 TEST(AdapterRecords, PlanAndStream)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
-#include "configreq/ConfigRequestTypes.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "configreq/ReqConfig.h"
 
 namespace {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 
 #include "AdapterTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "configreq/ReqSecureConfig.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 namespace {
 

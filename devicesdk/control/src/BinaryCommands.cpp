@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"

@@ -1,12 +1,13 @@
 // The single entry of CLIENT_ControlDevice: binary commands on a control
 // channel, text requests on the request channel, the dispatch's own JSON
 // requests, and the control types other modules answer.
+#include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "ControlTexts.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "control/RainBrush.h"
 #include "manager/DecoderDevice.h"
@@ -15,6 +16,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ParamConvert.h"
 
 namespace {
 
@@ -96,8 +98,7 @@ struct ControlDispatch {
     int setup(int kind, void* data) { return static_cast<int>(decoder().SysSetupInfo(login, kind, data, waitMs)); }
 
     int run(int type);
-    // The JSON forms of 228 and 265, after the extended record's sizes.
-    int armMode(int type);
+    bool armRecordHoldsItsParts();
     int diskControl();
     int diskPartition();
     int recordList();
@@ -207,19 +208,21 @@ int ControlDispatch::queryBackupOption()
     return static_cast<int>(decoder().SysQueryInfo(login, 282, &value, answer, sizeof answer, &received, waitMs));
 }
 
-int ControlDispatch::armMode(int type)
+// The extended arming record's own size, its input's and its output's are
+// nonzero; the inner sizes are read only where the outer size reaches them,
+// so a record too short for its output part is refused.
+bool ControlDispatch::armRecordHoldsItsParts()
 {
-    if (type == 265) {
-        const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
-        if (record.dwSize == 0 || record.stuIn.dwSize == 0 || record.stuOut.dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
-                    "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
-                    static_cast<int>(record.dwSize), static_cast<int>(record.stuIn.dwSize),
-                    static_cast<int>(record.stuOut.dwSize));
-            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-        }
-    }
-    return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
+    const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
+    const auto innerSize = [&](size_t offset) -> uint32_t {
+        return record.dwSize >= offset + sizeof(uint32_t) ? static_cast<uint32_t>(valueAt(param, offset)) : 0;
+    };
+    const uint32_t in = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuIn));
+    const uint32_t out = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuOut));
+    if (record.dwSize != 0 && in != 0 && out != 0) return true;
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
+            static_cast<int>(record.dwSize), static_cast<int>(in), static_cast<int>(out));
+    return false;
 }
 
 int ControlDispatch::run(int type)
@@ -236,6 +239,10 @@ int ControlDispatch::run(int type)
     case 2: return diskControl();
     case 100: return send(type, 2, 0, valueAt(param, 8), valueAt(param, 4));
     case 101:
+        // Both roads need the output's number and its action.
+        if (!SizeCovers(static_cast<const _ALARMCTRL_PARAM*>(param), &_ALARMCTRL_PARAM::nAlarmNo,
+                        &_ALARMCTRL_PARAM::nAction))
+            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         if (listed("alarm.setAlarmOut")) return control.alarmOut(login, param, waitMs);
         t = std::to_string(valueAt(param, 4)) + ":" + std::to_string(valueAt(param, 8));
         return send(type, 2, 1, valueAt(param, 8), valueAt(param, 4), &t[0]);
@@ -318,7 +325,8 @@ int ControlDispatch::run(int type)
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return sendText(type, 27);
     case 228: case 265: {
-        if (listed("alarm.setArmMode")) return armMode(type);
+        if (type == 265 && !armRecordHoldsItsParts()) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        if (listed("alarm.setArmMode")) return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
         static const char* const kModes[] = {"OFF", "ON", "ForceON"};
         const unsigned mode = type == 228 ? byteAt(param, 0) : static_cast<unsigned>(valueAt(param, 12));
         t = std::string("Action:") + (mode < 3 ? kModes[mode] : "") + "\r\n\r\n";

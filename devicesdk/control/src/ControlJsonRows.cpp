@@ -6,13 +6,12 @@
 
 #include "BlockExchange.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "rpc/AlarmOutRecord.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
@@ -49,6 +48,11 @@ int CDevControl::storageCommand(long lLoginID, const void* param, const char* me
     const auto* storage = static_cast<const QXCTRL_STORAGE_DEVICE*>(param);
     if (!storage || storage->dwSize == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo=%p", param);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    }
+    // The name is the command's one member: a record too short for it is refused.
+    if (!SizeCovers(storage, &QXCTRL_STORAGE_DEVICE::pszStorageName)) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "dwSize=%u holds no pszStorageName", storage->dwSize);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!storage->pszStorageName || !storage->pszStorageName[0]) {
@@ -138,7 +142,7 @@ int CDevControl::alarmOut(long lLoginID, const void* param, int waitMs)
 int CDevControl::videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs)
 {
     const auto* analyse = static_cast<const QXCTRL_VIDEO_ANALYSE*>(param);
-    if (!analyse) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!SizeCovers(analyse, &QXCTRL_VIDEO_ANALYSE::nChannel)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The method question is asked without a wait of its own.
     if (!m_pManager->IsMethodSupported(lLoginID, method, 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     ManagerModuleHooks& hooks = m_pManager->ModuleHooks();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 
 namespace ctltext {
 

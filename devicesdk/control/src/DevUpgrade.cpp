@@ -6,7 +6,7 @@
 #include "BlockExchange.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "control/ControlTypes.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 

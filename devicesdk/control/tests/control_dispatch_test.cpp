@@ -12,7 +12,7 @@
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 
 namespace {
 

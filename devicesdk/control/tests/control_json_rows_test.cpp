@@ -7,8 +7,7 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
-#include "control/ControlTypes.h"
-#include "rpc/AlarmOutRecord.h"
+#include "devicesdk/DeviceControlSdk.h"
 
 namespace {
 

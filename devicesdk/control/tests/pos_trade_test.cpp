@@ -8,7 +8,7 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/PosSdk.h"
 
 namespace {
 

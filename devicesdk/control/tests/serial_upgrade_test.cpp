@@ -13,7 +13,7 @@
 #include "ControlFixture.h"
 #include "OpensslTool.h"
 #include "UpgradeFiles.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {

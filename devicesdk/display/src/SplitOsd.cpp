@@ -54,10 +54,13 @@ template <class T, size_t N>
 void copyWithItems(const T* from, T* to, const VersionedMember (&members)[N])
 {
     if (!copyVersionedChecked(from, to, members)) return;
+    const size_t offset = offsetof(T, stuOSD);
+    // The first items' sizes are read only where both records reach them.
+    const size_t firstSizeEnd = offset + sizeof from->stuOSD[0].dwSize;
+    if (from->dwSize < firstSizeEnd || to->dwSize < firstSizeEnd) return;
     const size_t fromItem = from->stuOSD[0].dwSize;
     const size_t toItem = to->stuOSD[0].dwSize;
     const size_t count = sizeof from->stuOSD / sizeof from->stuOSD[0];
-    const size_t offset = offsetof(T, stuOSD);
     if (!fromItem || !toItem || from->dwSize < offset + count * fromItem || to->dwSize < offset + count * toItem)
         return;
     const char* source = reinterpret_cast<const char*>(from) + offset;

@@ -4,13 +4,15 @@
 // filler and the releaser of a code are chosen by the same row.
 #pragma once
 
+#include <cstdint>
+
 #include "RealPictureEvent.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/TrafficSdk.h"
-#include "events/SubParsedEventRecords.h"
+#include "rpc/PersonReaders.h"
 
 namespace realpicture {
 

@@ -1,8 +1,13 @@
+#include <cstdint>
 #include <strings.h>
 
 #include "RealPictureFills.h"
 #include "Utils/NameTables.h"
-#include "events/SubParsedEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "rpc/JsonValueTables.h"
 
 using realpicture::present;

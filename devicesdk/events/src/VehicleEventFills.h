@@ -2,9 +2,12 @@
 // flow-statistics and alarm records of the codes 0x10C to 0x124.
 #pragma once
 
+#include <cstdint>
+
 #include "RealPictureFills.h"
 #include "events/BehaviourAnalysisRecords.h"
-#include "events/FaceRecognitionRecord.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/IntelligentSdk.h"
 

@@ -1,9 +1,13 @@
 // The alarm-host, access-control and intercom records from their edge cases,
 // and the fingerprint's bytes from the binary part or from base64.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/AlarmHostEvents.h"
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 
 using eventtest::DecodedEvent;
 

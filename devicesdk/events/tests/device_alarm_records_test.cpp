@@ -1,9 +1,14 @@
 // The later video-state, identity-card, snapshot and device alarm records,
 // read from events python3 wrote.
+#include <cstdint>
+
 #include "RealPictureDecode.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/AlarmSdk.h"
-#include "events/SubParsedEventRecords.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "events/SubParsedTrafficRecords.h"
 
 using namespace realpicturetest;

@@ -1,8 +1,11 @@
 // The device, storage, power and environment records from their edge cases.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/DeviceHealthEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 
 using eventtest::DecodedEvent;
 

@@ -5,9 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <cstdint>
 
 #include "ScriptedDevice.h"
-#include "events/SubParsedEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 namespace {
 

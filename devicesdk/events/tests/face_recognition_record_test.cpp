@@ -1,8 +1,11 @@
 // The face-recognition record read from events python3 wrote.
+#include <cstdint>
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/FaceRecognitionRecord.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 
 using namespace realpicturetest;
 

@@ -1,12 +1,18 @@
 // The event stream's records from 0x31A5 on, from their edge cases.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
-#include "events/AccessPanelEvents.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "rpc/PersonReaders.h"
 #include "events/RadiometryAlarms.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceEventsSdk.h"
-#include "events/ThermalAnalysisEvents.h"
+#include "devicesdk/RadiometrySdk.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/LegacyEventHandler.h"
 #include "events/VehicleRailEvents.h"
 
 using eventtest::DecodedEvent;

@@ -4,11 +4,16 @@
 
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "EventStreamTestSupport.h"
 #include "JqRequest.h"
-#include "events/AlarmHostEvents.h"
-#include "events/DeviceHealthEvents.h"
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 #include "events/ReqListenEvent.h"
 #include "events/TransportEvents.h"
 

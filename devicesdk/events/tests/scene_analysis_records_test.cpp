@@ -1,8 +1,14 @@
 // The later behaviour and scene analysis records, read from events python3
 // wrote.
+#include <cstdint>
+
 #include "RealPictureDecode.h"
 #include "events/SceneAnalysisRecords.h"
-#include "events/SubParsedEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;
 

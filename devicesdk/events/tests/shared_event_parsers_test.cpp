@@ -1,10 +1,13 @@
 // The linkage settings, the trigger mode and the head the detection records
 // read from "Data" themselves.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "EventStreamTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "events/AlarmHostEvents.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/ReqListenEvent.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/IntelligentSdk.h"

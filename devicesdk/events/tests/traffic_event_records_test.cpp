@@ -1,9 +1,13 @@
 // Traffic control, accident, junction and gate records read from events
 // python3 wrote.
+#include <cstdint>
 #include <functional>
 
 #include "RealPictureDecode.h"
-#include "events/SubParsedEventRecords.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/TrafficSdk.h"
 
 using namespace realpicturetest;

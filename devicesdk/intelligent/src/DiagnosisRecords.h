@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "Platform/osIndependent.h"
-#include "intelligent/VideoDiagnosisTypes.h"
+#include "rpc/Request.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 
 class afk_channel_s;
 class afk_device_s;

@@ -1,8 +1,8 @@
 // The face database search: the server object made at the start, pages
 // read with the search's token, and the stop that ends it on the device.
 #include <algorithm>
-#include <cstring>
 #include <new>
+#include <utility>
 
 #include "ListRecords.h"
 #include "intelligent/FaceRecognition.h"
@@ -35,7 +35,7 @@ int CFaceRecognition::StartFindFaceRecognition(long login, const __NET_IN_STARTF
     request->SetRequestInfo({}, *local);
     const int result = send(device, *request, object, waitTime, local->pBuffer, local->nBufferLen);
     if (result < 0) return result;
-    auto* search = new (std::nothrow) CFaceFindInfo{device, object, request->GetToken()};
+    auto* search = new (std::nothrow) CFaceFindInfo{device, object, request->GetToken(), {}};
     if (!search) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     m_finds.lock.Lock();
     m_finds.items.push_back(search);
@@ -44,6 +44,14 @@ int CFaceRecognition::StartFindFaceRecognition(long login, const __NET_IN_STARTF
                                                  reinterpret_cast<long long>(search), request->GetToken()};
     CReqStartFindFaceDB::InterfaceParamConvert(&started, out);
     return result;
+}
+
+CFaceFindInfo::~CFaceFindInfo() { ForgetDelivered(); }
+
+void CFaceFindInfo::ForgetDelivered()
+{
+    for (tagCANDIDATE_INFO& candidate : delivered) FreePersonTexts(candidate.stPersonInfo);
+    delivered.clear();
 }
 
 int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* in,
@@ -62,7 +70,9 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
         m_finds.lock.UnLock();
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
-    const CFaceFindInfo& search = **it;
+    CFaceFindInfo& search = **it;
+    // The page before this one ends here, whatever this one brings.
+    search.ForgetDelivered();
     if (!search.device) {
         m_finds.lock.UnLock();
         return -1;
@@ -84,12 +94,7 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
         for (auto c = candidates.begin(); c != candidates.end() && n < kMaxCandidates; ++c) page->stCadidateInfo[n++] = *c;
         page->nCadidateNum = n;
         CReqDoFindFaceDB::InterfaceParamConvert(page.get(), out);
-        // A caller's older record that cannot take the candidates leaves
-        // their texts with nobody: free what did not arrive.
-        if (out->dwSize < sizeof *out)
-            for (int i = 0; i < n; ++i)
-                if (memcmp(&out->stCadidateInfo[i], &page->stCadidateInfo[i], sizeof page->stCadidateInfo[i]) != 0)
-                    FreePersonTexts(page->stCadidateInfo[i].stPersonInfo);
+        search.delivered = std::move(candidates);
     }
     m_finds.lock.UnLock();
     return result;

@@ -4,6 +4,7 @@
 // without an object of their own.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -11,7 +12,14 @@
 
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ScadaTypes.h"
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"

@@ -237,8 +237,7 @@ TEST_F(FaceModule, SearchPagesOfTwentyAndTheirEnd)
     ASSERT_EQ(1u, page.size());
     EXPECT_EQ(5, page[0].first["params"]["condition"]["token"].asInt());
     EXPECT_EQ(31u, page[0].first["object"].asUInt());
-    // The texts are the caller's.
-    for (int i = 0; i < out->nCadidateNum; ++i) FreePersonTexts(out->stCadidateInfo[i].stPersonInfo);
+    // The texts stay the search's until its next page or its stop.
 
     // A buffer too small for the binary part: success, nothing copied.
     char tiny[2] = {'x', 'x'};
@@ -246,7 +245,6 @@ TEST_F(FaceModule, SearchPagesOfTwentyAndTheirEnd)
     out->nBufferLen = sizeof tiny;
     ASSERT_EQ(0, module.DoFindFaceRecognition(&in, out.get(), 5000));
     EXPECT_EQ('x', tiny[0]);
-    for (int i = 0; i < out->nCadidateNum; ++i) FreePersonTexts(out->stCadidateInfo[i].stPersonInfo);
 
     EXPECT_EQ(0, module.StopFindFaceRecognition(handle));
     EXPECT_EQ(5u, scripted.sentOf("faceRecognitionServer.stopFind")[0].first["params"]["token"].asUInt());

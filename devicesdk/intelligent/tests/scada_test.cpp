@@ -9,13 +9,21 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ScadaTypes.h"
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+#include "peripheral/ScadaRequests.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/UavSdk.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {

@@ -4,13 +4,14 @@
 // thread and write the wait record under its lock before signalling.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
 #include "Utils/ParseEncryptInfo.h"
-#include "manager/DevInitRecords.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 namespace devinit {
 

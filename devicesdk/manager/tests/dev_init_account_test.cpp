@@ -7,12 +7,13 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "LanFixture.h"
 #include "OpensslTool.h"
 #include "InitDeviceFixture.h"
 #include "SearchReplies.h"
-#include "manager/DevInitRecords.h"
+#include "devicesdk/DeviceSearchSdk.h"
 
 using initfix::InitDevice;
 using initfix::decrypted;

@@ -14,7 +14,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "newconfig/CaptureRecords.h"
 #include "newconfig/EncodeOsdConverters.h"
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 #include "newconfig/IndexConfigValues.h"
 
 namespace {

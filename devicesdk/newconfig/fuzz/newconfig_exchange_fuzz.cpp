@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "manager/Manager.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/NetStat.h"

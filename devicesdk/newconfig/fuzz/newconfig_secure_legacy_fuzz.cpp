@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "SecureLegacyReply.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 namespace {
 

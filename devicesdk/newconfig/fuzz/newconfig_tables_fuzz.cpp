@@ -10,9 +10,11 @@
 
 #include "JsonMapping.h"
 #include "TableReply.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AccessControlSdk.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInValues.h"
 #include "rpc/NetAppRequests.h"

@@ -12,7 +12,9 @@
 #include "WorkerConversions.h"
 #include "newconfig/AccessPointReader.h"
 #include "newconfig/CalibrationPlanConverters.h"
-#include "newconfig/IndexConfigRecords.h"
+#include "newconfig/IndexConfigValues.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInBinaryRecords.h"
 

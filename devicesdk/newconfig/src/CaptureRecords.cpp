@@ -1,14 +1,15 @@
 // Conversions between the binary capture, snapshot-switch and OSD title
 // records and the caller's structures.
-#include "newconfig/CaptureRecords.h"
-
 #include <cstring>
 #include <memory>
+
+#include "newconfig/CaptureRecords.h"
+
 
 #include "ConverterCopies.h"
 #include "NewConfigLog.h"
 #include "Platform/StringFunctions.h"
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // colour lives in each channel's "Encode" text (E."VideoColor", E being
 // "Encode" or its first element), read and written back whole; the encode
 // and channel-title types go through the encode converters of that text.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -14,7 +16,8 @@
 #include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using DuzADE::Json::Value;

@@ -1,13 +1,16 @@
 // Deleting a configuration and reading its member names on the device's
 // "configManager" object. The caller's records must have their exact sizes;
 // the reply's error, restart flag, options and names go back into them.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "configreq/ReqConfig.h"
 #include "NewConfigLog.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 

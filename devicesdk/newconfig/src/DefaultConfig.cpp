@@ -14,7 +14,7 @@
 #include "newconfig/DefaultConfigRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/EventLinkHook.h"
-#include "newconfig/ImageSizes.h"
+#include "rpc/ImageSizes.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 

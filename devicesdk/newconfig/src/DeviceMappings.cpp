@@ -1,12 +1,17 @@
 // Member mappings of the snapshot mode, the car and coach numbers, the
 // supplementary lighting schedule, global media packing, stereo
 // calibration, the speed radar and the intercom user.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "JsonMapping.h"
 #include "JsonValueRules.h"
 #include "newconfig/CalibrationPlanConverters.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/OperateType.h"
 #include "newconfig/VideoInValues.h"
 

@@ -3,6 +3,7 @@
 // platform access, read or written whole through the table transports that
 // skip the channel check. Entry arrays are never filled past the room the
 // caller states or past 64 VPN entries.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/IndexConfigRecords.h"
+#include "newconfig/IndexConfigValues.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 using DuzADE::Json::Value;
 

@@ -4,6 +4,7 @@
 // table. The table carries the receiver's password, certificate and key: it
 // is never logged, and every buffer that held it is cleared before release.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -18,7 +19,9 @@
 #include "Utils/NameTables.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -3,12 +3,16 @@
 // intensity, lighting, defog, focus, white balance, day/night, the infrared
 // cut filter, sharpness and noise reduction. Members not named stay as the
 // device has them.
+#include <cstddef>
+#include <cstdint>
+
 #include "JsonMapping.h"
 #include "JsonValueRules.h"
 #include "NewConfigLog.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "rpc/WhiteBalanceModes.h"
 #include "CheckedJson.h"
 

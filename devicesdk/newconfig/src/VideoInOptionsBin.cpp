@@ -4,6 +4,7 @@
 // the colours of the day and night periods in the records of command 126.
 // A write reads first, changes only the named bytes and sends every record
 // back.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -17,7 +18,8 @@
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/VideoInBinaryRecords.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // "VideoInOptions", "VideoInPreviewOptions" and "VideoIn": read for one
 // channel or all of them into the caller's structures, or laid over the
 // read table and written back whole.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -17,7 +18,8 @@
 #include "manager/Manager.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using DuzADE::Json::Value;

@@ -1,11 +1,12 @@
 // Converters of the values that video-input and audio-input tables share.
-#include "newconfig/VideoInValues.h"
-
 #include <cstdio>
 #include <cstring>
 
+#include "newconfig/VideoInValues.h"
+
+
 #include "NewConfigLog.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/WhiteBalanceModes.h"

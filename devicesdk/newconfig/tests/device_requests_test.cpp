@@ -1,9 +1,13 @@
 // Configuration deletion and member names against the stand-in: the
 // request each sends, the reply read into the caller's record (of the
 // current or an older version), and the refusals.
+#include <cstdint>
+
 #include "NewConfigTestSupport.h"
 #include "SizedCallerRecord.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "newconfig/DeviceRequests.h"
 #include "newconfig/SelfWritingRequestMaker.h"
 

@@ -1,15 +1,21 @@
 // The text protocol's colour worker, the index-addressed configurations, the
 // encode plan's factory default and the event linkage checks on the
 // stand-in device.
+#include <cstddef>
+#include <cstdint>
+
 #include "EventLinkBinding.h"
 #include "JqRequest.h"
 #include "events/ReqEventLink.h"
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/DefaultConfigRecords.h"
-#include "newconfig/IndexConfigRecords.h"
+#include "newconfig/IndexConfigValues.h"
+#include "devicesdk/PointStateSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

@@ -1,13 +1,16 @@
 // The push-receiver registration: the table the device receives, compared
 // with the expected JSON by jq, for current and older caller structures.
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include "NewConfigTestSupport.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 #include "devicesdk/AlarmSdk.h"
 
 using devsdktest::ConfigRequest;

@@ -3,13 +3,16 @@
 // the parameters with openssl pkeyutl and openssl enc, and answers through
 // openssl enc); any other device by name, with the table itself written. No
 // password reaches the SDK log.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "NewConfigTestSupport.h"
 #include "TypedConfigTestSupport.h"
-#include "configreq/SecureConfigTypes.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jqHolds;

@@ -3,6 +3,8 @@
 // table equals the read one but for the mapped members (jq); the edge cases
 // of the value tables, the switching modes, conditional members, the
 // access points, the calibration matrices and the statistics plans.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "JsonMapping.h"
@@ -10,9 +12,13 @@
 #include "TypedConfigTestSupport.h"
 #include "newconfig/AccessPointReader.h"
 #include "newconfig/CalibrationPlanConverters.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

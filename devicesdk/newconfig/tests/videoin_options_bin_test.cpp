@@ -1,16 +1,20 @@
 // The video-input options over the binary records on the legacy stand-in:
 // a write changes exactly the bytes of the records' offset tables and sends
 // every record back; reads, the range and count checks, the channel names.
-#include "devicesdk/CoreManager.h"
+#include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include "devicesdk/CoreManager.h"
+
 
 #include "FakeLegacyConfig.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {

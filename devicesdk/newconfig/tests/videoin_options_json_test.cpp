@@ -2,11 +2,15 @@
 // device: periods in their sub-objects, conditional members, the colour's
 // gamma alone, the image settings' stop at an unknown period, and the
 // checks before anything is written.
+#include <cstddef>
+#include <cstdint>
+
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/OperateType.h"
-#include "newconfig/VideoInRecords.h"
+#include "newconfig/VideoInValues.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using ncfgtest::configRequests;

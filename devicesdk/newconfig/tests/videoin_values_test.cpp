@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NewConfigTestSupport.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "newconfig/VideoInValues.h"
 
 using DuzADE::Json::Value;

@@ -1,8 +1,12 @@
 // Web transmit and configuration writes: write options, the fallback after a
 // refused JSON-RPC read, other methods, the shaping of written tables, and
 // direct transmission.
+#include <cstdint>
+
 #include "NewConfigTestSupport.h"
-#include "newconfig/ConfigMembers.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jsonReplyPacket;

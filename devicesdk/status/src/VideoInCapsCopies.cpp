@@ -2,6 +2,7 @@
 // field, array and nested group that both sizes cover.
 #include "status/VideoInputCaps.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "rpc/VersionedCopy.h"
@@ -87,10 +88,13 @@ MEMBER_COPY(tagNET_OUT_VIDEOIN_COLOR_CAPS, FIELD(bSupport), FIELD(bBrightness), 
 #undef MEMBER_COPY
 
 // The inner capabilities travel only when both outer records reach 4 bytes
-// past the inner record's own size.
+// past the inner record's own size; an outer size that stops before the
+// inner size field leaves that field unread.
 bool InterfaceParamConvert(const tagQX_OUT_GET_VIDEO_IN_CAPS* source, tagQX_OUT_GET_VIDEO_IN_CAPS* destination)
 {
     if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    const size_t innerSizeEnd = offsetof(tagQX_OUT_GET_VIDEO_IN_CAPS, stuCaps) + sizeof(uint32_t);
+    if (source->dwSize < innerSizeEnd || destination->dwSize < innerSizeEnd) return true;
     if (source->dwSize < innerSize(source->stuCaps) + 4 || destination->dwSize < innerSize(destination->stuCaps) + 4)
         return true;
     // Read no further than the source's own inner size.

@@ -14,7 +14,7 @@
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "storage/RemoteFileModule.h"
-#include "storage/RemoteFileTypes.h"
+#include "manager/RemoteFileTypes.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using devsdktest::jqRequestIs;

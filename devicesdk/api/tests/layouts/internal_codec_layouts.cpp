@@ -1,5 +1,7 @@
 // The configuration codec's records as the library compiles them: its own
 // headers, which include the exported definitions.
+#include <cstdint>
+
 #include "codec/AVEventHandler.h"
 #include "codec/AccessControlConfig.h"
 #include "codec/AlarmConditionConfig.h"
@@ -14,7 +16,10 @@
 #include "codec/BurnConfig.h"
 #include "codec/CalibrateOfflineLights.h"
 #include "codec/CameraExposure.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CommAttr.h"
 #include "codec/DevGeneral.h"
 #include "codec/DeviceSettingsConfig.h"

@@ -1,24 +1,28 @@
 // The state, system-information and control records as the library compiles
 // them: its own headers, which include the exported definitions.
+#include <cstddef>
+#include <cstdint>
+
 #include "config/DevStateTypes.h"
 #include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyAlarmStructures.h"
-#include "config/LegacyCameraStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyPeripheralStructures.h"
 #include "config/LegacySystemStructures.h"
-#include "config/SerialPortState.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "config/VehicleStateTypes.h"
-#include "control/ControlTypes.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "control/RainBrush.h"
 #include "control/TypedControlTypes.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyEventHandler.h"
-#include "rpc/PosRecords.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "status/CommDeviceRequests.h"
 #include "status/DeviceStatusRequests.h"
 #include "status/EncodeStateRequests.h"

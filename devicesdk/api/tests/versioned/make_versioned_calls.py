@@ -132,6 +132,36 @@ for family, found in ((family, found) for family, text in headers.items() for fo
             functions.append(f"static long long {function}(void* record) {{ return (long long){body}; }}")
         rows.append(f'    {{"{family}", "{export}", {index}, "{name}", {size_of(record)}, {kind}, {direction}, {function}}},')
 
+# The control types whose comment names a versioned record: the record in
+# CLIENT_ControlDevice's parameter and in CLIENT_ControlDeviceEx's input.
+# The table's own types of CLIENT_ControlDeviceEx name an input and an
+# output record: each in turn is the record under test, the other whole.
+CONTROL_TYPE = re.compile(r"/\*\s*(\w+)(?:,\s*(\w+))?:[^*]*\*/\s*(QX_CTRL_\w+)\s*=|(QX_CTRL_\w+)\s*=\s*\w+,\s*/\*\s*(\w+)(?:,\s*(\w+))?:")
+control = re.sub(r"//[^\n]*", " ", (folder / "DeviceControlSdk.h").read_text())
+for found in CONTROL_TYPE.finditer(control):
+    if found.group(3):
+        first, second, name = found.group(1), found.group(2), found.group(3)
+    else:
+        name, first, second = found.group(4), found.group(5), found.group(6)
+    calls = []
+    if second:
+        if first in versioned:
+            calls.append(("CLIENT_ControlDeviceEx", 2, "pInBuf", first,
+                          f"CLIENT_ControlDeviceEx(g_login, {name}, record, fullRecord({size_of(second)}), kWait)"))
+        if second in versioned:
+            calls.append(("CLIENT_ControlDeviceEx", 3, "pOutBuf", second,
+                          f"CLIENT_ControlDeviceEx(g_login, {name}, fullRecord({size_of(first)}), record, kWait)"))
+    elif first in versioned:
+        calls.append(("CLIENT_ControlDevice", 2, "param", first, f"CLIENT_ControlDevice(g_login, {name}, record, kWait)"))
+        calls.append(("CLIENT_ControlDeviceEx", 2, "pInBuf", first,
+                      f"CLIENT_ControlDeviceEx(g_login, {name}, record, scratch(3), kWait)"))
+    for export, index, parameter, record, body in calls:
+        function = f"call{len(rows)}"
+        direction = "kOut" if parameter == "pOutBuf" else "kIn"
+        functions.append(f"static long long {function}(void* record) {{ return (long long){body}; }}")
+        rows.append(f'    {{"DeviceControlSdk", "{export} {name}", {index}, "{parameter}", {size_of(record)}, kBool, '
+                    f'{direction}, {function}}},')
+
 if not rows:
     sys.exit("no export takes a versioned record")
 output.write_text("/* Written by make_versioned_calls.py from the public headers. */\n" + "\n".join(functions) +

@@ -8,7 +8,11 @@
 #include <cstdint>
 
 #include "codec/AlarmEventHandler.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "devicesdk/AnalyseRulesSdk.h"
 
 static_assert(sizeof(tagCFG_RULE_INFO) == 528, "callers walk records by this header");

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/AdjustLightColor.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AnalyseConfigSdk.h"

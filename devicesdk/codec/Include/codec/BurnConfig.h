@@ -3,7 +3,12 @@
 // the burn plan of up to 32 sessions.
 #pragma once
 
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/BurnSdk.h"
 

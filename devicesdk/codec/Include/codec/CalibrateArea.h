@@ -4,8 +4,13 @@
 // "CalibrateArea%d".
 #pragma once
 
+#include <cstdint>
+
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/VideoInConfigSdk.h"

@@ -6,7 +6,12 @@
 
 #include <string>
 
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/JsonTime.h"
 
 // The JSON library's integer reading as the codecs rely on it: an unsigned

@@ -2,8 +2,14 @@
 // AV_CFG_ChannelName whose stride is the first record's nStructSize.
 #pragma once
 
+#include <cstdint>
+
 #include "codec/CodecExport.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 extern "C" {
 // Fills the records from the reply; `retLen` (optional) is set to the bytes

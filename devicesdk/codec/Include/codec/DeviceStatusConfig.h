@@ -3,7 +3,12 @@
 // alarm-slot bindings (both ways). All in the fixed form.
 #pragma once
 
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "rpc/JsonTime.h"
 #include "devicesdk/DeviceConfigSdk.h"

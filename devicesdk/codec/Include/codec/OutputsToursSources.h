@@ -4,8 +4,14 @@
 // the caller's array of nodes).
 #pragma once
 
+#include <cstdint>
+
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "codec/ParamConvert.h"
 #include "devicesdk/SplitWallSdk.h"

@@ -9,7 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 
 namespace paramconvert {
 

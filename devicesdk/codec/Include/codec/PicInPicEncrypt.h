@@ -4,8 +4,14 @@
 // The first two fill arrays the caller owns, never past their capacities.
 #pragma once
 
+#include <cstdint>
+
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/EncodeConfigSdk.h"
 

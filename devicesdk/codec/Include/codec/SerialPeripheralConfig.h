@@ -3,11 +3,16 @@
 // schedules.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "codec/CodecExport.h"
 #include "codec/CommAttr.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "devicesdk/DeviceConfigSdk.h"
 
 CFGCODEC_API unsigned int ConvertInfraredCategory(const std::string& text);

@@ -5,7 +5,11 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "devicesdk/DeviceConfigSdk.h"
 
 const int kCommAddressMax = 16;

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/JsonShapes.h"
 #include "rpc/ThermographyRequests.h"
 #include "devicesdk/RadiometrySdk.h"

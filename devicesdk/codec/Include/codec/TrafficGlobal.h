@@ -4,8 +4,14 @@
 // by event type.
 #pragma once
 
+#include <cstdint>
+
 #include "codec/AnalyseUtils.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "codec/TrafficEventChecks.h"
 #include "devicesdk/TrafficConfigSdk.h"

@@ -11,7 +11,11 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/AlarmEventHandler.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "devicesdk/TrafficConfigSdk.h"
 
 // "TOP", "BOTTOM" (any case; 0 none).

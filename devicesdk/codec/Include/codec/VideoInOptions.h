@@ -6,7 +6,12 @@
 
 #include <string>
 
-#include "codec/CfgStructures.h"
+#include <cstdint>
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "devicesdk/VideoInConfigSdk.h"
 

@@ -4,8 +4,14 @@
 // collections, blocks and windows live in arrays the caller owns.
 #pragma once
 
+#include <cstdint>
+
 #include "Jsoncpp/DuzADEJson.h"
-#include "codec/CfgStructures.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/CodecExport.h"
 #include "codec/RemoteDevice.h"
 #include "codec/WallBackupVideoIn.h"

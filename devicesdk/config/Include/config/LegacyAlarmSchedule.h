@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
 
 const int QX_MAX_ALARM_IN = 16;

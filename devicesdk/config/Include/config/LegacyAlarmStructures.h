@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
 
 static_assert(sizeof(QX_ALARMIN_CFG_EX) == 2136 && offsetof(QX_ALARMIN_CFG_EX, stSect) == 4 &&

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEncodeStructures.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyEncodeStructures.h"
+#include "rpc/LegacyTimeSection.h"
 #include "Utils/TimeFunctions.h"
 #include "devicesdk/LegacyConfigSdk.h"
 

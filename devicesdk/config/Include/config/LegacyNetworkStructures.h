@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "Utils/LegacyConfigStrings.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/NetworkConfigSdk.h"
 
 static_assert(sizeof(QXDEV_FTP_CHANNEL_TIME) == 56, "network-storage schedule entry");

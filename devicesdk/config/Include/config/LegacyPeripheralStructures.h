@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/DeviceConfigSdk.h"
 
 const int QX_INFRARED_ENTRIES = 16;

@@ -1,7 +1,11 @@
 // The network-user, vehicle, POS and typed state records as the library
 // compiles them, for pahole to read.
-#include "config/DelegatedStateTypes.h"
-#include "config/PosTypes.h"
+#include <cstdint>
+#include "devicesdk/AlarmSdk.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/PosSdk.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
 #include "config/VehicleStateTypes.h"

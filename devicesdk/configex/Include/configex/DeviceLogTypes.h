@@ -2,10 +2,10 @@
 // entries written into the caller's buffer and the device's packed time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "rpc/DeviceLogRecords.h"
 #include "devicesdk/DeviceLogSdk.h"
 
 struct _QUERY_GPS_LOG_PARAM {

@@ -3,7 +3,10 @@
 // CLIENT_ERR_NOT_SUPPORTED. Each returns 0 or an SDK error code.
 #pragma once
 
-#include "rpc/DeviceLogRecords.h"
+#include <cstddef>
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 class CManager;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/NewConfigSdk.h"
 
 static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252 &&

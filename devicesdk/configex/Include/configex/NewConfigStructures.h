@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/LegacyEventHandler.h"
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "devicesdk/NewConfigSdk.h"
 #include "devicesdk/SplitWallSdk.h"
 

@@ -2,7 +2,8 @@
 // and the reader that tells a pushed "client.notifyConfigChange" apart.
 #pragma once
 
-#include "configreq/ConfigManagementTypes.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
 #include "manager/Ipdu.h"
 
 class ReqAttachConfigChange : public IREQ {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "rpc/Request.h"
 
 struct QXDEV_TRANSFER_STRATEGY_CFG;

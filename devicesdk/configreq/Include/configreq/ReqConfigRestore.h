@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "configreq/ConfigManagementTypes.h"
+#include <cstdint>
+#include "devicesdk/ConfigSdk.h"
 #include "manager/Ipdu.h"
 
 class CReqConfigRestore : public IREQ {

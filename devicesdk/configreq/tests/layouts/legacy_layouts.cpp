@@ -1,16 +1,24 @@
 // One object of every legacy record and of the caller's records of the
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
+#include <cstddef>
+#include <cstdint>
+
 #include "config/LegacyAlarmStructures.h"
-#include "config/LegacyCameraStructures.h"
-#include "config/LegacyEncodeStructures.h"
+#include "devicesdk/VideoInConfigSdk.h"
+#include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
-#include "config/LegacyRecordStructures.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "config/LegacySystemStructures.h"
-#include "configreq/ConfigRequestTypes.h"
-#include "configreq/SecureConfigTypes.h"
+#include "codec/NetworkConfig.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "Utils/LegacyConfigStrings.h"
+#include "configreq/CfgOperateType.h"
+#include "devicesdk/LegacyConfigSdk.h"
 
 QXDEV_FTP_PROTO_CFG_EX layoutNas;
 QXDEV_MAIL_CFG layoutMail;

@@ -8,6 +8,7 @@
 #include "devicesdk/ConfigSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/FilesSdk.h"
+#include "devicesdk/GpsSdk.h"
 #include "devicesdk/LiveViewSdk.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PosSdk.h"

@@ -5,7 +5,8 @@
 #include "configreq/ReqCascadeSearch.h"
 #include "manager/Ipdu.h"
 #include "rpc/JsonTime.h"
-#include "rpc/QxTimeSection.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "devicesdk/SplitWallSdk.h"
 
 using tagNET_IN_PLAYER_START = tagNET_IN_PLAYER_CLOSE;

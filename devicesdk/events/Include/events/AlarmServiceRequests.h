@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "events/ObjectRequests.h"
-#include "rpc/AlarmChannelCount.h"
-#include "rpc/AlarmOutRecord.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
 
 // "alarm.factory.instance": the integer "result" becomes the object id; 0,

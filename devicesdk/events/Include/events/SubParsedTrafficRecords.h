@@ -2,7 +2,9 @@
 // and the pedestrian, throw, idle and pedestrian red-light records.
 #pragma once
 
-#include "events/SubParsedEventRecords.h"
+#include <cstdint>
+#include "events/IntelliCommonInfo.h"
+#include "rpc/PersonReaders.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/TrafficSdk.h"

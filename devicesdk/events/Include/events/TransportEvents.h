@@ -9,7 +9,11 @@
 #include "rpc/JsonTime.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/PersonReaders.h"
-#include "rpc/VehicleStandingRecord.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/AlarmSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 

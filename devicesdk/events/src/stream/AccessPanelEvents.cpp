@@ -1,9 +1,14 @@
 // Decoders of the later access-control, lock, alarm-panel, intercom and
 // wireless-peripheral events.
+#include <cstdint>
+
 #include "CommonEventInfo.h"
 #include "EventBlocks.h"
 #include "Utils/NameTables.h"
-#include "events/AccessPanelEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/AccessControlSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "rpc/PersonReaders.h"
 #include "events/ReqListenEvent.h"
 #include "CheckedJson.h"
 

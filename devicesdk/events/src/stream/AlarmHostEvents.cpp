@@ -1,12 +1,16 @@
 // Decoders of the alarm-host, access-control and intercom events.
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "EventDecoding.h"
 #include "EventTextTables.h"
 #include "Platform/Md5.h"
 #include "Utils/NameTables.h"
-#include "events/AlarmHostEvents.h"
+#include "rpc/JsonTime.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/AlarmSdk.h"
 #include "events/ReqListenEvent.h"
 #include "CheckedJson.h"
 

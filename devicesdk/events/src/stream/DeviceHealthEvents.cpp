@@ -1,8 +1,11 @@
 // Decoders of the device, storage, power and environment events.
+#include <cstdint>
 #include <strings.h>
 
 #include "EventDecoding.h"
-#include "events/DeviceHealthEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/DeviceEventsSdk.h"
+#include "devicesdk/PointStateSdk.h"
 #include "events/ReqListenEvent.h"
 #include "rpc/JsonValueTables.h"
 

@@ -1,9 +1,15 @@
 // Decoders of the later thermal, fire, audio and video-analysis events.
+#include <cstdint>
+
 #include "EventBlocks.h"
 #include "events/IntelliCommonInfo.h"
 #include "events/RadiometryAlarms.h"
 #include "events/ReqListenEvent.h"
-#include "events/ThermalAnalysisEvents.h"
+#include "rpc/JsonTime.h"
+#include "devicesdk/RadiometrySdk.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/LegacyEventHandler.h"
 
 namespace eventstream {
 namespace {

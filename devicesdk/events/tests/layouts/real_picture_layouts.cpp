@@ -1,5 +1,7 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
+#include <cstdint>
+
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"
@@ -11,7 +13,6 @@
 #include "events/SceneAnalysisRecords.h"
 #include "events/SubParsedTrafficRecords.h"
 #include "rpc/PersonReaders.h"
-#include "events/SubParsedEventRecords.h"
 
 EVENT_GENERAL_INFO layout_general;
 __LOADPICTURE_ALARM_DATA layout_node;

@@ -1,7 +1,10 @@
 // The traffic vehicle records as the library compiles them, for pahole to
 // read.
+#include <cstdint>
+
 #include "events/BehaviourAnalysisRecords.h"
-#include "events/FaceRecognitionRecord.h"
+#include "rpc/PersonReaders.h"
+#include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"
 #include "devicesdk/IntelligentSdk.h"
 

@@ -5,7 +5,19 @@
 // always looked up in their list before use.
 #pragma once
 
-#include "intelligent/FaceRecognitionTypes.h"
+#include <list>
+
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "intelligent/IntelligentDevice.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
@@ -15,11 +27,16 @@ class IREQ;
 class afk_device_s;
 class RetiredRecords;
 
-// One running database search; its address is the find handle.
+// One running database search; its address is the find handle. The texts
+// of the candidates it last handed the caller (comments and picture paths)
+// are its own until the next page or the end of the search.
 struct CFaceFindInfo {
     afk_device_s* device;
     unsigned int objectId;
     unsigned int token;
+    std::list<tagCANDIDATE_INFO> delivered;
+    ~CFaceFindInfo();
+    void ForgetDelivered();
 };
 
 class CFaceRecognition : public IManagerModule {

@@ -4,10 +4,11 @@
 // callers are record addresses, always looked up in their list before use.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/qxmutex.h"
@@ -18,9 +19,21 @@
 #include "intelligent/ReqParkingControlAttach.h"
 #include "intelligent/ReqParkingControlFind.h"
 #include "rpc/ReqTrafficLights.h"
-#include "intelligent/TrafficSnapTypes.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonTime.h"
+#include "rpc/TrafficLaneRequests.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "intelligent/TalkStateTypes.h"
-#include "intelligent/VideoDiagnosisTypes.h"
+#include "rpc/Request.h"
+#include "devicesdk/IntelligentSdk.h"
 #include "intelligent/StatisticsTypes.h"
 #include "events/ReqAttachVideoAnalyse.h"
 #include "manager/CommunicateInfo.h"

@@ -4,11 +4,17 @@
 // addresses of the module's records, looked up in its lists before use.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/ObjectStructlizeTypes.h"
+#include "Utils/TimeFunctions.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "manager/ManagerModule.h"
 
-#include <memory>
 
 class CManager;
 class CCommunicateInfo;

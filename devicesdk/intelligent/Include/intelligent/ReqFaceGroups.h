@@ -6,7 +6,17 @@
 #include <list>
 #include <string>
 
-#include "intelligent/FaceRecognitionTypes.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "manager/Ipdu.h"
 
 // "createGroup" and "modifyGroup" carry one group.

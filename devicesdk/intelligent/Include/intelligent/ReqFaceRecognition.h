@@ -8,7 +8,17 @@
 #include <list>
 #include <vector>
 
-#include "intelligent/FaceRecognitionTypes.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "manager/Ipdu.h"
 
 // Frees the new[] texts a parsed person or candidate carries.

@@ -3,7 +3,12 @@
 // and the subscription to the progress of those searches.
 #pragma once
 
-#include "intelligent/ObjectStructlizeTypes.h"
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/StorageSdk.h"
 #include "manager/Ipdu.h"
 
 class CReqObjectStructlizeDetectPic : public IREQ {

@@ -3,7 +3,17 @@
 // and hands it to the subscriber, and the detach by subscription id.
 #pragma once
 
-#include "intelligent/FaceRecognitionTypes.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "manager/Ipdu.h"
 
 class CAttachPersonInfoCollect : public IPDU {

@@ -9,7 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "intelligent/TrafficSnapTypes.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonTime.h"
+#include "rpc/TrafficLaneRequests.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/TrafficSnapPdu.h"
 
 class CGetParkingSpaceStatus : public CTrafficSnapPdu {

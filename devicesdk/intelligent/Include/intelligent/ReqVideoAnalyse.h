@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "intelligent/VideoAnalyseTypes.h"
+#include <cstdint>
+#include "devicesdk/AnalyseConfigSdk.h"
+#include "devicesdk/StatisticsSdk.h"
+#include "media/PtzTypes.h"
 #include "manager/Ipdu.h"
 #include "rpc/Request.h"
 

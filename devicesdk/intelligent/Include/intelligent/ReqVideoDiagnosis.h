@@ -7,7 +7,10 @@
 
 #include <string>
 
-#include "intelligent/VideoDiagnosisTypes.h"
+#include <cstdint>
+#include "devicesdk/IntelligentSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "manager/Ipdu.h"
 #include "rpc/Request.h"
 

@@ -6,7 +6,19 @@
 // serves the analyser-event parser.
 #pragma once
 
-#include "intelligent/VideoSynopsisTypes.h"
+#include <cstdint>
+#include "rpc/DetectedObjects.h"
+#include "media/record/MultiFileDownload.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/Request.h"
 
 namespace DuzADE {

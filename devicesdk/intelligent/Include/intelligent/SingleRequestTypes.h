@@ -13,6 +13,7 @@
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/PointStateSdk.h"
+#include "devicesdk/SnapshotSdk.h"
 #include "devicesdk/UavSdk.h"
 
 template <>

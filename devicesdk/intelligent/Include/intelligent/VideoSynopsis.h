@@ -5,12 +5,24 @@
 // to callers are looked up in their list before use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
 #include "Platform/osIndependent.h"
 #include "intelligent/IntelligentDevice.h"
-#include "intelligent/VideoSynopsisTypes.h"
+#include "rpc/DetectedObjects.h"
+#include "media/record/MultiFileDownload.h"
+#include "rpc/JsonShapes.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/ManagerModule.h"
 #include "status/StorageServiceRequests.h"

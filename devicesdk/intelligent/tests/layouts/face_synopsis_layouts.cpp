@@ -1,7 +1,19 @@
 // The caller records of the face recognition and video synopsis operations
 // as the library compiles them, for pahole to read.
-#include "intelligent/FaceRecognitionTypes.h"
-#include "intelligent/VideoSynopsisTypes.h"
+#include <cstdint>
+#include "rpc/PersonReaders.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/TrafficSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
+#include "rpc/DetectedObjects.h"
+#include "media/record/MultiFileDownload.h"
+#include "rpc/JsonShapes.h"
 
 QX_PIC_INFO layout_picture;
 tagFACERECOGNITION_PERSON_INFO layout_person;

@@ -1,8 +1,20 @@
 // The caller records of the traffic-device operations as the library
 // compiles them, for pahole to read.
+#include <cstdint>
+
 #include "intelligent/NetworkSnapshot.h"
 #include "intelligent/PictureSubscription.h"
-#include "intelligent/TrafficSnapTypes.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonTime.h"
+#include "rpc/TrafficLaneRequests.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
+#include "devicesdk/FaceRecognitionSdk.h"
+#include "devicesdk/LiveViewSdk.h"
+#include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/StartupSdk.h"
+#include "devicesdk/VideoSynopsisSdk.h"
 #include "rpc/ReqTrafficParking.h"
 #include "devicesdk/TrafficSdk.h"
 

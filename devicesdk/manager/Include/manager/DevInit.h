@@ -4,12 +4,12 @@
 // search into 156-byte records, and the JSON search at given addresses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Platform/qxmutex.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
 #include "devicesdk/DeviceSearchSdk.h"

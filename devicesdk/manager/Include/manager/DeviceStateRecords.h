@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include "devicesdk/MatrixSdk.h"
-#include "devicesdk/StartupSdk.h"
+#include "devicesdk/AlarmSdk.h"
 #include "devicesdk/StorageSdk.h"
 #include "devicesdk/VideoSynopsisSdk.h"
 

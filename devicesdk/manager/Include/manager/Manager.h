@@ -14,6 +14,7 @@
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
+#include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceLogSdk.h"
 #include "devicesdk/PosSdk.h"
 #include "devicesdk/StartupSdk.h"

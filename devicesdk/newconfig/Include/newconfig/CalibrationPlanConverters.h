@@ -4,8 +4,14 @@
 // members named.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Jsoncpp/DuzADEJson.h"
-#include "newconfig/DeviceConfigRecords.h"
+#include "rpc/LegacyTimeSection.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonValueTables.h"
+#include "devicesdk/DeviceConfigSdk.h"
 
 void GetCalibrateMatrixJsonInfo(const DuzADE::Json::Value& element, tagNET_CALIBRATE_MATRIX_ELEMENT_EX* info);
 // "ExpectRatio", "slaveCenter" and "point" are written only where the

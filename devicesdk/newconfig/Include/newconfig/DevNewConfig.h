@@ -13,7 +13,12 @@
 
 #include "manager/ManagerModule.h"
 #include "newconfig/OperateType.h"
-#include "rpc/TransmitRecords.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/FilesSdk.h"
+#include "devicesdk/MatrixSdk.h"
+#include "devicesdk/PosSdk.h"
+#include "devicesdk/TrafficSdk.h"
 #include "devicesdk/NewConfigSdk.h"
 
 class CManager;

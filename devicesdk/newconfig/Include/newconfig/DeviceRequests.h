@@ -6,7 +6,7 @@
 #include <cstdint>
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/RecordSearchSdk.h"
-#include "devicesdk/StartupSdk.h"
+#include "devicesdk/ConfigSdk.h"
 
 static_assert(sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_IN) == 76 && sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_OUT) == 20 &&
                   sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS) == 100,

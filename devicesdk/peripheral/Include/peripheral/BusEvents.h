@@ -8,7 +8,7 @@
 
 #include "rpc/JsonTime.h"
 #include "rpc/PersonReaders.h"
-#include "rpc/VehicleStandingRecord.h"
+#include "devicesdk/TrafficSdk.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/MatrixSdk.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "config/LegacyTimeSection.h"
+#include "rpc/LegacyTimeSection.h"
 #include "manager/Ipdu.h"
 #include "peripheral/BusEvents.h"
 #include "devicesdk/AccessControlSdk.h"

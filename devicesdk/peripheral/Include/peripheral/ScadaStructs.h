@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "rpc/ScadaTypes.h"
+#include "rpc/JsonTime.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/IntelligentSdk.h"

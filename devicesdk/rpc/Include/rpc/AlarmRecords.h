@@ -13,6 +13,7 @@
 #include "rpc/PackedCopy.h"
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
 
@@ -72,16 +73,6 @@ static_assert(sizeof(tagNET_GET_ANALOGALARM_DATA) == 848, "the analog reading qu
 
 static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");
 
-// Arming and disarming: state 0 disarm, 1 arm, 2 force arm; the scene
-// ("profile") 1 to 6. The older record has no size member.
-struct __CTRL_ARM_DISARM_PARAM {
-    uint8_t bState;
-    const char* szDevPwd;
-    int emSceneMode;
-    const char* szDevID;
-    char reserved[16];
-};
-static_assert(sizeof(__CTRL_ARM_DISARM_PARAM) == 48, "the older arming record");
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_IN) == 32, "the arming input");
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_OUT) == 2060, "the arming result");
 static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX) == 2104, "the extended arming record");

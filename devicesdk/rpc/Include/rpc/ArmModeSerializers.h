@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "rpc/ReqRes.h"
-#include "devicesdk/StartupSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 template <>
 struct reqres_reply<tagNET_OUT_SET_DEFENCEMODE> {

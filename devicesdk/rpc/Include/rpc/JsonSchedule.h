@@ -4,7 +4,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
-#include "rpc/QxTimeSection.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "rpc/PosRecords.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PosSdk.h"
 #include "devicesdk/StorageSdk.h"

@@ -10,6 +10,8 @@
 #include "rpc/PosExchangeSerializers.h"
 #include "rpc/PosSerializers.h"
 #include "rpc/ReqRes.h"
+#include "devicesdk/CameraStateSdk.h"
+#include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/NewConfigSdk.h"
 #include "devicesdk/RadiometrySdk.h"
 

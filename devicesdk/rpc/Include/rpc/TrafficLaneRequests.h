@@ -59,6 +59,7 @@ public:
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO& in);
     // Null when it could not be allocated.
     const tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO* GetResult() const { return m_pOut; }
+    tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO& Result() { return *m_pOut; }
 
     static void InterfaceParamConvert(const tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO* from,
                                       tagNET_IN_GET_RECENCY_JUNCTION_CAR_INFO* to);

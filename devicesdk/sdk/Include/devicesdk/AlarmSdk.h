@@ -113,6 +113,9 @@ CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribeCfg(LLONG lLoginID, const tagNET_MO
                                                  int* nError, int* nRestart, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribeCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* pstuIn,
                                                  tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
+/* The message callback that the alarms and events of listened logins reach. */
+CLIENT_SDK_API void CLIENT_SetDVRMessCallBack(fMessCallBack cbMessage, LDWORD dwUser);
+CLIENT_SDK_API void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_StartListen(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_StartListenEx(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_StopListen(LLONG lLoginID);
@@ -727,6 +730,7 @@ typedef struct tagNET_ALARM_CHANNEL_COUNT {
     int nRemoteAlarmIn;
     int nRemoteAlarmOut;
 } tagNET_ALARM_CHANNEL_COUNT;
+CLIENT_SDK_ASSERT(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "tagNET_ALARM_CHANNEL_COUNT");
 typedef struct tagNET_CTRL_ALARMBELL {
     uint32_t dwSize;
     int nChannelID;

@@ -510,6 +510,7 @@ typedef struct tagNET_INTERNAL_OPTION {
     int nMinValue;
     int nMaxValue;
 } tagNET_INTERNAL_OPTION;
+CLIENT_SDK_ASSERT(sizeof(tagNET_INTERNAL_OPTION) == 48, "tagNET_INTERNAL_OPTION");
 typedef struct tagNET_IN_GET_INTERNAL_OPTIONS {
     uint32_t dwSize;
 } tagNET_IN_GET_INTERNAL_OPTIONS;

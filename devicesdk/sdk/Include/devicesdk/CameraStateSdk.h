@@ -4,6 +4,76 @@
 
 #include "devicesdk/SdkBase.h"
 
+/* Wide-view requests address the camera by channel (the instance's channel). */
+typedef struct tagNET_IN_WIDE_VIEW_CHANNEL {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_CHANNEL;
+typedef struct tagNET_OUT_WIDE_VIEW_GENERATE_START {
+    uint32_t dwSize;
+} tagNET_OUT_WIDE_VIEW_GENERATE_START;
+typedef struct tagNET_OUT_WIDE_VIEW_GENERATE_STOP {
+    uint32_t dwSize;
+} tagNET_OUT_WIDE_VIEW_GENERATE_STOP;
+typedef struct tagNET_OUT_WIDE_VIEW_PROGRESS {
+    uint32_t dwSize;
+    int nProgress;
+} tagNET_OUT_WIDE_VIEW_PROGRESS;
+typedef struct tagNET_OUT_WIDE_VIEW_IMAGE {
+    uint32_t dwSize;
+    char szImageUrl[260];
+} tagNET_OUT_WIDE_VIEW_IMAGE;
+typedef struct tagNET_WIDE_VIEW_COORDINATE {
+    float fX;
+    float fY;
+    float fZ;
+    char byReserved[32];
+} tagNET_WIDE_VIEW_COORDINATE;
+typedef struct tagNET_WIDE_VIEW_RECT {
+    int nLeft;
+    int nTop;
+    int nRight;
+    int nBottom;
+} tagNET_WIDE_VIEW_RECT;
+typedef struct tagNET_IN_WIDE_VIEW_WV {
+    uint32_t dwSize;
+    int nChannel;
+    int nCoordinateNum;
+    tagNET_WIDE_VIEW_COORDINATE stuCoordinates[64];
+} tagNET_IN_WIDE_VIEW_WV;
+typedef struct tagNET_OUT_WIDE_VIEW_WV {
+    uint32_t dwSize;
+    tagNET_WIDE_VIEW_RECT stuRects[64];
+} tagNET_OUT_WIDE_VIEW_WV;
+typedef struct tagNET_IN_WIDE_VIEW_PTZ {
+    uint32_t dwSize;
+    int nChannel;
+    int nRectNum;
+    tagNET_WIDE_VIEW_RECT stuRects[64];
+} tagNET_IN_WIDE_VIEW_PTZ;
+typedef struct tagNET_OUT_WIDE_VIEW_PTZ {
+    uint32_t dwSize;
+    tagNET_WIDE_VIEW_COORDINATE stuCoordinates[64];
+} tagNET_OUT_WIDE_VIEW_PTZ;
+/* The wide-view inputs hold the channel record's members, each request its
+ * own record so that each has its own instance. */
+typedef struct tagNET_IN_WIDE_VIEW_GENERATE_START {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_GENERATE_START;
+typedef struct tagNET_IN_WIDE_VIEW_GENERATE_STOP {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_GENERATE_STOP;
+typedef struct tagNET_IN_WIDE_VIEW_PROGRESS {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_PROGRESS;
+typedef struct tagNET_IN_WIDE_VIEW_IMAGE {
+    uint32_t dwSize;
+    int nChannel;
+} tagNET_IN_WIDE_VIEW_IMAGE;
+
 /* Wide-view generation, 0-5: start, stop, progress, image, wide-view and
  * PTZ coordinates. */
 CLIENT_SDK_API BOOL CLIENT_WideViewCtrl(LLONG lLoginID, int emCtrlType, void* pstuInParam, void* pstuOutParam,

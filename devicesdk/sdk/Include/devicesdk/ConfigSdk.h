@@ -362,6 +362,7 @@ typedef struct tagNET_IN_ATTACH_CONFIGCHANNGE {
     fConfigChangeCallBack cbNotify;
     void* dwUser;
 } tagNET_IN_ATTACH_CONFIGCHANNGE;
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_ATTACH_CONFIGCHANNGE) == 32, "tagNET_IN_ATTACH_CONFIGCHANNGE");
 
 /* The audio capability queries: the channel (and, for encoding, the stream
  * kind the instance is made for); "params" carries the channel. */

@@ -149,4 +149,6 @@ typedef struct tagQX_CTRL_DECTV_SCREEN {
     int emDisplayType; /* 2 picture-in-picture */
 } tagQX_CTRL_DECTV_SCREEN;
 
+CLIENT_SDK_API BOOL CLIENT_SetDecPlaybackPos(LLONG lLoginID, void* cbPlaybackPos, LLONG dwUser);
+
 #endif /* STROVIN_DEVICESDK_DECODERSDK_H */

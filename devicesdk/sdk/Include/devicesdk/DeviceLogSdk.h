@@ -127,4 +127,7 @@ typedef struct QX_DEVICE_LOG_ENTRY {
     char szDetailContext[4096];
 } QX_DEVICE_LOG_ENTRY;
 
+CLIENT_SDK_API BOOL CLIENT_QueryGPSLog(LLONG lLoginID, void* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                                       int* pRecLogNum, BOOL* bContinue, int waittime);
+
 #endif /* STROVIN_DEVICESDK_DEVICELOGSDK_H */

@@ -88,11 +88,6 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, v
                                              int waittime);
 CLIENT_SDK_API BOOL CLIENT_OperateUserInfo(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
                                            int waittime);
-CLIENT_SDK_API BOOL CLIENT_StartControlDevice(LLONG lLoginID, int type, void* param);
-CLIENT_SDK_API BOOL CLIENT_QueryDevState(LLONG lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen,
-                                         int waittime);
-CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nChannelID, char* pBuf, int nBufLen,
-                                              int* pRetLen, int waittime);
 
 // The basic capabilities of one video input channel (records versioned by
 // their dwSize, declared with the video input capability types).
@@ -141,7 +136,6 @@ CLIENT_SDK_API BOOL CLIENT_QueryNewSystemInfo(LLONG lLoginID, char* szCommand, i
 CLIENT_SDK_API BOOL CLIENT_GetVideoInAnalyse(LLONG lLoginID, char* szCommand, int nChannelID, int emClassType,
                                              char* szOutBuffer, unsigned int dwOutBufferSize, int* error,
                                              int waittime);
-CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime);
 CLIENT_SDK_API BOOL CLIENT_RebootDev(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_ShutDownDev(LLONG lLoginID);
 CLIENT_SDK_API BOOL CLIENT_Reset(LLONG lLoginID, BOOL bReset);
@@ -207,14 +201,53 @@ typedef struct tagQX_REMOTE_DEVICE {
     char szPwdEx[32];
 } tagQX_REMOTE_DEVICE;
 
-/* Codes from 0x10000 on (but 0x10011-0x10013) select a request of the
- * control table; the others are those of CLIENT_ControlDevice, whose
- * pOutBuf is not used. */
-CLIENT_SDK_API BOOL CLIENT_ControlDeviceEx(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+typedef struct tagNET_IN_VIDEOJOIN_GET_STATUS {
+    uint32_t dwSize;
+} tagNET_IN_VIDEOJOIN_GET_STATUS;
+typedef struct tagNET_OUT_VIDEOJOIN_GET_STATUS {
+    uint32_t dwSize;
+    int emJoinStatus; /* 0 unknown, 1 not started, 2 doing, 3 finished */
+} tagNET_OUT_VIDEOJOIN_GET_STATUS;
+typedef struct tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS {
+    uint32_t dwSize;
+} tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS;
+typedef struct tagNET_OUT_VIDEOJOIN_CALIBRATE {
+    uint32_t dwSize;
+} tagNET_OUT_VIDEOJOIN_CALIBRATE;
+typedef struct tagNET_VIDEOJOIN_POINT_GROUP {
+    uint32_t dwSize;
+    int nPairNum;
+    QX_POINT stuPointPairs[128][2];
+    int nChannelIDs[2];
+} tagNET_VIDEOJOIN_POINT_GROUP;
+typedef struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
+    uint32_t dwSize;
+    int emMode; /* tagNET_VIDEOJOIN_MODE */
+    int nGroupNum;
+    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
+} tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS;
+typedef struct tagNET_IN_VIDEOJOIN_CALIBRATE {
+    uint32_t dwSize;
+    int emMode; /* tagNET_VIDEOJOIN_MODE */
+    int nGroupNum;
+    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
+} tagNET_IN_VIDEOJOIN_CALIBRATE;
 
-/* 0 join status, 1 calibration points, 2 calibrate. */
+/* 0 join status (tagNET_IN_VIDEOJOIN_GET_STATUS, tagNET_OUT_VIDEOJOIN_GET_STATUS),
+ * 1 calibration points (tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS,
+ * tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS), 2 calibrate
+ * (tagNET_IN_VIDEOJOIN_CALIBRATE, tagNET_OUT_VIDEOJOIN_CALIBRATE). */
 CLIENT_SDK_API BOOL CLIENT_OperateVideoJoin(LLONG lLoginID, int emType, void* pstInParam, void* pstOutParam,
                                             int nWaitTime);
+
+typedef struct tagNET_IN_NET_IN_RECORD_FLUSH_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    int emStreamType; /* 1 "Main" .. 5 "Snapshot" */
+} tagNET_IN_NET_IN_RECORD_FLUSH_INFO;
+typedef struct tagNET_OUT_RECORD_FLUSH_INFO {
+    uint32_t dwSize;
+} tagNET_OUT_RECORD_FLUSH_INFO;
 
 /* 0: flush the record files. */
 CLIENT_SDK_API BOOL CLIENT_DevSpecialCtrl(LLONG lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
@@ -643,6 +676,7 @@ typedef struct QX_COMM_STATE {
     int32_t uParity;
     int32_t bReserved[8];
 } QX_COMM_STATE;
+CLIENT_SDK_ASSERT(sizeof(QX_COMM_STATE) == 52, "QX_COMM_STATE");
 typedef struct tagNET_CTRL_SET_MEDIAKIND {
     uint32_t dwSize;
     int emKind;
@@ -975,6 +1009,7 @@ typedef struct tagNET_OUT_SNAP_CFG_CAPS {
     uint32_t dwModeMask;
     uint32_t dwFormatMask;
 } tagNET_OUT_SNAP_CFG_CAPS;
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_SNAP_CFG_CAPS) == 916, "tagNET_OUT_SNAP_CFG_CAPS");
 typedef struct tagNET_OUT_TESTOSD_ADD_TEXT {
     uint32_t dwSize;
     int nRetNum;

@@ -10,8 +10,9 @@
  * sit on 4-byte boundaries. */
 #pragma pack(push, 4)
 
-/* pszFilePath of stPicInfo belongs to the object: the consumer frees it
- * (delete[]). */
+/* pszFilePath of stPicInfo is the library's: in a record a callback
+ * delivers it is valid until the callback returns; in the records of a
+ * media-file search it is NULL. */
 typedef struct QX_MSG_OBJECT {
     int nObjectID;
     char szObjectType[128];
@@ -220,9 +221,9 @@ typedef struct tagEVENT_COMM_ATTACHMENT {
     uint8_t bReserved[20];
 } tagEVENT_COMM_ATTACHMENT;
 
-/* A traffic event's common information. It owns the three path texts and
- * the driver array (whose objects may own their picture path); DelCommInfo
- * frees them. */
+/* A traffic event's common information. The three path texts and the
+ * driver array (with its objects' picture paths) are the library's, valid
+ * until the callback that delivers the event returns. */
 typedef struct tagEVENT_COMM_INFO {
     int emNTPStatus; /* 0 unknown, 1 "Disable", 2 "Successful", 3 "Failed" */
     int nDriversNum;
@@ -280,5 +281,64 @@ typedef struct tagALARM_HEAD_A_INFO {
     tagEVENT_STREAM_HEAD_A stuHead;
     uint8_t byReserved[1024];
 } tagALARM_HEAD_A_INFO;
+
+/* The vehicle of a traffic report. The three address texts are the
+ * library's: in a report a callback delivers they are valid until it
+ * returns, in the lanes' and parking spaces' states as those calls say, and
+ * in the junction car (tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO) until the
+ * calling thread's next query of one. */
+typedef struct tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO {
+    char szPlateNumber[32];
+    char szPlateType[32];
+    char szPlateColor[32];
+    char szVehicleColor[32];
+    int nSpeed;
+    char szEvent[64];
+    char szViolationCode[32];
+    char szViolationDesc[64];
+    int nLowerSpeedLimit;
+    int nUpperSpeedLimit;
+    int nOverSpeedMargin;
+    int nUnderSpeedMargin;
+    int nLane;
+    int nVehicleSize; /* bits: 1 light-duty, 2 medium, 4 oversize, 8 minisize, 16 largesize; -1 unknown */
+    float fVehicleLength;
+    int nSnapshotMode;
+    char szChannelName[32];
+    char szMachineName[256];
+    char szMachineGroup[256];
+    char szRoadwayNo[64];
+    char szDrivingDirection[3][256];
+    char* szDeviceAddress;
+    char szVehicleSign[32];
+    uint8_t byRedundance[8];
+    uint8_t byReserved0[8];
+    char* szMachineAddress;
+    float fActualShutter;
+    uint8_t byActualGain;
+    uint8_t byDirection; /* 8 when the device does not say */
+    uint8_t byReserved1[2];
+    char* szDetailedAddress;
+    char szDefendCode[64];
+    int nTrafficBlackListID;
+    uint32_t stuRGBA[4];
+    NET_TIME stuSnapTime;
+    uint32_t nRecNo;
+    char szCustomParkNo[33];
+    uint8_t byReserved2[3];
+    int nDeckNo;
+    int nFreeDeckCount;
+    int nFullDeckCount;
+    int nTotalDeckCount;
+    char szViolationName[64];
+    int nWeight;
+    char szCustomRoadwayDirection[32];
+    uint8_t byPhysicalLane;
+    uint8_t byReserved3[3];
+    uint32_t emMovingDirection;
+    NET_TIME stuEleTagInfoUTC;
+    uint8_t bReserved[256];
+} tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO) == 2336, "tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO");
 
 #endif /* STROVIN_DEVICESDK_EVENTBLOCKSSDK_H */

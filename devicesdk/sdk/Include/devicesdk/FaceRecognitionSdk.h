@@ -33,7 +33,10 @@ typedef struct tagFACERECOGNITION_PERSON_INFO {
     char szUID[32];
     char szCountry[3];
     uint8_t byIsCustomType;
-    char* pszComment; /* the consumer frees it (delete[]) */
+    /* In a record the library delivers, its text, valid for as long as the
+     * delivering call says (a caller never frees it); in one a caller
+     * passes, the caller's. */
+    char* pszComment;
     uint8_t byReserved1[64];
 } tagFACERECOGNITION_PERSON_INFO;
 typedef struct tagCANDIDATE_INFO {
@@ -192,6 +195,7 @@ typedef struct tagNET_FACE_FIND_STATE {
     int nProgress;
     int nCurrentCount;
 } tagNET_FACE_FIND_STATE;
+CLIENT_SDK_ASSERT(sizeof(tagNET_FACE_FIND_STATE) == 16, "tagNET_FACE_FIND_STATE");
 typedef struct tagNET_OUT_FACE_FIND_STATE {
     uint32_t dwSize;
 } tagNET_OUT_FACE_FIND_STATE;
@@ -310,6 +314,10 @@ CLIENT_SDK_API BOOL CLIENT_OperateFaceRecognitionDB(LLONG lLoginID, const __NET_
                                                     __NET_OUT_OPERATE_FACERECONGNITIONDB* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_StartFindFaceRecognition(LLONG lLoginID, const __NET_IN_STARTFIND_FACERECONGNITION* pstInParam,
                                                     __NET_OUT_STARTFIND_FACERECONGNITION* pstOutParam, int nWaitTime);
+/* The texts of the candidates a page delivers (pszComment and the pictures'
+ * pszFilePath) are the library's: they stay valid until the next
+ * CLIENT_DoFindFaceRecognition or the CLIENT_StopFindFaceRecognition of
+ * the same find handle, which free them. */
 CLIENT_SDK_API BOOL CLIENT_DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITION* pstInParam,
                                                  __NET_OUT_FINDNEXT_FACERECONGNITION* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_StopFindFaceRecognition(LLONG lFindHandle);

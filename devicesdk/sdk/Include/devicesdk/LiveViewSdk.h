@@ -1,5 +1,5 @@
-/* Live view: opening and closing a channel's stream, its data and decoded-frame callbacks, local
- * recording, sound, snapshots of the picture and play-handle settings. */
+/* Live view: opening and closing a channel's stream, its data callbacks, local recording and
+ * play-handle settings (the decoded stream's picture and sound: DecodedStreamSdk.h). */
 #ifndef STROVIN_DEVICESDK_LIVEVIEWSDK_H
 #define STROVIN_DEVICESDK_LIVEVIEWSDK_H
 
@@ -70,37 +70,5 @@ CLIENT_SDK_ASSERT(sizeof(QXDEV_OUT_MULTIPLAY_PARAM) == 48, "QXDEV_OUT_MULTIPLAY_
 CLIENT_SDK_API BOOL CLIENT_MultiRealPlay(LLONG lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBuf, int nInBufLen,
                                          QXDEV_OUT_MULTIPLAY_PARAM* pOutBuf, int nOutBufLen, int* pRetLen);
 CLIENT_SDK_API BOOL CLIENT_StopMultiRealPlay(LLONG* lRealHandles, int nNumOfHandles);
-
-typedef struct tagNET_IN_VIDEOJOIN_GET_STATUS {
-    uint32_t dwSize;
-} tagNET_IN_VIDEOJOIN_GET_STATUS;
-typedef struct tagNET_OUT_VIDEOJOIN_GET_STATUS {
-    uint32_t dwSize;
-    int emJoinStatus; /* 0 unknown, 1 not started, 2 doing, 3 finished */
-} tagNET_OUT_VIDEOJOIN_GET_STATUS;
-typedef struct tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS {
-    uint32_t dwSize;
-} tagNET_IN_VIDEOJOIN_GET_CALIBRATE_POINTS;
-typedef struct tagNET_OUT_VIDEOJOIN_CALIBRATE {
-    uint32_t dwSize;
-} tagNET_OUT_VIDEOJOIN_CALIBRATE;
-typedef struct tagNET_VIDEOJOIN_POINT_GROUP {
-    uint32_t dwSize;
-    int nPairNum;
-    QX_POINT stuPointPairs[128][2];
-    int nChannelIDs[2];
-} tagNET_VIDEOJOIN_POINT_GROUP;
-typedef struct tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS {
-    uint32_t dwSize;
-    int emMode; /* tagNET_VIDEOJOIN_MODE */
-    int nGroupNum;
-    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
-} tagNET_OUT_VIDEOJOIN_GET_CALIBRATE_POINTS;
-typedef struct tagNET_IN_VIDEOJOIN_CALIBRATE {
-    uint32_t dwSize;
-    int emMode; /* tagNET_VIDEOJOIN_MODE */
-    int nGroupNum;
-    tagNET_VIDEOJOIN_POINT_GROUP stuGroups[32];
-} tagNET_IN_VIDEOJOIN_CALIBRATE;
 
 #endif /* STROVIN_DEVICESDK_LIVEVIEWSDK_H */

@@ -232,4 +232,6 @@ CLIENT_SDK_API BOOL CLIENT_SetDisplayRegion(LLONG lPlayHandle, uint32_t nRegionN
 CLIENT_SDK_API BOOL CLIENT_SetPlayMethod(LLONG lRealHandle, int nStartTime, int nSlowTime, int nFastTime,
                                          int nFailedTime);
 
+CLIENT_SDK_API BOOL CLIENT_GetDownloadPos(LLONG lFileHandle, int* nTotalSize, int* nDownLoadSize);
+
 #endif /* STROVIN_DEVICESDK_PLAYBACKSDK_H */

@@ -287,6 +287,7 @@ typedef struct tagNET_SCADA_DEVICEINFO_ID {
     char szOldDeviceId[32];
     unsigned char byReserved[128];
 } tagNET_SCADA_DEVICEINFO_ID;
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_DEVICEINFO_ID) == 256, "tagNET_SCADA_DEVICEINFO_ID");
 
 /* "DeviceInfoCfg": the station and its device ids, in the caller's array. */
 typedef struct tagNET_SCADA_DEVICEINFO_CFG {
@@ -298,6 +299,7 @@ typedef struct tagNET_SCADA_DEVICEINFO_CFG {
     int nMaxDeviceIdSets;
     int nRetDeviceIdSets;
 } tagNET_SCADA_DEVICEINFO_CFG;
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_DEVICEINFO_CFG) == 88, "tagNET_SCADA_DEVICEINFO_CFG");
 
 /* Input and result holder of "SCADA.get". */
 typedef struct tagNET_SCADA_INFO_BY_ID {
@@ -316,6 +318,7 @@ typedef struct tagNET_SCADA_DEVICE_ID_INFO {
     char szDevName[64];
     char byReserved[1024];
 } tagNET_SCADA_DEVICE_ID_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_SCADA_DEVICE_ID_INFO) == 1152, "tagNET_SCADA_DEVICE_ID_INFO");
 typedef struct tagNET_SCADA_DEVICE_LIST {
     uint32_t dwSize;
     int nMaxCount;

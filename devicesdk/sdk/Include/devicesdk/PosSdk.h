@@ -5,9 +5,6 @@
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/ShapesSdk.h"
 
-CLIENT_SDK_API BOOL CLIENT_GetDownloadPos(LLONG lFileHandle, int* nTotalSize, int* nDownLoadSize);
-CLIENT_SDK_API BOOL CLIENT_SetDecPlaybackPos(LLONG lLoginID, void* cbPlaybackPos, LLONG dwUser);
-
 /* One push of a POS terminal: the trade, the comment bytes that followed the */
 /* JSON text (valid during the callback only) and a store or product detail. */
 typedef struct tagNET_POS_TRADE_NOTIFY {
@@ -37,26 +34,6 @@ typedef struct tagNET_IN_POS_TRADE_ATTACH {
 CLIENT_SDK_API LLONG CLIENT_AttachPosTrade(LLONG lLoginID, const struct tagNET_IN_POS_TRADE_ATTACH* pInParam,
                                            struct tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachPosTrade(LLONG lAttachHandle);
-
-typedef struct tagNET_IN_SET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-} tagNET_IN_SET_DEVICE_POSITION;
-typedef struct tagNET_OUT_SET_DEVICE_POSITION {
-    uint32_t dwSize;
-} tagNET_OUT_SET_DEVICE_POSITION;
-typedef struct tagNET_IN_GET_DEVICE_POSITION {
-    uint32_t dwSize;
-} tagNET_IN_GET_DEVICE_POSITION;
-typedef struct tagNET_OUT_GET_DEVICE_POSITION {
-    uint32_t dwSize;
-    char szAddress[512];
-} tagNET_OUT_GET_DEVICE_POSITION;
-
-CLIENT_SDK_API BOOL CLIENT_SetDevicePosition(LLONG lLoginID, const struct tagNET_IN_SET_DEVICE_POSITION* pInParam,
-                                             struct tagNET_OUT_SET_DEVICE_POSITION* pOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_GetDevicePosition(LLONG lLoginID, const struct tagNET_IN_GET_DEVICE_POSITION* pInParam,
-                                             struct tagNET_OUT_GET_DEVICE_POSITION* pOutParam, int nWaitTime);
 
 typedef struct tagNET_POS_INFO {
     int bEnable;
@@ -91,6 +68,7 @@ typedef struct tagNET_POS_INFO {
     int bPreviewBlend;
     char reserved2[1020];
 } tagNET_POS_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_POS_INFO) == 2508, "tagNET_POS_INFO");
 typedef struct tagNET_POS_PTZ_LINK {
     int emAction; /* 1 "Preset" .. 6 "QuickFocus", 0 anything else */
     int nParams[4];
@@ -176,6 +154,7 @@ typedef struct tagNET_POS_EVENT_LINK {
     int nMonitorTourNum;
     tagNET_POS_MONITOR_TOUR stuMonitorTours[32];
 } tagNET_POS_EVENT_LINK;
+CLIENT_SDK_ASSERT(sizeof(tagNET_POS_EVENT_LINK) == 41116, "tagNET_POS_EVENT_LINK");
 typedef struct tagNET_IN_POS_ADD {
     uint32_t dwSize;
     tagNET_POS_INFO stuPosInfo;
@@ -189,5 +168,30 @@ typedef struct tagNET_POS_ALL_INFO {
     /* The caller's event links, one after another at the current record's size. */
     tagNET_POS_EVENT_LINK* pstuEventLinks;
 } tagNET_POS_ALL_INFO;
+
+typedef struct tagNET_OUT_POS_ADD {
+    uint32_t dwSize;
+    uint32_t nPosID;
+    int nStatus;
+} tagNET_OUT_POS_ADD;
+typedef struct tagNET_IN_POS_REMOVE {
+    uint32_t dwSize;
+    uint32_t nPosID;
+} tagNET_IN_POS_REMOVE;
+typedef struct tagNET_OUT_POS_REMOVE {
+    uint32_t dwSize;
+    int nStatus;
+} tagNET_OUT_POS_REMOVE;
+typedef struct tagNET_IN_POS_REMOVE_MULTI {
+    uint32_t dwSize;
+    uint32_t nPosID[16];
+    int nCount;
+} tagNET_IN_POS_REMOVE_MULTI;
+typedef struct tagNET_OUT_POS_REMOVE_MULTI {
+    uint32_t dwSize;
+    int nStatus;
+    uint32_t nFailedID[16];
+    int nFailedCount;
+} tagNET_OUT_POS_REMOVE_MULTI;
 
 #endif /* STROVIN_DEVICESDK_POSSDK_H */

@@ -99,6 +99,7 @@ typedef struct tagNET_VSP_CHINA_TOWER {
     uint32_t nServerPort;
     uint32_t nLoginInterval;
 } tagNET_VSP_CHINA_TOWER;
+CLIENT_SDK_ASSERT(sizeof(tagNET_VSP_CHINA_TOWER) == 48, "tagNET_VSP_CHINA_TOWER");
 
 /* `pstuProtocolsManager` holds `nMaxProtocolsManager` entries; a read tells
  * how many the device has in `nRetProtocolsManager`. */

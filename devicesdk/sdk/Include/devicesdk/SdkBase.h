@@ -95,7 +95,9 @@ typedef struct QX_PIC_INFO {
     uint16_t wWidth;
     uint16_t wHeight;
     uint8_t byReserved0[4];
-    char* pszFilePath; /* the consumer frees it (delete[]) */
+    /* The library's text (NULL when none), valid for as long as the call or
+     * callback that delivers the record says; a caller never frees it. */
+    char* pszFilePath;
     uint8_t bIsDetected;
     uint8_t byReserved[15];
 } QX_PIC_INFO;

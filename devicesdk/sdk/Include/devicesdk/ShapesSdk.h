@@ -21,6 +21,7 @@ typedef struct tagQX_TSECT {
     int iEndMin;
     int iEndSec;
 } tagQX_TSECT;
+CLIENT_SDK_ASSERT(sizeof(tagQX_TSECT) == 28, "tagQX_TSECT");
 typedef struct tagNET_RECT {
     int nLeft;
     int nTop;

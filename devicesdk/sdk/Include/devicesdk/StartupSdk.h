@@ -5,7 +5,6 @@
 
 #include "devicesdk/SdkBase.h"
 #include "devicesdk/SdkCodes.h"
-#include "devicesdk/AlarmSdk.h"
 #include "devicesdk/LoginSdk.h"
 
 typedef struct NET_PARAM {
@@ -41,8 +40,6 @@ CLIENT_SDK_API void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD
 CLIENT_SDK_API void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes);
 CLIENT_SDK_API void CLIENT_SetNetworkParam(NET_PARAM* pNetParam);
-CLIENT_SDK_API void CLIENT_SetDVRMessCallBack(fMessCallBack cbMessage, LDWORD dwUser);
-CLIENT_SDK_API void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser);
 CLIENT_SDK_API unsigned int CLIENT_GetSDKVersion(void);
 CLIENT_SDK_API BOOL CLIENT_SetOptimizeMode(int emType, void* pParam);
 CLIENT_SDK_API BOOL CLIENT_SetSecurityKey(LLONG lPlayHandle, const char* szKey, unsigned int nKeyLen);

@@ -7,7 +7,6 @@
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/EventBlocksSdk.h"
 #include "devicesdk/ShapesSdk.h"
-#include "devicesdk/SnapshotSdk.h"
 
 /* A lane's order state: 1 free, 2 ordered. */
 typedef enum tagEM_NET_ORDER_STATE {
@@ -443,10 +442,11 @@ CLIENT_SDK_API BOOL CLIENT_TrafficForceLightState(LLONG lLoginID, int nChannelID
 CLIENT_SDK_API BOOL CLIENT_OperateTrafficList(LLONG lLoginID, tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* pstInParam,
                                               tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD* pstOutParam, int waittime);
 
-/* The parking-controller records and callbacks stand in ClientSdkTraffic.h. */
 CLIENT_SDK_ASSERT(sizeof(tagNET_LANE_PARKINGSPACE_STATUS) == 2352, "tagNET_LANE_PARKINGSPACE_STATUS");
 
-/* The wait comes from the input (0: the login's default). */
+/* The wait comes from the input (0: the login's default). The cars'
+ * address texts stay the library's until the same login's next call or its
+ * logout. */
 CLIENT_SDK_API BOOL CLIENT_GetParkingSpaceStatus(LLONG lLoginID, tagNET_IN_GET_PARKINGSPACE_STATUS* pstInParam,
                                                  tagNET_OUT_GET_PARKINGSPACE_STATUS* pstOutParam);
 CLIENT_SDK_API LLONG CLIENT_AttachParkingSpaceData(LLONG lLoginID, tagNET_IN_ATTACH_PARKINGSPACE* pstInParam,
@@ -1254,6 +1254,8 @@ typedef struct tagALARM_VEHICLE_STANDING_OVER_TIME_INFO {
     uint32_t nUTC;
     int bEventConfirm;
 } tagALARM_VEHICLE_STANDING_OVER_TIME_INFO;
+/* CLIENT_QueryDevInfo type 3: the car's address texts stay the library's
+ * until the calling thread's next query of a junction car. */
 typedef struct tagNET_OUT_GET_RECENCY_JUNCTION_CAR_INFO {
     uint32_t dwSize;
     tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stuTrafficCar;

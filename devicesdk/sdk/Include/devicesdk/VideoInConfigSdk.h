@@ -315,6 +315,7 @@ typedef struct tagNET_VIDEOIN_SWITCH_MODE_INFO {
     int nSunsetMinute;
     int nSunsetSecond;
 } tagNET_VIDEOIN_SWITCH_MODE_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOIN_SWITCH_MODE_INFO) == 32, "tagNET_VIDEOIN_SWITCH_MODE_INFO");
 typedef struct tagNET_VIDEOIN_COLOR_INFO {
     uint32_t dwSize;
     int emCfgType;
@@ -323,6 +324,7 @@ typedef struct tagNET_VIDEOIN_COLOR_INFO {
     int nSaturation;
     int nGamma;
 } tagNET_VIDEOIN_COLOR_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOIN_COLOR_INFO) == 24, "tagNET_VIDEOIN_COLOR_INFO");
 typedef struct tagNET_VIDEOIN_IMAGE_INFO {
     uint32_t dwSize;
     int emCfgType;
@@ -428,6 +430,7 @@ typedef struct tagNET_VIDEOIN_DENOISE_INFO {
     int nSnfLevel;
     unsigned char byReserved[256];
 } tagNET_VIDEOIN_DENOISE_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_VIDEOIN_DENOISE_INFO) == 284, "tagNET_VIDEOIN_DENOISE_INFO");
 
 /* `emDenoiseMode` 1 off, 2 on (automatic). */
 typedef struct tagNET_VIDEOIN_3D_DENOISE_INFO {

@@ -7,7 +7,7 @@
 
 #include "manager/Ipdu.h"
 #include "status/InstanceRequest.h"
-#include "devicesdk/StartupSdk.h"
+#include "devicesdk/AlarmSdk.h"
 
 class CReqSetSubsystemArmMode : public IREQ {
 public:

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-#include "rpc/BurnerRecords.h"
 #include "storage/BurnStructs.h"
 #include "devicesdk/BurnSdk.h"
 

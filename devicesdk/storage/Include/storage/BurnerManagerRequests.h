@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
-#include "rpc/BurnerRecords.h"
 #include "devicesdk/BurnSdk.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/DeviceSearchSdk.h"

@@ -4,7 +4,8 @@
 // question and destroyed after it.
 #pragma once
 
-#include "rpc/BurnerRecords.h"
+#include <cstdint>
+#include "devicesdk/BurnSdk.h"
 
 // 0 or an SDK error code; a false reply leaves `list` as it was.
 int BurnerManagerDeviceList(long device, unsigned int object, QX_BURNING_DEVINFO& list, int waitMs);

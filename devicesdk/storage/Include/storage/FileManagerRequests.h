@@ -9,7 +9,7 @@
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/ReqRes.h"
-#include "storage/RemoteFileTypes.h"
+#include "manager/RemoteFileTypes.h"
 
 // The list structures are written and read by the list classes themselves.
 template <>

@@ -2,9 +2,13 @@
 // pages, count, stop) and clearing the whole log.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
-#include "rpc/DeviceLogRecords.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/DeviceLogSdk.h"
 
 struct CReqLogInstance : CReqFactoryInstance {
     CReqLogInstance() : CReqFactoryInstance("log.factory.instance") {}

@@ -2,7 +2,9 @@
 // in the manager, where every family may read them.
 #pragma once
 
-#include "manager/RecordFinderConditions.h"
+#include <cstdint>
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 // The member-wise copies of the find call's records and of the conditions
 // that have one; texts arrive cut to their width less one and terminated.

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "manager/RecordSetTypes.h"
+#include <cstdint>
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace recordset {
 

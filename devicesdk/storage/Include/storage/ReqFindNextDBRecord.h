@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
-#include "manager/RecordFinderConditions.h"
+#include "Utils/TimeFunctions.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/DoorRecords.h"
 #include "storage/NoticeRecords.h"

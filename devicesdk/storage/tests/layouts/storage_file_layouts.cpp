@@ -4,7 +4,7 @@
 #include "storage/LogRequests.h"
 #include "storage/NetStorageRequests.h"
 #include "storage/RecordStateRequests.h"
-#include "storage/RemoteFileTypes.h"
+#include "manager/RemoteFileTypes.h"
 
 tagQX_REMOTE_FILE_INFO layout_remote_file;
 tagQX_IN_LIST_REMOTE_FILE layout_list_in;

@@ -1,8 +1,8 @@
-/* Decoding of a live view or playback: the picture's effects, sound and
- * volume, pictures of the decoded image, and the callback of decoded frames.
- * Values wider than the decoder's are cut. */
-#ifndef STROVIN_DEVICESDK_DECODINGSDK_H
-#define STROVIN_DEVICESDK_DECODINGSDK_H
+/* The decoded stream of a live view or playback handle: the picture's
+ * effects, sound and volume, captures of the picture, and the callback of
+ * decoded frames. Values wider than the decoder's are cut. */
+#ifndef STROVIN_DEVICESDK_DECODEDSTREAMSDK_H
+#define STROVIN_DEVICESDK_DECODEDSTREAMSDK_H
 
 #include "devicesdk/SdkBase.h"
 
@@ -29,4 +29,4 @@ CLIENT_SDK_API BOOL CLIENT_GetPicJPEG(LLONG hPlayHandle, unsigned char* pJpegBuf
 CLIENT_SDK_API void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved);
 CLIENT_SDK_API void CLIENT_SetDecCallBackEx(fDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved);
 
-#endif /* STROVIN_DEVICESDK_DECODINGSDK_H */
+#endif /* STROVIN_DEVICESDK_DECODEDSTREAMSDK_H */

@@ -1,4 +1,0 @@
-// The records lie in rpc/, where the bridge may read them too.
-#pragma once
-
-#include "rpc/LegacyTimeSection.h"
