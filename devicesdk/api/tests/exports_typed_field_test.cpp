@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "mavlink/UAVPacket.h"
 #include "rpc/ArmModeSerializers.h"
 #include "rpc/PosExchangeSerializers.h"
@@ -498,7 +500,8 @@ std::string droneParamValue(const char* name, float value)
 TEST(ExportsTypedField, CallerInCSeesTheFamilies)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "typed_field_calls.log";
+    // Named by process, so copies run side by side do not read each other's.
+    const std::string log = ::testing::TempDir() + "typed_field_calls." + std::to_string(getpid()) + ".log";
     MediaTools::SpawnedProcess program({TYPED_FIELD_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());

@@ -1,6 +1,7 @@
 #include "ScriptedDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -186,8 +187,14 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
     DuzADE::Json::Value reply;
     std::string binary;
     JsonAnswerer answerer;
+    struct AnsweredAtEnd {
+        ScriptedDevice& device;
+        const std::string& method;
+        ~AnsweredAtEnd() { device.answered(method); }
+    } answeredAtEnd{*this, method};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_answering[method];
         auto attached = m_jsonBinary.find(method);
         if (attached != m_jsonBinary.end()) binary = attached->second;
         m_requests.push_back(request.json);
@@ -244,13 +251,26 @@ void devsdktest::ScriptedDevice::answerNumbers(const std::string& number)
     m_hostile = std::make_unique<HostileReplies>(0, number);
 }
 
+void devsdktest::ScriptedDevice::answered(const std::string& method)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_answering[method];
+    m_answeredChanged.notify_all();
+}
+
+void devsdktest::ScriptedDevice::awaitAnswered(std::unique_lock<std::mutex>& lock, const std::string& method)
+{
+    m_answeredChanged.wait_for(lock, std::chrono::seconds(10), [&] { return m_answering[method] == 0; });
+}
+
 bool devsdktest::ScriptedDevice::pushHostile(const std::string& method)
 {
     HostileReplies::Reply notice;
     FakeDevice::JsonRequest request;
     FakeDevice* link = &m_fake;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        awaitAnswered(lock, method);
         auto found = m_lastOf.find(method);
         if (!m_hostile || found == m_lastOf.end()) return false;
         notice = m_hostile->notice();
@@ -287,7 +307,8 @@ bool devsdktest::ScriptedDevice::push(const std::string& method, const std::stri
     FakeDevice::JsonRequest request;
     FakeDevice* link = &m_fake;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        awaitAnswered(lock, method);
         auto found = m_lastOf.find(method);
         if (found == m_lastOf.end()) return false;
         request = found->second;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,8 @@ public:
     std::string lastSent(const std::string& method) const;
     // Sends `json` as a notice on the channel of the last `method` request
     // (a subscription's), with `binary` as its binary part: false when none came.
+    // A notice waits until that request has been answered, as a device
+    // answers a subscription before it pushes on it.
     bool push(const std::string& method, const std::string& json, const std::string& binary = std::string());
     std::vector<std::string> methods() const;
 
@@ -88,6 +91,9 @@ private:
     void replyJson(FakeDevice& link, const FakeDevice::JsonRequest& request);
     void replyText(FakeDevice& link, const std::string& text);
     void replyBinary(FakeDevice& link, unsigned char command, const std::string& packet);
+    // Holds `lock` until no request of `method` is still being answered.
+    void awaitAnswered(std::unique_lock<std::mutex>& lock, const std::string& method);
+    void answered(const std::string& method);
 
     FakeDevice& m_fake;
     mutable std::mutex m_mutex;
@@ -107,6 +113,9 @@ private:
     std::vector<std::string> m_methods;
     std::map<std::string, FakeDevice::JsonRequest> m_lastOf;
     std::map<std::string, FakeDevice*> m_lastLinkOf;
+    // Requests of each method received and not yet answered.
+    std::map<std::string, int> m_answering;
+    std::condition_variable m_answeredChanged;
     bool m_subLinks = false;
     // Only the device's thread adds links; the map names the acknowledged ones.
     std::vector<std::unique_ptr<FakeDevice>> m_links;
