@@ -19,6 +19,8 @@ bool CFileReadWindow::KeepsWhole(long long fileSize)
 
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
+    m_kept.Reset();
+    m_keptFile = CSPSmartPtr<IFileManipulate>();
     m_file = file;
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
@@ -33,32 +35,32 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 
 void CFileReadWindow::Extend(long long offset, long long length)
 {
-    // The buffer holds [0, m_length) of the file: read on to a little past
-    // the range, so that a walk through the file reads in large steps.
-    long long end = offset + length + kJumpReadAhead;
-    if (end < m_length + m_windowCapacity)
-        end = m_length + m_windowCapacity;
-    if (end > m_fileSize)
-        end = m_fileSize;
-    if (end <= m_length)
-        return;
-    if (!m_file->SetPos(m_length, MOVE_BEGIN))
-        return;
-    const long long got = m_file->ReadFile(m_buffer.get() + m_length, end - m_length);
-    if (got > 0)
-        m_length += got;
+    if (!m_kept.Started()) {
+        m_keptFile = CFileFactory::createFileManipObj(m_file->GetFileName().c_str(), OPEN_READ);
+        if (!m_keptFile || !m_keptFile->IsOpen() || !m_kept.Start(m_keptFile.get(), m_fileSize)) {
+            // No memory for the whole file: a window it is.
+            m_keptFile = CSPSmartPtr<IFileManipulate>();
+            m_whole = false;
+            m_capacity = m_windowCapacity;
+            Fill(offset, length);
+            return;
+        }
+    }
+    const long long end = offset + length < m_fileSize ? offset + length : m_fileSize;
+    m_start = 0;
+    m_length = m_kept.WaitFor(end);
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
 {
+    if (m_whole) {
+        Extend(offset, length);
+        return;
+    }
     if (!m_buffer) {
         m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
         if (!m_buffer)
             return;
-    }
-    if (m_whole) {
-        Extend(offset, length);
-        return;
     }
     // A read near the buffer (interleaved tracks step back and forth a
     // little) walks on through the file; one far from it is a seek.
@@ -125,7 +127,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     const long long n = available < length ? available : length;
     if (n <= 0 || offset < m_start)
         return 0;
-    std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(n));
+    std::memcpy(out, Bytes() + (offset - m_start), static_cast<size_t>(n));
     return n;
 }
 
@@ -135,7 +137,7 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
         return nullptr;
     if (!Holds(offset, length))
         Fill(offset, length);
-    return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
+    return Holds(offset, length) ? Bytes() + (offset - m_start) : nullptr;
 }
 
 } // namespace StreamParser
