@@ -31,21 +31,21 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
         m_buffer.reset();
     m_whole = whole;
     m_capacity = capacity;
+    if (!m_whole)
+        return;
+    // The read starts now, so that it runs while the owner finds its way
+    // to the first bytes it wants (an index at the end of the file).
+    m_keptFile = CFileFactory::createFileManipObj(m_file->GetFileName().c_str(), OPEN_READ);
+    if (!m_keptFile || !m_keptFile->IsOpen() || !m_kept.Start(m_keptFile.get(), m_fileSize)) {
+        // No memory for the whole file: a window it is.
+        m_keptFile = CSPSmartPtr<IFileManipulate>();
+        m_whole = false;
+        m_capacity = m_windowCapacity;
+    }
 }
 
 void CFileReadWindow::Extend(long long offset, long long length)
 {
-    if (!m_kept.Started()) {
-        m_keptFile = CFileFactory::createFileManipObj(m_file->GetFileName().c_str(), OPEN_READ);
-        if (!m_keptFile || !m_keptFile->IsOpen() || !m_kept.Start(m_keptFile.get(), m_fileSize)) {
-            // No memory for the whole file: a window it is.
-            m_keptFile = CSPSmartPtr<IFileManipulate>();
-            m_whole = false;
-            m_capacity = m_windowCapacity;
-            Fill(offset, length);
-            return;
-        }
-    }
     const long long end = offset + length < m_fileSize ? offset + length : m_fileSize;
     m_start = 0;
     m_length = m_kept.WaitFor(end);
