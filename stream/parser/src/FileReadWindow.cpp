@@ -113,6 +113,15 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (!Holds(offset, length)) {
+        if (m_whole && offset < m_fileSize && offset + length > m_fileSize) {
+            // Across the end the file had when attached: what is kept, then
+            // what the file has gained since, if it is still open.
+            const long long held = ReadAt(offset, out, m_fileSize - offset);
+            if (held < m_fileSize - offset || !m_file->SetPos(m_fileSize, MOVE_BEGIN))
+                return held;
+            const long long got = m_file->ReadFile(out + held, length - held);
+            return held + (got > 0 ? got : 0);
+        }
         // Larger than the buffer, or (a whole file kept) past the end the
         // file had when attached: straight into place.
         if (length > m_capacity || (m_whole && offset + length > m_fileSize)) {
