@@ -49,13 +49,9 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     m_read = 0;
     m_progress = 0;
     m_readBack.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
-    m_scannedLength.store(0, std::memory_order_release);
-    m_scanned.reset();
-    m_scannedCapacity = 0;
-    if (whole && CFileReadWindow::KeepsWhole(size)) {
-        m_scanned = AllocateLargeBuffer(static_cast<size_t>(size));
-        m_scannedCapacity = m_scanned ? size : 0;
-    }
+    // A file kept whole is read ahead of the scan, which works on the copy.
+    if (!whole || !CFileReadWindow::KeepsWhole(size) || !m_scanned.Start(file.get(), size))
+        m_scanned.Reset();
 
     int rc = SP_OK;
     while (!m_stop) {
@@ -67,23 +63,36 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
             if (left < want)
                 want = left;
         }
-        // Read into the kept copy up to its end (the file may have grown).
-        const bool keep = m_read < m_scannedCapacity;
-        if (keep && want > m_scannedCapacity - m_read)
-            want = m_scannedCapacity - m_read;
-        unsigned char* into = keep ? m_scanned.get() + m_read : chunk.get();
-        const long long got = file->ReadFile(into, want);
+        const unsigned char* into = chunk.get();
+        long long got = 0;
+        if (m_read < m_scanned.Size()) {
+            // Inside the kept copy (it ends short where the file did).
+            if (want > m_scanned.Size() - m_read)
+                want = m_scanned.Size() - m_read;
+            got = m_scanned.WaitFor(m_read + want) - m_read;
+            if (got > want)
+                got = want;
+            into = m_scanned.Data() + m_read;
+        } else {
+            // Past it (the file has grown): the file is the scan's again.
+            if (m_scanned.Started()) {
+                m_scanned.Stop();
+                file->SetPos(m_read, MOVE_BEGIN);
+            }
+            got = file->ReadFile(chunk.get(), want);
+        }
         if (got <= 0)
             break;
-        if (keep && m_scannedLength.load(std::memory_order_relaxed) == m_read)
-            m_scannedLength.store(m_read + got, std::memory_order_release);
-        if (m_window.JoinData(into, static_cast<int>(got)) != SP_OK)
+        if (m_window.JoinData(into, static_cast<int>(got)) != SP_OK) {
+            m_scanned.Stop();
             return SP_ERR_NO_MEMORY;
+        }
         rc = m_parser->ParseData(&m_window, this);
         m_read += got;
         if (m_read > 0 && m_total != 0)
             m_progress = static_cast<int>((m_read - 1) * 100.0 / m_total);
     }
+    m_scanned.Stop();
     m_parser->FlushBuffer(&m_window, this);
     if (whole && callback) {
         m_fileInfo.fileDuration = static_cast<uint32_t>(m_durationMs / 1000);
@@ -99,9 +108,9 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
 
 const unsigned char* CFileParseBase::ScannedBytes(long long offset, long long length) const
 {
-    if (offset < 0 || length < 0 || offset + length > m_scannedLength.load(std::memory_order_acquire))
+    if (offset < 0 || length < 0 || offset + length > m_scanned.Filled())
         return nullptr;
-    return m_scanned.get() + offset;
+    return m_scanned.Data() + offset;
 }
 
 int CFileParseBase::GetProcess(int* percent)

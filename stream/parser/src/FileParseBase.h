@@ -9,7 +9,7 @@
 #include "LogicData.h"
 #include "ParserInterfaces.h"
 #include "SPBuffers.h"
-#include "LargeBuffer.h"
+#include "WholeFileRead.h"
 
 #include <atomic>
 #include <cstdint>
@@ -90,10 +90,8 @@ private:
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
-    LargeBuffer m_scanned;
-    long long m_scannedCapacity = 0;
-    // Bytes of m_scanned filled; published after they are written.
-    std::atomic<long long> m_scannedLength{0};
+    // The file as the scan read it, when kept whole.
+    CWholeFileRead m_scanned;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;

@@ -19,6 +19,8 @@ bool CFileReadWindow::KeepsWhole(long long fileSize)
 
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
+    m_kept.Reset();
+    m_keptFile = CSPSmartPtr<IFileManipulate>();
     m_file = file;
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
@@ -29,36 +31,36 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
         m_buffer.reset();
     m_whole = whole;
     m_capacity = capacity;
+    if (!m_whole)
+        return;
+    // The read starts now, so that it runs while the owner finds its way
+    // to the first bytes it wants (an index at the end of the file).
+    m_keptFile = CFileFactory::createFileManipObj(m_file->GetFileName().c_str(), OPEN_READ);
+    if (!m_keptFile || !m_keptFile->IsOpen() || !m_kept.Start(m_keptFile.get(), m_fileSize)) {
+        // No memory for the whole file: a window it is.
+        m_keptFile = CSPSmartPtr<IFileManipulate>();
+        m_whole = false;
+        m_capacity = m_windowCapacity;
+    }
 }
 
 void CFileReadWindow::Extend(long long offset, long long length)
 {
-    // The buffer holds [0, m_length) of the file: read on to a little past
-    // the range, so that a walk through the file reads in large steps.
-    long long end = offset + length + kJumpReadAhead;
-    if (end < m_length + m_windowCapacity)
-        end = m_length + m_windowCapacity;
-    if (end > m_fileSize)
-        end = m_fileSize;
-    if (end <= m_length)
-        return;
-    if (!m_file->SetPos(m_length, MOVE_BEGIN))
-        return;
-    const long long got = m_file->ReadFile(m_buffer.get() + m_length, end - m_length);
-    if (got > 0)
-        m_length += got;
+    const long long end = offset + length < m_fileSize ? offset + length : m_fileSize;
+    m_start = 0;
+    m_length = m_kept.WaitFor(end);
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
 {
+    if (m_whole) {
+        Extend(offset, length);
+        return;
+    }
     if (!m_buffer) {
         m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
         if (!m_buffer)
             return;
-    }
-    if (m_whole) {
-        Extend(offset, length);
-        return;
     }
     // A read near the buffer (interleaved tracks step back and forth a
     // little) walks on through the file; one far from it is a seek.
@@ -111,6 +113,15 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (!Holds(offset, length)) {
+        if (m_whole && offset < m_fileSize && offset + length > m_fileSize) {
+            // Across the end the file had when attached: what is kept, then
+            // what the file has gained since, if it is still open.
+            const long long held = ReadAt(offset, out, m_fileSize - offset);
+            if (held < m_fileSize - offset || !m_file->SetPos(m_fileSize, MOVE_BEGIN))
+                return held;
+            const long long got = m_file->ReadFile(out + held, length - held);
+            return held + (got > 0 ? got : 0);
+        }
         // Larger than the buffer, or (a whole file kept) past the end the
         // file had when attached: straight into place.
         if (length > m_capacity || (m_whole && offset + length > m_fileSize)) {
@@ -125,7 +136,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     const long long n = available < length ? available : length;
     if (n <= 0 || offset < m_start)
         return 0;
-    std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(n));
+    std::memcpy(out, Bytes() + (offset - m_start), static_cast<size_t>(n));
     return n;
 }
 
@@ -135,7 +146,7 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
         return nullptr;
     if (!Holds(offset, length))
         Fill(offset, length);
-    return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
+    return Holds(offset, length) ? Bytes() + (offset - m_start) : nullptr;
 }
 
 } // namespace StreamParser

@@ -7,6 +7,7 @@
 
 #include "FileManipulate.h"
 #include "LargeBuffer.h"
+#include "WholeFileRead.h"
 
 #include <memory>
 
@@ -28,17 +29,18 @@ public:
     // cheap to take).
     static bool KeepsWhole(long long fileSize);
 
-    // keepSmallFile: a file up to kWholeFileLimit is kept whole once read,
-    // so that an index scan followed by fetching its frames reads each byte
-    // of it once.
+    // keepSmallFile: a file up to kWholeFileLimit is kept whole, read from
+    // the Attach on, so that an index scan followed by fetching its frames
+    // reads each byte of it once.
     explicit CFileReadWindow(long long capacity = kDefaultCapacity, bool keepSmallFile = false);
 
     // Reads through `file` from now on and forgets what the buffer held.
     void Attach(const CSPSmartPtr<IFileManipulate>& file);
     bool IsAttached() const { return static_cast<bool>(m_file); }
-    // Whether the buffer holds the whole file (as it was when attached), so
-    // that no read through the file is needed any more.
-    bool HoldsWholeFile() const { return m_whole && m_start == 0 && m_length >= m_fileSize; }
+    // Whether the window keeps the whole file (as it was when attached; the
+    // read may still be under way), or holds all of a file smaller than
+    // itself, so that no read through the file is needed any more.
+    bool HoldsWholeFile() const { return m_whole || (m_start == 0 && m_fileSize > 0 && m_length >= m_fileSize); }
     long long FileSize() const { return m_fileSize; }
 
     // Copies [offset, offset + length) into out; returns the bytes copied,
@@ -59,8 +61,10 @@ private:
     // is near the buffer or far from it. Bytes the buffer holds already are
     // moved, not read again.
     void Fill(long long offset, long long length);
-    // Whole-file mode: reads on from what is held to past the range.
+    // Whole-file mode: waits until the read of the whole file, started by
+    // Attach, has passed the range.
     void Extend(long long offset, long long length);
+    const unsigned char* Bytes() const { return m_whole ? m_kept.Data() : m_buffer.get(); }
 
     CSPSmartPtr<IFileManipulate> m_file;
     long long m_fileSize = 0;
@@ -71,6 +75,11 @@ private:
     LargeBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
+    // The whole file, read ahead through a file object of its own (so that
+    // reads here past its end, and the owner closing its file, do not meet
+    // it); stopped before the members above go.
+    CSPSmartPtr<IFileManipulate> m_keptFile;
+    CWholeFileRead m_kept;
 };
 
 } // namespace StreamParser

@@ -4,10 +4,13 @@
 #include "SPErrors.h"
 #include "StreamAnalyzer.h"
 
+#include <type_traits>
+
 namespace Velkor {
 namespace StreamParser {
 
-CHandleMgr::CHandleMgr() = default;
+CHandleMgr CHandleMgr::s_table;
+static_assert(std::is_trivially_destructible<CHandleMgr>::value, "the table outlives static destructors");
 
 int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
 {

@@ -19,14 +19,12 @@ class CHandleMgr {
 public:
     static const int kSlots = 4096;
 
-    // Inline, as every call through a handle starts here. Never destroyed:
-    // parser threads of players still running at process exit keep using
-    // their slots after static destructors have run.
-    static CHandleMgr& instance()
-    {
-        static CHandleMgr* table = new CHandleMgr;
-        return *table;
-    }
+    // Inline, as every call through a handle starts here. Never destroyed
+    // (its destructor is trivial): parser threads of players still running
+    // at process exit keep using their slots after static destructors have
+    // run. Built at compile time, so a process's first open makes no table:
+    // the slots lie in the library's data and cost a page only once used.
+    static CHandleMgr& instance() { return s_table; }
 
     // The slot number, or -1 when the table is full.
     int InsertParser(void* analyzer, AnalyzerKind kind);
@@ -60,7 +58,7 @@ public:
     int GetLastError(long long handle);
 
 private:
-    CHandleMgr();
+    constexpr CHandleMgr() = default;
     void* Acquire(long long handle, AnalyzerKind kind);
     void DeleteLocked(int slot);
 
@@ -69,8 +67,7 @@ private:
     // filling, the creator's release and the deletion. A count of 0 or
     // below is a slot being freed or free: no reference is taken then.
     // The lock is built in place, without a call or an allocation of its
-    // own: the table's 4096 slots are made at the first call of a process,
-    // on the way to its first open.
+    // own, so that the table is a constant of the library.
     struct Slot {
         std::recursive_mutex lock;
         std::atomic<void*> analyzer{nullptr};
@@ -82,6 +79,8 @@ private:
         bool destroyed = false;
     };
     Slot m_slots[kSlots];
+
+    static CHandleMgr s_table;
 };
 
 // Holds a reference on the analyzer behind a handle for one call.

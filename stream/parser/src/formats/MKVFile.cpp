@@ -105,6 +105,10 @@ CMKVFile::~CMKVFile()
 
 const unsigned char* CMKVFile::ScanBytes(long long position, long long length, long long& got)
 {
+    // No more than the file holds is asked: a small file is then served by
+    // the window, with no read buffer of the full length to set up.
+    if (position >= 0 && position < m_fileSize && length > m_fileSize - position)
+        length = m_fileSize - position;
     if (const unsigned char* view = position + length <= m_fileSize ? m_scanReads.View(position, length) : nullptr) {
         got = length;
         return view;
