@@ -22,18 +22,13 @@ using boundedtext::readText;
 using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using paramconvert::tableOf;
 
 namespace {
 
 #define PLAIN(Type, member) PARAMCONVERT_MEMBER(Type, member, Plain)
 #define TEXT(Type, member) PARAMCONVERT_MEMBER(Type, member, String)
 #define NESTED(Type, member, table) PARAMCONVERT_MEMBER(Type, member, Nested, &table)
-
-template <size_t N>
-constexpr MemberTable tableOf(const Member (&members)[N])
-{
-    return MemberTable{members, N};
-}
 
 const Member tvOut[] = {TEXT(AV_CFG_MonitorWallTVOut, szDevice), PLAIN(AV_CFG_MonitorWallTVOut, nChannel),
                         TEXT(AV_CFG_MonitorWallTVOut, szName)};
@@ -144,7 +139,7 @@ void writeBlock(const AV_CFG_MonitorWallBlock& source, Value& entry)
 }
 
 template <size_t N>
-int wordIndex(const char* const (&words)[N], const char* text, int first)
+int exactIndexFrom(const char* const (&words)[N], const char* text, int first)
 {
     for (size_t i = first; text && i < N; ++i)
         if (strcmp(text, words[i]) == 0) return static_cast<int>(i);
@@ -174,7 +169,7 @@ void InterfaceParamConvert(const tagAV_CFG_RecordBackup* src, tagAV_CFG_RecordBa
 
 int ConvertVideoSignalType(const char* text)
 {
-    return wordIndex(kSignalTypes, text, 1);
+    return exactIndexFrom(kSignalTypes, text, 1);
 }
 const char* ConvertVideoSignalType(int type)
 {
@@ -182,7 +177,7 @@ const char* ConvertVideoSignalType(int type)
 }
 int ConvertRegisterWay(const char* text)
 {
-    return wordIndex(kRegisterWays, text, 0);
+    return exactIndexFrom(kRegisterWays, text, 0);
 }
 const char* ConvertRegisterWay(int way)
 {
