@@ -12,8 +12,8 @@
 
 using DuzADE::Json::Value;
 using Handler = tagAV_CFG_EventHandler;
-using configtext::present;
 using configtext::bounded;
+using configtext::present;
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using wordtables::valueToWord;
-using wordtables::wordToValue;
 using configtext::bounded;
 using configtext::given;
 using configtext::intWhenPresent;
+using wordtables::valueToWord;
+using wordtables::wordToValue;
 
 namespace {
 

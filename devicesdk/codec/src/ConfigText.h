@@ -16,6 +16,11 @@
 
 namespace configtext {
 
+// The log codes of the codecs' failure lines: arguments refused, a JSON
+// value of the wrong shape.
+constexpr int kLogBadParam = static_cast<int>(0x90000001);
+constexpr int kLogBadJson = static_cast<int>(0x90003002);
+
 // The field zero-filled, then a JSON string converted to the local set,
 // at most the field less one byte; any other value leaves it empty.
 template <size_t N>

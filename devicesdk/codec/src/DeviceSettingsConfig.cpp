@@ -15,12 +15,12 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::present;
-using configtext::succeed;
-using configtext::readFixed;
 
 namespace {
 
+using configtext::present;
+using configtext::readFixed;
+using configtext::succeed;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 #define PLAIN(Type, member) PARAMCONVERT_MEMBER(Type, member, Plain)

@@ -13,8 +13,8 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::succeed;
 using configtext::replyCaps;
+using configtext::succeed;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
-using configtext::succeed;
 using configtext::finish;
+using configtext::succeed;
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::present;
-using configtext::succeed;
-using configtext::readFixed;
 
 namespace {
 
+using configtext::present;
+using configtext::readFixed;
+using configtext::succeed;
 using paramconvert::Member;
 const Member remoteEvent[] = {
     PARAMCONVERT_MEMBER(AV_CFG_RemoteEvent, bEnable, Plain),

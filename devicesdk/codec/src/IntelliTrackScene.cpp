@@ -12,9 +12,9 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
+using configtext::readInt;
 using paramconvert::Member;
 using paramconvert::MemberTable;
-using configtext::readInt;
 using wordtables::writeKnownWord;
 
 namespace {

@@ -7,10 +7,10 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::acceptArguments;
 
 namespace {
 
+using configtext::acceptArguments;
 using configtext::bounded;
 using configtext::succeed;
 

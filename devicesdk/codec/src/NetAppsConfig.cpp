@@ -9,14 +9,14 @@
 #include "ConfigText.h"
 
 using DuzADE::Json::Value;
-using configtext::readInt;
-using configtext::readBool;
-using configtext::acceptArguments;
 
 namespace {
 
+using configtext::acceptArguments;
 using configtext::finish;
 using configtext::present;
+using configtext::readBool;
+using configtext::readInt;
 using configtext::succeed;
 
 const char kSectionTime[] = "%02d:%02d:%02d-%02d:%02d:%02d";

@@ -18,10 +18,10 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::present;
-using configtext::succeed;
 using boundedtext::readText;
 using configtext::finish;
+using configtext::present;
+using configtext::succeed;
 using wordtables::wordToValue;
 
 namespace {

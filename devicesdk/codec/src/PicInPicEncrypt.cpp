@@ -17,8 +17,8 @@
 #include "rpc/LegacyOperationTypes.h"
 
 using DuzADE::Json::Value;
-using configtext::succeed;
 using boundedtext::readText;
+using configtext::succeed;
 using listcounts::boundedCount;
 
 namespace {

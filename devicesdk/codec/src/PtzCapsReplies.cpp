@@ -13,8 +13,8 @@
 using DuzADE::Json::Value;
 using Caps = tagCFG_PTZ_PROTOCOL_CAPS_INFO;
 using configtext::present;
-using configtext::succeed;
 using configtext::readBool;
+using configtext::succeed;
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
-using configtext::succeed;
-using configtext::readInt;
 using configtext::readBool;
+using configtext::readInt;
+using configtext::succeed;
 
 namespace {
 

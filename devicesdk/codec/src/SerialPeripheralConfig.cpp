@@ -13,9 +13,9 @@
 #include "rpc/JsonSchedule.h"
 
 using DuzADE::Json::Value;
+using configtext::bounded;
 using configtext::present;
 using configtext::succeed;
-using configtext::bounded;
 
 namespace {
 

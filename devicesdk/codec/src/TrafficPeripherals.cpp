@@ -11,8 +11,8 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-using configtext::present;
 using configtext::packable;
+using configtext::present;
 using wordtables::wordAt;
 
 namespace {

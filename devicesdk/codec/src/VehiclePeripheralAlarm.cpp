@@ -203,7 +203,7 @@ int packNotification(const void* in, unsigned int inSize, char* out, unsigned in
 
 void logInvalid()
 {
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Parameters invalid");
+    SDK_LOG(LOG_LEVEL_ERROR, configtext::kLogBadParam, "Parameters invalid");
 }
 
 } // namespace
@@ -270,7 +270,7 @@ int SCADADevParse(const char* json, void* out, unsigned int outSize, unsigned in
         for (; filled < table.size() && (filled + 1) * sizeof *devices <= outSize; ++filled)
             SCADADevParse_Single(table.subscript(static_cast<int>(filled)), devices[filled]);
     } else {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003002), "Table in not array and object");
+        SDK_LOG(LOG_LEVEL_ERROR, configtext::kLogBadJson, "Table in not array and object");
         return 0;
     }
     if (retLen) *retLen = filled * sizeof *devices;

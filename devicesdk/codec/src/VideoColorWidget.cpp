@@ -17,8 +17,8 @@
 
 using DuzADE::Json::Value;
 using boundedtext::readText;
-using listcounts::boundedCount;
 using listcounts::arrayCount;
+using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 using paramconvert::tableOf;

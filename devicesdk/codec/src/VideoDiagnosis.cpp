@@ -32,12 +32,11 @@ void readSection(const Value& value, tagCFG_TIME_SECTION& section)
 
 } // namespace videodiagnosis
 
-using configtext::readInt;
-using configtext::readBool;
-using configtext::readCopied;
-
 namespace {
 
+using configtext::readBool;
+using configtext::readCopied;
+using configtext::readInt;
 using videodiagnosis::readSection;
 using videodiagnosis::resultFlag;
 
