@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "MonitorTourJson.h"
 #include "PtzLinkJson.h"
@@ -11,15 +12,12 @@
 
 using DuzADE::Json::Value;
 using Handler = tagAV_CFG_EventHandler;
+using configtext::bounded;
+using configtext::present;
 
 namespace {
 
 const int kChannels = 1024;
-
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
 
 template <class T>
 void setSize(T& record)
@@ -31,11 +29,6 @@ template <class T>
 bool full(const T& record)
 {
     return record.nStructSize == static_cast<int>(sizeof(T));
-}
-
-int bounded(int count, int bound)
-{
-    return std::max(0, std::min(count, bound));
 }
 
 // Enables are always read and always written.

@@ -50,7 +50,7 @@ bool readReply(const char* json, const void* out, unsigned int outSize, size_t m
 
 // One record: an object; more: an array of the whole records; less: null.
 template <class Record, class Write>
-int packRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
+int packOneOrMany(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
 {
     if (!in || !out || outSize == 0) return 0;
     const Record* records = static_cast<const Record*>(in);
@@ -77,7 +77,7 @@ int packFirst(const void* in, unsigned int inSize, char* out, unsigned int outSi
 
 void readGeneral(const Value& table, CFG_ACCESS_GENERAL_INFO& info)
 {
-    info.abAccessProperty = given(table, "AccessProperty");
+    info.abAccessProperty = present(table, "AccessProperty");
     info.emAccessProperty = info.abAccessProperty
                                 ? position(kAccessProperties, ShortText<16>(table["AccessProperty"]).text, true) + 1
                                 : 0;
@@ -85,12 +85,12 @@ void readGeneral(const Value& table, CFG_ACCESS_GENERAL_INFO& info)
                       info.szPauseUsedAudioPath, info.szNotClosedAudioPath, info.szWaitingAudioPath};
     const Value& sound = CheckedJson::Member(table, "Sound");
     for (int i = 0; i < 6; ++i)
-        if (given(sound, kSounds[i])) GetJsonString(sound[kSounds[i]], sounds[i], 256, true);
+        if (present(sound, kSounds[i])) GetJsonString(sound[kSounds[i]], sounds[i], 256, true);
     readInt(table, "UnlockReloadInterval", info.nUnlockReloadTime);
     readInt(table, "UnlockHoldInterval", info.nUnlockHoldTime);
-    info.abProjectPassword = given(table, "ProjectPassword");
+    info.abProjectPassword = present(table, "ProjectPassword");
     if (info.abProjectPassword) GetJsonString(table["ProjectPassword"], info.szProjectPassword, sizeof info.szProjectPassword, true);
-    info.abABLockInfo = given(table, "ABLock");
+    info.abABLockInfo = present(table, "ABLock");
     if (info.abABLockInfo) {
         const Value& lock = table["ABLock"];
         readBool(lock, "Enable", info.stuABLockInfo.bEnable);
@@ -107,7 +107,7 @@ void readGeneral(const Value& table, CFG_ACCESS_GENERAL_INFO& info)
         }
     }
     readBool(table, "DuressEnable", info.bDuressEnable);
-    readText(table, "DuressPassword", info.szDuressPassword);
+    readPresent(table, "DuressPassword", info.szDuressPassword);
 }
 
 void writeGeneral(const CFG_ACCESS_GENERAL_INFO& info, Value& root)
@@ -157,7 +157,7 @@ const struct {
 // A flagged boolean: the flag says whether it came.
 bool readFlaggedBool(const Value& table, const char* name, int& field)
 {
-    if (!given(table, name)) return false;
+    if (!present(table, name)) return false;
     field = jsonread::truthy(table[name]) ? 1 : 0;
     return true;
 }
@@ -170,10 +170,10 @@ void readSchedule(const Value& days, Door& door)
         for (int s = 0; s < std::min(static_cast<int>(day.size()), 4); ++s) {
             const Value& entry = day.subscript(s);
             CFG_DOOR_TIME_SECTION_INFO& section = door.stuDoorTimeSection[d][s];
-            if (given(entry, "TimeSection"))
+            if (present(entry, "TimeSection"))
                 std::sscanf(ShortText<128>(entry["TimeSection"]).text, "%02d:%02d:%02d-%02d:%02d:%02d", &section.nBeginHour,
                             &section.nBeginMin, &section.nBeginSec, &section.nEndHour, &section.nEndMin, &section.nEndSec);
-            if (given(entry, "Method")) section.emDoorOpenMethod = ConvertStringToDoorOpenMethod(CfgAsInt(entry["Method"]));
+            if (present(entry, "Method")) section.emDoorOpenMethod = ConvertStringToDoorOpenMethod(CfgAsInt(entry["Method"]));
         }
     }
 }
@@ -182,14 +182,14 @@ void ParseAccessControl(const Value& entry, Door& door)
 {
     GetJsonString(CheckedJson::Member(entry, "Name"), door.szChannelName, sizeof door.szChannelName, true);
     readBool(entry, "SnapshotEnable", door.bSnapshotEnable);
-    if (given(entry, "State")) {
+    if (present(entry, "State")) {
         const int state = position(kAccessStates, ShortText<32>(entry["State"]).text, false);
         door.emState = state < 0 ? 5 : state;
     }
-    if (given(entry, "Mode")) door.emMode = position(kAccessModes, ShortText<32>(entry["Mode"]).text, true);
-    if (given(entry, "EnableMode")) door.nEnableMode = static_cast<int>(CheckedJson::UIntOr(entry["EnableMode"]));
+    if (present(entry, "Mode")) door.emMode = position(kAccessModes, ShortText<32>(entry["Mode"]).text, true);
+    if (present(entry, "EnableMode")) door.nEnableMode = static_cast<int>(CheckedJson::UIntOr(entry["EnableMode"]));
     for (const auto& member : kFlagged) {
-        door.*member.flag = given(entry, member.name);
+        door.*member.flag = present(entry, member.name);
         if (!(door.*member.flag)) continue;
         const Value& value = entry[member.name];
         door.*member.field = member.kind == Kind::Method ? ConvertStringToDoorOpenMethod(CfgAsInt(value))
@@ -200,11 +200,11 @@ void ParseAccessControl(const Value& entry, Door& door)
     door.abDoorTimeSection = schedule.isArray();
     if (door.abDoorTimeSection) readSchedule(schedule, door);
     door.abSensorEnable = readFlaggedBool(entry, "SensorEnable", door.bSensorEnable);
-    door.abFirstEnterEnable = given(entry, "FirstEnter");
+    door.abFirstEnterEnable = present(entry, "FirstEnter");
     if (door.abFirstEnterEnable) {
         const Value& first = entry["FirstEnter"];
         door.bFirstEnterEnable = jsonread::truthy(CheckedJson::Member(first, "Enable")) ? 1 : 0;
-        if (given(first, "Status")) {
+        if (present(first, "Status")) {
             const ShortText<32> status(first["Status"]);
             if (std::strcmp(status.text, "KeepOpen") == 0) door.emFirstEnterStatus = 1;
             if (std::strcmp(status.text, "Normal") == 0) door.emFirstEnterStatus = 2;
@@ -212,26 +212,26 @@ void ParseAccessControl(const Value& entry, Door& door)
         door.nFirstEnterTimeIndex = CfgAsInt(CheckedJson::Member(first, "Time"));
     }
     door.abRemoteCheck = readFlaggedBool(entry, "RemoteCheck", door.bRemoteCheck);
-    door.abRemoteDetail = given(entry, "RemoteDetail");
+    door.abRemoteDetail = present(entry, "RemoteDetail");
     if (door.abRemoteDetail) {
         const Value& detail = entry["RemoteDetail"];
         door.nRemoteCheckTimeOut = CfgAsInt(CheckedJson::Member(detail, "TimeOut"));
         door.nTimeOutDoorStatus = strcasecmp(ShortText<128>(CheckedJson::Member(detail, "TimeOutDoorStatus")).text, "Open") == 0;
     }
-    door.abHandicapTimeOut = given(entry, "Handicap");
+    door.abHandicapTimeOut = present(entry, "Handicap");
     if (door.abHandicapTimeOut) {
         door.nHandicapCloseTimeout = CfgAsInt(CheckedJson::Member(entry["Handicap"], "CloseTimeout"));
         door.nHandicapUnlockHoldInterval = CfgAsInt(CheckedJson::Member(entry["Handicap"], "UnlockHoldInterval"));
     }
     door.abCheckCloseSensor = readFlaggedBool(entry, "CloseCheckSensor", door.bCloseCheckSensor);
-    door.abAutoRemoteCheck = given(entry, "AutoRemoteCheck");
+    door.abAutoRemoteCheck = present(entry, "AutoRemoteCheck");
     if (door.abAutoRemoteCheck) {
         door.bAutoRemoteCheckEnable = jsonread::truthy(CheckedJson::Member(entry["AutoRemoteCheck"], "Enable")) ? 1 : 0;
         door.nAutoRemoteCheckTime = CfgAsInt(CheckedJson::Member(entry["AutoRemoteCheck"], "Time"));
     }
     readBool(entry, "LocalControlEnable", door.bLocalControlEnable);
     readBool(entry, "RemoteControlEnable", door.bRemoteControlEnable);
-    if (given(entry, "SensorDetect")) {
+    if (present(entry, "SensorDetect")) {
         const Value& sensor = entry["SensorDetect"];
         door.nSensorDelay = CfgAsInt(CheckedJson::Member(sensor, "SensorDelay"));
         door.nHumanStatusSensitivity = CfgAsInt(CheckedJson::Member(sensor, "HumanStatusSensitivity"));
@@ -315,8 +315,8 @@ void ParseOpenDoorGroup(const Value& table, tagCFG_OPEN_DOOR_GROUP_INFO& info)
         item.nUserCount = std::min(static_cast<int>(users.size()), 64);
         for (int u = 0; u < item.nUserCount; ++u) {
             const Value& user = users.subscript(u);
-            readText(user, "UserID", item.stuGroupDetail[u].szUserID);
-            if (!given(user, "Method")) continue;
+            readPresent(user, "UserID", item.stuGroupDetail[u].szUserID);
+            if (!present(user, "Method")) continue;
             const int method = position(kGroupMethods, ShortText<64>(user["Method"]).text, true);
             if (method >= 0) item.stuGroupDetail[u].emMethod = method;
         }
@@ -348,7 +348,7 @@ void ParseOpenDoorRoute(const Value& table, tagCFG_OPEN_DOOR_ROUTE_INFO& info)
         if (!doors.isArray()) continue;
         CFG_OPEN_DOOR_ROUTE_ITEM& item = info.stuDoorList[i];
         item.nDoors = std::min(static_cast<int>(doors.size()), 8);
-        for (int d = 0; d < item.nDoors; ++d) readText(doors.subscript(d), "ReaderID", item.szReaderID[d]);
+        for (int d = 0; d < item.nDoors; ++d) readPresent(doors.subscript(d), "ReaderID", item.szReaderID[d]);
     }
 }
 
@@ -414,7 +414,7 @@ int Access_Event_Parse(const char* json, void* out, unsigned int outSize, unsign
 
 int Access_Event_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<Door>(in, inSize, out, outSize, PacketAccessControl);
+    return packOneOrMany<Door>(in, inSize, out, outSize, PacketAccessControl);
 }
 
 int AccessControlManager_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -488,7 +488,7 @@ int Access_Word_Mode_Packet(const void* in, unsigned int inSize, char* out, unsi
 {
     if (inSize < sizeof(EM_ACCESS_WORK_MODE)) return 0;
     if (inSize < 2 * sizeof(EM_ACCESS_WORK_MODE)) inSize = sizeof(EM_ACCESS_WORK_MODE);
-    return packRecords<EM_ACCESS_WORK_MODE>(in, inSize, out, outSize, writeWorkMode);
+    return packOneOrMany<EM_ACCESS_WORK_MODE>(in, inSize, out, outSize, writeWorkMode);
 }
 
 int Access_OpenDoorGroup_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -504,7 +504,7 @@ int Access_OpenDoorGroup_Parse(const char* json, void* out, unsigned int outSize
 
 int Access_OpenDoorGroup_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_OPEN_DOOR_GROUP_INFO>(in, inSize, out, outSize, PacketOpenDoorGroup);
+    return packOneOrMany<tagCFG_OPEN_DOOR_GROUP_INFO>(in, inSize, out, outSize, PacketOpenDoorGroup);
 }
 
 int Access_OpenDoorRoute_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -520,7 +520,7 @@ int Access_OpenDoorRoute_Parse(const char* json, void* out, unsigned int outSize
 
 int Access_OpenDoorRoute_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_OPEN_DOOR_ROUTE_INFO>(in, inSize, out, outSize, PacketOpenDoorRoute);
+    return packOneOrMany<tagCFG_OPEN_DOOR_ROUTE_INFO>(in, inSize, out, outSize, PacketOpenDoorRoute);
 }
 
 int Access_TextDisplay_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -529,8 +529,8 @@ int Access_TextDisplay_Parse(const char* json, void* out, unsigned int outSize, 
     if (!readReply(json, out, outSize, sizeof(CFG_ACCESS_TEXT_DISPLAY_INFO), root)) return 0;
     const Value& table = codecframe::table(root);
     CFG_ACCESS_TEXT_DISPLAY_INFO& info = *static_cast<CFG_ACCESS_TEXT_DISPLAY_INFO*>(out);
-    readText(table, "OpenSucceed", info.szOpenSucceedText);
-    readText(table, "OpenFailed", info.szOpenFailedText);
+    readPresent(table, "OpenSucceed", info.szOpenSucceedText);
+    readPresent(table, "OpenFailed", info.szOpenFailedText);
     setLength(retLen, sizeof info);
     return 1;
 }

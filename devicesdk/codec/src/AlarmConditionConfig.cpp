@@ -197,7 +197,7 @@ void readSpeedLimit(const Value& entry, CFG_TIMESPEEDLIMIT_ITEM& item)
     readInt(end, "Day", item.nEndDay);
     readInt(entry, "DaySpeedLimit", item.nDaySpeedLimit);
     readInt(entry, "NightSpeedLimit", item.nNightSpeedLimit);
-    if (given(entry, "DayTime")) TimeSection::parse(entry["DayTime"], item.stuDayTime);
+    if (present(entry, "DayTime")) TimeSection::parse(entry["DayTime"], item.stuDayTime);
 }
 
 void writeSpeedLimit(const CFG_TIMESPEEDLIMIT_ITEM& item, Value& entry)
@@ -214,9 +214,9 @@ void writeSpeedLimit(const CFG_TIMESPEEDLIMIT_ITEM& item, Value& entry)
 
 void readVoiceAlert(const Value& entry, CFG_VOICEALERT_ITEM& item)
 {
-    if (given(entry, "Time")) std::sscanf(ShortText<32>(entry["Time"]).text, "%d:%d", &item.nHour, &item.nMinute);
+    if (present(entry, "Time")) std::sscanf(ShortText<32>(entry["Time"]).text, "%d:%d", &item.nHour, &item.nMinute);
     readInt(entry, "Interval", item.nInterval);
-    readText(entry, "Text", item.szText);
+    readPresent(entry, "Text", item.szText);
 }
 
 void writeVoiceAlert(const CFG_VOICEALERT_ITEM& item, Value& entry)

@@ -5,6 +5,8 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
+#include "ListCounts.h"
 #include "Platform/StringFunctions.h"
 #include "MonitorTourJson.h"
 #include "PtzLinkJson.h"
@@ -12,16 +14,13 @@
 
 using DuzADE::Json::Value;
 using Handle = tagCFG_ALARM_MSG_HANDLE;
+using configtext::present;
+using listcounts::boundedCount;
 
 namespace {
 
 const int kMaxChannel = 512;
 const char* const kAccessOperations[] = {"Auto", "Open", "Close", "OpenAlways", "CloseAlways"};
-
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
 
 // How a scalar member is read and written. Enables travel as booleans; a
 // few of them are integers on our side and count as set only when 1.
@@ -76,7 +75,7 @@ struct Mask {
     bool arrayOnly;
     bool emptyAsNull;
 };
-const Mask kMasks[] = {
+const Mask kHandlerMasks[] = {
     {"RecordChannels", &Handle::abRecordMask, &Handle::dwRecordMask, true, false},
     {"AlarmOutChannels", &Handle::abAlarmOutMask, &Handle::dwAlarmOutMask, true, true},
     {"ExAlarmOutChannels", &Handle::abExAlarmOutMask, &Handle::dwExAlarmOutMask, true, true},
@@ -106,12 +105,7 @@ void writeMask(Value& target, const Mask& mask, const uint32_t* words)
         target[mask.name] = Value();
 }
 
-int boundedCount(int count, int bound)
-{
-    return std::max(0, std::min(count, bound));
-}
-
-void readText(const Value& value, char* field, int size)
+void readTextField(const Value& value, char* field, int size)
 {
     GetJsonString(value, field, size, true);
 }
@@ -137,7 +131,7 @@ void readTitles(const Value& list, CFG_EVENT_HANDLER_TITLE* titles, int& count)
     count = std::min(static_cast<int>(list.size()), 256);
     for (int i = 0; i < count; ++i) {
         const Value& entry = list.subscript(i);
-        readText(CheckedJson::Member(entry, "Text"), titles[i].szText, sizeof titles[i].szText);
+        readTextField(CheckedJson::Member(entry, "Text"), titles[i].szText, sizeof titles[i].szText);
         JsonPoint::parse(CheckedJson::Member(entry, "Point"), titles[i].stuPoint);
         JsonSize::parse(CheckedJson::Member(entry, "Size"), titles[i].stuSize);
         JsonColor::parse(CheckedJson::Member(entry, "FrontColor"), titles[i].stuFrontColor);
@@ -249,7 +243,7 @@ void readScalars(const Value& value, Handle& handle)
         const Value& member = CheckedJson::Member(value, scalar.name);
         handle.*scalar.field = scalar.read == Read::Bool ? (jsonread::truthy(member) ? 1 : 0) : CfgAsInt(member);
     }
-    for (const Mask& mask : kMasks) {
+    for (const Mask& mask : kHandlerMasks) {
         const Value& list = CheckedJson::Member(value, mask.name);
         if (list.isNull() || (mask.arrayOnly && !list.isArray())) continue;
         handle.*mask.flag = 1;
@@ -269,7 +263,7 @@ void writeScalars(const Handle& handle, Value& value)
         else
             value[scalar.name] = scalar.write == Write::IsOne ? field == 1 : field != 0;
     }
-    for (const Mask& mask : kMasks)
+    for (const Mask& mask : kHandlerMasks)
         if (handle.*mask.flag) writeMask(value, mask, handle.*mask.words);
 }
 
@@ -339,7 +333,7 @@ int ParseF6StrtoEventHandle(const Value& value, tagCFG_ALARM_MSG_HANDLE* handle)
         h.abDBKeys = 1;
         const Value& names = value["DB"];
         h.nDBKeysNum = names.isArray() ? std::min(static_cast<int>(names.size()), 64) : 0;
-        for (int i = 0; i < h.nDBKeysNum; ++i) readText(names.subscript(i), h.szDBKeys[i], sizeof h.szDBKeys[i]);
+        for (int i = 0; i < h.nDBKeysNum; ++i) readTextField(names.subscript(i), h.szDBKeys[i], sizeof h.szDBKeys[i]);
     }
     if (present(value, "JpegSummary")) {
         h.abJpegSummary = 1;
@@ -353,7 +347,7 @@ int ParseF6StrtoEventHandle(const Value& value, tagCFG_ALARM_MSG_HANDLE* handle)
     const Value& audioFile = CheckedJson::Member(CheckedJson::Member(value, "Voice"), "AudioFileName");
     if (!audioFile.isNull()) {
         h.abAudioFileName = 1;
-        readText(audioFile, h.szAudioFileName, sizeof h.szAudioFileName);
+        readTextField(audioFile, h.szAudioFileName, sizeof h.szAudioFileName);
     }
     if (present(value, "Talkback")) {
         h.abTalkback = 1;

@@ -7,30 +7,22 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
+#include "ConfigText.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 
 namespace alarmfields {
 
-inline bool given(const DuzADE::Json::Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
+using configtext::bounded;
+using configtext::present;
+using configtext::readBool;
+using configtext::readInt;
+using configtext::readPresent;
 
-template <size_t N>
-void readText(const DuzADE::Json::Value& table, const char* name, char (&field)[N])
+// The alarm table's event handler.
+inline const DuzADE::Json::Value& handlerOf(const DuzADE::Json::Value& table)
 {
-    if (given(table, name)) GetJsonString(table[name], field, N, true);
-}
-
-inline void readInt(const DuzADE::Json::Value& table, const char* name, int& field)
-{
-    if (given(table, name)) field = CfgAsInt(table[name]);
-}
-
-inline void readBool(const DuzADE::Json::Value& table, const char* name, int& field)
-{
-    if (given(table, name)) field = jsonread::truthy(table[name]) ? 1 : 0;
+    return CheckedJson::Member(table, "EventHandler");
 }
 
 // A member's text cut to `Size` - 1 bytes (empty for a non-text).
@@ -43,7 +35,7 @@ struct ShortText {
 // A slot or level number: -1 when absent.
 inline int numberOrNone(const DuzADE::Json::Value& table, const char* name)
 {
-    return given(table, name) ? CfgAsInt(table[name]) : -1;
+    return present(table, name) ? CfgAsInt(table[name]) : -1;
 }
 
 // A caller's one-byte flag, read as a byte: any value but 0 is set (a bool
@@ -53,12 +45,6 @@ inline bool flagSet(const bool& flag)
     unsigned char byte;
     std::memcpy(&byte, &flag, 1);
     return byte != 0;
-}
-
-// Caller counts are bounded before they index an array.
-inline int bounded(int count, int bound)
-{
-    return count < 0 ? 0 : count > bound ? bound : count;
 }
 
 } // namespace alarmfields

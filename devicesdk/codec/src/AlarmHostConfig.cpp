@@ -38,7 +38,7 @@ Record& recordAt(void* out, unsigned int i = 0)
 
 // One record as an object, more as an array of the whole records.
 template <class Record, class Write>
-int packRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
+int packHostRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
 {
     if (!in || !out || outSize == 0 || inSize < sizeof(Record)) return 0;
     std::memset(out, 0, outSize);
@@ -54,7 +54,7 @@ int packRecords(const void* in, unsigned int inSize, char* out, unsigned int out
 
 // The index of the first entry equal to the text, or -1.
 template <size_t N>
-int wordIndex(const char* const (&words)[N], const char* text)
+int exactPosition(const char* const (&words)[N], const char* text)
 {
     for (size_t i = 0; i < N; ++i)
         if (std::strcmp(words[i], text) == 0) return static_cast<int>(i);
@@ -67,17 +67,17 @@ void readWireless(const Value& link, tagCFG_WIRELESS_INFO& info)
 {
     readBool(link, "Enable", info.bEnable);
     readInt(link, "KeepAlive", info.nKeepAlive);
-    if (given(link, "APN") && std::strcmp(ShortText<128>(link["APN"]).text, "CTNET") == 0) info.emAPN = 0;
-    readText(link, "UserName", info.szUseName);
-    readText(link, "Password", info.szPassword);
-    if (given(link, "Day3GFluxTactic")) {
-        const int tactic = wordIndex({"ByFlux", "ByTime"}, ShortText<32>(link["Day3GFluxTactic"]).text);
+    if (present(link, "APN") && std::strcmp(ShortText<128>(link["APN"]).text, "CTNET") == 0) info.emAPN = 0;
+    readPresent(link, "UserName", info.szUseName);
+    readPresent(link, "Password", info.szPassword);
+    if (present(link, "Day3GFluxTactic")) {
+        const int tactic = exactPosition({"ByFlux", "ByTime"}, ShortText<32>(link["Day3GFluxTactic"]).text);
         if (tactic >= 0) info.emDay3GFluxTactic = tactic;
     }
-    if (given(link, "Day3GFluxUp")) info.dwDay3GFluxUp = CheckedJson::UIntOr(link["Day3GFluxUp"]);
-    if (given(link, "Day3GFluxUse")) info.dwDay3GFluxUse = CheckedJson::UIntOr(link["Day3GFluxUse"]);
-    if (given(link, "Day3GFluxAction")) {
-        const int action = wordIndex({"Nothing", "3GNetDown"}, ShortText<32>(link["Day3GFluxAction"]).text);
+    if (present(link, "Day3GFluxUp")) info.dwDay3GFluxUp = CheckedJson::UIntOr(link["Day3GFluxUp"]);
+    if (present(link, "Day3GFluxUse")) info.dwDay3GFluxUse = CheckedJson::UIntOr(link["Day3GFluxUse"]);
+    if (present(link, "Day3GFluxAction")) {
+        const int action = exactPosition({"Nothing", "3GNetDown"}, ShortText<32>(link["Day3GFluxAction"]).text);
         if (action >= 0) info.emDay3GFluxAction = action;
     }
     GetJsonTimeSchedule<tagCFG_TIME_SECTION>(CheckedJson::Member(link, "TimeSection"), &info.stuTimeSection[0][0], 7, 6,
@@ -105,14 +105,14 @@ void writeWireless(const tagCFG_WIRELESS_INFO& info, Value& link)
 void readServer(const Value& entry, tagCFG_ALARMSERVER_INFO& server)
 {
     readBool(entry, "Enable", server.bEnable);
-    readText(entry, "Protocol", server.szProtocol);
-    readText(entry, "Connection", server.szConnection);
-    readText(entry, "Address", server.szAddress);
+    readPresent(entry, "Protocol", server.szProtocol);
+    readPresent(entry, "Connection", server.szConnection);
+    readPresent(entry, "Address", server.szAddress);
     readInt(entry, "Port", server.nPort);
-    readText(entry, "UserName", server.szUserName);
-    readText(entry, "Password", server.szPsw);
+    readPresent(entry, "UserName", server.szUserName);
+    readPresent(entry, "Password", server.szPsw);
     readInt(entry, "ReportWeekDay", server.nReportWeekDay);
-    if (given(entry, "ReportTime"))
+    if (present(entry, "ReportTime"))
         std::sscanf(ShortText<16>(entry["ReportTime"]).text, "%02d:%02d:%02d", &server.nHour, &server.nMinute,
                     &server.nSecond);
 }
@@ -141,7 +141,7 @@ void readProfile(const Value& entry, CFG_COMMGLOBAL_PROFILE_INFO& profile)
         int mode;
     } kNames[] = {{"Outdoor", 1}, {"AtHome", 2}, {"Sleeping", 7}, {"Custom", 8}};
     profile.emName = 0;
-    if (given(entry, "Name")) {
+    if (present(entry, "Name")) {
         const ShortText<32> name(entry["Name"]);
         for (const auto& known : kNames)
             if (std::strcmp(name.text, known.text) == 0) profile.emName = known.mode;
@@ -170,7 +170,7 @@ void readCommGlobal(const Value& table, CFG_COMMGLOBAL_INFO& info)
 {
     readBool(table, "AlarmEnable", info.bAlarmEnable);
     readBool(table, "ProfileEnable", info.bProfileEnable);
-    if (given(table, "CurrentProfile")) info.emCurrentProfile = StringToSceneMode(ShortText<32>(table["CurrentProfile"]).text);
+    if (present(table, "CurrentProfile")) info.emCurrentProfile = StringToSceneMode(ShortText<32>(table["CurrentProfile"]).text);
     const Value& profiles = CheckedJson::Member(table, "Profiles");
     if (!profiles.isArray()) return;
     info.nProfileNum = std::min(static_cast<int>(profiles.size()), 8);
@@ -192,11 +192,11 @@ void writeCommGlobal(const CFG_COMMGLOBAL_INFO& info, Value& root)
 void readAnalog(const Value& entry, tagCFG_ANALOGALARM_INFO& info)
 {
     readBool(entry, "Enable", info.bEnable);
-    readText(entry, "Name", info.szChnName);
-    if (given(entry, "UpperLimit")) info.fUpperLimit = CheckedJson::FloatOr(entry["UpperLimit"]);
-    if (given(entry, "LowerLimit")) info.fLowerLimit = CheckedJson::FloatOr(entry["LowerLimit"]);
+    readPresent(entry, "Name", info.szChnName);
+    if (present(entry, "UpperLimit")) info.fUpperLimit = CheckedJson::FloatOr(entry["UpperLimit"]);
+    if (present(entry, "LowerLimit")) info.fLowerLimit = CheckedJson::FloatOr(entry["LowerLimit"]);
     readInt(entry, "Sensitivity", info.nSensitivity);
-    if (given(entry, "Compensation")) info.fCompensation = CheckedJson::FloatOr(entry["Compensation"]);
+    if (present(entry, "Compensation")) info.fCompensation = CheckedJson::FloatOr(entry["Compensation"]);
     const Value& limits = CheckedJson::Member(entry, "AlarmLimit");
     if (limits.isArray()) {
         float* firstFour[] = {&info.fLimit1, &info.fLimit2, &info.fLimit3, &info.fLimit4};
@@ -204,18 +204,18 @@ void readAnalog(const Value& entry, tagCFG_ANALOGALARM_INFO& info)
         info.nAlarmLimitNum = std::min(static_cast<int>(limits.size()), 8);
         for (int i = 0; i < info.nAlarmLimitNum; ++i) info.fAlarmLimits[i] = CheckedJson::FloatOr(limits.subscript(i));
     }
-    if (given(entry, "Mode")) {
+    if (present(entry, "Mode")) {
         const int tens = CfgAsInt(entry["Mode"]) / 10;
         info.byMode = 0;
         for (int i = 0; i < bounded(info.nAlarmLimitNum, 8); ++i)
             if ((i ^ tens) & 1) info.byMode |= static_cast<uint8_t>(1u << i);
     }
     ParseEventHandler(CheckedJson::Member(entry, "EventHandler"), &info.stuEventHandler);
-    if (given(entry, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(entry["SenseMethod"]).text);
-    readText(entry, "Type", info.szSensorType);
+    if (present(entry, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(entry["SenseMethod"]).text);
+    readPresent(entry, "Type", info.szSensorType);
     info.nSlot = numberOrNone(entry, "Slot");
     info.nLevel1 = numberOrNone(entry, "Level1");
-    info.abLevel2 = given(entry, "Level2");
+    info.abLevel2 = present(entry, "Level2");
     info.nLevel2 = numberOrNone(entry, "Level2");
     readInt(entry, "NotifyInterval", info.nNotifyInterval);
     readInt(entry, "AlarmInterval", info.nAlarmInterval);
@@ -255,7 +255,7 @@ void readAlarmOut(const Value& entry, tagCFG_ALARMOUT_INFO& info)
     info.nPulseDelay = CfgAsInt(CheckedJson::Member(entry, "PulseDelay"));
     info.nSlot = numberOrNone(entry, "Slot");
     info.nLevel1 = numberOrNone(entry, "Level1");
-    info.abLevel2 = given(entry, "Level2");
+    info.abLevel2 = present(entry, "Level2");
     info.nLevel2 = numberOrNone(entry, "Level2");
 }
 
@@ -274,10 +274,10 @@ const char* const kDtmfModes[] = {"DTMF 5/S", "DTMF 10/S"};
 
 void readPstnServer(const Value& entry, tagCFG_PSTN_ALARM_SERVER_INFO& server)
 {
-    readText(entry, "Name", server.szName);
-    readText(entry, "Number", server.szNumber);
-    if (given(entry, "Protocol")) server.emProtocol = strcasecmp(ShortText<32>(entry["Protocol"]).text, "CID") == 0;
-    if (given(entry, "Mode")) {
+    readPresent(entry, "Name", server.szName);
+    readPresent(entry, "Number", server.szNumber);
+    if (present(entry, "Protocol")) server.emProtocol = strcasecmp(ShortText<32>(entry["Protocol"]).text, "CID") == 0;
+    if (present(entry, "Mode")) {
         const ShortText<32> mode(entry["Mode"]);
         server.emMode = 0;
         for (int i = 0; i < 2; ++i)
@@ -285,7 +285,7 @@ void readPstnServer(const Value& entry, tagCFG_PSTN_ALARM_SERVER_INFO& server)
     }
     readInt(entry, "TryCount", server.nTryCount);
     readInt(entry, "Delay", server.nDelay);
-    readText(entry, "Account", server.szAccount);
+    readPresent(entry, "Account", server.szAccount);
 }
 
 void writePstnServer(const tagCFG_PSTN_ALARM_SERVER_INFO& server, Value& entry)
@@ -415,8 +415,8 @@ void read(const Value& attribute, uint8_t& baud, uint8_t& dataBits, uint8_t& par
     };
     store(attributeIndex(kBauds, CfgAsInt(attribute.subscript(0))), baud);
     store(attributeIndex(kDataBits, CfgAsInt(attribute.subscript(1))), dataBits);
-    store(wordIndex(kParities, ShortText<16>(attribute.subscript(2)).text), parity);
-    store(wordIndex(kStopBits, ShortText<16>(attribute.subscript(3)).text), stopBits);
+    store(exactPosition(kParities, ShortText<16>(attribute.subscript(2)).text), parity);
+    store(exactPosition(kStopBits, ShortText<16>(attribute.subscript(3)).text), stopBits);
 }
 
 void write(Value& entry, uint8_t baud, uint8_t dataBits, uint8_t parity, uint8_t stopBits)
@@ -516,7 +516,7 @@ int AlarmOut_Parse(const char* json, void* out, unsigned int outSize, unsigned i
 
 int AlarmOut_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_ALARMOUT_INFO>(in, inSize, out, outSize, writeAlarmOut);
+    return packHostRecords<tagCFG_ALARMOUT_INFO>(in, inSize, out, outSize, writeAlarmOut);
 }
 
 int AlarmDevice_PSTN_Alarm_Server_Prase(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -558,7 +558,7 @@ int AlarmKeyboard_Parse(const char* json, void* out, unsigned int outSize, unsig
 
 int AlarmKeyboard_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_ALARMKEYBOARD_INFO>(in, inSize, out, outSize, writeKeyboard);
+    return packHostRecords<tagCFG_ALARMKEYBOARD_INFO>(in, inSize, out, outSize, writeKeyboard);
 }
 
 // An array table reports the bytes filled: the one record.

@@ -28,9 +28,8 @@ constexpr int kMaxAreas = 10;
 constexpr int kMaxCustomData = 1024;
 
 const char* const kSwitchModes[] = {"ByColor", "ByBrightness", "ByPos"};
-const char* const kDepths[] = {"", "Normal", "Far", "Middle", "Near"};
-
-using analysejson::present;
+using analysejson::kDepths;
+using analysejson::presentMember;
 
 std::string numbered(const char* prefix, int number)
 {
@@ -44,20 +43,20 @@ std::string numbered(const char* prefix, int number)
 template <class Period>
 void readPeriod(const Value& period, Period& out)
 {
-    if (const Value* day = present(period, "Day")) {
+    if (const Value* day = presentMember(period, "Day")) {
         GetJsonTime(day->subscript(0), out.stuDayTimeBegin);
         GetJsonTime(day->subscript(1), out.stuDayTimeEnd);
     }
-    if (const Value* night = present(period, "Night")) {
+    if (const Value* night = presentMember(period, "Night")) {
         GetJsonTime(night->subscript(0), out.stuNightTimeBegin);
         GetJsonTime(night->subscript(1), out.stuNightTimeEnd);
     }
-    if (const Value* mode = present(period, "SwitchMode")) {
+    if (const Value* mode = presentMember(period, "SwitchMode")) {
         const int index = analysejson::wordIndex(*mode, kSwitchModes);
         if (index >= 0) out.emSwitchMode = index + 1;
     }
-    if (const Value* longitude = present(period, "Longitude")) out.nLongitude = CfgAsInt(*longitude);
-    if (const Value* latitude = present(period, "Latitude")) out.nLatitude = CfgAsInt(*latitude);
+    if (const Value* longitude = presentMember(period, "Longitude")) out.nLongitude = CfgAsInt(*longitude);
+    if (const Value* latitude = presentMember(period, "Latitude")) out.nLatitude = CfgAsInt(*latitude);
 }
 
 template <class Period>
@@ -128,13 +127,13 @@ void readStaffs(const Value& staffs, tagCFG_ANALYSEGLOBAL_INFO& info)
         tagCFG_STAFF& staff = info.stuStaffs[i];
         for (auto [name, point] : {std::make_pair("Start", &staff.stuStartLocation),
                                    std::make_pair("End", &staff.stuEndLocation)}) {
-            const Value* pair = present(entry, name);
+            const Value* pair = presentMember(entry, name);
             if (pair && pair->isArray() && pair->size() >= 2) {
                 point->nX = CheckedJson::IntOr(pair->subscript(0));
                 point->nY = CheckedJson::IntOr(pair->subscript(1));
             }
         }
-        if (const Value* length = present(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
+        if (const Value* length = presentMember(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
     }
 }
 
@@ -162,33 +161,33 @@ std::string typeName(const char (&field)[N])
 
 void readScene(const Value& scene, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
-    if (const Value* type = present(scene, "Type")) GetJsonString(*type, info.szSceneType, sizeof info.szSceneType, true);
-    if (const Value* list = present(scene, "TypeList")) {
+    if (const Value* type = presentMember(scene, "Type")) GetJsonString(*type, info.szSceneType, sizeof info.szSceneType, true);
+    if (const Value* list = presentMember(scene, "TypeList")) {
         info.nSceneCount = std::min<int>(list->isArray() ? static_cast<int>(list->size()) : 0, kMaxTypeList);
         for (int i = 0; i < info.nSceneCount; ++i)
             GetJsonString(list->subscript(i), info.szSceneTypeList[i], sizeof info.szSceneTypeList[i], true);
     }
-    if (const Value* preset = present(scene, "PtzPresetId")) info.nPtzPresetId = CheckedJson::IntOr(*preset);
-    if (const Value* jitter = present(scene, "Jitter")) {
+    if (const Value* preset = presentMember(scene, "PtzPresetId")) info.nPtzPresetId = CheckedJson::IntOr(*preset);
+    if (const Value* jitter = presentMember(scene, "Jitter")) {
         info.nJitter = CheckedJson::IntOr(*jitter);
         info.abJitter = true;
     }
-    if (const Value* dejitter = present(scene, "Dejitter")) {
+    if (const Value* dejitter = presentMember(scene, "Dejitter")) {
         info.bDejitter = jsonread::truthy(*dejitter) ? 1 : 0;
         info.abDejitter = true;
     }
-    if (const Value* depth = present(scene, "Depth")) {
+    if (const Value* depth = presentMember(scene, "Depth")) {
         const std::string text = CheckedJson::StringOrBoolText(*depth);
         info.emDepthType = 0;
         for (size_t i = 0; i < std::size(kDepths); ++i)
             if (text == kDepths[i]) info.emDepthType = static_cast<int>(i);
     }
-    if (const Value* data = present(scene, "CustomData")) readCustomData(*data, info);
+    if (const Value* data = presentMember(scene, "CustomData")) readCustomData(*data, info);
     const Value& detail = CheckedJson::Member(scene, "Detail");
     ParseSceneInfo(detail, typeName(info.szSceneType).c_str(), info);
     for (int i = 0; i < info.nSceneCount && i < kMaxTypeList; ++i)
         ParseSceneInfo(detail, typeName(info.szSceneTypeList[i]).c_str(), info);
-    if (const Value* staffs = present(scene, "Staffs")) readStaffs(*staffs, info);
+    if (const Value* staffs = presentMember(scene, "Staffs")) readStaffs(*staffs, info);
 }
 
 void writeScene(Value& scene, const tagCFG_ANALYSEGLOBAL_INFO& info)
@@ -217,7 +216,7 @@ int ParseAnalyseGlobal(const Value& table, tagCFG_ANALYSEGLOBAL_INFO& info)
     readNumbered(table, "TimePeriod", info.nTimePeriodNum, info.pstuTimePeriod, info.nRetTimePeriodNum,
                  [](const Value& member, tagCFG_TIME_PERIOD_INFO& record) { readPeriod(member, record); });
     readScene(CheckedJson::Member(table, "Scene"), info);
-    if (const Value* areas = present(table, "CalibrateArea"))
+    if (const Value* areas = presentMember(table, "CalibrateArea"))
         parseCalibrateArea(*areas, info.stuCalibrateArea, kMaxAreas, &info.nCalibrateAreaNum);
     readNumbered(table, "CalibrateArea", info.nCalibrateAreaGroupNum, info.pstuCalibrateAreaGroup,
                  info.nRetCalibrateAreaGroupNum,

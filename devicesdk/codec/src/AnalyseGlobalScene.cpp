@@ -1,13 +1,13 @@
 #include "codec/AnalyseScenes.h"
 
+#include "AnalyseJson.h"
 #include "SceneFields.h"
 
 using DuzADE::Json::Value;
+using analysejson::kDepths;
 using namespace scenefields;
 
 namespace {
-
-const char* const kDepths[] = {"", "Normal", "Far", "Middle", "Near"};
 
 enum class Family { None, Face, Patrol, Normal, Traffic };
 
@@ -28,7 +28,7 @@ void readFace(const Value& detail, CFG_FACE_SCENE_INFO& face)
     if (directions.isArray()) {
         // Every element that is there counts, whether it holds a point or not.
         face.nMainDirection = 0;
-        const int n = lengthUpTo(directions, kScenePointMax);
+        const int n = fitting(directions, kScenePointMax);
         for (int i = 0; i < n; ++i) {
             const Value& point = directions.subscript(i);
             if (given(point)) ++face.nMainDirection;
@@ -79,7 +79,7 @@ void VideoAnalyse_UniformScene_Parse(const Value& detail, tagCFG_INTELLI_UNIFORM
     if (detail["PlateHints"].isArray()) readTexts(detail["PlateHints"], scene.szPlateHints, scene.nPlateHintsNum);
     const Value& lanes = detail["Lanes"];
     if (!lanes.isArray()) return;
-    scene.nLaneNum = lengthUpTo(lanes, kSceneTextMax);
+    scene.nLaneNum = fitting(lanes, kSceneTextMax);
     for (int i = 0; i < scene.nLaneNum; ++i) readLane(lanes.subscript(i), scene.stuLanes[i]);
 }
 
@@ -138,7 +138,7 @@ bool VideoAnalyse_Global_Scene_Parse(const Value& scene, tagCFG_ANALYSEGLOBAL_SC
     VideoAnalyse_Single_Scene_Parse(detail, type, info);
     const Value& types = scene["TypeList"];
     if (given(types)) {
-        info.nSceneListCount = lengthUpTo(types, kSceneTextMax);
+        info.nSceneListCount = fitting(types, kSceneTextMax);
         for (int i = 0; i < info.nSceneListCount; ++i) readText(types.subscript(i), info.szSceneTypeList[i]);
         if (info.nSceneListCount > 0) VideoAnalyse_UniformScene_Parse(detail, info.stuUniformScene);
     }

@@ -16,7 +16,15 @@ namespace analysejson {
 
 using Value = DuzADE::Json::Value;
 
-inline const Value* present(const Value& object, const char* name)
+// The words the module parser and packer share.
+const char* const kModuleFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight", "ByRatio"};
+const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
+const char* const kModuleBackgrounds[] = {"Normal", "Highlight"};
+// A scene's depth, the same in the global configuration and its scenes.
+const char* const kDepths[] = {"", "Normal", "Far", "Middle", "Near"};
+
+// The member when present (not null), else null.
+inline const Value* presentMember(const Value& object, const char* name)
 {
     const Value& member = CheckedJson::Member(object, name);
     return member.isNull() ? nullptr : &member;

@@ -1,11 +1,15 @@
 #include "codec/AnalyseModuleInfo.h"
 
+#include "AnalyseJson.h"
 #include "SceneFields.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/RuleGeometry.h"
 #include "codec/SpecialDetectProperty.h"
 
 using DuzADE::Json::Value;
+using analysejson::kMeasureModes;
+using analysejson::kModuleBackgrounds;
+using analysejson::kModuleFilterTypes;
 using namespace scenefields;
 
 namespace {
@@ -25,14 +29,10 @@ void readWord(const Value& value, const char* const (&table)[N], bool& present, 
         }
 }
 
-const char* const kFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight", "ByRatio"};
-const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
-const char* const kBackgrounds[] = {"Normal", "Highlight"};
-
 // The count is the length cut to 20, whether or not each element held a point.
 void readRegion(const Value& region, tagCFG_POLYLINE* points, int& count)
 {
-    count = lengthUpTo(region, kScenePointMax);
+    count = fitting(region, kScenePointMax);
     for (int i = 0; i < count; ++i) {
         const Value& point = region.subscript(i);
         if (!point.isArray() || point.size() < 2) continue;
@@ -85,7 +85,7 @@ void readNumber(const Value& value, bool& present, T& field)
 void readSizeFilter(const Value& filter, tagCFG_MODULE_INFO& info)
 {
     readFlag(filter["BySize"], info.abBySize, info.bBySize);
-    readWord(filter["Type"], kFilterTypes, info.bFilterTypeEnable, info.nFilterType);
+    readWord(filter["Type"], kModuleFilterTypes, info.bFilterTypeEnable, info.nFilterType);
     readSize(filter["MinSize"], info.bFilterMinSizeEnable, info.stuFilterMinSize);
     readSize(filter["MaxSize"], info.bFilterMaxSizeEnable, info.stuFilterMaxSize);
     readWord(filter["MeasureMode"], kMeasureModes, info.bMeasureModeEnable, info.bMeasureMode);
@@ -112,15 +112,15 @@ void readSizeFilter(const Value& filter, tagCFG_MODULE_INFO& info)
 
 void readSpecialRegions(const Value& regions, tagCFG_MODULE_INFO& info)
 {
-    info.nSpecailDetectNum = lengthUpTo(regions, 10);
+    info.nSpecailDetectNum = fitting(regions, 10);
     for (int i = 0; i < info.nSpecailDetectNum; ++i) {
         const Value& region = regions.subscript(i);
         tagCFG_SPECIALDETECT_INFO& special = info.stSpecialDetectRegions[i];
         const Value& points = region["SpecialRegion"];
-        if (given(points)) readPoints(points, lengthUpTo(points, kScenePointMax), special.stDetectRegion, special.nDetectNum);
+        if (given(points)) readPoints(points, fitting(points, kScenePointMax), special.stDetectRegion, special.nDetectNum);
         const Value& properties = region["Property"];
         if (given(properties))
-            ParseSpecialDetectPropertys(properties, lengthUpTo(properties, 4), special.nPropertys, &special.nPropertyNum);
+            ParseSpecialDetectPropertys(properties, fitting(properties, 4), special.nPropertys, &special.nPropertyNum);
     }
 }
 
@@ -141,16 +141,16 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
 
     readRegion(module["DetectRegion"], info.stuDetectRegion, info.nDetectRegionPoint);
     const Value& excluded = module["ExcludeRegion"];
-    info.nExcludeRegionNum = lengthUpTo(excluded, 10);
+    info.nExcludeRegionNum = fitting(excluded, 10);
     for (int i = 0; i < info.nExcludeRegionNum; ++i) {
         const Value& region = excluded.subscript(i);
         if (given(region))
-            readPoints(region, lengthUpTo(region, kScenePointMax), info.stuExcludeRegion[i].stuPolygon,
+            readPoints(region, fitting(region, kScenePointMax), info.stuExcludeRegion[i].stuPolygon,
                        info.stuExcludeRegion[i].nPointNum);
     }
     readRegion(module["TrackRegion"], info.stuTrackRegion, info.nTrackRegionPoint);
 
-    readWord(module["Backgroud"], kBackgrounds, info.bBackgroudEnable, info.bBackgroud);
+    readWord(module["Backgroud"], kModuleBackgrounds, info.bBackgroudEnable, info.bBackgroud);
     readByte(module["Accuracy"], info.bAccuracy, info.byAccuracy);
     readByte(module["MovingStep"], info.bMovingStep, info.byMovingStep);
     readByte(module["ScalingFactor"], info.bScalingFactor, info.byScalingFactor);
@@ -162,7 +162,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
 
     const Value& filters = module["ObjectFilter"];
     if (given(filters)) {
-        info.nObjectFilterNum = lengthUpTo(filters, 16);
+        info.nObjectFilterNum = fitting(filters, 16);
         for (int i = 0; i < info.nObjectFilterNum; ++i) {
             const Value& filter = filters.subscript(i);
             tagCFG_OBJECT_SIZEFILTER_INFO& object = info.stObjectFilter[i];
@@ -182,7 +182,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
 
     const Value& attributes = module["Attributes"];
     if (given(attributes)) {
-        info.nAttributeNum = lengthUpTo(attributes, 16);
+        info.nAttributeNum = fitting(attributes, 16);
         for (int i = 0; i < info.nAttributeNum; ++i) {
             const Value& attribute = attributes.subscript(i);
             if (!given(attribute)) continue;
@@ -194,7 +194,7 @@ bool ParseSingleModule(const Value& module, tagCFG_MODULE_INFO& info)
     }
     const Value& categories = module["Category"];
     if (categories.isArray()) {
-        info.nCategoryNum = lengthUpTo(categories, 128);
+        info.nCategoryNum = fitting(categories, 128);
         for (int i = 0; i < info.nCategoryNum; ++i) info.emCategoryType[i] = ParseCategoryFromJson(categories.subscript(i));
     }
     if (given(module["PlateAnalyseMode"])) {

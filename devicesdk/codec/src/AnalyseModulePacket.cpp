@@ -9,9 +9,12 @@
 
 #include "AnalyseJson.h"
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "codec/CodecFrame.h"
 #include "codec/RuleGeometry.h"
 #include "codec/SpecialDetectProperty.h"
+
+using configtext::bounded;
 
 namespace {
 
@@ -26,25 +29,19 @@ constexpr int kMaxProperties = 4;
 constexpr int kMaxAttributes = 16;
 constexpr int kMaxCategories = 128;
 
-const char* const kBackgrounds[] = {"Normal", "Highlight"};
-const char* const kFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight", "ByRatio"};
-const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
-
-int bounded(int count, int capacity)
-{
-    return std::clamp(count, 0, capacity);
-}
-
 template <size_t N>
-void writeWord(Value& object, const char* name, unsigned int index, const char* const (&words)[N])
+void writeWordAt(Value& object, const char* name, unsigned int index, const char* const (&words)[N])
 {
     if (index < N) object[name] = words[index];
 }
 
+using analysejson::kMeasureModes;
+using analysejson::kModuleBackgrounds;
+using analysejson::kModuleFilterTypes;
 using analysejson::writeSize;
 
 // Points written by hand: no member for no points.
-void writePoints(Value& module, const char* name, const tagCFG_POLYLINE* points, int count)
+void writeModulePoints(Value& module, const char* name, const tagCFG_POLYLINE* points, int count)
 {
     for (int k = 0; k < bounded(count, kPoints); ++k) {
         module[name].subscript(k).subscript(0) = points[k].nX;
@@ -54,10 +51,10 @@ void writePoints(Value& module, const char* name, const tagCFG_POLYLINE* points,
 
 void writeSizeFilter(Value& filter, const tagCFG_MODULE_INFO& m)
 {
-    if (m.bFilterTypeEnable) writeWord(filter, "Type", m.nFilterType, kFilterTypes);
+    if (m.bFilterTypeEnable) writeWordAt(filter, "Type", m.nFilterType, kModuleFilterTypes);
     if (m.bFilterMinSizeEnable) writeSize(filter["MinSize"], m.stuFilterMinSize);
     if (m.bFilterMaxSizeEnable) writeSize(filter["MaxSize"], m.stuFilterMaxSize);
-    if (m.bMeasureModeEnable) writeWord(filter, "MeasureMode", m.bMeasureMode, kMeasureModes);
+    if (m.bMeasureModeEnable) writeWordAt(filter, "MeasureMode", m.bMeasureMode, kMeasureModes);
     PacketCalibrateBox(m.stuCalibrateBoxs, m.nCalibrateBoxNum, filter["CalibrateBoxs"]);
     PacketCalibrateBox(m.stuAreaCalibrateBox, m.nAreaCalibrateBoxNum, filter["AreaCalibrateBoxs"]);
     PacketCalibrateBox(m.stuRatioCalibrateBoxs, m.nRatioCalibrateBoxs, filter["RatioCalibrateBoxs"]);
@@ -86,7 +83,7 @@ void writeModule(Value& module, const tagCFG_MODULE_INFO& m)
     module["Backlight"] = m.bBacklight;
     module["Shadow"] = m.bShadow;
     module["ContourAssistantTrack"] = m.bContourAssistantTrack;
-    writePoints(module, "DetectRegion", m.stuDetectRegion, m.nDetectRegionPoint);
+    writeModulePoints(module, "DetectRegion", m.stuDetectRegion, m.nDetectRegionPoint);
     // An empty exclude region is skipped; the others keep their index.
     for (int j = 0; j < bounded(m.nExcludeRegionNum, kMaxExcludeRegions); ++j) {
         const tagCFG_REGION& region = m.stuExcludeRegion[j];
@@ -96,8 +93,8 @@ void writeModule(Value& module, const tagCFG_MODULE_INFO& m)
             point.subscript(1) = region.stuPolygon[k].nY;
         }
     }
-    writePoints(module, "TrackRegion", m.stuTrackRegion, m.nTrackRegionPoint);
-    if (m.bBackgroudEnable) writeWord(module, "Backgroud", m.bBackgroud, kBackgrounds);
+    writeModulePoints(module, "TrackRegion", m.stuTrackRegion, m.nTrackRegionPoint);
+    if (m.bBackgroudEnable) writeWordAt(module, "Backgroud", m.bBackgroud, kModuleBackgrounds);
     if (m.bAccuracy) module["Accuracy"] = static_cast<unsigned int>(m.byAccuracy);
     if (m.bMovingStep) module["MovingStep"] = static_cast<unsigned int>(m.byMovingStep);
     if (m.bScalingFactor) module["ScalingFactor"] = static_cast<unsigned int>(m.byScalingFactor);

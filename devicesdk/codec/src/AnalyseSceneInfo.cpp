@@ -17,13 +17,13 @@ bool is(const char* type, const char* name)
 
 // The main scene's face readers: members only when given, "DetectType"
 // without regard to case.
-void readFace(const Value& detail, CFG_FACE_SCENE_INFO& face)
+void readFaceInfo(const Value& detail, CFG_FACE_SCENE_INFO& face)
 {
     if (given(detail["CameraHeight"])) face.dbCameraHeight = CheckedJson::DoubleOr(detail["CameraHeight"]);
     if (given(detail["CameraDistance"])) face.dbCameraDistance = CheckedJson::DoubleOr(detail["CameraDistance"]);
     const Value& directions = detail["MainDirection"];
     if (given(directions)) {
-        face.nMainDirection = lengthUpTo(directions, kScenePointMax);
+        face.nMainDirection = fitting(directions, kScenePointMax);
         for (int i = 0; i < face.nMainDirection; ++i) {
             const Value& point = directions.subscript(i);
             if (!point.isArray() || point.size() < 2) continue;
@@ -53,14 +53,14 @@ bool serialize(const tagCFG_ANALYSEGLOBAL_INFO& info, Value& detail)
 bool ParseAnalyseGlobalSceneFaceRecognition(const Value& detail, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
     info.bFaceRecognition = 1;
-    readFace(detail, info.stuFaceRecognitionScene);
+    readFaceInfo(detail, info.stuFaceRecognitionScene);
     return true;
 }
 
 bool ParseAnalyseGlobalSceneFaceDetection(const Value& detail, tagCFG_ANALYSEGLOBAL_INFO& info)
 {
     info.bFaceDetection = 1;
-    readFace(detail, info.stuFaceDetectionScene);
+    readFaceInfo(detail, info.stuFaceDetectionScene);
     return true;
 }
 

@@ -70,15 +70,15 @@ Value countText(int count)
 
 bool readBuilding(const Value& table, CFG_BUILDING_INFO& info)
 {
-    readText(table, "IssueNumber", info.szIssueNumber);
-    readText(table, "SectionNumber", info.szSectionNumber);
-    readText(table, "BuildingNumber", info.szBuildingNumber);
-    readText(table, "BuildingUnitNumber", info.szBuildingUnitNumber);
-    readText(table, "SectionUnitNumber", info.szSectionUnitNumber);
+    readPresent(table, "IssueNumber", info.szIssueNumber);
+    readPresent(table, "SectionNumber", info.szSectionNumber);
+    readPresent(table, "BuildingNumber", info.szBuildingNumber);
+    readPresent(table, "BuildingUnitNumber", info.szBuildingUnitNumber);
+    readPresent(table, "SectionUnitNumber", info.szSectionUnitNumber);
     readInt(table, "UnitFloorNumber", info.nUnitFloorNumber);
     readInt(table, "FloorPerRoomNumber", info.nFloorPerRoomNumber);
     readBool(table, "CreateRoom", info.bCreateRoom);
-    if (given(table, "SystemType")) {
+    if (present(table, "SystemType")) {
         const int type = CfgAsInt(table["SystemType"]);
         info.emSystemType = type == 1 || type == 2 ? type : 0;
     }
@@ -111,7 +111,7 @@ const struct {
 bool readExternal(const Value& table, CFG_BUILDING_EXTERNAL_INFO& info)
 {
     for (const auto& count : kExternalCounts)
-        if (given(table, count.name)) info.*count.field = countText(table[count.name]);
+        if (present(table, count.name)) info.*count.field = countText(table[count.name]);
     const Value& numbers = CheckedJson::Member(table, "BeginNumber");
     if (numbers.isArray()) {
         info.nBeginNumberCount = std::min(static_cast<int>(numbers.size()), 128);
@@ -173,7 +173,7 @@ bool readVtoCall(const Value& table, CFG_VTOCALL_INFO& info)
     for (const auto& field : kVtoFields) {
         if (field.flag)
             readBool(table, field.name, info.*field.flag);
-        else if (given(table, field.name))
+        else if (present(table, field.name))
             GetJsonString(table[field.name], reinterpret_cast<char*>(&info) + field.offset, static_cast<int>(field.size),
                           true);
     }
@@ -202,7 +202,7 @@ const struct {
 bool readDialRule(const Value& table, CFG_DIAL_RULE_INFO& info)
 {
     for (const auto& flag : kDialFlags) readBool(table, flag.name, info.*flag.flag);
-    if (given(table, "Seperator")) info.chSeperator = ShortText<8>(table["Seperator"]).text[0];
+    if (present(table, "Seperator")) info.chSeperator = ShortText<8>(table["Seperator"]).text[0];
     return true;
 }
 
@@ -260,7 +260,7 @@ void writePhone(const CFG_VIDEO_TALK_PHONE_GENERAL_INFO& info, Value& root)
 
 void ParseVTNoAnswerForwardGroup(DuzADE::Json::Value& value, tagCFG_VT_NOANSWER_FORWARD_GROUP& group)
 {
-    readText(value, "RoomNumber", group.szRoomNumber);
+    readPresent(value, "RoomNumber", group.szRoomNumber);
     const Value& numbers = CheckedJson::Member(value, "ForwardNumbers");
     if (!numbers.isArray()) return;
     group.nForwardNumberNum = std::min(static_cast<int>(numbers.size()), 8);

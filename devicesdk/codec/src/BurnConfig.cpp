@@ -4,11 +4,14 @@
 #include <strings.h>
 
 #include "ConfigText.h"
+#include "WordTables.h"
 #include "codec/CfgHelpers.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
+using wordtables::caseFreeIndex;
+using wordtables::valueToWord;
 
 namespace {
 
@@ -17,21 +20,6 @@ constexpr int kMaxIds = 32;
 // Index 0 answers any value outside the table; the two words differ in case.
 const char* const kRecordPacks[] = {"UNKNOWN", "QXAV", "PS", "ASF", "MP4", "TS"};
 const char* const kModes[] = {"Unknown", "Sync", "Turn", "Cycle"};
-
-template <size_t N>
-int wordIndex(const char* const (&words)[N], const Value& value)
-{
-    const std::string text = CheckedJson::StringOrBoolText(value);
-    for (size_t i = 1; i < N; ++i)
-        if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
-    return 0;
-}
-
-template <size_t N>
-const char* wordOf(const char* const (&words)[N], int value)
-{
-    return value > 0 && value < static_cast<int>(N) ? words[value] : words[0];
-}
 
 void readIds(const Value& list, int& count, int (&ids)[kMaxIds])
 {
@@ -129,8 +117,8 @@ int BurnPlan_Parse(const char* json, void* out, unsigned int outSize, unsigned i
         session.nSessionId = CheckedJson::IntOr(CheckedJson::Member(entry, "SessionId"));
         readIds(CheckedJson::Member(entry, "Devices"), session.nDevicesNum, session.nDevices);
         readIds(CheckedJson::Member(entry, "Channels"), session.nChannelsNum, session.nChannels);
-        session.emRecordPack = wordIndex(kRecordPacks, CheckedJson::Member(entry, "Recordpack"));
-        session.emMode = wordIndex(kModes, CheckedJson::Member(entry, "Mode"));
+        session.emRecordPack = caseFreeIndex(kRecordPacks, CheckedJson::Member(entry, "Recordpack"));
+        session.emMode = caseFreeIndex(kModes, CheckedJson::Member(entry, "Mode"));
         if (hasTimeSize(session.stuStartTime)) JsonTime::parse(CheckedJson::Member(entry, "Starttime"), session.stuStartTime);
     }
     return configtext::succeed(retLen, sizeof plan);
@@ -147,8 +135,8 @@ int BurnPlan_Packet(const void* in, unsigned int inSize, char* out, unsigned int
         node["SessionId"] = session.nSessionId;
         writeIds(session.nDevicesNum, session.nDevices, node, "Devices");
         writeIds(session.nChannelsNum, session.nChannels, node, "Channels");
-        node["Recordpack"] = wordOf(kRecordPacks, session.emRecordPack);
-        node["Mode"] = wordOf(kModes, session.emMode);
+        node["Recordpack"] = valueToWord(kRecordPacks, session.emRecordPack);
+        node["Mode"] = valueToWord(kModes, session.emMode);
         Value& start = node["Starttime"];
         if (hasTimeSize(session.stuStartTime)) JsonTime::pack(start, session.stuStartTime);
     }

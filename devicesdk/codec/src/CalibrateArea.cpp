@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kCalibratePoints = 20;
-constexpr int kMaxStaffs = 20;
+constexpr int kAreaStaffs = 20;
 
 using Value = DuzADE::Json::Value;
 
@@ -21,7 +21,7 @@ const char* const kAreaTypes[] = {"", "Groud", "Horizontal", "Vertical", "Any"};
 const char* const kStaffTypes[] = {"", "Horizontal", "Vertical", "Any", "Cross"};
 const char* const kMethods[] = {"", "Scene", "Lane", "Plate"};
 
-using analysejson::present;
+using analysejson::presentMember;
 
 // The position of the text among `words` without regard to case; the field
 // keeps its value for any other text.
@@ -75,31 +75,31 @@ void writePoints(Value& area, const char* name, const Point* points, int count)
 
 void readStaffs(const Value& list, tagCFG_CALIBRATEAREA_INFO& area)
 {
-    area.nStaffNum = std::min<int>(list.isArray() ? static_cast<int>(list.size()) : 0, kMaxStaffs);
+    area.nStaffNum = std::min<int>(list.isArray() ? static_cast<int>(list.size()) : 0, kAreaStaffs);
     for (int i = 0; i < area.nStaffNum; ++i) {
         const Value& entry = list.subscript(i);
         if (entry.isNull()) continue;
         tagCFG_STAFF& staff = area.stuStaffs[i];
-        if (const Value* start = present(entry, "Start")) readPair(*start, staff.stuStartLocation.nX, staff.stuStartLocation.nY);
-        if (const Value* end = present(entry, "End")) readPair(*end, staff.stuEndLocation.nX, staff.stuEndLocation.nY);
-        if (const Value* length = present(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
-        if (const Value* type = present(entry, "Type")) readType(*type, staff.emType, kStaffTypes);
+        if (const Value* start = presentMember(entry, "Start")) readPair(*start, staff.stuStartLocation.nX, staff.stuStartLocation.nY);
+        if (const Value* end = presentMember(entry, "End")) readPair(*end, staff.stuEndLocation.nX, staff.stuEndLocation.nY);
+        if (const Value* length = presentMember(entry, "Length")) staff.nLenth = CheckedJson::FloatOr(*length);
+        if (const Value* type = presentMember(entry, "Type")) readType(*type, staff.emType, kStaffTypes);
     }
 }
 
 void readArea(const Value& entry, tagCFG_CALIBRATEAREA_INFO& area)
 {
-    if (const Value* line = present(entry, "Line")) readPoints(*line, area.stuLine, area.nLinePoint);
-    if (const Value* length = present(entry, "Length")) area.fLenth = CheckedJson::FloatOr(*length);
-    if (const Value* method = present(entry, "Method")) {
+    if (const Value* line = presentMember(entry, "Line")) readPoints(*line, area.stuLine, area.nLinePoint);
+    if (const Value* length = presentMember(entry, "Length")) area.fLenth = CheckedJson::FloatOr(*length);
+    if (const Value* method = presentMember(entry, "Method")) {
         const std::string text = CheckedJson::StringOrBoolText(*method);
         area.emMethod = 0;
         for (size_t i = 0; i < std::size(kMethods); ++i)
             if (text == kMethods[i]) area.emMethod = static_cast<int>(i);
     }
-    if (const Value* outline = present(entry, "Area")) readPoints(*outline, area.stuArea, area.nAreaPoint);
-    if (const Value* staffs = present(entry, "Staffs")) readStaffs(*staffs, area);
-    if (const Value* type = present(entry, "Type")) readType(*type, area.emType, kAreaTypes);
+    if (const Value* outline = presentMember(entry, "Area")) readPoints(*outline, area.stuArea, area.nAreaPoint);
+    if (const Value* staffs = presentMember(entry, "Staffs")) readStaffs(*staffs, area);
+    if (const Value* type = presentMember(entry, "Type")) readType(*type, area.emType, kAreaTypes);
 }
 
 void writeArea(Value& object, const tagCFG_CALIBRATEAREA_INFO& area)
@@ -108,7 +108,7 @@ void writeArea(Value& object, const tagCFG_CALIBRATEAREA_INFO& area)
     object["Length"] = static_cast<double>(area.fLenth);
     object["Method"] = area.emMethod >= 1 && area.emMethod <= 3 ? kMethods[area.emMethod] : "";
     writePoints(object, "Area", area.stuArea, area.nAreaPoint);
-    const int staffs = std::clamp(area.nStaffNum, 0, kMaxStaffs);
+    const int staffs = std::clamp(area.nStaffNum, 0, kAreaStaffs);
     for (int i = 0; i < staffs; ++i) {
         const tagCFG_STAFF& staff = area.stuStaffs[i];
         Value& entry = object["Staffs"].subscript(i);

@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "ConfigText.h"
 #include "FixedForm.h"
 #include "WordTables.h"
 #include "codec/CfgHelpers.h"
@@ -15,6 +16,9 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::bounded;
+using configtext::given;
+using configtext::intWhenPresent;
 using wordtables::valueToWord;
 using wordtables::wordToValue;
 
@@ -28,11 +32,6 @@ const char* const kIntensityModes[] = {"", "Disable", "AutoIntensity", "ManualIn
 
 enum BacklightKind { KindBacklight = 2, KindGlareInhibition = 3, KindWideDynamic = 4, KindSsa = 5 };
 
-bool present(const Value& value)
-{
-    return !value.isNull();
-}
-
 unsigned char lowByte(const Value& value)
 {
     return static_cast<unsigned char>(CfgAsInt(value) & 0xff);
@@ -41,12 +40,7 @@ unsigned char lowByte(const Value& value)
 template <size_t N>
 void wordWhenPresent(const Value& value, const char* const (&words)[N], int& field)
 {
-    if (present(value)) field = wordToValue(words, CheckedJson::StringOrBoolText(value));
-}
-
-void intWhenPresent(const Value& value, int& field)
-{
-    if (present(value)) field = CfgAsInt(value);
+    if (given(value)) field = wordToValue(words, CheckedJson::StringOrBoolText(value));
 }
 
 // [left, top, right, bottom] from the first four elements.
@@ -58,12 +52,6 @@ void readRegion(const Value& value, tagCFG_RECT& rect)
 bool equalsIgnoringCase(const Value& value, const char* word)
 {
     return strcasecmp(CheckedJson::StringOrBoolText(value).c_str(), word) == 0;
-}
-
-// A caller count bounded by its array: negative counts pack nothing.
-int bounded(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
 }
 
 // The fixed-form checks every parser here starts with.
@@ -79,7 +67,7 @@ bool packArguments(const void* in, unsigned int inSize, const char* out, unsigne
 
 void parseMetering(const Value& entry, tagCFG_VIDEOIN_METERING_INFO& info)
 {
-    if (present(entry["Mode"])) {
+    if (given(entry["Mode"])) {
         info.bModeValid = true;
         info.byMode = equalsIgnoringCase(entry["Mode"], "Average") ? 0 : 1;
     }
@@ -133,14 +121,14 @@ const struct {
 
 void parseExposure(const Value& entry, tagCFG_VIDEOIN_EXPOSURE_INFO& info)
 {
-    if (present(entry["SlowShutter"])) info.bSlowShutter = jsonread::truthy(entry["SlowShutter"]) ? 1 : 0;
+    if (given(entry["SlowShutter"])) info.bSlowShutter = jsonread::truthy(entry["SlowShutter"]) ? 1 : 0;
     for (const auto& member : kExposureBytes)
-        if (present(entry[member.name])) info.*member.field = lowByte(entry[member.name]);
+        if (given(entry[member.name])) info.*member.field = lowByte(entry[member.name]);
     intWhenPresent(entry["Speed"], info.nSpeed);
     intWhenPresent(entry["RecoveryTime"], info.nRecoveryTime);
-    if (present(entry["Value1"])) info.fValue1 = static_cast<float>(CheckedJson::DoubleOr(entry["Value1"]));
-    if (present(entry["Value2"])) info.fValue2 = static_cast<float>(CheckedJson::DoubleOr(entry["Value2"]));
-    if (present(entry["BacklightRegion"]) && entry["BacklightRegion"].size() >= 4)
+    if (given(entry["Value1"])) info.fValue1 = static_cast<float>(CheckedJson::DoubleOr(entry["Value1"]));
+    if (given(entry["Value2"])) info.fValue2 = static_cast<float>(CheckedJson::DoubleOr(entry["Value2"]));
+    if (given(entry["BacklightRegion"]) && entry["BacklightRegion"].size() >= 4)
         readRegion(entry["BacklightRegion"], info.stuBacklightRegion);
 }
 
@@ -212,7 +200,7 @@ void ParseDefogConfig(const Value& value, tagCFG_VIDEOINDEFOG_LIST& list)
         intWhenPresent(entry["Intensity"], info.nIntensity);
         wordWhenPresent(entry["LightIntensityMode"], g_arrLightIntensityMode, info.emLightIntensityMode);
         intWhenPresent(entry["LightIntensityLevel"], info.nLightIntensityLevel);
-        if (present(entry["CamDefogEnable"])) info.bCamDefogEnable = jsonread::truthy(entry["CamDefogEnable"]) ? 1 : 0;
+        if (given(entry["CamDefogEnable"])) info.bCamDefogEnable = jsonread::truthy(entry["CamDefogEnable"]) ? 1 : 0;
     }
 }
 
@@ -240,7 +228,7 @@ void ParseBackLightConfig(const Value& value, BacklightTriple& triple)
         tagCFG_VIDEOIN_BACKLIGHT_INFO& info = triple[i];
         wordWhenPresent(entry["Mode"], kBacklightKinds, info.emMode);
         wordWhenPresent(entry["BacklightMode"], kBacklightSubModes, info.emBacklightMode);
-        if (present(entry["BacklightRegion"])) readRegion(entry["BacklightRegion"], info.stuBacklightRegion);
+        if (given(entry["BacklightRegion"])) readRegion(entry["BacklightRegion"], info.stuBacklightRegion);
         intWhenPresent(entry["WideDynamicRange"], info.nWideDynamicRange);
         intWhenPresent(entry["GlareInhibition"], info.nGlareInhibition);
         wordWhenPresent(entry["IntensityMode"], kIntensityModes, info.emIntensityMode);
@@ -358,7 +346,7 @@ int Camera_VideoInPutEx_Parse(const char* json, void* out, unsigned int outSize,
     tagCFG_VIDEOINPUT_CAPS_EX* info = static_cast<tagCFG_VIDEOINPUT_CAPS_EX*>(out);
     const auto supported = [&](const char* name, int& field) {
         const Value& support = caps[name]["Support"];
-        if (!present(caps[name]) || !present(support)) return false;
+        if (!given(caps[name]) || !given(support)) return false;
         field = jsonread::truthy(support) ? 1 : 0;
         return true;
     };
@@ -373,7 +361,7 @@ int Camera_VideoInPutEx_Parse(const char* json, void* out, unsigned int outSize,
     supported("LightingControl", info->bSupportLightingControl);
     // Colour adjustment takes only true and false, never a number.
     const Value& color = caps["VideoInColor"];
-    if (present(color) && color["Support"].isBool()) info->bSupportVideoInColor = CheckedJson::BoolOr(color["Support"]) ? 1 : 0;
+    if (given(color) && color["Support"].isBool()) info->bSupportVideoInColor = CheckedJson::BoolOr(color["Support"]) ? 1 : 0;
     if (info->bSupportVideoInColor) {
         const struct {
             const char* name;
@@ -397,7 +385,7 @@ int Camera_FocusState_Parse(const char* json, void* out, unsigned int outSize, u
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& status = root["params"]["status"];
     tagCFG_VIDEOIN_FOCUS_STATUS* info = static_cast<tagCFG_VIDEOIN_FOCUS_STATUS*>(out);
-    if (present(status)) {
+    if (given(status)) {
         info->nAutofocusPeak = CfgAsInt(status["AutofocusPeak"]);
         info->dFocus = CheckedJson::DoubleOr(status["Focus"]);
         info->dZoom = CheckedJson::DoubleOr(status["Zoom"]);

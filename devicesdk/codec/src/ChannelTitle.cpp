@@ -7,7 +7,7 @@
 
 namespace {
 
-AV_CFG_ChannelName blankRecord()
+AV_CFG_ChannelName blankTitle()
 {
     AV_CFG_ChannelName record{};
     record.nStructSize = sizeof record;
@@ -31,11 +31,11 @@ void packTitle(const AV_CFG_ChannelName& record, DuzADE::Json::Value& target)
 int Media_ChannelTitle_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     // One object reports the complete record's size, whatever the caller's.
-    return codecframe::parseVersioned(json, out, outSize, retLen, kChannelNameMembers, blankRecord(),
+    return codecframe::parseVersioned(json, out, outSize, retLen, kChannelNameMembers, blankTitle(),
                                       sizeof(AV_CFG_ChannelName), parseTitle);
 }
 
 int Media_ChannelTitle_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return codecframe::packVersioned(in, inSize, out, outSize, kChannelNameMembers, blankRecord(), packTitle);
+    return codecframe::packVersioned(in, inSize, out, outSize, kChannelNameMembers, blankTitle(), packTitle);
 }

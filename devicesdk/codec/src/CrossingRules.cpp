@@ -91,7 +91,7 @@ int RuleParse_EVENT_IVS_CROSSREGIONDETECTION(const Value& config, void* out, con
     auto& rule = *static_cast<tagCFG_CROSSREGION_INFO*>(out);
     readPointsInline(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readWord(config, "Direction", rule.nDirection, kRegionDirections);
-    if (const Value* actions = present(config, "Action")) {
+    if (const Value* actions = presentMember(config, "Action")) {
         rule.nActionType = 0;
         const int n = fitting(*actions, kMaxRegionActions);
         for (int i = 0; i < n; ++i) {

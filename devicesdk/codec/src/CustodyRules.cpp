@@ -81,8 +81,8 @@ int RuleParse_EVENT_IVS_GETOUTBEDDETECTION(const Value& config, void* out, const
     auto& rule = *static_cast<tagCFG_IVS_GETOUTBEDDETECTION_INFO*>(out);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readLine(config, "AssisDectLine", rule.stuAssisDectLine, rule.nAssisDectLinePointNum);
-    if (const Value* v = present(config, "MinDuration")) rule.nMinDuration = static_cast<unsigned int>(CheckedJson::IntOr(*v));
-    if (const Value* v = present(config, "ReportInterval"))
+    if (const Value* v = presentMember(config, "MinDuration")) rule.nMinDuration = static_cast<unsigned int>(CheckedJson::IntOr(*v));
+    if (const Value* v = presentMember(config, "ReportInterval"))
         rule.nReportInterval = static_cast<unsigned int>(CheckedJson::IntOr(*v));
     rulecommon::copyGeneral(rule, general);
     return 1;
@@ -130,7 +130,7 @@ int RuleParse_EVENT_IVS_ONDUTYDETECTION(const Value& config, void* out, const ta
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readUIntTyped(config, "MinDuration", rule.nMinDuration);
     readUIntTyped(config, "ReportInterval", rule.nReportInterval);
-    if (const Value* regions = present(config, "TemplateRegion")) {
+    if (const Value* regions = presentMember(config, "TemplateRegion")) {
         const int n = fitting(*regions, kMaxTemplateRegions);
         for (int i = 0; i < n; ++i) {
             const Value& region = regions->subscript(i);
@@ -170,11 +170,11 @@ int RuleParse_EVENT_IVS_LEAVEDETECTION(const Value& config, void* out, const tag
     auto& rule = *static_cast<tagCFG_IVS_LEAVEDETECTION_INFO*>(out);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     rule.emMode = 0;
-    if (const Value* mode = present(config, "Mode")) {
+    if (const Value* mode = presentMember(config, "Mode")) {
         const int known = analysejson::wordIndex(*mode, kLeaveModes);
         rule.emMode = known >= 0 ? known : 255;
     }
-    if (const Value* modes = present(config, "TriggerMode")) {
+    if (const Value* modes = presentMember(config, "TriggerMode")) {
         rule.nTriggerModeCount = fitting(*modes, kMaxLeaveTriggerModes);
         for (int i = 0; i < rule.nTriggerModeCount; ++i) rule.emTriggerMode[i] = leaveTriggerMode(modes->subscript(i));
     }
@@ -205,7 +205,7 @@ int RuleParse_EVENT_IVS_STANDUPDETECTION(const Value& config, void* out, const t
     auto& rule = *static_cast<tagCFG_IVS_STANDUPDETECTION_INFO*>(out);
     readPoints(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     readLine(config, "Direction", rule.stuDirection, rule.nDirectionPoint);
-    if (const Value* region = present(config, "Region")) {
+    if (const Value* region = presentMember(config, "Region")) {
         JsonRect::parse(CheckedJson::Member(*region, "Max"), rule.stuMaxRect);
         JsonRect::parse(CheckedJson::Member(*region, "Min"), rule.stuMinRect);
     }

@@ -12,7 +12,7 @@ using configtext::present;
 
 namespace {
 
-void readTable(const Value& table, CFG_DEV_GENERAL_INFO& info)
+void readGeneralTable(const Value& table, CFG_DEV_GENERAL_INFO& info)
 {
     if (present(table, "LocalNo")) info.nLocalNo = CheckedJson::IntOr(CheckedJson::Member(table, "LocalNo"));
     if (present(table, "LockLoginTimes")) info.nLockLoginTimes = CheckedJson::IntOr(CheckedJson::Member(table, "LockLoginTimes"));
@@ -27,7 +27,7 @@ void readTable(const Value& table, CFG_DEV_GENERAL_INFO& info)
 }
 
 // The machine identifier is the device's own: read, never sent back.
-void writeTable(const CFG_DEV_GENERAL_INFO& info, Value& root)
+void writeGeneralTable(const CFG_DEV_GENERAL_INFO& info, Value& root)
 {
     root["LocalNo"] = info.nLocalNo;
     root["LockLoginTimes"] = info.nLockLoginTimes;
@@ -42,10 +42,10 @@ void writeTable(const CFG_DEV_GENERAL_INFO& info, Value& root)
 
 int VideoAnalyze_IntellectiveDevGeneral_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
 {
-    return zeroedtable::parse<CFG_DEV_GENERAL_INFO>(json, out, outSize, readTable);
+    return zeroedtable::parse<CFG_DEV_GENERAL_INFO>(json, out, outSize, readGeneralTable);
 }
 
 int VideoAnalyze_IntellectiveDevGeneral_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
 {
-    return zeroedtable::pack<CFG_DEV_GENERAL_INFO>(in, inSize, json, outSize, writeTable);
+    return zeroedtable::pack<CFG_DEV_GENERAL_INFO>(in, inSize, json, outSize, writeGeneralTable);
 }

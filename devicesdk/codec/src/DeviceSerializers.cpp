@@ -14,7 +14,7 @@ namespace {
 const int kRemoteIpcs = 32;
 
 // Word 1 and 2 of each remote-IPC list; 0 for anything else.
-int wordIndex(const Value& value, const char* first, const char* second)
+int pairIndex(const Value& value, const char* first, const char* second)
 {
     if (!value.isString()) return 0;
     if (_stricmp(CheckedJson::TextPtr(value), first) == 0) return 1;
@@ -33,7 +33,7 @@ std::string ipcMember(int index)
 
 int ParseProtocolTypeFromStringToEnum(const Value& value)
 {
-    return wordIndex(value, "HIKVISION", "Velkor3");
+    return pairIndex(value, "HIKVISION", "Velkor3");
 }
 
 void ParseProtocolTypeFromEnumToString(int type, Value& entry)
@@ -43,7 +43,7 @@ void ParseProtocolTypeFromEnumToString(int type, Value& entry)
 
 int ParseStreamTypeFromStringToEnum(const Value& value)
 {
-    return wordIndex(value, "Main", "Extra1");
+    return pairIndex(value, "Main", "Extra1");
 }
 
 void ParseStreamTypeFromEnumToString(int type, Value& entry)

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -17,6 +18,9 @@ using DuzADE::Json::Value;
 
 namespace {
 
+using configtext::present;
+using configtext::readFixed;
+using configtext::succeed;
 using paramconvert::Member;
 using paramconvert::MemberTable;
 #define PLAIN(Type, member) PARAMCONVERT_MEMBER(Type, member, Plain)
@@ -65,21 +69,10 @@ const int kLanguageCount = sizeof g_pszLanguage / sizeof g_pszLanguage[0];
 
 const char* const kDstMembers[] = {"Year", "Month", "Week", "Day", "Hour", "Minute"};
 
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
 // A complete record, cleared, with every size field set; on the heap (the
 // access filter is 200 KiB).
 template <class Record>
-std::unique_ptr<Record> blank()
+std::unique_ptr<Record> blankOnHeap()
 {
     std::unique_ptr<Record> record(new (std::nothrow) Record);
     if (!record) return record;
@@ -88,7 +81,7 @@ std::unique_ptr<Record> blank()
     return record;
 }
 template <>
-std::unique_ptr<AV_CFG_Locales> blank<AV_CFG_Locales>()
+std::unique_ptr<AV_CFG_Locales> blankOnHeap<AV_CFG_Locales>()
 {
     std::unique_ptr<AV_CFG_Locales> record(new (std::nothrow) AV_CFG_Locales{});
     if (!record) return record;
@@ -111,7 +104,7 @@ int parseOne(const char* json, void* out, unsigned int outSize, unsigned int* re
     const Value& table = codecframe::table(root);
     if (table.isNull()) return succeed(retLen, 0) ? 1 : 0;
     if (!accept(table)) return 0;
-    auto local = blank<Record>();
+    auto local = blankOnHeap<Record>();
     if (!local) return 0;
     fill(table, *local);
     paramconvert::convert(members, reinterpret_cast<const unsigned char*>(local.get()), sizeof(Record),
@@ -127,7 +120,7 @@ int packOne(const void* in, unsigned int inSize, char* out, unsigned int outSize
     Value root;
     const uint32_t size = in && inSize >= sizeof(int32_t) ? paramconvert::declaredSize(in) : 0;
     if (size != 0 && inSize >= size) {
-        auto local = blank<Record>();
+        auto local = blankOnHeap<Record>();
         if (!local) return 0;
         paramconvert::convert(members, static_cast<const unsigned char*>(in), size,
                               reinterpret_cast<unsigned char*>(local.get()), sizeof(Record));
@@ -192,13 +185,6 @@ const struct {
     {"AutoStartUpHour", &AV_CFG_AutoMaintain::nAutoStartupHour},
     {"AutoStartUpMinute", &AV_CFG_AutoMaintain::nAutoStartupMinute},
 };
-
-// A fixed record's reply; false for bad arguments or a refused reply.
-bool readFixed(const char* json, const void* out, unsigned int outSize, unsigned int size, Value& root)
-{
-    if (!json || !out || json[0] == 0 || outSize < size) return false;
-    return codecframe::readReply(json, root, codecframe::Result::Required);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "ConfigText.h"
 #include "Utils/Utils_StrParser.h"
 #include "codec/CodecFrame.h"
 #include "codec/EncodeConfig.h"
@@ -12,6 +13,8 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::replyCaps;
+using configtext::succeed;
 
 namespace {
 
@@ -25,12 +28,6 @@ const Value& at(const Value& list, unsigned int i)
     return list.subscript(static_cast<int>(i));
 }
 
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
 // The capability replies whose "result" must be a JSON boolean; `mustBeTrue`
 // also asks for its value. The caps are under "params"."caps".
 bool readCaps(const char* json, Value& root, bool mustBeTrue)
@@ -38,11 +35,6 @@ bool readCaps(const char* json, Value& root, bool mustBeTrue)
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return false;
     const Value& result = CheckedJson::Member(root, "result");
     return result.isBool() && (!mustBeTrue || CheckedJson::BoolOr(result));
-}
-
-const Value& caps(const Value& root)
-{
-    return CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
 }
 
 // The words of a ":"-joined list as numbers; false for an empty text, which
@@ -168,7 +160,7 @@ int EncodeCaps_Parse(const char* json, void* out, unsigned int outSize, unsigned
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& c = caps(root);
+    const Value& c = replyCaps(root);
     tagCFG_ENCODE_CAPS local{};
     const Value& devices = CheckedJson::Member(c, "VideoEncodeDevices");
     local.nEncodeDeviceNum = static_cast<int>(lengthOf(devices, 256));
@@ -249,7 +241,7 @@ int AdaptEncode_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (retLen) *retLen = 0;
     Value root;
     if (!readCaps(json, root, false)) return 0;
-    const Value& c = caps(root);
+    const Value& c = replyCaps(root);
     tagCFG_ENCODE_NAA_CAPS& naa = *static_cast<tagCFG_ENCODE_NAA_CAPS*>(out);
     naa.stuMainStream[0].nIPSmooth = CheckedJson::IntOr(at(CheckedJson::Member(c, "MainIPSmooth"), 0));
     const Value& adapt = CheckedJson::Member(c, "ExtraAdapt");
@@ -268,7 +260,7 @@ int MediaCrop_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     crop = tagCFG_ENCODE_CROP_CAPS{};
     Value root;
     if (!readCaps(json, root, true)) return 0;
-    const Value& c = caps(root);
+    const Value& c = replyCaps(root);
     const Value& extra1 = CheckedJson::Member(CheckedJson::Member(c, "Extra1"), "Support");
     const Value& extra2 = CheckedJson::Member(CheckedJson::Member(c, "Extra2"), "Support");
     if (!extra1.isNull()) crop.nExtra1Support = CheckedJson::IntOr(extra1);
@@ -284,7 +276,7 @@ int OsdManagerGetCaps_Parse(const char* json, void* out, unsigned int outSize, u
     osd = tagCFG_OSD_MANAGER_CAPS{};
     Value root;
     if (!readCaps(json, root, false)) return 0;
-    const Value& c = caps(root);
+    const Value& c = replyCaps(root);
     // Members read as 0 inside an absent group, so a group's presence needs no test.
     const Value& abnormal = CheckedJson::Member(c, "OSDSysAbnormal");
     osd.bLineSpacing = boolAt(CheckedJson::Member(c, "OSDLineSpacing"), "Support");
@@ -313,7 +305,7 @@ int OsdCustomGetCaps_Parse(const char* json, void* out, unsigned int outSize, un
     custom = tagCFG_OSD_CUSTOM_CAPS{};
     Value root;
     if (!readCaps(json, root, false)) return 0;
-    const Value& geography = CheckedJson::Member(caps(root), "Geography");
+    const Value& geography = CheckedJson::Member(replyCaps(root), "Geography");
     const Value& support = CheckedJson::Member(geography, "Support");
     const Value& titleLine = CheckedJson::Member(geography, "TitleLine");
     if (!support.isNull()) {

@@ -56,7 +56,7 @@ int exact(const char* const (&words)[N], const std::string& word)
 }
 
 // Writes `word` and its zero; -1 for a null `out`.
-int writeWord(const char* word, char* out)
+int copyWord(const char* word, char* out)
 {
     if (!out) return -1;
     strcpy(out, word);
@@ -252,7 +252,7 @@ int AudioFormatStrtoInt(const char* word)
 
 int AudioFormatInttoStr(int format, char* out)
 {
-    return writeWord(format > 0 && format < 5 ? kAudioFormatWords[format] : kAudioFormatWords[0], out);
+    return copyWord(format > 0 && format < 5 ? kAudioFormatWords[format] : kAudioFormatWords[0], out);
 }
 
 int BitRateControlStrtoInt(const char* word)
@@ -262,7 +262,7 @@ int BitRateControlStrtoInt(const char* word)
 
 int BitRateControlInttoStr(int control, char* out)
 {
-    return writeWord(control == BITRATE_VBR ? "VBR" : "CBR", out) == 0 ? 1 : 0;
+    return copyWord(control == BITRATE_VBR ? "VBR" : "CBR", out) == 0 ? 1 : 0;
 }
 
 int FrameTypeStrtoInt(const char* word)
@@ -272,7 +272,7 @@ int FrameTypeStrtoInt(const char* word)
 
 int FrameTypeInttoStr(int type, char* out)
 {
-    return writeWord(type == 1 ? "PS" : "QXAV", out);
+    return copyWord(type == 1 ? "PS" : "QXAV", out);
 }
 
 int PreviewModeStrToEm(const char* word)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "FixedForm.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CodecFrame.h"
@@ -11,6 +12,8 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using configtext::finish;
+using configtext::succeed;
 
 namespace {
 
@@ -26,28 +29,9 @@ int wordNumber(const char* const (&words)[N], const std::string& word)
     return 0;
 }
 
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
-int finish(const Value& root, char* out, unsigned int outSize)
-{
-    return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
-
 unsigned int cappedLength(const Value& list, unsigned int capacity)
 {
     return std::min(list.isArray() ? list.size() : 0u, capacity);
-}
-
-// Records of a list table: an object fills the first, an array as many as
-// both reach; the bytes filled, -1 for a table of another type.
-template <class Record, class Fill>
-long fillRecords(const Value& table, void* out, unsigned int outSize, Fill fill)
-{
-    return fixedform::fill<Record>(table, out, outSize, fill);
 }
 
 // Exactly one record packs to an object, more to an array, less to null.
@@ -281,7 +265,7 @@ int Encode_Adapt_Parse(const char* json, void* out, unsigned int outSize, unsign
     if (!json || !out || !json[0] || outSize < sizeof(tagCFG_ENCODE_ADAPT_INFO)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    const long filled = fillRecords<tagCFG_ENCODE_ADAPT_INFO>(
+    const long filled = fixedform::fill<tagCFG_ENCODE_ADAPT_INFO>(
         codecframe::table(root), out, outSize,
         [](const Value& entry, tagCFG_ENCODE_ADAPT_INFO& info) { ParseEncodeAdapt(entry, &info); });
     if (filled < 0) return 0; // null or another type
@@ -305,7 +289,7 @@ int CompressPlay_Parse(const char* json, void* out, unsigned int outSize, unsign
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
-    const long filled = fillRecords<tagCFG_COMPRESS_PLAY_INFO>(
+    const long filled = fixedform::fill<tagCFG_COMPRESS_PLAY_INFO>(
         table, out, outSize, [](const Value& entry, tagCFG_COMPRESS_PLAY_INFO& info) { ParseCompressPlay(entry, &info); });
     if (filled < 0) return 1; // a table of another kind: nothing to take
     return succeed(retLen, static_cast<unsigned int>(filled)) ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -18,6 +19,9 @@ using DuzADE::Json::Value;
 
 namespace {
 
+using configtext::present;
+using configtext::readFixed;
+using configtext::succeed;
 using paramconvert::Member;
 const Member remoteEvent[] = {
     PARAMCONVERT_MEMBER(AV_CFG_RemoteEvent, bEnable, Plain),
@@ -29,29 +33,10 @@ const Member remoteEvent[] = {
     PARAMCONVERT_MEMBER(AV_CFG_RemoteEvent, stuEventHandler, Nested, &kEventHandlerMembers),
 };
 
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
-
 // The text of a field up to its end, as stored.
 std::string stored(const char* field, size_t size)
 {
     return std::string(field, strnlen(field, size));
-}
-
-// The reply of a one-structure configuration; false for bad arguments, text
-// that does not read or a "result" that is not true.
-bool readFixed(const char* json, const void* out, unsigned int outSize, unsigned int size, Value& root)
-{
-    if (!json || !out || json[0] == 0 || outSize < size) return false;
-    return codecframe::readReply(json, root, codecframe::Result::Required);
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
 }
 
 // The working record is over half a MiB: on the heap, and a failed

@@ -21,7 +21,7 @@ using alarmframe::setLength;
 namespace {
 
 // A list of integers, at most `bound` of them, into `values`; the count.
-int readList(const Value& list, int* values, int bound)
+int readIndexList(const Value& list, int* values, int bound)
 {
     if (!list.isArray()) return 0;
     const int count = std::min(static_cast<int>(list.size()), bound);
@@ -29,7 +29,7 @@ int readList(const Value& list, int* values, int bound)
     return count;
 }
 
-void writeList(Value& target, const int* values, int count, int bound)
+void writeIndexList(Value& target, const int* values, int count, int bound)
 {
     for (int i = 0; i < bounded(count, bound); ++i) target.subscript(i) = values[i];
 }
@@ -38,18 +38,18 @@ bool readExAlarm(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& inf
 {
     readInt(CheckedJson::Member(root, "params"), "channel", info.nChannelID);
     readBool(table, "Enable", info.bEnable);
-    readText(table, "Name", info.szChnName);
-    if (given(table, "SensorType")) info.nAlarmType = strcasecmp(ShortText<8>(table["SensorType"]).text, "NC") == 0 ? 0 : 1;
+    readPresent(table, "Name", info.szChnName);
+    if (present(table, "SensorType")) info.nAlarmType = strcasecmp(ShortText<8>(table["SensorType"]).text, "NC") == 0 ? 0 : 1;
     ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
-    if (given(table, "ID")) {
+    if (present(table, "ID")) {
         info.abDevID = 1;
         GetJsonString(table["ID"], info.szDevID, sizeof info.szDevID, true);
     }
     readInt(table, "Pole", info.nPole);
-    if (given(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
-    if (given(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
+    if (present(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
+    if (present(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
     readInt(table, "DisableDelay", info.nDisDelay);
-    if (given(table, "DefenceAreaType"))
+    if (present(table, "DefenceAreaType"))
         info.emDefenceAreaType = alarminput::defenceArea(table["DefenceAreaType"], alarminput::kSixDefenceAreas);
     readInt(table, "EnableDelay", info.nEnableDelay);
     return true;
@@ -91,7 +91,7 @@ int readSenseLists(const Value& lists, CFG_SENSE_METHOD_LIST* out, int bound)
 
 void readSnapLinkage(const Value& channels, CFG_SNAPLINKAGE_INFO& info)
 {
-    info.nAnalogAlarm = readList(channels, info.anAnalogAlarm, 256);
+    info.nAnalogAlarm = readIndexList(channels, info.anAnalogAlarm, 256);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void ParseSenseMethodList(const Value& element, CFG_SENSE_METHOD_LIST& list)
 int ParseAlarmExAlarmBox(const Value& value, tagCFG_EXALARMBOX_INFO& box)
 {
     readBool(value, "Enable", box.bEnable);
-    readText(value, "ProtocolName", box.szProtocolName);
+    readPresent(value, "ProtocolName", box.szProtocolName);
     readInt(value, "Port", box.nPort);
     readInt(value, "Address", box.nAddress);
     serialattribute::read(CheckedJson::Member(value, "Attribute"), box.byBaudRate, box.byDataBit, box.byParity,
@@ -126,26 +126,26 @@ int PacketAlarmExAlarmBox(const tagCFG_EXALARMBOX_INFO& box, Value& value)
 
 int ParseAlarmSubSystem(const Value& value, tagCFG_ALARM_SUBSYSTEM_INFO& info)
 {
-    readText(value, "Name", info.szName);
-    info.nZoneNum = readList(CheckedJson::Member(value, "Zone"), info.anZone, 256);
-    info.nExZoneNum = readList(CheckedJson::Member(value, "ExZone"), info.anExZone, 256);
+    readPresent(value, "Name", info.szName);
+    info.nZoneNum = readIndexList(CheckedJson::Member(value, "Zone"), info.anZone, 256);
+    info.nExZoneNum = readIndexList(CheckedJson::Member(value, "ExZone"), info.anExZone, 256);
     readInt(value, "DisableDelay", info.nDisableDelay);
     readInt(value, "EnableDelay", info.nEnableDelay);
     readBool(value, "IsPublic", info.bIsPublic);
-    info.nPublicSubSystem = readList(CheckedJson::Member(value, "PublicSubSystem"), info.anPublicSubSystem, 256);
+    info.nPublicSubSystem = readIndexList(CheckedJson::Member(value, "PublicSubSystem"), info.anPublicSubSystem, 256);
     return 1;
 }
 
 int PacketAlarmSubSystem(const tagCFG_ALARM_SUBSYSTEM_INFO& info, Value& value)
 {
     setText(value["Name"], info.szName);
-    if (info.nZoneNum > 0) writeList(value["Zone"], info.anZone, info.nZoneNum, 256);
-    if (info.nExZoneNum > 0) writeList(value["ExZone"], info.anExZone, info.nExZoneNum, 256);
+    if (info.nZoneNum > 0) writeIndexList(value["Zone"], info.anZone, info.nZoneNum, 256);
+    if (info.nExZoneNum > 0) writeIndexList(value["ExZone"], info.anExZone, info.nExZoneNum, 256);
     value["DisableDelay"] = info.nDisableDelay;
     value["EnableDelay"] = info.nEnableDelay;
     value["IsPublic"] = info.bIsPublic != 0;
     if (info.bIsPublic && info.nPublicSubSystem > 0)
-        writeList(value["PublicSubSystem"], info.anPublicSubSystem, info.nPublicSubSystem, 256);
+        writeIndexList(value["PublicSubSystem"], info.anPublicSubSystem, info.nPublicSubSystem, 256);
     return 1;
 }
 
@@ -171,7 +171,7 @@ int AlarmExAlarmOutput_Parse(const char* json, void* out, unsigned int outSize, 
     }
     if (!table.isObject()) return 0;
     CFG_EXALARMOUTPUT_INFO& info = *static_cast<CFG_EXALARMOUTPUT_INFO*>(out);
-    readText(table, "Name", info.szChnName);
+    readPresent(table, "Name", info.szChnName);
     readInt(table, "Mode", info.nOutputMode);
     setLength(retLen, sizeof info);
     return 1;
@@ -351,11 +351,11 @@ int SnapLinkage_Packet(const void* in, unsigned int inSize, char* out, unsigned 
     const CFG_SNAPLINKAGE_INFO* links = static_cast<const CFG_SNAPLINKAGE_INFO*>(in);
     Value root;
     if (inSize == sizeof *links) {
-        if (links[0].nAnalogAlarm > 0) writeList(root["AnalogAlarm"], links[0].anAnalogAlarm, links[0].nAnalogAlarm, 256);
+        if (links[0].nAnalogAlarm > 0) writeIndexList(root["AnalogAlarm"], links[0].anAnalogAlarm, links[0].nAnalogAlarm, 256);
     } else {
         for (unsigned int i = 0; i < inSize / sizeof *links; ++i)
             if (links[i].nAnalogAlarm > 0)
-                writeList(root.subscript(static_cast<int>(i))["AnalogAlarm"], links[i].anAnalogAlarm, links[i].nAnalogAlarm, 256);
+                writeIndexList(root.subscript(static_cast<int>(i))["AnalogAlarm"], links[i].anAnalogAlarm, links[i].nAnalogAlarm, 256);
     }
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }

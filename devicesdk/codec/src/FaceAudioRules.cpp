@@ -31,7 +31,7 @@ int RuleParse_EVENT_IVS_FACERECOGNITION(const Value& config, void* out, const ta
     readByte(config, "Accuracy", rule.byAccuracy);
     readByte(config, "Similarity", rule.bySimilarity);
     readInt(config, "MaxCandidate", rule.nMaxCandidate);
-    if (const Value* important = present(config, "Important"))
+    if (const Value* important = presentMember(config, "Important"))
         rule.byImportance = static_cast<unsigned char>(CheckedJson::UIntOr(*important));
     rulecommon::copyGeneral(rule, general);
     return 1;
@@ -60,7 +60,7 @@ int RuleParse_EVENT_IVS_FACEDETECT(const Value& config, void* out, const tagCFG_
     readPointsInline(config, "DetectRegion", rule.stuDetectRegion, rule.nDetectRegionPoint);
     // The record holds eight face types of 127 bytes: later ones are dropped,
     // longer ones cut.
-    if (const Value* types = present(config, "HumanFaceTypes"))
+    if (const Value* types = presentMember(config, "HumanFaceTypes"))
         readTextList(*types, rule.szHumanFacetype, rule.nHumanFaceTypeCount, kMaxHumanFaceTypes);
     readSizeFilter(config, rule.bSizeFilter, rule.stuSizeFilter);
     readInt(config, "MinDuration", rule.nMinDuration);
@@ -93,7 +93,7 @@ int RuleParse_EVENT_IVS_VIDEOABNORMALDETECTION(const Value& config, void* out, c
     readNameList(config, "DetectType", rule.bDetectType, rule.nDetectType, kMaxVideoAbnormalTypes, s_arDetectType);
     readInt(config, "MinDuration", rule.nMinDuration);
     readByte(config, "Sensitivity", rule.bSensitivity);
-    if (const Value* thresholds = present(config, "Threshold")) {
+    if (const Value* thresholds = presentMember(config, "Threshold")) {
         // Every element counts, a null one as 0.
         rule.nThresholdNum = fitting(*thresholds, kMaxVideoAbnormalTypes);
         for (int i = 0; i < rule.nThresholdNum; ++i) rule.nThreshold[i] = CheckedJson::IntOr(thresholds->subscript(i));

@@ -5,14 +5,17 @@
 
 #include "BoundedText.h"
 #include "ConfigText.h"
+#include "WordTables.h"
 #include "codec/ParamConvert.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
 using configtext::present;
+using configtext::readInt;
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using wordtables::writeKnownWord;
 
 namespace {
 
@@ -23,18 +26,12 @@ const char* const kDirections[] = {"",           "Approach",   "Leave",        "
 
 // Exact texts; anything else (or no text) is 0.
 template <size_t N>
-int wordIndex(const char* const (&words)[N], const Value& value)
+int exactTextIndex(const char* const (&words)[N], const Value& value)
 {
     if (!value.isString()) return 0;
     for (size_t i = 1; i < N; ++i)
         if (CheckedJson::TextOr(value) == words[i]) return static_cast<int>(i);
     return 0;
-}
-
-template <size_t N>
-void writeWord(Value& object, const char* name, const char* const (&words)[N], int value)
-{
-    if (value > 0 && static_cast<size_t>(value) < N) object[name] = words[value];
 }
 
 #define MEMBER(Type, member, kind, ...) PARAMCONVERT_MEMBER(Type, member, kind, ##__VA_ARGS__)
@@ -94,17 +91,12 @@ void blank(tagCFG_INTELLITRACKSCENE_INFO& info)
     }
 }
 
-void readInt(const Value& object, const char* name, int& field)
-{
-    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
-}
-
 void readDouble(const Value& object, const char* name, double& field)
 {
     if (present(object, name)) field = CheckedJson::DoubleOr(CheckedJson::Member(object, name));
 }
 
-void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
+void readTrackTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
 {
     if (present(table, "Enable")) info.bEnableTrack = jsonread::truthy(CheckedJson::Member(table, "Enable")) ? 1 : 0;
     readInt(table, "Type", info.nTrackType);
@@ -112,7 +104,7 @@ void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
     configtext::readPresent(table, "Category", info.szCategory);
     info.dbCameraHeight = CheckedJson::DoubleOr(CheckedJson::Member(table, "CameraHeight"));
     info.nIdleDelay = CheckedJson::IntOr(CheckedJson::Member(table, "IdleDelay"));
-    info.emTrackMode = static_cast<EM_TRACK_MODE>(wordIndex(kTrackModes, CheckedJson::Member(table, "TrackMode")));
+    info.emTrackMode = static_cast<EM_TRACK_MODE>(exactTextIndex(kTrackModes, CheckedJson::Member(table, "TrackMode")));
 
     const Value& single = CheckedJson::Member(table, "SingleScene");
     readInt(single, "AlarmDelay", info.stuSingleScene.nSingleAlarmDelay);
@@ -120,7 +112,7 @@ void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
 
     const Value& multi = CheckedJson::Member(table, "MultiScene");
     if (!multi.isNull()) {
-        info.stuMultiScene.emPriorMode = static_cast<EM_TRACK_PRIOR_MODE>(wordIndex(kPriorModes, CheckedJson::Member(multi, "PriorMode")));
+        info.stuMultiScene.emPriorMode = static_cast<EM_TRACK_PRIOR_MODE>(exactTextIndex(kPriorModes, CheckedJson::Member(multi, "PriorMode")));
         readInt(multi, "AlarmDelay", info.stuMultiScene.nMultiAlarmDelay);
         const Value& tours = CheckedJson::Member(multi, "TourPath");
         if (!tours.isNull()) {
@@ -144,7 +136,7 @@ void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
         const Value& entry = scenes[i];
         if (entry.isNull()) continue;
         tagCFG_SCENE& scene = info.stuScenes[i];
-        scene.emDirection = static_cast<EM_TRACKSCENE_DIRECTION>(wordIndex(kDirections, CheckedJson::Member(entry, "Direction")));
+        scene.emDirection = static_cast<EM_TRACKSCENE_DIRECTION>(exactTextIndex(kDirections, CheckedJson::Member(entry, "Direction")));
         readInt(entry, "PresetID", scene.nScenePresetID);
         configtext::readPresent(entry, "Name", scene.szSceneName);
         readInt(entry, "Duration", scene.nSceneDuration);
@@ -160,21 +152,21 @@ void readTable(const Value& table, tagCFG_INTELLITRACKSCENE_INFO& info)
     }
 }
 
-void writeTable(const tagCFG_INTELLITRACKSCENE_INFO& info, Value& root)
+void writeTrackTable(const tagCFG_INTELLITRACKSCENE_INFO& info, Value& root)
 {
     root["Enable"] = info.bEnableTrack == 1;
     root["Type"] = info.nTrackType;
     root["MaxZoom"] = info.dbMaxZoom;
     root["CameraHeight"] = info.dbCameraHeight;
     root["IdleDelay"] = info.nIdleDelay;
-    writeWord(root, "TrackMode", kTrackModes, info.emTrackMode);
+    writeKnownWord(root, "TrackMode", kTrackModes, info.emTrackMode);
     setText(root["Category"], info.szCategory);
 
     root["SingleScene"]["AlarmDelay"] = info.stuSingleScene.nSingleAlarmDelay;
     root["SingleScene"]["PresetID"] = info.stuSingleScene.nSinglePresetID;
     Value& multi = root["MultiScene"];
     multi["AlarmDelay"] = info.stuMultiScene.nMultiAlarmDelay;
-    writeWord(multi, "PriorMode", kPriorModes, info.stuMultiScene.emPriorMode);
+    writeKnownWord(multi, "PriorMode", kPriorModes, info.stuMultiScene.emPriorMode);
     multi["TourPath"] = Value(DuzADE::Json::arrayValue);
     const int tours = configtext::bounded(info.stuMultiScene.nTourPathNum, 10);
     for (int i = 0; i < tours; ++i) {
@@ -191,7 +183,7 @@ void writeTable(const tagCFG_INTELLITRACKSCENE_INFO& info, Value& root)
     for (int i = 0; i < scenes; ++i) {
         const tagCFG_SCENE& scene = info.stuScenes[i];
         Value& entry = root["Scene"].subscript(i);
-        writeWord(entry, "Direction", kDirections, scene.emDirection);
+        writeKnownWord(entry, "Direction", kDirections, scene.emDirection);
         entry["PresetID"] = scene.nScenePresetID;
         setText(entry["Name"], scene.szSceneName);
         entry["Duration"] = scene.nSceneDuration;
@@ -222,7 +214,7 @@ int Intelligent_SceneTrack_Parse(const char* json, void* out, unsigned int outSi
     tagCFG_INTELLITRACKSCENE_INFO own;
     blank(own);
     const Value& table = codecframe::table(root);
-    if (!table.isNull()) readTable(table, own);
+    if (!table.isNull()) readTrackTable(table, own);
     if (retLen) *retLen = sizeof own;
     paramconvert::convert(kTrack, reinterpret_cast<const unsigned char*>(&own), sizeof own,
                           static_cast<unsigned char*>(out), paramconvert::declaredSizeWithin(out, outSize));
@@ -238,6 +230,6 @@ int Intelligent_SceneTrack_Packet(const void* in, unsigned int inSize, char* jso
     paramconvert::convert(kTrack, static_cast<const unsigned char*>(in), paramconvert::declaredSizeWithin(in, inSize),
                           reinterpret_cast<unsigned char*>(&own), sizeof own);
     Value root;
-    writeTable(own, root);
+    writeTrackTable(own, root);
     return configtext::finish(root, json, outSize);
 }

@@ -46,7 +46,7 @@ void readNames(const Value& list, int& count, char (&names)[kMaxServers][128])
         const Value& v = list.subscript(i);
         if (v.isNull()) continue;
         ++count;
-        const std::string text = v.isString() ? CheckedJson::TextOr(v) : v.isBool() ? (CheckedJson::BoolOr(v) ? "true" : "false") : "";
+        const std::string text = CheckedJson::StringOrBoolText(v);
         memcpy(names[i], text.data(), std::min(text.size(), sizeof names[i] - 1));
     }
 }

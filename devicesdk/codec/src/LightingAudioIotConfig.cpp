@@ -10,6 +10,7 @@ using DuzADE::Json::Value;
 
 namespace {
 
+using configtext::acceptArguments;
 using configtext::bounded;
 using configtext::succeed;
 
@@ -30,11 +31,6 @@ bool isInteger(const Value& value)
 unsigned int lengthOf(const Value& value)
 {
     return value.isArray() ? value.size() : 0u;
-}
-
-bool acceptArguments(const char* json, const void* out, unsigned int outSize, size_t size)
-{
-    return json && out && json[0] && outSize >= size;
 }
 
 // The packers that clear the caller's buffer before they build the text.
@@ -68,7 +64,7 @@ void writeLights(int count, const tagCFG_LIGHTING_LIGHT (&lights)[kMaxLights], V
 
 // One record per channel, or an array of them when more than one record fits.
 template <class Record, class Write>
-Value packRecords(const void* in, unsigned int inSize, Write write)
+Value recordsValue(const void* in, unsigned int inSize, Write write)
 {
     const Record* records = static_cast<const Record*>(in);
     const unsigned int count = inSize / sizeof(Record);
@@ -106,7 +102,7 @@ template <class Record, class Write>
 int packIot(const void* in, unsigned int inSize, char* out, unsigned int outSize, Write write)
 {
     if (!in || !out || outSize == 0 || inSize < sizeof(Record)) return 0;
-    return codecframe::copyText(packRecords<Record>(in, inSize, write), out, outSize) ? 1 : 0;
+    return codecframe::copyText(recordsValue<Record>(in, inSize, write), out, outSize) ? 1 : 0;
 }
 
 // Audio channel switches: a table indexed by channel, each non-null element
@@ -256,7 +252,7 @@ int LightInfo_Parse(const char* json, void* out, unsigned int outSize, unsigned 
 int LightInfo_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
     if (!in || !out || outSize == 0 || inSize < sizeof(tagCFG_LIGHTING_INFO)) return 0;
-    return finishCleared(packRecords<tagCFG_LIGHTING_INFO>(in, inSize, PacketCFG_LIGHTING_INFO), out, outSize);
+    return finishCleared(recordsValue<tagCFG_LIGHTING_INFO>(in, inSize, PacketCFG_LIGHTING_INFO), out, outSize);
 }
 
 int EmergencyRecordForPull_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)

@@ -39,31 +39,26 @@ int sensorType(const Value& value)
     return strcasecmp(word.text, "NC") == 0 ? 0 : 1;
 }
 
-const Value& handlerOf(const Value& table)
-{
-    return CheckedJson::Member(table, "EventHandler");
-}
-
 bool readAlarmInput(const Value& root, const Value& table, CFG_ALARMINPUT_INFO& info)
 {
     readInt(CheckedJson::Member(root, "params"), "channel", info.nChannelID);
     readBool(table, "Enable", info.bEnable);
-    readText(table, "Name", info.szChnName);
-    if (given(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
-    if (given(table, "ID")) {
+    readPresent(table, "Name", info.szChnName);
+    if (present(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
+    if (present(table, "ID")) {
         info.abDevID = 1;
         GetJsonString(table["ID"], info.szDevID, sizeof info.szDevID, true);
     }
-    if (given(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
+    if (present(table, "EnableControl")) info.emCtrl = EnableControlStr2Em(ShortText<32>(table["EnableControl"]).text);
     readInt(table, "DisableDelay", info.nDisDelay);
     readInt(table, "Pole", info.nPole);
-    if (given(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
+    if (present(table, "SenseMethod")) info.emSense = SenseMethodStrToEm(ShortText<32>(table["SenseMethod"]).text);
     info.emDefenceAreaType =
-        given(table, "DefenceAreaType") ? alarminput::defenceArea(table["DefenceAreaType"], alarminput::kAllDefenceAreas) : 0;
+        present(table, "DefenceAreaType") ? alarminput::defenceArea(table["DefenceAreaType"], alarminput::kAllDefenceAreas) : 0;
     readInt(table, "EnableDelay", info.nEnableDelay);
     info.nSlot = numberOrNone(table, "Slot");
     info.nLevel1 = numberOrNone(table, "Level1");
-    info.abLevel2 = given(table, "Level2");
+    info.abLevel2 = present(table, "Level2");
     info.nLevel2 = numberOrNone(table, "Level2");
     return unionhandler::read(handlerOf(table), info.stuEventHandler, info.stuTimeSection);
 }
@@ -91,8 +86,8 @@ bool writeAlarmInput(const CFG_ALARMINPUT_INFO& info, Value& root)
 bool readNetAlarm(const Value&, const Value& table, CFG_NETALARM_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
-    readText(table, "Name", info.szChnName);
-    if (given(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
+    readPresent(table, "Name", info.szChnName);
+    if (present(table, "SensorType")) info.nAlarmType = sensorType(table["SensorType"]);
     return unionhandler::read(handlerOf(table), info.stuEventHandler, info.stuTimeSection);
 }
 
@@ -164,7 +159,7 @@ bool writeLowSpace(const CFG_STORAGELOWSPACE_INFO& info, Value& root)
 void readRegionWindow(const Value& entry, CFG_MOTIONDETECT_REGION& window)
 {
     readInt(entry, "Id", window.nRegionID);
-    readText(entry, "Name", window.szRegionName);
+    readPresent(entry, "Name", window.szRegionName);
     readInt(entry, "Threshold", window.nThreshold);
     readInt(entry, "Sensitive", window.nSenseLevel);
     const Value& rows = entry["Region"];
@@ -186,7 +181,7 @@ void readWindows(const Value& list, CFG_MOTIONDETECT_INFO& info)
             info.nRegionCount = count;
             readRegionWindow(entry, info.stuRegion[i]);
         }
-        if (given(entry, "Window")) {
+        if (present(entry, "Window")) {
             info.abWindow = 1;
             info.nWindowCount = count;
             CFG_MOTIONDETECT_WINDOW& window = info.stuWindows[i];
@@ -200,17 +195,17 @@ void readWindows(const Value& list, CFG_MOTIONDETECT_INFO& info)
 bool readMotion(const Value& table, CFG_MOTIONDETECT_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
-    if (given(table, "VolumeRatio")) {
+    if (present(table, "VolumeRatio")) {
         info.bVRatioEn = 1;
         info.nVolumeRatio = CfgAsInt(table["VolumeRatio"]);
     }
-    if (given(table, "SubRatio")) {
+    if (present(table, "SubRatio")) {
         info.bSRatioEn = 1;
         info.nSubRatio = CfgAsInt(table["SubRatio"]);
     }
     const Value& windows = CheckedJson::Member(table, "MotionDetectWindow");
     if (windows.isArray()) readWindows(windows, info);
-    if (given(table, "Level")) {
+    if (present(table, "Level")) {
         info.bLevelEn = 1;
         info.nLevel = CfgAsInt(table["Level"]);
     }
@@ -225,7 +220,7 @@ bool readMotion(const Value& table, CFG_MOTIONDETECT_INFO& info)
     }
     readInt(table, "Row", info.nRow);
     readInt(table, "Col", info.nCol);
-    if (!given(table, "EventHandler")) return true;
+    if (!present(table, "EventHandler")) return true;
     return unionhandler::read(table["EventHandler"], info.stuEventHandler, info.stuTimeSection);
 }
 

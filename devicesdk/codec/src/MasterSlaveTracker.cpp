@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BoundedText.h"
 #include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
@@ -132,14 +133,6 @@ void PacketCameraInfo(Value& value, const tagCFG_CAMERA_TYPE_INFO& info)
         SetJsonString(entry["Type"], info.stuCameraType[i].szType, true);
         SetJsonString(entry["SceneType"], info.stuCameraType[i].szSceneType, true);
     }
-}
-
-// The text of a fixed field, up to its zero and never past the field.
-template <size_t N>
-void setText(Value& value, const char (&field)[N])
-{
-    const std::string bounded(field, strnlen(field, N));
-    SetJsonString(value, bounded.c_str(), true);
 }
 
 void ParseMasterSlaver_CalibrateMatrix(const Value& value, tagCFG_CALIBRATE_MATRIX_INFO& info)

@@ -12,29 +12,16 @@ using DuzADE::Json::Value;
 
 namespace {
 
+using configtext::acceptArguments;
 using configtext::finish;
 using configtext::present;
+using configtext::readBool;
+using configtext::readInt;
 using configtext::succeed;
 
 const char kSectionTime[] = "%02d:%02d:%02d-%02d:%02d:%02d";
-constexpr int kChannels = 256;
+constexpr int kAppChannels = 256;
 constexpr int kDays = 7;
-
-// Each setter reads its member only when the reply holds it.
-void readInt(const Value& object, const char* name, int& field)
-{
-    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
-}
-
-void readBool(const Value& object, const char* name, int& field)
-{
-    if (present(object, name)) field = jsonread::truthy(CheckedJson::Member(object, name)) ? 1 : 0;
-}
-
-bool acceptArguments(const char* json, const void* out, unsigned int outSize, size_t size)
-{
-    return json && out && json[0] && outSize >= size;
-}
 
 void readSection(const Value& day, int s, tagCFG_TIME_SECTION& section)
 {
@@ -101,7 +88,7 @@ int Net_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigned in
     readInt(nas, "FileLen", info.nFileLen);
     readInt(nas, "Interval", info.nInterval);
     const Value& channels = CheckedJson::Member(nas, "ChnTime");
-    for (int c = 0; c < kChannels; ++c) {
+    for (int c = 0; c < kAppChannels; ++c) {
         for (int d = 0; d < kDays; ++d) {
             const Value& day = channels.subscript(c).subscript(d);
             for (int s = 0; s < 2; ++s) {
@@ -133,7 +120,7 @@ int Net_NAS_Packet(const void* in, unsigned int inSize, char* out, unsigned int 
     setText(nas["Password"], info.szPassword);
     setText(nas["Directory"], info.szDirectory);
     // The count is taken as channels here: never more than the schedule holds.
-    const int channels = std::max(0, std::min(info.nChnTimeCount, kChannels));
+    const int channels = std::max(0, std::min(info.nChnTimeCount, kAppChannels));
     for (int c = 0; c < channels; ++c)
         for (int d = 0; d < kDays; ++d)
             for (int s = 0; s < 2; ++s) writeSection(info.stuChnTime[c][d][s], s, nas["ChnTime"].subscript(c).subscript(d));

@@ -8,58 +8,32 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
+#include "WordTables.h"
 #include "codec/CodecFrame.h"
 #include "codec/ParamConvert.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using configtext::finish;
+using configtext::present;
+using configtext::succeed;
+using wordtables::wordToValue;
 
 namespace {
 
 const char* const kNetModes[] = {"adapt", "half10M", "full10M", "half100M", "full100M"};
 const char* const kNetTypes[] = {"", "Standard", "Manager", "Extend"};
-const char* const kPolicies[] = {"None", "Quality", "Fluency", "AutoAdapt"};
+const char* const kStreamPolicies[] = {"None", "Quality", "Fluency", "AutoAdapt"};
 const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
 constexpr int kMaxInterfaces = 32;
 constexpr int kMaxRegisters = 10;
-constexpr int kMaxServers = 10;
+constexpr int kMaxRegisterServers = 10;
 constexpr int kMaxMulticasts = 256;
-
-template <size_t N>
-int exactIndex(const char* const (&words)[N], const std::string& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (text == words[i]) return static_cast<int>(i);
-    return 0;
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-bool present(const Value& table, const char* name)
-{
-    return !CheckedJson::Member(table, name).isNull();
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
-// Written with a line feed; copied with its zero only when it fits, the
-// buffer otherwise left as it was.
-int finish(const Value& root, char* out, unsigned int outSize)
-{
-    return codecframe::copyText(root, out, outSize) ? 1 : 0;
-}
 
 void readInterface(const std::string& name, const Value& object, tagCFG_NETWORK_INTERFACE& face)
 {
@@ -73,8 +47,8 @@ void readInterface(const std::string& name, const Value& object, tagCFG_NETWORK_
     face.nMTU = CheckedJson::IntOr(CheckedJson::Member(object, "MTU"));
     face.bEnable = CheckedJson::IntOr(CheckedJson::Member(object, "Enable"));
     face.bReservedIP = CheckedJson::IntOr(CheckedJson::Member(object, "EnableDhcpReservedIP"));
-    face.emNetMode = exactIndex(kNetModes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "NetMode")));
-    face.emNetType = exactIndex(kNetTypes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "Type")));
+    face.emNetMode = wordToValue(kNetModes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "NetMode")));
+    face.emNetType = wordToValue(kNetTypes, CheckedJson::StringOrBoolText(CheckedJson::Member(object, "Type")));
     const Value& dns = CheckedJson::Member(object, "DnsServers");
     for (int i = 0; i < 2; ++i) readText(dns.subscript(i), face.szDnsServers[i]);
     const Value& bonding = CheckedJson::Member(object, "Bonding");
@@ -168,7 +142,7 @@ void Net_Parse_Register_Info(const Value& server, tagCFG_REGISTER_SERVER_INFO& i
     if (present(server, "DeviceID")) readText(CheckedJson::Member(server, "DeviceID"), info.szDeviceID);
     const Value& servers = CheckedJson::Member(server, "Servers");
     if (!servers.isArray()) return;
-    info.nServersNum = static_cast<int>(std::min(servers.size(), static_cast<unsigned int>(kMaxServers)));
+    info.nServersNum = static_cast<int>(std::min(servers.size(), static_cast<unsigned int>(kMaxRegisterServers)));
     for (int i = 0; i < info.nServersNum; ++i) {
         const Value& s = servers.subscript(i);
         if (present(s, "Port")) info.stuServers[i].nPort = CheckedJson::IntOr(CheckedJson::Member(s, "Port"));
@@ -181,7 +155,7 @@ void Net_Packet_Register_Info(const tagCFG_REGISTER_SERVER_INFO& info, Value& se
     server["Enable"] = info.bEnable != 0;
     setText(server["DeviceID"], info.szDeviceID);
     // A count beyond the record's servers reads no further than they go.
-    const int servers = std::max(0, std::min(info.nServersNum, kMaxServers));
+    const int servers = std::max(0, std::min(info.nServersNum, kMaxRegisterServers));
     for (int i = 0; i < servers; ++i) {
         Value& s = server["Servers"][i];
         s["Port"] = info.stuServers[i].nPort;
@@ -192,13 +166,13 @@ void Net_Packet_Register_Info(const tagCFG_REGISTER_SERVER_INFO& info, Value& se
 int Net_Parse_StreamPolicy(const std::string& text)
 {
     for (int i = 0; i < 4; ++i)
-        if (strcasecmp(text.c_str(), kPolicies[i]) == 0) return i + 1;
+        if (strcasecmp(text.c_str(), kStreamPolicies[i]) == 0) return i + 1;
     return STREAM_POLICY_UNKNOWN;
 }
 
 void Net_Packet_StreamPolicy(int policy, Value& target)
 {
-    target = policy >= 1 && policy <= 4 ? Value(kPolicies[policy - 1]) : Value();
+    target = policy >= 1 && policy <= 4 ? Value(kStreamPolicies[policy - 1]) : Value();
 }
 
 std::string StreamTypeIntToStr(int type)

@@ -16,7 +16,7 @@ using configtext::present;
 
 namespace {
 
-constexpr int kMaxEntries = 16;
+constexpr int kMaxStorageEntries = 16;
 constexpr int kMaxLimitChannels = 256;
 constexpr int kSectionsPerChannel = 7 * 2;
 const char* const kProtocols[] = {"FTP", "SMB", "ISCSI", "NFS"};
@@ -24,7 +24,7 @@ const char* const kEncodings[] = {"UTF-8", "GB2312"};
 const char* const kClouds[] = {"", "BaiduCloud", "GoogleDrive", "Dropbox"};
 
 template <size_t N>
-int exactIndex(const char* const (&words)[N], const Value& value)
+int exactIndexFrom1(const char* const (&words)[N], const Value& value)
 {
     const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 1; i < N; ++i)
@@ -63,17 +63,17 @@ void readServer(const Value& entry, tagCFG_NAS_SERVER_INFO& server)
 {
     server.bEnable = CheckedJson::IntOr(CheckedJson::Member(entry, "Enable"));
     configtext::read(CheckedJson::Member(entry, "Name"), server.szName);
-    server.emProtocol = exactIndex(kProtocols, CheckedJson::Member(entry, "Protocol"));
+    server.emProtocol = exactIndexFrom1(kProtocols, CheckedJson::Member(entry, "Protocol"));
     configtext::read(CheckedJson::Member(entry, "Address"), server.szAddress);
     server.nPort = CheckedJson::IntOr(CheckedJson::Member(entry, "Port"));
     configtext::read(CheckedJson::Member(entry, "UserName"), server.szUserName);
     configtext::read(CheckedJson::Member(entry, "Password"), server.szPassword);
     configtext::read(CheckedJson::Member(entry, "Directory"), server.szDirectory);
-    server.emCharEncoding = exactIndex(kEncodings, CheckedJson::Member(entry, "CharacterEncoding"));
+    server.emCharEncoding = exactIndexFrom1(kEncodings, CheckedJson::Member(entry, "CharacterEncoding"));
     server.nTimeOut = CheckedJson::UIntOr(CheckedJson::Member(entry, "TimeOut"));
     server.nStreamID = CheckedJson::UIntOr(CheckedJson::Member(entry, "StreamID"));
     GetJsonTime(CheckedJson::Member(entry, "UpdateTime"), server.stuUpdateTime);
-    if (present(entry, "CloudProtocol")) server.emCloudProtocol = exactIndex(kClouds, CheckedJson::Member(entry, "CloudProtocol"));
+    if (present(entry, "CloudProtocol")) server.emCloudProtocol = exactIndexFrom1(kClouds, CheckedJson::Member(entry, "CloudProtocol"));
     if (present(entry, "SubDirectory")) configtext::read(CheckedJson::Member(entry, "SubDirectory"), server.szSubDirectory);
 }
 
@@ -171,7 +171,7 @@ int Storage_NAS_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!jsonread::truthy(CheckedJson::Member(root, "result"))) return 0;
     const Value& table = codecframe::table(root);
     if (table.isArray()) {
-        const int n = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxEntries)));
+        const int n = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxStorageEntries)));
         for (int i = 0; i < n; ++i) {
             // Slots follow the array: a null element leaves its slot cleared.
             if (table.subscript(i).isNull()) continue;
@@ -187,7 +187,7 @@ int Storage_NAS_Packet(const void* in, unsigned int inSize, char* out, unsigned 
     if (!in || !out || outSize == 0 || inSize < sizeof(tagCFG_NAS_INFO_NEW)) return 0;
     const tagCFG_NAS_INFO_NEW& info = *static_cast<const tagCFG_NAS_INFO_NEW*>(in);
     Value root;
-    for (int i = 0; i < configtext::bounded(info.nNasServerNum, kMaxEntries); ++i)
+    for (int i = 0; i < configtext::bounded(info.nNasServerNum, kMaxStorageEntries); ++i)
         writeServer(info.stuNasServer[i], root.subscript(i));
     return configtext::finish(root, out, outSize);
 }
@@ -234,7 +234,7 @@ int Storage_RemoteLimit_Parse(const char* json, void* out, unsigned int outSize,
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& table = codecframe::table(root);
     tagCFG_REMOTE_STORAGELIMIT_GROUP& group = *static_cast<tagCFG_REMOTE_STORAGELIMIT_GROUP*>(out);
-    group.nLimitCount = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxEntries)));
+    group.nLimitCount = static_cast<int>(std::min(table.size(), static_cast<unsigned int>(kMaxStorageEntries)));
     for (int i = 0; i < group.nLimitCount; ++i) readLimit(table.subscript(i), group.stuRemoteStorageLimit[i]);
     return configtext::succeed(retLen, sizeof group);
 }
@@ -244,7 +244,7 @@ int Storage_RemoteLimit_Packet(const void* in, unsigned int inSize, char* out, u
     if (!in || !out || outSize == 0 || inSize < sizeof(tagCFG_REMOTE_STORAGELIMIT_GROUP)) return 0;
     const tagCFG_REMOTE_STORAGELIMIT_GROUP& group = *static_cast<const tagCFG_REMOTE_STORAGELIMIT_GROUP*>(in);
     Value root;
-    for (int i = 0; i < configtext::bounded(group.nLimitCount, kMaxEntries); ++i)
+    for (int i = 0; i < configtext::bounded(group.nLimitCount, kMaxStorageEntries); ++i)
         if (!writeLimit(group.stuRemoteStorageLimit[i], root.subscript(i))) return 0;
     return configtext::finish(root, out, outSize);
 }

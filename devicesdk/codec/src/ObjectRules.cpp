@@ -86,7 +86,7 @@ int RuleParse_EVENT_IVS_FIGHTDETECTION(const Value& config, void* out, const tag
     readObjectRegion(config, rule);
     readInt(config, "Sensitivity", rule.nSensitivity);
     rule.emDetectMode = 0;
-    if (const Value* mode = present(config, "DetectMode")) {
+    if (const Value* mode = presentMember(config, "DetectMode")) {
         const int known = analysejson::wordIndex(*mode, kFightModes);
         rule.emDetectMode = known >= 0 ? known : 255;
     }

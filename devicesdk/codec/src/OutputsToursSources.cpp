@@ -21,6 +21,7 @@ using boundedtext::readText;
 using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using paramconvert::tableOf;
 
 namespace {
 
@@ -76,12 +77,6 @@ const Member recordSource[] = {
 };
 #undef PLAIN
 #undef TEXT
-
-template <size_t N>
-constexpr MemberTable tableOf(const Member (&members)[N])
-{
-    return MemberTable{members, N};
-}
 
 const char* const kOutputFormats[] = {"Auto", "TV", "VGA", "DVI", "HDMI", "SPOT"};
 

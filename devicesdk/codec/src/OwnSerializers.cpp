@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+
+using configtext::present;
 
 namespace {
 
@@ -22,7 +26,7 @@ int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 
 // Only indexes past the empty first entry name something; all else is "".
 template <size_t N>
-const char* nameOf(const char* const (&names)[N], int code)
+const char* nameFrom1(const char* const (&names)[N], int code)
 {
     return code >= 1 ? nametable::at(names, code) : "";
 }
@@ -40,21 +44,7 @@ void writeCodes(DuzADE::Json::Value& object, const char* member, const char* con
 {
     // No entries, no member.
     const unsigned n = std::min(static_cast<unsigned>(count), static_cast<unsigned>(capacity));
-    for (unsigned j = 0; j < n; ++j) object[member].subscript(static_cast<int>(j)) = nameOf(names, codes[j]);
-}
-
-// Fixed text fields may fill their whole width; write them bounded.
-template <size_t N>
-void setText(DuzADE::Json::Value& target, const char (&field)[N])
-{
-    char text[N + 1] = {};
-    memcpy(text, field, N);
-    SetJsonString(target, text, true);
-}
-
-bool present(const DuzADE::Json::Value& object, const char* name)
-{
-    return !object[name].isNull();
+    for (unsigned j = 0; j < n; ++j) object[member].subscript(static_cast<int>(j)) = nameFrom1(names, codes[j]);
 }
 
 } // namespace
@@ -90,7 +80,7 @@ bool serialize(const tagCFG_GPS_INFO_ALL& in, DuzADE::Json::Value& target)
         module["SampleInterval"] = gps.nSampleInterval;
         module["NotifyInterval"] = gps.nNotifyInterval;
         module["SyncTime"] = gps.bSyncTime != 0;
-        module["CurMode"] = nameOf(s_strGpsMode, gps.emCurMode);
+        module["CurMode"] = nameFrom1(s_strGpsMode, gps.emCurMode);
         writeCodes(module, "SupportModes", s_strGpsMode, gps.emSupportModes, 5, gps.nSupportModeNum);
         setText(module["CurModule"], gps.szCurModule);
         module["ShowLocation"] = gps.bShowLocation != 0;

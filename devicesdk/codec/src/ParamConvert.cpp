@@ -93,6 +93,7 @@ namespace {
 
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using paramconvert::tableOf;
 
 using paramconvert::convertRecord;
 
@@ -114,12 +115,6 @@ const Member rect[] = {PLAIN(AV_CFG_Rect, nLeft), PLAIN(AV_CFG_Rect, nTop), PLAI
 const Member point[] = {PLAIN(tagAV_CFG_Point, nX), PLAIN(tagAV_CFG_Point, nY)};
 const Member size[] = {PLAIN(tagAV_CFG_Size, nWidth), PLAIN(tagAV_CFG_Size, nHeight)};
 #undef PLAIN
-
-template <size_t N>
-constexpr MemberTable tableOf(const Member (&members)[N])
-{
-    return MemberTable{members, N};
-}
 
 } // namespace
 

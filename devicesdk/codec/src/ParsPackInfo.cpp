@@ -1,5 +1,6 @@
 #include "codec/ParsPackInfo.h"
 
+#include "ConfigText.h"
 #include "Platform/SdkLog.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool ParsPackInfo::find(const char* name, ParsPack_mapped& out) const
 {
     const auto found = name ? m_map.find(name) : m_map.end();
     if (found == m_map.end()) {
-        SDK_LOG(0, static_cast<int>(0x90000001), "Static_info_map: key is not found");
+        SDK_LOG(0, configtext::kLogBadParam, "Static_info_map: key is not found");
         return false;
     }
     out = found->second;

@@ -7,28 +7,29 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
+#include "WordTables.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::present;
+using configtext::succeed;
+using wordtables::caseFreeIndex;
+using wordtables::wordAt;
 
 namespace {
 
 const char* const kStates[] = {"Close", "Open"};
-const char* const kModes[] = {"", "Auto", "Hot", "Cold", "Wet", "Wind"};
+const char* const kAirModes[] = {"", "Auto", "Hot", "Cold", "Wet", "Wind"};
 const char* const kWindModes[] = {"", "Stop", "Auto", "High", "Middle", "Low"};
-
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
 
 // The table of a one-structure reply; null when the arguments, the text or
 // the result refuse it.
-const Value* readTable(const char* json, const void* out, unsigned int outSize, unsigned int size, Value& root)
+const Value* readPeripheralTable(const char* json, const void* out, unsigned int outSize, unsigned int size, Value& root)
 {
     if (!json || !out || json[0] == 0 || outSize < size) return nullptr;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return nullptr;
@@ -36,33 +37,11 @@ const Value* readTable(const char* json, const void* out, unsigned int outSize, 
     return table.isNull() ? nullptr : &table;
 }
 
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
 bool packUsable(const void* in, unsigned int inSize, char* out, unsigned int outSize, unsigned int size)
 {
     if (!in || !out || inSize < size || outSize == 0) return false;
     std::memset(out, 0, outSize);
     return true;
-}
-
-// A word compared without regard to case; 0 for one not in the table.
-template <size_t N>
-int wordIndex(const Value& value, const char* const (&words)[N])
-{
-    const std::string text = CheckedJson::StringOrBoolText(value);
-    for (size_t i = 1; i < N; ++i)
-        if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
-    return 0;
-}
-
-template <size_t N>
-const char* wordOf(int index, const char* const (&words)[N])
-{
-    return index >= 0 && static_cast<size_t>(index) < N ? words[index] : "";
 }
 
 void parseAirCondition(const Value& entry, tagCFG_AIRCONDITION_DEVICE& device)
@@ -75,11 +54,11 @@ void parseAirCondition(const Value& entry, tagCFG_AIRCONDITION_DEVICE& device)
         device.stuComm.nAddressNum = std::min(static_cast<int>(addresses.size()), 16);
         for (int i = 0; i < device.stuComm.nAddressNum; ++i) device.stuComm.nAddress[i] = CfgAsInt(addresses.subscript(i));
     }
-    if (present(entry, "State")) device.nState = wordIndex(entry["State"], kStates);
+    if (present(entry, "State")) device.nState = caseFreeIndex(kStates, entry["State"]);
     if (present(entry, "Range")) device.nRange = CfgAsInt(entry["Range"]);
-    if (present(entry, "Mode")) device.emMode = wordIndex(entry["Mode"], kModes);
+    if (present(entry, "Mode")) device.emMode = caseFreeIndex(kAirModes, entry["Mode"]);
     if (present(entry, "WindMode"))
-        device.emWindMode = wordIndex(entry["WindMode"], kWindModes);
+        device.emWindMode = caseFreeIndex(kWindModes, entry["WindMode"]);
 }
 
 void packAirCondition(const tagCFG_AIRCONDITION_DEVICE& device, Value& entry)
@@ -89,14 +68,14 @@ void packAirCondition(const tagCFG_AIRCONDITION_DEVICE& device, Value& entry)
     setText(entry["Brand"], device.szBrand, true);
     for (int i = 0; i < std::min(device.stuComm.nAddressNum, 16); ++i)
         entry["Comm"]["Address"].subscript(i) = device.stuComm.nAddress[i];
-    SetJsonString(entry["State"], wordOf(device.nState, kStates), true);
+    SetJsonString(entry["State"], wordAt(kStates, device.nState), true);
     entry["Range"] = device.nRange;
-    SetJsonString(entry["Mode"], wordOf(device.emMode, kModes), true);
-    SetJsonString(entry["WindMode"], wordOf(device.emWindMode, kWindModes), true);
+    SetJsonString(entry["Mode"], wordAt(kAirModes, device.emMode), true);
+    SetJsonString(entry["WindMode"], wordAt(kWindModes, device.emWindMode), true);
 }
 
 // Platform texts and integers are taken only in their own JSON types.
-void readText(const Value& table, const char* name, char* field, int size)
+void readNamedText(const Value& table, const char* name, char* field, int size)
 {
     const Value& value = CheckedJson::Member(table, name);
     if (value.isString()) GetJsonString(value, field, size, true);
@@ -123,7 +102,7 @@ void readItems(const Value& list, int bound, tagCFG_VSP_GAYS_ITEM* items, uint16
     for (int j = 0; j < count; ++j) {
         const Value& entry = list.subscript(j);
         if (entry.isNull()) continue;
-        readText(entry, "id", items[j].szID, sizeof items[j].szID);
+        readNamedText(entry, "id", items[j].szID, sizeof items[j].szID);
         readInteger(entry, "alarmLevel", items[j].nAlarmLevel);
     }
 }
@@ -157,7 +136,7 @@ const struct {
 int Device_CommSubscribe_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     Value root;
-    const Value* table = readTable(json, out, outSize, sizeof(tagCFG_COMM_SUBSCRIBE_SETTING), root);
+    const Value* table = readPeripheralTable(json, out, outSize, sizeof(tagCFG_COMM_SUBSCRIBE_SETTING), root);
     if (!table) return 0;
     auto& setting = *static_cast<tagCFG_COMM_SUBSCRIBE_SETTING*>(out);
     if (table->isArray()) {
@@ -182,7 +161,7 @@ int Device_CommSubscribe_Packet(const void* in, unsigned int inSize, char* out, 
 int Device_AirCondition_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     Value root;
-    const Value* table = readTable(json, out, outSize, sizeof(tagCFG_AIRCONDITION_LIST), root);
+    const Value* table = readPeripheralTable(json, out, outSize, sizeof(tagCFG_AIRCONDITION_LIST), root);
     if (!table) return 0;
     auto& list = *static_cast<tagCFG_AIRCONDITION_LIST*>(out);
     if (table->isArray()) {
@@ -205,7 +184,7 @@ int Device_AirCondition_Packet(const void* in, unsigned int inSize, char* out, u
 int OilMassInfo_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     Value root;
-    const Value* table = readTable(json, out, outSize, sizeof(tagCFG_OILMASS_SETTING), root);
+    const Value* table = readPeripheralTable(json, out, outSize, sizeof(tagCFG_OILMASS_SETTING), root);
     if (!table) return 0;
     auto& oil = *static_cast<tagCFG_OILMASS_SETTING*>(out);
     if (present(*table, "TankVolume")) oil.nTankVolume = CfgAsInt((*table)["TankVolume"]);
@@ -231,13 +210,13 @@ int OilMassInfo_Packet(const void* in, unsigned int inSize, char* out, unsigned 
 int VSPGAYS_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     Value root;
-    const Value* table = readTable(json, out, outSize, sizeof(tagCFG_VSP_GAYS_SETTING), root);
+    const Value* table = readPeripheralTable(json, out, outSize, sizeof(tagCFG_VSP_GAYS_SETTING), root);
     if (!table) return 0;
     auto& vsp = *static_cast<tagCFG_VSP_GAYS_SETTING*>(out);
     const Value& enable = CheckedJson::Member(*table, "Enable");
     if (enable.isBool()) vsp.bEnable = CheckedJson::BoolOr(enable) ? 1 : 0;
     for (const auto& text : kPlatformTexts)
-        readText(*table, text.name, reinterpret_cast<char*>(&vsp) + text.offset, static_cast<int>(text.size));
+        readNamedText(*table, text.name, reinterpret_cast<char*>(&vsp) + text.offset, static_cast<int>(text.size));
     readPort(*table, "localSipPort", vsp.nLocalSipPort);
     readPort(*table, "sipRuvPort", vsp.nSipRuvPort);
     readInteger(*table, "sipRegExpires", vsp.nSipRegExpires);

@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "DisplayNames.h"
+#include "ListCounts.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -15,6 +17,9 @@
 #include "rpc/LegacyOperationTypes.h"
 
 using DuzADE::Json::Value;
+using boundedtext::readText;
+using configtext::succeed;
+using listcounts::boundedCount;
 
 namespace {
 
@@ -23,21 +28,9 @@ const char* const kEncryptModes[] = {"ECB", "CBC", "CFB", "OFB"};
 using displaynames::splitModeOf;
 using displaynames::splitNameOf;
 
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
 int arrayLength(const Value& list)
 {
     return list.isArray() ? static_cast<int>(std::min(list.size(), 1u << 30)) : 0;
-}
-
-int boundedCount(int wanted, int capacity)
-{
-    return std::max(0, std::min(wanted, capacity));
 }
 
 void readSmallPic(const Value& entry, tagCFG_PICINPIC_SMALLPIC_INFO& pic)
@@ -102,12 +95,6 @@ void writeEncrypt(const tagCFG_ENCODE_ENCRYPT_INFO& info, Value& entry)
     if (info.stuTime.nStructSize == static_cast<int>(sizeof(tagCFG_NET_TIME))) JsonTime::pack(entry["Time"], info.stuTime);
     const std::string key(info.szKey, strnlen(info.szKey, sizeof info.szKey));
     packetStrToJsonNode(entry["Key"], key.c_str(), static_cast<int>(key.size()));
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -11,19 +12,11 @@
 
 using DuzADE::Json::Value;
 using Caps = tagCFG_PTZ_PROTOCOL_CAPS_INFO;
+using configtext::present;
+using configtext::readBool;
+using configtext::succeed;
 
 namespace {
-
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
 
 const struct {
     const char* name;
@@ -65,11 +58,6 @@ const struct {
     {"SupportPTZZoom", &Caps::bSupportPTZZoom},
     {"DirectionDisplay ", &Caps::bDirectionDisplay},
 };
-
-void readBool(const Value& value, const char* name, int& field)
-{
-    if (present(value, name)) field = jsonread::truthy(value[name]) ? 1 : 0;
-}
 
 // [lower, upper] only from an array of exactly two.
 void readRange(const Value& value, int& lower, int& upper)

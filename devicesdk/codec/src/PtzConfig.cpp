@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -13,32 +14,15 @@
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using configtext::present;
+using configtext::readBool;
+using configtext::readInt;
+using configtext::succeed;
 
 namespace {
 
 const char* const g_szFunction[] = {"Tour", "Pattern", "Preset", "Scan", "None"};
 const char* const kIdleFunctions[] = {"None", "Preset", "Scan", "Tour", "Pattern"};
-
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
-
-void readInt(const Value& value, const char* name, int& field)
-{
-    if (present(value, name)) field = CfgAsInt(value[name]);
-}
-
-void readBool(const Value& value, const char* name, int& field)
-{
-    if (present(value, name)) field = jsonread::truthy(value[name]) ? 1 : 0;
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
 
 void parsePtz(const Value& table, tagCFG_PTZ_INFO& ptz)
 {
@@ -136,7 +120,7 @@ void packPosition(const tagCFG_PTZ_PRESET_INFO& preset, Value& position)
 }
 
 template <class Record, class ParseOne>
-int parseRecords(const char* json, void* out, unsigned int outSize, unsigned int* retLen, ParseOne parseOne)
+int parseFixedRecords(const char* json, void* out, unsigned int outSize, unsigned int* retLen, ParseOne parseOne)
 {
     if (!json || json[0] == 0 || !out || outSize < sizeof(Record)) return 0;
     Value root;
@@ -149,7 +133,7 @@ int parseRecords(const char* json, void* out, unsigned int outSize, unsigned int
 }
 
 template <class Record, class PackOne>
-int packRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, PackOne packOne)
+int packFixedRecords(const void* in, unsigned int inSize, char* out, unsigned int outSize, PackOne packOne)
 {
     if (!in || !out || inSize < sizeof(Record) || outSize == 0) return 0;
     std::memset(out, 0, outSize);
@@ -398,20 +382,20 @@ int PtzTourPacket(const void* in, unsigned int inSize, char* out, unsigned int o
 
 int IdleMotionParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<tagCFG_IDLE_MOTION_INFO>(json, out, outSize, retLen, IdleMotionParse_Single);
+    return parseFixedRecords<tagCFG_IDLE_MOTION_INFO>(json, out, outSize, retLen, IdleMotionParse_Single);
 }
 
 int IdleMotionPacket(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_IDLE_MOTION_INFO>(in, inSize, out, outSize, IdleMotionPacket_Single);
+    return packFixedRecords<tagCFG_IDLE_MOTION_INFO>(in, inSize, out, outSize, IdleMotionPacket_Single);
 }
 
 int StandingTimeParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<tagCFG_STANDING_TIME_INFO>(json, out, outSize, retLen, StandingTimeParse_Single);
+    return parseFixedRecords<tagCFG_STANDING_TIME_INFO>(json, out, outSize, retLen, StandingTimeParse_Single);
 }
 
 int StandingTimePacket(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return packRecords<tagCFG_STANDING_TIME_INFO>(in, inSize, out, outSize, StandingTimePacket_Single);
+    return packFixedRecords<tagCFG_STANDING_TIME_INFO>(in, inSize, out, outSize, StandingTimePacket_Single);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -13,6 +14,7 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::intWhenPresent;
 
 namespace {
 
@@ -83,11 +85,6 @@ void PacketRecord(const tagCFG_RECORD_INFO& record, Value& table)
 void textWhenPresent(const Value& value, char* field, int width)
 {
     if (!value.isNull()) GetJsonString(value, field, width, true);
-}
-
-void intWhenPresent(const Value& value, int& field)
-{
-    if (!value.isNull()) field = CfgAsInt(value);
 }
 
 // The case texts with their overlay flags, in the table's order.

@@ -36,7 +36,7 @@ const Member remoteChannel[] = {PLAIN(AV_CFG_RemoteChannel, bEnable), TEXT(AV_CF
 #undef TEXT
 
 template <class Record>
-Record blank()
+Record blankRemote()
 {
     Record record{};
     record.nStructSize = sizeof record;
@@ -82,7 +82,7 @@ void packVideoInput(const AV_CFG_RemoteDeviceVideoIn& input, Value& entry)
 
 void parseDeviceEntry(const std::string& id, const Value& entry, unsigned char* slot, uint32_t stride)
 {
-    Device local = blank<Device>();
+    Device local = blankRemote<Device>();
     const uint32_t limit = paramconvert::declaredSizeWithin(slot, stride);
     local.pVideoInputs = callerField<AV_CFG_RemoteDeviceVideoIn*>(slot, limit, offsetof(Device, pVideoInputs));
     local.nMaxVideoInputs = callerField<int>(slot, limit, offsetof(Device, nMaxVideoInputs));
@@ -229,7 +229,7 @@ int Device_RemoteDevice_Packet(const void* in, unsigned int inSize, char* out, u
     if (stride != 0 && inSize >= stride) {
         const unsigned char* records = static_cast<const unsigned char*>(in);
         for (unsigned int i = 0; i < inSize / stride; ++i) {
-            Device local = blank<Device>();
+            Device local = blankRemote<Device>();
             const unsigned char* slot = records + i * stride;
             paramconvert::convert(kRemoteDeviceMembers, slot, paramconvert::declaredSizeWithin(slot, stride),
                                   reinterpret_cast<unsigned char*>(&local), sizeof local);
@@ -243,7 +243,7 @@ int Device_RemoteDevice_Packet(const void* in, unsigned int inSize, char* out, u
 int Device_RemoteChannel_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     return codecframe::parseVersioned(json, out, outSize, retLen, kRemoteChannelMembers,
-                                      blank<AV_CFG_RemoteChannel>(), 0,
+                                      blankRemote<AV_CFG_RemoteChannel>(), 0,
                                       [](const Value& entry, AV_CFG_RemoteChannel& record) {
                                           ParseRemoteChannel(entry, record);
                                       });
@@ -251,7 +251,7 @@ int Device_RemoteChannel_Parse(const char* json, void* out, unsigned int outSize
 
 int Device_RemoteChannel_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    return codecframe::packVersioned(in, inSize, out, outSize, kRemoteChannelMembers, blank<AV_CFG_RemoteChannel>(),
+    return codecframe::packVersioned(in, inSize, out, outSize, kRemoteChannelMembers, blankRemote<AV_CFG_RemoteChannel>(),
                                      [](const AV_CFG_RemoteChannel& record, Value& target) {
                                          PacketRemoteChannel(record, target);
                                      });

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "ConfigText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CodecFrame.h"
@@ -16,10 +17,7 @@ namespace replyfields {
 
 using DuzADE::Json::Value;
 
-inline bool given(const Value& value)
-{
-    return !value.isNull();
-}
+using configtext::given;
 
 inline bool readJson(const char* json, Value& root)
 {

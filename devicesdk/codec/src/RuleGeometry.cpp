@@ -11,12 +11,12 @@ namespace {
 
 using Value = DuzADE::Json::Value;
 
-const char* const kMeasureModes[] = {"Pixel", "Metric", "CalibratedPixel"};
-const char* const kFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight"};
+const char* const kRuleFilterTypes[] = {"ByLength", "ByArea", "ByWidthHeight"};
 const char* const kTriggerPositions[] = {"Center", "LeftCenter", "TopCenter", "RightCenter", "BottomCenter"};
 
 using analysejson::flagOf;
-using analysejson::present;
+using analysejson::kMeasureModes;
+using analysejson::presentMember;
 using analysejson::wordIndex;
 using analysejson::writeSize;
 
@@ -36,7 +36,7 @@ void readSizeIfWhole(const Value& value, tagCFG_SIZE& size)
 }
 
 // [width, height], a missing element read as 0.
-void readSize(const Value& value, tagCFG_SIZE& size)
+void readSizeValue(const Value& value, tagCFG_SIZE& size)
 {
     size.nWidth = CheckedJson::FloatOr(value.subscript(0));
     size.nHeight = CheckedJson::FloatOr(value.subscript(1));
@@ -46,7 +46,7 @@ void readSize(const Value& value, tagCFG_SIZE& size)
 template <class Field, class Read>
 void readOptional(const Value& object, const char* name, bool& flag, Field& field, Read read)
 {
-    if (!present(object, name)) return;
+    if (!presentMember(object, name)) return;
     flag = true;
     read(object[name], field);
 }
@@ -55,7 +55,7 @@ void readFloat(const Value& value, float& field)
 {
     field = CheckedJson::FloatOr(value);
 }
-void readDouble(const Value& value, double& field)
+void readRealValue(const Value& value, double& field)
 {
     field = CheckedJson::DoubleOr(value);
 }
@@ -65,48 +65,48 @@ void readDouble(const Value& value, double& field)
 int ParseSizeFilter(const Value& filter, tagCFG_SIZEFILTER_INFO* info)
 {
     if (!info) return 0;
-    if (present(filter, "MeasureMode")) {
+    if (presentMember(filter, "MeasureMode")) {
         info->bMeasureModeEnable = true;
         const int mode = wordIndex(filter["MeasureMode"], kMeasureModes);
         if (mode >= 0) info->bMeasureMode = static_cast<unsigned char>(mode);
     }
-    if (present(filter, "Type")) {
+    if (presentMember(filter, "Type")) {
         info->bFilterTypeEnable = true;
-        const int type = wordIndex(filter["Type"], kFilterTypes);
+        const int type = wordIndex(filter["Type"], kRuleFilterTypes);
         if (type >= 0) info->bFilterType = static_cast<unsigned char>(type);
     }
-    if (present(filter, "MinSize")) {
+    if (presentMember(filter, "MinSize")) {
         info->bFilterMinSizeEnable = true;
         readSizeIfWhole(filter["MinSize"], info->stuFilterMinSize);
     }
-    if (present(filter, "MaxSize")) {
+    if (presentMember(filter, "MaxSize")) {
         info->bFilterMaxSizeEnable = true;
         readSizeIfWhole(filter["MaxSize"], info->stuFilterMaxSize);
     }
-    if (present(filter, "CalibrateBoxs"))
+    if (presentMember(filter, "CalibrateBoxs"))
         ParseCalibrateBox(filter["CalibrateBoxs"], info->stuCalibrateBoxs, info->nCalibrateBoxNum);
-    if (present(filter, "AreaCalibrateBoxs"))
+    if (presentMember(filter, "AreaCalibrateBoxs"))
         ParseCalibrateBox(filter["AreaCalibrateBoxs"], info->stuAreaCalibrateBox, info->nAreaCalibrateBoxNum);
-    if (present(filter, "RatioCalibrateBoxs"))
+    if (presentMember(filter, "RatioCalibrateBoxs"))
         ParseCalibrateBox(filter["RatioCalibrateBoxs"], info->stuRatioCalibrateBox, info->nRatioCalibrateBoxs);
     // The area and ratio bounds count only below their switch.
-    if (present(filter, "ByArea")) {
+    if (presentMember(filter, "ByArea")) {
         info->abByArea = true;
         info->bByArea = jsonread::truthy(filter["ByArea"]);
         readOptional(filter, "MinArea", info->abMinArea, info->nMinArea, readFloat);
         readOptional(filter, "MaxArea", info->abMaxArea, info->nMaxArea, readFloat);
-        readOptional(filter, "MinAreaSize", info->abMinAreaSize, info->stuMinAreaSize, readSize);
-        readOptional(filter, "MaxAreaSize", info->abMaxAreaSize, info->stuMaxAreaSize, readSize);
+        readOptional(filter, "MinAreaSize", info->abMinAreaSize, info->stuMinAreaSize, readSizeValue);
+        readOptional(filter, "MaxAreaSize", info->abMaxAreaSize, info->stuMaxAreaSize, readSizeValue);
     }
-    if (present(filter, "ByRatio")) {
+    if (presentMember(filter, "ByRatio")) {
         info->abByRatio = true;
         info->bByRatio = jsonread::truthy(filter["ByRatio"]);
-        readOptional(filter, "MinRatio", info->abMinRatio, info->dMinRatio, readDouble);
-        readOptional(filter, "MaxRatio", info->abMaxRatio, info->dMaxRatio, readDouble);
-        readOptional(filter, "MinRatioSize", info->abMinRatioSize, info->stuMinRatioSize, readSize);
-        readOptional(filter, "MaxRatioSize", info->abMaxRatioSize, info->stuMaxRatioSize, readSize);
+        readOptional(filter, "MinRatio", info->abMinRatio, info->dMinRatio, readRealValue);
+        readOptional(filter, "MaxRatio", info->abMaxRatio, info->dMaxRatio, readRealValue);
+        readOptional(filter, "MinRatioSize", info->abMinRatioSize, info->stuMinRatioSize, readSizeValue);
+        readOptional(filter, "MaxRatioSize", info->abMaxRatioSize, info->stuMaxRatioSize, readSizeValue);
     }
-    if (present(filter, "BySize")) {
+    if (presentMember(filter, "BySize")) {
         info->abBySize = true;
         info->bBySize = jsonread::truthy(filter["BySize"]);
     }
@@ -117,7 +117,7 @@ int PacketSizeFilter(const tagCFG_SIZEFILTER_INFO* info, Value& filter, unsigned
 {
     if (!info || !enabled) return 0;
     if (flagOf(info->bMeasureModeEnable)) setWord(filter, "MeasureMode", info->bMeasureMode, kMeasureModes);
-    if (flagOf(info->bFilterTypeEnable)) setWord(filter, "Type", info->bFilterType, kFilterTypes);
+    if (flagOf(info->bFilterTypeEnable)) setWord(filter, "Type", info->bFilterType, kRuleFilterTypes);
     if (flagOf(info->bFilterMinSizeEnable)) writeSize(filter["MinSize"], info->stuFilterMinSize);
     if (flagOf(info->bFilterMaxSizeEnable)) writeSize(filter["MaxSize"], info->stuFilterMaxSize);
     PacketCalibrateBox(info->stuCalibrateBoxs, info->nCalibrateBoxNum, filter["CalibrateBoxs"]);

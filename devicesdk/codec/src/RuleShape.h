@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AnalyseJson.h"
+#include "ConfigText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "codec/RuleGeometry.h"
@@ -17,20 +18,16 @@ namespace ruleshape {
 
 using Value = DuzADE::Json::Value;
 
-using analysejson::present;
-
-inline int fitting(const Value& list, int capacity)
-{
-    const int size = list.isArray() ? static_cast<int>(list.size()) : 0;
-    return std::min(size, capacity);
-}
+using analysejson::presentMember;
+using configtext::fitting;
+using configtext::readInt;
 
 // The position of a name among `words` without regard to case; the field
 // is left as it was for an unknown name.
 template <class Field, size_t N>
 void readWord(const Value& config, const char* name, Field& field, const char* const (&words)[N])
 {
-    const Value* value = present(config, name);
+    const Value* value = presentMember(config, name);
     if (!value) return;
     const int index = analysejson::wordIndex(*value, words);
     if (index >= 0) field = static_cast<Field>(index);
@@ -43,15 +40,10 @@ void writeWord(Value& config, const char* name, Field field, const char* const (
     if (field >= 0 && static_cast<size_t>(field) < N) config[name] = words[static_cast<size_t>(field)];
 }
 
-inline void readInt(const Value& config, const char* name, int& field)
-{
-    if (const Value* value = present(config, name)) field = CheckedJson::IntOr(*value);
-}
-
 // A point list through the shared reader, which restarts the count.
 inline void readLine(const Value& config, const char* name, tagCFG_POLYLINE* points, int& count)
 {
-    if (const Value* list = present(config, name))
+    if (const Value* list = presentMember(config, name))
         ParsePolygonPoints<tagCFG_POLYLINE>(*list, fitting(*list, 20), points, &count);
 }
 
@@ -59,7 +51,7 @@ inline void readLine(const Value& config, const char* name, tagCFG_POLYLINE* poi
 template <class Point>
 void readPointsInline(const Value& config, const char* name, Point* points, int& count, int capacity = 20)
 {
-    const Value* list = present(config, name);
+    const Value* list = presentMember(config, name);
     if (!list) return;
     const int n = fitting(*list, capacity);
     for (int i = 0; i < n; ++i) {
@@ -93,7 +85,7 @@ void writeLine(Value& config, const char* name, const Point* points, int count)
 
 inline void readTriggers(const Value& config, int& count, unsigned char* codes)
 {
-    const Value* list = present(config, "TriggerPosition");
+    const Value* list = presentMember(config, "TriggerPosition");
     if (!list) return;
     count = 0;
     ParseTriggerPosition(*list, fitting(*list, kMaxTriggerPositions), codes, &count);
@@ -106,7 +98,7 @@ inline void writeTriggers(Value& config, int count, const unsigned char* codes)
 
 inline void readSizeFilter(const Value& config, int& enabled, tagCFG_SIZEFILTER_INFO& filter)
 {
-    const Value* value = present(config, "SizeFilter");
+    const Value* value = presentMember(config, "SizeFilter");
     if (!value) return;
     enabled = 1;
     ParseSizeFilter(*value, &filter);

@@ -16,12 +16,12 @@ namespace ruleshape {
 // The low 8 bits of an integer member.
 inline void readByte(const Value& config, const char* name, unsigned char& field)
 {
-    if (const Value* value = present(config, name)) field = static_cast<unsigned char>(CheckedJson::IntOr(*value));
+    if (const Value* value = presentMember(config, name)) field = static_cast<unsigned char>(CheckedJson::IntOr(*value));
 }
 
 inline void readUInt(const Value& config, const char* name, unsigned int& field)
 {
-    if (const Value* value = present(config, name)) field = CheckedJson::UIntOr(*value);
+    if (const Value* value = presentMember(config, name)) field = CheckedJson::UIntOr(*value);
 }
 
 // An unsigned field that the traffic packers write as the signed integer of
@@ -32,7 +32,7 @@ inline unsigned int uintBits(const Value& value)
 }
 inline void readUIntBits(const Value& config, const char* name, unsigned int& field)
 {
-    if (const Value* value = present(config, name)) field = uintBits(*value);
+    if (const Value* value = presentMember(config, name)) field = uintBits(*value);
 }
 
 // Read only when the member holds a signed integer; texts, reals and large
@@ -52,7 +52,7 @@ inline void readUIntTyped(const Value& config, const char* name, unsigned int& f
 template <class Flag>
 void readFlag(const Value& config, const char* name, Flag& field)
 {
-    if (const Value* value = present(config, name)) field = jsonread::truthy(*value) ? 1 : 0;
+    if (const Value* value = presentMember(config, name)) field = jsonread::truthy(*value) ? 1 : 0;
 }
 
 // A point list whose count starts again from 0, like the shared reader's.
@@ -60,7 +60,7 @@ void readFlag(const Value& config, const char* name, Flag& field)
 template <class Point>
 void readPoints(const Value& config, const char* name, Point* points, int& count, bool evenAbsent = false)
 {
-    if (!evenAbsent && !present(config, name)) return;
+    if (!evenAbsent && !presentMember(config, name)) return;
     count = 0;
     readPointsInline(config, name, points, count);
 }
@@ -71,7 +71,7 @@ template <size_t N>
 void readNameList(const Value& config, const char* name, unsigned char* bytes, int& count, int capacity,
                   const char* const (&words)[N])
 {
-    const Value* list = present(config, name);
+    const Value* list = presentMember(config, name);
     if (!list) return;
     count = 0;
     const int n = fitting(*list, capacity);
@@ -99,7 +99,7 @@ void writeNameList(Value& config, const char* name, const unsigned char* bytes, 
 template <class Field>
 void readPair(const Value& config, const char* name, Field (&pair)[2][2])
 {
-    const Value* list = present(config, name);
+    const Value* list = presentMember(config, name);
     if (!list) return;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) pair[i][j] = static_cast<Field>(CheckedJson::IntOr(list->subscript(i).subscript(j)));

@@ -1,8 +1,11 @@
 #include "SceneFields.h"
 
+#include "WordTables.h"
 #include "codec/CfgHelpers.h"
 
 namespace scenefields {
+
+using wordtables::writeKnownWord;
 
 namespace {
 
@@ -30,18 +33,11 @@ void readWord(const Value& value, const char* const (&table)[N], int& field, siz
     if (found >= 0) field = found;
 }
 
-// Writes the text of a value from `first` to the table's end; nothing else.
-template <size_t N>
-void writeWord(Value& target, const char* name, const char* const (&table)[N], int value, size_t first = 1)
-{
-    if (value >= static_cast<int>(first) && static_cast<size_t>(value) < N) target[name] = table[value];
-}
-
 void readLines(const Value& lane, const char* name, bool& present, tagCFG_POLYLINE* points, int& count)
 {
     const Value& line = lane[name];
     present = given(line);
-    if (present) readPoints(line, lengthUpTo(line, kScenePointMax), points, count);
+    if (present) readPoints(line, fitting(line, kScenePointMax), points, count);
 }
 
 // Counts that grow with each text read, as the device keeps sending them:
@@ -50,7 +46,7 @@ template <size_t M>
 void addTexts(const Value& array, char (&slots)[M][128], int& count)
 {
     if (!given(array)) return;
-    const int n = lengthUpTo(array, M);
+    const int n = fitting(array, M);
     for (int i = 0; i < n; ++i) {
         readText(array.subscript(i), slots[i]);
         if (count < static_cast<int>(M)) ++count;
@@ -94,7 +90,7 @@ void readLane(const Value& lane, CFG_LANE_INFO& info)
     } else if (given(direction) && direction.size() != 0) {
         info.bDirectionStr = 1;
         info.nDirectionNum = 0;
-        const int n = lengthUpTo(direction, kSceneTextMax);
+        const int n = fitting(direction, kSceneTextMax);
         for (int i = 0; i < n; ++i) {
             if (!given(direction.subscript(i))) continue;
             ++info.nDirectionNum;
@@ -103,7 +99,7 @@ void readLane(const Value& lane, CFG_LANE_INFO& info)
     }
     const auto readLine = [&lane](const char* name, tagCFG_POLYLINE* points, int& count) {
         const Value& line = lane[name];
-        if (given(line)) readPoints(line, lengthUpTo(line, kScenePointMax), points, count);
+        if (given(line)) readPoints(line, fitting(line, kScenePointMax), points, count);
     };
     readLine("LeftLine", info.stuLeftLine, info.nLeftLineNum);
     readLine("RightLine", info.stuRightLine, info.nRightLineNum);
@@ -129,9 +125,9 @@ void writeLane(Value& lane, const CFG_LANE_INFO& info)
         if (bounded(count, kScenePointMax) > 0) writePoints(lane[name], points, count);
     };
     writeLine("LeftLine", info.stuLeftLine, info.nLeftLineNum);
-    writeWord(lane, "LeftLineType", kLaneLineTypes, info.nLeftLineType);
+    writeKnownWord(lane, "LeftLineType", kLaneLineTypes, info.nLeftLineType);
     writeLine("RightLine", info.stuRightLine, info.nRightLineNum);
-    writeWord(lane, "RightLineType", kLaneLineTypes, info.nRightLineType);
+    writeKnownWord(lane, "RightLineType", kLaneLineTypes, info.nRightLineType);
     if (info.bDirectionStr) {
         const int n = bounded(info.nDirectionNum, kSceneTextMax);
         for (int i = 0; i < n; ++i) setText(lane["Direction"].subscript(i), info.szDirection[i]);
@@ -161,7 +157,7 @@ void readLightGroup(const Value& group, CFG_LIGHT_GROUP_INFO& info)
     if (given(group["SwingDetection"])) info.bSwingDetection = jsonread::truthy(group["SwingDetection"]);
     const Value& lights = group["LightAttribute"];
     if (!given(lights)) return;
-    info.nLightNum = lengthUpTo(lights, kSceneTextMax);
+    info.nLightNum = fitting(lights, kSceneTextMax);
     for (int j = 0; j < info.nLightNum; ++j) {
         const Value& light = lights.subscript(j);
         CFG_LIGHT_ATTRIBUTE_INFO& attribute = info.stuLightAtrributes[j];
@@ -176,7 +172,7 @@ void writeLightGroup(Value& group, const CFG_LIGHT_GROUP_INFO& info)
 {
     group["Number"] = info.nLightGroupNo;
     JsonRect::pack(group["Area"], info.stuLightLocation);
-    writeWord(group, "Direction", kLightGroupDirections, info.emLightDirection);
+    writeKnownWord(group, "Direction", kLightGroupDirections, info.emLightDirection);
     group["ExternalDetection"] = info.bExternalDetection != 0;
     group["SwingDetection"] = info.bSwingDetection != 0;
     const int lights = bounded(info.nLightNum, kSceneTextMax);
@@ -195,7 +191,7 @@ void readParkingSpace(const Value& space, CFG_PARKING_SPACE_INFO& info)
     info.nNumber = CheckedJson::IntOr(space["Number"]);
     readPoints(space["Area"], kScenePointMax, info.stuArea, info.nAreaPointNum);
     const Value& shields = space["ShieldArea"];
-    info.nShieldAreaNum = lengthUpTo(shields, 16);
+    info.nShieldAreaNum = fitting(shields, 16);
     for (int i = 0; i < info.nShieldAreaNum; ++i)
         readPoints(shields.subscript(i), kScenePointMax, info.stuShieldArea[i].stuPoints,
                    info.stuShieldArea[i].nPointNum);
@@ -236,7 +232,7 @@ void writeFace(Value& detail, const CFG_FACE_SCENE_INFO& face)
     detail["FaceAngleUp"] = static_cast<int>(face.bFaceAngleUp);
     detail["FaceAngleLeft"] = static_cast<int>(face.bFaceAngleLeft);
     detail["FaceAngleRight"] = static_cast<int>(face.bFaceAngleRight);
-    writeWord(detail, "DetectType", kFaceDetectTypes, face.emDetectType);
+    writeKnownWord(detail, "DetectType", kFaceDetectTypes, face.emDetectType);
 }
 
 int trafficRuleMode(const std::string& text)

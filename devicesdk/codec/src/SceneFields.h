@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/AnalyseScenes.h"
 #include "codec/RuleGeometry.h"
@@ -19,35 +20,17 @@ namespace scenefields {
 
 using DuzADE::Json::Value;
 
-inline bool given(const Value& value)
-{
-    return !value.isNull();
-}
-
-// A record's count as far as its array reaches; a negative count writes none.
-inline int bounded(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
-}
-
-// The array's length cut to the capacity (0 for anything but an array).
-inline int lengthUpTo(const Value& value, int capacity)
-{
-    return value.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(value.size(), capacity)) : 0;
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
+using boundedtext::readText;
+using configtext::bounded;
+using configtext::fitting;
+using configtext::given;
 
 // Texts of an array into the first slots; the count is the length cut to
 // the slots.
 template <size_t N, size_t M>
 void readTexts(const Value& array, char (&slots)[M][N], int& count)
 {
-    count = lengthUpTo(array, M);
+    count = fitting(array, M);
     for (int i = 0; i < count; ++i) readText(array.subscript(i), slots[i]);
 }
 
@@ -109,12 +92,12 @@ void readTraffic(const Value& detail, T& info)
     if (detail["PlateHints"].isArray()) readTexts(detail["PlateHints"], info.szPlateHints, info.nPlateHintNum);
     const Value& lanes = detail["Lanes"];
     if (lanes.isArray()) {
-        info.nLaneNum = lengthUpTo(lanes, kSceneTextMax);
+        info.nLaneNum = fitting(lanes, kSceneTextMax);
         for (int i = 0; i < info.nLaneNum; ++i) readLane(lanes.subscript(i), info.stuLanes[i]);
     }
     const Value& groups = detail["LightGroups"];
     if (given(groups)) {
-        info.nLightGroupNum = lengthUpTo(groups, kSceneTextMax);
+        info.nLightGroupNum = fitting(groups, kSceneTextMax);
         for (int i = 0; i < info.nLightGroupNum; ++i) readLightGroup(groups.subscript(i), info.stLightGroups[i]);
     }
     info.bYellowPlateLetter = jsonread::truthy(detail["YellowPlateLetter"]) ? 1 : 0;
@@ -128,7 +111,7 @@ void readTraffic(const Value& detail, T& info)
     readPoints(detail["RightDivisionLine"], kScenePointMax, info.stuRightDivisionLine, info.nRightDivisionPtNum);
     VideoAnalyse::deserialize(detail["AdjustLightColor"], info.stuAdjustLightColor);
     const Value& spaces = detail["ParkingSpace"];
-    info.nParkingSpaceNum = lengthUpTo(spaces, 6);
+    info.nParkingSpaceNum = fitting(spaces, 6);
     for (int i = 0; i < info.nParkingSpaceNum; ++i) readParkingSpace(spaces.subscript(i), info.stuParkingSpaceInfo[i]);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BoundedText.h"
+#include "ConfigText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -12,30 +13,17 @@
 #include "rpc/JsonSchedule.h"
 
 using DuzADE::Json::Value;
+using configtext::bounded;
+using configtext::present;
+using configtext::succeed;
 
 namespace {
 
 const char* const arCategory[] = {"DVR", "TV"};
 
-bool present(const Value& value, const char* name)
-{
-    return !CheckedJson::Member(value, name).isNull();
-}
-
-bool succeed(unsigned int* retLen, unsigned int length)
-{
-    if (retLen) *retLen = length;
-    return true;
-}
-
-int bounded(int count, int bound)
-{
-    return std::max(0, std::min(count, bound));
-}
-
 // The table of a reply whose "result" must be true; false when the text
 // does not read or the result refuses it.
-bool readTable(const char* json, Value& root)
+bool readSerialTable(const char* json, Value& root)
 {
     return codecframe::readReply(json, root, codecframe::Result::Required);
 }
@@ -178,7 +166,7 @@ int parseGroup(const char* json, void* out, unsigned int outSize, unsigned int* 
     auto& group = *static_cast<Group*>(out);
     std::memset(&group, 0, sizeof group);
     Value root;
-    if (!readTable(json, root)) return 0;
+    if (!readSerialTable(json, root)) return 0;
     const Value& table = codecframe::table(root);
     group.*Count = table.isArray() ? std::min(static_cast<int>(table.size()), 16) : 0;
     for (int i = 0; i < group.*Count; ++i) fill(table.subscript(i), (group.*Entries)[i]);
@@ -283,7 +271,7 @@ int Comm_Comm_Parse(const char* json, void* out, unsigned int outSize, unsigned 
     if (!usable(json, out, outSize, sizeof(tagCFG_COMM_LIST))) return 0;
     std::memset(out, 0, outSize);
     Value root;
-    if (!readTable(json, root)) return 0;
+    if (!readSerialTable(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (!table.isArray()) return 0;
     auto& list = *static_cast<tagCFG_COMM_LIST*>(out);
@@ -339,7 +327,7 @@ int CAN_Filter_Parse(const char* json, void* out, unsigned int outSize, unsigned
 {
     if (!usable(json, out, outSize, sizeof(tagCFG_CAN_FILTER_LIST))) return 0;
     Value root;
-    if (!readTable(json, root)) return 0;
+    if (!readSerialTable(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return succeed(retLen, 0) ? 1 : 0;
     if (!table.isArray()) return 0;
@@ -480,7 +468,7 @@ int EnclosureTimeScheduleParse(const char* json, void* out, unsigned int outSize
     using Info = tagCFG_ENCLOSURE_TIME_SCHEDULE_INFO;
     if (!usable(json, out, outSize, sizeof(Info))) return 0;
     Value root;
-    if (!readTable(json, root)) return 0;
+    if (!readSerialTable(json, root)) return 0;
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     const long filled = fixedform::fill<Info>(table, out, outSize, EnclosureTimeScheduleParse_Single);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "BoundedText.h"
+#include "ConfigText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
@@ -13,12 +15,10 @@ namespace cfgfields {
 
 using Value = DuzADE::Json::Value;
 
-// Zero-filled, then at most N - 1 characters of a text.
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, N, true);
-}
+using boundedtext::readText;
+using configtext::bounded;
+using configtext::fitting;
+
 // The field up to its terminator, never past its width.
 template <size_t N>
 void writeText(Value& value, const char (&field)[N])
@@ -28,16 +28,6 @@ void writeText(Value& value, const char (&field)[N])
 inline int readFlag(const Value& value)
 {
     return jsonread::truthy(value) ? 1 : 0;
-}
-// How many list elements fit a capacity.
-inline int fitting(const Value& list, int capacity)
-{
-    const int size = list.isArray() ? static_cast<int>(list.size()) : 0;
-    return size < capacity ? size : capacity;
-}
-inline int bounded(int count, int capacity)
-{
-    return count < 0 ? 0 : count < capacity ? count : capacity;
 }
 
 } // namespace cfgfields

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/StringFunctions.h"
+#include "WordTables.h"
 #include "codec/CfgHelpers.h"
 #include "rpc/JsonRead.h"
 
@@ -12,22 +13,17 @@
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using wordtables::wordAt;
 
 namespace {
 
-const char* const kStates[] = {"Close", "Open"};
+const char* const kSwitchStates[] = {"Close", "Open"};
 const char* const kLightTypes[] = {"", "CommLight", "LevelLight"};
 const char* const kScenes[] = {"", "AtHome", "LeaveHome", "InSleeping"};
 
-template <size_t N>
-const char* nameOf(const char* const (&table)[N], int value)
-{
-    return value >= 0 && static_cast<size_t>(value) < N ? table[value] : "";
-}
-
 // Exactly as written; `missing` for a text outside the table.
 template <size_t N>
-int valueOf(const char* const (&table)[N], const Value& value, int missing)
+int indexOr(const char* const (&table)[N], const Value& value, int missing)
 {
     const std::string text = CheckedJson::StringOrBoolText(value);
     for (size_t i = 0; i < N; ++i)
@@ -36,7 +32,7 @@ int valueOf(const char* const (&table)[N], const Value& value, int missing)
 }
 
 // A negative count counts as more than the width.
-int bounded(int count, int width)
+int countOrWidth(int count, int width)
 {
     return count < 0 ? width : std::min(count, width);
 }
@@ -47,7 +43,7 @@ using cfgfields::writeText;
 void writeComm(Value& target, const tagCFG_COMMADDR_INFO& comm)
 {
     Value& address = target["Comm"]["Address"];
-    const int count = bounded(comm.nAddressNum, kCommAddressMax);
+    const int count = countOrWidth(comm.nAddressNum, kCommAddressMax);
     for (int i = 0; i < count; ++i) address[static_cast<Value::ArrayIndex>(i)] = comm.anAddress[i];
 }
 
@@ -85,7 +81,7 @@ void writePlace(const T& in, Value& target)
 {
     target["PosID"] = in.nPositionID;
     JsonPoint::pack<tagCFG_POLYGON>(target["Point"], in.stuPosition);
-    target["State"] = nameOf(kStates, in.emState);
+    target["State"] = wordAt(kSwitchStates, in.emState);
 }
 
 template <class T>
@@ -93,7 +89,7 @@ void readPlace(const Value& element, T& out)
 {
     out.nPositionID = CheckedJson::IntOr(element["PosID"]);
     JsonPoint::parse<tagCFG_POLYGON>(element["Point"], out.stuPosition);
-    out.emState = valueOf(kStates, element["State"], 2);
+    out.emState = indexOr(kSwitchStates, element["State"], 2);
 }
 
 } // namespace
@@ -103,7 +99,7 @@ bool serialize(const tagCFG_LIGHT_INFO& in, Value& target)
     writeHead(in, target);
     writePlace(in, target);
     target["Range"] = in.nRange;
-    target["Type"] = nameOf(kLightTypes, in.emType);
+    target["Type"] = wordAt(kLightTypes, in.emType);
     return true;
 }
 
@@ -112,7 +108,7 @@ bool deserialize(const Value& element, tagCFG_LIGHT_INFO& out)
     readHead(element, out);
     readPlace(element, out);
     out.nRange = CheckedJson::IntOr(element["Range"]);
-    out.emType = valueOf(kLightTypes, element["Type"], 0);
+    out.emType = indexOr(kLightTypes, element["Type"], 0);
     return true;
 }
 
@@ -146,7 +142,7 @@ bool deserialize(const Value& element, tagCFG_FRESH_AIR_INFO& out)
 bool serialize(const tagCFG_GROUND_HEAT_INFO& in, Value& target)
 {
     writeHead(in, target);
-    target["State"] = nameOf(kStates, in.emState);
+    target["State"] = wordAt(kSwitchStates, in.emState);
     target["Range"] = in.nRange;
     return true;
 }
@@ -154,7 +150,7 @@ bool serialize(const tagCFG_GROUND_HEAT_INFO& in, Value& target)
 bool deserialize(const Value& element, tagCFG_GROUND_HEAT_INFO& out)
 {
     readHead(element, out);
-    out.emState = valueOf(kStates, element["State"], 2);
+    out.emState = indexOr(kSwitchStates, element["State"], 2);
     out.nRange = CheckedJson::IntOr(element["Range"]);
     return true;
 }
@@ -163,13 +159,13 @@ bool serialize(const tagCFG_SCENE_MODE_INFO& in, Value& target)
 {
     target["CurrentProfileID"] = in.nCurrentProfileID;
     Value& profiles = target["Profiles"];
-    const int count = bounded(in.nProfileNum, kSceneProfilesMax);
+    const int count = countOrWidth(in.nProfileNum, kSceneProfilesMax);
     for (int i = 0; i < count; ++i) {
         const tagCFG_SCENE_PROFILE& profile = in.stuProfiles[i];
         Value& entry = profiles[static_cast<Value::ArrayIndex>(i)];
         writeText(entry["Brand"], profile.szBrand);
         entry["SceneID"] = profile.nSceneID;
-        entry["Name"] = nameOf(kScenes, profile.emName);
+        entry["Name"] = wordAt(kScenes, profile.emName);
         writeComm(entry, profile.stuCommAddr);
     }
     return true;
@@ -186,7 +182,7 @@ bool deserialize(const Value& element, tagCFG_SCENE_MODE_INFO& out)
         tagCFG_SCENE_PROFILE& profile = out.stuProfiles[i];
         readText(entry["Brand"], profile.szBrand);
         profile.nSceneID = CheckedJson::IntOr(entry["SceneID"]);
-        profile.emName = valueOf(kScenes, entry["Name"], 0);
+        profile.emName = indexOr(kScenes, entry["Name"], 0);
         readComm(entry, profile.stuCommAddr);
     }
     return true;

@@ -13,7 +13,7 @@ using DuzADE::Json::Value;
 namespace {
 
 constexpr int kMaxRaidMembers = 32;
-constexpr int kMaxChannels = 1024;
+constexpr int kMaxArrayChannels = 1024;
 constexpr int kMaxSubDevices = 16;
 
 #define MEMBER(Type, member, kind, ...) PARAMCONVERT_MEMBER(Type, member, kind, ##__VA_ARGS__)
@@ -85,7 +85,7 @@ void fromCaller(const paramconvert::MemberTable& table, const unsigned char* slo
 
 // The reply checks both parsers share; the first record's size is checked
 // before the text is read.
-const Value* readTable(const char* json, const void* out, unsigned int outSize, uint32_t& stride, Value& root)
+const Value* readArrayTable(const char* json, const void* out, unsigned int outSize, uint32_t& stride, Value& root)
 {
     if (!json || !json[0] || !out) return nullptr;
     stride = strideOf(out, outSize);
@@ -110,7 +110,7 @@ int Storage_Raid_Parse(const char* json, void* out, unsigned int outSize, unsign
 {
     uint32_t stride = 0;
     Value root;
-    const Value* table = readTable(json, out, outSize, stride, root);
+    const Value* table = readArrayTable(json, out, outSize, stride, root);
     if (!table) return 0;
     unsigned int written = 0;
     if (table->isObject()) {
@@ -164,7 +164,7 @@ int Storage_Group_Parse(const char* json, void* out, unsigned int outSize, unsig
 {
     uint32_t stride = 0;
     Value root;
-    const Value* table = readTable(json, out, outSize, stride, root);
+    const Value* table = readArrayTable(json, out, outSize, stride, root);
     if (!table) return 0;
     unsigned int written = 0;
     if (table->isArray()) {
@@ -183,7 +183,7 @@ int Storage_Group_Parse(const char* json, void* out, unsigned int outSize, unsig
             local->nFileHoldTime = CheckedJson::IntOr(CheckedJson::Member(entry, "FileHoldTime"));
             local->bOverWrite = jsonread::truthy(CheckedJson::Member(entry, "OverWrite")) ? 1 : 0;
             const Value& channels = CheckedJson::Member(entry, "Channels");
-            local->nChannelCount = static_cast<int>(std::min(channels.size(), static_cast<unsigned int>(kMaxChannels)));
+            local->nChannelCount = static_cast<int>(std::min(channels.size(), static_cast<unsigned int>(kMaxArrayChannels)));
             for (int i = 0; i < local->nChannelCount; ++i) {
                 local->stuChannels[i].nMaxPictures = CheckedJson::IntOr(CheckedJson::Member(channels.subscript(i), "MaxPictures"));
                 configtext::read(CheckedJson::Member(channels.subscript(i), "Path"), local->stuChannels[i].szPath);
@@ -216,7 +216,7 @@ int Storage_Group_Packet(const void* in, unsigned int inSize, char* out, unsigne
         setText(node["RecordPathRule"], local->szRecordPathRule);
         setText(node["PicturePathRule"], local->szPicturePathRule);
         setText(node["CustomName"], local->szCustomName);
-        for (int j = 0; j < configtext::bounded(local->nChannelCount, kMaxChannels); ++j) {
+        for (int j = 0; j < configtext::bounded(local->nChannelCount, kMaxArrayChannels); ++j) {
             Value& channel = node["Channels"].subscript(j);
             channel["MaxPictures"] = local->stuChannels[j].nMaxPictures;
             setText(channel["Path"], local->stuChannels[j].szPath);

@@ -4,6 +4,7 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
+using configtext::replyCaps;
 
 namespace {
 
@@ -17,11 +18,6 @@ const Directory kDirectories[] = {
     {"WindowIconDirectory", &tagCFG_SPECIAL_DIR_INFO::szWindowIconDirectory},
     {"EventVoiceDirectory", &tagCFG_SPECIAL_DIR_INFO::szEventVoiceDirectory},
 };
-
-const Value& caps(const Value& root)
-{
-    return CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
-}
 
 } // namespace
 
@@ -51,9 +47,9 @@ int FileManager_Parse(const char* json, void* out, unsigned int outSize, unsigne
     if (!json || !out || outSize < sizeof(tagCFG_CAP_FILEMANAGER)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    if (!present(caps(root), "MaxUploadFileSize")) return 0;
+    if (!present(replyCaps(root), "MaxUploadFileSize")) return 0;
     static_cast<tagCFG_CAP_FILEMANAGER*>(out)->nMaxUploadFileSize =
-        CheckedJson::IntOr(CheckedJson::Member(caps(root), "MaxUploadFileSize"));
+        CheckedJson::IntOr(CheckedJson::Member(replyCaps(root), "MaxUploadFileSize"));
     return configtext::succeed(retLen, sizeof(tagCFG_CAP_FILEMANAGER));
 }
 
@@ -62,7 +58,7 @@ int LogService_Parse(const char* json, void* out, unsigned int outSize, unsigned
     if (!json || !out || outSize < sizeof(tagCFG_CAP_LOG)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    const Value& c = caps(root);
+    const Value& c = replyCaps(root);
     tagCFG_CAP_LOG& info = *static_cast<tagCFG_CAP_LOG*>(out);
     const struct {
         const char* key;

@@ -10,10 +10,10 @@ using configtext::present;
 
 namespace {
 
-constexpr int kMaxEntries = 16;
+constexpr int kMaxListEntries = 16;
 constexpr int kMaxDisks = 32;
 constexpr int kMaxRaidMembersRead = 16;
-constexpr int kMaxRaidMembers = 256;
+constexpr int kMaxListRaidMembers = 256;
 constexpr int kMaxStatuses = 16;
 
 template <class Field>
@@ -42,7 +42,7 @@ int parseList(const char* json, void* out, unsigned int outSize, unsigned int* r
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
     const Value& entries = CheckedJson::Member(root, name);
     List& list = *static_cast<List*>(out);
-    for (int i = 0; i < kMaxEntries; ++i) fill(entries.subscript(i), i, list);
+    for (int i = 0; i < kMaxListEntries; ++i) fill(entries.subscript(i), i, list);
     return configtext::succeed(retLen, sizeof list);
 }
 
@@ -100,7 +100,7 @@ void readPool(const Value& pool, tagCFG_STORAGE_POOL_ENTRY& out, int& count)
     readNumber(pool, "Status", out.nStatus);
     readNumber(pool, "Tank", out.nTank);
     const Value& members = CheckedJson::Member(pool, "Member");
-    for (int j = 0; j < kMaxEntries; ++j) {
+    for (int j = 0; j < kMaxListEntries; ++j) {
         const Value& m = members.subscript(j);
         if (m.isString()) {
             configtext::read(m, out.szMember[j]);
@@ -143,7 +143,7 @@ int Comm_HardDiskTank_Parse(const char* json, void* out, unsigned int outSize, u
 int Comm_HardDiskTank_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
     return packList<tagCFG_DISK_TANK_LIST>(in, inSize, out, outSize, [](const tagCFG_DISK_TANK_LIST& list, Value& root) {
-        for (int i = 0; i < configtext::bounded(list.nTankNum, kMaxEntries); ++i) {
+        for (int i = 0; i < configtext::bounded(list.nTankNum, kMaxListEntries); ++i) {
             const tagCFG_DISK_TANK& tank = list.stuTanks[i];
             Value& t = root["HardDiskTank"].subscript(i);
             setText(t["Name"], tank.szName);
@@ -175,7 +175,7 @@ int Comm_Raid_Parse(const char* json, void* out, unsigned int outSize, unsigned 
 int Comm_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
     return packList<tagCFG_RAID_GROUP_LIST>(in, inSize, out, outSize, [](const tagCFG_RAID_GROUP_LIST& list, Value& root) {
-        for (int i = 0; i < configtext::bounded(list.nRaidNum, kMaxEntries); ++i) {
+        for (int i = 0; i < configtext::bounded(list.nRaidNum, kMaxListEntries); ++i) {
             const tagCFG_RAID_GROUP_ENTRY& raid = list.stuRaids[i];
             Value& e = root["RaidGroup"].subscript(i)["Raid"];
             setText(e["Name"], raid.szName);
@@ -186,7 +186,7 @@ int Comm_Raid_Packet(const void* in, unsigned int inSize, char* out, unsigned in
             } else {
                 e["Status"].subscript(0) = raid.byStatus;
             }
-            for (int k = 0; k < configtext::bounded(raid.nMemberNum, kMaxRaidMembers); ++k)
+            for (int k = 0; k < configtext::bounded(raid.nMemberNum, kMaxListRaidMembers); ++k)
                 e["Member"].subscript(k) = raid.nMember[k];
             e["Capacity"] = raid.nCapacity;
             e["Tank"] = raid.nTank;

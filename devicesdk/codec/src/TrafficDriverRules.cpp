@@ -28,7 +28,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_WITHOUT_SAFEBELT(const Value& config, void* out,
 {
     TRAFFIC_RULE(tagCFG_TRAFFIC_WITHOUT_SAFEBELT, out);
     readInt(config, "LaneNumber", rule.nLaneNumber);
-    const Value* seats = present(config, "Seats");
+    const Value* seats = presentMember(config, "Seats");
     if (seats && seats->isArray()) {
         rule.nSeatNum = fitting(*seats, kMaxSeats);
         for (int i = 0; i < rule.nSeatNum; ++i) rule.emSeatType[i] = seatType(seats->subscript(i));

@@ -12,20 +12,20 @@ namespace {
 
 // One row of a per-event structure: the member's name and the pair's fields.
 template <class Record, class Field>
-struct Row {
+struct CheckRow {
     const char* name;
     int Record::*present;
     Field Record::*value;
 };
 
 #define MASK_ROW(name) {#name, &tagTrafficEventCheckMask::bHas##name, &tagTrafficEventCheckMask::n##name},
-const Row<tagTrafficEventCheckMask, int> kMaskRows[] = {CFG_TRAFFIC_EVENT_TYPES(MASK_ROW)};
+const CheckRow<tagTrafficEventCheckMask, int> kMaskRows[] = {CFG_TRAFFIC_EVENT_TYPES(MASK_ROW)};
 #undef MASK_ROW
 #define CHECK_ROW(name) {#name, &tagTrafficEventCheckInfo::bHas##name, &tagTrafficEventCheckInfo::em##name},
-const Row<tagTrafficEventCheckInfo, int> kCheckRows[] = {CFG_TRAFFIC_CHECK_TYPES(CHECK_ROW)};
+const CheckRow<tagTrafficEventCheckInfo, int> kCheckRows[] = {CFG_TRAFFIC_CHECK_TYPES(CHECK_ROW)};
 #undef CHECK_ROW
 #define SCHEDULE_ROW(name) {#name, &tagViolationTimeSchedule::bHas##name, &tagViolationTimeSchedule::st##name},
-const Row<tagViolationTimeSchedule, tagTimeScheduleInfo> kScheduleRows[] = {CFG_TRAFFIC_EVENT_TYPES(SCHEDULE_ROW)};
+const CheckRow<tagViolationTimeSchedule, tagTimeScheduleInfo> kScheduleRows[] = {CFG_TRAFFIC_EVENT_TYPES(SCHEDULE_ROW)};
 #undef SCHEDULE_ROW
 
 static_assert(sizeof kMaskRows / sizeof kMaskRows[0] == kTrafficEventTypes, "69 event types");
@@ -34,7 +34,7 @@ static_assert(sizeof(tagTrafficEventCheckInfo) == kTrafficCheckTypes * 8, "pairs
 
 // `read(member, field)` for every row whose member is present.
 template <class Record, class Field, size_t N, class Read>
-void parseRows(const Value& value, Record& record, const Row<Record, Field> (&rows)[N], Read read)
+void parseRows(const Value& value, Record& record, const CheckRow<Record, Field> (&rows)[N], Read read)
 {
     for (const auto& row : rows) {
         const Value& entry = CheckedJson::Member(value, row.name);
@@ -45,7 +45,7 @@ void parseRows(const Value& value, Record& record, const Row<Record, Field> (&ro
 }
 
 template <class Record, class Field, size_t N, class Write>
-void packRows(Value& value, const Record& record, const Row<Record, Field> (&rows)[N], Write write)
+void packRows(Value& value, const Record& record, const CheckRow<Record, Field> (&rows)[N], Write write)
 {
     for (const auto& row : rows)
         if (record.*row.present == 1) write(value, row.name, record.*row.value);

@@ -16,7 +16,7 @@ using configtext::present;
 
 namespace {
 
-constexpr int kChannels = 8;
+constexpr int kFlowChannels = 8;
 
 // A caller's one-byte flag by its byte: any non-zero byte is set, whatever
 // the caller stored there.
@@ -152,11 +152,11 @@ int VideoAnalyse_TrafficFlowstat_Packet(const void* in, unsigned int inSize, cha
     memset(json, 0, outSize);
     Value root;
     if (isSet(info.abPeriod)) root["Period"] = info.nPeriod;
-    const int channels = configtext::bounded(info.nTrafficFlowStatNum, kChannels);
+    const int channels = configtext::bounded(info.nTrafficFlowStatNum, kFlowChannels);
     for (int i = 0; i < channels; ++i)
         if (isSet(info.stuTrafficFlowChnl[i].abEnable)) TrafficFlowstatPacket(root, info.stuTrafficFlowChnl[i], i);
-    if (info.nRetExtraChnl > 0 && info.nTrafficFlowStatNum >= kChannels && info.nRetExtraChnl <= info.nMaxExtraChnl)
+    if (info.nRetExtraChnl > 0 && info.nTrafficFlowStatNum >= kFlowChannels && info.nRetExtraChnl <= info.nMaxExtraChnl)
         for (int j = 0; j < info.nRetExtraChnl; ++j)
-            if (isSet(info.pstuExtraChnl[j].abEnable)) TrafficFlowstatPacket(root, info.pstuExtraChnl[j], kChannels + j);
+            if (isSet(info.pstuExtraChnl[j].abEnable)) TrafficFlowstatPacket(root, info.pstuExtraChnl[j], kFlowChannels + j);
     return configtext::finish(root, json, outSize);
 }

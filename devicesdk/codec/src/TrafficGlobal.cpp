@@ -19,18 +19,18 @@ namespace {
 
 // Codes travel as the device wrote them; texts (and a few codes) through
 // the character-set conversion.
-enum class Kind { Code, Text };
+enum class FieldKind { Code, Text };
 
 struct CodeField {
     const char* name;
     size_t offset;
     size_t size;
-    Kind kind;
+    FieldKind kind;
 };
 
 #define FIELD(json, field, kind) {json, offsetof(CFG_VIOLATIONCODE_INFO, field), sizeof(CFG_VIOLATIONCODE_INFO::field), kind}
-#define CODE(json, field) FIELD(json, field, Kind::Code)
-#define TEXT(json, field) FIELD(json, field, Kind::Text)
+#define CODE(json, field) FIELD(json, field, FieldKind::Code)
+#define TEXT(json, field) FIELD(json, field, FieldKind::Text)
 const CodeField kCodeFields[] = {
     CODE("Retrograde", szRetrograde), TEXT("RetrogradeDesc", szRetrogradeDesc),
     TEXT("RetrogradeShowName", szRetrogradeShowName),
@@ -90,9 +90,7 @@ const char* const kTransferPolicies[] = {"", "RealtimePriority", "SequencePriori
 void readCode(const Value& value, char* field, size_t size)
 {
     memset(field, 0, size);
-    std::string text;
-    if (value.isString()) text = CheckedJson::TextOr(value);
-    if (value.isBool()) text = CheckedJson::BoolOr(value) ? "true" : "false";
+    const std::string text = CheckedJson::StringOrBoolText(value);
     memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
@@ -102,7 +100,7 @@ void readViolationCodes(const Value& codes, CFG_VIOLATIONCODE_INFO& info)
     for (const CodeField& field : kCodeFields) {
         const Value& value = CheckedJson::Member(codes, field.name);
         if (value.isNull()) continue;
-        if (field.kind == Kind::Code)
+        if (field.kind == FieldKind::Code)
             readCode(value, base + field.offset, field.size);
         else
             GetJsonString(value, base + field.offset, static_cast<int>(field.size), true);
@@ -127,11 +125,11 @@ void writeViolationCodes(const CFG_VIOLATIONCODE_INFO& info, Value& codes)
 {
     const char* base = reinterpret_cast<const char*>(&info);
     for (const CodeField& field : kCodeFields)
-        setBoundedText(codes[field.name], base + field.offset, field.size, field.kind == Kind::Text);
+        setBoundedText(codes[field.name], base + field.offset, field.size, field.kind == FieldKind::Text);
     for (const TierField& field : kTierFields) parseSpeedingPercentage(codes[field.name], info.*field.tiers);
 }
 
-void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
+void readGlobalTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
 {
     readViolationCodes(CheckedJson::Member(table, "ViolationCode"), info.stViolationCode);
     if (present(table, "EnableRedList")) info.bEnableRedList = jsonread::truthy(CheckedJson::Member(table, "EnableRedList")) ? 1 : 0;
@@ -197,7 +195,7 @@ void readTable(const Value& table, CFG_TRAFFICGLOBAL_INFO& info)
     }
 }
 
-void writeTable(const CFG_TRAFFICGLOBAL_INFO& info, Value& root)
+void writeGlobalTable(const CFG_TRAFFICGLOBAL_INFO& info, Value& root)
 {
     writeViolationCodes(info.stViolationCode, root["ViolationCode"]);
     root["EnableRedList"] = info.bEnableRedList == 1;
@@ -232,11 +230,11 @@ void writeTable(const CFG_TRAFFICGLOBAL_INFO& info, Value& root)
 
 int VideoAnalyze_IntellectiveTrafficGlobal_Parse(const char* json, void* out, unsigned int outSize, unsigned int*)
 {
-    return zeroedtable::parse<CFG_TRAFFICGLOBAL_INFO>(json, out, outSize, readTable);
+    return zeroedtable::parse<CFG_TRAFFICGLOBAL_INFO>(json, out, outSize, readGlobalTable);
 }
 
 int VideoAnalyze_IntellectiveTrafficGlobal_Packet(const void* in, unsigned int inSize, char* json,
                                                   unsigned int outSize)
 {
-    return zeroedtable::pack<CFG_TRAFFICGLOBAL_INFO>(in, inSize, json, outSize, writeTable);
+    return zeroedtable::pack<CFG_TRAFFICGLOBAL_INFO>(in, inSize, json, outSize, writeGlobalTable);
 }

@@ -6,11 +6,14 @@
 #include "BoundedText.h"
 #include "ConfigText.h"
 #include "Platform/StringFunctions.h"
+#include "WordTables.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::packable;
 using configtext::present;
+using wordtables::wordAt;
 
 namespace {
 
@@ -19,19 +22,13 @@ const char* const kPlateEnableTypes[] = {"", "Tips", "Plate"};
 
 // The index of `text` among words 1..N-1 without regard to case, else 0.
 template <size_t N>
-int wordIndex(const char* const (&words)[N], const Value& value)
+int textIndexIgnoringCase(const char* const (&words)[N], const Value& value)
 {
     if (!value.isString()) return 0;
     const std::string text = CheckedJson::TextOr(value);
     for (size_t i = 1; i < N; ++i)
         if (_stricmp(text.c_str(), words[i]) == 0) return static_cast<int>(i);
     return 0;
-}
-
-template <size_t N>
-const char* wordOf(const char* const (&words)[N], int value)
-{
-    return value > 0 && static_cast<size_t>(value) < N ? words[value] : "";
 }
 
 int presentInt(const Value& object, const char* name, int keep)
@@ -43,7 +40,7 @@ int presentInt(const Value& object, const char* name, int keep)
 // cleared, an object fills record 0, a non-empty array fills records as far
 // as both reach. `skipNull` lets null elements take no record.
 template <class Record, class Read>
-int parseRecords(const char* json, void* out, unsigned int outSize, unsigned int* retLen, bool skipNull, Read read)
+int parseSizedRecords(const char* json, void* out, unsigned int outSize, unsigned int* retLen, bool skipNull, Read read)
 {
     if (!json || !out || outSize < sizeof(Record)) return 0;
     memset(out, 0, outSize);
@@ -72,7 +69,7 @@ int parseRecords(const char* json, void* out, unsigned int outSize, unsigned int
 // The records of `in` written one by one: as one object, or as an array
 // when `asArray` says so for this size.
 template <class Record, class Write>
-Value packRecords(const void* in, unsigned int inSize, bool asArray, Write write)
+Value recordsToValue(const void* in, unsigned int inSize, bool asArray, Write write)
 {
     const Record* records = static_cast<const Record*>(in);
     Value root;
@@ -90,7 +87,7 @@ template <class Record, class Write>
 int packWholeRecords(const void* in, unsigned int inSize, char* json, unsigned int outSize, Write write)
 {
     if (!in || !json || outSize == 0 || inSize == 0 || inSize % sizeof(Record)) return 0;
-    return configtext::finish(packRecords<Record>(in, inSize, true, write), json, outSize);
+    return configtext::finish(recordsToValue<Record>(in, inSize, true, write), json, outSize);
 }
 
 void readWorkState(const Value& entry, CFG_WORKSTATE_INFO& info)
@@ -142,7 +139,7 @@ void TrafficStrobeParse_Single(const Value& entry, tagCFG_TRAFFICSTROBE_INFO& in
     if (types.isArray()) {
         info.nCtrlTypeCount = static_cast<int>(std::min(types.size(), 16u));
         for (int i = 0; i < info.nCtrlTypeCount; ++i)
-            info.emCtrlType[i] = static_cast<tagEM_CFG_TRAFFICSTROBE_CTRTYPE>(wordIndex(kControlTypes, types[i]));
+            info.emCtrlType[i] = static_cast<tagEM_CFG_TRAFFICSTROBE_CTRTYPE>(textIndexIgnoringCase(kControlTypes, types[i]));
     }
     if (present(entry, "EventHandler")) ParseF6StrtoEventHandle(CheckedJson::Member(entry, "EventHandler"), &info.stuEventHandler);
     if (present(entry, "EventHandlerClose"))
@@ -164,7 +161,7 @@ void readVoiceElement(const Value& entry, CFG_TRAFFICVOICEBROADCAST_ELEMENT_INFO
     if (types.isArray()) {
         element.nEnableCount = static_cast<int>(std::min(types.size(), 16u));
         for (int i = 0; i < element.nEnableCount; ++i)
-            element.emEnable[i] = static_cast<tagEM_CFG_PLATEENABLE_TYPE>(wordIndex(kPlateEnableTypes, types[i]));
+            element.emEnable[i] = static_cast<tagEM_CFG_PLATEENABLE_TYPE>(textIndexIgnoringCase(kPlateEnableTypes, types[i]));
     }
     configtext::readPresent(entry, "NormalCar", element.szNormalCar);
     configtext::readPresent(entry, "TrustCar", element.szTrustCar);
@@ -218,49 +215,42 @@ bool readKept(const char* json, void* out, unsigned int outSize, size_t recordSi
     return codecframe::readReply(json, root, codecframe::Result::Required);
 }
 
-bool packable(const void* in, unsigned int inSize, char* out, unsigned int outSize, size_t recordSize)
-{
-    if (!in || !out || inSize < recordSize || outSize == 0) return false;
-    memset(out, 0, outSize);
-    return true;
-}
-
 } // namespace
 
 tagEM_CFG_TRAFFICSTROBE_CTRTYPE TransControlTypeStr2EM(const char* text)
 {
-    return static_cast<tagEM_CFG_TRAFFICSTROBE_CTRTYPE>(text ? wordIndex(kControlTypes, Value(text)) : 0);
+    return static_cast<tagEM_CFG_TRAFFICSTROBE_CTRTYPE>(text ? textIndexIgnoringCase(kControlTypes, Value(text)) : 0);
 }
 
 const char* TransControlTypeEM2Str(int type)
 {
-    return wordOf(kControlTypes, type);
+    return wordAt(kControlTypes, type);
 }
 
 tagEM_CFG_PLATEENABLE_TYPE TransEnableTypeStr2EM(const char* text)
 {
-    return static_cast<tagEM_CFG_PLATEENABLE_TYPE>(text ? wordIndex(kPlateEnableTypes, Value(text)) : 0);
+    return static_cast<tagEM_CFG_PLATEENABLE_TYPE>(text ? textIndexIgnoringCase(kPlateEnableTypes, Value(text)) : 0);
 }
 
 const char* TransEnableTypeEM2Str(int type)
 {
-    return wordOf(kPlateEnableTypes, type);
+    return wordAt(kPlateEnableTypes, type);
 }
 
 int Traffic_WorkState_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<CFG_WORKSTATE_INFO>(json, out, outSize, retLen, true, readWorkState);
+    return parseSizedRecords<CFG_WORKSTATE_INFO>(json, out, outSize, retLen, true, readWorkState);
 }
 
 int Traffic_WorkState_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
 {
     if (!in || !json || outSize == 0 || inSize != sizeof(CFG_WORKSTATE_INFO)) return 0;
-    return configtext::finish(packRecords<CFG_WORKSTATE_INFO>(in, inSize, false, writeWorkState), json, outSize);
+    return configtext::finish(recordsToValue<CFG_WORKSTATE_INFO>(in, inSize, false, writeWorkState), json, outSize);
 }
 
 int Traffic_ParkingspaceScreen_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<tagCFG_PARKINGSPACE_SCREEN_INFO>(json, out, outSize, retLen, false,
+    return parseSizedRecords<tagCFG_PARKINGSPACE_SCREEN_INFO>(json, out, outSize, retLen, false,
                                                          One_ParkingspaceScreen_Parse);
 }
 
@@ -271,7 +261,7 @@ int Traffic_ParkingspaceScreen_Packet(const void* in, unsigned int inSize, char*
 
 int Traffic_ParkingspaceStatus_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<tagCFG_PARKINGSPACE_STATUS_INFO>(json, out, outSize, retLen, false,
+    return parseSizedRecords<tagCFG_PARKINGSPACE_STATUS_INFO>(json, out, outSize, retLen, false,
                                                          One_ParkingspaceStatus_Parse);
 }
 
@@ -300,7 +290,7 @@ int TrafficStrobePacket(const void* in, unsigned int inSize, char* json, unsigne
 {
     if (!packable(in, inSize, json, outSize, sizeof(tagCFG_TRAFFICSTROBE_INFO))) return 0;
     const bool asArray = inSize != sizeof(tagCFG_TRAFFICSTROBE_INFO);
-    return configtext::finish(packRecords<tagCFG_TRAFFICSTROBE_INFO>(in, inSize, asArray, TrafficStrobePacket_Single),
+    return configtext::finish(recordsToValue<tagCFG_TRAFFICSTROBE_INFO>(in, inSize, asArray, TrafficStrobePacket_Single),
                               json, outSize);
 }
 
@@ -350,13 +340,13 @@ int LaneStateReportPacket(const void* in, unsigned int inSize, char* json, unsig
 
 int TrafficSnap_RainBrushMode_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    return parseRecords<tagCFG_RAINBRUSHMODE_INFO>(json, out, outSize, retLen, false, RainBrushMode_Parse);
+    return parseSizedRecords<tagCFG_RAINBRUSHMODE_INFO>(json, out, outSize, retLen, false, RainBrushMode_Parse);
 }
 
 int TrafficSnap_RainBrushMode_Packet(const void* in, unsigned int inSize, char* json, unsigned int outSize)
 {
     if (!packable(in, inSize, json, outSize, sizeof(tagCFG_RAINBRUSHMODE_INFO))) return 0;
     const bool asArray = inSize != sizeof(tagCFG_RAINBRUSHMODE_INFO);
-    return configtext::finish(packRecords<tagCFG_RAINBRUSHMODE_INFO>(in, inSize, asArray, RainBrushMode_Packet), json,
+    return configtext::finish(recordsToValue<tagCFG_RAINBRUSHMODE_INFO>(in, inSize, asArray, RainBrushMode_Packet), json,
                               outSize);
 }

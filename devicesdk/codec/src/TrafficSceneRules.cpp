@@ -19,7 +19,7 @@ const char* const kPlateNumbers[] = {"Odd", "Even", "Both"};
 // "SpeedLimit" [first, second], read only with both members there.
 void readSpeedLimit(const Value& config, int& first, int& second)
 {
-    const Value* limit = present(config, "SpeedLimit");
+    const Value* limit = presentMember(config, "SpeedLimit");
     if (!limit || !limit->isArray() || limit->size() < 2) return;
     first = CheckedJson::IntOr(limit->subscript(0));
     second = CheckedJson::IntOr(limit->subscript(1));
@@ -59,7 +59,7 @@ void writeSchedule(Value& schedule, const tagCFG_TIME_SECTION (&sections)[kRuleD
 // Trigger modes of a junction or gate: only a list with an element counts.
 const Value* triggerModes(const Value& config)
 {
-    const Value* modes = present(config, "TriggerMode");
+    const Value* modes = presentMember(config, "TriggerMode");
     return modes && modes->isArray() && modes->size() >= 1 ? modes : nullptr;
 }
 
@@ -146,7 +146,7 @@ int RuleParse_EVENT_IVS_TRAFFICGATE(const Value& config, void* out, const tagCFG
     readPointsInline(config, "LeftLine", rule.stuLeftLine, rule.nLeftLinePoint);
     readPointsInline(config, "RightLine", rule.stuRightLine, rule.nRightLinePoint);
     readInt(config, "SpeedWeight", rule.nSpeedWeight);
-    if (const Value* distance = present(config, "MetricDistance")) rule.MetricDistance = CheckedJson::DoubleOr(*distance);
+    if (const Value* distance = presentMember(config, "MetricDistance")) rule.MetricDistance = CheckedJson::DoubleOr(*distance);
     readSpeedLimit(config, rule.nSpeedLowerLimit, rule.nSpeedUpperLimit);
     readInt(config, "Direction", rule.nDirection);
     // The gate keeps its trigger modes as the device sent them.

@@ -23,17 +23,17 @@ using Info = tagCFG_TRAFFICSNAPSHOT_INFO;
 
 // A JSON member and the field of record R it fills.
 template <class R, class Field = int>
-struct Member {
+struct SnapshotField {
     const char* name;
     Field R::*field;
 };
-using BreakMember = Member<tagBREAKINGSNAPTIMES_INFO>;
-using RadarMember = Member<tagRADAR_INFO>;
-using CoilMember = Member<COILCONFIG_INFO>;
-using DetectorMember = Member<tagDETECTOR_INFO>;
-using RecordMember = Member<Info>;
-using MaskMember = Member<Info, uint32_t>;
-using LengthPair = Member<Info, float[2]>;
+using BreakMember = SnapshotField<tagBREAKINGSNAPTIMES_INFO>;
+using RadarMember = SnapshotField<tagRADAR_INFO>;
+using CoilMember = SnapshotField<COILCONFIG_INFO>;
+using DetectorMember = SnapshotField<tagDETECTOR_INFO>;
+using RecordMember = SnapshotField<Info>;
+using MaskMember = SnapshotField<Info, uint32_t>;
+using LengthPair = SnapshotField<Info, float[2]>;
 
 #define BREAK(name, field) {name, &tagBREAKINGSNAPTIMES_INFO::field}
 const BreakMember kBreaks[] = {
@@ -89,7 +89,7 @@ const RecordMember kRecordInts[] = {
     {"ParkType", &Info::nParkType},
 };
 
-const MaskMember kMasks[] = {
+const MaskMember kSnapshotMasks[] = {
     {"VideoTitleMask", &Info::nVideoTitleMask},        {"VideoTitleMask1", &Info::nVideoTitleMask1},
     {"VideoTitleMask2", &Info::nVideoTitleMask2},      {"MergeVideoTitleMask", &Info::nMergeVideoTitleMask},
     {"MergeVideoTitleMask1", &Info::nMergeVideoTitleMask1}, {"MergeVideoTitleMask2", &Info::nMergeVideoTitleMask2},
@@ -123,7 +123,7 @@ void readBreaks(const Value& breaks, tagBREAKINGSNAPTIMES_INFO& times)
 void readRadar(const Value& radar, tagRADAR_INFO& info)
 {
     for (const RadarMember& member : kRadar) readInt(radar, member.name, info.*member.field);
-    if (given(radar, "DetectBreaking")) info.dwDetectBreaking = CheckedJson::UIntOr(radar["DetectBreaking"]);
+    if (present(radar, "DetectBreaking")) info.dwDetectBreaking = CheckedJson::UIntOr(radar["DetectBreaking"]);
 }
 
 void readDirection(const Value& direction, tagDETECTOR_INFO& detector)
@@ -135,11 +135,11 @@ void readDirection(const Value& direction, tagDETECTOR_INFO& detector)
 
 void readDrivingDirections(const Value& element, tagDETECTOR_INFO& detector)
 {
-    if (given(element, "DrivingDirection")) {
+    if (present(element, "DrivingDirection")) {
         memset(detector.szDrivingDirection[0], 0, sizeof detector.szDrivingDirection[0]);
         strcpy(detector.szDrivingDirection[0], CheckedJson::IntOr(element["DrivingDirection"]) != 0 ? kLeave : kApproach);
     }
-    if (!given(element, "DrivingDirection1")) return;
+    if (!present(element, "DrivingDirection1")) return;
     const Value& texts = element["DrivingDirection1"];
     // The first text is the device's own word, kept byte for byte.
     if (!texts.subscript(0).isNull()) boundedtext::readText(texts.subscript(0), detector.szDrivingDirection[0], false);
@@ -155,21 +155,21 @@ bool readDetector(const Value& element, tagDETECTOR_INFO& detector)
     readBool(element, "SpeedLimitForSize", detector.bSpeedLimitForSize);
     for (const DetectorMember& member : kDetectorInts) readInt(element, member.name, detector.*member.field);
     const Value& coils = CheckedJson::Member(element, "CoilConfig");
-    for (int j = 0; j < lengthUpTo(coils, 3); ++j)
+    for (int j = 0; j < fitting(coils, 3); ++j)
         for (const CoilMember& member : kCoil) readInt(coils.subscript(j), member.name, detector.arstCoilCfg[j].*member.field);
-    if (given(element, "SpeedCorrection")) detector.dSpeedCorrection = CheckedJson::DoubleOr(element["SpeedCorrection"]);
+    if (present(element, "SpeedCorrection")) detector.dSpeedCorrection = CheckedJson::DoubleOr(element["SpeedCorrection"]);
     const Value& yellow = CheckedJson::Member(element, "YellowSpeedLimit");
     if (yellow.isArray() && yellow.size() == 2)
         for (int j = 0; j < 2; ++j) detector.nYellowSpeedLimit[j] = CheckedJson::IntOr(yellow.subscript(j));
     readDirection(CheckedJson::Member(element, "Direction"), detector);
-    if (given(element, "CustomParkNo")) boundedtext::readText(element["CustomParkNo"], detector.szCustomParkNo);
+    if (present(element, "CustomParkNo")) boundedtext::readText(element["CustomParkNo"], detector.szCustomParkNo);
     readDrivingDirections(element, detector);
     for (int j = 0; j < 3; ++j) readElement(CheckedJson::Member(element, "CoilsDistance"), j, detector.arnCoilsDistance[j]);
     for (int j = 0; j < 2; ++j) {
         readElement(CheckedJson::Member(element, "SmallCarSpeedLimit"), j, detector.arnSmallCarSpeedLimit[j]);
         readElement(CheckedJson::Member(element, "BigCarSpeedLimit"), j, detector.arnBigCarSpeedLimit[j]);
     }
-    const bool ownScheme = given(element, "CarScheme") || given(element, "SigScheme");
+    const bool ownScheme = present(element, "CarScheme") || present(element, "SigScheme");
     readInt(element, "CarScheme", detector.nCarScheme);
     readInt(element, "SigScheme", detector.nSigScheme);
     return ownScheme;
@@ -177,7 +177,7 @@ bool readDetector(const Value& element, tagDETECTOR_INFO& detector)
 
 void readDeviceAddress(const Value& table, char (&field)[256])
 {
-    if (!given(table, "DeviceAddress")) return;
+    if (!present(table, "DeviceAddress")) return;
     const Value& value = table["DeviceAddress"];
     const std::string text = value.isString() ? CheckedJson::TextOr(value).substr(0, 384) : std::string();
     // The conversion takes no size: cut the text to the field first.
@@ -239,18 +239,18 @@ void TrafficSnapShot_Parse(Info& info, const Value& table)
 {
     info.abSchemeRange = 1;
     readBreaks(CheckedJson::Member(table, "BreakingSnapTimes"), info.stBreakingSnapTimes);
-    if (given(table, "Radar")) readRadar(table["Radar"], info.stRadar);
+    if (present(table, "Radar")) readRadar(table["Radar"], info.stRadar);
     const Value& detectors = CheckedJson::Member(table, "Detector");
-    for (int i = 0; i < lengthUpTo(detectors, 6); ++i)
+    for (int i = 0; i < fitting(detectors, 6); ++i)
         if (readDetector(detectors.subscript(i), info.arstDetector[i])) info.abSchemeRange = 0;
     readDeviceAddress(table, info.szDeviceAddress);
-    for (const MaskMember& member : kMasks) readMask(table, member.name, info.*member.field);
+    for (const MaskMember& member : kSnapshotMasks) readMask(table, member.name, info.*member.field);
     for (const RecordMember& member : kRecordInts) readInt(table, member.name, info.*member.field);
-    if (given(table, "LongVehicleLengthLevel"))
+    if (present(table, "LongVehicleLengthLevel"))
         info.fLongVehicleLengthLevel = CheckedJson::FloatOr(table["LongVehicleLengthLevel"]);
     for (const LengthPair& pair : kLengthPairs)
         for (int j = 0; j < 2; ++j) readElement(CheckedJson::Member(table, pair.name), j, (info.*pair.field)[j]);
-    if (given(table, "MotoVehicleLengthLevel"))
+    if (present(table, "MotoVehicleLengthLevel"))
         info.fMotoVehicleLengthLevel = CheckedJson::FloatOr(table["MotoVehicleLengthLevel"]);
     if (info.abSchemeRange == 1) {
         readInt(table, "CarScheme", info.arstDetector[0].nCarScheme);
@@ -260,10 +260,10 @@ void TrafficSnapShot_Parse(Info& info, const Value& table)
     const Value& intervals = CheckedJson::Member(table, "CustomFrameInterval");
     if (intervals.isArray())
         for (int j = 0; j < 3; ++j) info.nCustomFrameInterval[j] = CheckedJson::IntOr(intervals.subscript(j));
-    if (given(table, "ValidUntilTime") && info.stValidUntilTime.nStructSize == sizeof(tagCFG_NET_TIME))
+    if (present(table, "ValidUntilTime") && info.stValidUntilTime.nStructSize == sizeof(tagCFG_NET_TIME))
         JsonTime::parse(table["ValidUntilTime"], info.stValidUntilTime);
-    if (given(table, "OSD")) TrafficSnapShot_ParseOSD(info.stOSD, table["OSD"]);
-    if (given(table, "MergeOSD")) TrafficSnapShot_ParseOSD(info.stMergeOSD, table["MergeOSD"]);
+    if (present(table, "OSD")) TrafficSnapShot_ParseOSD(info.stOSD, table["OSD"]);
+    if (present(table, "MergeOSD")) TrafficSnapShot_ParseOSD(info.stMergeOSD, table["MergeOSD"]);
     boundedtext::readText(CheckedJson::Member(table, "RoadwayCode"), info.szRoadwayCode);
     ParseF6StrtoEventHandle(CheckedJson::Member(table, "EventHandler"), &info.stuEventHandler);
 }
@@ -276,7 +276,7 @@ void TrafficSnapShot_Packet(const Info& info, Value& table)
         TrafficSnapShot_PacketDetector(info.arstDetector[i], info.arstDetector[0], table["Detector"].subscript(i),
                                        info.abSchemeRange);
     writeDeviceAddress(info.szDeviceAddress, table["DeviceAddress"]);
-    for (const MaskMember& member : kMasks) table[member.name] = info.*member.field;
+    for (const MaskMember& member : kSnapshotMasks) table[member.name] = info.*member.field;
     for (const RecordMember& member : kRecordInts) table[member.name] = info.*member.field;
     table["LongVehicleLengthLevel"] = static_cast<double>(info.fLongVehicleLengthLevel);
     for (const LengthPair& pair : kLengthPairs)
@@ -305,7 +305,7 @@ const Value* replyTable(const char* json, Value& root)
 }
 
 // The records of an array table: at most `capacity`, in order.
-int parseRecords(const Value& table, Info* records, int capacity)
+int parseSnapshots(const Value& table, Info* records, int capacity)
 {
     const int count = table.isArray() ? static_cast<int>(std::min<Value::ArrayIndex>(table.size(), capacity)) : 0;
     for (int i = 0; i < count; ++i) TrafficSnapShot_Parse(records[i], table.subscript(i));
@@ -313,7 +313,7 @@ int parseRecords(const Value& table, Info* records, int capacity)
 }
 
 // An array of the first `count` records; JSON null for none.
-int packRecords(const Info* records, int count, char* out, unsigned int outSize)
+int packSnapshots(const Info* records, int count, char* out, unsigned int outSize)
 {
     Value root;
     for (int i = 0; i < count; ++i) TrafficSnapShot_Packet(records[i], root.subscript(i));
@@ -354,7 +354,7 @@ int VideoAnalyze_TrafficSnapShot_Parse(const char* json, void* out, unsigned int
     const Value* table = replyTable(json, root);
     if (!table) return 0;
     CFG_TRAFFICSNAPSHOT_GROUP_INFO& group = *static_cast<CFG_TRAFFICSNAPSHOT_GROUP_INFO*>(out);
-    group.nInfoCount = parseRecords(*table, group.stInfo, 8);
+    group.nInfoCount = parseSnapshots(*table, group.stInfo, 8);
     if (retLen) *retLen = sizeof(CFG_TRAFFICSNAPSHOT_GROUP_INFO);
     return 1;
 }
@@ -365,7 +365,7 @@ int VideoAnalyze_TrafficSnapShot_Packet(const void* in, unsigned int inSize, cha
         return VideoAnalyze_TrafficSnapShotEx_Packet(in, inSize, out, outSize);
     if (!in || !out || inSize < sizeof(CFG_TRAFFICSNAPSHOT_GROUP_INFO)) return 0;
     const CFG_TRAFFICSNAPSHOT_GROUP_INFO& group = *static_cast<const CFG_TRAFFICSNAPSHOT_GROUP_INFO*>(in);
-    return packRecords(group.stInfo, std::min(group.nInfoCount, 8), out, outSize);
+    return packSnapshots(group.stInfo, std::min(group.nInfoCount, 8), out, outSize);
 }
 
 int VideoAnalyze_TrafficSnapShotEx_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -377,7 +377,7 @@ int VideoAnalyze_TrafficSnapShotEx_Parse(const char* json, void* out, unsigned i
     Value root;
     const Value* table = replyTable(json, root);
     if (!table) return 0;
-    group.nRetInfoNum = parseRecords(*table, group.pstInfo, std::max(group.nMaxInfoNum, 0));
+    group.nRetInfoNum = parseSnapshots(*table, group.pstInfo, std::max(group.nMaxInfoNum, 0));
     if (retLen) *retLen = sizeof(CFG_TRAFFICSNAPSHOT_GROUP_EX_INFO);
     return 1;
 }
@@ -390,5 +390,5 @@ int VideoAnalyze_TrafficSnapShotEx_Packet(const void* in, unsigned int inSize, c
         memset(out, 0, outSize);
         return 0;
     }
-    return packRecords(group.pstInfo, group.nMaxInfoNum, out, outSize);
+    return packSnapshots(group.pstInfo, group.nMaxInfoNum, out, outSize);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ConfigText.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "codec/TrafficSnapshot.h"
 #include "rpc/JsonRead.h"
@@ -13,31 +14,16 @@ namespace snapshotfields {
 
 using DuzADE::Json::Value;
 
-inline bool given(const Value& object, const char* name)
-{
-    return !CheckedJson::Member(object, name).isNull();
-}
-
-inline void readInt(const Value& object, const char* name, int& field)
-{
-    if (given(object, name)) field = CheckedJson::IntOr(object[name]);
-}
-
-inline void readBool(const Value& object, const char* name, int& field)
-{
-    if (given(object, name)) field = jsonread::truthy(object[name]) ? 1 : 0;
-}
-
-inline void readBool(const Value& object, const char* name, bool& field)
-{
-    if (given(object, name)) field = jsonread::truthy(object[name]);
-}
+using configtext::fitting;
+using configtext::present;
+using configtext::readBool;
+using configtext::readInt;
 
 // A 32-bit mask: the packer writes it unsigned, a device may send it signed;
 // both forms keep all 32 bits.
 inline void readMask(const Value& object, const char* name, uint32_t& field)
 {
-    if (!given(object, name)) return;
+    if (!present(object, name)) return;
     const Value& value = object[name];
     field = value.isUInt() ? CheckedJson::UIntOr(value) : static_cast<uint32_t>(CheckedJson::IntOr(value));
 }
@@ -53,13 +39,6 @@ inline void readElement(const Value& array, int i, float& field)
 {
     const Value& element = array.subscript(i);
     if (!element.isNull()) field = CheckedJson::FloatOr(element);
-}
-
-// An array's length, 0 for any other value, at most `limit`.
-inline int lengthUpTo(const Value& value, int limit)
-{
-    if (!value.isArray()) return 0;
-    return value.size() < static_cast<unsigned>(limit) ? static_cast<int>(value.size()) : limit;
 }
 
 } // namespace snapshotfields

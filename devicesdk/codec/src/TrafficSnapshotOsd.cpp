@@ -5,13 +5,15 @@
 #include "BoundedText.h"
 #include "ReplyFields.h"
 #include "TrafficSnapshotFields.h"
+#include "WordTables.h"
 
 using DuzADE::Json::Value;
 using namespace snapshotfields;
+using wordtables::writeKnownWord;
 
 namespace {
 
-const char* const kPositions[] = {"", "TOP", "BOTTOM"};
+const char* const kOsdPositions[] = {"", "TOP", "BOTTOM"};
 const char* const kAttrSchemes[] = {"", "Whole", "Every Item"};
 const char* const kContentSchemes[] = {"", "Mask", "CustomizeSort"};
 const char* const kRedLightDisplays[] = {"", "Last", "All"};
@@ -19,20 +21,13 @@ const char* const kRedLightDisplays[] = {"", "Last", "All"};
 template <size_t N>
 void readWord(const Value& object, const char* name, const char* const (&words)[N], int& field)
 {
-    if (given(object, name)) field = replyfields::wordIgnoringCase(words, object[name], 1);
-}
-
-// Index 0 and anything outside the table write nothing.
-template <size_t N>
-void writeWord(Value& object, const char* name, const char* const (&words)[N], int field)
-{
-    if (field > 0 && field < static_cast<int>(N)) object[name] = words[field];
+    if (present(object, name)) field = replyfields::wordIgnoringCase(words, object[name], 1);
 }
 
 template <size_t N>
 void readGivenText(const Value& object, const char* name, char (&field)[N])
 {
-    if (given(object, name)) boundedtext::readText(object[name], field);
+    if (present(object, name)) boundedtext::readText(object[name], field);
 }
 
 void readSortElement(const Value& element, OSD_CUSTOMSORT_ELEMENT_INFO& info)
@@ -46,12 +41,12 @@ void readSortElement(const Value& element, OSD_CUSTOMSORT_ELEMENT_INFO& info)
 
 void readCustomizeSort(const Value& sorts, tagOSD_INFO& osd)
 {
-    osd.nOSDCustomSortNum = lengthUpTo(sorts, 8);
+    osd.nOSDCustomSortNum = fitting(sorts, 8);
     for (int i = 0; i < osd.nOSDCustomSortNum; ++i) {
         const Value& elements = CheckedJson::Member(sorts.subscript(i), "Element");
         if (!elements.isArray()) continue;
         OSD_CUSTOMSORT_INFO& sort = osd.stuOSDCustomSorts[i];
-        sort.nElementNum = lengthUpTo(elements, 8);
+        sort.nElementNum = fitting(elements, 8);
         for (int j = 0; j < sort.nElementNum; ++j) readSortElement(elements.subscript(j), sort.stuElements[j]);
     }
 }
@@ -85,20 +80,20 @@ void writeCustomizeSort(Value& sorts, const tagOSD_INFO& osd)
 
 void TrafficSnapShot_ParseOSD(tagOSD_INFO& osd, const Value& object)
 {
-    if (given(object, "OSDBlackRegion")) {
+    if (present(object, "OSDBlackRegion")) {
         const Value& region = object["OSDBlackRegion"];
         readInt(region, "Height", osd.nOSDBlackRegionHeight);
-        readWord(region, "OSDPosition", kPositions, osd.emOSDBlackRegionPosition);
+        readWord(region, "OSDPosition", kOsdPositions, osd.emOSDBlackRegionPosition);
     }
-    if (given(object, "OSDCustom")) {
+    if (present(object, "OSDCustom")) {
         const Value& flags = CheckedJson::Member(object["OSDCustom"], "General");
-        osd.nOSDCustomGeneralNum = lengthUpTo(flags, 8);
+        osd.nOSDCustomGeneralNum = fitting(flags, 8);
         for (int i = 0; i < osd.nOSDCustomGeneralNum; ++i)
             osd.bOSDCustomGeneral[i] = jsonread::truthy(flags.subscript(i)) ? 1 : 0;
     }
-    if (given(object, "OSDAttrScheme")) {
+    if (present(object, "OSDAttrScheme")) {
         readWord(object, "OSDAttrScheme", kAttrSchemes, osd.emOSDAttrScheme);
-        if (osd.emOSDAttrScheme == EM_OSD_ATTR_SCHEME_WHOLE && given(object, "OSDWholeAttr")) {
+        if (osd.emOSDAttrScheme == EM_OSD_ATTR_SCHEME_WHOLE && present(object, "OSDWholeAttr")) {
             const Value& whole = object["OSDWholeAttr"];
             readBool(whole, "PositionAsBlackRegion", osd.bPositionAsBlackRegion);
             readBool(whole, "NewLine", osd.bNewLine);
@@ -109,7 +104,7 @@ void TrafficSnapShot_ParseOSD(tagOSD_INFO& osd, const Value& object)
     readWord(object, "OSDContentScheme", kContentSchemes, osd.emOSDContentScheme);
     readWord(object, "RedLightTimeDisplay", kRedLightDisplays, osd.emRedLightTimeDisplay);
     if (CheckedJson::Member(object, "OSDCustomizeSort").isArray()) readCustomizeSort(object["OSDCustomizeSort"], osd);
-    if (given(object, "Seperater")) osd.cSeperater = static_cast<char>(CheckedJson::IntOr(object["Seperater"]));
+    if (present(object, "Seperater")) osd.cSeperater = static_cast<char>(CheckedJson::IntOr(object["Seperater"]));
     readGivenText(object, "OSDOrder", osd.szOSDOrder);
 }
 
@@ -117,8 +112,8 @@ void TrafficSnapShot_PacketOSD(const tagOSD_INFO& osd, Value& object)
 {
     Value& region = object["OSDBlackRegion"];
     region["Height"] = osd.nOSDBlackRegionHeight;
-    writeWord(region, "OSDPosition", kPositions, osd.emOSDBlackRegionPosition);
-    writeWord(object, "OSDAttrScheme", kAttrSchemes, osd.emOSDAttrScheme);
+    writeKnownWord(region, "OSDPosition", kOsdPositions, osd.emOSDBlackRegionPosition);
+    writeKnownWord(object, "OSDAttrScheme", kAttrSchemes, osd.emOSDAttrScheme);
     if (osd.emOSDAttrScheme == EM_OSD_ATTR_SCHEME_WHOLE) {
         Value& whole = object["OSDWholeAttr"];
         whole["PositionAsBlackRegion"] = osd.bPositionAsBlackRegion == 1;
@@ -126,8 +121,8 @@ void TrafficSnapShot_PacketOSD(const tagOSD_INFO& osd, Value& object)
         whole["LoneVehicle"] = static_cast<unsigned int>(osd.bLoneVehicle);
         JsonRect::pack(whole["Position"], osd.stuPosition);
     }
-    writeWord(object, "OSDContentScheme", kContentSchemes, osd.emOSDContentScheme);
-    writeWord(object, "RedLightTimeDisplay", kRedLightDisplays, osd.emRedLightTimeDisplay);
+    writeKnownWord(object, "OSDContentScheme", kContentSchemes, osd.emOSDContentScheme);
+    writeKnownWord(object, "RedLightTimeDisplay", kRedLightDisplays, osd.emRedLightTimeDisplay);
     writeCustomizeSort(object["OSDCustomizeSort"], osd);
     const char separator[2] = {osd.cSeperater, 0};
     SetJsonString(object["Seperater"], separator, true);

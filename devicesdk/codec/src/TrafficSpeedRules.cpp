@@ -11,7 +11,7 @@ int RuleParse_EVENT_IVS_TRAFFIC_OVERSPEED(const Value& config, void* out, const 
 {
     TRAFFIC_RULE(tagCFG_TRAFFIC_OVERSPEED_INFO, out);
     readInt(config, "LaneNumber", rule.nLaneNumber);
-    const Value* limit = present(config, "SpeedLimit");
+    const Value* limit = presentMember(config, "SpeedLimit");
     if (limit && limit->isArray() && limit->size() >= 2) {
         rule.nMinSpeed = uintBits(limit->subscript(0));
         rule.nMaxSpeed = uintBits(limit->subscript(1));

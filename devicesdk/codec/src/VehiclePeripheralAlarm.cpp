@@ -13,7 +13,7 @@ using namespace alarmfields;
 
 namespace {
 
-const char* const kModes[] = {"", "Keyboard", "WirelessControl"};
+const char* const kAlarmModes[] = {"", "Keyboard", "WirelessControl"};
 const char* const kAlarmTypes[] = {"", "Fire", "Duress", "Robber", "Medical"};
 
 // The position of the first word equal in any case; 0 when none is.
@@ -30,11 +30,6 @@ template <size_t N>
 Value wordOrNull(const char* const (&words)[N], int value)
 {
     return value >= 1 && value < static_cast<int>(N) ? Value(words[value]) : Value();
-}
-
-const Value& handlerOf(const Value& table)
-{
-    return CheckedJson::Member(table, "EventHandler");
 }
 
 template <class Record>
@@ -77,8 +72,8 @@ int parseInPlace(const char* json, void* out, unsigned int outSize, Fill fill)
 bool readRcCall(const Value& table, CFG_RCEMERGENCY_CALL_INFO& info)
 {
     readBool(table, "Enable", info.bEnable);
-    info.emMode = given(table, "Mode") ? wordPosition(kModes, table["Mode"]) : 0;
-    info.emAlarmType = given(table, "AlarmType") ? wordPosition(kAlarmTypes, table["AlarmType"]) : 0;
+    info.emMode = present(table, "Mode") ? wordPosition(kAlarmModes, table["Mode"]) : 0;
+    info.emAlarmType = present(table, "AlarmType") ? wordPosition(kAlarmTypes, table["AlarmType"]) : 0;
     ParseF6StrtoEventHandle(handlerOf(table), &info.stuEventHandler);
     return true;
 }
@@ -86,7 +81,7 @@ bool readRcCall(const Value& table, CFG_RCEMERGENCY_CALL_INFO& info)
 bool writeRcCall(const CFG_RCEMERGENCY_CALL_INFO& info, Value& root)
 {
     writeEnableAndHandler(info, root);
-    root["Mode"] = wordOrNull(kModes, info.emMode);
+    root["Mode"] = wordOrNull(kAlarmModes, info.emMode);
     root["AlarmType"] = wordOrNull(kAlarmTypes, info.emAlarmType);
     return true;
 }
@@ -188,7 +183,7 @@ int parseNotification(const char* json, void* out, unsigned int outSize, unsigne
     const Value& table = codecframe::table(root);
     if (table.isNull()) return 0;
     readBool(table, "Enable", info.bEnable);
-    if (given(table, "NotifyTimes")) info.dwNotifyTimes = CheckedJson::UIntOr(table["NotifyTimes"]);
+    if (present(table, "NotifyTimes")) info.dwNotifyTimes = CheckedJson::UIntOr(table["NotifyTimes"]);
     ParseF6StrtoEventHandle(handlerOf(table), &info.stuEventHandler);
     if (retLen) *retLen = sizeof info;
     return 1;
@@ -208,7 +203,7 @@ int packNotification(const void* in, unsigned int inSize, char* out, unsigned in
 
 void logInvalid()
 {
-    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Parameters invalid");
+    SDK_LOG(LOG_LEVEL_ERROR, configtext::kLogBadParam, "Parameters invalid");
 }
 
 } // namespace
@@ -216,11 +211,11 @@ void logInvalid()
 int SCADADevParse_Single(const Value& value, tagCFG_SCADA_DEV_INFO& info)
 {
     readBool(value, "Enable", info.bEnable);
-    readText(value, "DevType", info.szDevType);
-    readText(value, "DevName", info.szDevName);
+    readPresent(value, "DevType", info.szDevType);
+    readPresent(value, "DevName", info.szDevName);
     readInt(value, "Slot", info.nSlot);
     readInt(value, "Level", info.nLevel);
-    if (given(value, "EventHandler")) ParseF6StrtoEventHandle(value["EventHandler"], &info.stuEventHandler);
+    if (present(value, "EventHandler")) ParseF6StrtoEventHandle(value["EventHandler"], &info.stuEventHandler);
     return 1;
 }
 
@@ -275,7 +270,7 @@ int SCADADevParse(const char* json, void* out, unsigned int outSize, unsigned in
         for (; filled < table.size() && (filled + 1) * sizeof *devices <= outSize; ++filled)
             SCADADevParse_Single(table.subscript(static_cast<int>(filled)), devices[filled]);
     } else {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003002), "Table in not array and object");
+        SDK_LOG(LOG_LEVEL_ERROR, configtext::kLogBadJson, "Table in not array and object");
         return 0;
     }
     if (retLen) *retLen = filled * sizeof *devices;

@@ -6,11 +6,14 @@
 #include "BoundedText.h"
 #include "ConfigText.h"
 #include "Platform/StringFunctions.h"
+#include "WordTables.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
+using configtext::packable;
 using configtext::present;
+using wordtables::wordAt;
 
 namespace {
 
@@ -18,7 +21,7 @@ const char* const arrECKConfig_WorkMode[] = {"", "Import", "Export"};
 const char* const arrECKConfig_StrobeMode[] = {"", "On", "Off", "Auto"};
 const char* const arrECKConfig_LED_Speed[] = {"", "Slow", "Normal", "Fast"};
 const char* const gs_szDirect[] = {"", "Left", "UpLeft", "Up", "UpRight", "Right", "DownRight", "Down", "DownLeft"};
-const char* const kPositions[] = {"", "Left", "Right"};
+const char* const kSidePositions[] = {"", "Left", "Right"};
 const char* const kRolls[] = {"", "Disable", "Enable"};
 
 // The first word matching `text` without regard to case, from index 0 on;
@@ -36,12 +39,6 @@ int lookupOrZero(const char* const (&words)[N], const char* text)
 {
     const int index = lookup(words, text);
     return index < 0 ? 0 : index;
-}
-
-template <size_t N>
-const char* wordOf(const char* const (&words)[N], int value)
-{
-    return value >= 0 && static_cast<size_t>(value) < N ? words[value] : "";
 }
 
 // An ECK word: absent or null is 0, a known word its index, any other
@@ -89,13 +86,6 @@ bool readKept(const char* json, void* out, unsigned int outSize, size_t recordSi
     return true;
 }
 
-bool packable(const void* in, unsigned int inSize, char* out, unsigned int outSize, size_t recordSize)
-{
-    if (!in || !out || inSize < recordSize || outSize == 0) return false;
-    memset(out, 0, outSize);
-    return true;
-}
-
 } // namespace
 
 tagEM_DIRECTION DirectionTransfStr2Em(const char* text)
@@ -105,7 +95,7 @@ tagEM_DIRECTION DirectionTransfStr2Em(const char* text)
 
 tagEM_GUIDESCREEN_POS PosTransfStr2Em(const char* text)
 {
-    return static_cast<tagEM_GUIDESCREEN_POS>(lookupOrZero(kPositions, text));
+    return static_cast<tagEM_GUIDESCREEN_POS>(lookupOrZero(kSidePositions, text));
 }
 
 tagEM_GUIDESCREEN_ROLL RollTransfStr2Em(const char* text)
@@ -115,17 +105,17 @@ tagEM_GUIDESCREEN_ROLL RollTransfStr2Em(const char* text)
 
 const char* DirectionTransfEm2Str(int value)
 {
-    return wordOf(gs_szDirect, value);
+    return wordAt(gs_szDirect, value);
 }
 
 const char* PosTransfEm2Str(int value)
 {
-    return wordOf(kPositions, value);
+    return wordAt(kSidePositions, value);
 }
 
 const char* RollTransfEm2Str(int value)
 {
-    return wordOf(kRolls, value);
+    return wordAt(kRolls, value);
 }
 
 int Vehicle_AutoStartupDelay_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -201,7 +191,7 @@ int Guide_Screen_Config_Parse(const char* json, void* out, unsigned int outSize,
         for (int i = 0; i < info.nArrowNum; ++i) {
             CFG_GUIDESCREEN_ARROW_INFO& arrow = info.stuArrow[i];
             arrow.emDirection = static_cast<tagEM_DIRECTION>(readGuideWord(CheckedJson::Member(arrows[i], "Direction"), gs_szDirect));
-            arrow.emPos = static_cast<tagEM_GUIDESCREEN_POS>(readGuideWord(CheckedJson::Member(arrows[i], "Position"), kPositions));
+            arrow.emPos = static_cast<tagEM_GUIDESCREEN_POS>(readGuideWord(CheckedJson::Member(arrows[i], "Position"), kSidePositions));
             arrow.emRoll = static_cast<tagEM_GUIDESCREEN_ROLL>(readGuideWord(CheckedJson::Member(arrows[i], "Roll"), kRolls));
         }
     }

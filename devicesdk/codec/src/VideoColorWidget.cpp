@@ -17,10 +17,11 @@
 
 using DuzADE::Json::Value;
 using boundedtext::readText;
-using listcounts::boundedCount;
 using listcounts::arrayCount;
+using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using paramconvert::tableOf;
 
 namespace {
 
@@ -32,12 +33,6 @@ namespace {
     PLAIN(Type, bEncodeBlend), PLAIN(Type, bEncodeBlendExtra1), PLAIN(Type, bEncodeBlendExtra2),                     \
         PLAIN(Type, bEncodeBlendExtra3), PLAIN(Type, bEncodeBlendSnapshot), NESTED(Type, stuFrontColor, kColorMembers), \
         NESTED(Type, stuBackColor, kColorMembers), NESTED(Type, stuRect, kRectMembers)
-
-template <size_t N>
-constexpr MemberTable tableOf(const Member (&members)[N])
-{
-    return MemberTable{members, N};
-}
 
 const Member videoColor[] = {
     NESTED(AV_CFG_VideoColor, stuTimeSection, kTimeSectionMembers),

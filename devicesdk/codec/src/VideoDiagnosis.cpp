@@ -34,22 +34,15 @@ void readSection(const Value& value, tagCFG_TIME_SECTION& section)
 
 namespace {
 
+using configtext::readBool;
+using configtext::readCopied;
+using configtext::readInt;
 using videodiagnosis::readSection;
 using videodiagnosis::resultFlag;
 
 bool readRoot(const char* json, Value& root)
 {
     return json && DuzADE::Json::ReadText(json, strlen(json), root);
-}
-
-void readBool(const Value& object, const char* name, int& field)
-{
-    if (present(object, name)) field = jsonread::truthy(CheckedJson::Member(object, name)) ? 1 : 0;
-}
-
-void readInt(const Value& object, const char* name, int& field)
-{
-    if (present(object, name)) field = CheckedJson::IntOr(CheckedJson::Member(object, name));
 }
 
 // Thresholds keep the low eight bits of the device's integer.
@@ -167,14 +160,6 @@ void readName(const std::string& name, char (&field)[N])
 {
     memset(field, 0, N);
     GetJsonString(Value(name), field, static_cast<int>(N), true);
-}
-
-template <size_t N>
-void readCopied(const Value& object, const char* name, char (&field)[N])
-{
-    if (!present(object, name)) return;
-    memset(field, 0, N);
-    GetJsonString(CheckedJson::Member(object, name), field, static_cast<int>(N), false);
 }
 
 void writeSections(Value& target, const tagCFG_TIME_SECTION (&sections)[7][6])

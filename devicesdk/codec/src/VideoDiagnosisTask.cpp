@@ -12,19 +12,11 @@
 
 using DuzADE::Json::Value;
 using configtext::present;
+using configtext::readCopied;
 
 namespace {
 
-const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
-
-// Texts copied as they came, when present.
-template <size_t N>
-void readCopied(const Value& object, const char* name, char (&field)[N])
-{
-    if (!present(object, name)) return;
-    memset(field, 0, N);
-    GetJsonString(CheckedJson::Member(object, name), field, static_cast<int>(N), false);
-}
+const char* const kTaskStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
 
 bool timeUsable(const tagCFG_NET_TIME& time)
 {
@@ -105,7 +97,7 @@ int ParseVideoStream(CFG_EM_STREAM_TYPE& type, char* text)
 {
     if (!text) return 0;
     for (int i = 1; i < 7; ++i)
-        if (_stricmp(text, kStreams[i]) == 0) {
+        if (_stricmp(text, kTaskStreams[i]) == 0) {
             type = static_cast<CFG_EM_STREAM_TYPE>(i);
             return i;
         }
@@ -115,7 +107,7 @@ int ParseVideoStream(CFG_EM_STREAM_TYPE& type, char* text)
 
 std::string PacketVideoStream(const CFG_EM_STREAM_TYPE& type)
 {
-    return type >= 0 && type < 7 ? kStreams[type] : "";
+    return type >= 0 && type < 7 ? kTaskStreams[type] : "";
 }
 
 int ParseRemoteDevice(Value& node, tagCFG_TASK_REMOTEDEVICE* dev)

@@ -23,7 +23,7 @@ const char* const g_arrSignalFormat[] = {"Inside", "BT656", "720p", "1080p", "10
 const char* const g_arrCalibrateMode[] = {"", "Original", "Config", "Panorama", "DoublePanorama",
                                           "OriginalPlusThreeEPtzRegion", "Single", "FourEPtzRegion", "Normal"};
 
-enum class Kind { Integer, Boolean, Real, WhiteBalance, SignalFormat, Region };
+enum class OptionKind { Integer, Boolean, Real, WhiteBalance, SignalFormat, Region };
 
 constexpr long None = -1;
 #define REC(f) static_cast<long>(offsetof(tagCFG_VIDEO_IN_OPTIONS, f))
@@ -37,50 +37,50 @@ constexpr long None = -1;
 // options (None: that object has no such member).
 struct MemberRow {
     const char* name;
-    Kind kind;
+    OptionKind kind;
     long offsets[4];
     bool normalPackedOnly;
 };
 enum { InRecord, InNight, InNormal, InSnapshot };
 
 const MemberRow kMembers[] = {
-    {"Backlight", Kind::Integer, {PROFILES(byBacklight), None}, false},
-    {"DayNightColor", Kind::Integer, {PROFILES(byDayNightColor), None}, false},
-    {"WhiteBalance", Kind::WhiteBalance, {PROFILES(byWhiteBalance), SNAP(byWhiteBalance)}, false},
-    {"ColorTemperatureLevel", Kind::Integer, {REC(byColorTemperatureLevel), None, None, SNAP(byColorTemperatureLevel)}, false},
-    {"Mirror", Kind::Boolean, {PROFILES(bMirror), None}, false},
-    {"Flip", Kind::Boolean, {PROFILES(bFlip), None}, false},
-    {"IrisAuto", Kind::Boolean, {PROFILES(bIrisAuto), None}, false},
-    {"InfraRed", Kind::Boolean, {REC(bInfraRed), None, None, None}, false},
-    {"GainRed", Kind::Integer, {PROFILES(byGainRed), SNAP(byGainRed)}, false},
-    {"GainBlue", Kind::Integer, {PROFILES(byGainBlue), SNAP(byGainBlue)}, false},
-    {"GainGreen", Kind::Integer, {PROFILES(byGainGreen), SNAP(byGainGreen)}, false},
-    {"ExposureSpeed", Kind::Integer, {PROFILES(byExposureSpeed), SNAP(byExposureSpeed)}, false},
-    {"ExposureValue1", Kind::Real, {PROFILES(fExposureValue1), SNAP(fExposureValue1)}, false},
-    {"ExposureValue2", Kind::Real, {PROFILES(fExposureValue2), SNAP(fExposureValue2)}, false},
-    {"GainAuto", Kind::Boolean, {PROFILES(bGainAuto), SNAP(bGainAuto)}, false},
-    {"Gain", Kind::Integer, {PROFILES(byGain), SNAP(byGain)}, false},
-    {"SignalFormat", Kind::SignalFormat, {REC(bySignalFormat), None, None, None}, false},
-    {"Rotate90", Kind::Integer, {PROFILES(byRotate90), None}, false},
-    {"ExternalSyncPhase", Kind::Real, {PROFILES(fExternalSyncPhase), None}, true},
-    {"ExternalSync", Kind::Integer, {REC(byExternalSync), None, None, None}, false},
-    {"DoubleExposure", Kind::Integer, {REC(byDoubleExposure), None, None, None}, false},
-    {"WideDynamicRange", Kind::Integer, {PROFILES(byWideDynamicRange), None}, false},
-    {"FocusMode", Kind::Integer, {PROFILES(byFocusMode), None}, false},
-    {"GainMin", Kind::Integer, {PROFILES(byGainMin), None}, false},
-    {"GainMax", Kind::Integer, {PROFILES(byGainMax), None}, false},
-    {"AntiFlicker", Kind::Integer, {PROFILES(byAntiFlicker), None}, false},
-    {"ExposureMode", Kind::Integer, {PROFILES(byExposureMode), None}, false},
-    {"GlareInhibition", Kind::Integer, {PROFILES(byGlareInhibition), None}, false},
-    {"BacklightRegion", Kind::Region, {PROFILES(stuBacklightRegion), None}, false},
-    {"Profile", Kind::Integer, {None, NIGHT(byProfile), None, None}, false},
-    {"BrightnessThreshold", Kind::Integer, {None, NIGHT(byBrightnessThreshold), None, None}, false},
-    {"SunriseHour", Kind::Integer, {None, NIGHT(bySunriseHour), None, None}, false},
-    {"SunriseMinute", Kind::Integer, {None, NIGHT(bySunriseMinute), None, None}, false},
-    {"SunriseSecond", Kind::Integer, {None, NIGHT(bySunriseSecond), None, None}, false},
-    {"SunsetHour", Kind::Integer, {None, NIGHT(bySunsetHour), None, None}, false},
-    {"SunsetMinute", Kind::Integer, {None, NIGHT(bySunsetMinute), None, None}, false},
-    {"SunsetSecond", Kind::Integer, {None, NIGHT(bySunsetSecond), None, None}, false},
+    {"Backlight", OptionKind::Integer, {PROFILES(byBacklight), None}, false},
+    {"DayNightColor", OptionKind::Integer, {PROFILES(byDayNightColor), None}, false},
+    {"WhiteBalance", OptionKind::WhiteBalance, {PROFILES(byWhiteBalance), SNAP(byWhiteBalance)}, false},
+    {"ColorTemperatureLevel", OptionKind::Integer, {REC(byColorTemperatureLevel), None, None, SNAP(byColorTemperatureLevel)}, false},
+    {"Mirror", OptionKind::Boolean, {PROFILES(bMirror), None}, false},
+    {"Flip", OptionKind::Boolean, {PROFILES(bFlip), None}, false},
+    {"IrisAuto", OptionKind::Boolean, {PROFILES(bIrisAuto), None}, false},
+    {"InfraRed", OptionKind::Boolean, {REC(bInfraRed), None, None, None}, false},
+    {"GainRed", OptionKind::Integer, {PROFILES(byGainRed), SNAP(byGainRed)}, false},
+    {"GainBlue", OptionKind::Integer, {PROFILES(byGainBlue), SNAP(byGainBlue)}, false},
+    {"GainGreen", OptionKind::Integer, {PROFILES(byGainGreen), SNAP(byGainGreen)}, false},
+    {"ExposureSpeed", OptionKind::Integer, {PROFILES(byExposureSpeed), SNAP(byExposureSpeed)}, false},
+    {"ExposureValue1", OptionKind::Real, {PROFILES(fExposureValue1), SNAP(fExposureValue1)}, false},
+    {"ExposureValue2", OptionKind::Real, {PROFILES(fExposureValue2), SNAP(fExposureValue2)}, false},
+    {"GainAuto", OptionKind::Boolean, {PROFILES(bGainAuto), SNAP(bGainAuto)}, false},
+    {"Gain", OptionKind::Integer, {PROFILES(byGain), SNAP(byGain)}, false},
+    {"SignalFormat", OptionKind::SignalFormat, {REC(bySignalFormat), None, None, None}, false},
+    {"Rotate90", OptionKind::Integer, {PROFILES(byRotate90), None}, false},
+    {"ExternalSyncPhase", OptionKind::Real, {PROFILES(fExternalSyncPhase), None}, true},
+    {"ExternalSync", OptionKind::Integer, {REC(byExternalSync), None, None, None}, false},
+    {"DoubleExposure", OptionKind::Integer, {REC(byDoubleExposure), None, None, None}, false},
+    {"WideDynamicRange", OptionKind::Integer, {PROFILES(byWideDynamicRange), None}, false},
+    {"FocusMode", OptionKind::Integer, {PROFILES(byFocusMode), None}, false},
+    {"GainMin", OptionKind::Integer, {PROFILES(byGainMin), None}, false},
+    {"GainMax", OptionKind::Integer, {PROFILES(byGainMax), None}, false},
+    {"AntiFlicker", OptionKind::Integer, {PROFILES(byAntiFlicker), None}, false},
+    {"ExposureMode", OptionKind::Integer, {PROFILES(byExposureMode), None}, false},
+    {"GlareInhibition", OptionKind::Integer, {PROFILES(byGlareInhibition), None}, false},
+    {"BacklightRegion", OptionKind::Region, {PROFILES(stuBacklightRegion), None}, false},
+    {"Profile", OptionKind::Integer, {None, NIGHT(byProfile), None, None}, false},
+    {"BrightnessThreshold", OptionKind::Integer, {None, NIGHT(byBrightnessThreshold), None, None}, false},
+    {"SunriseHour", OptionKind::Integer, {None, NIGHT(bySunriseHour), None, None}, false},
+    {"SunriseMinute", OptionKind::Integer, {None, NIGHT(bySunriseMinute), None, None}, false},
+    {"SunriseSecond", OptionKind::Integer, {None, NIGHT(bySunriseSecond), None, None}, false},
+    {"SunsetHour", OptionKind::Integer, {None, NIGHT(bySunsetHour), None, None}, false},
+    {"SunsetMinute", OptionKind::Integer, {None, NIGHT(bySunsetMinute), None, None}, false},
+    {"SunsetSecond", OptionKind::Integer, {None, NIGHT(bySunsetSecond), None, None}, false},
 };
 
 #undef PROFILES
@@ -101,19 +101,19 @@ const struct {
     {"FrequencyMultiple", &tagCFG_FLASH_CONTROL::byFrequencyMultiple},
 };
 
-void readMember(Kind kind, const Value& value, unsigned char* field)
+void readMember(OptionKind kind, const Value& value, unsigned char* field)
 {
     switch (kind) {
-    case Kind::Integer: *field = static_cast<unsigned char>(CfgAsInt(value) & 0xff); break;
-    case Kind::Boolean: *reinterpret_cast<bool*>(field) = jsonread::truthy(value); break;
-    case Kind::Real: {
+    case OptionKind::Integer: *field = static_cast<unsigned char>(CfgAsInt(value) & 0xff); break;
+    case OptionKind::Boolean: *reinterpret_cast<bool*>(field) = jsonread::truthy(value); break;
+    case OptionKind::Real: {
         const float f = static_cast<float>(CheckedJson::DoubleOr(value));
         memcpy(field, &f, sizeof f);
         break;
     }
-    case Kind::WhiteBalance: *field = ConvertWhiteBalanceToByte(CheckedJson::StringOrBoolText(value)); break;
-    case Kind::SignalFormat: *field = ConvertSignalFormatToByte(CheckedJson::StringOrBoolText(value)); break;
-    case Kind::Region:
+    case OptionKind::WhiteBalance: *field = ConvertWhiteBalanceToByte(CheckedJson::StringOrBoolText(value)); break;
+    case OptionKind::SignalFormat: *field = ConvertSignalFormatToByte(CheckedJson::StringOrBoolText(value)); break;
+    case OptionKind::Region:
         if (!value.isNull() && value.size() >= 4) {
             tagCFG_RECT rect{CfgAsInt(value[0u]), CfgAsInt(value[1u]), CfgAsInt(value[2u]), CfgAsInt(value[3u])};
             memcpy(field, &rect, sizeof rect);
@@ -122,21 +122,21 @@ void readMember(Kind kind, const Value& value, unsigned char* field)
     }
 }
 
-void writeMember(Kind kind, Value& value, const unsigned char* field)
+void writeMember(OptionKind kind, Value& value, const unsigned char* field)
 {
     switch (kind) {
-    case Kind::Integer: value = static_cast<int>(*field); break;
+    case OptionKind::Integer: value = static_cast<int>(*field); break;
     // The caller's byte, not a bool: any byte but 0 is true, with no bool load of an invalid value.
-    case Kind::Boolean: value = *field != 0; break;
-    case Kind::Real: {
+    case OptionKind::Boolean: value = *field != 0; break;
+    case OptionKind::Real: {
         float f = 0;
         memcpy(&f, field, sizeof f);
         value = static_cast<double>(f);
         break;
     }
-    case Kind::WhiteBalance: value = ConvertWhiteBalanceToString(*field); break;
-    case Kind::SignalFormat: value = ConvertSignalFormatToString(*field); break;
-    case Kind::Region: {
+    case OptionKind::WhiteBalance: value = ConvertWhiteBalanceToString(*field); break;
+    case OptionKind::SignalFormat: value = ConvertSignalFormatToString(*field); break;
+    case OptionKind::Region: {
         tagCFG_RECT rect;
         memcpy(&rect, field, sizeof rect);
         JsonRect::pack(value, rect);

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "ConfigText.h"
 #include "ListCounts.h"
 #include "BoundedText.h"
 #include "FixedForm.h"
@@ -22,18 +23,13 @@ using boundedtext::readText;
 using listcounts::boundedCount;
 using paramconvert::Member;
 using paramconvert::MemberTable;
+using paramconvert::tableOf;
 
 namespace {
 
 #define PLAIN(Type, member) PARAMCONVERT_MEMBER(Type, member, Plain)
 #define TEXT(Type, member) PARAMCONVERT_MEMBER(Type, member, String)
 #define NESTED(Type, member, table) PARAMCONVERT_MEMBER(Type, member, Nested, &table)
-
-template <size_t N>
-constexpr MemberTable tableOf(const Member (&members)[N])
-{
-    return MemberTable{members, N};
-}
 
 const Member tvOut[] = {TEXT(AV_CFG_MonitorWallTVOut, szDevice), PLAIN(AV_CFG_MonitorWallTVOut, nChannel),
                         TEXT(AV_CFG_MonitorWallTVOut, szName)};
@@ -144,14 +140,12 @@ void writeBlock(const AV_CFG_MonitorWallBlock& source, Value& entry)
 }
 
 template <size_t N>
-int wordIndex(const char* const (&words)[N], const char* text, int first)
+int exactIndexFrom(const char* const (&words)[N], const char* text, int first)
 {
     for (size_t i = first; text && i < N; ++i)
         if (strcmp(text, words[i]) == 0) return static_cast<int>(i);
     return 0;
 }
-
-constexpr int kLogCode = static_cast<int>(0x90000001);
 
 } // namespace
 
@@ -174,7 +168,7 @@ void InterfaceParamConvert(const tagAV_CFG_RecordBackup* src, tagAV_CFG_RecordBa
 
 int ConvertVideoSignalType(const char* text)
 {
-    return wordIndex(kSignalTypes, text, 1);
+    return exactIndexFrom(kSignalTypes, text, 1);
 }
 const char* ConvertVideoSignalType(int type)
 {
@@ -182,7 +176,7 @@ const char* ConvertVideoSignalType(int type)
 }
 int ConvertRegisterWay(const char* text)
 {
-    return wordIndex(kRegisterWays, text, 0);
+    return exactIndexFrom(kRegisterWays, text, 0);
 }
 const char* ConvertRegisterWay(int way)
 {
@@ -389,7 +383,7 @@ int Media_RecordBackup_Packet(const void* in, unsigned int /*inSize*/, char* out
 int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
     if (!json || !out) {
-        SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Parse Function Parameter is invalid");
+        SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Parse Function Parameter is invalid");
         return 0;
     }
     if (outSize < sizeof(tagCFG_RECORD_DOWNLOAD_SPEED)) return 0;
@@ -401,7 +395,7 @@ int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int ou
     speeds.nRetSpeedNum = table.isArray() || table.isObject() ? static_cast<int>(table.size()) : 0;
     if (table.isArray() || table.isIntegral()) {
         if (!speeds.pdwSpeed) {
-            SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Parse Function Parameter is invalid");
+            SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Parse Function Parameter is invalid");
             return 0;
         }
         if (table.isArray()) {
@@ -413,7 +407,7 @@ int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int ou
             if (speeds.nMaxSpeedNum > 0) speeds.pdwSpeed[0] = CheckedJson::UIntOr(table);
         }
     } else {
-        SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Parse Function Parameter table is invalid");
+        SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Parse Function Parameter table is invalid");
         return 0;
     }
     if (retLen) *retLen = speeds.dwSize;
@@ -423,7 +417,7 @@ int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int ou
 int Media_RecordDownloadSpeed_Packet(const void* in, unsigned int /*inSize*/, char* out, unsigned int outSize)
 {
     if (!out) {
-        SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Packet Function Parameter is invalid");
+        SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Packet Function Parameter is invalid");
         return 0;
     }
     memset(out, 0, outSize);
@@ -433,7 +427,7 @@ int Media_RecordDownloadSpeed_Packet(const void* in, unsigned int /*inSize*/, ch
         // The speeds packed never pass the array's capacity.
         const int count = std::min(std::max(speeds.nRetSpeedNum, 0), std::max(speeds.nMaxSpeedNum, 0));
         if (count > 0 && !speeds.pdwSpeed) {
-            SDK_LOG(0, kLogCode, "Media_RecordDownloadSpeed_Packet Function Parameter pdwSpeed is invalid");
+            SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Packet Function Parameter pdwSpeed is invalid");
             return 0;
         }
         if (speeds.nRetSpeedNum == 1 && count == 1) {

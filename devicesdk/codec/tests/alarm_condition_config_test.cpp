@@ -15,13 +15,11 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = alarmtest::legacyHandler();
-
 using alarmtest::Table;
 
 TEST(AlarmConditionCodec, TablesPackBackByteForByte)
 {
-    const std::string flux = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Normal\" : [ 10, 90 ] }\n";
+    const std::string flux = "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Normal\" : [ 10, 90 ] }\n";
     const Table tables[] = {
         {"FlashLight", sizeof(CFG_FLASHLIGHT_INFO),
          "{ \"Brightness\" : 50, \"Enable\" : true, \"TimeSection\" : " + codectest::zeroSectionRows() + " }\n"},
@@ -30,7 +28,7 @@ TEST(AlarmConditionCodec, TablesPackBackByteForByte)
          "\"SelfWeight\" : 9000, \"StandardWeight\" : 20000 }\n"},
         {"BurnFull", sizeof(CFG_BURNFULL_INFO),
          "[ { \"BurnDisk\" : \"sr0\", \"BurnStop\" : true, \"ChangeDisk\" : false, \"Enable\" : true, \"EventHandler\" : " +
-             kHandler + ", \"lowerLimit\" : 200 } ]\n"},
+             alarmtest::legacyHandler() + ", \"lowerLimit\" : 200 } ]\n"},
         {"DiskFluxAlarm", sizeof(CFG_FLUXALARM_INFO), flux},
         {"NetFluxAlarm", sizeof(CFG_FLUXALARM_INFO), flux},
         {"TimeSpeedLimit", sizeof(CFG_TIMESPEEDLIMIT_INFO),

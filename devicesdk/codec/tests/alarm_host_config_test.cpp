@@ -16,8 +16,6 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = alarmtest::legacyHandler();
-
 using alarmtest::Table;
 
 TEST(AlarmHostCodec, TablesPackBackByteForByte)
@@ -29,7 +27,7 @@ TEST(AlarmHostCodec, TablesPackBackByteForByte)
                                "\"Slot\" : 0, \"Type\" : \"Relay\" }";
     const std::string keypad = "{ \"Address\" : 2, \"Attribute\" : [ 9600, 8, \"None\", \"1\" ], \"Enable\" : true, "
                                "\"Port\" : 1, \"ProtocolName\" : \"kb\" }";
-    const std::string onOff = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + " }\n";
+    const std::string onOff = "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + " }\n";
     const Table tables[] = {
         {"Wireless", sizeof(tagCFG_WIRELESS_INFO),
          "{ \"3G\" : { \"APN\" : \"CTNET\", \"Day3GFluxAction\" : \"3GNetDown\", \"Day3GFluxTactic\" : \"ByTime\", "
@@ -44,7 +42,7 @@ TEST(AlarmHostCodec, TablesPackBackByteForByte)
          "\"AlarmInChannels\" : null, \"Name\" : \"AtHome\" } ] }\n"},
         {"AnalogAlarm", sizeof(tagCFG_ANALOGALARM_INFO),
          "{ \"AlarmInterval\" : 5, \"AlarmLimit\" : [ 1.500000000000000, 2.000000000000000 ], \"Compensation\" : "
-         "0.5000000000000000, \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Level1\" : -1, \"LowerLimit\" : "
+         "0.5000000000000000, \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Level1\" : -1, \"LowerLimit\" : "
          "-10.00000000000000, \"Mode\" : 11, \"Name\" : \"a1\", \"NotifyInterval\" : 3, \"SenseMethod\" : \"TempSensor\", "
          "\"Sensitivity\" : 4, \"Slot\" : -1, \"Type\" : \"PT100\", \"UpperLimit\" : 80.00000000000000 }\n",
          0, true, false}, // python writes its reals shorter
@@ -57,7 +55,7 @@ TEST(AlarmHostCodec, TablesPackBackByteForByte)
         {"AlarmKeyboard", 2 * sizeof(tagCFG_ALARMKEYBOARD_INFO),
          "[ " + keypad + ", " + keypad + " ]\n"},
         {"PowerFault", sizeof(CFG_POWERFAULT_INFO),
-         "[ { \"CheckInterval\" : 5, \"Enable\" : true, \"EncodeBlend\" : true, \"EventHandler\" : " + kHandler +
+         "[ { \"CheckInterval\" : 5, \"Enable\" : true, \"EncodeBlend\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() +
              ", \"Rect\" : [ 0, 0, 100, 50 ] } ]\n"},
         {"ChassisIntrusion", sizeof(CFG_CHASSISINTRUSION_INFO), onOff},
         {"Emergency", sizeof(CFG_EMERGENCY_INFO), onOff},

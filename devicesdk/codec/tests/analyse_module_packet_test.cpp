@@ -50,7 +50,7 @@ std::string emptyModule()
            ", \"RatioCalibrateBoxs\" : null }, \"SnapShot\" : false, \"Type\" : \"\" }";
 }
 
-std::unique_ptr<tagCFG_ANALYSEMODULES_INFO> parsed(const std::string& table, int* result = nullptr,
+std::unique_ptr<tagCFG_ANALYSEMODULES_INFO> parsedModules(const std::string& table, int* result = nullptr,
                                                    const std::string& reply = "")
 {
     std::unique_ptr<tagCFG_ANALYSEMODULES_INFO> info(new tagCFG_ANALYSEMODULES_INFO);
@@ -61,7 +61,7 @@ std::unique_ptr<tagCFG_ANALYSEMODULES_INFO> parsed(const std::string& table, int
     return info;
 }
 
-std::string packed(const tagCFG_ANALYSEMODULES_INFO& info)
+std::string packedModules(const tagCFG_ANALYSEMODULES_INFO& info)
 {
     return codectest::pack("VideoAnalyseModule", &info, sizeof info, 1 << 20);
 }
@@ -72,21 +72,21 @@ TEST(AnalyseModules, EveryMemberPacksBackToTheSameBytes)
     ASSERT_TRUE(codectest::jqAccepts(text));
     for (const std::string& form : {text, codectest::pythonRewritten(text)}) {
         int result = 0;
-        const auto info = parsed(form, &result);
+        const auto info = parsedModules(form, &result);
         ASSERT_EQ(result, 1);
         EXPECT_EQ(info->nMoudlesNum, 2);
-        EXPECT_EQ(packed(*info), text);
+        EXPECT_EQ(packedModules(*info), text);
     }
 }
 
 TEST(AnalyseModules, CountsNullsAndTables)
 {
-    EXPECT_EQ(parsed(codectest::arrayOf(R"({"Type":"Normal"})", 20))->nMoudlesNum, 16);
-    const auto spaced = parsed(R"([{"Sensitivity":9}, null, {"Sensitivity":7}])");
+    EXPECT_EQ(parsedModules(codectest::arrayOf(R"({"Type":"Normal"})", 20))->nMoudlesNum, 16);
+    const auto spaced = parsedModules(R"([{"Sensitivity":9}, null, {"Sensitivity":7}])");
     EXPECT_EQ(spaced->nMoudlesNum, 3);
     EXPECT_EQ(spaced->stuModuleInfo[1].bSensitivity, 0); // cleared by the entry point
     EXPECT_EQ(spaced->stuModuleInfo[2].bSensitivity, 7);
-    const auto object = parsed(R"({"a":{"Sensitivity":9},"b":1})");
+    const auto object = parsedModules(R"({"a":{"Sensitivity":9},"b":1})");
     EXPECT_EQ(object->nMoudlesNum, 2);
     EXPECT_EQ(object->stuModuleInfo[0].bSensitivity, 0);
     unsigned length = 0;
@@ -100,7 +100,7 @@ TEST(AnalyseModules, FailuresLeaveTheOutputCleared)
     const std::string all0(sizeof(tagCFG_ANALYSEMODULES_INFO), '\0');
     for (const std::string& reply : {codectest::reply("[{}]", "false"), std::string("[not json")}) {
         int result = 1;
-        const auto info = parsed("", &result, reply);
+        const auto info = parsedModules("", &result, reply);
         EXPECT_EQ(result, 0) << reply;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(info.get()), sizeof *info), all0) << reply;
     }
@@ -112,9 +112,9 @@ TEST(AnalyseModules, FailuresLeaveTheOutputCleared)
     EXPECT_EQ(VideoAnalyse_Module_Packet(info.get(), sizeof *info, out.data(), out.size()), 0);
     EXPECT_EQ(out, std::vector<char>(out.size(), 0));
     info->nMoudlesNum = 0;
-    EXPECT_EQ(packed(*info), "[  ]\n");
+    EXPECT_EQ(packedModules(*info), "[  ]\n");
     info->nMoudlesNum = -4;
-    EXPECT_EQ(packed(*info), "[  ]\n");
+    EXPECT_EQ(packedModules(*info), "[  ]\n");
 }
 
 TEST(AnalyseModules, OptionalMembersFollowTheirFlags)
@@ -136,7 +136,7 @@ TEST(AnalyseModules, OptionalMembersFollowTheirFlags)
     m.emCategoryType[2] = 0;
     m.nSpecailDetectNum = 1;
     m.stSpecialDetectRegions[0].nPropertyNum = 9; // a region holds four
-    const Value module = jsonOf(packed(*info))[0u];
+    const Value module = jsonOf(packedModules(*info))[0u];
     EXPECT_TRUE(module.isMember("ScalingFactor"));
     EXPECT_FALSE(module.isMember("Accuracy") || module.isMember("MovingStep"));
     EXPECT_FALSE(module.isMember("Backgroud"));

@@ -25,8 +25,8 @@ std::string crossLine(const std::string& extra = "")
 }
 
 // A rule set sized for the array, parsed through the entry point.
-struct Parsed {
-    explicit Parsed(const std::string& rules, const char* name = "VideoAnalyseRule")
+struct RuleParsed {
+    explicit RuleParsed(const std::string& rules, const char* name = "VideoAnalyseRule")
         : set(static_cast<size_t>(GetRuleBufSize(jsonOf(rules))))
     {
         result = codectest::parse(name, codectest::reply(rules), &set.info, sizeof set.info, &length);
@@ -59,7 +59,7 @@ TEST(AnalyseRuleFrame, BufferSizeCountsHeadersAndTheStructuresOfKnownTypes)
 
 TEST(AnalyseRuleFrame, RecordsFollowEachOtherWithTheirHeaders)
 {
-    Parsed p("[" + crossLine(R"(,"Id":300)") + R"(,{"Type":"ClimbDetection","Class":"StereoVision","Id":7}])");
+    RuleParsed p("[" + crossLine(R"(,"Id":300)") + R"(,{"Type":"ClimbDetection","Class":"StereoVision","Id":7}])");
     ASSERT_EQ(p.result, 1);
     EXPECT_EQ(p.length, sizeof(tagCFG_ANALYSERULES_INFO));
     EXPECT_EQ(p.set.info.nRuleCount, 2);
@@ -82,7 +82,7 @@ TEST(AnalyseRuleFrame, RecordsFollowEachOtherWithTheirHeaders)
 
 TEST(AnalyseRuleFrame, ThirtyThreeRulesParseTheFirstThirtyTwo)
 {
-    Parsed p(codectest::arrayOf(crossLine(), 33));
+    RuleParsed p(codectest::arrayOf(crossLine(), 33));
     ASSERT_EQ(p.result, 1);
     EXPECT_EQ(p.set.info.nRuleCount, 32);
 }
@@ -114,7 +114,7 @@ TEST(AnalyseRuleFrame, ClassesAreMatchedExactlyAndMissingOnesLogged)
     };
     for (const auto& c : cases) {
         ScratchLog log;
-        Parsed p(std::string(R"([{"Type":"ClimbDetection",)") + c.member + R"("Id":1}])");
+        RuleParsed p(std::string(R"([{"Type":"ClimbDetection",)") + c.member + R"("Id":1}])");
         ASSERT_EQ(p.result, 1) << c.member;
         EXPECT_EQ(p.set.header(0).stuRuleCommInfo.emClassType, c.index) << c.member;
         if (c.logged) EXPECT_EQ(log.count(c.logged), 1) << c.member << log.text();
@@ -180,7 +180,7 @@ TEST(AnalyseRuleFrame, FramRulesCarryTheArrayAtTheRoot)
 // size field, and `slack` bytes after the second.
 RuleSet twoRecords(int firstSize, int slack = 0)
 {
-    Parsed one("[" + crossLine() + "]");
+    RuleParsed one("[" + crossLine() + "]");
     const int firstLength = kHeader + (firstSize > kCrossLine ? firstSize : kCrossLine);
     RuleSet set(static_cast<size_t>(firstLength + kHeader + kCrossLine + slack));
     memcpy(&set.buffer[0], one.set.buffer.data(), kHeader + kCrossLine);
@@ -226,7 +226,7 @@ TEST(AnalyseRuleFrame, PackWalksRecordsByTheirSizeFieldsAndStaysInsideTheBuffer)
 
 TEST(AnalyseRuleFrame, PackNeedsRoomForTheTerminatingZero)
 {
-    Parsed p("[" + crossLine() + "]");
+    RuleParsed p("[" + crossLine() + "]");
     const std::string text = codectest::pack("VideoAnalyseRule", &p.set.info, sizeof p.set.info);
     ASSERT_NE(text, "<failed>");
     std::vector<char> out(text.size());

@@ -35,14 +35,14 @@ std::string repacked(const std::string& text)
     return DuzADE::Json::WriteFastText(out);
 }
 
-std::unique_ptr<tagCFG_ANALYSEGLOBAL_SCENE> parsed(const std::string& text)
+std::unique_ptr<tagCFG_ANALYSEGLOBAL_SCENE> parsedScene(const std::string& text)
 {
     auto scene = clearedScene();
     VideoAnalyse_Global_Scene_Parse(jsonOf(text), *scene);
     return scene;
 }
 
-std::string packed(const tagCFG_ANALYSEGLOBAL_SCENE& scene)
+std::string packedScene(const tagCFG_ANALYSEGLOBAL_SCENE& scene)
 {
     Value out;
     VideoAnalyse_Global_Scene_Packet(out, scene);
@@ -67,13 +67,13 @@ TEST(AnalyseScenes, HandWrittenScenesPackToTheSameBytes)
 
 TEST(AnalyseScenes, SceneMembers)
 {
-    EXPECT_EQ(parsed(R"({"Depth": "Far"})")->emDepthType, EM_DEPTH_FAR);
-    EXPECT_EQ(parsed(R"({"Depth": "far"})")->emDepthType, 0);
-    EXPECT_EQ(parsed(R"({"Depth": "Deep"})")->emDepthType, 0);
+    EXPECT_EQ(parsedScene(R"({"Depth": "Far"})")->emDepthType, EM_DEPTH_FAR);
+    EXPECT_EQ(parsedScene(R"({"Depth": "far"})")->emDepthType, 0);
+    EXPECT_EQ(parsedScene(R"({"Depth": "Deep"})")->emDepthType, 0);
     for (int depth : {0, -1, 5}) {
         auto scene = clearedScene();
         scene->emDepthType = depth;
-        EXPECT_NE(packed(*scene).find(R"("Depth" : "")"), std::string::npos) << depth;
+        EXPECT_NE(packedScene(*scene).find(R"("Depth" : "")"), std::string::npos) << depth;
     }
 
     // Without a type list the uniform scene stays as it was.
@@ -83,47 +83,47 @@ TEST(AnalyseScenes, SceneMembers)
     EXPECT_EQ(scene->stuUniformScene.nLaneNum, 5);
     EXPECT_EQ(scene->stuTrafficScene.nLaneNum, 0);
 
-    scene = parsed(R"({"TypeList": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"], "Detail": {"Type": "T"}})");
+    scene = parsedScene(R"({"TypeList": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"], "Detail": {"Type": "T"}})");
     EXPECT_EQ(scene->nSceneListCount, 8);
     EXPECT_STREQ(scene->szSceneTypeList[7], "h");
     EXPECT_STREQ(scene->stuUniformScene.szSceneType, "T");
-    const std::string text = packed(*scene);
+    const std::string text = packedScene(*scene);
     EXPECT_NE(text.find(R"("TypeList" : [ "a", "b", "c", "d", "e", "f", "g", "h" ])"), std::string::npos);
 
     // A count below 0 or above 8 in a caller's record writes what the arrays hold.
     scene->nSceneListCount = 40;
     scene->stuUniformScene.nLaneNum = -3;
-    EXPECT_EQ(jsonOf(packed(*scene))["TypeList"].size(), 8u);
+    EXPECT_EQ(jsonOf(packedScene(*scene))["TypeList"].size(), 8u);
 }
 
 TEST(AnalyseScenes, TrafficDetails)
 {
-    auto scene = parsed(traffic("{}"));
+    auto scene = parsedScene(traffic("{}"));
     EXPECT_EQ(scene->stuTrafficScene.abCompatibleMode, 0);
     struct {
         const char* mode;
         int value;
     } const modes[] = {{"NewTrafficRule", 1}, {"OldTrafficRule", 0}, {"newtrafficrule", -1}};
     for (const auto& c : modes) {
-        scene = parsed(traffic(std::string(R"({"CompatibleModeOfTrafficRule": ")") + c.mode + "\"}"));
+        scene = parsedScene(traffic(std::string(R"({"CompatibleModeOfTrafficRule": ")") + c.mode + "\"}"));
         EXPECT_EQ(scene->stuTrafficScene.abCompatibleMode, 1) << c.mode;
         EXPECT_EQ(scene->stuTrafficScene.nCompatibleMode, c.value) << c.mode;
-        EXPECT_EQ(packed(*scene).find("CompatibleModeOfTrafficRule"), std::string::npos);
+        EXPECT_EQ(packedScene(*scene).find("CompatibleModeOfTrafficRule"), std::string::npos);
     }
 
-    EXPECT_EQ(parsed(traffic(R"({"Judgment": "Lane"})"))->stuTrafficScene.emJudgment, 1);
-    EXPECT_EQ(parsed(traffic(R"({"Judgment": "lane"})"))->stuTrafficScene.emJudgment, 0);
-    EXPECT_EQ(parsed(traffic(R"({"ReportMode": "all"})"))->stuTrafficScene.emReportMode, 1);
-    EXPECT_EQ(parsed(traffic(R"({"ReportMode": "All"})"))->stuTrafficScene.emReportMode, 0);
-    scene = parsed(traffic("{}"));
+    EXPECT_EQ(parsedScene(traffic(R"({"Judgment": "Lane"})"))->stuTrafficScene.emJudgment, 1);
+    EXPECT_EQ(parsedScene(traffic(R"({"Judgment": "lane"})"))->stuTrafficScene.emJudgment, 0);
+    EXPECT_EQ(parsedScene(traffic(R"({"ReportMode": "all"})"))->stuTrafficScene.emReportMode, 1);
+    EXPECT_EQ(parsedScene(traffic(R"({"ReportMode": "All"})"))->stuTrafficScene.emReportMode, 0);
+    scene = parsedScene(traffic("{}"));
     scene->stuTrafficScene.emJudgment = 4;
-    EXPECT_NE(packed(*scene).find(R"("Judgment" : "")"), std::string::npos);
+    EXPECT_NE(packedScene(*scene).find(R"("Judgment" : "")"), std::string::npos);
     scene->stuTrafficScene.emJudgment = 3;
-    EXPECT_NE(packed(*scene).find(R"("Judgment" : "Both")"), std::string::npos);
+    EXPECT_NE(packedScene(*scene).find(R"("Judgment" : "Both")"), std::string::npos);
 
     // Seven spaces keep six; twenty shield areas keep sixteen.
     const std::string space = R"({"Number": 1, "ShieldArea": )" + codectest::arrayOf("[[1, 1]]", 20) + "}";
-    scene = parsed(traffic(R"({"ParkingSpace": )" + codectest::arrayOf(space, 7) + "}"));
+    scene = parsedScene(traffic(R"({"ParkingSpace": )" + codectest::arrayOf(space, 7) + "}"));
     EXPECT_EQ(scene->stuTrafficScene.nParkingSpaceNum, 6);
     EXPECT_EQ(scene->stuTrafficScene.stuParkingSpaceInfo[5].nShieldAreaNum, 16);
 
@@ -146,7 +146,7 @@ TEST(AnalyseScenes, TrafficDetails)
     const CFG_LIGHT_ATTRIBUTE_INFO& light = scene->stuTrafficScene.stLightGroups[0].stuLightAtrributes[0];
     EXPECT_EQ(light.nTypeNum, 8);
     EXPECT_EQ(light.nDirectionNum, 4);
-    EXPECT_EQ(jsonOf(packed(*scene))["Detail"]["LightGroups"][0u]["LightAttribute"][0u]["Types"].size(), 8u);
+    EXPECT_EQ(jsonOf(packedScene(*scene))["Detail"]["LightGroups"][0u]["LightAttribute"][0u]["Types"].size(), 8u);
 
     // Camera height and distance are read whether given or not.
     scene = clearedScene();
@@ -197,7 +197,7 @@ TEST(AnalyseScenes, Lanes)
     scene->stuTrafficScene.stuLanes[0].bDirectionStr = 1;
     scene->stuTrafficScene.stuLanes[0].nDirectionNum = 99;
     scene->stuTrafficScene.nLeftDivisionPtNum = -5;
-    const Value out = jsonOf(packed(*scene));
+    const Value out = jsonOf(packedScene(*scene));
     EXPECT_EQ(out["Detail"]["Lanes"].size(), 8u);
     EXPECT_EQ(out["Detail"]["Lanes"][0u]["LeftLine"].size(), 20u);
     EXPECT_EQ(out["Detail"]["Lanes"][0u]["Direction"].size(), 8u);
@@ -220,7 +220,7 @@ TEST(AnalyseScenes, FaceAndNormalDetails)
     EXPECT_EQ(scene->stuFaceDetectionScene.nMainDirection, 2);
     EXPECT_EQ(scene->stuFaceDetectionScene.stuMainDirection[1].nX, 7);
 
-    scene = parsed(R"({"Type": "FaceDetection", "Detail": {"MainDirection": )" + codectest::arrayOf("[1, 1]", 25) + "}}");
+    scene = parsedScene(R"({"Type": "FaceDetection", "Detail": {"MainDirection": )" + codectest::arrayOf("[1, 1]", 25) + "}}");
     EXPECT_EQ(scene->stuFaceDetectionScene.nMainDirection, 20);
 
     scene = clearedScene();

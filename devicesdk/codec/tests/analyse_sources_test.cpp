@@ -36,7 +36,7 @@ std::unique_ptr<T> cleared()
 // Parse the table (in a reply, and as python3 rewrote that reply), pack it
 // again: the same bytes both times.
 template <class T>
-void expectRoundTrip(const char* name, const std::string& table)
+void expectSourceRoundTrip(const char* name, const std::string& table)
 {
     EXPECT_TRUE(codectest::jqAccepts(table)) << name;
     for (const std::string& text : {reply(table), codectest::pythonRewritten(reply(table))}) {
@@ -50,9 +50,9 @@ void expectRoundTrip(const char* name, const std::string& table)
 
 TEST(AnalyseSources, HandWrittenTablesPackToTheSameBytes)
 {
-    expectRoundTrip<CFG_ANALYSESOURCE_INFO>("VideoAnalyseSource", kSourceText);
-    expectRoundTrip<CFG_RAINBRUSH_INFO>("RainBrush", kRainBrushText);
-    expectRoundTrip<CFG_SNAPSOURCE_INFO>("SnapSource", kSnapSourceText);
+    expectSourceRoundTrip<CFG_ANALYSESOURCE_INFO>("VideoAnalyseSource", kSourceText);
+    expectSourceRoundTrip<CFG_RAINBRUSH_INFO>("RainBrush", kRainBrushText);
+    expectSourceRoundTrip<CFG_SNAPSOURCE_INFO>("SnapSource", kSnapSourceText);
 }
 
 TEST(AnalyseSources, SourceWords)

@@ -35,13 +35,13 @@ int byCallback(const std::string& text, std::vector<Call>& calls)
 
 // A rule set shaped as the rule codec's, and a rule codec that needs 64
 // bytes per rule and writes the rule count.
-struct RuleSet {
+struct AnalyzerRuleSet {
     int nRuleCount;
     char* pRuleBuf;
     int nRuleLen;
 };
 int ruleBytes(const DuzADE::Json::Value& rules) { return 64 * static_cast<int>(rules.size()); }
-bool fillRules(const DuzADE::Json::Value& rules, RuleSet& set)
+bool fillRules(const DuzADE::Json::Value& rules, AnalyzerRuleSet& set)
 {
     set.nRuleCount = static_cast<int>(rules.size());
     std::memset(set.pRuleBuf, 0xab, set.nRuleLen);
@@ -49,7 +49,7 @@ bool fillRules(const DuzADE::Json::Value& rules, RuleSet& set)
 }
 int deliverRules(const DuzADE::Json::Value& rules, fAnalyzerDataCallBack callback, long user)
 {
-    return analyzerdata::DeliverRules<RuleSet>(rules, ruleBytes, fillRules, callback, user);
+    return analyzerdata::DeliverRules<AnalyzerRuleSet>(rules, ruleBytes, fillRules, callback, user);
 }
 
 int fakeEvents(const char* text, unsigned int length, fAnalyzerDataCallBack callback, long user)
@@ -68,8 +68,8 @@ TEST(AnalyzerDataParse, RulesFirstThenKindsInNameOrder)
                          "\"VideoAnalyseRule\":[{\"Type\":\"CrossLineDetection\"},{}]}", calls), 1);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].type, analyzerdata::kAnalyseRules);
-    ASSERT_EQ(calls[0].size, sizeof(RuleSet));
-    RuleSet set;
+    ASSERT_EQ(calls[0].size, sizeof(AnalyzerRuleSet));
+    AnalyzerRuleSet set;
     std::memcpy(&set, calls[0].bytes.data(), sizeof set);
     EXPECT_EQ(set.nRuleCount, 2);
     EXPECT_EQ(set.nRuleLen, 128);

@@ -14,7 +14,7 @@ using codectest::parse;
 using codectest::reply;
 
 template <class Record>
-std::string roundTrip(const char* name, const std::string& table, Record& record)
+std::string audioRoundTrip(const char* name, const std::string& table, Record& record)
 {
     EXPECT_EQ(parse(name, reply(table), &record, sizeof record), 1) << name;
     return pack(name, &record, sizeof record);
@@ -30,14 +30,14 @@ TEST(AudioConfig, HandWrittenTablesPackBackByteForByte)
         "{ \"AudioLimit\" : 70, \"DelayTime\" : 5, \"Enable\" : true, \"Linkage\" : { \"LowerMatrix\" : { \"Out\" : [ 1, 3 ] "
         "} }, \"Property\" : [ { \"Channel\" : 0, \"Preset\" : 2, \"Priority\" : 1 }, { \"Channel\" : 1, \"Preset\" : 0, "
         "\"Priority\" : 9 } ] }\n";
-    EXPECT_EQ(roundTrip("AudioSpirit", spiritTable, spirit), spiritTable);
+    EXPECT_EQ(audioRoundTrip("AudioSpirit", spiritTable, spirit), spiritTable);
     EXPECT_EQ(spirit.nChannelCount, 2);
 
     auto matrix = std::make_unique<tagCFG_AUDIO_MATRIX_CONFIG>();
     const std::string matrixTable =
         "[ [ { \"InputChannel\" : [ 0, -2, 5 ] }, null, { \"InputChannel\" : null } ], null, [ { \"InputChannel\" : [ 7 ] } "
         "] ]\n";
-    EXPECT_EQ(roundTrip("AudioMatrixConfig", matrixTable, *matrix), matrixTable);
+    EXPECT_EQ(audioRoundTrip("AudioMatrixConfig", matrixTable, *matrix), matrixTable);
 
     tagCFG_AUDIO_MATRIX_SILENCE_ITEM items[8] = {};
     tagCFG_AUDIO_MATRIX_SILENCE silence{8, 0, items};
@@ -51,11 +51,11 @@ TEST(AudioConfig, HandWrittenTablesPackBackByteForByte)
     tagCFG_AUDIO_INPUT_VOLUME input{};
     tagCFG_AUDIO_OUTPUT_VOLUME output{};
     tagCFG_AUDIO_MIX_VOLUME mix{};
-    EXPECT_EQ(roundTrip("AudioInputVolume", volumes, input), volumes);
-    EXPECT_EQ(roundTrip("AudioOutputVolume", volumes, output), volumes);
-    EXPECT_EQ(roundTrip("AudioMixVolume", volumes, mix), volumes);
+    EXPECT_EQ(audioRoundTrip("AudioInputVolume", volumes, input), volumes);
+    EXPECT_EQ(audioRoundTrip("AudioOutputVolume", volumes, output), volumes);
+    EXPECT_EQ(audioRoundTrip("AudioMixVolume", volumes, mix), volumes);
     tagCFG_AUDIO_INPUT source{};
-    EXPECT_EQ(roundTrip("AudioInput", "{ \"AudioSource\" : \"Mic \xc3\xa9\" }", source),
+    EXPECT_EQ(audioRoundTrip("AudioInput", "{ \"AudioSource\" : \"Mic \xc3\xa9\" }", source),
               "{ \"AudioSource\" : \"Mic \xc3\xa9\" }\n");
 }
 

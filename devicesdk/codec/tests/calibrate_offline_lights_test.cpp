@@ -37,7 +37,7 @@ struct Scenes {
 };
 
 template <class T>
-void expectRoundTrip(const char* name, const std::string& table)
+void expectCalibrateRoundTrip(const char* name, const std::string& table)
 {
     EXPECT_TRUE(codectest::jqAccepts(table)) << name;
     for (const std::string& text : {reply(table), codectest::pythonRewritten(reply(table))}) {
@@ -58,8 +58,8 @@ TEST(CalibrateOfflineLights, HandWrittenTablesPackToTheSameBytes)
         EXPECT_EQ(scenes.header.nRetSceneNum, 2);
         EXPECT_EQ(pack("VideoAnalyseCalibrate", &scenes.header, sizeof scenes.header), kCalibrateText);
     }
-    expectRoundTrip<CFG_TRAFFIC_TRANSFER_OFFLINE_INFO>("TrafficTransferOffline", kOfflineText);
-    expectRoundTrip<CFG_PARKINGSPACE_LIGHT_STATE_INFO>("ParkingSpaceLightState", kLightsText);
+    expectCalibrateRoundTrip<CFG_TRAFFIC_TRANSFER_OFFLINE_INFO>("TrafficTransferOffline", kOfflineText);
+    expectCalibrateRoundTrip<CFG_PARKINGSPACE_LIGHT_STATE_INFO>("ParkingSpaceLightState", kLightsText);
 }
 
 TEST(CalibrateOfflineLights, PositionsFollowTheFormula)

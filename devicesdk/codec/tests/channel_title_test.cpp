@@ -20,7 +20,7 @@ namespace {
 
 constexpr unsigned kRecord = sizeof(AV_CFG_ChannelName);
 
-std::vector<AV_CFG_ChannelName> records(size_t count, int size = kRecord)
+std::vector<AV_CFG_ChannelName> titleRecords(size_t count, int size = kRecord)
 {
     std::vector<AV_CFG_ChannelName> out(count);
     memset(out.data(), 0, count * kRecord);
@@ -37,13 +37,13 @@ std::string channelTable(int channels)
     return table + "]";
 }
 
-int parse(const std::string& reply, void* out, unsigned outSize, unsigned* retLen)
+int parseTitleReply(const std::string& reply, void* out, unsigned outSize, unsigned* retLen)
 {
     std::string text = reply;
     return CLIENT_ParseData("ChannelTitle", &text[0], out, outSize, retLen);
 }
 
-std::string pack(const void* in, unsigned inSize, unsigned outSize = 4096)
+std::string packTitles(const void* in, unsigned inSize, unsigned outSize = 4096)
 {
     std::vector<char> out(outSize, 0);
     if (!CLIENT_PacketData("ChannelTitle", const_cast<void*>(in), inSize, out.data(), outSize)) return "<failed>";
@@ -52,9 +52,9 @@ std::string pack(const void* in, unsigned inSize, unsigned outSize = 4096)
 
 TEST(ChannelTitle, MoreChannelsThanRecordsFillOnlyTheRecords)
 {
-    auto out = records(5);
+    auto out = titleRecords(5);
     unsigned retLen = 77;
-    ASSERT_EQ(parse(codectest::reply(channelTable(8)), out.data(), 5 * kRecord, &retLen), 1);
+    ASSERT_EQ(parseTitleReply(codectest::reply(channelTable(8)), out.data(), 5 * kRecord, &retLen), 1);
     EXPECT_EQ(retLen, 5 * kRecord);
     EXPECT_STREQ(out[4].szName, "Ch 5");
     EXPECT_EQ(out[4].nSerialNo, 4);
@@ -62,11 +62,11 @@ TEST(ChannelTitle, MoreChannelsThanRecordsFillOnlyTheRecords)
 
 TEST(ChannelTitle, FewerChannelsLeaveTheOtherRecordsAlone)
 {
-    auto out = records(5);
+    auto out = titleRecords(5);
     strcpy(out[3].szName, "kept");
     out[4].nSerialNo = 99;
     unsigned retLen = 0;
-    ASSERT_EQ(parse(codectest::reply(channelTable(3)), out.data(), 5 * kRecord, &retLen), 1);
+    ASSERT_EQ(parseTitleReply(codectest::reply(channelTable(3)), out.data(), 5 * kRecord, &retLen), 1);
     EXPECT_EQ(retLen, 3 * kRecord);
     EXPECT_STREQ(out[2].szName, "Ch 3");
     EXPECT_STREQ(out[3].szName, "kept");
@@ -75,9 +75,9 @@ TEST(ChannelTitle, FewerChannelsLeaveTheOtherRecordsAlone)
 
 TEST(ChannelTitle, LongNamesAreCutToTheField)
 {
-    auto out = records(1);
+    auto out = titleRecords(1);
     const std::string name(300, 'n');
-    ASSERT_EQ(parse(codectest::reply("[{\"Name\":\"" + name + "\",\"SerialNo\":1}]"), out.data(), kRecord, nullptr),
+    ASSERT_EQ(parseTitleReply(codectest::reply("[{\"Name\":\"" + name + "\",\"SerialNo\":1}]"), out.data(), kRecord, nullptr),
               1);
     EXPECT_EQ(std::string(out[0].szName), name.substr(0, 255));
 }
@@ -90,7 +90,7 @@ TEST(ChannelTitle, OneObjectIntoOlderRecords)
     buffer[0] = older;
     buffer[2] = older;
     unsigned retLen = 0;
-    ASSERT_EQ(parse(codectest::reply(R"({"Name":"Only","SerialNo":7})"), buffer.data(), 32, &retLen), 1);
+    ASSERT_EQ(parseTitleReply(codectest::reply(R"({"Name":"Only","SerialNo":7})"), buffer.data(), 32, &retLen), 1);
     EXPECT_EQ(buffer[1], 7);
     EXPECT_EQ(buffer[2], older); // the next record is untouched: nothing past the old size
     EXPECT_EQ(retLen, kRecord);  // the complete record's size, as the devices' callers expect
@@ -98,32 +98,32 @@ TEST(ChannelTitle, OneObjectIntoOlderRecords)
 
 TEST(ChannelTitle, RefusedReplies)
 {
-    auto out = records(2);
+    auto out = titleRecords(2);
     strcpy(out[0].szName, "before");
     unsigned retLen = 5;
     const std::string table = channelTable(2);
     for (const std::string& text :
          {codectest::reply(table, "false"), std::string("{\"params\":{\"table\":" + table + "}}"),
           codectest::reply("12"), codectest::reply("\"text\""), std::string("not json"), std::string("")}) {
-        EXPECT_EQ(parse(text, out.data(), 2 * kRecord, &retLen), 0) << text;
+        EXPECT_EQ(parseTitleReply(text, out.data(), 2 * kRecord, &retLen), 0) << text;
         EXPECT_STREQ(out[0].szName, "before");
         EXPECT_EQ(retLen, 5u);
     }
     // A size field that is not positive, or beyond the buffer.
     const std::string good = codectest::reply(table);
-    EXPECT_EQ(parse(good, out.data(), kRecord - 1, &retLen), 0);
+    EXPECT_EQ(parseTitleReply(good, out.data(), kRecord - 1, &retLen), 0);
     out[0].nStructSize = 0;
-    EXPECT_EQ(parse(good, out.data(), 2 * kRecord, &retLen), 0);
+    EXPECT_EQ(parseTitleReply(good, out.data(), 2 * kRecord, &retLen), 0);
     out[0].nStructSize = -4;
-    EXPECT_EQ(parse(good, out.data(), 2 * kRecord, &retLen), 0);
+    EXPECT_EQ(parseTitleReply(good, out.data(), 2 * kRecord, &retLen), 0);
 }
 
 TEST(ChannelTitle, MissingTableSucceedsWithNothingFilled)
 {
-    auto out = records(1);
+    auto out = titleRecords(1);
     strcpy(out[0].szName, "kept");
     unsigned retLen = 9;
-    ASSERT_EQ(parse(R"({"result":true,"params":{}})", out.data(), kRecord, &retLen), 1);
+    ASSERT_EQ(parseTitleReply(R"({"result":true,"params":{}})", out.data(), kRecord, &retLen), 1);
     EXPECT_EQ(retLen, 0u);
     EXPECT_STREQ(out[0].szName, "kept");
 }
@@ -134,8 +134,8 @@ TEST(ChannelTitle, DeviceAndPythonTextsFillTheRecords)
     const std::string device = R"({ "id" : 13, "params" : { "table" : [ { "Name" : "Front\/Door", "SerialNo" : 0 },)"
                                R"( { "Name" : "Caf\u00e9 \u00fcber", "SerialNo" : 1 } ] }, "result" : true,)"
                                R"( "session" : 1920364 })";
-    auto out = records(2);
-    ASSERT_EQ(parse(device, out.data(), 2 * kRecord, nullptr), 1);
+    auto out = titleRecords(2);
+    ASSERT_EQ(parseTitleReply(device, out.data(), 2 * kRecord, nullptr), 1);
     EXPECT_STREQ(out[0].szName, "Front/Door");
     EXPECT_STREQ(out[1].szName, "Caf\xc3\xa9 \xc3\xbc" "ber");
 
@@ -149,8 +149,8 @@ TEST(ChannelTitle, DeviceAndPythonTextsFillTheRecords)
             ascii + "))'";
         const std::string text = codectest::runTool(script, "");
         ASSERT_FALSE(text.empty()) << "python3 missing";
-        auto fromPython = records(2);
-        ASSERT_EQ(parse(text, fromPython.data(), 2 * kRecord, nullptr), 1) << text;
+        auto fromPython = titleRecords(2);
+        ASSERT_EQ(parseTitleReply(text, fromPython.data(), 2 * kRecord, nullptr), 1) << text;
         EXPECT_STREQ(fromPython[0].szName, "\xe9\x80\x9a\xe9\x81\x93 1");
         EXPECT_EQ(fromPython[0].nSerialNo, 5);
         EXPECT_STREQ(fromPython[1].szName, "tab\there");
@@ -160,27 +160,27 @@ TEST(ChannelTitle, DeviceAndPythonTextsFillTheRecords)
 
 TEST(ChannelTitle, PackedTextsAreExact)
 {
-    auto in = records(3);
+    auto in = titleRecords(3);
     strcpy(in[0].szName, "Ch 1");
     in[0].nSerialNo = 3;
     strcpy(in[1].szName, "a/b");
-    EXPECT_EQ(pack(in.data(), kRecord), "{ \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }\n");
-    // Two and a half records: an array of the two whole ones.
-    EXPECT_EQ(pack(in.data(), 2 * kRecord + kRecord / 2),
+    EXPECT_EQ(packTitles(in.data(), kRecord), "{ \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }\n");
+    // Two and a half titleRecords: an array of the two whole ones.
+    EXPECT_EQ(packTitles(in.data(), 2 * kRecord + kRecord / 2),
               "[ { \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }, { \"Name\" : \"a\\/b\", \"SerialNo\" : 0 } ]\n");
-    EXPECT_EQ(pack(in.data(), kRecord - 1), "null\n");
+    EXPECT_EQ(packTitles(in.data(), kRecord - 1), "null\n");
     const std::string one = "{ \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }\n";
-    EXPECT_EQ(pack(in.data(), kRecord, static_cast<unsigned>(one.size())), "<failed>"); // no room for the zero
-    EXPECT_EQ(pack(in.data(), kRecord, static_cast<unsigned>(one.size() + 1)), one);
-    EXPECT_TRUE(codectest::jqAccepts(pack(in.data(), 3 * kRecord)));
+    EXPECT_EQ(packTitles(in.data(), kRecord, static_cast<unsigned>(one.size())), "<failed>"); // no room for the zero
+    EXPECT_EQ(packTitles(in.data(), kRecord, static_cast<unsigned>(one.size() + 1)), one);
+    EXPECT_TRUE(codectest::jqAccepts(packTitles(in.data(), 3 * kRecord)));
 }
 
 TEST(ChannelTitle, PackingOlderRecordsWritesTheUnknownMembersEmpty)
 {
-    auto in = records(1, offsetof(AV_CFG_ChannelName, szName));
+    auto in = titleRecords(1, offsetof(AV_CFG_ChannelName, szName));
     in[0].nSerialNo = 12;
     strcpy(in[0].szName, "beyond the caller's size");
-    EXPECT_EQ(pack(in.data(), in[0].nStructSize), "{ \"Name\" : \"\", \"SerialNo\" : 12 }\n");
+    EXPECT_EQ(packTitles(in.data(), in[0].nStructSize), "{ \"Name\" : \"\", \"SerialNo\" : 12 }\n");
 }
 
 TEST(ChannelTitle, LaterRecordsClaimingMoreThanTheStrideStayInside)
@@ -193,7 +193,7 @@ TEST(ChannelTitle, LaterRecordsClaimingMoreThanTheStrideStayInside)
         const int size = i == 1 ? static_cast<int>(kRecord) : older;
         memcpy(&buffer[i * older], &size, 4);
     }
-    ASSERT_EQ(parse(codectest::reply(channelTable(3)), buffer.data(), 3 * older, nullptr), 1);
+    ASSERT_EQ(parseTitleReply(codectest::reply(channelTable(3)), buffer.data(), 3 * older, nullptr), 1);
     int serial = 0;
     memcpy(&serial, &buffer[2 * older + 4], 4);
     EXPECT_EQ(serial, 2);
@@ -201,7 +201,7 @@ TEST(ChannelTitle, LaterRecordsClaimingMoreThanTheStrideStayInside)
     EXPECT_EQ(serial, 1);
     EXPECT_EQ(buffer[older + 8], 0xee); // its name does not fit the stride: not written
     EXPECT_EQ(buffer[3 * older], 0xee); // nothing past the buffer the caller gave
-    const std::string text = pack(buffer.data(), 3 * older);
+    const std::string text = packTitles(buffer.data(), 3 * older);
     EXPECT_TRUE(codectest::jqAccepts(text)) << text;
 }
 
@@ -212,7 +212,7 @@ TEST(ChannelTitle, RoundTripOfRandomRecords)
     for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
     for (int round = 0; round < 50; ++round) {
         const size_t count = 1 + random() % 6;
-        auto in = records(count);
+        auto in = titleRecords(count);
         for (auto& record : in) {
             record.nSerialNo = static_cast<int>(random());
             // Whole UTF-8 sequences, at most 255 bytes in all.
@@ -226,10 +226,10 @@ TEST(ChannelTitle, RoundTripOfRandomRecords)
             }
             strncpy(record.szName, name.c_str(), sizeof record.szName - 1);
         }
-        const std::string text = pack(in.data(), static_cast<unsigned>(count * kRecord), 1 << 16);
+        const std::string text = packTitles(in.data(), static_cast<unsigned>(count * kRecord), 1 << 16);
         ASSERT_NE(text, "<failed>");
-        auto out = records(count);
-        ASSERT_EQ(parse("{\"result\":true,\"params\":{\"table\":" + text + "}}", out.data(),
+        auto out = titleRecords(count);
+        ASSERT_EQ(parseTitleReply("{\"result\":true,\"params\":{\"table\":" + text + "}}", out.data(),
                         static_cast<unsigned>(count * kRecord), nullptr),
                   1);
         for (size_t i = 0; i < count; ++i) {

@@ -52,7 +52,7 @@ std::string fourRules()
 }
 
 // The text parsed into a rule set of its size and packed again.
-std::string roundTrip(const std::string& rules)
+std::string crossingRoundTrip(const std::string& rules)
 {
     RuleSet set(static_cast<size_t>(GetRuleBufSize(jsonOf(rules))));
     if (codectest::parse("VideoAnalyseRule", codectest::reply(rules), &set.info, sizeof set.info) != 1)
@@ -64,10 +64,10 @@ TEST(CrossingRules, EveryMemberPacksBackToTheSameBytes)
 {
     const std::string text = fourRules();
     EXPECT_TRUE(codectest::jqAccepts(text));
-    EXPECT_EQ(roundTrip(text), text);
+    EXPECT_EQ(crossingRoundTrip(text), text);
     const std::string python = codectest::pythonRewritten(text);
     ASSERT_FALSE(python.empty());
-    EXPECT_EQ(roundTrip(python), text);
+    EXPECT_EQ(crossingRoundTrip(python), text);
 }
 
 TEST(CrossingRules, RuleSectionsAreSevenByTenAndAHolidayRowOfTheHandlerStays)

@@ -13,7 +13,7 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kTable = "{ \"LocalNo\" : 8, \"LockLoginEnable\" : 1, \"LockLoginTimes\" : 5, "
+const std::string kGeneralTable = "{ \"LocalNo\" : 8, \"LockLoginEnable\" : 1, \"LockLoginTimes\" : 5, "
                            "\"LoginFailLockTime\" : 1800, \"MachineAddress\" : \"Gate 3\", \"MachineGroup\" : "
                            "\"north\", \"MachineName\" : \"cam-17\" }\n";
 
@@ -21,13 +21,13 @@ TEST(DevGeneral, TablePacksBackByteForByte)
 {
     std::vector<unsigned char> record(sizeof(CFG_DEV_GENERAL_INFO), 0);
     unsigned retLen = 1234;
-    ASSERT_TRUE(parse("General", reply(kTable), record.data(), sizeof(CFG_DEV_GENERAL_INFO), &retLen));
+    ASSERT_TRUE(parse("General", reply(kGeneralTable), record.data(), sizeof(CFG_DEV_GENERAL_INFO), &retLen));
     EXPECT_EQ(retLen, 1234u); // never written
-    EXPECT_EQ(pack("General", record.data(), sizeof(CFG_DEV_GENERAL_INFO)), kTable);
-    EXPECT_TRUE(codectest::jqAccepts(kTable));
+    EXPECT_EQ(pack("General", record.data(), sizeof(CFG_DEV_GENERAL_INFO)), kGeneralTable);
+    EXPECT_TRUE(codectest::jqAccepts(kGeneralTable));
     CFG_DEV_GENERAL_INFO again{};
-    ASSERT_TRUE(parse("General", codectest::pythonRewritten(reply(kTable)), &again, sizeof again));
-    EXPECT_EQ(pack("General", &again, sizeof again), kTable);
+    ASSERT_TRUE(parse("General", codectest::pythonRewritten(reply(kGeneralTable)), &again, sizeof again));
+    EXPECT_EQ(pack("General", &again, sizeof again), kGeneralTable);
 }
 
 TEST(DevGeneral, MachineIdReadButNotWritten)

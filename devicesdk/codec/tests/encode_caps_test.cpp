@@ -14,7 +14,7 @@ namespace {
 using codectest::pack;
 using codectest::parse;
 
-std::string capsReply(const std::string& caps, const std::string& result = "true")
+std::string encodeCapsReply(const std::string& caps, const std::string& result = "true")
 {
     return "{\"id\":9,\"result\":" + result + ",\"params\":{\"caps\":" + caps + "}}";
 }
@@ -109,7 +109,7 @@ TEST(EncodeCaps, CapabilityRepliesAndResultRules)
     tagCFG_ENCODE_CAPS enc;
     unsigned retLen = 0;
     std::string devices = codectest::arrayOf(R"({"MaxCIFPFrameSize":80,"MinCIFPFrameSize":7})", 300);
-    ASSERT_TRUE(parse("encode.getCaps", capsReply("{\"VideoEncodeDevices\":" + devices +
+    ASSERT_TRUE(parse("encode.getCaps", encodeCapsReply("{\"VideoEncodeDevices\":" + devices +
                                                   ",\"PreviewMode\":\"SplitEncode\",\"Other\":1}"),
                       &enc, sizeof enc, &retLen));
     EXPECT_EQ(retLen, sizeof enc);
@@ -119,7 +119,7 @@ TEST(EncodeCaps, CapabilityRepliesAndResultRules)
     EXPECT_EQ(enc.nSplitNumCount, 1);
     EXPECT_EQ(enc.nSplitNum[0], -1);
     ASSERT_TRUE(parse("encode.getCaps",
-                      capsReply(R"({"PreviewMode":"Mosaic","PreviewSplitNumList":[1,4,9,16,25,36,49,64,81,100]})", "false"),
+                      encodeCapsReply(R"({"PreviewMode":"Mosaic","PreviewSplitNumList":[1,4,9,16,25,36,49,64,81,100]})", "false"),
                       &enc, sizeof enc));
     EXPECT_EQ(enc.emPreviewMode, 0);
     EXPECT_EQ(enc.nSplitNumCount, 8);
@@ -130,7 +130,7 @@ TEST(EncodeCaps, CapabilityRepliesAndResultRules)
     tagCFG_ENCODE_NAA_CAPS naa;
     memset(&naa, 0x22, sizeof naa);
     const std::string naaCaps = R"({"MainIPSmooth":[5],"ExtraAdapt":[1,0,1,1,1],"ExtraIPSmooth":[2,3]})";
-    ASSERT_TRUE(parse("encode.getNAACaps", capsReply(naaCaps, "false"), &naa, sizeof naa, &retLen));
+    ASSERT_TRUE(parse("encode.getNAACaps", encodeCapsReply(naaCaps, "false"), &naa, sizeof naa, &retLen));
     EXPECT_EQ(naa.stuMainStream[0].nIPSmooth, 5);
     EXPECT_EQ(naa.stuMainStream[0].nAdapt, 0x22222222);
     EXPECT_EQ(naa.stuExtraStream[1].nIPSmooth, 3);
@@ -138,31 +138,31 @@ TEST(EncodeCaps, CapabilityRepliesAndResultRules)
     EXPECT_EQ(naa.stuExtraStream[3].nAdapt, 1);
     EXPECT_FALSE(parse("encode.getNAACaps", "{\"params\":{\"caps\":" + naaCaps + "}}", &naa, sizeof naa, &retLen));
     EXPECT_EQ(retLen, 0u);
-    EXPECT_FALSE(parse("encode.getNAACaps", capsReply(naaCaps, "1"), &naa, sizeof naa));
+    EXPECT_FALSE(parse("encode.getNAACaps", encodeCapsReply(naaCaps, "1"), &naa, sizeof naa));
 
     tagCFG_ENCODE_CROP_CAPS crop;
-    ASSERT_TRUE(parse("encode.getCropCaps", capsReply(R"({"Extra1":{"Support":true},"Extra2":{}})"), &crop, sizeof crop));
+    ASSERT_TRUE(parse("encode.getCropCaps", encodeCapsReply(R"({"Extra1":{"Support":true},"Extra2":{}})"), &crop, sizeof crop));
     EXPECT_EQ(crop.nExtra1Support, 1);
     EXPECT_EQ(crop.nExtra2Support, 0);
-    EXPECT_FALSE(parse("encode.getCropCaps", capsReply(R"({"Extra1":{"Support":1}})", "false"), &crop, sizeof crop));
+    EXPECT_FALSE(parse("encode.getCropCaps", encodeCapsReply(R"({"Extra1":{"Support":1}})", "false"), &crop, sizeof crop));
 
     tagCFG_OSD_MANAGER_CAPS osd;
     ASSERT_TRUE(parse("OSDManager.getCaps",
-                      capsReply(R"({"OSDSysAbnormal":{"SDFailure":true},"OSDPicture":{"MaxWidth":640}})", "false"), &osd,
+                      encodeCapsReply(R"({"OSDSysAbnormal":{"SDFailure":true},"OSDPicture":{"MaxWidth":640}})", "false"), &osd,
                       sizeof osd));
     EXPECT_EQ(osd.bSDFailure, 1);
     EXPECT_EQ(osd.bSysAbnormal + osd.bNetAbort + osd.bSDLowSpace + osd.bOutputPowerOvercurrent, 0);
     EXPECT_EQ(osd.nPictureMaxWidth, 640);
-    EXPECT_FALSE(parse("OSDManager.getCaps", capsReply("{}", "\"true\""), &osd, sizeof osd));
+    EXPECT_FALSE(parse("OSDManager.getCaps", encodeCapsReply("{}", "\"true\""), &osd, sizeof osd));
 
     tagCFG_OSD_CUSTOM_CAPS custom;
-    ASSERT_TRUE(parse("OSDManager.getCustomCaps", capsReply(R"({"Geography":{"Support":false,"TitleLine":3}})"), &custom,
+    ASSERT_TRUE(parse("OSDManager.getCustomCaps", encodeCapsReply(R"({"Geography":{"Support":false,"TitleLine":3}})"), &custom,
                       sizeof custom));
     EXPECT_EQ(custom.abGeographySupport, 1);
     EXPECT_EQ(custom.bGeographySupport, 0);
     EXPECT_EQ(custom.abTitleLine, 1);
     EXPECT_EQ(custom.nTitleLine, 3);
-    ASSERT_TRUE(parse("OSDManager.getCustomCaps", capsReply(R"({"Geography":{}})"), &custom, sizeof custom));
+    ASSERT_TRUE(parse("OSDManager.getCustomCaps", encodeCapsReply(R"({"Geography":{}})"), &custom, sizeof custom));
     EXPECT_EQ(custom.abGeographySupport + custom.abTitleLine, 0);
 }
 

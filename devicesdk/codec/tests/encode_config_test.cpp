@@ -22,29 +22,29 @@ const std::string kAudio = "\"Audio\" : { \"Compression\" : \"G.711Mu\", \"Depth
                            "\"Mode\" : 0, \"Pack\" : \"QXAV\", \"PacketPeriod\" : 20 }";
 // Every member once, a format without audio, a null format and a snapshot
 // format with a single video member.
-const std::string kChannel =
+const std::string kEncodeChannel =
     "{ \"ExtraFormat\" : [ { \"AudioEnable\" : false, \"Video\" : { \"BitRate\" : 512, \"BitRateControl\" : "
     "\"CBR\", \"Compression\" : \"H.264\", \"Profile\" : \"Main\" }, \"VideoEnable\" : true }, null ], "
     "\"MainFormat\" : [ { " + kAudio + ", \"AudioEnable\" : true, \"SnapEnable\" : false, " + kFullVideo +
     ", \"VideoEnable\" : true } ], \"SnapFormat\" : [ { \"SnapEnable\" : true, \"Video\" : { \"Compression\" : "
     "\"MJPG\" } } ] }";
 
-std::vector<tagCFG_ENCODE_INFO> records(size_t count)
+std::vector<tagCFG_ENCODE_INFO> encodeRecords(size_t count)
 {
     std::vector<tagCFG_ENCODE_INFO> out(count);
     memset(static_cast<void*>(out.data()), 0, count * sizeof(tagCFG_ENCODE_INFO));
     return out;
 }
 
-constexpr unsigned S = sizeof(tagCFG_ENCODE_INFO);
+constexpr unsigned kEncodeSize = sizeof(tagCFG_ENCODE_INFO);
 
 TEST(EncodeConfig, HandWrittenTablesPackBackByteForByte)
 {
-    auto one = records(1);
+    auto one = encodeRecords(1);
     unsigned retLen = 0;
-    ASSERT_TRUE(parse("Encode", "{\"channel\":2,\"result\":true,\"params\":{\"table\":" + kChannel + "}}", one.data(),
-                      S, &retLen));
-    EXPECT_EQ(retLen, S);
+    ASSERT_TRUE(parse("Encode", "{\"channel\":2,\"result\":true,\"params\":{\"table\":" + kEncodeChannel + "}}", one.data(),
+                      kEncodeSize, &retLen));
+    EXPECT_EQ(retLen, kEncodeSize);
     EXPECT_EQ(one[0].nChannelID, 2);
     EXPECT_EQ(one[0].nFillMark, 3);
     EXPECT_EQ(one[0].nMainStreamNum, 1);
@@ -55,32 +55,32 @@ TEST(EncodeConfig, HandWrittenTablesPackBackByteForByte)
     EXPECT_EQ(main.nFrameType, 1);
     EXPECT_EQ(main.emProfile, PROFILE_HIGH);
     EXPECT_EQ(main.emAudioCompression, AUDIO_FORMAT_G711U);
-    const std::string packed = pack("Encode", one.data(), S);
-    EXPECT_EQ(packed, kChannel + "\n");
+    const std::string packed = pack("Encode", one.data(), kEncodeSize);
+    EXPECT_EQ(packed, kEncodeChannel + "\n");
     EXPECT_TRUE(codectest::jqAccepts(packed));
 
-    // All channels: an array of records, and a reply another JSON library wrote.
-    const std::string all = "[ " + kChannel + ", { \"MainFormat\" : [ { \"VideoEnable\" : false } ] } ]";
+    // All channels: an array of encodeRecords, and a reply another JSON library wrote.
+    const std::string all = "[ " + kEncodeChannel + ", { \"MainFormat\" : [ { \"VideoEnable\" : false } ] } ]";
     const std::string compact = codectest::pythonRewritten(all);
     ASSERT_FALSE(compact.empty());
     for (const std::string& table : {all, compact}) {
-        auto two = records(2);
+        auto two = encodeRecords(2);
         ASSERT_TRUE(parse("Encode", "{\"channel\":-1,\"result\":true,\"params\":{\"table\":" + table + "}}",
-                          two.data(), 2 * S, &retLen));
-        EXPECT_EQ(retLen, 2 * S);
+                          two.data(), 2 * kEncodeSize, &retLen));
+        EXPECT_EQ(retLen, 2 * kEncodeSize);
         EXPECT_EQ(two[1].nChannelID, 1);
-        EXPECT_EQ(pack("Encode", two.data(), 2 * S), all + "\n");
+        EXPECT_EQ(pack("Encode", two.data(), 2 * kEncodeSize), all + "\n");
     }
 }
 
 TEST(EncodeConfig, OneWayWordsAndPresence)
 {
-    auto one = records(1);
+    auto one = encodeRecords(1);
     one[0].stuMainStream[0].nAudioDepth = 77; // no "Audio": kept
     one[0].byReserved1[0] = 0x5a;             // the buffer is never cleared
     const std::string table = "{ \"MainFormat\" : [ { \"Video\" : { \"BitRateControl\" : \"vbr\", \"Compression\" : "
                               "\"h.264\", \"Pack\" : \"ps\", \"Profile\" : \"high\" } } ] }";
-    ASSERT_TRUE(parse("Encode", reply(table), one.data(), S));
+    ASSERT_TRUE(parse("Encode", reply(table), one.data(), kEncodeSize));
     const tagCFG_VIDEOENC_OPT& opt = one[0].stuMainStream[0];
     EXPECT_EQ(opt.emCompression, VIDEO_FORMAT_UNKNOWN);
     EXPECT_EQ(opt.emBitRateControl, BITRATE_VBR);
@@ -89,7 +89,7 @@ TEST(EncodeConfig, OneWayWordsAndPresence)
     EXPECT_EQ(opt.abAudioFormat, 0);
     EXPECT_EQ(opt.nAudioDepth, 77);
     EXPECT_EQ(one[0].byReserved1[0], 0x5a);
-    EXPECT_EQ(pack("Encode", one.data(), S),
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize),
               "{ \"MainFormat\" : [ { \"Video\" : { \"BitRateControl\" : \"VBR\", \"Compression\" : \"\", \"Pack\" : "
               "\"QXAV\", \"Profile\" : \"Baseline\" } } ] }\n");
 
@@ -98,7 +98,7 @@ TEST(EncodeConfig, OneWayWordsAndPresence)
     out.nFrameType = 7;
     out.emCompression = -3;
     out.abBitRateControl = out.abProfile = 0;
-    EXPECT_EQ(pack("Encode", one.data(), S), "{ \"MainFormat\" : [ { \"Video\" : { \"Compression\" : \"\" } } ] }\n");
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize), "{ \"MainFormat\" : [ { \"Video\" : { \"Compression\" : \"\" } } ] }\n");
 }
 
 TEST(EncodeConfig, ChannelFormsAndListBounds)
@@ -113,18 +113,18 @@ TEST(EncodeConfig, ChannelFormsAndListBounds)
     };
     const std::string three = "[ {}, {}, {} ]";
     const Case cases[] = {
-        {"no channel: channel 0", reply("{}"), 1, true, S},
+        {"no channel: channel 0", reply("{}"), 1, true, kEncodeSize},
         {"all channels, buffer of two", "{\"channel\":-1,\"result\":true,\"params\":{\"table\":" + three + "}}", 2,
-         true, 2 * S},
+         true, 2 * kEncodeSize},
         {"all channels need an array", "{\"channel\":-1,\"result\":true,\"params\":{\"table\":{}}}", 2, false, 0},
         {"missing table", "{\"result\":true,\"params\":{}}", 1, true, 0},
         {"result false", reply("{}", "false"), 1, false, 0},
         {"buffer below one record", reply("{}"), 0, false, 0},
     };
     for (const Case& c : cases) {
-        auto buffer = records(2);
+        auto buffer = encodeRecords(2);
         unsigned retLen = 99;
-        const unsigned size = c.buffer ? static_cast<unsigned>(c.buffer * S) : S - 1;
+        const unsigned size = c.buffer ? static_cast<unsigned>(c.buffer * kEncodeSize) : kEncodeSize - 1;
         EXPECT_EQ(parse("Encode", c.text, buffer.data(), size, &retLen) != 0, c.ok) << c.what;
         if (c.ok) {
             EXPECT_EQ(retLen, c.retLen) << c.what;
@@ -132,27 +132,27 @@ TEST(EncodeConfig, ChannelFormsAndListBounds)
     }
 
     // Five main formats: four converted, the device's count kept, four packed.
-    auto one = records(1);
-    ASSERT_TRUE(parse("Encode", reply("{ \"MainFormat\" : " + codectest::arrayOf(format, 5) + " }"), one.data(), S));
+    auto one = encodeRecords(1);
+    ASSERT_TRUE(parse("Encode", reply("{ \"MainFormat\" : " + codectest::arrayOf(format, 5) + " }"), one.data(), kEncodeSize));
     EXPECT_EQ(one[0].nMainStreamNum, 5);
     EXPECT_EQ(one[0].stuMainStream[3].nWidth, 704);
     const std::string four = "{ \"Video\" : { \"Width\" : 704 } }";
-    EXPECT_EQ(pack("Encode", one.data(), S),
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize),
               "{ \"MainFormat\" : [ " + four + ", " + four + ", " + four + ", " + four + " ] }\n");
     one[0].nMainStreamNum = -2;
-    EXPECT_EQ(pack("Encode", one.data(), S), "null\n");
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize), "null\n");
 
-    // Input sizes: one and a half records is an array of one, half is null.
+    // Input sizes: one and a half encodeRecords is an array of one, half is null.
     one[0].nMainStreamNum = 1;
-    auto two = records(2);
+    auto two = encodeRecords(2);
     two[0] = one[0];
-    EXPECT_EQ(pack("Encode", two.data(), S + S / 2), "[ { \"MainFormat\" : [ " + four + " ] } ]\n");
-    EXPECT_EQ(pack("Encode", two.data(), S / 2), "null\n");
+    EXPECT_EQ(pack("Encode", two.data(), kEncodeSize + kEncodeSize / 2), "[ { \"MainFormat\" : [ " + four + " ] } ]\n");
+    EXPECT_EQ(pack("Encode", two.data(), kEncodeSize / 2), "null\n");
 
     // A text exactly the buffer's size leaves no room for its zero.
-    const std::string text = pack("Encode", one.data(), S);
-    EXPECT_EQ(pack("Encode", one.data(), S, static_cast<unsigned>(text.size())), "<failed>");
-    EXPECT_EQ(pack("Encode", one.data(), S, static_cast<unsigned>(text.size() + 1)), text);
+    const std::string text = pack("Encode", one.data(), kEncodeSize);
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize, static_cast<unsigned>(text.size())), "<failed>");
+    EXPECT_EQ(pack("Encode", one.data(), kEncodeSize, static_cast<unsigned>(text.size() + 1)), text);
 }
 
 TEST(EncodeConfig, WordConvertersAndResolutions)

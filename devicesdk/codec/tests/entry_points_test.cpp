@@ -18,7 +18,7 @@ namespace {
 
 const std::string kTitles = codectest::reply(R"([{"Name":"Gate","SerialNo":1},{"Name":"Yard","SerialNo":2}])");
 
-std::vector<AV_CFG_ChannelName> records(size_t count)
+std::vector<AV_CFG_ChannelName> nameRecords(size_t count)
 {
     std::vector<AV_CFG_ChannelName> out(count);
     memset(out.data(), 0, count * sizeof(AV_CFG_ChannelName));
@@ -28,7 +28,7 @@ std::vector<AV_CFG_ChannelName> records(size_t count)
 
 int parseTitles(const char* name, unsigned int* retLen = nullptr)
 {
-    auto out = records(2);
+    auto out = nameRecords(2);
     std::string text = kTitles;
     return CLIENT_ParseData(name, &text[0], out.data(), sizeof(AV_CFG_ChannelName) * 2, retLen);
 }
@@ -45,7 +45,7 @@ TEST(CodecEntryPoints, NamesMatchWithoutRegardToCaseButNotBlanks)
 
 TEST(CodecEntryPoints, ArgumentChecks)
 {
-    auto out = records(2);
+    auto out = nameRecords(2);
     std::string text = kTitles;
     // A null returned length alone is fine; the client's road passes none.
     EXPECT_EQ(CLIENT_ParseData("ChannelTitle", &text[0], out.data(), sizeof(AV_CFG_ChannelName) * 2, nullptr), 1);

@@ -14,17 +14,17 @@ using DuzADE::Json::Value;
 
 // Two split modes, enough to show the names travel when the split requests
 // have registered theirs.
-bool splitToText(int mode, std::string& text)
+bool handlerSplitText(int mode, std::string& text)
 {
     text = mode == 4 ? "Split4" : mode == 9 ? "Split9" : "";
     return !text.empty();
 }
-bool splitToMode(const std::string& text, int& mode)
+bool handlerSplitMode(const std::string& text, int& mode)
 {
     mode = text == "Split4" ? 4 : text == "Split9" ? 9 : -1;
     return mode >= 0;
 }
-const SplitModeNames kSplitNames{splitToText, splitToMode};
+const SplitModeNames kHandlerSplits{handlerSplitText, handlerSplitMode};
 
 struct LegacyHandler {
     std::unique_ptr<tagCFG_ALARM_MSG_HANDLE> handle = std::make_unique<tagCFG_ALARM_MSG_HANDLE>();
@@ -55,7 +55,7 @@ TEST(LegacyEventHandler, ZeroedAndEmptyHandlers)
 // the text back byte for byte.
 TEST(LegacyEventHandler, FullHandlerRoundTrips)
 {
-    RegisterSplitModeNames(&kSplitNames);
+    RegisterSplitModeNames(&kHandlerSplits);
     const std::string text =
         "{ \"AccessControlEnable\" : true, \"AccessControls\" : [ { \"Operation\" : \"Open\" }, { \"Operation\" : "
         "\"CloseAlways\" } ], \"AlarmBellEnable\" : true, \"AlarmBellLatch\" : 12, \"AlarmOutChannels\" : [ 1, 511 ], "
@@ -225,7 +225,7 @@ TEST(VersionedEventHandler, EmptyObjectInitialisesAndPacksEnables)
 
 TEST(VersionedEventHandler, FullHandlerRoundTrips)
 {
-    RegisterSplitModeNames(&kSplitNames);
+    RegisterSplitModeNames(&kHandlerSplits);
     const std::string text =
         "{ \"AlarmOutChannels\" : [ 5 ], \"AlarmOutEnable\" : true, \"AlarmOutLatch\" : 10, \"BeepEnable\" : true, "
         "\"DB\" : [ \"a\", \"b\" ], \"Dejitter\" : 3, \"Delay\" : 0, \"ExAlarmOutChannels\" : [ 0, 1023 ], "

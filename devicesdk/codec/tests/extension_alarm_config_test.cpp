@@ -15,17 +15,15 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = alarmtest::legacyHandler();
-
 using alarmtest::Table;
 
 TEST(ExtensionAlarmCodec, TablesPackBackByteForByte)
 {
-    const std::string onOff = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + " }\n";
+    const std::string onOff = "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + " }\n";
     const Table tables[] = {
         {"ExAlarm", sizeof(CFG_ALARMINPUT_INFO),
          "{ \"DefenceAreaType\" : \"Panic\", \"DisableDelay\" : 1, \"Enable\" : true, \"EnableControl\" : \"EnableAlways\", "
-         "\"EnableDelay\" : 2, \"EventHandler\" : " + kHandler + ", \"ID\" : \"x1\", \"Name\" : \"ex\", \"SenseMethod\" : "
+         "\"EnableDelay\" : 2, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"ID\" : \"x1\", \"Name\" : \"ex\", \"SenseMethod\" : "
          "\"SF6\", \"SensorType\" : \"NC\" }\n"},
         {"ExAlarmOut", sizeof(CFG_EXALARMOUTPUT_INFO), "{ \"Mode\" : 2, \"Name\" : \"siren\" }\n"},
         {"ExAlarmBox", 2 * sizeof(tagCFG_EXALARMBOX_INFO),
@@ -40,7 +38,7 @@ TEST(ExtensionAlarmCodec, TablesPackBackByteForByte)
         {"SnapLinkage", sizeof(CFG_SNAPLINKAGE_INFO), "{ \"AnalogAlarm\" : [ 3, 4 ] }\n"},
         {"MacConflict", sizeof(CFG_ABNORMAL_EVENT_INFO), onOff},
         {"PSTNBreakLine", sizeof(CFG_ABNORMAL_EVENT_INFO), onOff},
-        {"UserLockAlarm", sizeof(tagCFG_ALARM_MSG_HANDLE), "{ \"EventHandler\" : " + kHandler + " }\n"},
+        {"UserLockAlarm", sizeof(tagCFG_ALARM_MSG_HANDLE), "{ \"EventHandler\" : " + alarmtest::legacyHandler() + " }\n"},
     };
     alarmtest::expectRoundTrips(tables);
 }

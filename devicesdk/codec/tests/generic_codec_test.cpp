@@ -29,16 +29,16 @@ bool serialize(const Probe& in, DuzADE::Json::Value& target)
 
 namespace {
 
-struct Parsed {
+struct ProbeParsed {
     int result;
     unsigned retLen;
     std::vector<Probe> probes;
 };
 
-Parsed parse(const std::string& text, size_t slots, int dimension, bool arrayAllowed, bool zeroFirst,
+ProbeParsed parseProbes(const std::string& text, size_t slots, int dimension, bool arrayAllowed, bool zeroFirst,
              unsigned retLen = 0, unsigned outSize = 0)
 {
-    Parsed parsed{0, retLen, std::vector<Probe>(slots, Probe{-1, 0})};
+    ProbeParsed parsed{0, retLen, std::vector<Probe>(slots, Probe{-1, 0})};
     parsed.result = CommonCfgParse_imp(text.c_str(), parsed.probes.data(),
                                        outSize ? outSize : static_cast<unsigned>(slots * sizeof(Probe)),
                                        &parsed.retLen, &CommonCfgParse<Probe>::deserialize_imp, sizeof(Probe),
@@ -46,7 +46,7 @@ Parsed parse(const std::string& text, size_t slots, int dimension, bool arrayAll
     return parsed;
 }
 
-std::string pack(const std::vector<Probe>& in, unsigned inSize, bool arrayMode, bool forceArray,
+std::string packProbes(const std::vector<Probe>& in, unsigned inSize, bool arrayMode, bool forceArray,
                  unsigned outSize = 512)
 {
     std::vector<char> out(outSize, 'x');
@@ -60,7 +60,7 @@ std::string pack(const std::vector<Probe>& in, unsigned inSize, bool arrayMode, 
 
 TEST(GenericCodec, ArrayFormFillsOnlyWhatFits)
 {
-    const auto parsed = parse(codectest::reply(R"([{"V":1},{"V":2},{"V":3}])"), 1, 0, true, false);
+    const auto parsed = parseProbes(codectest::reply(R"([{"V":1},{"V":2},{"V":3}])"), 1, 0, true, false);
     EXPECT_EQ(parsed.result, 1);
     EXPECT_EQ(parsed.probes[0].value, 1);
     EXPECT_EQ(parsed.retLen, sizeof(Probe));
@@ -68,7 +68,7 @@ TEST(GenericCodec, ArrayFormFillsOnlyWhatFits)
 
 TEST(GenericCodec, NullElementsKeepTheirSlotAndCountNothing)
 {
-    const auto parsed = parse(codectest::reply(R"([{"V":1},null,{"V":3}])"), 3, 0, true, false, 5);
+    const auto parsed = parseProbes(codectest::reply(R"([{"V":1},null,{"V":3}])"), 3, 0, true, false, 5);
     EXPECT_EQ(parsed.result, 1);
     EXPECT_EQ(parsed.probes[0].value, 1);
     EXPECT_EQ(parsed.probes[1].value, -1);
@@ -78,20 +78,20 @@ TEST(GenericCodec, NullElementsKeepTheirSlotAndCountNothing)
 
 TEST(GenericCodec, EnvelopeFailuresAndMissingTable)
 {
-    auto refused = parse(codectest::reply(R"({"V":1})", "false"), 2, 0, false, true);
+    auto refused = parseProbes(codectest::reply(R"({"V":1})", "false"), 2, 0, false, true);
     EXPECT_EQ(refused.result, 0);
     EXPECT_EQ(refused.probes[0].value, 0); // zeroed first
     EXPECT_EQ(refused.probes[1].touched, 0);
-    EXPECT_EQ(parse(R"({"params":{"table":{"V":1}}})", 1, 0, false, false).result, 0);
-    EXPECT_EQ(parse("{ broken", 1, 0, false, false).result, 0);
+    EXPECT_EQ(parseProbes(R"({"params":{"table":{"V":1}}})", 1, 0, false, false).result, 0);
+    EXPECT_EQ(parseProbes("{ broken", 1, 0, false, false).result, 0);
 
-    const auto missing = parse(R"({"result":true})", 1, 0, false, false, 7);
+    const auto missing = parseProbes(R"({"result":true})", 1, 0, false, false, 7);
     EXPECT_EQ(missing.result, 1);
     EXPECT_EQ(missing.retLen, 7u);
     EXPECT_EQ(missing.probes[0].touched, 0);
 
     // Below one element: nothing at all is touched.
-    const auto small = parse(codectest::reply(R"({"V":1})"), 1, 0, false, true, 3, sizeof(Probe) - 1);
+    const auto small = parseProbes(codectest::reply(R"({"V":1})"), 1, 0, false, true, 3, sizeof(Probe) - 1);
     EXPECT_EQ(small.result, 0);
     EXPECT_EQ(small.probes[0].value, -1);
     EXPECT_EQ(small.retLen, 3u);
@@ -113,31 +113,31 @@ TEST(GenericCodec, ElementDimensionChoosesTheForm)
         {R"([])", 0, 1000, 1},             // empty array: dimension 0, one element
     };
     for (const Case& c : cases) {
-        const auto parsed = parse(codectest::reply(c.table), 2, c.dimension, true, false);
+        const auto parsed = parseProbes(codectest::reply(c.table), 2, c.dimension, true, false);
         EXPECT_EQ(parsed.result, 1) << c.table;
         EXPECT_EQ(parsed.probes[0].value, c.first) << c.table;
         EXPECT_EQ(parsed.retLen, c.filled * sizeof(Probe)) << c.table;
     }
     // Without the array flag an array is always one element.
-    EXPECT_EQ(parse(codectest::reply(R"([{"V":4},{"V":5}])"), 2, 0, false, false).probes[0].value, 1002);
+    EXPECT_EQ(parseProbes(codectest::reply(R"([{"V":4},{"V":5}])"), 2, 0, false, false).probes[0].value, 1002);
 }
 
 TEST(GenericCodec, PackedTexts)
 {
     const std::vector<Probe> probes = {{7, 0}, {8, 0}};
     const unsigned one = sizeof(Probe);
-    EXPECT_EQ(pack(probes, one, true, false), "{ \"A\\/b\" : \"x\", \"V\" : 7 }\n");
-    EXPECT_EQ(pack(probes, 2 * one + 1, true, false),
+    EXPECT_EQ(packProbes(probes, one, true, false), "{ \"A\\/b\" : \"x\", \"V\" : 7 }\n");
+    EXPECT_EQ(packProbes(probes, 2 * one + 1, true, false),
               "[ { \"A\\/b\" : \"x\", \"V\" : 7 }, { \"A\\/b\" : \"x\", \"V\" : 8 } ]\n");
-    EXPECT_EQ(pack(probes, one, true, true), "[ { \"A\\/b\" : \"x\", \"V\" : 7 } ]\n");
-    EXPECT_EQ(pack(probes, one - 1, true, false), "null\n");
-    EXPECT_EQ(pack(probes, one - 1, true, false, 6), "null\n");
-    EXPECT_EQ(pack(probes, one - 1, true, false, 5), "<failed>");
-    EXPECT_EQ(pack(probes, 2 * one, false, false), "{ \"A\\/b\" : \"x\", \"V\" : 7 }\n");
+    EXPECT_EQ(packProbes(probes, one, true, true), "[ { \"A\\/b\" : \"x\", \"V\" : 7 } ]\n");
+    EXPECT_EQ(packProbes(probes, one - 1, true, false), "null\n");
+    EXPECT_EQ(packProbes(probes, one - 1, true, false, 6), "null\n");
+    EXPECT_EQ(packProbes(probes, one - 1, true, false, 5), "<failed>");
+    EXPECT_EQ(packProbes(probes, 2 * one, false, false), "{ \"A\\/b\" : \"x\", \"V\" : 7 }\n");
     // Outside array mode a short input is refused instead of read past.
-    EXPECT_EQ(pack(probes, one - 1, false, false), "<failed>");
-    const std::string text = pack(probes, 2 * one, true, false);
-    EXPECT_EQ(pack(probes, 2 * one, true, false, static_cast<unsigned>(text.size())), "<failed>");
+    EXPECT_EQ(packProbes(probes, one - 1, false, false), "<failed>");
+    const std::string text = packProbes(probes, 2 * one, true, false);
+    EXPECT_EQ(packProbes(probes, 2 * one, true, false, static_cast<unsigned>(text.size())), "<failed>");
     EXPECT_TRUE(codectest::jqAccepts(text));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using DuzADE::Json::Value;
 
-Value parsed(const char* text)
+Value parsedJson(const char* text)
 {
     Value value;
     EXPECT_TRUE(DuzADE::Json::ReadText(text, strlen(text), value)) << text;
@@ -25,19 +25,19 @@ TEST(CodecHelpers, ReadingTable)
     EXPECT_EQ(CfgAsInt(Value(2147483646u)), 2147483646);
     EXPECT_EQ(CfgAsInt(Value(2147483647u)), 0);
     EXPECT_EQ(CfgAsInt(Value(4000000000u)), 0);
-    EXPECT_EQ(CfgAsInt(parsed("2147483648")), 0);
-    EXPECT_EQ(CfgAsInt(parsed("-2147483648")), -2147483648);
-    EXPECT_EQ(CfgAsInt(parsed("-7.9")), -7);
-    EXPECT_EQ(CfgAsInt(parsed("3e10")), 0);
-    EXPECT_EQ(CfgAsInt(parsed("\"12\"")), 0);
-    EXPECT_EQ(CfgAsInt(parsed("true")), 1);
-    EXPECT_EQ(CheckedJson::StringOrBoolText(parsed("12")), "");
-    EXPECT_EQ(CheckedJson::StringOrBoolText(parsed("false")), "false");
-    EXPECT_EQ(CheckedJson::UIntOr(parsed("-1")), 0u);
-    EXPECT_FALSE(jsonread::truthy(parsed("\"\"")));
-    EXPECT_TRUE(jsonread::truthy(parsed("[0]")));
+    EXPECT_EQ(CfgAsInt(parsedJson("2147483648")), 0);
+    EXPECT_EQ(CfgAsInt(parsedJson("-2147483648")), -2147483648);
+    EXPECT_EQ(CfgAsInt(parsedJson("-7.9")), -7);
+    EXPECT_EQ(CfgAsInt(parsedJson("3e10")), 0);
+    EXPECT_EQ(CfgAsInt(parsedJson("\"12\"")), 0);
+    EXPECT_EQ(CfgAsInt(parsedJson("true")), 1);
+    EXPECT_EQ(CheckedJson::StringOrBoolText(parsedJson("12")), "");
+    EXPECT_EQ(CheckedJson::StringOrBoolText(parsedJson("false")), "false");
+    EXPECT_EQ(CheckedJson::UIntOr(parsedJson("-1")), 0u);
+    EXPECT_FALSE(jsonread::truthy(parsedJson("\"\"")));
+    EXPECT_TRUE(jsonread::truthy(parsedJson("[0]")));
     // Member and element reads of the wrong kinds give null, never throw.
-    const Value text = parsed("\"x\"");
+    const Value text = parsedJson("\"x\"");
     EXPECT_TRUE(text["a"]["b"].isNull());
     EXPECT_TRUE(text.subscript(3).isNull());
 }
@@ -85,16 +85,16 @@ TEST(CodecHelpers, SectionsAndTimes)
 TEST(CodecHelpers, ShapesAndConnectionWords)
 {
     tagCFG_RECT rect{1, 2, 3, 4};
-    EXPECT_FALSE(JsonRect::parse(parsed("[5,6,7]"), rect));
+    EXPECT_FALSE(JsonRect::parse(parsedJson("[5,6,7]"), rect));
     EXPECT_EQ(rect.nLeft, 1);
-    ASSERT_TRUE(JsonRect::parse(parsed("[5,6,7,8]"), rect));
+    ASSERT_TRUE(JsonRect::parse(parsedJson("[5,6,7,8]"), rect));
     Value packedRect;
     JsonRect::pack(packedRect, rect);
     EXPECT_EQ(DuzADE::Json::WriteFastText(packedRect), "[ 5, 6, 7, 8 ]\n");
 
     tagAV_CFG_Point point{12, 0, 0};
-    EXPECT_FALSE(JsonPoint::parse(parsed("[1,2,3]"), point));
-    ASSERT_TRUE(JsonPoint::parse(parsed("[1,2]"), point));
+    EXPECT_FALSE(JsonPoint::parse(parsedJson("[1,2,3]"), point));
+    ASSERT_TRUE(JsonPoint::parse(parsedJson("[1,2]"), point));
     EXPECT_EQ(point.nStructSize, 12);
     EXPECT_EQ(point.nY, 2);
     tagAV_CFG_Size size{12, 640, 480};

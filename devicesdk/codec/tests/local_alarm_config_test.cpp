@@ -16,11 +16,9 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = alarmtest::legacyHandler();
-
 // A zeroed record on the heap, as big as the codec's.
 template <class Record>
-std::unique_ptr<Record> blank()
+std::unique_ptr<Record> blankAlarm()
 {
     std::unique_ptr<Record> record(new Record);
     std::memset(static_cast<void*>(record.get()), 0, sizeof(Record));
@@ -31,32 +29,32 @@ using alarmtest::Table;
 
 TEST(LocalAlarmCodec, TablesPackBackByteForByte)
 {
-    const std::string loss = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + " }\n";
+    const std::string loss = "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + " }\n";
     const Table tables[] = {
         {"Alarm", sizeof(CFG_ALARMINPUT_INFO),
          "{ \"DefenceAreaType\" : \"Fire\", \"DisableDelay\" : 5, \"Enable\" : true, \"EnableControl\" : "
-         "\"DisableOnce\", \"EnableDelay\" : 3, \"EventHandler\" : " + kHandler + ", \"ID\" : \"dev-1\", "
+         "\"DisableOnce\", \"EnableDelay\" : 3, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"ID\" : \"dev-1\", "
          "\"Level1\" : 2, \"Level2\" : 0, \"Name\" : \"Door\", \"SenseMethod\" : \"GasSensor\", "
          "\"SensorType\" : \"NO\", \"Slot\" : 1 }\n"},
         {"NetAlarm", sizeof(CFG_NETALARM_INFO),
-         "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Name\" : \"n\", \"SensorType\" : \"NC\" }\n"},
+         "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Name\" : \"n\", \"SensorType\" : \"NC\" }\n"},
         {"LossDetect", sizeof(CFG_LOSSDETECT_INFO), loss},
         {"BlindDetect", sizeof(CFG_BLINDDETECT_INFO),
-         "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Level\" : 4 }\n"},
+         "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Level\" : 4 }\n"},
         {"IPConflict", sizeof(CFG_ABNORMAL_EVENT_INFO), loss},
         {"NetAbort", sizeof(CFG_ABNORMAL_EVENT_INFO), loss},
         {"StorageNotExist", sizeof(CFG_ABNORMAL_EVENT_INFO), loss},
         {"StorageFailure", sizeof(CFG_ABNORMAL_EVENT_INFO), loss},
         {"StorageLowSpace", sizeof(CFG_STORAGELOWSPACE_INFO),
-         "{ \"Enable\" : false, \"EventHandler\" : " + kHandler + ", \"LowerLimit\" : 10 }\n"},
+         "{ \"Enable\" : false, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"LowerLimit\" : 10 }\n"},
         {"FetchMoneyOverTime", sizeof(CFG_FETCHMONEYOVERTIME_INFO), "{ \"FetchMoneyOverTime\" : { \"TimeLimit\" : 30 } }\n",
          0, false},
         {"MotionDetect", sizeof(CFG_MOTIONDETECT_INFO),
-         "{ \"Col\" : 22, \"DetectVersion\" : \"V1.0\", \"Enable\" : true, \"EventHandler\" : " + kHandler +
+         "{ \"Col\" : 22, \"DetectVersion\" : \"V1.0\", \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() +
              ", \"Level\" : 3, \"MotionDetectWindow\" : [ { \"Sensitive\" : 2, \"Threshold\" : 1, \"Window\" : "
              "[ 0, 0, 10, 10 ] } ], \"Region\" : [ 5, 0 ], \"Row\" : 2, \"SubRatio\" : 7, \"VolumeRatio\" : 8 }\n"},
         {"MotionDetect", sizeof(CFG_MOTIONDETECT_INFO),
-         "{ \"DetectVersion\" : \"V3.0\", \"Enable\" : false, \"EventHandler\" : " + kHandler +
+         "{ \"DetectVersion\" : \"V3.0\", \"Enable\" : false, \"EventHandler\" : " + alarmtest::legacyHandler() +
              ", \"MotionDetectWindow\" : [ { \"Id\" : 0, \"Name\" : \"w\", \"Region\" : [ 1, 4194303 ], "
              "\"Sensitive\" : 5, \"Threshold\" : 6 } ] }\n"},
     };
@@ -85,7 +83,7 @@ TEST(LocalAlarmCodec, AlarmInputWords)
         {"\"Pole\" : 3", &CFG_ALARMINPUT_INFO::nPole, 3, nullptr},
     };
     for (const Case& c : cases) {
-        auto record = blank<CFG_ALARMINPUT_INFO>();
+        auto record = blankAlarm<CFG_ALARMINPUT_INFO>();
         ASSERT_EQ(parse("Alarm", reply(std::string("{") + c.member + "}"), record.get(), sizeof *record), 1) << c.member;
         EXPECT_EQ((*record).*c.field, c.value) << c.member;
         const std::string text = pack("Alarm", record.get(), sizeof *record, 1 << 20);
@@ -97,7 +95,7 @@ TEST(LocalAlarmCodec, AlarmInputWords)
     }
 
     // Absent numbered members read as -1 and are left out; an absent ID packs empty.
-    auto record = blank<CFG_ALARMINPUT_INFO>();
+    auto record = blankAlarm<CFG_ALARMINPUT_INFO>();
     ASSERT_EQ(parse("Alarm", "{\"result\":false,\"params\":{\"channel\":4,\"table\":{}}}", record.get(), sizeof *record), 1);
     EXPECT_EQ(record->nChannelID, 4);
     EXPECT_EQ(record->nSlot, -1);
@@ -113,7 +111,7 @@ TEST(LocalAlarmCodec, AlarmInputWords)
 
 TEST(LocalAlarmCodec, FrameFailures)
 {
-    auto record = blank<CFG_ALARMINPUT_INFO>();
+    auto record = blankAlarm<CFG_ALARMINPUT_INFO>();
     for (const std::string& refused : {std::string("{\"result\":true,\"params\":{}}"), std::string("not json"),
                                        reply("null")}) {
         std::memset(static_cast<void*>(record.get()), 0x5a, sizeof *record);
@@ -134,7 +132,7 @@ TEST(LocalAlarmCodec, FrameFailures)
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(pack("Alarm", record.get(), sizeof *record, text.size() + 1), text);
 
-    auto loss = blank<CFG_LOSSDETECT_INFO>();
+    auto loss = blankAlarm<CFG_LOSSDETECT_INFO>();
     loss->bEnable = 2;
     EXPECT_NE(pack("LossDetect", loss.get(), sizeof *loss).find("\"Enable\" : false"), std::string::npos);
 
@@ -150,7 +148,7 @@ TEST(LocalAlarmCodec, FrameFailures)
 
 TEST(LocalAlarmCodec, MotionDetectRegionsAndWindows)
 {
-    auto motion = blank<CFG_MOTIONDETECT_INFO>();
+    auto motion = blankAlarm<CFG_MOTIONDETECT_INFO>();
     const unsigned size = sizeof *motion;
 
     ASSERT_EQ(parse("MotionDetect", reply("{\"Region\":[5]}"), motion.get(), size), 1);

@@ -16,7 +16,7 @@ using codectest::pack;
 using codectest::parse;
 
 template <class Record>
-std::unique_ptr<Record> blank(int size = sizeof(Record))
+std::unique_ptr<Record> blankTracker(int size = sizeof(Record))
 {
     auto record = std::make_unique<Record>();
     memset(record.get(), 0, sizeof(Record));
@@ -33,7 +33,7 @@ const char kGlobal[] =
 
 TEST(MasterSlaveTracker, HandWrittenTablesPackBackByteForByte)
 {
-    auto global = blank<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
+    auto global = blankTracker<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
     unsigned retLen = 0;
     ASSERT_EQ(parse("MasterSlaveTrackerGlobal", codectest::reply(kGlobal), global.get(), sizeof *global, &retLen), 1);
     EXPECT_EQ(retLen, sizeof *global);
@@ -72,7 +72,7 @@ TEST(MasterSlaveTracker, HandWrittenTablesPackBackByteForByte)
 
 TEST(MasterSlaveTracker, OneWayConversions)
 {
-    auto global = blank<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
+    auto global = blankTracker<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
     ASSERT_EQ(parse("MasterSlaveTrackerGlobal",
                     codectest::reply(R"({"MaxZoom":4.7,"PollTrackTime":2.5,"ZoomType":"StationaryExpectMultiple"})"),
                     global.get(), sizeof *global), 1);
@@ -87,7 +87,7 @@ TEST(MasterSlaveTracker, OneWayConversions)
         int want;
     };
     for (const Zoom& z : {Zoom{"\"IVSAdaptive\"", 1}, Zoom{"\"ivsadaptive\"", -1}, Zoom{"7", 0}}) {
-        auto g = blank<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
+        auto g = blankTracker<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
         ASSERT_EQ(parse("MasterSlaveTrackerGlobal", codectest::reply(std::string("{\"ZoomType\":") + z.json + "}"),
                         g.get(), sizeof *g), 1);
         EXPECT_EQ(g->emZoomType, z.want) << z.json;
@@ -110,7 +110,7 @@ TEST(MasterSlaveTracker, OlderCallerRecords)
 {
     // A caller whose record ends after the three zoom values.
     const int older = offsetof(tagCFG_MASTERSLAVE_GLOBAL_INFO, fPollTrackTime);
-    auto global = blank<tagCFG_MASTERSLAVE_GLOBAL_INFO>(older);
+    auto global = blankTracker<tagCFG_MASTERSLAVE_GLOBAL_INFO>(older);
     global->fPollTrackTime = 99.0f;
     unsigned retLen = 0;
     ASSERT_EQ(parse("MasterSlaveTrackerGlobal", codectest::reply(R"({"MaxZoom":8,"PollTrackTime":2.5})"), global.get(),
@@ -134,13 +134,13 @@ TEST(MasterSlaveTracker, CountAndCapabilityTables)
         {R"({"result":false,"params":{"channels":4}})", 0, -7},
     };
     for (const Collect& c : collects) {
-        auto info = blank<tagCFG_MASTERSLAVETRACKER_INFO>();
+        auto info = blankTracker<tagCFG_MASTERSLAVETRACKER_INFO>();
         info->nNum = -7;
         unsigned retLen = 0;
         EXPECT_EQ(parse("masterSlaveTracker.factory.getCollect", c.text, info.get(), sizeof *info, &retLen), c.result);
         EXPECT_EQ(info->nNum, c.num) << c.text;
     }
-    auto caps = blank<tagCFG_CAP_MASTERSLAVE_INFO>();
+    auto caps = blankTracker<tagCFG_CAP_MASTERSLAVE_INFO>();
     unsigned retLen = 0;
     ASSERT_EQ(parse("capsManager.get&MasterSlaveTracker",
                     R"({"params":{"caps":{"SupportedTrackingMode":["MixTrack","Unknown","AlarmTrack"],)"
@@ -159,7 +159,7 @@ TEST(MasterSlaveTracker, CountAndCapabilityTables)
     // Appending stops at the 64th entry.
     std::string many = "[";
     for (int i = 0; i < 30; ++i) many += std::string(i ? "," : "") + "{\"Type\":\"t\",\"SceneType\":[\"a\",\"b\",\"c\"]}";
-    auto full = blank<tagCFG_CAP_MASTERSLAVE_INFO>();
+    auto full = blankTracker<tagCFG_CAP_MASTERSLAVE_INFO>();
     ASSERT_EQ(parse("capsManager.get&MasterSlaveTracker",
                     R"({"params":{"caps":{"SupportedCameraInfo":{"Camera":)" + many + "]}}}}", full.get(), sizeof *full), 1);
     EXPECT_EQ(full->stuCameraInfo.nCameraTypeNum, 64);
@@ -217,7 +217,7 @@ TEST(MasterSlaveTracker, PythonTextsParseAlike)
         "\"TrackingMode\": \"SelectPointTrack\", \"ReturnPtzPreset\": False, \"CameraInfo\": {\"Dome\": "
         "[{\"Type\": \"PTZ\", \"SceneType\": \"Road\"}]}}}}))'", "");
     ASSERT_FALSE(text.empty()) << "python3 missing";
-    auto global = blank<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
+    auto global = blankTracker<tagCFG_MASTERSLAVE_GLOBAL_INFO>();
     ASSERT_EQ(parse("MasterSlaveTrackerGlobal", text, global.get(), sizeof *global), 1) << text;
     EXPECT_EQ(global->fMaxZoom, 4.0f);
     EXPECT_EQ(global->emTrackingMode, TRACKING_MODE_SELECT_POINT);

@@ -1,6 +1,6 @@
 // Record modes, video outputs, tours, the collection tree and the display
 // and record sources: hand-written tables pack back byte for byte, the
-// one-way conversions, and the bounds of the caller's records.
+// one-way conversions, and the bounds of the caller's outputRecords.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-// A caller sets the sizes of the records nested in its own.
+// A caller sets the sizes of the outputRecords nested in its own.
 template <class Record>
 void setNestedSizes(Record&)
 {
@@ -31,7 +31,7 @@ void setNestedSizes(AV_CFG_ChannelDisplaySource& output)
 }
 
 template <class Record>
-std::unique_ptr<Record[]> records(size_t count, int size = sizeof(Record))
+std::unique_ptr<Record[]> outputRecords(size_t count, int size = sizeof(Record))
 {
     std::unique_ptr<Record[]> out(new Record[count]);
     memset(out.get(), 0, count * sizeof(Record));
@@ -42,11 +42,11 @@ std::unique_ptr<Record[]> records(size_t count, int size = sizeof(Record))
     return out;
 }
 
-// Parses `table` into `count` records and packs them back.
+// Parses `table` into `count` outputRecords and packs them back.
 template <class Record>
-std::string roundTrip(const char* name, const std::string& table, size_t count, unsigned* retLen = nullptr)
+std::string outputsRoundTrip(const char* name, const std::string& table, size_t count, unsigned* retLen = nullptr)
 {
-    auto out = records<Record>(count);
+    auto out = outputRecords<Record>(count);
     unsigned length = 0;
     EXPECT_EQ(parse(name, reply(table), out.get(), count * sizeof(Record), &length), 1) << name;
     if (retLen) *retLen = length;
@@ -59,31 +59,31 @@ TEST(OutputsToursSources, HandWrittenTablesPackBackByteForByte)
     const std::string modes =
         "[ { \"Mode\" : 1, \"ModeExtra1\" : 2, \"ModeExtra2\" : -3 }, { \"Mode\" : 0, \"ModeExtra1\" : 0, "
         "\"ModeExtra2\" : 7 } ]\n";
-    EXPECT_EQ(roundTrip<AV_CFG_RecordMode>("RecordMode", modes, 2), modes);
+    EXPECT_EQ(outputsRoundTrip<AV_CFG_RecordMode>("RecordMode", modes, 2), modes);
     const std::string out =
         "{ \"Color\" : { \"Brightness\" : 50, \"Contrast\" : 40, \"Hue\" : 30, \"Saturation\" : 20 }, \"IQIMode\" : true, "
         "\"Margin\" : [ 1, 2, 3, 4 ], \"Mode\" : { \"BPP\" : 32, \"Format\" : \"HDMI\", \"Height\" : 1080, "
         "\"RefreshRate\" : 60, \"ScanFormat\" : \"INTERLACE\", \"Width\" : 1920 } }\n";
-    EXPECT_EQ(roundTrip<AV_CFG_VideoOutAttr>("VideoOut", out, 1), out);
+    EXPECT_EQ(outputsRoundTrip<AV_CFG_VideoOutAttr>("VideoOut", out, 1), out);
     const std::string tour = "[ { \"Collections\" : [ \"day\", \"night\" ], \"Enable\" : true, \"Interval\" : 30, "
                              "\"Mask\" : { \"Split1\" : [ 0, 1 ], \"Split4\" : [ 5, 6, 7 ] } }, { \"Enable\" : false, "
                              "\"Interval\" : 0 } ]\n";
-    EXPECT_EQ(roundTrip<AV_CFG_MonitorTour>("MonitorTour", tour, 2), tour);
+    EXPECT_EQ(outputsRoundTrip<AV_CFG_MonitorTour>("MonitorTour", tour, 2), tour);
     const std::string source = "{ \"AudioChannel\" : 1, \"AudioStream\" : \"Main\", \"Device\" : \"nvr-1\", \"Enable\" : "
                                "true, \"VideoChannel\" : 3, \"VideoStream\" : \"Extra1\" }\n";
-    EXPECT_EQ(roundTrip<AV_CFG_RecordSource>("RecordSource", source, 1), source);
+    EXPECT_EQ(outputsRoundTrip<AV_CFG_RecordSource>("RecordSource", source, 1), source);
     const std::string windows =
         "[ { \"AudioChannel\" : 0, \"AudioStream\" : \"Main\", \"Device\" : \"d0\", \"Enable\" : true, "
         "\"VideoChannel\" : 1, \"VideoStream\" : \"Main\" }, { \"AudioChannel\" : 0, \"AudioStream\" : \"Main\", \"Device\" : \"d1\", \"Enable\" : true, "
         "\"VideoChannel\" : 2, \"VideoStream\" : \"Extra1\" }, null, { \"AudioChannel\" : 1, \"AudioStream\" : "
         "\"Auto\", \"Device\" : \"d2\", \"Enable\" : false, \"VideoChannel\" : 0, \"VideoStream\" : \"Main\" } ]\n";
-    EXPECT_EQ(roundTrip<AV_CFG_ChannelDisplaySource>("DisplaySource", windows, 1), windows);
+    EXPECT_EQ(outputsRoundTrip<AV_CFG_ChannelDisplaySource>("DisplaySource", windows, 1), windows);
 }
 
 TEST(OutputsToursSources, OneWayConversions)
 {
     codectest::DisplayNames names;
-    auto out = records<AV_CFG_VideoOutAttr>(1);
+    auto out = outputRecords<AV_CFG_VideoOutAttr>(1);
     unsigned retLen = 0;
     // Lower-case "hdmi" is no format (-1) and writes back as "Auto"; a scan
     // word it does not know is progressive; three margins are no margins.
@@ -102,17 +102,17 @@ TEST(OutputsToursSources, OneWayConversions)
 
 TEST(OutputsToursSources, TableShapesPerConfiguration)
 {
-    auto out = records<AV_CFG_VideoOutAttr>(2);
+    auto out = outputRecords<AV_CFG_VideoOutAttr>(2);
     unsigned retLen = 5;
     // The same reply without a table: "VideoOut" fails, the others report 0.
     EXPECT_EQ(parse("VideoOut", reply("null"), out.get(), 2 * sizeof(AV_CFG_VideoOutAttr), &retLen), 0);
-    auto modes = records<AV_CFG_RecordMode>(2);
+    auto modes = outputRecords<AV_CFG_RecordMode>(2);
     EXPECT_EQ(parse("RecordMode", reply("null"), modes.get(), 2 * sizeof(AV_CFG_RecordMode), &retLen), 1);
     EXPECT_EQ(retLen, 0u);
     EXPECT_EQ(parse("RecordMode", reply("5"), modes.get(), 2 * sizeof(AV_CFG_RecordMode), &retLen), 0);
     EXPECT_EQ(parse("RecordMode", reply("[]", "false"), modes.get(), 2 * sizeof(AV_CFG_RecordMode), &retLen), 0);
     // One object into an older, smaller record reports the caller's size.
-    auto small = records<AV_CFG_RecordMode>(1, 8);
+    auto small = outputRecords<AV_CFG_RecordMode>(1, 8);
     small[0].nModeExtra1 = 77;
     ASSERT_EQ(parse("RecordMode", reply(R"({"Mode":4,"ModeExtra1":5})"), small.get(), 8, &retLen), 1);
     EXPECT_EQ(retLen, 8u);
@@ -120,7 +120,7 @@ TEST(OutputsToursSources, TableShapesPerConfiguration)
     EXPECT_EQ(small[0].nModeExtra1, 77);
     // Display sources: an object table fails; one output's list fills the
     // first record with window numbers 0 and 2.
-    auto sources = records<AV_CFG_ChannelDisplaySource>(2);
+    auto sources = outputRecords<AV_CFG_ChannelDisplaySource>(2);
     EXPECT_EQ(parse("DisplaySource", reply("{}"), sources.get(), 2 * sizeof(AV_CFG_ChannelDisplaySource)), 0);
     ASSERT_EQ(parse("DisplaySource", reply(R"([{"Device":"a"},null,{"Device":"b"}])"), sources.get(),
                     2 * sizeof(AV_CFG_ChannelDisplaySource), &retLen),
@@ -130,7 +130,7 @@ TEST(OutputsToursSources, TableShapesPerConfiguration)
     EXPECT_EQ(sources[0].stuSource[1].nWindowID, 2);
     EXPECT_STREQ(sources[0].stuSource[1].szDevice, "b");
     // Record sources: an array entry that is no object keeps its record.
-    auto recordSources = records<AV_CFG_RecordSource>(2);
+    auto recordSources = outputRecords<AV_CFG_RecordSource>(2);
     recordSources[1].nVideoChannel = 42;
     ASSERT_EQ(parse("RecordSource", reply(R"([{"VideoChannel":1},7])"), recordSources.get(),
                     2 * sizeof(AV_CFG_RecordSource), &retLen),
@@ -142,10 +142,10 @@ TEST(OutputsToursSources, TableShapesPerConfiguration)
 
 TEST(OutputsToursSources, PackShapesAndUnusableInput)
 {
-    auto out = records<AV_CFG_VideoOutAttr>(2);
-    auto modes = records<AV_CFG_RecordMode>(2);
+    auto out = outputRecords<AV_CFG_VideoOutAttr>(2);
+    auto modes = outputRecords<AV_CFG_RecordMode>(2);
     const unsigned half = sizeof(AV_CFG_VideoOutAttr) / 2;
-    // One and a half records: "VideoOut" an object, "RecordMode" an array of one.
+    // One and a half outputRecords: "VideoOut" an object, "RecordMode" an array of one.
     EXPECT_EQ(pack("VideoOut", out.get(), sizeof(AV_CFG_VideoOutAttr) + half).substr(0, 1), "{");
     EXPECT_EQ(pack("RecordMode", modes.get(), sizeof(AV_CFG_RecordMode) + 8).substr(0, 2), "[ ");
     char text[64];
@@ -160,7 +160,7 @@ TEST(OutputsToursSources, PackShapesAndUnusableInput)
     EXPECT_EQ(pack("RecordMode", modes.get(), sizeof(AV_CFG_RecordMode), one.size()), "<failed>");
     EXPECT_EQ(pack("RecordMode", modes.get(), sizeof(AV_CFG_RecordMode), one.size() + 1), one);
     // A tour record larger than the output buffer packs as "null".
-    auto tours = records<AV_CFG_MonitorTour>(1);
+    auto tours = outputRecords<AV_CFG_MonitorTour>(1);
     EXPECT_EQ(pack("MonitorTour", tours.get(), sizeof(AV_CFG_MonitorTour), 1024), "null\n");
 }
 
@@ -171,7 +171,7 @@ TEST(OutputsToursSources, TourBoundsInMemberOrder)
     for (int i = 40; i >= 1; --i) mask += std::string(i == 40 ? "" : ",") + "\"Split" + std::to_string(i) + "\":[1]";
     mask += "}";
     const std::string values = codectest::arrayOf("9", 70);
-    auto tours = records<AV_CFG_MonitorTour>(1);
+    auto tours = outputRecords<AV_CFG_MonitorTour>(1);
     ASSERT_EQ(parse("MonitorTour", reply("{\"Mask\":" + mask + ",\"Collections\":" + codectest::arrayOf("\"c\"", 70) + "}"),
                     tours.get(), sizeof(AV_CFG_MonitorTour)),
               1);
@@ -262,8 +262,8 @@ TEST(OutputsToursSources, OtherJsonLibrariesAndJqAgree)
 {
     codectest::DisplayNames names;
     const std::string table = R"([{"Mode":1,"ModeExtra1":2,"ModeExtra2":3}])";
-    auto a = records<AV_CFG_RecordMode>(1);
-    auto b = records<AV_CFG_RecordMode>(1);
+    auto a = outputRecords<AV_CFG_RecordMode>(1);
+    auto b = outputRecords<AV_CFG_RecordMode>(1);
     ASSERT_EQ(parse("RecordMode", reply(table), a.get(), sizeof(AV_CFG_RecordMode)), 1);
     const std::string rewritten = codectest::pythonRewritten(reply(table));
     ASSERT_FALSE(rewritten.empty());

@@ -16,19 +16,19 @@ using codectest::parse;
 using codectest::reply;
 
 // A stand-in for the split requests' names: "SplitN" is mode N.
-bool splitToText(int mode, std::string& text)
+bool pipSplitText(int mode, std::string& text)
 {
     if (mode < 1 || mode > 9) return false;
     text = "Split" + std::to_string(mode);
     return true;
 }
-bool splitToMode(const std::string& text, int& mode)
+bool pipSplitMode(const std::string& text, int& mode)
 {
     if (text.size() != 6 || text.compare(0, 5, "Split") != 0) return false;
     mode = text[5] - '0';
     return true;
 }
-const SplitModeNames kSplitNames{splitToText, splitToMode};
+const SplitModeNames kPipSplits{pipSplitText, pipSplitMode};
 
 // The arrays a caller hands in for each layout: 3 splits of 3 channels of
 // 2 small pictures.
@@ -55,7 +55,7 @@ struct Layouts {
 
 TEST(PicInPic, LayoutsPackBackByteForByteThroughCallerArrays)
 {
-    RegisterSplitModeNames(&kSplitNames);
+    RegisterSplitModeNames(&kPipSplits);
     const std::string channel =
         "{ \"Channel\" : 2, \"DeviceID\" : \"cam-\\/7\", \"Enable\" : true, \"SmallPic\" : [ { \"Audio\" : true, "
         "\"Channel\" : 0, \"DeviceID\" : \"door\", \"Position\" : [ 0, 0, 4096, 2048 ] }, { \"Audio\" : false, "
@@ -76,7 +76,7 @@ TEST(PicInPic, LayoutsPackBackByteForByteThroughCallerArrays)
 
 TEST(PicInPic, CapacitiesAndEarlyStops)
 {
-    RegisterSplitModeNames(&kSplitNames);
+    RegisterSplitModeNames(&kPipSplits);
     const std::string five = codectest::arrayOf(R"({"Channel":1,"SmallPic":[{},{},{}]})", 5);
     Layouts layouts;
     layouts.records[0].nMaxSplit = 2;

@@ -9,7 +9,7 @@ namespace {
 
 using codectest::parse;
 
-std::string capsReply(const std::string& caps)
+std::string ptzCapsReply(const std::string& caps)
 {
     return "{\"id\":3,\"result\":true,\"params\":{\"caps\":" + caps + "}}";
 }
@@ -19,7 +19,7 @@ TEST(PtzCapsReply, MembersAndTheirQuirks)
     auto caps = std::make_unique<tagCFG_PTZ_PROTOCOL_CAPS_INFO>();
     unsigned retLen = 0;
     ASSERT_EQ(parse("ptz.getCurrentProtocolCaps",
-                    capsReply("{\"Pan\":true,\"PresetMax\":70000,\"Interval\":200,\"Name\":\"PELCOD\","
+                    ptzCapsReply("{\"Pan\":true,\"PresetMax\":70000,\"Interval\":200,\"Name\":\"PELCOD\","
                               "\"PtzMotionRange\":{\"HorizontalAngle\":[0,360],\"VerticalAngle\":[0,90,360]},"
                               "\"Auxs\":[\"a\",null,\"c\"],\"SupportFocusMode\":[\"Plate\",\"Car\"],"
                               "\"SupportViewRangeType\":[\"ElectronicCompass\"],\"SDMeasureDistance\":{},"
@@ -53,13 +53,13 @@ TEST(PtzCapsReply, MembersAndTheirQuirks)
         int relatively, absolutely, directly;
     } moves[] = {{"[]", 0, 0, 0}, {"null", 0, 0, 0}, {"[\"Absolutely\",\"Zoom\"]", 0, 1, 0}};
     for (const auto& m : moves) {
-        ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", capsReply(std::string("{\"Move\":") + m.move + "}"), caps.get(),
+        ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", ptzCapsReply(std::string("{\"Move\":") + m.move + "}"), caps.get(),
                         sizeof *caps), 1);
         EXPECT_EQ(caps->bMoveRelatively, m.relatively) << m.move;
         EXPECT_EQ(caps->bMoveAbsolutely, m.absolutely) << m.move;
         EXPECT_EQ(caps->bMoveDirectly, m.directly) << m.move;
     }
-    ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", capsReply("{\"Auxs\":" + codectest::arrayOf("\"x\"", 40) + ",\"PrivacyMasking\":"
+    ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", ptzCapsReply("{\"Auxs\":" + codectest::arrayOf("\"x\"", 40) + ",\"PrivacyMasking\":"
                     "{\"SupportType\":" + codectest::arrayOf("\"Rect\"", 10) + "}}"), caps.get(), sizeof *caps), 1);
     EXPECT_STREQ(caps->szAuxs[31], "x");
     EXPECT_EQ(caps->stuPrivacyMasking.nMaskTypeNum, 8);

@@ -12,7 +12,7 @@
 namespace {
 
 template <class T>
-std::vector<T> zeroed(size_t count)
+std::vector<T> zeroedRecords(size_t count)
 {
     std::vector<T> out(count);
     memset(static_cast<void*>(out.data()), 0, count * sizeof(T));
@@ -120,7 +120,7 @@ TEST(RecordConfig, RecordPlanFields)
 TEST(RecordConfig, RecordEdgeCases)
 {
     constexpr unsigned S = sizeof(tagCFG_RECORD_INFO);
-    auto plans = zeroed<tagCFG_RECORD_INFO>(3);
+    auto plans = zeroedRecords<tagCFG_RECORD_INFO>(3);
     unsigned retLen = 0;
     // Without "channel", an array table is read as one record of its own members.
     ASSERT_EQ(parse("Record", codectest::reply("[{\"PreRecord\":9},{\"PreRecord\":8}]"), plans.data(), 3 * S, &retLen), 1);
@@ -224,7 +224,7 @@ TEST(RecordConfig, DeviceListsTable)
 TEST(RecordConfig, JudicatureEdgeCases)
 {
     constexpr unsigned S = sizeof(tagCFG_JUDICATURE_INFO);
-    auto cases = zeroed<tagCFG_JUDICATURE_INFO>(3);
+    auto cases = zeroedRecords<tagCFG_JUDICATURE_INFO>(3);
     unsigned retLen = 0;
     const std::string three = R"({"ExChannels":[{"Period":1},{"Period":2},{"Period":3}],"Period":9})";
     ASSERT_EQ(parse("Judicature", codectest::reply(three), cases.data(), 2 * S, &retLen), 1);
@@ -264,7 +264,7 @@ TEST(RecordConfig, JudicatureEdgeCases)
 TEST(RecordConfig, HolidayEdgeCases)
 {
     constexpr unsigned S = sizeof(tagCFG_HOLIDAY_SCHEDULE);
-    auto schedules = zeroed<tagCFG_HOLIDAY_SCHEDULE>(2);
+    auto schedules = zeroedRecords<tagCFG_HOLIDAY_SCHEDULE>(2);
     schedules[0].dwMonthSchedule[11] = 99;
     unsigned retLen = 5;
     // An object fills the first record; a short "MonthSchedule" leaves the rest.

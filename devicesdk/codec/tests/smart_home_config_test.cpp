@@ -14,14 +14,14 @@
 namespace {
 
 template <class T>
-int parse(const char* name, const std::string& table, T& out)
+int parseHome(const char* name, const std::string& table, T& out)
 {
     std::string text = codectest::reply(table);
     return CLIENT_ParseData(name, &text[0], &out, sizeof out, nullptr);
 }
 
 template <class T>
-std::string pack(const char* name, const T& in)
+std::string packHome(const char* name, const T& in)
 {
     std::vector<char> out(1 << 17, 0);
     if (!CLIENT_PacketData(name, const_cast<T*>(&in), sizeof in, out.data(), static_cast<unsigned>(out.size())))
@@ -43,14 +43,14 @@ void head(T& record, const char* id)
 
 // Packed, then parsed into a record of the same kind: the bytes come back.
 template <class T>
-void roundTrip(const char* name, const T& in, const std::string& filter)
+void homeRoundTrip(const char* name, const T& in, const std::string& filter)
 {
     SCOPED_TRACE(name);
-    const std::string text = pack(name, in);
+    const std::string text = packHome(name, in);
     EXPECT_TRUE(codectest::jqHolds(text, filter)) << text;
     auto out = std::make_unique<T>();
     memset(out.get(), 0, sizeof(T));
-    ASSERT_EQ(1, parse(name, text, *out));
+    ASSERT_EQ(1, parseHome(name, text, *out));
     EXPECT_EQ(0, memcmp(&in, out.get(), sizeof(T)));
 }
 
@@ -65,28 +65,28 @@ TEST(SmartHomeConfig, EachTableReadsBackWhatItWrote)
     light.emState = 1;
     light.nRange = 80;
     light.emType = 2;
-    roundTrip("Light", light,
+    homeRoundTrip("Light", light,
               R"(.[0] | .DeviceID == "L1" and .Comm.Address == [7,8,9] and .Point == [120,340] and .State == "Open")"
               R"( and .Type == "LevelLight" and .PosID == 4 and .Range == 80)");
     tagCFG_CURTAIN_INFO curtain{};
     head(curtain, "C1");
     curtain.stuPosition = {-5, 6};
-    roundTrip("Curtain", curtain, R"(.[0] | .Type == "Curtain" and .State == "Close" and .Point == [-5,6])");
+    homeRoundTrip("Curtain", curtain, R"(.[0] | .Type == "Curtain" and .State == "Close" and .Point == [-5,6])");
     tagCFG_FRESH_AIR_INFO air{};
     head(air, "F1");
-    roundTrip("FreshAir", air, R"(.[0] | keys == ["Brand","Comm","DeviceID","Name"])");
+    homeRoundTrip("FreshAir", air, R"(.[0] | keys == ["Brand","Comm","DeviceID","Name"])");
     tagCFG_GROUND_HEAT_INFO heat{};
     head(heat, "G1");
     heat.emState = 1;
     heat.nRange = 27;
-    roundTrip("GroundHeat", heat, R"(.[0] | .State == "Open" and .Range == 27)");
+    homeRoundTrip("GroundHeat", heat, R"(.[0] | .State == "Open" and .Range == 27)");
     auto scenes = std::make_unique<tagCFG_SCENE_MODE_INFO>();
     memset(scenes.get(), 0, sizeof *scenes);
     scenes->nCurrentProfileID = 2;
     scenes->nProfileNum = 2;
     scenes->stuProfiles[0] = {1, "acme", 1, {1, {5}}};
     scenes->stuProfiles[1] = {2, "other", 3, {0, {}}};
-    roundTrip("SceneMode", *scenes,
+    homeRoundTrip("SceneMode", *scenes,
               R"(.CurrentProfileID == 2 and (.Profiles | map(.Name)) == ["AtHome","InSleeping"])"
               R"( and .Profiles[1].Comm.Address == null)");
 }
@@ -97,9 +97,9 @@ TEST(SmartHomeConfig, TableEdges)
     light.emState = 2;
     light.emType = 5;
     light.stuCommAddr.nAddressNum = 0;
-    EXPECT_TRUE(codectest::jqHolds(pack("Light", light), R"(.[0] | .State == "" and .Type == "" and .Comm == {"Address":null})"));
+    EXPECT_TRUE(codectest::jqHolds(packHome("Light", light), R"(.[0] | .State == "" and .Type == "" and .Comm == {"Address":null})"));
     light.stuCommAddr.nAddressNum = -1;
-    EXPECT_TRUE(codectest::jqHolds(pack("Light", light), R"(.[0].Comm.Address | length == 16)")) << "a negative count is more than 16";
+    EXPECT_TRUE(codectest::jqHolds(packHome("Light", light), R"(.[0].Comm.Address | length == 16)")) << "a negative count is more than 16";
 
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += (i ? "," : "") + std::to_string(i);
@@ -121,7 +121,7 @@ TEST(SmartHomeConfig, TableEdges)
     for (int i = 0; i < 60; ++i) sixty += std::string(i ? "," : "") + R"({"SceneID":)" + std::to_string(i) + "}";
     auto scenes = std::make_unique<tagCFG_SCENE_MODE_INFO>();
     memset(scenes.get(), 0, sizeof *scenes);
-    ASSERT_EQ(1, parse("SceneMode", R"({"Profiles":[)" + sixty + "]}", *scenes));
+    ASSERT_EQ(1, parseHome("SceneMode", R"({"Profiles":[)" + sixty + "]}", *scenes));
     EXPECT_EQ(54, scenes->nProfileNum);
     EXPECT_EQ(53, scenes->stuProfiles[53].nSceneID);
 }

@@ -15,7 +15,7 @@ using codectest::parse;
 using codectest::reply;
 
 template <class Record>
-std::string roundTrip(const char* name, const std::string& table)
+std::string snapRoundTrip(const char* name, const std::string& table)
 {
     auto record = std::make_unique<Record>();
     EXPECT_EQ(parse(name, reply(table), record.get(), sizeof(Record)), 1) << name;
@@ -25,19 +25,19 @@ std::string roundTrip(const char* name, const std::string& table)
 TEST(SnapIntercomLights, HandWrittenTablesPackBackByteForByte)
 {
     const std::string snap = "{ \"TimeSection\" : " + codectest::zeroSectionRows() + " }\n";
-    EXPECT_EQ(roundTrip<tagCFG_TIME_SCHEDULE>("Snap", snap), snap);
+    EXPECT_EQ(snapRoundTrip<tagCFG_TIME_SCHEDULE>("Snap", snap), snap);
     const std::string vto = "{ \"gate\" : { \"Address\" : \"10.0.0.9\", \"Enable\" : true, \"MachineAddress\" : "
                             "\"north door\", \"MiddleNumber\" : \"0101\", \"Port\" : 5000, \"Type\" : \"Vto\" }, "
                             "\"lobby\" : { \"Address\" : \"\", \"Enable\" : false, \"MachineAddress\" : \"\", "
                             "\"MiddleNumber\" : \"\", \"Port\" : 0, \"Type\" : \"Wall\" } }\n";
-    EXPECT_EQ(roundTrip<tagCFG_VTO_INFO_ALL>("VTOInfo", vto), vto);
+    EXPECT_EQ(snapRoundTrip<tagCFG_VTO_INFO_ALL>("VTOInfo", vto), vto);
     for (const char* mode : {"Close", "Open", "Linkage"}) {
         const std::string table = std::string("{ \"Mode\" : \"") + mode + "\" }\n";
-        EXPECT_EQ(roundTrip<tagCFG_ATM_CONTROLLER_INFO>("Floodlight", table), table);
-        EXPECT_EQ(roundTrip<tagCFG_ATM_CONTROLLER_INFO>("AirFan", table), table);
+        EXPECT_EQ(snapRoundTrip<tagCFG_ATM_CONTROLLER_INFO>("Floodlight", table), table);
+        EXPECT_EQ(snapRoundTrip<tagCFG_ATM_CONTROLLER_INFO>("AirFan", table), table);
     }
     const std::string lights = "[ { \"Enable\" : true }, { \"Enable\" : false }, { \"Enable\" : true } ]\n";
-    EXPECT_EQ(roundTrip<tagCFG_LIGHT_GLOBAL>("LightGlobal", lights), lights);
+    EXPECT_EQ(snapRoundTrip<tagCFG_LIGHT_GLOBAL>("LightGlobal", lights), lights);
     // The event handler's form is the legacy handler's: once read, its
     // members are present and the text comes back as it was.
     tagCFG_SCENE_MOVE_DETECT detect{};
@@ -46,9 +46,9 @@ TEST(SnapIntercomLights, HandWrittenTablesPackBackByteForByte)
     const std::string moved = pack("MovedDetect", &detect, sizeof detect);
     EXPECT_EQ(moved.find("{ \"Enable\" : true, \"EventHandler\" : {"), 0u) << moved;
     EXPECT_NE(moved.find("\"Sensitivity\" : 6 }\n"), std::string::npos) << moved;
-    const std::string read = roundTrip<tagCFG_SCENE_MOVE_DETECT>("MovedDetect", moved);
+    const std::string read = snapRoundTrip<tagCFG_SCENE_MOVE_DETECT>("MovedDetect", moved);
     EXPECT_NE(read.find("\"RecordEnable\" : false"), std::string::npos) << read;
-    EXPECT_EQ(roundTrip<tagCFG_SCENE_MOVE_DETECT>("MovedDetect", read), read);
+    EXPECT_EQ(snapRoundTrip<tagCFG_SCENE_MOVE_DETECT>("MovedDetect", read), read);
 }
 
 TEST(SnapIntercomLights, StationsBoundsAndOneWayWords)

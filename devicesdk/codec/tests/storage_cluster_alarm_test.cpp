@@ -18,7 +18,7 @@ const char* const kNames[] = {"MCSGeneralCapacityLow", "MCSDataNodeOffline", "MC
                               "MCSCatalogServerAbnormal", "MCSGeneralCapacityResume", "MCSDataNodeOnline",
                               "MCSDiskOnline", "MCSMetadataSlaveOnline", "MCSCatalogServerOnline"};
 
-const std::string kTable = "{ \"Enable\" : true, \"EventHandler\" : { \"AlarmOutChannels\" : [ 2 ], "
+const std::string kClusterTable = "{ \"Enable\" : true, \"EventHandler\" : { \"AlarmOutChannels\" : [ 2 ], "
                            "\"AlarmOutEnable\" : true, \"RecordEnable\" : false, \"TimeSection\" : " + codectest::zeroSectionRows() + " } }\n";
 
 TEST(StorageClusterAlarmCodec, EveryNameRoundTrips)
@@ -28,14 +28,14 @@ TEST(StorageClusterAlarmCodec, EveryNameRoundTrips)
     for (const char* name : kNames) {
         std::memset(static_cast<void*>(records.data()), 0x5a, 2 * one);
         unsigned retLen = 0;
-        ASSERT_EQ(parse(name, reply(kTable), records.data(), 2 * one, &retLen), 1) << name;
+        ASSERT_EQ(parse(name, reply(kClusterTable), records.data(), 2 * one, &retLen), 1) << name;
         EXPECT_EQ(retLen, one);
         EXPECT_EQ(records[1].bEnable, 0x5a5a5a5a) << "only the first record is cleared";
-        EXPECT_EQ(pack(name, records.data(), one, 1 << 20), kTable) << name;
+        EXPECT_EQ(pack(name, records.data(), one, 1 << 20), kClusterTable) << name;
     }
-    EXPECT_TRUE(codectest::jqAccepts(kTable));
-    EXPECT_EQ(parse(kNames[0], reply(codectest::pythonRewritten(kTable)), records.data(), one), 1);
-    EXPECT_EQ(pack(kNames[0], records.data(), one, 1 << 20), kTable);
+    EXPECT_TRUE(codectest::jqAccepts(kClusterTable));
+    EXPECT_EQ(parse(kNames[0], reply(codectest::pythonRewritten(kClusterTable)), records.data(), one), 1);
+    EXPECT_EQ(pack(kNames[0], records.data(), one, 1 << 20), kClusterTable);
 }
 
 TEST(StorageClusterAlarmCodec, RefusalsAndTheBufferOfTheTextsLength)
@@ -51,12 +51,12 @@ TEST(StorageClusterAlarmCodec, RefusalsAndTheBufferOfTheTextsLength)
     ASSERT_EQ(parse(kNames[3], reply("{}"), record.data(), one), 1);
     EXPECT_EQ(record[0].bEnable, 0);
 
-    ASSERT_EQ(parse(kNames[3], reply(kTable), record.data(), one), 1);
-    std::vector<char> out(kTable.size(), 'x');
-    ASSERT_EQ(CLIENT_PacketData(kNames[3], record.data(), one, out.data(), kTable.size()), 1);
-    EXPECT_EQ(std::string(out.data()), kTable.substr(0, kTable.size() - 1));
-    EXPECT_EQ(CLIENT_PacketData(kNames[3], record.data(), one, out.data(), kTable.size() - 1), 0);
-    EXPECT_EQ(CLIENT_PacketData(kNames[3], record.data(), one - 1, out.data(), kTable.size() + 1), 0);
+    ASSERT_EQ(parse(kNames[3], reply(kClusterTable), record.data(), one), 1);
+    std::vector<char> out(kClusterTable.size(), 'x');
+    ASSERT_EQ(CLIENT_PacketData(kNames[3], record.data(), one, out.data(), kClusterTable.size()), 1);
+    EXPECT_EQ(std::string(out.data()), kClusterTable.substr(0, kClusterTable.size() - 1));
+    EXPECT_EQ(CLIENT_PacketData(kNames[3], record.data(), one, out.data(), kClusterTable.size() - 1), 0);
+    EXPECT_EQ(CLIENT_PacketData(kNames[3], record.data(), one - 1, out.data(), kClusterTable.size() + 1), 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler =
+const std::string kFanHandler =
     "{ \"AlarmOutEnable\" : false, \"BeepEnable\" : false, \"ExAlarmOutEnable\" : false, \"JpegSummary\" : \"\", "
     "\"LogEnable\" : false, \"MMSEnable\" : false, \"MailEnable\" : false, \"MessageEnable\" : false, "
     "\"PtzLinkEnable\" : false, \"RecordChannels\" : [ 1023 ], \"RecordEnable\" : true, \"SnapshotEnable\" : false, "
@@ -34,9 +34,9 @@ std::vector<Alarm> callerRecords(size_t count)
 
 TEST(TemperatureFanAlarmCodec, ArraysPackBackByteForByte)
 {
-    const std::string temperatures = "[ { \"Enable\" : true, \"EventHandler\" : " + kHandler +
+    const std::string temperatures = "[ { \"Enable\" : true, \"EventHandler\" : " + kFanHandler +
                                      ", \"Name\" : \"cpu\", \"Normal\" : [ 10.00000000000000, 60.00000000000000 ] }, "
-                                     "{ \"Enable\" : false, \"EventHandler\" : " + kHandler +
+                                     "{ \"Enable\" : false, \"EventHandler\" : " + kFanHandler +
                                      ", \"Name\" : \"board\", \"Normal\" : [ -5.500000000000000, 0.000000000000000 ] } ]\n";
     auto alarms = callerRecords<tagAV_CFG_TemperatureAlarm>(2);
     unsigned retLen = 0;
@@ -53,7 +53,7 @@ TEST(TemperatureFanAlarmCodec, ArraysPackBackByteForByte)
     EXPECT_EQ(pack("TemperatureAlarm", alarms.data(), size, 1 << 20), packed);
     EXPECT_NE(packed.find("\"Normal\" : [ 10.00000000000000, 60.00000000000000 ]"), std::string::npos);
 
-    const std::string fans = "[ { \"Enable\" : true, \"EventHandler\" : " + kHandler +
+    const std::string fans = "[ { \"Enable\" : true, \"EventHandler\" : " + kFanHandler +
                              ", \"Name\" : \"fan1\", \"Normal\" : [ 100, 2000 ] } ]\n";
     auto fan = callerRecords<tagAV_CFG_FanSpeedAlarm>(1);
     ASSERT_EQ(parse("FanSpeedAlarm", reply(fans), fan.data(), sizeof fan[0], &retLen), 1);

@@ -21,7 +21,7 @@ bool jqSame(const std::string& a, const std::string& b)
 }
 
 template <class T>
-std::string roundTrip(const char* name, const std::string& table, int structures, int* parsed = nullptr)
+std::string thermalRoundTrip(const char* name, const std::string& table, int structures, int* parsed = nullptr)
 {
     std::vector<T> out(structures);
     std::string text = codectest::reply(table);
@@ -49,22 +49,22 @@ const std::string kRule =
 TEST(ThermalConfig, RuleTablesOfOneAndOfSeveralChannelsPackToTheSameValue)
 {
     const std::string one = "[" + kRule + "]";
-    EXPECT_TRUE(jqSame(one, roundTrip<tagCFG_RADIOMETRY_RULE_INFO>("ThermometryRule", one, 1)));
+    EXPECT_TRUE(jqSame(one, thermalRoundTrip<tagCFG_RADIOMETRY_RULE_INFO>("ThermometryRule", one, 1)));
     const std::string two = "[[" + kRule + "], [" + kRule + ", " + kRule + "]]";
     int parsed = 0;
-    EXPECT_TRUE(jqSame(two, roundTrip<tagCFG_RADIOMETRY_RULE_INFO>("ThermometryRule", two, 2, &parsed)));
+    EXPECT_TRUE(jqSame(two, thermalRoundTrip<tagCFG_RADIOMETRY_RULE_INFO>("ThermometryRule", two, 2, &parsed)));
     EXPECT_EQ(2, parsed);
 
     const std::string statistics = R"([[{"Enable": true, "Type": "Spot", "Period": 60, "Name": "a"}],)"
                                    R"( [{"Enable": false, "Type": "Line", "Period": 5, "Name": "b"}]])";
     EXPECT_TRUE(
-        jqSame(statistics, roundTrip<tagCFG_TEMP_STATISTICS_INFO>("TemperatureStatistics", statistics, 2)));
+        jqSame(statistics, thermalRoundTrip<tagCFG_TEMP_STATISTICS_INFO>("TemperatureStatistics", statistics, 2)));
 
     const std::string options = R"([{"Colorization": "Ironbow2", "EZoom": 2, "SmartOptimizer": 1,)"
                                 R"( "ThermographyGamma": 3, "Agc": 1, "AgcMaxGain": 9, "AgcPlateau": 4,)"
                                 R"( "OptimizedRegion": {"Type": "Custom", "Enable": true, "Regions": [[1, 2, 3, 4]]},)"
                                 R"( "Mode": "Auto", "Auto": {"LowToHigh": 1, "LHROI": 2, "HighToLow": 3, "HLROI": 4}}])";
-    EXPECT_TRUE(jqSame(options, roundTrip<tagCFG_THERMOGRAPHY_INFO>("ThermographyOptions", options, 1)));
+    EXPECT_TRUE(jqSame(options, thermalRoundTrip<tagCFG_THERMOGRAPHY_INFO>("ThermographyOptions", options, 1)));
 }
 
 TEST(ThermalConfig, HeatImagingThermometryKeepsItsRectangleUnwritten)

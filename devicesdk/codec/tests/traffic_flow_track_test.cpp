@@ -22,7 +22,7 @@ std::string settled(const char* name, const std::string& table, void* record, un
     return pack(name, record, size, 1 << 20);
 }
 
-const char* const kChannel =
+const char* const kFlowChannel =
     "{\"Enable\":true,\"PresetID\":3,\"StatName\":\"east gate\",\"DetectRegion\":[[0,0],[8191,0],[8191,8191]],"
     "\"DetectLine\":[[10,20],[30,40]],"
     "\"FlowUpperAlarm\":{\"Enable\":true,\"Delay\":5,\"Period\":60,\"Limit\":300,\"Restore\":250,\"Interval\":30,"
@@ -39,7 +39,7 @@ TEST(TrafficFlowStat, TablePacksBackAndExtraChannels)
     std::vector<tagCFG_TRAFFIC_FLOWSTAT_INFO_CHNL> extra(2);
     info->nMaxExtraChnl = 2;
     info->pstuExtraChnl = extra.data();
-    const std::string table = "{\"Period\":15,\"Config\":" + codectest::arrayOf(kChannel, 12) + "}";
+    const std::string table = "{\"Period\":15,\"Config\":" + codectest::arrayOf(kFlowChannel, 12) + "}";
     const std::string first = settled("TrafficFlowStat", table, info.get(), sizeof *info);
     EXPECT_EQ(info->nTrafficFlowStatNum, 8);
     EXPECT_EQ(info->nRetExtraChnl, 2);

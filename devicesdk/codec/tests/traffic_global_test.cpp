@@ -32,14 +32,14 @@ std::string pythonCompact(const std::string& json)
 
 using trafficglobal::fullTable;
 
-std::unique_ptr<CFG_TRAFFICGLOBAL_INFO> parsed(const std::string& table)
+std::unique_ptr<CFG_TRAFFICGLOBAL_INFO> parsedGlobal(const std::string& table)
 {
     auto info = std::make_unique<CFG_TRAFFICGLOBAL_INFO>();
     EXPECT_EQ(parse("TrafficGlobal", reply(table), info.get(), sizeof *info), 1) << table;
     return info;
 }
 
-std::string packed(const CFG_TRAFFICGLOBAL_INFO& info)
+std::string packedGlobal(const CFG_TRAFFICGLOBAL_INFO& info)
 {
     return pack("TrafficGlobal", &info, sizeof info, 1 << 20);
 }
@@ -49,11 +49,11 @@ TEST(TrafficGlobal, FullTablePacksBackToItsCompactText)
     const std::string compact = pythonCompact(fullTable());
     ASSERT_FALSE(compact.empty());
     EXPECT_TRUE(codectest::jqAccepts(compact));
-    auto info = parsed(compact);
-    EXPECT_EQ(packed(*info), compact);
+    auto info = parsedGlobal(compact);
+    EXPECT_EQ(packedGlobal(*info), compact);
     // The same table in Python's own layout reads alike.
-    auto again = parsed(codectest::pythonRewritten(fullTable()));
-    EXPECT_EQ(packed(*again), compact);
+    auto again = parsedGlobal(codectest::pythonRewritten(fullTable()));
+    EXPECT_EQ(packedGlobal(*again), compact);
     EXPECT_EQ(info->emTransferPolicy, EM_TRAFFIC_TRANSFER_SEQUENCE);
     EXPECT_EQ(info->stMixMode.stLaneCheckInfo[1].emStandUpDetection, 1);
     EXPECT_EQ(info->stMixMode.stCheckInfo.emTrafficGate, 1);
@@ -65,11 +65,11 @@ TEST(TrafficGlobal, FullTablePacksBackToItsCompactText)
 
 TEST(TrafficGlobal, ParkingSpaceCodesSurviveReadModifyWrite)
 {
-    auto info = parsed("{\"ViolationCode\":{\"ParkingSpaceParking\":\"1219\",\"ParkingSpaceParkingDesc\":\"taken\","
+    auto info = parsedGlobal("{\"ViolationCode\":{\"ParkingSpaceParking\":\"1219\",\"ParkingSpaceParkingDesc\":\"taken\","
                        "\"ParkingSpaceNoParking\":\"1220\",\"ParkingSpaceNoParkingDesc\":\"free\"}}");
     EXPECT_STREQ(info->stViolationCode.szParkingSpaceParking, "1219");
     EXPECT_STREQ(info->stViolationCode.szParkingSpaceNoParkingDesc, "free");
-    const std::string text = packed(*info);
+    const std::string text = packedGlobal(*info);
     EXPECT_NE(text.find("\"ParkingSpaceNoParking\" : \"1220\", \"ParkingSpaceNoParkingDesc\" : \"free\", "
                         "\"ParkingSpaceParking\" : \"1219\", \"ParkingSpaceParkingDesc\" : \"taken\""),
               std::string::npos)
@@ -80,7 +80,7 @@ TEST(TrafficGlobal, MembersReadAndWrittenUnlike)
 {
     // Codes: cut to 15 characters, booleans as their word, numbers empty;
     // descriptions only from strings.
-    auto info = parsed("{\"ViolationCode\":{\"Retrograde\":\"12345678901234567890\",\"Jam\":true,\"JamDesc\":5,"
+    auto info = parsedGlobal("{\"ViolationCode\":{\"Retrograde\":\"12345678901234567890\",\"Jam\":true,\"JamDesc\":5,"
                        "\"WithoutSafeBelt\":false,"
                        "\"OverSpeedConfig\":[{\"SpeedingPercentage\":[10]},{},{},{},{},{},{}]},"
                        "\"Priority\":{\"a\":1},\"TransferPolicy\":\"sequencepriority\","
@@ -96,7 +96,7 @@ TEST(TrafficGlobal, MembersReadAndWrittenUnlike)
     EXPECT_EQ(info->stPeriodOfValidity[0].nStructSize, 0);
     EXPECT_STREQ(info->szVideoNamingFormat, "v");
     EXPECT_EQ(info->bHasNamingFormat, 0);
-    const std::string text = packed(*info);
+    const std::string text = packedGlobal(*info);
     EXPECT_NE(text.find("\"PeriodOfValidity\" : [ null, null ]"), std::string::npos) << text;
 
     // Tiers pack as adjacent bands from the lower bounds; the stored upper
@@ -109,7 +109,7 @@ TEST(TrafficGlobal, MembersReadAndWrittenUnlike)
     }
     tiers->bHasTransferPolicy = 1;
     tiers->bHasPriority = 1;
-    const Value root = codectest::jsonOf(packed(*tiers));
+    const Value root = codectest::jsonOf(packedGlobal(*tiers));
     EXPECT_EQ(DuzADE::Json::WriteFastText(root["ViolationCode"]["UnderSpeedConfig"]),
               "[ { \"Code\" : \"\", \"Description\" : \"\", \"SpeedingPercentage\" : [ 10, 30 ] }, { \"Code\" : \"\", "
               "\"Description\" : \"\", \"SpeedingPercentage\" : [ 30, -1 ] } ]\n");
@@ -117,15 +117,15 @@ TEST(TrafficGlobal, MembersReadAndWrittenUnlike)
     EXPECT_FALSE(root.isMember("Priority"));
     // A zeroed structure: the codes, their tiers and the red list, nothing else.
     const auto zero = std::make_unique<CFG_TRAFFICGLOBAL_INFO>();
-    EXPECT_EQ(codectest::jsonOf(packed(*zero)).getMemberNames(), (std::vector<std::string>{"EnableRedList", "ViolationCode"}));
+    EXPECT_EQ(codectest::jsonOf(packedGlobal(*zero)).getMemberNames(), (std::vector<std::string>{"EnableRedList", "ViolationCode"}));
 
     std::string priorities = "[";
     for (int i = 0; i < 300; ++i) priorities += std::string(i ? "," : "") + "\"p" + std::to_string(i) + "\"";
-    auto many = parsed("{\"Priority\":" + priorities + "]}");
+    auto many = parsedGlobal("{\"Priority\":" + priorities + "]}");
     EXPECT_EQ(many->nPriorityNum, 256);
     EXPECT_STREQ(many->szPriority[255], "p255");
 
-    auto empty = parsed("{}");
+    auto empty = parsedGlobal("{}");
     EXPECT_EQ(empty->bEnableRedList, 0);
     EXPECT_EQ(empty->bHasMixMode, 0);
     auto out = std::make_unique<CFG_TRAFFICGLOBAL_INFO>();

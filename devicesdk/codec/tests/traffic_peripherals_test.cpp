@@ -15,7 +15,7 @@ using codectest::parse;
 using codectest::reply;
 
 template <class Record>
-std::vector<unsigned char> records(int count = 1)
+std::vector<unsigned char> peripheralRecords(int count = 1)
 {
     return std::vector<unsigned char>(sizeof(Record) * count, 0);
 }
@@ -28,22 +28,22 @@ TEST(TrafficPeripherals, HandWrittenTablesPackBackByteForByte)
         std::vector<unsigned char> record;
     };
     std::vector<Case> cases = {
-        {"WorkState", "{ \"MatchMode\" : 2, \"State\" : 1 }\n", records<CFG_WORKSTATE_INFO>()},
+        {"WorkState", "{ \"MatchMode\" : 2, \"State\" : 1 }\n", peripheralRecords<CFG_WORKSTATE_INFO>()},
         {"ParkingSpaceScreen",
          "[ { \"authorization\" : \"Basic a2V5\", \"deviceNo\" : \"P-07\", \"enable\" : true, \"ipAddr\" : "
          "\"10.1.2.3\", \"port\" : 8080 }, { \"authorization\" : \"\", \"deviceNo\" : \"\", \"enable\" : false, "
          "\"ipAddr\" : \"\", \"port\" : 0 } ]\n",
-         records<tagCFG_PARKINGSPACE_SCREEN_INFO>(2)},
+         peripheralRecords<tagCFG_PARKINGSPACE_SCREEN_INFO>(2)},
         {"ParkingSpaceCellStatus", "[ { \"cellNumber\" : 12, \"cellType\" : 3 } ]\n",
-         records<tagCFG_PARKINGSPACE_STATUS_INFO>()},
+         peripheralRecords<tagCFG_PARKINGSPACE_STATUS_INFO>()},
         {"TrafficVoiceBroadcast",
          "[ { \"Enable\" : [ \"Tips\", \"Plate\" ], \"NormalCar\" : \"welcome\", \"SuspiciousCar\" : \"stop\", "
          "\"TrustCar\" : \"go on\" }, { \"Enable\" : null, \"NormalCar\" : \"\", \"SuspiciousCar\" : \"\", "
          "\"TrustCar\" : \"\" } ]\n",
-         records<CFG_TRAFFICVOICEBROADCAST_INFO>()},
-        {"LanesStateReport", "{ \"Enable\" : true, \"Period\" : 30 }\n", records<CFG_LANESSTATEREPORT_INFO>()},
+         peripheralRecords<CFG_TRAFFICVOICEBROADCAST_INFO>()},
+        {"LanesStateReport", "{ \"Enable\" : true, \"Period\" : 30 }\n", peripheralRecords<CFG_LANESSTATEREPORT_INFO>()},
         {"RainBrushMode", "{ \"EnableMode\" : 1, \"Mode\" : \"Timing\", \"Port\" : 2 }\n",
-         records<tagCFG_RAINBRUSHMODE_INFO>()},
+         peripheralRecords<tagCFG_RAINBRUSHMODE_INFO>()},
     };
     for (Case& c : cases) {
         codectest::expectPacksBack(c.name, reply(c.table), c.table, c.record);
@@ -70,7 +70,7 @@ TEST(TrafficPeripherals, HandWrittenTablesPackBackByteForByte)
     tagCFG_TRAFFICSTROBE_INFO read{};
     ASSERT_TRUE(parse("TrafficStrobe", reply(text), &read, sizeof read));
     const std::string settled = pack("TrafficStrobe", &read, sizeof read);
-    std::vector<unsigned char> again = records<tagCFG_TRAFFICSTROBE_INFO>();
+    std::vector<unsigned char> again = peripheralRecords<tagCFG_TRAFFICSTROBE_INFO>();
     codectest::expectPacksBack("TrafficStrobe", reply(settled), settled, again);
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 template <class T>
-std::unique_ptr<T> parsed(const char* name, const std::string& table, int expected = 1)
+std::unique_ptr<T> parsedTyped(const char* name, const std::string& table, int expected = 1)
 {
     auto out = std::make_unique<T>();
     std::string text = codectest::reply(table);
@@ -21,7 +21,7 @@ std::unique_ptr<T> parsed(const char* name, const std::string& table, int expect
 }
 
 template <class T>
-std::string packed(const char* name, const T& config)
+std::string packedTyped(const char* name, const T& config)
 {
     std::string out(256 * 1024, '\0');
     EXPECT_EQ(CLIENT_PacketData(name, const_cast<T*>(&config), sizeof config, &out[0],
@@ -36,37 +36,37 @@ std::string packed(const char* name, const T& config)
 
 TEST(TypedConfigSerializers, ListsKeepTheirCapacity)
 {
-    auto arm = parsed<tagCFG_ARMLINK_INFO>(
+    auto arm = parsedTyped<tagCFG_ARMLINK_INFO>(
         "ArmLink", R"({"EventLink":{"MMSEnable":true,"PSTNAlarmServer":{"Destination":[300,1,2,3,4,5,6,7,8]}}})");
     EXPECT_EQ(arm->nDestinationNum, 8);
     EXPECT_EQ(arm->byDestination[0], 44);
-    EXPECT_TRUE(codectest::jqHolds(packed("ArmLink", *arm), ".EventLink.PSTNAlarmServer.Destination | length == 8"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("ArmLink", *arm), ".EventLink.PSTNAlarmServer.Destination | length == 8"));
 
     std::string trust = "[";
     for (int i = 0; i < 1030; ++i) trust += std::string(i ? "," : "") + "\"p" + std::to_string(i) + "\"";
-    auto filter = parsed<tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO>("ParkingSpaceAccessFilter",
+    auto filter = parsedTyped<tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO>("ParkingSpaceAccessFilter",
                                                                   R"({"Enable":true,"TrustList":)" + trust + "]}");
     EXPECT_EQ(filter->nTrustListNum, 1024);
-    EXPECT_TRUE(codectest::jqHolds(packed("ParkingSpaceAccessFilter", *filter), R"(.Type == "TrustList" and (.TrustList | length) == 1024)"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("ParkingSpaceAccessFilter", *filter), R"(.Type == "TrustList" and (.TrustList | length) == 1024)"));
 
-    auto lights = parsed<tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL>("ParkingSpaceLightGroup",
+    auto lights = parsedTyped<tagCFG_PARKING_SPACE_LIGHT_GROUP_INFO_ALL>("ParkingSpaceLightGroup",
                                                                      R"([{"Enable":true,"Lanes":[1,2,0]}])");
     EXPECT_EQ(lights->stuLightGroupInfo[0].bLanes[1], -1);
-    EXPECT_TRUE(codectest::jqHolds(packed("ParkingSpaceLightGroup", *lights), R"(.[0].Lanes == [1,0,0] and .[0].Enable == 1)"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("ParkingSpaceLightGroup", *lights), R"(.[0].Lanes == [1,0,0] and .[0].Enable == 1)"));
 }
 
 TEST(TypedConfigSerializers, AudioTouchAndMosaic)
 {
-    auto touch = parsed<tagCFG_AUDIO_TOUCH_INFO_ALL>("AudioTouch", R"({"Info":[null,{"Pitch":20}]})");
+    auto touch = parsedTyped<tagCFG_AUDIO_TOUCH_INFO_ALL>("AudioTouch", R"({"Info":[null,{"Pitch":20}]})");
     EXPECT_EQ(touch->nPitch[0], -999);
     EXPECT_EQ(touch->nPitch[1], 20);
-    EXPECT_TRUE(codectest::jqHolds(packed("AudioTouch", *touch), R"(.Info == [null,{"Pitch":20}])"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("AudioTouch", *touch), R"(.Info == [null,{"Pitch":20}])"));
     touch->nPitch[1] = 51;
-    EXPECT_TRUE(codectest::jqHolds(packed("AudioTouch", *touch), R"(.Info == [null,null])"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("AudioTouch", *touch), R"(.Info == [null,null])"));
 
-    auto mosaic = parsed<tagCFG_VIDEO_MOSAIC_INFO>("VideoMosaic", R"({"Enable":true,"Mosaic":8})");
+    auto mosaic = parsedTyped<tagCFG_VIDEO_MOSAIC_INFO>("VideoMosaic", R"({"Enable":true,"Mosaic":8})");
     EXPECT_EQ(mosaic->nMosaic, 0); // no "Regions": "Mosaic" is not read
-    mosaic = parsed<tagCFG_VIDEO_MOSAIC_INFO>("VideoMosaic", R"({"Mosaic":8,"Regions":[[1,2,3]]})");
+    mosaic = parsedTyped<tagCFG_VIDEO_MOSAIC_INFO>("VideoMosaic", R"({"Mosaic":8,"Regions":[[1,2,3]]})");
     EXPECT_EQ(mosaic->nMosaic * 100 + mosaic->nRegionNum * 10 + mosaic->stuRegion[0][3], 810);
 }
 
@@ -74,7 +74,7 @@ TEST(TypedConfigSerializers, MasterSlaveGroupCounts)
 {
     std::string region = "[";
     for (int i = 0; i < 25; ++i) region += std::string(i ? "," : "") + "[" + std::to_string(i) + ",1]";
-    auto group = parsed<tagCFG_MASTERSLAVE_GROUP_INFO>(
+    auto group = parsedTyped<tagCFG_MASTERSLAVE_GROUP_INFO>(
         "MasterSlaveGroup", R"({"Type":23,"MasterType":"Camera","Master":[{"Channel":1},{"Channel":2}],"Slaver":[{"Region":)" +
                                 region + "]}]}");
     EXPECT_EQ(group->nMasterNum * 10 + group->nSlaverNum, 23);
@@ -83,22 +83,22 @@ TEST(TypedConfigSerializers, MasterSlaveGroupCounts)
     EXPECT_EQ(group->stuSlaver[0].stuRegion[19].nX, 19);
     group->nMasterNum = 7;
     group->nSlaverNum = 9;
-    EXPECT_TRUE(codectest::jqHolds(packed("MasterSlaveGroup", *group), R"(.Type == 55 and .MasterType == "Camera" and (.Slaver[0].Region | length) == 20)"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("MasterSlaveGroup", *group), R"(.Type == 55 and .MasterType == "Camera" and (.Slaver[0].Region | length) == 20)"));
 }
 
 TEST(TypedConfigSerializers, RemoteIpcsByMemberName)
 {
-    auto ipcs = parsed<tagCFG_VTH_REMOTE_IPC_INFO>(
+    auto ipcs = parsedTyped<tagCFG_VTH_REMOTE_IPC_INFO>(
         "VTHRemoteIPCInfo", R"({"Ipc00":{"ProtocolType":"Velkor3","Address":"a"},"Ipc05":{"ProtocolType":"hikvision","StreamType":"extra1"}})");
     EXPECT_EQ(ipcs->nRemoteIPCNum, 2);
     EXPECT_EQ(ipcs->stuCfg[0].emProtocolType, 2);
     EXPECT_EQ(ipcs->stuCfg[5].emProtocolType, 1);
     EXPECT_EQ(ipcs->stuCfg[5].emStreamType, 2);
-    EXPECT_TRUE(codectest::jqHolds(packed("VTHRemoteIPCInfo", *ipcs), R"(keys == ["Ipc00","Ipc01"] and .Ipc00.ProtocolType == "Velkor3" and (.Ipc01 | has("ProtocolType") | not))"));
+    EXPECT_TRUE(codectest::jqHolds(packedTyped("VTHRemoteIPCInfo", *ipcs), R"(keys == ["Ipc00","Ipc01"] and .Ipc00.ProtocolType == "Velkor3" and (.Ipc01 | has("ProtocolType") | not))"));
 
-    auto monitor = parsed<tagCFG_PLATFORMMONITORIPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Onvif","StreamType":"Extra1"})");
+    auto monitor = parsedTyped<tagCFG_PLATFORMMONITORIPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Onvif","StreamType":"Extra1"})");
     EXPECT_EQ(monitor->emProtocol * 10 + monitor->emStreamType, 12);
-    monitor = parsed<tagCFG_PLATFORMMONITORIPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Onvif"})");
+    monitor = parsedTyped<tagCFG_PLATFORMMONITORIPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Onvif"})");
     EXPECT_EQ(monitor->emStreamType, 1);
 }
 

@@ -14,31 +14,29 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-const std::string kHandler = alarmtest::legacyHandler();
-
 using alarmtest::Table;
 
 TEST(VehiclePeripheralAlarmCodec, TablesPackBackByteForByte)
 {
-    const std::string notification = "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"NotifyTimes\" : 3 }\n";
+    const std::string notification = "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"NotifyTimes\" : 3 }\n";
     const Table tables[] = {
-        {"ParkingCard", sizeof(CFG_PARKING_CARD_INFO), "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + " }\n"},
+        {"ParkingCard", sizeof(CFG_PARKING_CARD_INFO), "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + " }\n"},
         {"RCEmergencyCall", sizeof(CFG_RCEMERGENCY_CALL_INFO),
-         "{ \"AlarmType\" : \"Medical\", \"Enable\" : false, \"EventHandler\" : " + kHandler + ", \"Mode\" : \"WirelessControl\" }\n"},
+         "{ \"AlarmType\" : \"Medical\", \"Enable\" : false, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Mode\" : \"WirelessControl\" }\n"},
         {"SCADADev", sizeof(tagCFG_SCADA_DEV_INFO),
-         "{ \"DevName\" : \"pump\", \"DevType\" : \"UPS\", \"Enable\" : true, \"EventHandler\" : " + kHandler +
+         "{ \"DevName\" : \"pump\", \"DevType\" : \"UPS\", \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() +
              ", \"Level\" : 2, \"Slot\" : 1 }\n"},
         {"DefenceAreaDelay", sizeof(CFG_DEFENCE_AREA_DELAY_INFO),
          "{ \"EnterDelay1\" : 10, \"EnterDelay2\" : 20, \"ExitDelay\" : 30 }\n", alarmtest::kLengthUntouched},
         {"AlarmShieldRule", sizeof(CFG_ALARM_SHIELD_RULE_INFO),
          "{ \"HighFrequency\" : { \"MaxCount\" : 5, \"Period\" : 60 } }\n", alarmtest::kLengthUntouched},
         {"UnFocusDetect", sizeof(CFG_UNFOCUS_DETECT_INFO),
-         "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"Sensitivity\" : 4 }\n"},
+         "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"Sensitivity\" : 4 }\n"},
         {"HighSpeed", sizeof(CFG_VEHICLE_HIGHSPEED_INFO),
-         "{ \"AlertSpeed\" : 100, \"Enable\" : true, \"EventHandler\" : " + kHandler +
+         "{ \"AlertSpeed\" : 100, \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() +
              ", \"InstantSpeed\" : 130, \"SpeedHighLine\" : 120, \"Time\" : 10 }\n"},
         {"LowSpeed", sizeof(CFG_VEHICLE_LOWSPEED_INFO),
-         "{ \"Enable\" : true, \"EventHandler\" : " + kHandler + ", \"SpeedLowLine\" : 20, \"SpeedMotion\" : 5, \"Time\" : 60 }\n"},
+         "{ \"Enable\" : true, \"EventHandler\" : " + alarmtest::legacyHandler() + ", \"SpeedLowLine\" : 20, \"SpeedMotion\" : 5, \"Time\" : 60 }\n"},
         {"Oil4GFlow", sizeof(CFG_OIL_4G_FLOW_INFO), "{ \"FlowRateMax\" : 2048, \"FlowRateMode\" : 1 }\n"},
         {"VideoWidget4GFlow", sizeof(CFG_VIDEOWIDGET_4G_FLOW_INFO),
          "{ \"EncodeBlend\" : true, \"Rect\" : [ 0, 0, 8191, 8191 ] }\n"},

@@ -28,7 +28,7 @@ struct Reply {
 };
 
 template <class Caps>
-std::unique_ptr<Reply<Caps>> parsed(const char* name, const std::string& caps, const std::string& result = "true")
+std::unique_ptr<Reply<Caps>> parsedCaps(const char* name, const std::string& caps, const std::string& result = "true")
 {
     std::unique_ptr<Reply<Caps>> reply(new Reply<Caps>);
     const std::string text = R"({"id": 3, "result": )" + result + R"(, "params": {"caps": )" + caps + "}}";
@@ -38,12 +38,12 @@ std::unique_ptr<Reply<Caps>> parsed(const char* name, const std::string& caps, c
 
 auto plain(const std::string& caps, const std::string& result = "true")
 {
-    return parsed<CFG_VIDEOANALYSE_CAPS_INFO>("devVideoAnalyse.getCaps", caps, result);
+    return parsedCaps<CFG_VIDEOANALYSE_CAPS_INFO>("devVideoAnalyse.getCaps", caps, result);
 }
 
 auto ex(const std::string& caps)
 {
-    return parsed<CFG_VIDEOANALYSE_CAPS_EX_INFO>("devVideoAnalyse.getCapsEx", caps);
+    return parsedCaps<CFG_VIDEOANALYSE_CAPS_EX_INFO>("devVideoAnalyse.getCapsEx", caps);
 }
 
 std::string texts(const std::string& text, int count)

@@ -12,34 +12,34 @@
 
 namespace {
 
-constexpr unsigned S = sizeof(tagCFG_VIDEO_IN_OPTIONS);
-int parse(const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
+constexpr unsigned kOptionsSize = sizeof(tagCFG_VIDEO_IN_OPTIONS);
+int parseOptions(const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
 {
     std::string copy = text;
     return CLIENT_ParseData("VideoInOptions", &copy[0], out, outSize, retLen);
 }
 
-std::string pack(const void* in, unsigned inSize, unsigned outSize = 1 << 16)
+std::string packOptions(const void* in, unsigned inSize, unsigned outSize = 1 << 16)
 {
     std::vector<char> out(outSize, 'x');
     if (!CLIENT_PacketData("VideoInOptions", const_cast<void*>(in), inSize, out.data(), outSize)) return "<failed>";
     return out.data();
 }
 
-std::vector<tagCFG_VIDEO_IN_OPTIONS> zeroed(size_t count)
+std::vector<tagCFG_VIDEO_IN_OPTIONS> zeroedOptions(size_t count)
 {
     std::vector<tagCFG_VIDEO_IN_OPTIONS> out(count);
-    memset(static_cast<void*>(out.data()), 0, count * S);
+    memset(static_cast<void*>(out.data()), 0, count * kOptionsSize);
     return out;
 }
 
 TEST(VideoInOptions, HandWrittenTablePacksBackByteForByte)
 {
     const std::string table = videoinoptions::optionsTable() + "\n";
-    auto records = zeroed(1);
+    auto records = zeroedOptions(1);
     unsigned retLen = 0;
-    ASSERT_EQ(parse(codectest::reply(table), records.data(), S, &retLen), 1);
-    EXPECT_EQ(retLen, S);
+    ASSERT_EQ(parseOptions(codectest::reply(table), records.data(), kOptionsSize, &retLen), 1);
+    EXPECT_EQ(retLen, kOptionsSize);
     const tagCFG_VIDEO_IN_OPTIONS& r = records[0];
     EXPECT_EQ(r.byWhiteBalance, 1);
     EXPECT_EQ(r.bySignalFormat, 5);
@@ -52,23 +52,23 @@ TEST(VideoInOptions, HandWrittenTablePacksBackByteForByte)
     EXPECT_EQ(r.stuFishEye.nRadius, 4000000000u);
     EXPECT_EQ(r.stuFishEye.byCalibrateMode, 4);
     EXPECT_EQ(r.stuFlash.byValue, 99);
-    const std::string packed = pack(records.data(), S);
+    const std::string packed = packOptions(records.data(), kOptionsSize);
     EXPECT_EQ(packed, table);
     EXPECT_TRUE(codectest::jqAccepts(packed));
 }
 
 TEST(VideoInOptions, OneWayMembers)
 {
-    auto records = zeroed(1);
-    ASSERT_EQ(parse(codectest::reply(R"({"NightOptions":{"SwitchMode":4},"NormalOptions":{"ExternalSyncPhase":2.5}})"),
-                    records.data(), S), 1);
+    auto records = zeroedOptions(1);
+    ASSERT_EQ(parseOptions(codectest::reply(R"({"NightOptions":{"SwitchMode":4},"NormalOptions":{"ExternalSyncPhase":2.5}})"),
+                    records.data(), kOptionsSize), 1);
     EXPECT_EQ(records[0].bySwitchMode, 4);
     EXPECT_EQ(records[0].stuNightOptions.bySwitchMode, 4);
     EXPECT_EQ(records[0].stuNormalOptions.fExternalSyncPhase, 0.0f); // never read
     // Only the record's switching mode is packed; the normal phase is.
     records[0].stuNightOptions.bySwitchMode = 9;
     records[0].stuNormalOptions.fExternalSyncPhase = 2.5f;
-    const std::string packed = pack(records.data(), S);
+    const std::string packed = packOptions(records.data(), kOptionsSize);
     EXPECT_NE(packed.find("\"SwitchMode\" : 4"), std::string::npos);
     EXPECT_NE(packed.find("\"ExternalSyncPhase\" : 2.500000000000000"), std::string::npos);
 }
@@ -90,14 +90,14 @@ TEST(VideoInOptions, MemberEdgeCases)
         {R"({"FishEye":[1,2],"FlashControl":{"Mode":258}})", offsetof(tagCFG_VIDEO_IN_OPTIONS, stuFlash), 2},
     };
     for (const Case& c : cases) {
-        auto records = zeroed(1);
-        ASSERT_EQ(parse(codectest::reply(c.table), records.data(), S), 1) << c.table;
+        auto records = zeroedOptions(1);
+        ASSERT_EQ(parseOptions(codectest::reply(c.table), records.data(), kOptionsSize), 1) << c.table;
         EXPECT_EQ(reinterpret_cast<unsigned char*>(records.data())[c.offset], c.want) << c.table;
     }
-    auto records = zeroed(1);
-    ASSERT_EQ(parse(codectest::reply(R"({"Gain":300,"BacklightRegion":[1,2,3],"NightOptions":{"BacklightRegion":[1,2,3,4,5]}})"),
-                    records.data(), S), 1);
-    EXPECT_NE(pack(records.data(), S).find("\"Gain\" : 44"), std::string::npos);
+    auto records = zeroedOptions(1);
+    ASSERT_EQ(parseOptions(codectest::reply(R"({"Gain":300,"BacklightRegion":[1,2,3],"NightOptions":{"BacklightRegion":[1,2,3,4,5]}})"),
+                    records.data(), kOptionsSize), 1);
+    EXPECT_NE(packOptions(records.data(), kOptionsSize).find("\"Gain\" : 44"), std::string::npos);
     EXPECT_EQ(records[0].stuBacklightRegion.nLeft, 0);
     EXPECT_EQ(records[0].stuNightOptions.stuBacklightRegion.nBottom, 4);
     // Words outside the tables; flash mode 3 leaves the flash out.
@@ -106,7 +106,7 @@ TEST(VideoInOptions, MemberEdgeCases)
     records[0].stuFlash.byMode = 3;
     // A caller's flag byte that is neither 0 nor 1 still means on.
     reinterpret_cast<unsigned char*>(records.data())[offsetof(tagCFG_VIDEO_IN_OPTIONS, bInfraRed)] = 28;
-    const std::string packed = pack(records.data(), S);
+    const std::string packed = packOptions(records.data(), kOptionsSize);
     EXPECT_NE(packed.find("\"SignalFormat\" : \"Inside\""), std::string::npos);
     EXPECT_NE(packed.find("\"WhiteBalance\" : \"Disable\", \"WideDynamicRange\""), std::string::npos);
     EXPECT_NE(packed.find("\"CalibrateMode\" : \"\""), std::string::npos);
@@ -119,42 +119,42 @@ TEST(VideoInOptions, MemberEdgeCases)
 
 TEST(VideoInOptions, SizesAndShapes)
 {
-    auto records = zeroed(4);
-    std::vector<unsigned char> raw(4 * S);
+    auto records = zeroedOptions(4);
+    std::vector<unsigned char> raw(4 * kOptionsSize);
     unsigned retLen = 0;
     const std::string three = codectest::reply("[{\"Gain\":1},{\"Gain\":2},{\"Gain\":3}]");
-    ASSERT_EQ(parse(three, records.data(), 2 * S + 100, &retLen), 1);
-    EXPECT_EQ(retLen, 2 * S);
+    ASSERT_EQ(parseOptions(three, records.data(), 2 * kOptionsSize + 100, &retLen), 1);
+    EXPECT_EQ(retLen, 2 * kOptionsSize);
     EXPECT_EQ(records[1].byGain, 2);
     EXPECT_EQ(records[2].byGain, 0);
     // One byte short: untouched. Not JSON: cleared. A number or no params: cleared, retLen kept.
     memset(raw.data(), 0x5a, raw.size());
-    EXPECT_EQ(parse(three, raw.data(), S - 1, &retLen), 0);
+    EXPECT_EQ(parseOptions(three, raw.data(), kOptionsSize - 1, &retLen), 0);
     EXPECT_EQ(raw[0], 0x5a);
-    EXPECT_EQ(parse("not json", raw.data(), S, &retLen), 0);
-    EXPECT_EQ(raw[S - 1], 0);
+    EXPECT_EQ(parseOptions("not json", raw.data(), kOptionsSize, &retLen), 0);
+    EXPECT_EQ(raw[kOptionsSize - 1], 0);
     for (const std::string& text : {codectest::reply("12"), std::string(R"({"result":true})")}) {
         memset(raw.data(), 0x5a, raw.size());
         retLen = 7;
-        EXPECT_EQ(parse(text, raw.data(), S, &retLen), 1) << text;
+        EXPECT_EQ(parseOptions(text, raw.data(), kOptionsSize, &retLen), 1) << text;
         EXPECT_EQ(retLen, 7u);
-        EXPECT_EQ(raw[S / 2], 0);
+        EXPECT_EQ(raw[kOptionsSize / 2], 0);
     }
     // 2S-1 packs one object, 2S an array of two, 3S+10 an array of three.
-    EXPECT_EQ(pack(records.data(), 2 * S - 1).substr(0, 3), "{ \"");
-    const std::string two = pack(records.data(), 2 * S);
+    EXPECT_EQ(packOptions(records.data(), 2 * kOptionsSize - 1).substr(0, 3), "{ \"");
+    const std::string two = packOptions(records.data(), 2 * kOptionsSize);
     EXPECT_EQ(two.substr(0, 4), "[ { ");
     EXPECT_EQ(two.find("}, { \"AntiFlicker\"", two.find("}, { \"AntiFlicker\"") + 1), std::string::npos);
-    const std::string threeRecords = pack(records.data(), 3 * S + 10);
+    const std::string threeRecords = packOptions(records.data(), 3 * kOptionsSize + 10);
     size_t objects = 0;
     for (size_t at = threeRecords.find("\"DoubleExposure\""); at != std::string::npos;
          at = threeRecords.find("\"DoubleExposure\"", at + 1))
         ++objects;
     EXPECT_EQ(objects, 3u);
     EXPECT_TRUE(codectest::jqAccepts(threeRecords));
-    EXPECT_EQ(pack(records.data(), S - 1), "<failed>");
-    const std::string one = pack(records.data(), S);
-    EXPECT_EQ(pack(records.data(), S, static_cast<unsigned>(one.size())), "<failed>");
+    EXPECT_EQ(packOptions(records.data(), kOptionsSize - 1), "<failed>");
+    const std::string one = packOptions(records.data(), kOptionsSize);
+    EXPECT_EQ(packOptions(records.data(), kOptionsSize, static_cast<unsigned>(one.size())), "<failed>");
 }
 
 TEST(VideoInOptions, PythonTextsParseAlike)
@@ -165,7 +165,7 @@ TEST(VideoInOptions, PythonTextsParseAlike)
         "\"SunriseHour\": 7}, \"FishEye\": {\"Center\": [10, None], \"CalibrateMode\": \"Single\"}}]}}))'", "");
     ASSERT_FALSE(text.empty()) << "python3 missing";
     tagCFG_VIDEO_IN_OPTIONS record;
-    ASSERT_EQ(parse(text, &record, S), 1) << text;
+    ASSERT_EQ(parseOptions(text, &record, kOptionsSize), 1) << text;
     EXPECT_EQ(record.byGain, 44);
     EXPECT_FLOAT_EQ(record.fExposureValue1, 0.1f);
     EXPECT_EQ(record.byWhiteBalance, 6);

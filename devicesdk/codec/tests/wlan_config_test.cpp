@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string pack(const tagCFG_NETAPP_WLAN& in)
+std::string packWlan(const tagCFG_NETAPP_WLAN& in)
 {
     std::vector<char> out(1 << 17, 0);
     if (!CLIENT_PacketData("WLan", const_cast<tagCFG_NETAPP_WLAN*>(&in), sizeof in, out.data(),
@@ -23,7 +23,7 @@ std::string pack(const tagCFG_NETAPP_WLAN& in)
     return out.data();
 }
 
-std::unique_ptr<tagCFG_NETAPP_WLAN> parse(const std::string& table)
+std::unique_ptr<tagCFG_NETAPP_WLAN> parseWlan(const std::string& table)
 {
     auto out = std::make_unique<tagCFG_NETAPP_WLAN>();
     memset(out.get(), 0x5A, sizeof *out);
@@ -32,7 +32,7 @@ std::unique_ptr<tagCFG_NETAPP_WLAN> parse(const std::string& table)
     return out;
 }
 
-std::unique_ptr<tagCFG_NETAPP_WLAN> zeroed()
+std::unique_ptr<tagCFG_NETAPP_WLAN> zeroedWlan()
 {
     auto table = std::make_unique<tagCFG_NETAPP_WLAN>();
     memset(table.get(), 0, sizeof *table);
@@ -43,7 +43,7 @@ std::unique_ptr<tagCFG_NETAPP_WLAN> zeroed()
 
 TEST(WlanConfig, ReadsBackWhatItWrote)
 {
-    auto in = zeroed();
+    auto in = zeroedWlan();
     in->nNum = 2;
     tagCFG_WLAN_INFO& eth = in->stuWlanInfo[0];
     strcpy(eth.szWlanName, "eth2");
@@ -70,7 +70,7 @@ TEST(WlanConfig, ReadsBackWhatItWrote)
     wlan.nLinkMode = 3;
     wlan.nKeyType = 2;
 
-    const std::string text = pack(*in);
+    const std::string text = packWlan(*in);
     EXPECT_TRUE(codectest::jqHolds(text, R"(keys == ["eth2","wlan1"] and .eth2.Encryption == "WPA2-PSK-AES")"
                                       R"( and .eth2.Authentication == "WPA/WPA-PSK/WPA2/WPA2-PSK" and .eth2.DataEncryption == "TKIP+AES")"
                                       R"( and .eth2.LinkMode == "Infrastructure" and .eth2.KeyType == "ASCII")"
@@ -78,13 +78,13 @@ TEST(WlanConfig, ReadsBackWhatItWrote)
                                       R"( and .eth2.Network.DnsServers == ["","10.0.0.53"] and .eth2.Network.DhcpEnable == true)"
                                       R"( and .wlan1.Encryption == "" and .wlan1.Authentication == "" and .wlan1.EAP.Method == "")"))
         << text;
-    const auto out = parse(text);
+    const auto out = parseWlan(text);
     EXPECT_EQ(0, memcmp(in.get(), out.get(), sizeof *in));
 }
 
 TEST(WlanConfig, EntriesInNameOrderAndUnknownNames)
 {
-    const auto out = parse(R"({"wlan1":{"Encryption":"WPA3","Authentication":"UnKnown","LinkMode":"auto",)"
+    const auto out = parseWlan(R"({"wlan1":{"Encryption":"WPA3","Authentication":"UnKnown","LinkMode":"auto",)"
                            R"("KeyType":"hex","DataEncryption":"WEP","EAP":{"Method":"LEAP","AuthType":"PAP"}},)"
                            R"("eth2":{"Encryption":"Off","SSID":"x"}})");
     EXPECT_EQ(2, out->nNum);
@@ -103,10 +103,10 @@ TEST(WlanConfig, EntriesInNameOrderAndUnknownNames)
 
     std::string nine;
     for (int i = 0; i < 9; ++i) nine += std::string(i ? "," : "") + "\"if" + std::to_string(i) + "\":{}";
-    EXPECT_EQ(8, parse("{" + nine + "}")->nNum);
+    EXPECT_EQ(8, parseWlan("{" + nine + "}")->nNum);
 
-    auto many = zeroed();
+    auto many = zeroedWlan();
     many->nNum = -1;
     for (int i = 0; i < kWlanInterfacesMax; ++i) sprintf(many->stuWlanInfo[i].szWlanName, "w%d", i);
-    EXPECT_TRUE(codectest::jqHolds(pack(*many), "keys | length == 8")) << "a negative count is more than 8";
+    EXPECT_TRUE(codectest::jqHolds(packWlan(*many), "keys | length == 8")) << "a negative count is more than 8";
 }

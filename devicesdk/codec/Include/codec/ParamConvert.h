@@ -40,6 +40,12 @@ struct MemberTable {
     size_t memberCount;
 };
 
+template <size_t N>
+constexpr MemberTable tableOf(const Member (&members)[N])
+{
+    return MemberTable{members, N};
+}
+
 // Copies `src` into `dst` by the table. The limits are the bytes each record
 // may be touched in (its nStructSize, capped by the caller where the buffer
 // or an array stride is smaller); 0 copies nothing.
