@@ -34,6 +34,8 @@ QString text(const Json::Value& object, const char* name) {
     return value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
 }
 
+QByteArray utf8(const Json::Value& object, const char* name) { return text(object, name).toUtf8(); }
+
 int integer(const Json::Value& object, const char* name) {
     const Json::Value& value = member(object, name);
     if (value.isBool())

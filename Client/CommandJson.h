@@ -2,6 +2,7 @@
 // (no JsonCpp exception leaves a command) and the reply forms.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <json/json.h>
@@ -16,6 +17,8 @@ const Json::Value& member(const Json::Value& object, const char* name);
 bool has(const Json::Value& object, const char* name);
 // A text member: a JSON string as UTF-8, else empty.
 QString text(const Json::Value& object, const char* name);
+// The same as UTF-8 bytes.
+QByteArray utf8(const Json::Value& object, const char* name);
 // An integer member: a number in the signed 32-bit range (a fraction cut
 // toward zero), true/false as 1/0, anything else 0.
 int integer(const Json::Value& object, const char* name);

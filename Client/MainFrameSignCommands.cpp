@@ -2,17 +2,11 @@
 #include "MainFrameCommands.h"
 
 #include "CSignHelper.h"
+#include "CommandJson.h"
 #include "QMainFrame.h"
 
 using namespace MainFrameArgs;
-
-namespace {
-
-QByteArray utf8(const Json::Value& root, const char* name) {
-    return CommandJson::text(root, name).toUtf8();
-}
-
-}  // namespace
+using CommandJson::utf8;
 
 MainFrameCommandTable MainFrameCommandFamilies::Sign() {
     static const MainFrameCommand kCommands[] = {

@@ -28,9 +28,7 @@ QString signing(const QString& params, Sign sign) {
     return sign(p);
 }
 
-QByteArray utf8(const Json::Value& p, const char* name) {
-    return CommandJson::text(p, name).toUtf8();
-}
+using CommandJson::utf8;
 
 // The count's leading decimal digits, as atoi reads them, held to int's range
 // (atoi's result past it is undefined).

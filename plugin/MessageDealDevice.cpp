@@ -12,9 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#define PLUGIN_LOG_SOURCE "MessageDealThread"
+
 namespace {
 
-const char kSource[] = "MessageDealThread";
 constexpr int kUpgradeReplyBytes = 512;
 constexpr int kPictureBytes = 512000;
 constexpr int kSubscribeWaitMs = 1000;
@@ -54,7 +55,7 @@ void MessageDealThread::HandleSetSubscribe(QString deviceName, QString account, 
                                            int channelCount, QString user, QString, bool open) {
     const long handle = LookUpLogin(deviceSN);
     if (!handle) {
-        PLUGIN_LOG(kSource, 6, "SetSubscribe:getDuzADEHandler failed");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "SetSubscribe:getDuzADEHandler failed");
         emit SignalSetSubscribe(deviceSN, open, false);
         return;
     }
@@ -63,14 +64,14 @@ void MessageDealThread::HandleSetSubscribe(QString deviceName, QString account, 
     int error = 0, restart = 0;
     PushSubscription android(request, PushSubscription::Android);
     if (!CLIENT_SetMobileSubscribe(handle, &android.record(), &error, &restart, kSubscribeWaitMs)) {
-        PLUGIN_LOG_SDK_FAILURE(kSource, open ? "CLIENT_SetMobileSubscribe PC open" : "CLIENT_SetMobileSubscribe PC close",
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, open ? "CLIENT_SetMobileSubscribe PC open" : "CLIENT_SetMobileSubscribe PC close",
                                serial.constData());
         emit SignalSetSubscribe(deviceSN, open, false);
         return;
     }
     PushSubscription ios(request, PushSubscription::Ios);
     if (!CLIENT_SetMobileSubscribe(handle, &ios.record(), &error, &restart, kSubscribeWaitMs))
-        PLUGIN_LOG_SDK_FAILURE(kSource,
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE,
                                open ? "CLIENT_SetMobileSubscribe IOS open" : "CLIENT_SetMobileSubscribe IOS close",
                                serial.constData());
     // The result reports the first record only.
@@ -90,7 +91,7 @@ void MessageDealThread::HandleDecryptPicture(QString strClass, QString strData, 
     if (result == 0 && length >= 0 && length <= kPictureBytes)
         text = QString::fromLatin1(QByteArray(out.data(), length).toBase64());
     else
-        PLUGIN_LOG(kSource, 6, "decryptPic failed result = %d", result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "decryptPic failed result = %d", result);
     emit SignalDecryptPicture(strClass, text, result, strSN, strUrl, strPsk);
 }
 
@@ -112,6 +113,8 @@ void MessageDealThread::HandleInitDeviceAccount(QString strParam, QString passwo
     // The record holds the new password: it does not outlive the call.
     std::memset(in.szPwd, 0, sizeof in.szPwd);
     if (!done)
-        PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_InitDevAccount", "");
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_InitDevAccount", "");
     emit SignalInitDevAccount(strParam, done);
 }
+
+#undef PLUGIN_LOG_SOURCE

@@ -15,9 +15,10 @@
 #include <ctime>
 #include <vector>
 
+#define PLUGIN_LOG_SOURCE "MessageDealThread"
+
 namespace {
 
-const char kSource[] = "MessageDealThread";
 constexpr int kPageRecords = 500;
 constexpr int kNameReplyBytes = 1048576;
 constexpr int kNameSlot = 32;
@@ -116,12 +117,12 @@ void MessageDealThread::HandleGetDuzADEHandler(int iType, QString deviceJson, in
 
 void MessageDealThread::HandleQueryQXRecordFile(QString deviceSN, int channel, int recordFileType, int startTime,
                                                 int endTime, int) {
-    PLUGIN_LOG(kSource, 4, "QueryQXRecordFile begintime=%s endtime=%s", LocalText(startTime).toUtf8().constData(),
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "QueryQXRecordFile begintime=%s endtime=%s", LocalText(startTime).toUtf8().constData(),
                LocalText(endTime).toUtf8().constData());
     const long handle = LookUpLogin(deviceSN);
     if (!handle) {
         emit SignalQueryRecordFile(QString());
-        PLUGIN_LOG(kSource, 6, "getDuzADEHandler failed");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "getDuzADEHandler failed");
         return;
     }
     NET_TIME start = LocalNetTime(startTime), end = LocalNetTime(endTime);
@@ -133,7 +134,7 @@ void MessageDealThread::HandleQueryQXRecordFile(QString deviceSN, int channel, i
         std::memset(page.data(), 0, page.size() * sizeof page[0]);
         if (!CLIENT_QueryRecordFile(handle, channel, recordFileType, &start, &end, nullptr, page.data(),
                                     int(page.size() * sizeof page[0]), &count, CurrentIntervals().recordPageMs, TRUE)) {
-            PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryRecordFile", serial.constData());
+            PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_QueryRecordFile", serial.constData());
             emit SignalQueryRecordFile(QString());
             return;
         }
@@ -164,7 +165,7 @@ void MessageDealThread::HandleQueryRecordStatus(QString deviceSN, int waitTime, 
     std::memset(&status, 0, sizeof status);
     NET_TIME month = LocalNetTime(time);
     if (!CLIENT_QueryRecordStatus(handle, channel, recordFileType, &month, nullptr, &status, waitTime)) {
-        PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryRecordStatus", deviceSN.toUtf8().constData());
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_QueryRecordStatus", deviceSN.toUtf8().constData());
         emit SignalQueryRecordStatus(deviceSN, QString());
         return;
     }
@@ -178,7 +179,7 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
     answer["Sn"] = serial.toStdString();
     answer["Result"] = false;
     if (!handle) {
-        PLUGIN_LOG(kSource, 6, "getDuzADEHandler failed");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "getDuzADEHandler failed");
         answer["ChannelName"] = "[]";
         emit SignalQueryDeviceChannel(deviceSN, Utf8(pluginjson::Styled(answer)), false);
         return;
@@ -193,7 +194,7 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
     const bool counted = CLIENT_QueryDevState(handle, 82, reinterpret_cast<char*>(&counts), sizeof counts, &returned,
                                               kDeviceWaitMs);
     if (!counted) {
-        PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryDevState", serial.constData());
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_QueryDevState", serial.constData());
     } else {
         const int channels = std::min(counts.stuVideoIn.nMaxTotal, kMaxChannels);
         // One byte more than the device may fill keeps the reply terminated.
@@ -208,14 +209,14 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
                     t.nStructSize = sizeof t;
                 if (!CLIENT_ParseData("ChannelTitle", reply.data(), titles.data(),
                                       unsigned(titles.size() * sizeof titles[0]), nullptr)) {
-                    PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_ParseData", serial.constData());
+                    PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_ParseData", serial.constData());
                 } else {
                     for (const AV_CFG_ChannelName& t : titles)
                         names.emplace_back(t.szName, strnlen(t.szName, sizeof t.szName));
                 }
             }
         } else {
-            PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_GetNewDevConfig", serial.constData());
+            PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_GetNewDevConfig", serial.constData());
             std::fill(reply.begin(), reply.end(), '\0');
             int count = 0;
             if (CLIENT_QueryChannelName(handle, reply.data(), kNameReplyBytes, &count, kDeviceWaitMs)) {
@@ -225,7 +226,7 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
                     names.emplace_back(slot, strnlen(slot, kNameSlot));
                 }
             } else {
-                PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryChannelName", serial.constData());
+                PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_QueryChannelName", serial.constData());
             }
         }
     }
@@ -240,3 +241,5 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
     }
     emit SignalQueryDeviceChannel(deviceSN, Utf8(pluginjson::Styled(answer)), counted);
 }
+
+#undef PLUGIN_LOG_SOURCE

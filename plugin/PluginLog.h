@@ -1,5 +1,10 @@
 // Log lines of the plug-in: the base library's print log with the source
 // name, the function, an empty module name and a level (4 progress, 6 failure).
+// A file names its source once, in a macro of its own that it undefines at
+// its end (files compiled in one batch each keep their own):
+//   #define PLUGIN_LOG_SOURCE "MessageDealThread"
+//   PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "SetSubscribe failed");
+//   #undef PLUGIN_LOG_SOURCE
 #pragma once
 
 #include "kesto/DPrintLog.h"

@@ -17,9 +17,10 @@
 #include <cstring>
 #include "CheckedJson.h"
 
+#define PLUGIN_LOG_SOURCE "strovin"
+
 namespace {
 
-const char kSource[] = "strovin";
 
 class Locked {
 public:
@@ -89,12 +90,12 @@ bool strovin::SearchDevice(int timeout) {
     if (m_lSearchHandle != 0) {
         m_pSearchTimer->stop();
         if (!CLIENT_StopSearchDevices(m_lSearchHandle))
-            PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_StopSearchDevices", "");
+            PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_StopSearchDevices", "");
     }
     ClearFoundDevices();
     m_lSearchHandle = CLIENT_StartSearchDevices(search, this, nullptr);
     if (m_lSearchHandle == 0) {
-        PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_StartSearchDevices", "");
+        PLUGIN_LOG_SDK_FAILURE(PLUGIN_LOG_SOURCE, "CLIENT_StartSearchDevices", "");
         return false;
     }
     m_pSearchTimer->start(timeout * 1000);
@@ -168,3 +169,5 @@ bool strovin::QXPTZControl(QString deviceSN, int channelID, int PTZCommand, int 
         return false;
     return CLIENT_QXPTZControlEx(handle, channelID, static_cast<unsigned int>(PTZCommand), step, step, 0, isStop);
 }
+
+#undef PLUGIN_LOG_SOURCE

@@ -15,7 +15,7 @@ bool isSmall(const CString& s)
     return s.data() >= self && s.data() < self + sizeof(CString);
 }
 
-std::string text(size_t n, char first = 'a')
+std::string letters(size_t n, char first = 'a')
 {
     std::string t;
     for (size_t i = 0; i < n; ++i)
@@ -27,7 +27,7 @@ std::string text(size_t n, char first = 'a')
 
 TEST(CString, SwitchesToAnExactHeapBlockPastThirtyOneCharacters)
 {
-    CString s(text(31).c_str());
+    CString s(letters(31).c_str());
     EXPECT_TRUE(isSmall(s));
     EXPECT_EQ(s.capacity(), 31u);
     EXPECT_EQ(s.c_str()[31], '\0');
@@ -36,7 +36,7 @@ TEST(CString, SwitchesToAnExactHeapBlockPastThirtyOneCharacters)
     EXPECT_FALSE(isSmall(s));
     EXPECT_EQ(s.size(), 32u);
     EXPECT_EQ(s.capacity(), 32u);
-    EXPECT_EQ(std::string(s.c_str()), text(31) + "x");
+    EXPECT_EQ(std::string(s.c_str()), letters(31) + "x");
 
     s.append("yz");
     EXPECT_EQ(s.capacity(), 34u);
@@ -45,23 +45,23 @@ TEST(CString, SwitchesToAnExactHeapBlockPastThirtyOneCharacters)
 
 TEST(CString, AssignmentBetweenForms)
 {
-    CString longer(text(100).c_str());
+    CString longer(letters(100).c_str());
     const CString shortOne("hello");
     longer = shortOne; // the heap block is freed (the leak checker watches it)
     EXPECT_TRUE(isSmall(longer));
     EXPECT_EQ(longer, shortOne);
 
     // A long source that fits the target's block is copied in place.
-    CString target(text(80).c_str());
+    CString target(letters(80).c_str());
     const char* block = target.data();
-    const CString source(text(40, 'k').c_str());
+    const CString source(letters(40, 'k').c_str());
     target = source;
     EXPECT_EQ(target.data(), block);
     EXPECT_EQ(target, source);
     EXPECT_EQ(target.c_str()[40], '\0');
 
     // A longer source than the block is copied fresh.
-    const CString huge(text(200).c_str());
+    const CString huge(letters(200).c_str());
     target = huge;
     EXPECT_EQ(target, huge);
     const CString& same = target;
@@ -71,7 +71,7 @@ TEST(CString, AssignmentBetweenForms)
 
 TEST(CString, EmptyStringsCompareEqualWhateverTheirForm)
 {
-    CString grown(text(50).c_str());
+    CString grown(letters(50).c_str());
     grown.erase(); // rebuilt small
     CString reserved;
     reserved.reserve(100); // stays on the heap, empty
@@ -104,8 +104,8 @@ TEST(CString, ResizeAcrossTheThreshold)
 TEST(CString, AppendAndInsertOfItsOwnCharacters)
 {
     for (size_t n : {10u, 20u, 31u, 60u}) {
-        CString s(text(n).c_str());
-        std::string expect = text(n);
+        CString s(letters(n).c_str());
+        std::string expect = letters(n);
         s.append(s.data() + 1, n - 1);
         expect.append(expect.data() + 1, n - 1);
         EXPECT_EQ(std::string(s.c_str()), expect) << n;
@@ -151,14 +151,14 @@ TEST(CString, BehavesLikeAStandardString)
     EXPECT_GT(CString("b"), "abc");
     EXPECT_EQ(CString("ab") + "cd" + 'e', "abcde");
 
-    CString a("short"), b(text(45).c_str());
+    CString a("short"), b(letters(45).c_str());
     a.swap(b);
-    EXPECT_EQ(std::string(a.c_str()), text(45));
+    EXPECT_EQ(std::string(a.c_str()), letters(45));
     EXPECT_EQ(b, "short");
 
     std::map<CString, int> props;
     props[CString("Width")] = 1;
-    props[CString(text(40).c_str())] = 2;
+    props[CString(letters(40).c_str())] = 2;
     EXPECT_EQ(props[CString("Width")], 1);
     EXPECT_EQ(props.size(), 2u);
 }

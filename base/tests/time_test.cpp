@@ -373,11 +373,11 @@ protected:
         FakeClocks::wallCalls = 0;
         FakeClocks::refuseWall = false;
         FakeClocks::hwclockResult = 0;
-        m_previous = Detail::setSystemClockWriter({&FakeClocks::setWall, &FakeClocks::writeHardware});
+        m_previous = Velkor::Infra::Detail::setSystemClockWriter({&FakeClocks::setWall, &FakeClocks::writeHardware});
         setLastError(0);
     }
-    void TearDown() override { Detail::setSystemClockWriter(m_previous); }
-    Detail::SystemClockWriter m_previous;
+    void TearDown() override { Velkor::Infra::Detail::setSystemClockWriter(m_previous); }
+    Velkor::Infra::Detail::SystemClockWriter m_previous;
 };
 
 int s_modifyCalls = 0;

@@ -32,7 +32,7 @@ bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
 }
 
 // Counts calls, their overlap and where they ran.
-struct Probe {
+struct TimerProbe {
     std::atomic<int> calls{0};
     std::atomic<int> inCall{0};
     std::atomic<int> maxInCall{0};
@@ -52,7 +52,7 @@ struct Probe {
         --inCall;
         ++calls;
     }
-    TimerProc proc() { return TimerProc(&Probe::onTimer, this); }
+    TimerProc proc() { return TimerProc(&TimerProbe::onTimer, this); }
 };
 
 std::vector<std::string> s_lines;
@@ -127,7 +127,7 @@ int processThreads() {
 }  // namespace
 
 TEST(Timer, SingleCallWithoutDelayRunsAtOnceOnAPooledThread) {
-    Probe probe;
+    TimerProbe probe;
     CTimer timer("once");
     EXPECT_FALSE(timer.isStarted());
     EXPECT_FALSE(timer.stop());  // never started
@@ -144,17 +144,17 @@ TEST(Timer, SingleCallWithoutDelayRunsAtOnceOnAPooledThread) {
 TEST(Timer, ATimerStartedWhileTheManagerWaitsIsNotMissed) {
     // The manager waits while nothing is due: a timer started then, with
     // none started or before the first one, must wake it.
-    Probe warmUp;
+    TimerProbe warmUp;
     CTimer first("first");
     ASSERT_TRUE(first.start(warmUp.proc(), 0, 0, 1));
     ASSERT_TRUE(waitUntil([&] { return warmUp.calls == 1; }));
     CThread::sleep(200);  // now waiting with no timer started
-    Probe soon;
+    TimerProbe soon;
     CTimer once("once-after-idle");
     ASSERT_TRUE(once.start(soon.proc(), 0, 0, 2));
     ASSERT_TRUE(waitUntil([&] { return soon.calls == 1; }));
 
-    Probe never, early;
+    TimerProbe never, early;
     CTimer late("late"), shortly("shortly");
     ASSERT_TRUE(late.start(never.proc(), 600000, 0, 3));
     CThread::sleep(200);  // now waiting for the late one
@@ -165,7 +165,7 @@ TEST(Timer, ATimerStartedWhileTheManagerWaitsIsNotMissed) {
 }
 
 TEST(Timer, PeriodicCallsNeverOverlapAndAreDroppedWhileOneRuns) {
-    Probe probe;
+    TimerProbe probe;
     probe.busyMs = 250;
     CTimer timer("slow periodic");
     const uint64_t start = CTime::getCurrentMilliSecond();
@@ -181,7 +181,7 @@ TEST(Timer, PeriodicCallsNeverOverlapAndAreDroppedWhileOneRuns) {
 }
 
 TEST(Timer, MissedPeriodsAfterAStallAreSkipped) {
-    Probe probe;
+    TimerProbe probe;
     CTimer timer("stalled");
     ASSERT_TRUE(timer.start(probe.proc(), 10, 100));
     ASSERT_TRUE(waitUntil([&] { return probe.calls >= 2; }));
@@ -203,7 +203,7 @@ TEST(Timer, MissedPeriodsAfterAStallAreSkipped) {
 }
 
 TEST(Timer, StopWithCallNow) {
-    Probe single, periodic;
+    TimerProbe single, periodic;
     CTimer a("single"), b("periodic");
     ASSERT_TRUE(a.start(single.proc(), 60000, 0, 3));
     EXPECT_TRUE(a.stop(true));
@@ -239,7 +239,7 @@ TEST(Timer, StopAndWaitInsideTheCallbackAndFromOutside) {
     EXPECT_TRUE(waitUntil([&] { return self.returned.load(); }));
     EXPECT_FALSE(own.isStarted());
 
-    Probe probe;
+    TimerProbe probe;
     probe.busyMs = 400;
     CTimer slow("waited for");
     ASSERT_TRUE(slow.start(probe.proc(), 0, 0));
@@ -254,7 +254,7 @@ TEST(Timer, StopAndWaitInsideTheCallbackAndFromOutside) {
 }
 
 TEST(Timer, ListOrderAndPeriodChanges) {
-    Probe pa, pb;
+    TimerProbe pa, pb;
     CTimer a("order-a"), b("order-b");
     // Both due at the same time: the one inserted last comes first. A tick
     // between the two starts can separate their times; then try again.
@@ -287,7 +287,7 @@ TEST(Timer, ListOrderAndPeriodChanges) {
 }
 
 TEST(Timer, StatisticsAddUpRunningTime) {
-    Probe probe;
+    TimerProbe probe;
     probe.busyMs = 60;
     CTimer timer("measured");
     ASSERT_TRUE(timer.start(probe.proc(), 10, 200));
@@ -301,7 +301,7 @@ TEST(Timer, StatisticsAddUpRunningTime) {
 }
 
 namespace {
-struct Gate {
+struct HeldTimer {
     std::atomic<bool> open{false};
     std::atomic<int> running{0};
     void onTimer(unsigned long) {
@@ -314,11 +314,11 @@ struct Gate {
 }  // namespace
 
 TEST(Timer, IdlePoolIsTrimmedToItsLimit) {
-    Gate gate;
+    HeldTimer gate;
     std::vector<std::unique_ptr<CTimer>> timers;
     for (int i = 0; i < 10; ++i) {
         timers.emplace_back(new CTimer(("pooled " + std::to_string(i)).c_str()));
-        timers.back()->start(TimerProc(&Gate::onTimer, &gate), 0, 0);
+        timers.back()->start(TimerProc(&HeldTimer::onTimer, &gate), 0, 0);
     }
     ASSERT_TRUE(waitUntil([&] { return gate.running == 10; }));
     const int peak = processThreads();
@@ -332,7 +332,7 @@ TEST(Timer, IdlePoolIsTrimmedToItsLimit) {
 }
 
 TEST(Timer, TimeoutMarksThePooledThreadWhileItRuns) {
-    Probe probe;
+    TimerProbe probe;
     probe.busyMs = 600;
     CTimer timer("overdue");
     ASSERT_TRUE(timer.start(probe.proc(), 0, 0, 0, 50));

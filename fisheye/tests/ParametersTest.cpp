@@ -12,8 +12,8 @@ namespace {
 
 using fisheyescene::Creation;
 
-struct Handle : fisheyescene::OwnedHandle {
-    explicit Handle(int srcW, int srcH, int startType = 0, int channels = 0)
+struct ParamHandle : fisheyescene::OwnedHandle {
+    explicit ParamHandle(int srcW, int srcH, int startType = 0, int channels = 0)
         : OwnedHandle(WithPtz(Creation(srcW, srcH), startType, channels))
     {
         EXPECT_NE(h, nullptr);
@@ -27,14 +27,14 @@ struct Handle : fisheyescene::OwnedHandle {
     fisheye::ParaInstance* p() { return static_cast<fisheye::ParaInstance*>(h); }
 };
 
-struct Options : fisheyescene::OptionRecord {
-    Options(int W, int H, int calibrate = 25) : OptionRecord(FISHEYE_MOUNT_CEIL, calibrate, W, H) {}
+struct ParamOptions : fisheyescene::OptionRecord {
+    ParamOptions(int W, int H, int calibrate = 25) : OptionRecord(FISHEYE_MOUNT_CEIL, calibrate, W, H) {}
 };
 
 TEST(FisheyeParameters, CircleRatioAndOutputSize)
 {
-    Handle handle(1280, 960);
-    Options o(640, 480);
+    ParamHandle handle(1280, 960);
+    ParamOptions o(640, 480);
     o.opt.picRatioW = 1280;
     o.opt.picRatioH = 960;
     ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
@@ -44,7 +44,7 @@ TEST(FisheyeParameters, CircleRatioAndOutputSize)
     EXPECT_EQ(handle.p()->aspectX, 1024);
 
     // 16:9 on a 4:3 source: the width is stretched.
-    Options wide(640, 480);
+    ParamOptions wide(640, 480);
     wide.opt.picRatioW = 16;
     wide.opt.picRatioH = 9;
     wide.opt.circleX = 4096;
@@ -55,22 +55,22 @@ TEST(FisheyeParameters, CircleRatioAndOutputSize)
     EXPECT_EQ(handle.p()->centerX, 853);  // 4096 x 1706 / 8192
 
     // 4096 x 4096 asked of a handle serving 1280 x 1024 pixels.
-    Options big(4096, 4096);
+    ParamOptions big(4096, 4096);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &big.opt), 0);
     EXPECT_EQ(handle.p()->optParam->outputFormat->size.width, 1144);
     EXPECT_EQ(handle.p()->optParam->outputFormat->size.height, 1144);
 
-    Options outside(8193, 100);
+    ParamOptions outside(8193, 100);
     EXPECT_EQ(Fisheye_SetParam(handle.h, &outside.opt), -2);
-    Options badMount(640, 480);
+    ParamOptions badMount(640, 480);
     badMount.opt.mountMode = 4;
     EXPECT_EQ(Fisheye_SetParam(handle.h, &badMount.opt), -4);
 }
 
 TEST(FisheyeParameters, PresetsAreRestoredOnce)
 {
-    Handle handle(1280, 960);
-    Options o(1280, 960, 21);
+    ParamHandle handle(1280, 960);
+    ParamOptions o(1280, 960, 21);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
     o.opt.presetRestore = 1;
     o.opt.regionPreset[1] = {4096, 2048, 9000, 7000, 1, {}};  // above the centre, 70 x 55 degrees
@@ -84,15 +84,15 @@ TEST(FisheyeParameters, PresetsAreRestoredOnce)
 
 TEST(FisheyeParameters, PtzChannelIndexAndLinkageOnly)
 {
-    Handle linked(1280, 960, 1, 3);
-    Options o(640, 480);
+    ParamHandle linked(1280, 960, 1, 3);
+    ParamOptions o(640, 480);
     o.opt.ptzChannelIndex = 2;
     EXPECT_EQ(Fisheye_SetParam(linked.h, &o.opt), 0);
     o.opt.ptzChannelIndex = 3;
     EXPECT_EQ(Fisheye_SetParam(linked.h, &o.opt), -8);
 
-    Handle linkageOnly(1280, 960, 2, 2);
-    Options l(640, 480);
+    ParamHandle linkageOnly(1280, 960, 2, 2);
+    ParamOptions l(640, 480);
     l.opt.ptzChannelIndex = 1;
     EXPECT_EQ(Fisheye_SetParam(linkageOnly.h, &l.opt), 0);
     EXPECT_EQ(linkageOnly.p()->paramsReady, 0);
@@ -106,11 +106,11 @@ namespace {
 // no longer agree with the maps.
 TEST(FisheyeParameters, AFailedRebuildSwitchesDewarpingOff)
 {
-    Handle handle(1280, 960);
-    Options good(640, 480, 21);
+    ParamHandle handle(1280, 960);
+    ParamOptions good(640, 480, 21);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &good.opt), 0);
     ASSERT_EQ(handle.p()->paramsReady, 1);
-    Options tiny(8, 8, 9);  // 1O+2R rounds its windows to nothing
+    ParamOptions tiny(8, 8, 9);  // 1O+2R rounds its windows to nothing
     EXPECT_EQ(Fisheye_SetParam(handle.h, &tiny.opt), -4);
     EXPECT_EQ(handle.p()->paramsReady, 0);
     std::vector<uint8_t> y(1280 * 960, 50), c(640 * 480, 128), out(16);

@@ -7,10 +7,10 @@
 
 namespace {
 
-struct Picture {
+struct GeneralPicture {
     std::vector<uint8_t> bytes;
     FISHEYE_Img img{};
-    Picture(int w, int h, int format, uint8_t fill = 0)
+    GeneralPicture(int w, int h, int format, uint8_t fill = 0)
     {
         const int cw = format == 2 ? w : w / 2, ch = (h + 1) / 2;
         bytes.assign(size_t(w) * h + 2 * size_t(cw) * ch, fill);
@@ -29,7 +29,7 @@ struct Picture {
 
 TEST(FisheyeRemap, LumaAndPlanarChromaInEighths)
 {
-    Picture src(8, 8, 1);
+    GeneralPicture src(8, 8, 1);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) src.Y(x, y) = uint8_t(10 * x + 3 * y);
     for (int y = 0; y < 4; ++y)
@@ -41,7 +41,7 @@ TEST(FisheyeRemap, LumaAndPlanarChromaInEighths)
     std::vector<FISHEYE_Point2D> entries = {{2 * 8, 1 * 8}, {3 * 8 + 4, 2 * 8 + 4}, {0, 0},
                                             {2 * 8 + 4, 3 * 8 + 2}, {5 * 8, 6 * 8}, {7, 7}};
     fisheye::CoordinateMap map{3, 2, entries.data()};
-    Picture dst(3, 2, 1, 0xEE);
+    GeneralPicture dst(3, 2, 1, 0xEE);
     ASSERT_EQ(fisheye::ALG_DeWarpGeneral(nullptr, &map, &src.img, &dst.img, 1, 1), 0);
     EXPECT_EQ(dst.Y(0, 0), 10 * 2 + 3 * 1);  // fractions 0: the source pixel
     EXPECT_EQ(dst.Y(1, 0), (30 + 6 + 40 + 6 + 30 + 9 + 40 + 9) / 4);
@@ -58,7 +58,7 @@ TEST(FisheyeRemap, LumaAndPlanarChromaInEighths)
 
 TEST(FisheyeRemap, ChromaRowsMixOnlyAtOddLumaRows)
 {
-    Picture src(8, 8, 1);
+    GeneralPicture src(8, 8, 1);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) src.U(x, y) = uint8_t(100 + 40 * y);
     struct Case {
@@ -71,7 +71,7 @@ TEST(FisheyeRemap, ChromaRowsMixOnlyAtOddLumaRows)
     for (const Case& c : cases) {
         std::vector<FISHEYE_Point2D> entries(4, FISHEYE_Point2D{16, int16_t(c.y)});
         fisheye::CoordinateMap map{2, 2, entries.data()};
-        Picture dst(2, 2, 1);
+        GeneralPicture dst(2, 2, 1);
         fisheye::ALG_DeWarpGeneral(nullptr, &map, &src.img, &dst.img, 1, 0);
         EXPECT_EQ(dst.U(0, 0), c.expected) << c.y;
     }
@@ -79,18 +79,18 @@ TEST(FisheyeRemap, ChromaRowsMixOnlyAtOddLumaRows)
 
 TEST(FisheyeRemap, InterleavedChromaStaysInTheFirstPlaneAndLumaOnlyFormats)
 {
-    Picture src(8, 8, 2);
+    GeneralPicture src(8, 8, 2);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x) src.U(x, y) = uint8_t(x % 2 ? 200 + y : 50 + x);
     std::vector<FISHEYE_Point2D> entries(4, FISHEYE_Point2D{int16_t(4 * 8 + 5), int16_t(5 * 8 + 7)});
     fisheye::CoordinateMap map{2, 2, entries.data()};
-    Picture dst(2, 2, 2, 0xEE);
+    GeneralPicture dst(2, 2, 2, 0xEE);
     fisheye::ALG_DeWarpGeneral(nullptr, &map, &src.img, &dst.img, 2, 0);
     // Nearest pair: row 5 >> 1 = 2, column (4 >> 1) * 2 = 4.
     EXPECT_EQ(dst.img.plane[1][0], 54);
     EXPECT_EQ(dst.img.plane[1][1], 202);
 
-    Picture lumaOnly(2, 2, 1, 0xEE);
+    GeneralPicture lumaOnly(2, 2, 1, 0xEE);
     for (int format : {3, 4}) {
         fisheye::ALG_DeWarpGeneral(nullptr, &map, &src.img, &lumaOnly.img, format, 0);
         EXPECT_EQ(lumaOnly.U(0, 0), 0xEE);

@@ -14,14 +14,14 @@ namespace {
 
 using namespace fisheyegolden;
 
-constexpr int kW = 640, kH = 480;
+constexpr int kVariantW = 640, kVariantH = 480;
 
-struct Layout {
+struct VariantLayout {
     const char* name;
     int mount, calibrate;
 };
 
-const Layout kLayouts[] = {
+const VariantLayout kLayouts[] = {
     {"floor 4R", FISHEYE_MOUNT_FLOOR, 21},
     {"ceiling 2P", FISHEYE_MOUNT_CEIL, 5},
     {"ceiling 1R", FISHEYE_MOUNT_CEIL, 25},
@@ -50,14 +50,14 @@ Difference Compare(const uint8_t* a, int aPitch, const uint8_t* b, int bPitch, i
 
 TEST(FisheyeRemapVariants, MatchTheGeneralRemapOnTheGoldenScenes)
 {
-    for (const Layout& layout : kLayouts) {
+    for (const VariantLayout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
-        Handle general(kW, kH, 1);
-        Options options(layout.mount, layout.calibrate, kW, kH, kW, kH);
+        Handle general(kVariantW, kVariantH, 1);
+        Options options(layout.mount, layout.calibrate, kVariantW, kVariantH, kVariantW, kVariantH);
         ASSERT_EQ(Fisheye_SetParam(general.h, &options.opt), 0);
-        Picture scene = RenderFisheye(kW, kH, 320, 240, 240, 1);
+        Picture scene = RenderFisheye(kVariantW, kVariantH, 320, 240, 240, 1);
         Dewarped d;
-        Dewarp(general.h, scene, kW, kH, &d);
+        Dewarp(general.h, scene, kVariantW, kVariantH, &d);
         ASSERT_EQ(d.result, 0);
         const int W = d.dst.width[0], H = d.dst.height[0];
         fisheye::ParaInstance* p = general.instance();
@@ -99,12 +99,12 @@ TEST(FisheyeRemapVariants, MatchTheGeneralRemapOnTheGoldenScenes)
 // quarters, exactly what the layout's own walk builds.
 TEST(FisheyeWarpMap, FourRegionsFillTheQuartersAsTheLayoutDoes)
 {
-    Handle handle(kW, kH, 1);
-    Options options(FISHEYE_MOUNT_FLOOR, 21, kW, kH, kW, kH);
+    Handle handle(kVariantW, kVariantH, 1);
+    Options options(FISHEYE_MOUNT_FLOOR, 21, kVariantW, kVariantH, kVariantW, kVariantH);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &options.opt), 0);
-    Picture scene = RenderFisheye(kW, kH, 320, 240, 240, 1);
+    Picture scene = RenderFisheye(kVariantW, kVariantH, 320, 240, 240, 1);
     Dewarped d;
-    Dewarp(handle.h, scene, kW, kH, &d);
+    Dewarp(handle.h, scene, kVariantW, kVariantH, &d);
     ASSERT_EQ(d.result, 0);
     fisheye::ParaInstance* p = handle.instance();
     const int W = p->map.width, H = p->map.height;
@@ -127,7 +127,7 @@ TEST(FisheyeWarpMap, FourRegionsFillTheQuartersAsTheLayoutDoes)
 // writes only inside the map.
 TEST(FisheyeWarpMap, SampleBlockMapScalesByTheAspect)
 {
-    Handle handle(kW, kH, 1);
+    Handle handle(kVariantW, kVariantH, 1);
     fisheye::ParaInstance* p = handle.instance();
     p->aspectX = 128;  // two source pixels (16 eighths) per column
     p->aspectY = 64;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fisheyegolden;
 
-constexpr int kSrcW = 1280, kSrcH = 960, kR = 480, kCx = 640, kCy = 480;
+constexpr int kLensW = 1280, kLensH = 960, kR = 480, kCx = 640, kCy = 480;
 
 // A direction's pixel in the fisheye picture.
 void ToFisheye(const Direction& d, double* x, double* y)
@@ -39,8 +39,8 @@ FishRectify_Info_tag Info(int mount, int calibrate, int window)
 {
     FishRectify_Info_tag info{};
     info.radius = info.circleX = info.circleY = 4096;
-    info.srcWidth = kSrcW;
-    info.srcHeight = kSrcH;
+    info.srcWidth = kLensW;
+    info.srcHeight = kLensH;
     info.outWidth = 1280;
     info.outHeight = 720;
     info.winIndex = window;
@@ -90,8 +90,8 @@ TEST(FisheyeTransform, CoordinateLandsOnTheAnalyticProjection)
                 if (NearAxis(x, y)) continue;
                 // The transform truncates to whole pixels: the centre of the
                 // pixel it names lies within one pixel of the analytic point.
-                EXPECT_NEAR(PixelCentre(out.x, kSrcW, 8192), x, 1.0) << mount << " " << nx << "," << ny;
-                EXPECT_NEAR(PixelCentre(out.y, kSrcH, 8192), y, 1.0) << mount << " " << nx << "," << ny;
+                EXPECT_NEAR(PixelCentre(out.x, kLensW, 8192), x, 1.0) << mount << " " << nx << "," << ny;
+                EXPECT_NEAR(PixelCentre(out.y, kLensH, 8192), y, 1.0) << mount << " " << nx << "," << ny;
             }
     }
     FishRectify_Info_tag info = Info(FISHEYE_MOUNT_CEIL, 9, 0);
@@ -106,9 +106,9 @@ TEST(FisheyeTransform, CoordinateLandsOnTheAnalyticProjection)
 
 TEST(FisheyeTransform, CoordinateThroughTheHandleMap)
 {
-    Picture source = RenderFisheye(kSrcW, kSrcH, kCx, kCy, kR, 1);
-    Handle handle(kSrcW, kSrcH, 1);
-    Options o(FISHEYE_MOUNT_CEIL, 9, 1280, 720, kSrcW, kSrcH);
+    Picture source = RenderFisheye(kLensW, kLensH, kCx, kCy, kR, 1);
+    Handle handle(kLensW, kLensH, 1);
+    Options o(FISHEYE_MOUNT_CEIL, 9, 1280, 720, kLensW, kLensH);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
     Dewarped d;
     Dewarp(handle.h, source, 1280, 720, &d);
@@ -124,8 +124,8 @@ TEST(FisheyeTransform, CoordinateThroughTheHandleMap)
             ToFisheye(camera(w.width * nx / 8192, w.height * ny / 8192), &x, &y);
             if (NearAxis(x, y)) continue;
             // Map positions are eighths of a pixel, truncated to the unit.
-            EXPECT_NEAR(out.x * double(kSrcW) / 8192, x, 1.0 + kSrcW / 8192.0);
-            EXPECT_NEAR(out.y * double(kSrcH) / 8192, y, 1.0 + kSrcH / 8192.0);
+            EXPECT_NEAR(out.x * double(kLensW) / 8192, x, 1.0 + kLensW / 8192.0);
+            EXPECT_NEAR(out.y * double(kLensH) / 8192, y, 1.0 + kLensH / 8192.0);
         }
     FISHEYE_Point2D out;
     EXPECT_EQ(Fisheye_TrancForm_Coordinate_EX(handle.h, {0, 0}, &out, 3, 0), -4);
@@ -156,7 +156,7 @@ TEST(FisheyeTransform, CurveFollowsTheAnalyticArc)
         EXPECT_EQ(count, asked);
         const int m = asked % 2 ? asked : asked - 1;
         for (int i = 0; i < m; ++i) {
-            const double x = PixelCentre(out[i].x, kSrcW, 8192), y = PixelCentre(out[i].y, kSrcH, 8192);
+            const double x = PixelCentre(out[i].x, kLensW, 8192), y = PixelCentre(out[i].y, kLensH, 8192);
             if (NearAxis(x, y)) continue;
             double nearest = 1e9;
             for (const auto& a : arc) nearest = std::min(nearest, std::hypot(a.first - x, a.second - y));
@@ -204,9 +204,9 @@ struct FrameBuilder {
 
 TEST(FisheyeTransform, TrackFrameBoxesToTheFisheyePicture)
 {
-    Picture source = RenderFisheye(kSrcW, kSrcH, kCx, kCy, kR, 1);
-    Handle handle(kSrcW, kSrcH, 1, 1);
-    Options o(FISHEYE_MOUNT_CEIL, 25, 640, 480, kSrcW, kSrcH);
+    Picture source = RenderFisheye(kLensW, kLensH, kCx, kCy, kR, 1);
+    Handle handle(kLensW, kLensH, 1, 1);
+    Options o(FISHEYE_MOUNT_CEIL, 25, 640, 480, kLensW, kLensH);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
     Dewarped d;
     Dewarp(handle.h, source, 640, 480, &d);
@@ -218,8 +218,8 @@ TEST(FisheyeTransform, TrackFrameBoxesToTheFisheyePicture)
     const auto box = f.lastPoint();
     double x, y;
     ToFisheye(CameraOf(p, FISHEYE_MOUNT_CEIL, 0, w)(512 * w.width / 1024, 300 * w.height / 1024), &x, &y);
-    EXPECT_NEAR(box[0], x * 1024 / kSrcW, 2.0);
-    EXPECT_NEAR(box[1], y * 1024 / kSrcH, 2.0);
+    EXPECT_NEAR(box[0], x * 1024 / kLensW, 2.0);
+    EXPECT_NEAR(box[1], y * 1024 / kLensH, 2.0);
     EXPECT_GT(box[2], 0);
     EXPECT_EQ(std::memcmp(f.bytes.data() + 16, "abcd", 4), 0);
     EXPECT_EQ(f.bytes[12], 0);  // reserved bytes cleared
@@ -248,11 +248,11 @@ TEST(FisheyeTransform, TrackFrameBoxesToTheFisheyePicture)
     EXPECT_EQ(Fisheye_TrancForm_TrackFrame(handle.h, shortFrame.bytes.data(), int(shortFrame.bytes.size()) - 1), -1);
 
     // Other layouts, handles without track memory and deleted handles.
-    Options four(FISHEYE_MOUNT_CEIL, 21, 1280, 960, kSrcW, kSrcH);
+    Options four(FISHEYE_MOUNT_CEIL, 21, 1280, 960, kLensW, kLensH);
     ASSERT_EQ(Fisheye_SetParam(handle.h, &four.opt), 0);
     EXPECT_EQ(Fisheye_TrancForm_TrackFrame(handle.h, f.bytes.data(), int(f.bytes.size())), -6);
-    Handle plain(kSrcW, kSrcH, 1);
-    Options one(FISHEYE_MOUNT_CEIL, 25, 640, 480, kSrcW, kSrcH);
+    Handle plain(kLensW, kLensH, 1);
+    Options one(FISHEYE_MOUNT_CEIL, 25, 640, 480, kLensW, kLensH);
     ASSERT_EQ(Fisheye_SetParam(plain.h, &one.opt), 0);
     EXPECT_EQ(Fisheye_TrancForm_TrackFrame(plain.h, f.bytes.data(), int(f.bytes.size())), -6);
     ASSERT_EQ(Fisheye_DeleteHandle(plain.h), 0);

@@ -10,6 +10,9 @@
 
 extern "C" {
 
+// The flags value for area averaging (libswscale's SWS_AREA).
+enum { SCALE_FLAG_AREA = 0x20 };
+
 struct SCALE_PARAM {
     int32_t srcWidth;
     int32_t srcHeight;

@@ -9,12 +9,13 @@
 #include "Utils/OutsideJson.h"
 #include "CheckedJson.h"
 
+#define PLAYER_LOG_TAG "PlayerComponent"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
 
-const char kTag[] = "PlayerComponent";
 
 // The handle's decimal text, read as atol reads it but saturating where atol
 // would overflow; a member that is not a string is handle 0.
@@ -70,7 +71,7 @@ CCamera* CCameraFactory::createCamera(std::string description) {
     lenient.allowDroppedNullPlaceholders = true;
     lenient.allowNumericKeys = true;
     if (!Velkor::Utils::parseOutsideJson(description, root, lenient)) {
-        KQ_LOG(1, kTag, "NativeHelper parse failed\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "NativeHelper parse failed\r\n");
         return nullptr;
     }
     if (!root.isObject())
@@ -102,7 +103,7 @@ CCamera* CCameraFactory::createCamera(std::string description) {
         c->recordType = CheckedJson::IntOr(CheckedJson::Member(o, "recordType"));
         camera = c;
     } else {
-        KQ_LOG(1, kTag, "className[%s] undefine!\r\n", className.c_str());
+        KQ_LOG(1, PLAYER_LOG_TAG, "className[%s] undefine!\r\n", className.c_str());
         return nullptr;
     }
     camera->useMiniMemory = CheckedJson::BoolOr(CheckedJson::Member(root, "useMiniMemory"));
@@ -113,3 +114,5 @@ CCamera* CCameraFactory::createCamera(std::string description) {
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

@@ -8,12 +8,13 @@
 #include "KQPlayer/PlayerListener.h"
 #include "devicesdk/ClientSdk.h"
 
+#define PLAYER_LIVE_TAG "CDirectRTPlayer"
+#define PLAYER_PLAYBACK_TAG "CDirectPBPlayer"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char RT_TAG[] = "CDirectRTPlayer";
-const char PB_TAG[] = "CDirectPBPlayer";
 
 // The device SDK's errors carry a family mark in their top bits; the logs
 // show the number within the family.
@@ -70,18 +71,18 @@ CDirectRTPlayer::~CDirectRTPlayer() {
 int CDirectRTPlayer::getStream() {
     auto* camera = dynamic_cast<CDirectBaseCamera*>(getCamera());
     if (camera == nullptr) {
-        KQ_LOG(4, RT_TAG, "!!!Error!!! loginHandle is not true.\n");
+        KQ_LOG(4, PLAYER_LIVE_TAG, "!!!Error!!! loginHandle is not true.\n");
         return -1;
     }
     m_loginHandle = static_cast<long>(camera->loginHandle);
-    KQ_LOG(4, RT_TAG, "getStream start, chn:%d,type:%d, loginHandle:%p, %s\n", camera->channel, camera->streamType,
+    KQ_LOG(4, PLAYER_LIVE_TAG, "getStream start, chn:%d,type:%d, loginHandle:%p, %s\n", camera->channel, camera->streamType,
            reinterpret_cast<void*>(m_loginHandle), toString());
     if (m_playHandle != 0) {
-        KQ_LOG(4, RT_TAG, "!!!Warning!!! already open, so just return.  %s\n", toString());
+        KQ_LOG(4, PLAYER_LIVE_TAG, "!!!Warning!!! already open, so just return.  %s\n", toString());
         return 0;
     }
     if (m_loginHandle == 0) {
-        KQ_LOG(4, RT_TAG, "!!!Error!!! loginHandle is not true.\n");
+        KQ_LOG(4, PLAYER_LIVE_TAG, "!!!Error!!! loginHandle is not true.\n");
         return -1;
     }
     playStep("DuzADEBegin");
@@ -92,25 +93,25 @@ int CDirectRTPlayer::getStream() {
                                         10000);
     if (m_playHandle != 0) {
         playStep("DuzADEPlay");
-        KQ_LOG(4, RT_TAG, "getStream OK %s\n", toString());
+        KQ_LOG(4, PLAYER_LIVE_TAG, "getStream OK %s\n", toString());
         return 0;
     }
     playStep("PlayFailed");
-    KQ_LOG(4, RT_TAG, "getStream NG(CLIENT_RealPlayEx NG), loginHandle=%p, error=%d, %s\n",
+    KQ_LOG(4, PLAYER_LIVE_TAG, "getStream NG(CLIENT_RealPlayEx NG), loginHandle=%p, error=%d, %s\n",
            reinterpret_cast<void*>(m_loginHandle), static_cast<int>(lastDeviceError()), toString());
     m_loginHandle = 0;
     return -1;
 }
 
 int CDirectRTPlayer::closeStream() {
-    KQ_LOG(4, RT_TAG, "closeStream start %s\n", toString());
+    KQ_LOG(4, PLAYER_LIVE_TAG, "closeStream start %s\n", toString());
     if (m_playHandle != 0) {
-        KQ_LOG(4, RT_TAG, "closeStream->CLIENT_StopRealPlay:%p %s\n", getPlayhandle(), toString());
+        KQ_LOG(4, PLAYER_LIVE_TAG, "closeStream->CLIENT_StopRealPlay:%p %s\n", getPlayhandle(), toString());
         CLIENT_StopRealPlay(m_playHandle);
         m_playHandle = 0;
     }
     m_loginHandle = 0;
-    KQ_LOG(4, RT_TAG, "closeStream end %s\n", toString());
+    KQ_LOG(4, PLAYER_LIVE_TAG, "closeStream end %s\n", toString());
     return 0;
 }
 
@@ -127,17 +128,17 @@ int CDirectPBPlayer::getStream() {
 }
 
 int CDirectPBPlayer::getStreamByTime(long startTime, long endTime) {
-    KQ_LOG(4, PB_TAG, "getStream start, %s\n", toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "getStream start, %s\n", toString());
     auto* camera = dynamic_cast<CDirectPBCamera*>(getCamera());
     m_loginHandle = camera ? static_cast<long>(camera->loginHandle) : 0;
     if (m_loginHandle == 0) {
-        KQ_LOG(4, PB_TAG, "!!!Error!!! loginHandle is not true.\n");
+        KQ_LOG(4, PLAYER_PLAYBACK_TAG, "!!!Error!!! loginHandle is not true.\n");
         return -1;
     }
     NET_TIME start = UTC2NetTime(startTime), end = UTC2NetTime(endTime);
-    KQ_LOG(4, PB_TAG, "startTime: %04d-%02d-%02d %02d:%02d:%02d %s\n", start.dwYear, start.dwMonth, start.dwDay,
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "startTime: %04d-%02d-%02d %02d:%02d:%02d %s\n", start.dwYear, start.dwMonth, start.dwDay,
            start.dwHour, start.dwMinute, start.dwSecond, toString());
-    KQ_LOG(4, PB_TAG, "endTime: %04d-%02d-%02d %02d:%02d:%02d, %s\n", end.dwYear, end.dwMonth, end.dwDay, end.dwHour,
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "endTime: %04d-%02d-%02d %02d:%02d:%02d, %s\n", end.dwYear, end.dwMonth, end.dwDay, end.dwHour,
            end.dwMinute, end.dwSecond, toString());
     // The device's record searches and playbacks by time use the record and
     // stream type last set for it.
@@ -151,18 +152,18 @@ int CDirectPBPlayer::getStreamByTime(long startTime, long endTime) {
     if (m_playHandle != 0) {
         playStep("DuzADEPlay");
         notifyStreamDataReStart();
-        KQ_LOG(4, PB_TAG, "getStream OK, handle=%p, %s\n", getPlayhandle(), toString());
+        KQ_LOG(4, PLAYER_PLAYBACK_TAG, "getStream OK, handle=%p, %s\n", getPlayhandle(), toString());
         return 0;
     }
     playStep("PlayFailed");
     const unsigned error = lastDeviceError();
     m_loginHandle = 0;
-    KQ_LOG(4, PB_TAG, "getStream NG(CLIENT_PlayBackByTimeEx NG), error=%d, %s\n", static_cast<int>(error), toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "getStream NG(CLIENT_PlayBackByTimeEx NG), error=%d, %s\n", static_cast<int>(error), toString());
     return -1;
 }
 
 int CDirectPBPlayer::seekByTime(long offset) {
-    KQ_LOG(4, PB_TAG, "Seek Time to: %ld, %s\n", offset, toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "Seek Time to: %ld, %s\n", offset, toString());
     StreamPlaybackPlayer::seekByTime(offset);
     m_streamPlayed = false;  // the first picture after the seek begins the play again
     closeStream();
@@ -174,30 +175,30 @@ int CDirectPBPlayer::seekByTime(long offset) {
 
 int CDirectPBPlayer::pauseStream() {
     const int rc = CLIENT_PausePlayBack(m_playHandle, 1) == 1 ? 0 : -1;
-    KQ_LOG(4, PB_TAG, "pauseStream ret %d,  %s\n", rc, toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "pauseStream ret %d,  %s\n", rc, toString());
     return rc;
 }
 
 int CDirectPBPlayer::resumeStream() {
     const int rc = CLIENT_PausePlayBack(m_playHandle, 0) == 1 ? 0 : -1;
-    KQ_LOG(4, PB_TAG, "resumeStream ret %d,  %s\n", rc, toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "resumeStream ret %d,  %s\n", rc, toString());
     return rc;
 }
 
 int CDirectPBPlayer::closeStream() {
-    KQ_LOG(4, PB_TAG, "closeStream start %s\n", toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "closeStream start %s\n", toString());
     if (m_playHandle == 0) {
-        KQ_LOG(4, PB_TAG, "closeStream->invalid handle, %s\n", toString());
+        KQ_LOG(4, PLAYER_PLAYBACK_TAG, "closeStream->invalid handle, %s\n", toString());
         return 0;
     }
-    KQ_LOG(4, PB_TAG, "CLIENT_StopPlayBack start, handle=%p, %s\n", getPlayhandle(), toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "CLIENT_StopPlayBack start, handle=%p, %s\n", getPlayhandle(), toString());
     // Returns after the playback's thread has ended: no data or progress
     // callback of this playback runs afterwards.
     CLIENT_StopPlayBack(m_playHandle);
-    KQ_LOG(4, PB_TAG, "closeStream CLIENT_StopPlayBack %s\n", toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "closeStream CLIENT_StopPlayBack %s\n", toString());
     m_playHandle = 0;
     m_loginHandle = 0;
-    KQ_LOG(4, PB_TAG, "closeStream end %s\n", toString());
+    KQ_LOG(4, PLAYER_PLAYBACK_TAG, "closeStream end %s\n", toString());
     return 0;
 }
 
@@ -206,7 +207,7 @@ NET_TIME UTC2NetTime(long utcSeconds) {
     const time_t value = utcSeconds;
     struct tm local {};
     if (localtime_r(&value, &local) == nullptr) {
-        KQ_LOG(1, PB_TAG, "UTC2NetTime>localtime[%lld] transform failed!!!\r\n", static_cast<long long>(utcSeconds));
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "UTC2NetTime>localtime[%lld] transform failed!!!\r\n", static_cast<long long>(utcSeconds));
         return time;
     }
     time.dwYear = local.tm_year + 1900;
@@ -225,7 +226,7 @@ int dataProc(long, unsigned dataType, unsigned char* buffer, unsigned size, long
     // is still setting the player's status) stays with the device SDK, which
     // offers it again after 10 ms, so the start of the span is not lost.
     bool taken = false;
-    deliverToLivePlayer<CDirectPBPlayer>(user, PB_TAG, [&](CDirectPBPlayer* player) {
+    deliverToLivePlayer<CDirectPBPlayer>(user, PLAYER_PLAYBACK_TAG, [&](CDirectPBPlayer* player) {
         if (player->getPlayerStatus() == IPlayer::STATUS_SEEK_DONE)
             player->setPlayerStatus(IPlayer::STATUS_PLAYING);
         taken = player->onData(buffer, 0, static_cast<int>(size)) == 0;
@@ -244,12 +245,12 @@ void fPlayBackDisConnect(long, int event, void*, long user) {
     Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     void* player = reinterpret_cast<void*>(user);
     if (CPlayHandleSet::containPlayHandle(player))
-        static_cast<CDirectPBPlayer*>(player)->reportDisconnect(PB_TAG, "duzade playback disconnect[error:%d]!\r\n",
+        static_cast<CDirectPBPlayer*>(player)->reportDisconnect(PLAYER_PLAYBACK_TAG, "duzade playback disconnect[error:%d]!\r\n",
                                                                  event);
 }
 
 void RealDataCallBackEx(long, unsigned dataType, unsigned char* buffer, unsigned size, int, long user) {
-    deliverToLivePlayer<CDirectRTPlayer>(user, RT_TAG, [&](CDirectRTPlayer* player) {
+    deliverToLivePlayer<CDirectRTPlayer>(user, PLAYER_LIVE_TAG, [&](CDirectRTPlayer* player) {
         if (dataType == 0)
             player->onData(buffer, 0, static_cast<int>(size));
     });
@@ -259,8 +260,11 @@ void fRealPlayDisConnect(long, int event, void*, long long user) {
     Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     void* player = reinterpret_cast<void*>(user);
     if (CPlayHandleSet::containPlayHandle(player))
-        static_cast<CDirectRTPlayer*>(player)->reportDisconnect(RT_TAG, "duzade realplay disconnect[error:%d]!\r\n\n", event);
+        static_cast<CDirectRTPlayer*>(player)->reportDisconnect(PLAYER_LIVE_TAG, "duzade realplay disconnect[error:%d]!\r\n\n", event);
 }
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LIVE_TAG
+#undef PLAYER_PLAYBACK_TAG

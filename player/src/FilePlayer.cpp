@@ -9,11 +9,12 @@
 #include "play/PlayDisplayApi.h"
 #include "play/PlayPositionApi.h"
 
+#define PLAYER_LOG_TAG "FilePlayer"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char kTag[] = "FilePlayer";
 
 // Runs `deliver` on the player while the live-player set holds it.
 template <class F>
@@ -22,7 +23,7 @@ void deliverToLivePlayer(void* user, F deliver) {
         return;
     Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     if (!CPlayHandleSet::containPlayHandle(user)) {
-        KQ_LOG(4, kTag, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
+        KQ_LOG(4, PLAYER_LOG_TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
         return;
     }
     deliver(static_cast<FilePlayer*>(user));
@@ -34,7 +35,7 @@ void FilePlayer_FileEndCBFun(int, void* user) {
 }
 
 void FilePlayer_FileTimeDoneCBFun(int, unsigned int begin, unsigned int end, void* user) {
-    KQ_LOG(4, kTag, "FilePlayer_FileTimeDoneCBFun:%ld:%ld.\r\n", static_cast<long>(begin), static_cast<long>(end));
+    KQ_LOG(4, PLAYER_LOG_TAG, "FilePlayer_FileTimeDoneCBFun:%ld:%ld.\r\n", static_cast<long>(begin), static_cast<long>(end));
     deliverToLivePlayer(user, [&](FilePlayer* p) { p->onFileTimeDone(begin, end); });
 }
 
@@ -69,10 +70,10 @@ int FilePlayer::play() {
     // second port would leave the first one open for good.
     if (m_status == STATUS_PLAYING || m_port != -1)
         return -1;
-    KQ_LOG(4, kTag, "play.\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "play.\r\n");
     unsigned free = 0;
     if (PLAY_GetFreePort(&free) == 0) {
-        KQ_LOG(1, kTag, "PLAY_GetFreePort fail.\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "PLAY_GetFreePort fail.\r\n");
         return -1;
     }
     const int port = static_cast<int>(free);
@@ -81,9 +82,9 @@ int FilePlayer::play() {
     std::string path = m_camera && m_camera->getType() == CCamera::TYPE_FILE
                            ? static_cast<CFileCamera*>(m_camera)->filePath
                            : std::string();
-    KQ_LOG(4, kTag, "fileName=%s\r\n", path.c_str());
+    KQ_LOG(4, PLAYER_LOG_TAG, "fileName=%s\r\n", path.c_str());
     if (PLAY_OpenFile(port, &path[0]) == 0) {
-        KQ_LOG(1, kTag, "call PLAY_OpenFile failed.\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "call PLAY_OpenFile failed.\r\n");
         setFileCallbacks(port, false);
         PLAY_SetFishEyeInfoCallBack(port, nullptr, nullptr);
         PLAY_ReleasePort(port);
@@ -98,7 +99,7 @@ int FilePlayer::play() {
         PLAY_SetFishEyeInfoCallBack(port, nullptr, nullptr);
         PLAY_CloseFile(port);
         PLAY_ReleasePort(port);
-        KQ_LOG(1, kTag, "call PLAY_Play failed.\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "call PLAY_Play failed.\r\n");
         return -1;
     }
     m_status = STATUS_PLAYING;
@@ -170,7 +171,7 @@ void FilePlayer::onFileIndexed(int port) {
 }
 
 void FilePlayer::onFilePlayEnd() {
-    KQ_LOG(4, kTag, "FilePlayer onFilePlayEnd.\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "FilePlayer onFilePlayEnd.\r\n");
     cleanScreenWithColour();
     Infra::CGuard guard(m_listenerLock);
     if (m_listener)
@@ -179,3 +180,5 @@ void FilePlayer::onFilePlayEnd() {
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

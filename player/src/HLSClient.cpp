@@ -6,11 +6,12 @@
 #include "KQPlayer/Camera.h"
 #include "KQPlayer/ObtainerListener.h"
 
+#define PLAYER_LOG_TAG "HLSClient"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char TAG[] = "HLSClient";
 }  // namespace
 
 HLSClient::~HLSClient() { delete m_client; }
@@ -18,10 +19,10 @@ HLSClient::~HLSClient() { delete m_client; }
 int HLSClient::startDownByTime(int beginTime, int) {
     auto* camera = m_listener ? dynamic_cast<CCloudCamera*>(m_listener->getCameraEx()) : nullptr;
     if (camera == nullptr) {
-        KQ_LOG(1, TAG, "get HLS Camera failed!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "get HLS Camera failed!\r\n");
         return -1;
     }
-    KQ_LOG(4, TAG, "URL:%s prefix:%s BeginTime:%d, SeekTime:%d\r\n", camera->m3uUrl.c_str(),
+    KQ_LOG(4, PLAYER_LOG_TAG, "URL:%s prefix:%s BeginTime:%d, SeekTime:%d\r\n", camera->m3uUrl.c_str(),
            camera->slicePrefix.c_str(), beginTime, camera->startTime);
     KQHLS::HlsClientParams params;
     params.m3uUrl = camera->m3uUrl.c_str();
@@ -42,23 +43,23 @@ int HLSClient::startDownByTime(int beginTime, int) {
     }
     m_client = new KQHLS::CHLSClient;
     if (!m_client->init(&params)) {
-        KQ_LOG(1, TAG, "create hls client handle failed!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "create hls client handle failed!\r\n");
         return -1;
     }
     if (!m_client->start(0)) {
-        KQ_LOG(1, TAG, "start download file failed!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "start download file failed!\r\n");
         return -1;
     }
-    KQ_LOG(4, TAG, "insert handle %p\n", static_cast<void*>(m_client));
+    KQ_LOG(4, PLAYER_LOG_TAG, "insert handle %p\n", static_cast<void*>(m_client));
     return 0;
 }
 
 int HLSClient::closeStream() {
     if (m_client == nullptr) {
-        KQ_LOG(1, TAG, "invalid handle!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "invalid handle!\r\n");
         return -1;
     }
-    KQ_LOG(4, TAG, "hls_client_stop_download call\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "hls_client_stop_download call\n");
     m_client->stop();
     return 0;
 }
@@ -69,7 +70,7 @@ int HLSClient::resumeStream() { return onClient(&KQHLS::CHLSClient::resume); }
 
 int HLSClient::onClient(bool (KQHLS::CHLSClient::*operation)()) {
     if (m_client == nullptr) {
-        KQ_LOG(1, TAG, "invalid handle!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "invalid handle!\r\n");
         return -1;
     }
     (m_client->*operation)();
@@ -78,7 +79,7 @@ int HLSClient::onClient(bool (KQHLS::CHLSClient::*operation)()) {
 
 int HLSClient::seekStream(long seconds) {
     if (m_client == nullptr) {
-        KQ_LOG(1, TAG, "invalid handle by start down\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "invalid handle by start down\r\n");
         return startDownByTime(0, static_cast<int>(seconds)) == -1 ? -1 : 0;
     }
     return m_client->seek(static_cast<float>(seconds)) ? 0 : -1;
@@ -94,8 +95,8 @@ int HLSClient::streamData(const char* data, int size, void* user) {
 }
 
 void HLSClient::messageProc(KQHLS::HLS_CLIENT_MESSAGE message, void* user) {
-    KQ_LOG(4, TAG, "rev message type:%d\n", static_cast<int>(message));
-    KQ_LOG(4, TAG, "message down all %d\n", static_cast<int>(message));
+    KQ_LOG(4, PLAYER_LOG_TAG, "rev message type:%d\n", static_cast<int>(message));
+    KQ_LOG(4, PLAYER_LOG_TAG, "message down all %d\n", static_cast<int>(message));
     if (CObtainerListener* listener = static_cast<HLSClient*>(user)->m_listener)
         listener->onMessage(message);
 }
@@ -112,8 +113,10 @@ void HLSClient::printCallback(KQHLS::HlsLogLevel level, const char* text) {
     case KQHLS::HLS_LOG_TRACE: to = 3; break;
     default: return;
     }
-    KQ_LOG(to, TAG, "%s", text);
+    KQ_LOG(to, PLAYER_LOG_TAG, "%s", text);
 }
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

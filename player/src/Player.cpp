@@ -23,16 +23,17 @@
 #include "play/PlaySoundApi.h"
 #include "play/PlayPositionApi.h"
 
+#define PLAYER_LOG_TAG "Player"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char TAG[] = "Player";
 // Stream pools of a port: playback, live, and either in minimised-memory mode.
 constexpr unsigned kPlaybackPool = 16777216, kLivePool = 2097152, kMiniPool = 102400;
 
 void logDestroyedPlayer(void* user) {
-    KQ_LOG(4, TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
+    KQ_LOG(4, PLAYER_LOG_TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
 }
 }  // namespace
 
@@ -76,7 +77,7 @@ std::string Player::context() { return m_camera ? m_camera->context : std::strin
 
 void Player::setListener(IPlayerListener* listener) {
     Infra::CGuard guard(m_listenerLock);
-    KQ_LOG(4, TAG, "setListener>this:%p old:%p new:%p\r\n", static_cast<void*>(this),
+    KQ_LOG(4, PLAYER_LOG_TAG, "setListener>this:%p old:%p new:%p\r\n", static_cast<void*>(this),
            static_cast<void*>(m_listener), static_cast<void*>(listener));
     m_listener = listener;
 }
@@ -96,7 +97,7 @@ void Player::setCleanScreenColor(int red, int green, int blue, int alpha) {
     m_green = green;
     m_blue = blue;
     m_alpha = alpha;
-    KQ_LOG(4, TAG, "CleanScreenColor: red: %d, green: %d, blue: %d, alpha: %d\n", red, green, blue, alpha);
+    KQ_LOG(4, PLAYER_LOG_TAG, "CleanScreenColor: red: %d, green: %d, blue: %d, alpha: %d\n", red, green, blue, alpha);
 }
 
 void Player::cleanScreenWithColour() {
@@ -120,13 +121,13 @@ void Player::setPortCallbacks(bool install) {
 
 void Player::attachWindow(void* view) {
     if (m_attached) {
-        KQ_LOG(1, TAG, "attachWindow already\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "attachWindow already\n");
         return;
     }
     Infra::CGuard guard(m_portLock);
     unsigned free = 0;
     if (PLAY_GetFreePort(&free) == 0) {
-        KQ_LOG(1, TAG, "PLAY_GetFreePort fail\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "PLAY_GetFreePort fail\n");
         return;
     }
     const int port = static_cast<int>(free);
@@ -146,14 +147,14 @@ void Player::attachWindow(void* view) {
         PLAY_SetStreamOpenMode(port, 0);
     }
     if (opened == 0) {
-        KQ_LOG(1, TAG, "play open stream fail\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "play open stream fail\n");
         PLAY_ReleasePort(port);
         return;
     }
     m_port = port;
     setPortCallbacks(true);
     if (PLAY_Play(port, view) == 0) {
-        KQ_LOG(1, TAG, "PLAY_Play fail\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "PLAY_Play fail\n");
         setPortCallbacks(false);
         PLAY_CloseStream(port);
         PLAY_ReleasePort(port);
@@ -161,7 +162,7 @@ void Player::attachWindow(void* view) {
         return;
     }
     if (m_camera && m_camera->isEnableLargePicAdjustment) {
-        KQ_LOG(1, TAG, "EnableLargePicAdjustment\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "EnableLargePicAdjustment\n");
         PLAY_EnableLargePicAdjustment(port, 2);
     }
     cleanScreenWithColour();
@@ -172,12 +173,12 @@ void Player::attachWindow(void* view) {
     m_playSpeed = 1.0f;
     m_status = STATUS_STOPPED;
     m_playBufferEmpty = false;
-    KQ_LOG(4, TAG, "attachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
+    KQ_LOG(4, PLAYER_LOG_TAG, "attachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
 }
 
 void Player::detachWindow() {
     if (!m_attached) {
-        KQ_LOG(3, TAG, "detachWindow -> allready detached, so return.\r\n");
+        KQ_LOG(3, PLAYER_LOG_TAG, "detachWindow -> allready detached, so return.\r\n");
         return;
     }
     Infra::CGuard guard(m_portLock);
@@ -186,15 +187,15 @@ void Player::detachWindow() {
     stopRecordInside(0);
     cleanScreenWithColour();
     if (PLAY_Stop(port) == 0)
-        KQ_LOG(1, TAG, "detach:PLAYStop(%ld) NG\r\n", static_cast<long>(port));
+        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYStop(%ld) NG\r\n", static_cast<long>(port));
     if (m_view != nullptr) {
         removeView(m_view);
         m_view = nullptr;
     }
     if (PLAY_CloseStream(port) == 0)
-        KQ_LOG(1, TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
+        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
     if (PLAY_ReleasePort(port) == 0)
-        KQ_LOG(1, TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));
+        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));
     KQ_LOG(4, "Test", "detachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
     m_port = -1;
     m_status = STATUS_STOPPED;
@@ -203,18 +204,18 @@ void Player::detachWindow() {
     m_streamPlayed = false;
     m_playBufferEmpty = false;
     m_anyDataInput = false;
-    KQ_LOG(4, TAG, "detachWindow OK\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "detachWindow OK\n");
 }
 
 void Player::keepLastFramePrepare() {
     if (!m_attached) {
-        KQ_LOG(3, TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
+        KQ_LOG(3, PLAYER_LOG_TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
         return;
     }
     Infra::CGuard guard(m_portLock);
     setPortCallbacks(false);
     stopRecordInside(0);
-    KQ_LOG(4, TAG, "keepLastFramePrepare > OK.\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "keepLastFramePrepare > OK.\r\n");
 }
 
 void Player::showVideo(bool show) {
@@ -238,7 +239,7 @@ std::unique_ptr<StreamOutput> Player::makeStreamOutput(const char* name) {
                                                                         : nullptr;
     if (output->parser && cloud && cloud->needDecrypt) {
         const std::string key = saltedStreamKey(cloud->decryptKey.substr(0, 127));
-        KQ_LOG(4, TAG, "%s streamParser set encryptkey_aes.\r\n", name);
+        KQ_LOG(4, PLAYER_LOG_TAG, "%s streamParser set encryptkey_aes.\r\n", name);
         output->parser->setExtInfo("encryptkey_aes", key.data(), static_cast<unsigned>(key.size()));
     }
     output->package = Component::createComponentObject<StreamPackage::IStreamPackage>(
@@ -365,7 +366,7 @@ int Player::stopRecordInside(int reason) {
     delete recorder;
     Infra::CGuard guard(m_listenerLock);
     if (m_listener) {
-        KQ_LOG(4, TAG, "listener->onRecordStop, %s\r\n", toString());
+        KQ_LOG(4, PLAYER_LOG_TAG, "listener->onRecordStop, %s\r\n", toString());
         m_listener->onRecordStop(context(), reason);
     }
     return ok ? 0 : -1;
@@ -564,7 +565,7 @@ void Player::onPlaySdkTime(long time) {
     if (m_listener == nullptr || m_playFinished)
         return;
     if (!m_streamPlayed) {
-        KQ_LOG(4, TAG, "listener->onPlayBegan, %s\r\n", toString());
+        KQ_LOG(4, PLAYER_LOG_TAG, "listener->onPlayBegan, %s\r\n", toString());
         m_streamPlayed = true;
         KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
                static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
@@ -591,10 +592,12 @@ void Player::onPlaySdkResolution(int width, int height) {
     m_lastHeight = height;
     Infra::CGuard guard(m_listenerLock);
     if (m_listener) {
-        KQ_LOG(4, TAG, "listener->onResolutionChanged..., width=%d, height=%d, %s\r\n", width, height, toString());
+        KQ_LOG(4, PLAYER_LOG_TAG, "listener->onResolutionChanged..., width=%d, height=%d, %s\r\n", width, height, toString());
         m_listener->onResolutionChanged(context(), width, height);
     }
 }
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

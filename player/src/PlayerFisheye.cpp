@@ -8,11 +8,12 @@
 #include "KQCommon/MobileLog.h"
 #include "play/PlayApi.h"
 
+#define PLAYER_LOG_TAG "Player"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char TAG[] = "Player";
 constexpr int kMaxZoomStep = 8;
 constexpr int kTurnPerPixel = 64;
 }  // namespace
@@ -37,9 +38,9 @@ bool Player::enableFishEye()
 {
     const int port = m_port;
     if (port == -1 || !m_fishEyeInfo) return false;
-    KQ_LOG(4, TAG, "enableFishEye\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "enableFishEye\r\n");
     if (PLAY_StartFisheye(port) == 0) {
-        KQ_LOG(1, TAG, "enableFishEye error!\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "enableFishEye error!\r\n");
         return false;
     }
     // The engine is called without the fisheye lock: its report callback
@@ -50,7 +51,7 @@ bool Player::enableFishEye()
         o = m_fishEye->options;
     }
     PLAY_OptFisheyeParams(port, 0, &o);
-    KQ_LOG(4, TAG, "Fish_Info:mss.w=%d,mss.h=%d,orgX=%d,orgY=%d,radius=%d\r\n", o.picRatioW, o.picRatioH, o.circleX,
+    KQ_LOG(4, PLAYER_LOG_TAG, "Fish_Info:mss.w=%d,mss.h=%d,orgX=%d,orgY=%d,radius=%d\r\n", o.picRatioW, o.picRatioH, o.circleX,
            o.circleY, o.radius);
     m_fishEyeOn = true;
     return true;
@@ -60,9 +61,9 @@ void Player::disableFishEye()
 {
     const int port = m_port;
     if (port == -1) return;
-    KQ_LOG(4, TAG, "disableFishEye\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "disableFishEye\r\n");
     if (PLAY_StopFisheye(port)) m_fishEyeOn = false;
-    else KQ_LOG(1, TAG, "disableFishEye error!\r\n");
+    else KQ_LOG(1, PLAYER_LOG_TAG, "disableFishEye error!\r\n");
 }
 
 bool Player::fishEyeBegin(float x, float y)
@@ -72,7 +73,7 @@ bool Player::fishEyeBegin(float x, float y)
     Infra::CGuard guard(m_fishLock);
     m_fishLastX = x;
     m_fishLastY = y;
-    KQ_LOG(4, TAG, "fishEyeBegin, cor=(%f,%f)\n", x, y);
+    KQ_LOG(4, PLAYER_LOG_TAG, "fishEyeBegin, cor=(%f,%f)\n", x, y);
     return true;
 }
 
@@ -88,7 +89,7 @@ void Player::fishEyeDoing(float x, float y)
         float adx = std::fabs(lx - x);
         if (adx == 0) adx = 0.001f;
         const float slope = std::fabs(ly - y) / adx;
-        KQ_LOG(4, TAG, "fishEyeDoing, (%f,%f)->(%f,%f),tan is: %f\r\n", lx, ly, x, y, slope);
+        KQ_LOG(4, PLAYER_LOG_TAG, "fishEyeDoing, (%f,%f)->(%f,%f),tan is: %f\r\n", lx, ly, x, y, slope);
         if (slope > 1.0f) {
             step = static_cast<int>(y - ly);
             update.cmd = step > 0 ? FISHEYE_EPTZ_ZOOM_OUT : FISHEYE_EPTZ_ZOOM_IN;
@@ -105,10 +106,12 @@ void Player::fishEyeDoing(float x, float y)
     PLAY_FisheyeEptzUpdate(port, &update, 0);
     PLAY_RefreshPlay(port);
     if (update.cmd == FISHEYE_EPTZ_ROTATE_STEP)
-        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, rotate: %d\n", update.param1);
+        KQ_LOG(4, PLAYER_LOG_TAG, "PLAY_FisheyeEptzUpdate, rotate: %d\n", update.param1);
     else
-        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, zoom: %d, type:%d\n", std::abs(step), update.cmd);
+        KQ_LOG(4, PLAYER_LOG_TAG, "PLAY_FisheyeEptzUpdate, zoom: %d, type:%d\n", std::abs(step), update.cmd);
 }
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

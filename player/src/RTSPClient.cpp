@@ -12,11 +12,12 @@
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientSession.h"
 
+#define PLAYER_LOG_TAG "RTSPClient"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char TAG[] = "RTSPClient";
 // The record the RTSP client takes for a session protected by a key
 // exchange with a pre-shared key; it is accepted only with its exact size.
 static_assert(sizeof(StreamApp::QXEncryptConfig) == 1044, "the RTSP client's protection record");
@@ -76,7 +77,7 @@ int RTSPClient::getStream(CCamera* camera) {
     // The tunnel's local port leads to the device itself, which wants to
     // know the request came through the tunnel and speaks plain interleaving.
     if (isLoopback(url)) {
-        KQ_LOG(4, TAG, "set_connectInfo start !\r\n");
+        KQ_LOG(4, PLAYER_LOG_TAG, "set_connectInfo start !\r\n");
         set_connectInfo(handle, "p2p");
         start.conn = 0;
     }
@@ -97,13 +98,13 @@ int RTSPClient::getStream(CCamera* camera) {
 int RTSPClient::setupStream() { return setupAndPlay(m_handle, m_startTime, contextText()); }
 
 int RTSPClient::setupAndPlay(rtsp_client_handle* handle, float startTime, const std::string& context) {
-    KQ_LOG(4, TAG, "setupStream\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "setupStream\r\n");
     const int total = handle ? stream_getMediaTotal(handle) : -1;
     for (int i = 0; i < total; ++i)
         stream_setup(handle, i);
     KQ_LOG(3, "LOG_PLAY_STEP", "%s_RtspSetup_%lld\n", context.c_str(),
            static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
-    KQ_LOG(4, TAG, "stream_play\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "stream_play\r\n");
     if (handle) {
         const rtsp_play_param play = {0, startTime, 0.0f, 1.0f};
         stream_play(handle, &play);
@@ -112,7 +113,7 @@ int RTSPClient::setupAndPlay(rtsp_client_handle* handle, float startTime, const 
 }
 
 int RTSPClient::playStream() {
-    KQ_LOG(4, TAG, "stream_play\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "stream_play\r\n");
     if (rtsp_client_handle* handle = m_handle) {
         const rtsp_play_param play = {0, m_startTime, 0.0f, 1.0f};
         stream_play(handle, &play);
@@ -121,7 +122,7 @@ int RTSPClient::playStream() {
 }
 
 int RTSPClient::pauseStream() {
-    KQ_LOG(4, TAG, "pauseStream\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "pauseStream\r\n");
     rtsp_client_handle* handle = m_handle;
     if (handle == nullptr)
         return -1;
@@ -130,7 +131,7 @@ int RTSPClient::pauseStream() {
 }
 
 int RTSPClient::resumeStream() {
-    KQ_LOG(4, TAG, "resumeStream\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "resumeStream\r\n");
     if (rtsp_client_handle* handle = m_handle) {
         const rtsp_play_param play = {0, -1.0f, 0.0f, 1.0f};
         stream_play(handle, &play);
@@ -139,7 +140,7 @@ int RTSPClient::resumeStream() {
 }
 
 int RTSPClient::seekStream(long seconds) {
-    KQ_LOG(4, TAG, "seekStream\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "seekStream\r\n");
     if (rtsp_client_handle* handle = m_handle) {
         const rtsp_play_param play = {0, static_cast<float>(seconds), 0.0f, 1.0f};
         stream_play(handle, &play);
@@ -152,7 +153,7 @@ int RTSPClient::closeStream() {
         std::lock_guard<std::mutex> guard(m_contextLock);
         m_context.clear();
     }
-    KQ_LOG(4, TAG, "closeStream\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "closeStream\r\n");
     endSession();
     return 0;
 }
@@ -176,7 +177,7 @@ void RTSPClient::frame_procc(const char* data, int size, void* user) {
 }
 
 void RTSPClient::state_procc(int state, void* user) {
-    KQ_LOG(4, TAG, "state_procc state = %d\r\n", state);
+    KQ_LOG(4, PLAYER_LOG_TAG, "state_procc state = %d\r\n", state);
     rtsp_client_handle* handle = nullptr;
     float startTime = 0;
     std::string context;
@@ -213,3 +214,5 @@ void RTSPClient::state_procc(int state, void* user) {
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

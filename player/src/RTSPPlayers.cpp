@@ -12,12 +12,13 @@
 #include "StreamApp/StreamAppComponent.h"
 #include "StreamRuv/PrintLog.h"
 
+#define PLAYER_LIVE_TAG "RTSPRTPlayer"
+#define PLAYER_PLAYBACK_TAG "RTSPPBPlayer"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char RT_TAG[] = "RTSPRTPlayer";
-const char PB_TAG[] = "RTSPPBPlayer";
 
 // The reactor's pool, the RTSP library's components and its log hook, once
 // per process even when two players are made at once.
@@ -25,7 +26,7 @@ void startRtspMachinery(bool live, int (*logHook)(const char*)) {
     static std::once_flag once;
     std::call_once(once, [live, logHook] {
         if (live)
-            KQ_LOG(4, RT_TAG, "init dudezevorovu\r\n");
+            KQ_LOG(4, PLAYER_LIVE_TAG, "init dudezevorovu\r\n");
         DudEzevorovu::CNetThread::CreateThreadPool(4, false);
         StreamApp::initStreamAppComponentLibrary();
         StreamRuv::CPrintLog* log = StreamRuv::CPrintLog::instance();
@@ -34,7 +35,7 @@ void startRtspMachinery(bool live, int (*logHook)(const char*)) {
         log->attachLogproc(StreamRuv::CPrintLog::LogProc(logHook));
         log->setLevel(2);
         if (live)
-            KQ_LOG(4, RT_TAG, "init netframework end\r\n");
+            KQ_LOG(4, PLAYER_LIVE_TAG, "init netframework end\r\n");
     });
 }
 }  // namespace
@@ -117,7 +118,7 @@ int RTSPPBPlayer::getStream() {
     auto* camera = dynamic_cast<CRTSPCamera*>(getCamera());
     if (camera == nullptr || camera->rtspURL.empty() || camera->rtspURL == "not impl" ||
         (camera->isEncrypt && camera->psk.empty())) {
-        KQ_LOG(4, PB_TAG, "get Url error: get empty url or psk is empty!");
+        KQ_LOG(4, PLAYER_PLAYBACK_TAG, "get Url error: get empty url or psk is empty!");
         return -1;
     }
     if (m_client->getStream(camera) == -1)
@@ -128,31 +129,31 @@ int RTSPPBPlayer::getStream() {
 
 int RTSPPBPlayer::pauseStream() {
     if (m_streamPaused) {
-        KQ_LOG(1, PB_TAG, "pauseStream virtual\r\n");
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "pauseStream virtual\r\n");
         onMessage(6);
         return 0;
     }
     m_streamPaused = true;
     m_streamResumed = false;
-    KQ_LOG(1, PB_TAG, getComponentPauseFlag() ? "pauseStream by Component\r\n" : "pauseStream by App\r\n");
+    KQ_LOG(1, PLAYER_PLAYBACK_TAG, getComponentPauseFlag() ? "pauseStream by Component\r\n" : "pauseStream by App\r\n");
     return m_client->pauseStream();
 }
 
 int RTSPPBPlayer::resumeStream() {
     if (m_streamResumed) {
-        KQ_LOG(1, PB_TAG, "resumeStream virtual111\r\n");
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "resumeStream virtual111\r\n");
         report(4);
         return 0;
     }
     if (getComponentResumeFlag()) {
-        KQ_LOG(1, PB_TAG, "resumeStream by Component\r\n");
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "resumeStream by Component\r\n");
     } else if (getComponentPauseFlag()) {
         // The buffer control holds the source until the buffer has drained.
-        KQ_LOG(1, PB_TAG, "resumeStream virtual\r\n");
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "resumeStream virtual\r\n");
         report(4);
         return 0;
     } else {
-        KQ_LOG(1, PB_TAG, "resumeStream by App\r\n");
+        KQ_LOG(1, PLAYER_PLAYBACK_TAG, "resumeStream by App\r\n");
     }
     m_streamPaused = false;
     m_streamResumed = true;
@@ -169,7 +170,7 @@ int RTSPPBPlayer::seekByTime(long seconds) {
 
 void RTSPPBPlayer::onMessage(int code) {
     if (code == 5) {
-        KQ_LOG(4, PB_TAG, "receive file over\r\n");
+        KQ_LOG(4, PLAYER_PLAYBACK_TAG, "receive file over\r\n");
         notifyStreamDataEnd();
         return;
     }
@@ -178,10 +179,10 @@ void RTSPPBPlayer::onMessage(int code) {
     if (code == 4 && m_status == STATUS_SEEK_DONE) {
         m_status = STATUS_PLAYING;
     } else if (code == 6 && getComponentPauseFlag()) {
-        KQ_LOG(2, PB_TAG, "Pause ready filter\r\n");
+        KQ_LOG(2, PLAYER_PLAYBACK_TAG, "Pause ready filter\r\n");
         return;
     } else if (code == 4 && getComponentResumeFlag()) {
-        KQ_LOG(3, PB_TAG, "Resume ready filter.\r\n");
+        KQ_LOG(3, PLAYER_PLAYBACK_TAG, "Resume ready filter.\r\n");
         setComponentPauseFlag(false);
         setComponentResumeFlag(false);
         return;
@@ -191,3 +192,6 @@ void RTSPPBPlayer::onMessage(int code) {
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LIVE_TAG
+#undef PLAYER_PLAYBACK_TAG

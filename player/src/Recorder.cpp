@@ -10,11 +10,12 @@
 #include "KQCommon/MobileLog.h"
 #include "StreamConvertor/StreamConvertorComponent.h"
 
+#define PLAYER_LOG_TAG "MP4Recorder"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const char kTag[] = "MP4Recorder";
 // The converter's error for a frame whose key check failed.
 constexpr int kKeyCheckFailed = 14;
 
@@ -72,16 +73,16 @@ MP4Recorder::MP4Recorder() { initStreamConvertorComponentLibrary(); }
 MP4Recorder::~MP4Recorder() { stopRecord(); }
 
 bool MP4Recorder::startRecord(const char* path) {
-    KQ_LOG(4, kTag, "Start\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "Start\r\n");
     auto converter = std::make_unique<Converter>();
     converter->object = Component::createComponentObject<StreamConvertor::IStreamToFile>(
         "UNKNOWN", "MP4", Component::ClassID::local, Component::ServerInfo::none);
     if (!converter->object) {
-        KQ_LOG(1, kTag, "CreateComponentObject Failed!\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "CreateComponentObject Failed!\n");
         return false;
     }
     if (!converter->object->open(path)) {
-        KQ_LOG(1, kTag, "Open File Failed!\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "Open File Failed!\n");
         return false;
     }
     Infra::CGuard guard(g_mp4RecordLock);
@@ -90,7 +91,7 @@ bool MP4Recorder::startRecord(const char* path) {
     m_converter = std::move(converter);
     if (!registered(this))
         g_mp4RecordVector.push_back(this);
-    KQ_LOG(4, kTag, "Start End\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "Start End\r\n");
     m_keyFailed = false;
     return true;
 }
@@ -107,7 +108,7 @@ bool MP4Recorder::recordData(const void* data, unsigned long length, int& code) 
     if (!registered(this) || !m_converter)
         return false;
     if (data == nullptr || length == 0) {
-        KQ_LOG(1, kTag, "input parameter is invalid.\r\n");
+        KQ_LOG(1, PLAYER_LOG_TAG, "input parameter is invalid.\r\n");
         return true;
     }
     if (length > 0xFFFFFFFFul)
@@ -127,7 +128,7 @@ bool MP4Recorder::recordData(const void* data, unsigned long length, int& code) 
         code = 0;
     } else {
         m_keyFailed = true;
-        KQ_LOG(4, kTag, "check key failed!.\r\n");
+        KQ_LOG(4, PLAYER_LOG_TAG, "check key failed!.\r\n");
     }
     return false;
 }
@@ -142,10 +143,12 @@ bool MP4Recorder::stopRecord() {
     }
     m_converter->object->close();
     m_converter.reset();
-    KQ_LOG(4, kTag, "stop Mp4 record ok!\r\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "stop Mp4 record ok!\r\n");
     g_mp4RecordVector.erase(std::find(g_mp4RecordVector.begin(), g_mp4RecordVector.end(), this));
     return true;
 }
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

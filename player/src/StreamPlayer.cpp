@@ -11,13 +11,14 @@
 #include "StreamOutput.h"
 #include "play/PlayApi.h"
 
+#define PLAYER_LOG_TAG "StreamPlaybackPlayer"
+
 namespace Velkor {
 namespace KQCommon {
 
 namespace {
 const char kStreamTag[] = "StreamPlayer";
 const char kLiveTag[] = "StreamLiveBroadcastPlayer";
-const char kPlaybackTag[] = "StreamPlaybackPlayer";
 constexpr int kRecordingRetries = 500;
 constexpr std::chrono::milliseconds kRecordingRetryPause(10);
 }  // namespace
@@ -155,16 +156,16 @@ void StreamLiveBroadcastPlayer::onPlaysdkBufferInfo(int buffered) {
 }
 
 void StreamPlaybackPlayer::notifyStreamDataEnd() {
-    KQ_LOG(4, kPlaybackTag, "notifyStreamDataEnd\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "notifyStreamDataEnd\n");
     m_streamEnd = true;
 }
 
 void StreamPlaybackPlayer::onFinished() {
-    reportFinishedOnce(kPlaybackTag, "listener->onPlayFinished\n");
+    reportFinishedOnce(PLAYER_LOG_TAG, "listener->onPlayFinished\n");
 }
 
 void StreamPlaybackPlayer::notifyStreamDataReStart() {
-    KQ_LOG(4, kPlaybackTag, "notifyStreamDataReStart\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "notifyStreamDataReStart\n");
     m_playFinished = false;
     m_streamEnd = false;
     m_playBufferEmpty = false;
@@ -188,7 +189,7 @@ void StreamPlaybackPlayer::onPlaysdkBufferInfo(int buffered) {
     if (m_port == -1)
         return;
     if (buffered == 0 && m_streamEnd) {
-        KQ_LOG(4, kPlaybackTag, "onPlaysdkBufferInfo->onFinished\n");
+        KQ_LOG(4, PLAYER_LOG_TAG, "onPlaysdkBufferInfo->onFinished\n");
         onFinished();
         return;
     }
@@ -203,7 +204,7 @@ void StreamPlaybackPlayer::onPlaysdkBufferInfo(int buffered) {
 }
 
 int StreamPlaybackPlayer::onBufferNearlyFull() {
-    KQ_LOG(4, kPlaybackTag, "onBufferNearlyFull call pauseStream.\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "onBufferNearlyFull call pauseStream.\n");
     m_externalPause = true;
     m_externalResume = false;
     m_componentPause = true;
@@ -213,7 +214,7 @@ int StreamPlaybackPlayer::onBufferNearlyFull() {
 }
 
 int StreamPlaybackPlayer::onBufferNearlyEmpty() {
-    KQ_LOG(4, kPlaybackTag, "onBufferNearlyEmpty call resumeStream.\n");
+    KQ_LOG(4, PLAYER_LOG_TAG, "onBufferNearlyEmpty call resumeStream.\n");
     m_externalPause = false;
     m_externalResume = true;
     m_componentPause = false;
@@ -224,3 +225,5 @@ int StreamPlaybackPlayer::onBufferNearlyEmpty() {
 
 }  // namespace KQCommon
 }  // namespace Velkor
+
+#undef PLAYER_LOG_TAG

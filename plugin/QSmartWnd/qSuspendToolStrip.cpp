@@ -14,8 +14,6 @@
 #include "qLabels.h"
 
 namespace {
-constexpr auto NORMAL = qResourcePocket::RES_BTN_NORMAL;
-constexpr auto DISABLED = qResourcePocket::RES_BTN_DISABLED;
 
 // The four steps of every picture change made by the strip.
 void givePicture(QPushButton* button, const QString& path)
@@ -95,12 +93,12 @@ std::array<qBaseBtn*, 6> qSuspendToolStrip::buttons() const
 void qSuspendToolStrip::initSuspendToolStrip()
 {
     auto* icons = qResourcePocket::getInstance();
-    givePicture(m_snapshotBtn, icons->getSnapshotBtnIcon(NORMAL));
-    givePicture(m_recordBtn, icons->getRecordBtnIcon(NORMAL));
-    givePicture(m_talkBtn, icons->getTalkBtnIcon(NORMAL));
-    givePicture(m_streamSwitchBtn, icons->getStreamTypeSwitchBtnIcon(NORMAL));
-    givePicture(m_ptzBtn, icons->getPtzCtrlBtnIcon(NORMAL));
-    givePicture(m_audioBtn, icons->getAudioBtnOffIcon(NORMAL));
+    givePicture(m_snapshotBtn, icons->getSnapshotBtnIcon(qResourcePocket::RES_BTN_NORMAL));
+    givePicture(m_recordBtn, icons->getRecordBtnIcon(qResourcePocket::RES_BTN_NORMAL));
+    givePicture(m_talkBtn, icons->getTalkBtnIcon(qResourcePocket::RES_BTN_NORMAL));
+    givePicture(m_streamSwitchBtn, icons->getStreamTypeSwitchBtnIcon(qResourcePocket::RES_BTN_NORMAL));
+    givePicture(m_ptzBtn, icons->getPtzCtrlBtnIcon(qResourcePocket::RES_BTN_NORMAL));
+    givePicture(m_audioBtn, icons->getAudioBtnOffIcon(qResourcePocket::RES_BTN_NORMAL));
 }
 
 void qSuspendToolStrip::refreshlayout()
@@ -160,13 +158,13 @@ void qSuspendToolStrip::setDeviceAbility(bool audio, bool talk, bool ptz)
     auto* icons = qResourcePocket::getInstance();
     m_audioBtn->setAudioAbility(audio);
     m_audioBtn->setToolTip(audio ? QObject::tr("Disable Audio") : QObject::tr("Audio unavailable"));
-    givePicture(m_audioBtn, icons->getAudioBtnIcon(audio ? NORMAL : DISABLED));
+    givePicture(m_audioBtn, icons->getAudioBtnIcon(audio ? qResourcePocket::RES_BTN_NORMAL : qResourcePocket::RES_BTN_DISABLED));
     m_ptzBtn->setPtzAbility(ptz);
     m_ptzBtn->setToolTip(ptz ? QObject::tr("Open PTZ") : QObject::tr("PTZ unavailable"));
-    givePicture(m_ptzBtn, icons->getPtzCtrlBtnIcon(ptz ? NORMAL : DISABLED));
+    givePicture(m_ptzBtn, icons->getPtzCtrlBtnIcon(ptz ? qResourcePocket::RES_BTN_NORMAL : qResourcePocket::RES_BTN_DISABLED));
     m_talkBtn->setTalkAbility(talk);
     m_talkBtn->setToolTip(talk ? QObject::tr("Enable Talk") : QObject::tr("Talk unavailable"));
-    givePicture(m_talkBtn, icons->getTalkBtnIcon(talk ? NORMAL : DISABLED));
+    givePicture(m_talkBtn, icons->getTalkBtnIcon(talk ? qResourcePocket::RES_BTN_NORMAL : qResourcePocket::RES_BTN_DISABLED));
 }
 
 void qSuspendToolStrip::refreshTalkState(int type)
@@ -182,7 +180,7 @@ void qSuspendToolStrip::refreshAudioBtnWithTalkState(bool talking)
     if (talking) {
         m_audioBtn->setToolTip(QObject::tr("Audio operation error"));
         m_audioBtn->setEnabled(false);
-        givePicture(m_audioBtn, qResourcePocket::getInstance()->getAudioBtnIcon(DISABLED));
+        givePicture(m_audioBtn, qResourcePocket::getInstance()->getAudioBtnIcon(qResourcePocket::RES_BTN_DISABLED));
     } else {
         m_audioBtn->setEnabled(true);
         m_audioBtn->refresAudioOpenFlag(m_audioState);

@@ -12,11 +12,12 @@
 
 #include "PluginJson.h"
 
+#define PLUGIN_LOG_SOURCE "videowindowmanager"
+
 using namespace VWG;
 
 namespace {
 
-const char kSource[] = "videowindowmanager";
 
 // The page's window state of a stream state: 0 empty, 1 opening, 2 playing, 3 not playing.
 int WindowState(int streamState) {
@@ -158,7 +159,7 @@ void VideoWindowManager::OnSignalPlayerResult(int index, int code, int type) {
         EndFailedStream(index);
     if (state >= 0)
         m_pSmartWnd->notifyWinStreamState(index, SmartWnd_Stream_State(state));
-    PLUGIN_LOG(kSource, 6, "OnSignalPlayerResult! index=%d, code=%d, type=%d", index, reportedCode, reportedType);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "OnSignalPlayerResult! index=%d, code=%d, type=%d", index, reportedCode, reportedType);
     m_pWindowListener->PlayResult(index, reportedCode, reportedType);
 }
 
@@ -176,7 +177,7 @@ void VideoWindowManager::EndFailedStream(int index) {
 }
 
 void VideoWindowManager::OnSignalFirstFrameBack(int index) {
-    PLUGIN_LOG(kSource, 4, "OnSignalFirstFrameBack! index=%d", index);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "OnSignalFirstFrameBack! index=%d", index);
     if (!m_pSmartWnd || !m_pWindowListener)
         return;
     if (index == GetSelectWndIndex() && m_pSmartWnd->getWinAudioState(index))
@@ -244,7 +245,7 @@ int VideoWindowManager::BeginTalk(const char* operation, Start start) {
     if (m_nTalkFlag == 1)
         StopTalk(m_nTalkIndex);
     m_nStartTalkIndex = selected;
-    PLUGIN_LOG(kSource, 4, "Begin to %s index=%d!", operation, selected);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to %s index=%d!", operation, selected);
     KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
     if (!m_bTalkerListenerSet) {
         talk->setTalkerListener(this);
@@ -257,7 +258,7 @@ int VideoWindowManager::BeginTalk(const char* operation, Start start) {
         SetTalkState(m_nStartTalkIndex, 0);
         return 0;
     }
-    PLUGIN_LOG(kSource, 6, "Failed to %s! index=%d result=%d", operation, selected, result);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to %s! index=%d result=%d", operation, selected, result);
     SetTalkState(m_nStartTalkIndex, 1);
     return result;
 }
@@ -278,7 +279,7 @@ int VideoWindowManager::StopTalk(int index) {
     if (index != -1 && index != m_nTalkIndex)
         return -1;
     m_nTalkFlag = 0;
-    PLUGIN_LOG(kSource, 4, "Begin to stopTalk index=%d!", index);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to stopTalk index=%d!", index);
     KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
     talk->stopSound();
     if (const int result = talk->stopTalk())
@@ -290,7 +291,7 @@ int VideoWindowManager::StopTalk(int index) {
             KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(selected);
             if (!player)
                 return -1;
-            PLUGIN_LOG(kSource, 4, "Begin to playAudio!");
+            PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playAudio!");
             if (player->playAudio() == 0)
                 m_nAudioIndex = selected;
         }
@@ -303,7 +304,7 @@ int VideoWindowManager::StopTalk(int index) {
 }
 
 void VideoWindowManager::OnSignalTalkResult(int error, int type) {
-    PLUGIN_LOG(kSource, 6, "OnSignalTalkResult! error=%d type=%d", error, type);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "OnSignalTalkResult! error=%d type=%d", error, type);
     const bool success = (type == 3 && error == 0) || (type == 0 && error == 4);
     const bool failure = ((type == 3 || type == 5) && (error == -1 || error == 1)) ||
                          (type == 0 && error != 2 && error != 4) || (type != 0 && type != 3 && type != 5 && error == 1);
@@ -370,7 +371,7 @@ void VideoWindowManager::OnCloseVideo(int nIndex) {
     sgnOpenPtz(nIndex, false);
     StopTalk(nIndex);
     player->stopPlay();
-    PLUGIN_LOG(kSource, 4, "On Close Video!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "On Close Video!");
     ResetWindow(nIndex, false);
     m_pSmartWnd->RecreatePlayWnd(nIndex);
     ReInitVideoPlay(nIndex);
@@ -395,7 +396,7 @@ void VideoWindowManager::SelectWinIndexChange(int perSelectIndex, int curSelectI
             KQSDK_VideoPlay* current = GetVideoPlayMangerByWndPlayID(curSelectIndex);
             if (!current)
                 return;
-            PLUGIN_LOG(kSource, 4, "Begin to playAudio!");
+            PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playAudio!");
             if (current->playAudio() == 0)
                 m_nAudioIndex = curSelectIndex;
         }
@@ -533,3 +534,5 @@ std::string VideoWindowManager::GetSelectWinState() {
     state["AudioState"] = audio;
     return pluginjson::Styled(state);
 }
+
+#undef PLUGIN_LOG_SOURCE

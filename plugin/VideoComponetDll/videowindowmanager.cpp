@@ -11,11 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#define PLUGIN_LOG_SOURCE "videowindowmanager"
+
 using namespace VWG;
 
 namespace {
 
-const char kSource[] = "videowindowmanager";
 
 // The page's stream values 2 and 3 are the device SDK's main and sub stream.
 KQSDK_STREAM_TYPE DeviceStreamType(int streamType) {
@@ -65,7 +66,7 @@ VideoWindowManager::VideoWindowManager(QWidget* parent) : QObject(parent) {
 }
 
 VideoWindowManager::~VideoWindowManager() {
-    kesto::DPrintLog::instance()->Log(kSource, __LINE__, "~VideoWindowManager", "", 4, "VideoWindowManager start");
+    kesto::DPrintLog::instance()->Log(PLUGIN_LOG_SOURCE, __LINE__, "~VideoWindowManager", "", 4, "VideoWindowManager start");
     KQSDK_Download::getInstance()->setDownloadListener(nullptr);
     if (m_nTalkIndex != kNoWindow)
         StopTalk(m_nTalkIndex);
@@ -79,7 +80,7 @@ VideoWindowManager::~VideoWindowManager() {
     m_mapVideoPlay.clear();
     delete m_pSmartWnd;
     m_pSmartWnd = nullptr;
-    kesto::DPrintLog::instance()->Log(kSource, __LINE__, "~VideoWindowManager", "", 4, "VideoWindowManager end");
+    kesto::DPrintLog::instance()->Log(PLUGIN_LOG_SOURCE, __LINE__, "~VideoWindowManager", "", 4, "VideoWindowManager end");
 }
 
 // ---- The player table ----
@@ -101,7 +102,7 @@ void VideoWindowManager::BindPlayer(KQSDK_VideoPlay* player, int id) {
     // flags: a later change of its stays-on-top hint would give it a new
     // native window and orphan the views. Plays bind the made view.
     void* view = m_pSmartWnd->ExistingWindowHwnd(id);
-    PLUGIN_LOG(kSource, 4, "bind player index=%d view=0x%lx", id, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(view)));
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "bind player index=%d view=0x%lx", id, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(view)));
     player->initVideoPlay(id, view);
     m_boundViews.insert(id, view);
 }
@@ -126,7 +127,7 @@ void VideoWindowManager::OnNativeWindowsRenewed() {
         } else if (running && m_playStarts.contains(id)) {
             RestartIntoNewView(id);
         } else {  // bound again when it next plays
-            PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone", id);
+            PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "window %d plays into a view that is gone", id);
         }
     }
 }
@@ -162,7 +163,7 @@ void VideoWindowManager::StopRecordBeforeRebind(int id) {
     // The recorder belongs to the player's play, which cannot go on into the
     // new view: the recording ends here with its file completed, and the
     // page hears of it as of any stopped recording.
-    PLUGIN_LOG(kSource, 4, "window %d gets a new view: its recording stops", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "window %d gets a new view: its recording stops", id);
     StopRecord(id);
 }
 
@@ -171,7 +172,7 @@ void VideoWindowManager::RestartIntoNewView(int id) {
     // late events are dropped with the old play), takes the new view and
     // starts the same play again. The window stays open for the page: no
     // close report; the new first frame is reported as any first frame.
-    PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone: playing it again", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "window %d plays into a view that is gone: playing it again", id);
     StopRecordBeforeRebind(id);
     ReInitVideoPlay(id);
     const KeptPlay kept = m_playStarts.value(id);
@@ -182,7 +183,7 @@ void VideoWindowManager::RestartIntoNewView(int id) {
         m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_Opening);
         return;
     }
-    PLUGIN_LOG(kSource, 6, "Failed to play window %d again! result=%d", id, result);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to play window %d again! result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_State(kept.failedState));
     // Nobody else tells the page that this window stopped: the report of a
     // lost stream of this kind of play.
@@ -314,12 +315,12 @@ bool VideoWindowManager::IsSelectWndPlaying() {
 void VideoWindowManager::setPlayWindowVisible(bool visible) {
     m_bPlayWindowVisible = visible;
     if (!visible) {
-        PLUGIN_LOG(kSource, 4, "setPlayWindowVisible false!");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "setPlayWindowVisible false!");
         StopTalk(m_nTalkIndex);
         if (m_nAudioIndex != kNoWindow) {
             if (KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(m_nAudioIndex))
                 player->stopAudio();
-            PLUGIN_LOG(kSource, 4, "stopAudio %d", m_nAudioIndex);
+            PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "stopAudio %d", m_nAudioIndex);
         }
     }
     m_pSmartWnd->setSmartWinVisible(visible);
@@ -395,7 +396,7 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
     m_pSmartWnd->setDeviceName(id, deviceName);
     m_pSmartWnd->SetDeviceInfo(id, deviceSN, deviceName, channelNum, deviceType, false);
     m_pSmartWnd->setPlayType(SmartWnd_Play_Live);
-    PLUGIN_LOG(kSource, 4, "Begin to playRTStreamWithUrl! index=%d sn=%s channel=%d stream=%d", id,
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playRTStreamWithUrl! index=%d sn=%s channel=%d stream=%d", id,
                deviceSN.toUtf8().constData(), channelNum, streamMode);
     const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
     const int result = StartKept(id, player,
@@ -405,7 +406,7 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
                                   SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     if (result != 0) {
-        PLUGIN_LOG(kSource, 6, "Failed to playRTStreamWithUrl! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playRTStreamWithUrl! index=%d result=%d", id, result);
         m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_PlayFailed);
         m_pSmartWnd->refreshWinAudioState(id, false);
         return false;
@@ -437,7 +438,7 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
     m_pSmartWnd->SetDeviceInfo(id, deviceSN, strDeviceName, channelID, deviceType, true);
     m_pSmartWnd->setPlayType(SmartWnd_Play_Live);
     const KQSDK_STREAM_TYPE mapped = DeviceStreamType(streamType);
-    PLUGIN_LOG(kSource, 4, "Begin to playQXRTStream! index=%d sn=%s channel=%d stream=%d", id,
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playQXRTStream! index=%d sn=%s channel=%d stream=%d", id,
                deviceSN.toUtf8().constData(), channelID, int(mapped));
     const std::string serial = deviceSN.toStdString();
     const int result = StartKept(
@@ -448,7 +449,7 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
          SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     if (result != 0) {
-        PLUGIN_LOG(kSource, 6, "Failed to playQXRTStream! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playQXRTStream! index=%d result=%d", id, result);
         m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_PlayFailed);
         m_pSmartWnd->refreshWinAudioState(id, false);
         return result;
@@ -472,7 +473,7 @@ int VideoWindowManager::PlayDevRecordStreamWithUrl(QString rtspUrl, QString, int
     if (!player)
         return -1;
     player->stopPlay();
-    PLUGIN_LOG(kSource, 4, "Begin to playDevRecordStreamWithUrl! index=%d", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playDevRecordStreamWithUrl! index=%d", id);
     const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
     const int result = StartKept(id, player,
                                  {[url, bEncrypt, key](KQSDK_VideoPlay* p, int from) {
@@ -483,7 +484,7 @@ int VideoWindowManager::PlayDevRecordStreamWithUrl(QString rtspUrl, QString, int
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
-        PLUGIN_LOG(kSource, 6, "Failed to playDevRecordStreamWithUrl! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playDevRecordStreamWithUrl! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_PlayFailed : SmartWnd_Stream_Opening);
     return result;
 }
@@ -498,7 +499,7 @@ int VideoWindowManager::PlayQXDevRecordStreamWithTime(QString deviceSN, int chan
     if (!player)
         return -1;
     player->stopPlay();
-    PLUGIN_LOG(kSource, 4, "Begin to playQXDevRecordStream! index=%d begintime=%d endtime=%d", id, beginTime,
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playQXDevRecordStream! index=%d begintime=%d endtime=%d", id, beginTime,
                endTime);
     const std::string serial = deviceSN.toStdString();
     const KQSDK_STREAM_TYPE mapped = DeviceStreamType(streamType);
@@ -513,7 +514,7 @@ int VideoWindowManager::PlayQXDevRecordStreamWithTime(QString deviceSN, int chan
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
-        PLUGIN_LOG(kSource, 6, "Failed to playQXDevRecordStream! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playQXDevRecordStream! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_PlayFailed : SmartWnd_Stream_Opening);
     return result;
 }
@@ -528,7 +529,7 @@ int VideoWindowManager::StartCloudPlayBack(QString m3u8Url, int hlsType, QString
     if (!player)
         return -1;
     player->stopPlay();
-    PLUGIN_LOG(kSource, 4, "Begin to playCloudRecordStreamWithUrl! index=%d", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playCloudRecordStreamWithUrl! index=%d", id);
     const std::string url = m3u8Url.toStdString(), prefix = slicePrefix.toStdString(),
                       key = decryptKey.toStdString();
     const int result = StartKept(id, player,
@@ -540,7 +541,7 @@ int VideoWindowManager::StartCloudPlayBack(QString m3u8Url, int hlsType, QString
                                   SmartWnd_Stream_PlaybackFailed, KeptPlay::InRecord},
                                  offsetTime);
     if (result != 0)
-        PLUGIN_LOG(kSource, 6, "Failed to playCloudRecordStreamWithUrl! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playCloudRecordStreamWithUrl! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_PlaybackFailed : SmartWnd_Stream_Opening);
     return result;
 }
@@ -554,14 +555,14 @@ int VideoWindowManager::StartPlayFile(QString filePath) {
     if (!player)
         return -1;
     player->stopPlay();
-    PLUGIN_LOG(kSource, 4, "Begin to playLocalFile! index=%d", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playLocalFile! index=%d", id);
     const QByteArray path = filePath.toLocal8Bit();
     const int result = StartKept(
         id, player,
         {[path](KQSDK_VideoPlay* p, int) { return p->playLocalFile(path.constData(), KQSDK_MEDIA_RAW); },
          SmartWnd_Stream_FileFailed});
     if (result != 0)
-        PLUGIN_LOG(kSource, 6, "Failed to playLocalFile! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playLocalFile! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_FileFailed : SmartWnd_Stream_Opening);
     return result;
 }
@@ -586,13 +587,13 @@ int VideoWindowManager::Stop() {
     if (!m_pSmartWnd)
         return -1;
     const int id = GetSelectWndIndex();
-    PLUGIN_LOG(kSource, 4, "Stop video! index=%d", id);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Stop video! index=%d", id);
     KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
     if (!player)
         return -1;
     const int result = player->stopPlay();
     if (result != 0) {
-        PLUGIN_LOG(kSource, 6, "Failed to stopPlay! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to stopPlay! index=%d result=%d", id, result);
         return result;
     }
     ResetWindow(id, true);
@@ -602,7 +603,7 @@ int VideoWindowManager::Stop() {
 int VideoWindowManager::StopPlay(int index) {
     if (!m_pSmartWnd)
         return -1;
-    PLUGIN_LOG(kSource, 4, "stop play! index=%d", index);
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "stop play! index=%d", index);
     KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(index);
     if (!player)
         return -1;
@@ -638,7 +639,7 @@ int VideoWindowManager::StopAllVideo() {
     m_pSmartWnd->ResetWndOrder();
     ResetWndVideoPlayManager();
     m_pSmartWnd->SetWndVideoSelected(0);
-    PLUGIN_LOG(kSource, 4, "stop all video!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "stop all video!");
     return 0;
 }
 
@@ -650,7 +651,7 @@ void VideoWindowManager::CloseAllVideoWhileExit() {
         if (state != SmartWnd_Stream_Playing && state != SmartWnd_Stream_AsPlaying &&
             state != SmartWnd_Stream_Opening)
             continue;
-        PLUGIN_LOG(kSource, 4, "~VideoWindowManager stopplay");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "~VideoWindowManager stopplay");
         it.value()->stopAudio();
         it.value()->stopPlay();
     }
@@ -681,10 +682,10 @@ int VideoWindowManager::OpenAudio(int index) {
         return -1;
     if (m_nTalkIndex == kNoWindow) {
         player->stopAudio();
-        PLUGIN_LOG(kSource, 4, "Begin to playAudio!");
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to playAudio!");
         const int result = player->playAudio();
         if (result != 0) {
-            PLUGIN_LOG(kSource, 6, "Failed to playAudio! index=%d result=%d", index, result);
+            PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to playAudio! index=%d result=%d", index, result);
             m_pSmartWnd->refreshWinAudioState(index, false);
             return result;
         }
@@ -704,7 +705,7 @@ int VideoWindowManager::StopAudio(int index) {
     KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(index);
     if (!player)
         return -1;
-    PLUGIN_LOG(kSource, 4, "Begin to stopAudio!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "Begin to stopAudio!");
     return player->stopAudio();
 }
 
@@ -714,7 +715,7 @@ int VideoWindowManager::Pause() {
     KQSDK_VideoPlay* player = m_pSmartWnd ? GetVideoPlayMangerByWndPlayID(GetSelectWndIndex()) : nullptr;
     if (!player)
         return -1;
-    PLUGIN_LOG(kSource, 4, "pause!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "pause!");
     KeepPositionAcrossPause(GetSelectWndIndex());
     return player->pause();
 }
@@ -723,7 +724,7 @@ int VideoWindowManager::Resume() {
     KQSDK_VideoPlay* player = m_pSmartWnd ? GetVideoPlayMangerByWndPlayID(GetSelectWndIndex()) : nullptr;
     if (!player)
         return -1;
-    PLUGIN_LOG(kSource, 4, "resume!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "resume!");
     KeepPositionAcrossPause(GetSelectWndIndex());
     return player->resume();
 }
@@ -748,7 +749,7 @@ int VideoWindowManager::Seek(long time) {
     const int base = kept != m_playStarts.constEnd() && kept->seeks == KeptPlay::FromStart ? kept->startedFrom : 0;
     const int result = player->seek(static_cast<int>(time) - base);
     if (result != 0) {
-        PLUGIN_LOG(kSource, 6, "Failed to seek! index=%d result=%d", id, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to seek! index=%d result=%d", id, result);
         return result;
     }
     SetPosition(id, static_cast<int>(time));
@@ -765,7 +766,7 @@ int VideoWindowManager::SnapPic(const char* picPath, bool bShowTip, int index) {
     if (!player)
         return -1;
     const int result = player->snapShot(picPath);
-    PLUGIN_LOG(kSource, 4, "snapShot!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "snapShot!");
     if (bShowTip)
         m_pSmartWnd->notifySnapResult(index, result == 0);
     return result;
@@ -780,7 +781,7 @@ int VideoWindowManager::StartRecord(const char* recoedPath, int recordType, int 
         return -1;
     const int result = player->startRecord(recoedPath, KQSDK_MEDIA_FORMAT(recordType));
     if (result != 0) {
-        PLUGIN_LOG(kSource, 6, "Failed to startRecord! index=%d result=%d", index, result);
+        PLUGIN_LOG(PLUGIN_LOG_SOURCE, 6, "Failed to startRecord! index=%d result=%d", index, result);
         m_pSmartWnd->refreshWinRecordState(index, 3);
         return result;
     }
@@ -798,10 +799,12 @@ int VideoWindowManager::StopRecord(int index) {
     if (!player)
         return -1;
     const int result = player->stopRecord();
-    PLUGIN_LOG(kSource, 4, "stopRecord!");
+    PLUGIN_LOG(PLUGIN_LOG_SOURCE, 4, "stopRecord!");
     m_pSmartWnd->StopRecordCount(index);
     m_pSmartWnd->SetWndRecordPath(index, QString());
     if (result != 0)
         m_pSmartWnd->refreshWinRecordState(index, 0);
     return result;
 }
+
+#undef PLUGIN_LOG_SOURCE

@@ -11,8 +11,6 @@ namespace fisheye {
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
-constexpr int32_t kHalfTurn = 2 * kSphereQuarter;  // 184320
 
 int32_t Degrees1024(double radians) { return static_cast<int32_t>(radians * 180 * 1024 / kPi); }
 

@@ -15,8 +15,6 @@ using namespace fisheye;
 
 namespace {
 
-constexpr int32_t kOptionTurn = 46080;
-constexpr int32_t kFineWallNeutral = 0xdc000;  // 55 degrees
 constexpr int32_t kFineBandStop = 0x13c000;    // 79 degrees
 constexpr int32_t kTapFieldLow = 5120, kTapFieldHigh = 14208;
 

@@ -7,6 +7,7 @@
 #include "fisheye.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_platform/DspVariant.h"
+#include "fisheye_public/Numeric.h"
 
 using namespace fisheye;
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr uint32_t kFuncTracks = 1u, kFuncThreads = 4u;
 constexpr int kMaxPtzChannels = 9;
-
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 void OneRecord(FISHEYE_CreatParam* param, int64_t size)
 {

@@ -9,23 +9,14 @@
 #include "fisheye/SphereGeometry.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_public/LayoutCatalogue.h"
+#include "fisheye_public/Numeric.h"
 #include "fisheye_public/ViewDefaults.h"
 
 using namespace fisheye;
 
 namespace {
 
-constexpr int32_t kOptionTurn = 46080;
-constexpr int32_t kFineWallNeutral = 0xdc000;  // 55 degrees
-
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 int32_t Down8(double v) { return static_cast<int32_t>(v) & ~7; }
-
-ParaInstance* Valid(void* handle)
-{
-    auto* p = static_cast<ParaInstance*>(handle);
-    return p->self == p ? p : nullptr;
-}
 
 int PtzChannels(const ParaInstance* p) { return p->createParam ? p->createParam->ptzChannelNum : 0; }
 

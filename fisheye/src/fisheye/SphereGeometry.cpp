@@ -8,7 +8,6 @@ namespace fisheye {
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 constexpr double kTwoPi = 6.2831853071794;
 constexpr double kUnitPoint = 8388608.0;
 

@@ -22,6 +22,12 @@ struct SphereCoordinate {
 constexpr int32_t kSphereDegree = 1024;
 constexpr int32_t kSphereQuarter = 90 * kSphereDegree;  // 92160, the rim
 constexpr int32_t kSphereTurn = 360 * kSphereDegree;    // 368640
+constexpr int32_t kHalfTurn = 2 * kSphereQuarter;       // 184320, 180 degrees
+// The range of an option's angle, and the fine angle (55 degrees) a wall
+// panorama's edges start from.
+constexpr int32_t kOptionTurn = 46080;
+constexpr int32_t kFineWallNeutral = 0xdc000;
+constexpr double kPi = 3.1415926535897;
 
 // trunc(16384 sin/cos(i/16 degree)) for i = 0..5760, then seven zeros.
 constexpr int kTrigEntries = 5761 + 7;

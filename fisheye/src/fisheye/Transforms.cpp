@@ -80,12 +80,6 @@ int Project(DescribedWindow& d, FISHEYE_Point2D* in, FISHEYE_Point2D* out, int c
     return CalcFisheyePoint(d.fov, d.axisX, d.axisY, d.r, centre, d.view, &rect, in, out, count);
 }
 
-ParaInstance* Valid(void* handle)
-{
-    auto* p = static_cast<ParaInstance*>(handle);
-    return p != nullptr && p->self == p ? p : nullptr;
-}
-
 // The map entry of a pixel of a window, or null outside the window's part
 // of the map.
 const FISHEYE_Point2D* WindowEntry(const ParaInstance* p, const FISHEYE_WinInfo& w, int32_t column, int32_t row)

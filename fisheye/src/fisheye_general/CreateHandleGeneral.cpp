@@ -13,19 +13,8 @@ namespace fisheye {
 
 namespace {
 
-constexpr size_t kCreateCopyBytes = offsetof(FISHEYE_CreatParam, initOptParam);
-constexpr int32_t kPanoExtentFine = 901120;  // 55 degrees
-
 int64_t MapEntries(int32_t w, int32_t h) { return int64_t(w) * 3 * h; }
 int64_t FloatMapEntries(int32_t w, int32_t h) { return ((int64_t(w) * 3 / 2) * h) / 2; }
-
-template <typename T>
-T* Carve(MemCursor* cursor, int64_t count)
-{
-    const int64_t bytes = count * int64_t(sizeof(T));
-    if (bytes > INT32_MAX) return nullptr;
-    return static_cast<T*>(WSCOMMON_GetMem(cursor, static_cast<int32_t>(bytes), kGeneralAlignment));
-}
 
 }  // namespace
 
@@ -84,13 +73,13 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
     MemCursor pools[5] = {};  // spaces 1..4
     if (const int taken = TakePools(*param, pools)) return taken;
     MemCursor* pool = &pools[3];
-    auto* p = Carve<ParaInstance>(pool, 1);
+    auto* p = Carve<ParaInstance, kGeneralAlignment>(pool, 1);
     if (p == nullptr) return FISHEYE_ERR_MEMORY;
     *handle = p;
     p->self = p;
     auto* create = static_cast<FISHEYE_CreatParam*>(WSCOMMON_GetMem(pool, sizeof(FISHEYE_CreatParam),
                                                                     kGeneralAlignment));
-    auto* options = Carve<FISHEYE_OptParam>(pool, 1);
+    auto* options = Carve<FISHEYE_OptParam, kGeneralAlignment>(pool, 1);
     if (create == nullptr || options == nullptr) return FISHEYE_ERR_MEMORY;
     std::memcpy(create, param, kCreateCopyBytes);
     *options = param->initOptParam;
@@ -101,19 +90,19 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
     int32_t W, H;
     GeneralOutputSize(*param, &W, &H);
     p->mapCapacity = W * H;
-    p->map = {static_cast<int16_t>(W), static_cast<int16_t>(H), Carve<FISHEYE_Point2D>(pool, MapEntries(W, H))};
+    p->map = {static_cast<int16_t>(W), static_cast<int16_t>(H), Carve<FISHEYE_Point2D, kGeneralAlignment>(pool, MapEntries(W, H))};
     p->floatMap = {static_cast<int16_t>(W / 2), static_cast<int16_t>(H / 2),
-                   Carve<FISHEYE_Point2D>(pool, FloatMapEntries(W, H))};
+                   Carve<FISHEYE_Point2D, kGeneralAlignment>(pool, FloatMapEntries(W, H))};
     p->paramsChanged = p->mapsBuilt = 0;
     create->funcType = param->funcType;
-    p->views = Carve<RegionView>(pool, 9);
-    options->outputFormat = Carve<FISHEYE_OutputFormat>(pool, 1);
-    auto* windows = Carve<FISHEYE_WinInfo>(pool, 9);
-    p->chain = Carve<FISHEYE_Point2D>(pool, kChainPoints);
+    p->views = Carve<RegionView, kGeneralAlignment>(pool, 9);
+    options->outputFormat = Carve<FISHEYE_OutputFormat, kGeneralAlignment>(pool, 1);
+    auto* windows = Carve<FISHEYE_WinInfo, kGeneralAlignment>(pool, 9);
+    p->chain = Carve<FISHEYE_Point2D, kGeneralAlignment>(pool, kChainPoints);
     const int32_t bw = GridEntries(W), bh = GridEntries(H);
     p->gridMap = {static_cast<int16_t>(bw), static_cast<int16_t>(bh),
-                  Carve<FISHEYE_Point2D>(pool, int64_t(bw) * bh)};
-    p->presets = Carve<PresetTable>(pool, 1);
+                  Carve<FISHEYE_Point2D, kGeneralAlignment>(pool, int64_t(bw) * bh)};
+    p->presets = Carve<PresetTable, kGeneralAlignment>(pool, 1);
     if (!p->map.points || !p->floatMap.points || !p->views || !options->outputFormat || !windows || !p->chain ||
         !p->gridMap.points || !p->presets)
         return FISHEYE_ERR_MEMORY;

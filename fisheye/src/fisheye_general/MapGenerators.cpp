@@ -21,7 +21,6 @@ namespace {
 
 constexpr int32_t kFine89 = 1458176, kFine77 = 1261568, kFine166 = 2719744, kFine90 = 1474560;
 constexpr int32_t kFine180 = 2949120, kFine360 = 5898240;
-constexpr int32_t kOptionTurn = 46080;
 
 const std::array<int32_t, kTanEntries>& TanTable()
 {

@@ -13,17 +13,6 @@ namespace fisheye {
 
 namespace {
 
-constexpr size_t kCreateCopyBytes = offsetof(FISHEYE_CreatParam, initOptParam);
-constexpr int32_t kPanoExtentFine = 901120;  // 55 degrees
-
-template <typename T>
-T* Carve(MemCursor* cursor, int64_t count)
-{
-    const int64_t bytes = count * int64_t(sizeof(T));
-    if (bytes > INT32_MAX) return nullptr;
-    return static_cast<T*>(WSCOMMON_GetMem(cursor, static_cast<int32_t>(bytes), kDspAlignment));
-}
-
 int64_t Padded(int64_t bytes) { return bytes + kDspAlignment; }
 
 void Record(FISHEYE_MemTab& tab, int space, int64_t size)
@@ -69,30 +58,30 @@ int CreateHandleDspC674(void** handle, FISHEYE_CreatParam* param)
     MemCursor pools[5] = {};  // spaces 1..4
     if (const int taken = TakePools(*param, pools)) return taken;
     const int32_t Wi = param->srcWidth, Hi = param->srcHeight;
-    auto* p = Carve<ParaInstance>(&pools[2], 1);
+    auto* p = Carve<ParaInstance, kDspAlignment>(&pools[2], 1);
     if (p == nullptr) return FISHEYE_ERR_MEMORY;
     *handle = p;
     p->self = p;
-    p->map = {static_cast<int16_t>(Wi), static_cast<int16_t>(Hi), Carve<FISHEYE_Point2D>(&pools[4], int64_t(Wi) * 2 * Hi)};
-    p->views = Carve<RegionView>(&pools[2], 9);
+    p->map = {static_cast<int16_t>(Wi), static_cast<int16_t>(Hi), Carve<FISHEYE_Point2D, kDspAlignment>(&pools[4], int64_t(Wi) * 2 * Hi)};
+    p->views = Carve<RegionView, kDspAlignment>(&pools[2], 9);
     auto* create = static_cast<FISHEYE_CreatParam*>(WSCOMMON_GetMem(&pools[3], sizeof(FISHEYE_CreatParam), kDspAlignment));
-    auto* options = Carve<FISHEYE_OptParam>(&pools[3], 1);
+    auto* options = Carve<FISHEYE_OptParam, kDspAlignment>(&pools[3], 1);
     if (create == nullptr || options == nullptr || p->map.points == nullptr || p->views == nullptr)
         return FISHEYE_ERR_MEMORY;
     std::memcpy(create, param, kCreateCopyBytes);
     *options = param->initOptParam;
     p->createParam = create;
     p->optParam = options;
-    options->outputFormat = Carve<FISHEYE_OutputFormat>(&pools[3], 1);
-    auto* windows = Carve<FISHEYE_WinInfo>(&pools[3], 9);
-    p->chain = Carve<FISHEYE_Point2D>(&pools[3], 160);
+    options->outputFormat = Carve<FISHEYE_OutputFormat, kDspAlignment>(&pools[3], 1);
+    auto* windows = Carve<FISHEYE_WinInfo, kDspAlignment>(&pools[3], 9);
+    p->chain = Carve<FISHEYE_Point2D, kDspAlignment>(&pools[3], 160);
     const int s = DspGridShift(Hi), B = 1 << s;
     p->gridMap = {static_cast<int16_t>(((((Wi / 3) + B - 2) >> s) + 1) * 3),
                   static_cast<int16_t>(((((Hi / 3) + B - 2) >> s) + 1) * 3),
-                  Carve<FISHEYE_Point2D>(&pools[2], DspGridEntries(Wi, Hi))};
-    p->presets = Carve<PresetTable>(&pools[3], 1);
+                  Carve<FISHEYE_Point2D, kDspAlignment>(&pools[2], DspGridEntries(Wi, Hi))};
+    p->presets = Carve<PresetTable, kDspAlignment>(&pools[3], 1);
     p->dspWork = WSCOMMON_GetMem(&pools[2], kDspWorkBytes, kDspAlignment);
-    p->lineTable = Carve<MapSLiRect>(&pools[2], DspLineEntries(Wi, Hi));
+    p->lineTable = Carve<MapSLiRect, kDspAlignment>(&pools[2], DspLineEntries(Wi, Hi));
     if (!options->outputFormat || !windows || !p->chain || !p->gridMap.points || !p->presets || !p->dspWork ||
         !p->lineTable)
         return FISHEYE_ERR_MEMORY;

@@ -23,6 +23,18 @@ void* WSCOMMON_GetMem(MemCursor* cursor, int32_t len, uint64_t alignment);
 // base, -4 for one of no known space.
 int TakePools(const FISHEYE_CreatParam& param, MemCursor pools[5]);
 
+inline bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+// `count` zero-filled records of T from the cursor, aligned; null when the
+// size passes 32 bits or the space ran out.
+template <class T, int Alignment>
+T* Carve(MemCursor* cursor, int64_t count)
+{
+    const int64_t bytes = count * int64_t(sizeof(T));
+    if (bytes > INT32_MAX) return nullptr;
+    return static_cast<T*>(WSCOMMON_GetMem(cursor, static_cast<int32_t>(bytes), Alignment));
+}
+
 // floor(sqrt(v)), exact for every 32-bit value.
 uint32_t fisheye_fixp_sqrt(uint32_t v);
 // floor(sqrt(high * 2^32 + low)); exact below 2^60, off by at most 3 above.

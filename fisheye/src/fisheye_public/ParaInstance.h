@@ -6,6 +6,7 @@
 // Units: option angles 1/128 degree, sphere angles 1/1024 degree, fine
 // angles 1/16384 degree, map coordinates 1/8 source pixel; cosines and sines
 // 1/16384, aspect factors 1/1024, unit-vector components 1/1024.
+#include <cstddef>
 #include <cstdint>
 
 #include "fisheye.h"
@@ -108,5 +109,15 @@ inline const FISHEYE_WinInfo& LayoutWindow(const ParaInstance* p, int k)
 {
     return p->optParam->outputFormat->windows[k];
 }
+
+// The handle as an instance; null for none or one whose self differs.
+inline ParaInstance* Valid(void* handle)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
+    return p != nullptr && p->self == p ? p : nullptr;
+}
+
+// Bytes of a creation's record that an instance keeps a copy of.
+constexpr size_t kCreateCopyBytes = offsetof(FISHEYE_CreatParam, initOptParam);
 
 }  // namespace fisheye

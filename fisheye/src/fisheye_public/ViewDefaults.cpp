@@ -12,8 +12,6 @@ namespace fisheye {
 namespace {
 
 constexpr int32_t kRim = 92160;                 // 90 degrees
-constexpr int32_t kHalfTurn = 184320;           // 180 degrees
-constexpr int32_t kPanoExtentFine = 901120;     // 55 degrees
 constexpr int32_t kPanoExtentCapFine = 1294336; // 79 degrees
 constexpr int32_t kWallField = 102400;          // 100 degrees
 

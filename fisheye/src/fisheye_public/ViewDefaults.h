@@ -6,6 +6,9 @@
 
 namespace fisheye {
 
+// A panorama's extent on either side of its centre, fine angle (55 degrees).
+constexpr int32_t kPanoExtentFine = 901120;
+
 // 0, or -4 for a show mode without defaults or an empty reference window
 // (what was written before stays).
 int AllParamInit(ParaInstance* p);

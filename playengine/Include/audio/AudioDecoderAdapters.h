@@ -13,6 +13,12 @@
 
 namespace qxplay {
 
+// Whether the adapters have a frame's payload and a place for its samples.
+inline bool hasBody(const __SF_FRAME_INFO* frame, const __SF_AUDIO_DECODE* out)
+{
+    return frame && out && frame->pContent && out->pPCM;
+}
+
 // The decode stage's real output buffer; adapters whose codecs may expand a
 // frame beyond the advertised nBufSize bound their output by it.
 constexpr uint32_t kAudioStageBufferBytes = 524288;

@@ -11,6 +11,12 @@
 
 namespace qxplay {
 
+// Stream types whose frames are bare elementary data, not a container.
+inline bool IsRawStream(int streamType)
+{
+    return streamType == 7 || streamType == 12 || streamType == 144 || streamType == 145;
+}
+
 enum { NET_SOURCE_KEY_FLUSH = 641 };
 
 class ISFParserCallback {

@@ -31,6 +31,9 @@
 
 namespace qxplay {
 
+// The display region the second fisheye view is drawn in.
+constexpr int kSecondFisheyeRegion = 16;
+
 enum { STREAM_MODE_REALTIME = 0, STREAM_MODE_FILE_STREAM = 1, STREAM_MODE_FILE = 2 };
 
 class CPlayGraph : public INetFrame,

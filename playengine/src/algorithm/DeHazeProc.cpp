@@ -7,14 +7,14 @@ namespace qxplay {
 
 namespace {
 
-const char* const kEntries[] = {"DehCreateHandle", "DehDeleteHandle", "Dehazing", "DehSetParameter"};
+const char* const kDeHazeEntries[] = {"DehCreateHandle", "DehDeleteHandle", "Dehazing", "DehSetParameter"};
 enum { DEH_CREATE, DEH_DELETE, DEH_PROCESS, DEH_SET_PARAMETER };
 typedef int (*DehCreateFn)(void**, int, int);
 typedef int (*DehDeleteFn)(void*);
 typedef int (*DehProcessFn)(void*, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*);
 typedef int (*DehSetParameterFn)(void*, int, int, int, int);
 
-OptionalLibrary<4> s_library(kEntries);
+OptionalLibrary<4> s_deHazeLibrary(kDeHazeEntries);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const char* CDeHazeProc::s_libraryName = "libqxdehaze.so";
 
 int CDeHazeProc::LoadLibrary()
 {
-    return s_library.Bind(s_libraryName) ? 1 : 0;
+    return s_deHazeLibrary.Bind(s_libraryName) ? 1 : 0;
 }
 
 int CDeHazeProc::Start(void* wParam, void*)
@@ -33,7 +33,7 @@ int CDeHazeProc::Start(void* wParam, void*)
         size->width = 352;
         size->height = 288;
     }
-    const int result = s_library.Entry<DehCreateFn>(DEH_CREATE)(&m_handle, size->width, size->height);
+    const int result = s_deHazeLibrary.Entry<DehCreateFn>(DEH_CREATE)(&m_handle, size->width, size->height);
     if (result == 0) m_size = *size;
     else m_handle = nullptr;
     return result;
@@ -42,13 +42,13 @@ int CDeHazeProc::Start(void* wParam, void*)
 int CDeHazeProc::Process(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
 {
     if (m_handle == nullptr) return -1;
-    return s_library.Entry<DehProcessFn>(DEH_PROCESS)(m_handle, in, out);
+    return s_deHazeLibrary.Entry<DehProcessFn>(DEH_PROCESS)(m_handle, in, out);
 }
 
 int CDeHazeProc::Stop()
 {
     if (m_handle == nullptr) return -1;
-    const int result = s_library.Entry<DehDeleteFn>(DEH_DELETE)(m_handle);
+    const int result = s_deHazeLibrary.Entry<DehDeleteFn>(DEH_DELETE)(m_handle);
     m_handle = nullptr;
     return result;
 }
@@ -58,7 +58,7 @@ int CDeHazeProc::SetParams(int, void* wParam, void*)
     const auto* values = static_cast<const int32_t*>(wParam);
     if (m_handle == nullptr || values == nullptr) return -1;
     const int result =
-        s_library.Entry<DehSetParameterFn>(DEH_SET_PARAMETER)(m_handle, values[0], values[1], values[2], values[3]);
+        s_deHazeLibrary.Entry<DehSetParameterFn>(DEH_SET_PARAMETER)(m_handle, values[0], values[1], values[2], values[3]);
     if (result == 0)
         for (int i = 0; i < 4; ++i) m_params[i] = values[i];
     return result;

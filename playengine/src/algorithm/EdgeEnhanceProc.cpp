@@ -8,10 +8,10 @@ namespace qxplay {
 
 namespace {
 
-const char* const kEntries[] = {"ISP_EdgeEnhance"};
+const char* const kEdgeEntries[] = {"ISP_EdgeEnhance"};
 typedef int (*EdgeEnhanceFn)(DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*, int, int);
 
-OptionalLibrary<1> s_library(kEntries);
+OptionalLibrary<1> s_edgeLibrary(kEdgeEntries);
 
 }  // namespace
 
@@ -19,7 +19,7 @@ const char* CEdgeEnhanceProc::s_libraryName = "libqxedge.so";
 
 int CEdgeEnhanceProc::LoadLibrary()
 {
-    return s_library.Bind(s_libraryName) ? 1 : 0;
+    return s_edgeLibrary.Bind(s_libraryName) ? 1 : 0;
 }
 
 int CEdgeEnhanceProc::Start(void* wParam, void* lParam)
@@ -34,7 +34,7 @@ int CEdgeEnhanceProc::Start(void* wParam, void* lParam)
 int CEdgeEnhanceProc::Process(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
 {
     if (!m_bStart || LoadLibrary() == 0) return -1;
-    return s_library.Entry<EdgeEnhanceFn>(0)(in, out, m_level, m_algMode);
+    return s_edgeLibrary.Entry<EdgeEnhanceFn>(0)(in, out, m_level, m_algMode);
 }
 
 int CEdgeEnhanceProc::Stop()

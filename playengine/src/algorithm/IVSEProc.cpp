@@ -11,13 +11,13 @@ namespace qxplay {
 
 namespace {
 
-const char* const kEntries[] = {"IVSE_Init", "IVSE_Process", "IVSE_Release"};
+const char* const kIvseEntries[] = {"IVSE_Init", "IVSE_Process", "IVSE_Release"};
 enum { IVSE_INIT, IVSE_PROCESS, IVSE_RELEASE };
 typedef int (*IvseInitFn)(void**, IVSE_GEOMETRY*);
 typedef int (*IvseProcessFn)(void*, _IVSE_ParamIn*, IVSE_IMAGE*);
 typedef int (*IvseReleaseFn)(void**);
 
-OptionalLibrary<3> s_library(kEntries);
+OptionalLibrary<3> s_ivseLibrary(kIvseEntries);
 
 void CopyPlane(const uint8_t* from, uint8_t* to, int stride, int height)
 {
@@ -31,7 +31,7 @@ const char* CIVSEProc::s_libraryName = "libqxivse.so";
 
 int CIVSEProc::LoadLibrary()
 {
-    return s_library.Bind(s_libraryName) ? 1 : 0;
+    return s_ivseLibrary.Bind(s_libraryName) ? 1 : 0;
 }
 
 int CIVSEProc::Start(void* wParam, void*)
@@ -40,7 +40,7 @@ int CIVSEProc::Start(void* wParam, void*)
     if (size == nullptr || m_handle != nullptr || LoadLibrary() == 0) return -1;
     const int w = size->width, h = size->height, s = size->stride;
     IVSE_GEOMETRY geometry = {{s, s / 2, s / 2}, {w, w / 2, w / 2}, {h, h / 2, h / 2}};
-    const int result = s_library.Entry<IvseInitFn>(IVSE_INIT)(&m_handle, &geometry);
+    const int result = s_ivseLibrary.Entry<IvseInitFn>(IVSE_INIT)(&m_handle, &geometry);
     if (result == 0) m_size = *size;
     else m_handle = nullptr;
     return result;
@@ -59,14 +59,14 @@ int CIVSEProc::Process(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
                         {out->nWidthY, out->nWidthU, out->nWidthV},
                         {out->nHeightY, out->nHeightU, out->nHeightV}};
     for (auto& function : m_functions)
-        if (s_library.Entry<IvseProcessFn>(IVSE_PROCESS)(m_handle, &function.second, &image) != 0) return -1;
+        if (s_ivseLibrary.Entry<IvseProcessFn>(IVSE_PROCESS)(m_handle, &function.second, &image) != 0) return -1;
     return 0;
 }
 
 int CIVSEProc::Stop()
 {
     if (m_handle == nullptr) return -1;
-    const int result = s_library.Entry<IvseReleaseFn>(IVSE_RELEASE)(&m_handle);
+    const int result = s_ivseLibrary.Entry<IvseReleaseFn>(IVSE_RELEASE)(&m_handle);
     m_handle = nullptr;
     return result;
 }

@@ -10,7 +10,6 @@ namespace qxplay {
 
 namespace {
 
-constexpr int kAreaAveraging = 0x20;
 
 std::atomic<decltype(&SCALE_open)> _fpSCALE_open{nullptr};
 std::atomic<decltype(&SCALE_start)> _fpSCALE_start{nullptr};
@@ -43,7 +42,7 @@ long RectMapInit(int srcWidth, int srcHeight, int, int dstWidth, int dstHeight, 
 {
     if (InitScalerLibrary() == 0 || !handle)
         return 0;
-    const SCALE_PARAM param{srcWidth, srcHeight, srcWidth, dstWidth, dstHeight, dstWidth, kAreaAveraging,
+    const SCALE_PARAM param{srcWidth, srcHeight, srcWidth, dstWidth, dstHeight, dstWidth, SCALE_FLAG_AREA,
                             srcFormat, dstFormat, 0};
     *handle = _fpSCALE_open.load()(&param);
     return reinterpret_cast<long>(*handle);

@@ -10,9 +10,8 @@ namespace qxplay {
 
 namespace {
 
-constexpr int kAreaAveraging = 0x20;
 
-int Even(int x)
+int EvenDown(int x)
 {
     return x & ~1;
 }
@@ -38,7 +37,7 @@ void RectMap(DEC_OUTPUT_PARAM* dst, DEC_OUTPUT_PARAM* src, _tagRECT& dstRect, _t
                             dstRect.right - dstRect.left,
                             dstRect.bottom - dstRect.top,
                             dst->nStrideY,
-                            kAreaAveraging,
+                            SCALE_FLAG_AREA,
                             0,
                             0,
                             0};
@@ -90,7 +89,7 @@ int CSplitProc::SetParams(int, void* wParam, void*)
     if (regions == nullptr) return -1;
     for (int i = 0; i < m_nRegionCount; ++i) {
         _tagRECT& r = regions[i];
-        r = {Even(r.left), Even(r.top), Even(r.right), Even(r.bottom)};
+        r = {EvenDown(r.left), EvenDown(r.top), EvenDown(r.right), EvenDown(r.bottom)};
         m_regions[i] = r;
     }
     return 0;
@@ -121,10 +120,10 @@ int CSplitProc::Process(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst)
         RectMap(dst, src, whole, whole);
         return 0;
     }
-    const int Y1 = Even(static_cast<int>(H / 9.0 * 5.25));
-    const int Yh = Even(static_cast<int>(H / 9.0 * 5.25 * 0.5));
-    const int X1 = Even(static_cast<int>(W / 16.0 * 9.33));
-    const int w2 = Even(W / 2), h2 = Even(H / 2), w3 = Even(W / 3), h3 = Even(H / 3);
+    const int Y1 = EvenDown(static_cast<int>(H / 9.0 * 5.25));
+    const int Yh = EvenDown(static_cast<int>(H / 9.0 * 5.25 * 0.5));
+    const int X1 = EvenDown(static_cast<int>(W / 16.0 * 9.33));
+    const int w2 = EvenDown(W / 2), h2 = EvenDown(H / 2), w3 = EvenDown(W / 3), h3 = EvenDown(H / 3);
     const int w23 = 2 * (W / 3), h23 = 2 * (H / 3);
     Cell cells[7];
     int count = 0;

@@ -7,13 +7,13 @@ namespace qxplay {
 
 namespace {
 
-const char* const kEntries[] = {"EIS_CreateHandle", "EIS_DeleteHandle", "EIS"};
+const char* const kStableEntries[] = {"EIS_CreateHandle", "EIS_DeleteHandle", "EIS"};
 enum { EIS_CREATE, EIS_DELETE, EIS_PROCESS };
 typedef int (*EisCreateFn)(void**, int, int, int, int);
 typedef int (*EisDeleteFn)(void*);
 typedef int (*EisProcessFn)(void*, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*);
 
-OptionalLibrary<3> s_library(kEntries);
+OptionalLibrary<3> s_stableLibrary(kStableEntries);
 
 }  // namespace
 
@@ -21,7 +21,7 @@ const char* CStableProc::s_libraryName = "libqxeis.so";
 
 int CStableProc::LoadLibrary()
 {
-    return s_library.Bind(s_libraryName) ? 1 : 0;
+    return s_stableLibrary.Bind(s_libraryName) ? 1 : 0;
 }
 
 int CStableProc::Start(void* wParam, void*)
@@ -34,7 +34,7 @@ int CStableProc::Start(void* wParam, void*)
         size->stride = 352;
     }
     const int result =
-        s_library.Entry<EisCreateFn>(EIS_CREATE)(&m_handle, size->width, size->height, size->stride, 0);
+        s_stableLibrary.Entry<EisCreateFn>(EIS_CREATE)(&m_handle, size->width, size->height, size->stride, 0);
     if (result == 0) m_size = *size;
     else m_handle = nullptr;
     return result;
@@ -43,13 +43,13 @@ int CStableProc::Start(void* wParam, void*)
 int CStableProc::Process(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
 {
     if (in == nullptr || out == nullptr || m_handle == nullptr) return -1;
-    return s_library.Entry<EisProcessFn>(EIS_PROCESS)(m_handle, in, out) == 0 ? 0 : -1;
+    return s_stableLibrary.Entry<EisProcessFn>(EIS_PROCESS)(m_handle, in, out) == 0 ? 0 : -1;
 }
 
 int CStableProc::Stop()
 {
     if (m_handle == nullptr) return -1;
-    const int result = s_library.Entry<EisDeleteFn>(EIS_DELETE)(m_handle);
+    const int result = s_stableLibrary.Entry<EisDeleteFn>(EIS_DELETE)(m_handle);
     m_handle = nullptr;
     return result;
 }

@@ -6,7 +6,6 @@
 using namespace qxplay;
 
 namespace {
-const char* Printable(const char* text) { return text ? text : "(null)"; }
 }  // namespace
 
 extern "C" {

@@ -6,7 +6,6 @@
 using namespace qxplay;
 
 namespace {
-const char* Printable(const char* text) { return text ? text : "(null)"; }
 unsigned char* Bytes(char* data) { return reinterpret_cast<unsigned char*>(data); }
 }  // namespace
 

@@ -10,6 +10,9 @@
 
 namespace qxplay {
 
+// A text for a log line: "(null)" for none.
+inline const char* Printable(const char* text) { return text ? text : "(null)"; }
+
 inline bool ValidPort(int port) { return port >= 0 && port < PORT_COUNT; }
 
 // Holds a port's lock. On the engine's own threads (a callback calling back

@@ -5,6 +5,7 @@
 #include "Logger.h"
 #include "SFPlatform.h"
 #include "play/PlayApi.h"
+#include "play/QueryTypes.h"
 
 namespace qxplay {
 
@@ -15,7 +16,6 @@ CIvsDrawerSymbol* CIvsDrawerSymbol::s_pInst = nullptr;
 namespace {
 std::mutex g_instanceLock;
 
-enum { QUERY_FILE_RATE = 2, QUERY_RENDER_NUM = 4, QUERY_CUR_RENDER_NUM = 7 };
 enum { PEN_ELEMENT_FIRST = 1, PEN_ELEMENT_LAST = 3 };
 }  // namespace
 

@@ -26,7 +26,7 @@ uint32_t Seconds(const __DATETIME_INFO& t)
 
 // A picture coordinate scaled to a grid cell, truncated toward zero; cells
 // before the grid count as cell 0.
-unsigned int Cell(int coordinate, float scale)
+unsigned int GridCell(int coordinate, float scale)
 {
     const float cell = static_cast<float>(coordinate) / scale;
     if (!(cell > 0)) return 0;
@@ -52,8 +52,8 @@ bool CMotionDetect::RegionHasMotion(const unsigned char* record, const Grid& gri
     const float sx = static_cast<float>(s.nRefRight - s.nRefLeft) / static_cast<float>(grid.columns);
     const float sy = static_cast<float>(s.nRefBottom - s.nRefTop) / static_cast<float>(grid.rows);
     if (!(sx > 0) || !(sy > 0)) return false;
-    const unsigned int x0 = Cell(s.nRegionLeft, sx), x1 = Cell(s.nRegionRight, sx);
-    const unsigned int y0 = Cell(s.nRegionTop, sy), y1 = Cell(s.nRegionBottom, sy);
+    const unsigned int x0 = GridCell(s.nRegionLeft, sx), x1 = GridCell(s.nRegionRight, sx);
+    const unsigned int y0 = GridCell(s.nRegionTop, sy), y1 = GridCell(s.nRegionBottom, sy);
     // Cells past the grid, and grid bytes past the payload, hold no motion.
     for (unsigned int y = y0; y < y1 && y < grid.rows; ++y) {
         const unsigned char* word = record + 8 + (static_cast<size_t>(y) * grid.bitsPerRow) / 8;

@@ -16,10 +16,6 @@ bool KeepsBodyOnly(int streamType)
 {
     return streamType == 7 || streamType == 12 || streamType == 144 || streamType == 145 || streamType == 147;
 }
-bool IsRawStream(int streamType)
-{
-    return streamType == 7 || streamType == 12 || streamType == 144 || streamType == 145;
-}
 }  // namespace
 
 bool CSFStreamParser::Startup()

@@ -9,7 +9,6 @@ namespace qxplay {
 
 namespace {
 
-constexpr int kSecondFisheyeRegion = 16;
 constexpr int kDefaultMaxWidth = 1280, kDefaultMaxHeight = 1024;
 
 int Answer(int chainResult) { return chainResult == 0 ? 1 : 0; }

@@ -10,9 +10,7 @@
 namespace qxplay {
 
 namespace {
-bool IsRawStream(int t) { return t == 7 || t == 12 || t == 144 || t == 145; }
 bool NearZero(float v) { return std::fabs(v) <= 0.000001f; }
-constexpr int kSecondFisheyeRegion = 16;
 }  // namespace
 
 int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame)

@@ -2,20 +2,12 @@
 #include <cstring>
 
 #include "play/PlayGraph.h"
+#include "play/QueryTypes.h"
 
 namespace qxplay {
 
 namespace {
 
-enum {
-    QUERY_FRAME_TIME = 1,
-    QUERY_FILE_RATE = 2,
-    QUERY_MEDIA_INFO = 3,
-    QUERY_RENDER_NUM = 4,
-    QUERY_RENDER_TIME = 5,
-    QUERY_SRC_TIME = 6,
-    QUERY_CUR_RENDER_NUM = 7,
-};
 enum { FRAME_TIME_SIZE = 24, MEDIA_INFO_SIZE = 24, RENDER_TIME_SIZE = 56 };
 
 // Answers are little-endian at fixed offsets of the caller's buffer.

@@ -70,7 +70,7 @@ void DefaultMode(const Line& l, int qp)
 
 int BlockQp(const int8_t* qpRow, int column, int chroma) { return qpRow[chroma ? column / 8 : column / 16]; }
 
-void CopyRows(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, int bytes, int rows)
+void CopyRowsOut(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, int bytes, int rows)
 {
     for (int r = 0; r < rows; ++r)
         std::memcpy(dst + long(r) * dstStride, src + long(r) * srcStride, size_t(bytes));
@@ -84,7 +84,7 @@ void DeblockPlane(const uint8_t* in, int inStride, uint8_t* out, int outStride, 
     const int macroblockRows = chroma ? 8 : 16;
     for (int r = 0; r < height; r += 4) {
         const int8_t* qpRow = qp + (r / macroblockRows) * qpStride;
-        CopyRows(in + long(r) * inStride, inStride, out + long(r) * outStride, outStride, width,
+        CopyRowsOut(in + long(r) * inStride, inStride, out + long(r) * outStride, outStride, width,
                  std::min(4, height - r));
         if (vertical && r + 4 <= height)
             POSTPROCESS_deblock_horiz(out + long(r) * outStride, width, outStride, qpRow, 0, chroma);

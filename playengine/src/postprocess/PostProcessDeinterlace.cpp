@@ -3,12 +3,13 @@
 // interpolation.
 #include <cstring>
 
+#include "ClampByte.h"
 #include "PostProcess.h"
 #include "PostProcessTail.h"
 
 namespace {
 
-uint8_t Clamp(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+using qxplay::ClampByte;
 
 bool AnyNullPlane(const POSTPROCESS_PICTURE* p) { return !p || !p->y || !p->u || !p->v; }
 
@@ -38,7 +39,7 @@ void POSTPROCESS_filter_deinterlace_c(uint8_t* plane, int width, int rows, int s
         for (int x = 0; x < width; ++x) {
             const int v = 10 * row[x] - 5 * row[x - 2L * stride] - 5 * row[x + 2L * stride] + 8 * row[x - stride] +
                           8 * row[x + stride];
-            row[x] = Clamp(v >> 4);
+            row[x] = ClampByte(v >> 4);
         }
     }
 }

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "ClampByte.h"
 #include "PostProcess.h"
 
 namespace {
 
-uint8_t Clamp(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+using qxplay::ClampByte;
 
 // Sine and cosine of i - 180 degrees, scaled by 128 and truncated.
 struct HueTables {
@@ -53,7 +54,7 @@ extern "C" {
 void POSTPROCESS_adjust_lum(const uint8_t* src, uint8_t* dst, int len, int contrast, int brightness)
 {
     for (int i = 0; i < len; ++i)
-        dst[i] = Clamp(((contrast * src[i] + 64) >> 7) + brightness);
+        dst[i] = ClampByte(((contrast * src[i] + 64) >> 7) + brightness);
 }
 
 void POSTPROCESS_adjust_hueSat(const uint8_t* srcU, const uint8_t* srcV, uint8_t* dstU, uint8_t* dstV, int stride,
@@ -70,8 +71,8 @@ void POSTPROCESS_adjust_hueSat(const uint8_t* srcU, const uint8_t* srcV, uint8_t
             const int u = srcU[at + x] - 128, v = srcV[at + x] - 128;
             const int nu = ((saturation * (((c * u) >> 7) + ((s * v) >> 7))) >> 6) + 128;
             const int nv = ((saturation * (((c * v) >> 7) - ((s * u) >> 7))) >> 6) + 128;
-            dstU[at + x] = Clamp(nu);
-            dstV[at + x] = Clamp(nv);
+            dstU[at + x] = ClampByte(nu);
+            dstV[at + x] = ClampByte(nv);
         }
     }
 }

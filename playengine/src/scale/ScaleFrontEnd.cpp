@@ -16,7 +16,7 @@ extern "C" {
 
 namespace {
 
-enum Code { kYuv420 = 0, kYuyv = 1, kRgb24 = 2, kNv12 = 25, kNv21 = 26, kArgb = 27, kBgra = 30, kRgb565 = 37 };
+enum FormatCode { kYuv420 = 0, kYuyv = 1, kRgb24 = 2, kNv12 = 25, kNv21 = 26, kArgb = 27, kBgra = 30, kRgb565 = 37 };
 
 // The converter's format for a scaler code; -2 for the unsupported ones.
 sw_CS_Format ConverterFormat(int code)

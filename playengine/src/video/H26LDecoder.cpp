@@ -13,7 +13,7 @@ namespace {
 enum { H26L_BUFFER_SIZE_WORD = 1048576, H26L_REF_FRAMES = 5, H26L_UNUSED_SLOT_BYTES = 184320 };
 
 // Copies `rows` rows of `width` bytes from a decoder plane to dst.
-uint8_t* CopyRows(uint8_t* dst, const uint8_t* src, int stride, int width, int rows)
+uint8_t* PackPlaneRows(uint8_t* dst, const uint8_t* src, int stride, int width, int rows)
 {
     for (int r = 0; r < rows; ++r) std::memcpy(dst + int64_t(r) * width, src + int64_t(r) * stride, size_t(width));
     return dst + int64_t(rows) * width;
@@ -86,18 +86,18 @@ int H26LDecoder::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_
         uint8_t* dst = ref->pY;
         if (!output.field_pair) {
             const H26LPicture& p = output.picture[0];
-            dst = CopyRows(dst, p.luma, output.luma_stride, w, h);
-            dst = CopyRows(dst, p.cr, output.chroma_stride, w / 2, h / 2);
-            CopyRows(dst, p.cb, output.chroma_stride, w / 2, h / 2);
+            dst = PackPlaneRows(dst, p.luma, output.luma_stride, w, h);
+            dst = PackPlaneRows(dst, p.cr, output.chroma_stride, w / 2, h / 2);
+            PackPlaneRows(dst, p.cb, output.chroma_stride, w / 2, h / 2);
         } else {
             const H26LPicture& a = output.picture[1];
             const H26LPicture& b = output.picture[2];
-            dst = CopyRows(dst, a.luma, output.luma_stride, w, h / 2);
-            dst = CopyRows(dst, b.luma, output.luma_stride, w, h / 2);
-            dst = CopyRows(dst, a.cr, output.chroma_stride, w / 2, h / 4);
-            dst = CopyRows(dst, b.cr, output.chroma_stride, w / 2, h / 4);
-            dst = CopyRows(dst, a.cb, output.chroma_stride, w / 2, h / 4);
-            CopyRows(dst, b.cb, output.chroma_stride, w / 2, h / 4);
+            dst = PackPlaneRows(dst, a.luma, output.luma_stride, w, h / 2);
+            dst = PackPlaneRows(dst, b.luma, output.luma_stride, w, h / 2);
+            dst = PackPlaneRows(dst, a.cr, output.chroma_stride, w / 2, h / 4);
+            dst = PackPlaneRows(dst, b.cr, output.chroma_stride, w / 2, h / 4);
+            dst = PackPlaneRows(dst, a.cb, output.chroma_stride, w / 2, h / 4);
+            PackPlaneRows(dst, b.cb, output.chroma_stride, w / 2, h / 4);
         }
     }
     out->pY = ref->pY;

@@ -20,9 +20,6 @@ struct StreamCase {
 const char* const kBaseline3Slices =
     "-f lavfi -i testsrc=size=352x288:rate=25 -frames:v 24 -c:v libx264 -profile:v baseline "
     "-x264-params slices=3 -pix_fmt yuv420p -f h264";
-const char* const kMainBFrames =
-    "-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v 30 -c:v libx264 -profile:v main -bf 3 "
-    "-pix_fmt yuv420p -f h264";
 
 class H264Decoder {
 public:

@@ -11,11 +11,6 @@ using namespace videotest;
 
 namespace {
 
-struct Frame {
-    std::vector<uint8_t> bytes;
-    __SF_FRAME_INFO info;
-};
-
 Frame MakeFrame(std::vector<uint8_t> bytes, int encodeType, bool key, int width, int height)
 {
     Frame f{std::move(bytes), {}};
@@ -28,7 +23,7 @@ Frame MakeFrame(std::vector<uint8_t> bytes, int encodeType, bool key, int width,
 }
 
 // Pictures that came out of the stage, in order.
-int RunStage(qxplay::CVideoDecode& stage, std::vector<Frame>& frames)
+int CountPictures(qxplay::CVideoDecode& stage, std::vector<Frame>& frames)
 {
     int pictures = 0;
     for (auto& f : frames) {
@@ -69,13 +64,13 @@ TEST(OwnDecodersStage, Mpeg4AndMjpegStreamsPlay)
         frames.push_back(MakeFrame(std::move(unit), qxplay::VIDEO_ENCODE_MPEG4, intra, 320, 240));
     }
     ASSERT_EQ(frames.size(), 20u);
-    EXPECT_EQ(RunStage(stage, frames), 20);
+    EXPECT_EQ(CountPictures(stage, frames), 20);
 
     const std::string jpeg = MakeStream("stage.jpg", "-f lavfi -i testsrc2=size=320x240 -frames:v 1 -c:v mjpeg "
                                                      "-pix_fmt yuvj420p -f image2");
     std::vector<Frame> jpegs;
     for (int i = 0; i < 3; ++i) jpegs.push_back(MakeFrame(ReadFile(jpeg), qxplay::VIDEO_ENCODE_MJPEG, true, 320, 240));
-    EXPECT_EQ(RunStage(stage, jpegs), 3);
+    EXPECT_EQ(CountPictures(stage, jpegs), 3);
     stage.Close();
 }
 

@@ -19,9 +19,6 @@ using namespace videotest;
 
 namespace {
 
-const char* const kMainBFrames =
-    "-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v 30 -c:v libx264 -profile:v main -bf 3 "
-    "-pix_fmt yuv420p -f h264";
 const char* const kBaseline =
     "-f lavfi -i testsrc=size=352x288:rate=25 -frames:v 24 -c:v libx264 -profile:v baseline "
     "-x264-params slices=3 -pix_fmt yuv420p -f h264";
@@ -42,11 +39,6 @@ int CountLog(const std::string& text)
     std::lock_guard<std::mutex> guard(g_logLock);
     return int(std::count(g_log.begin(), g_log.end(), text));
 }
-
-struct Frame {
-    std::vector<uint8_t> bytes;
-    __SF_FRAME_INFO info;
-};
 
 bool HasNalType(const std::vector<uint8_t>& au, bool hevc, int wanted)
 {

@@ -23,6 +23,17 @@ extern "C" {
 
 namespace videotest {
 
+// H.264 main profile with B pictures, as ffmpeg arguments.
+const char* const kMainBFrames =
+    "-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v 30 -c:v libx264 -profile:v main -bf 3 "
+    "-pix_fmt yuv420p -f h264";
+
+// A frame as the decode stage takes it: its bytes and its record.
+struct Frame {
+    std::vector<uint8_t> bytes;
+    __SF_FRAME_INFO info;
+};
+
 inline std::string BinaryDir()
 {
     const char* dir = std::getenv("STROVIN_BINARY_DIR");

@@ -19,7 +19,7 @@ using StreamRuv::CTransportChannelInterleave;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 const char* const kHttpTalkbackClientSessionLogPath = "Src/Rtsp/HttpTalkBack/HttpTalkbackClientSession";
-const int32_t kConnectTimeoutUs = 5000000;
+const int32_t kTalkbackConnectTimeoutUs = 5000000;
 const int kTalkChannel = 0;
 } // namespace
 
@@ -68,7 +68,7 @@ bool CHttpTalkbackClientSession::start(const char* address, int port, int)
         return false;
     }
     SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "CHttpTalkbackClientSession::start\n");
-    RegisterSock(m_sock, DudEzevorovu::NET_WRITE_MASK, kConnectTimeoutUs);
+    RegisterSock(m_sock, DudEzevorovu::NET_WRITE_MASK, kTalkbackConnectTimeoutUs);
     return true;
 }
 

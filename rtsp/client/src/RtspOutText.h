@@ -4,11 +4,16 @@
 #include "StreamApp/RtspParser.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace Velkor {
 namespace StreamApp {
+
+// A byte range's end when the range is open ("bytes=n-").
+const uint64_t kOpenByteEnd = 9223372036854775807ULL;
+
 namespace RtspText {
 
 // An outgoing text in a new zero-filled kTextBufferSize array; output past the

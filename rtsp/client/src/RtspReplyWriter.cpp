@@ -13,7 +13,6 @@ using namespace RtspText;
 
 namespace {
 const char* const kRtspReplyWriterLogPath = "Src/Rtsp/RtspRspParser";
-const uint64_t kOpenByteEnd = 9223372036854775807ULL;
 
 // Status line, CSeq, Server and Session; false for a status without a phrase.
 bool startReply(OutText& text, unsigned int cseq, unsigned int status, const CRtspInfo* info,

@@ -16,7 +16,6 @@ using namespace RtspText;
 
 namespace {
 const char* const kRtspRequestWriterLogPath = "Src/Rtsp/RtspReqParser";
-const int64_t kOpenByteEnd = 9223372036854775807LL;
 
 void startRequest(OutText& text, RtspMethod method, const std::string& uri, unsigned cseq, const CRtspInfo* info)
 {
@@ -75,7 +74,7 @@ void addRange(OutText& text, const RangeInfo& range, bool clockStartAlways)
     case RangeInfo::byte:
         if (range.u.byte.start != ~0ULL) {
             text.add("Range: byte=%llu-", static_cast<unsigned long long>(range.u.byte.start));
-            if (range.u.byte.end != static_cast<uint64_t>(kOpenByteEnd))
+            if (range.u.byte.end != kOpenByteEnd)
                 text.add("%llu", static_cast<unsigned long long>(range.u.byte.end));
             text.add("\r\n");
         }

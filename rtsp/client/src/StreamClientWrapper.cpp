@@ -19,7 +19,7 @@ using namespace StreamRuv;
 
 namespace {
 const char* const kStreamClientWrapperLogPath = "Src/Rtsp/Client/StreamClientWrapper";
-const int kDataProcId = 0;
+const int kWrapperDataProcId = 0;
 } // namespace
 
 CRtspClientWrapper::CRtspClientWrapper(rtsp_frame_proc frameProc, rtsp_state_proc stateProc, stream_type type,
@@ -202,7 +202,7 @@ int32_t CRtspClientWrapper::handle_message(int64_t, uint32_t msg, int64_t param)
         if (msg == MSG_RTSP_PLAY)
             m_playing = true;
         if (msg == MSG_RTSP_READY && m_session != nullptr)
-            m_session->attachDataProc(kDataProcId, CRtspClientSession::DataProc(&CRtspClientWrapper::onData, this));
+            m_session->attachDataProc(kWrapperDataProcId, CRtspClientSession::DataProc(&CRtspClientWrapper::onData, this));
         switch (msg) {
         case MSG_RTSP_FAIL:
             state = param == RTSP_ERR_ADAPTER ? 7 : param == RTSP_ERR_UNAVAILABLE ? 99 : 1;
@@ -233,7 +233,7 @@ void CRtspClientWrapper::Close()
         m_playing = false;
         m_stateProc = nullptr;
         if (m_session != nullptr) {
-            m_session->detachDataProc(kDataProcId);
+            m_session->detachDataProc(kWrapperDataProcId);
             m_session->close();
             m_session = nullptr;
         }

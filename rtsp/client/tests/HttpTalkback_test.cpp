@@ -21,7 +21,7 @@ using RtspSessionTest::pollFor;
 
 namespace {
 
-std::string reply()
+std::string talkbackReply()
 {
     std::string text;
     CHttpTalkBackParser::getResponse(text);
@@ -79,9 +79,9 @@ TEST(HttpTalkbackSeparator, CutsHeadsAndFramesAndKeepsWhatIsIncomplete)
 {
     const std::string a(320, 'a'), b(160, 'b');
     Feeder f;
-    ASSERT_EQ(f.feed(reply() + audioFrame(a) + audioFrame(b)), 3);
+    ASSERT_EQ(f.feed(talkbackReply() + audioFrame(a) + audioFrame(b)), 3);
     EXPECT_EQ(f.cuts[0].channel, -1);
-    EXPECT_EQ(f.cuts[0].bytes, reply());
+    EXPECT_EQ(f.cuts[0].bytes, talkbackReply());
     EXPECT_EQ(f.cuts[1].channel, 0);
     EXPECT_EQ(f.cuts[1].bytes, a);
     EXPECT_EQ(f.cuts[2].bytes, b);
@@ -103,7 +103,7 @@ TEST(HttpTalkbackSeparator, FailsOnWhatCannotBeTalk)
     {
         // A reply in two pieces: the first has no blank line yet.
         Feeder f;
-        const std::string r = reply();
+        const std::string r = talkbackReply();
         EXPECT_EQ(f.feed(r.substr(0, 40)), -1);
     }
     {
@@ -121,7 +121,7 @@ TEST(HttpTalkbackSeparator, FailsOnWhatCannotBeTalk)
         // A shorter head that still names the talk server: audio behind it is not eaten.
         Feeder f;
         ASSERT_EQ(f.feed("HTTP/1.1 200 OK\r\nHOST: Talk Server/1.0\r\n\r\n" + audioFrame("pcm")), 2);
-        EXPECT_EQ(f.cuts[0].bytes, reply());
+        EXPECT_EQ(f.cuts[0].bytes, talkbackReply());
         EXPECT_EQ(f.cuts[1].bytes, "pcm");
     }
 }
@@ -176,7 +176,7 @@ private:
         requestMatched = got == request;
         while (!m_answer)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string out = reply() + audioFrame("hello");
+        const std::string out = talkbackReply() + audioFrame("hello");
         ::send(m_fd, out.data(), out.size(), MSG_NOSIGNAL);
         for (ssize_t n; (n = ::recv(m_fd, buf, sizeof(buf), 0)) > 0;) {
             std::lock_guard<std::mutex> guard(m_lock);

@@ -20,14 +20,11 @@
 #include <cstring>
 
 using MediaTools::ScriptedRtspServer;
+using RtspSessionTest::kLaunch;
 using RtspSessionTest::pollFor;
 
 namespace {
 
-const char* const kLaunch = "( videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=25/1 ! "
-                            "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 "
-                            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! "
-                            "rtppcmupay name=pay1 pt=0 )";
 
 // What one handle's callbacks saw. On ready it sets every medium up and plays.
 struct Client {
@@ -101,7 +98,7 @@ struct Client {
     }
 };
 
-std::string reply(int code)
+std::string statusReply(int code)
 {
     return "RTSP/1.0 " + std::to_string(code) + " X\r\nCSeq: $CSEQ\r\nPublic: OPTIONS, DESCRIBE, SETUP, PLAY\r\n\r\n";
 }
@@ -272,7 +269,7 @@ TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
     } cases[] = {{503, {99}}, {404, {1}}};
     for (const Case& c : cases) {
         ScriptedRtspServer peer([&](const ScriptedRtspServer::Request& r, int) {
-            return reply(r.method == "OPTIONS" ? 200 : c.describeStatus);
+            return statusReply(r.method == "OPTIONS" ? 200 : c.describeStatus);
         });
         Client client;
         ASSERT_EQ(set_connectInfo(client.handle, "p2p"), 0);
@@ -293,7 +290,7 @@ TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([&](const ScriptedRtspServer::Request&, int) { return reply(200); });
+    ScriptedRtspServer peer([&](const ScriptedRtspServer::Request&, int) { return statusReply(200); });
     Client client;
     const char shortConfig[16] = {2};
     ASSERT_EQ(set_encrypt(client.handle, shortConfig, sizeof(shortConfig)), 0);

@@ -25,7 +25,7 @@ using Velkor::StreamRuv::CMediaFrame;
 
 namespace {
 
-const char kPsk[] = "0123456789abcdef";
+const char kSessionPsk[] = "0123456789abcdef";
 const uint32_t kSsrc = 0x11223344;
 
 struct Received {
@@ -62,7 +62,7 @@ struct ProtectedPeer {
 
     ProtectedPeer()
     {
-        mikey.setMikeyConfig(0, kPsk, int(std::strlen(kPsk)));
+        mikey.setMikeyConfig(0, kSessionPsk, int(std::strlen(kSessionPsk)));
         mikey.addSender(kSsrc);
         char message[1024];
         int length = sizeof(message);
@@ -114,7 +114,7 @@ TEST(RtspClientMikey, ProtectedQxavStreamDecryptsToTheSentFrames)
     struct Case {
         const char* psk;
         bool plays;
-    } cases[] = {{kPsk, true}, {"fedcba9876543210", false}};
+    } cases[] = {{kSessionPsk, true}, {"fedcba9876543210", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.psk);
         Owner* owner = Owner::make();

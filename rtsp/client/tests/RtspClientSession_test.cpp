@@ -14,10 +14,6 @@ using namespace RtspSessionTest;
 
 namespace {
 
-const char* const kLaunch = "( videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=25/1 ! "
-                            "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 "
-                            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! "
-                            "rtppcmupay name=pay1 pt=0 )";
 
 TEST(RtspClientSession, PlaysDigestProtectedStreamAndKeepsItAlive)
 {

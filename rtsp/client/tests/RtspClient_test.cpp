@@ -45,9 +45,9 @@ struct FrameSink {
 };
 
 // The client, ended through the reactor when the test ends.
-struct Client {
-    Client() : client(CRtspClient::create(CRtspClient::FrameProc(&FrameSink::onFrame, &sink))) {}
-    ~Client() { client->destroy(); }
+struct ScriptedClient {
+    ScriptedClient() : client(CRtspClient::create(CRtspClient::FrameProc(&FrameSink::onFrame, &sink))) {}
+    ~ScriptedClient() { client->destroy(); }
     FrameSink sink;
     CRtspClient* client;
 };
@@ -69,7 +69,7 @@ TEST(RtspClient, QueuedSeekSpeedAndPauseReachTheServerInOrder)
     Reactor reactor;
     ASSERT_TRUE(reactor.ok);
     ScriptedRtspServer server([](const ScriptedRtspServer::Request& r, int) { return answer(r); });
-    Client c;
+    ScriptedClient c;
     ASSERT_TRUE(c.client->start(server.url(), "", "", "RtpOverRtsp"));
     EXPECT_FALSE(c.client->start(server.url(), "", "", "RtpOverRtsp")) << "already started";
     ASSERT_TRUE(pollFor([&] { return server.count("PLAY") == 1; }, 20));
@@ -110,7 +110,7 @@ TEST(RtspClient, ValueSetBeforePlayingFollowsThePlay)
     Reactor reactor;
     ASSERT_TRUE(reactor.ok);
     ScriptedRtspServer server([](const ScriptedRtspServer::Request& r, int) { return answer(r, kPrivateSdp); });
-    Client c;
+    ScriptedClient c;
     const int32_t value = 1;  // buffering for fluency
     EXPECT_EQ(c.client->setOptions(7, &value, 4), -1) << "no session yet";
     EXPECT_EQ(c.client->setOptions(10, &value, 2), -2);
@@ -138,7 +138,7 @@ TEST(RtspClient, FailureReachesTheFrameCallbackOnce)
     ScriptedRtspServer server([](const ScriptedRtspServer::Request& r, int) {
         return r.method == "DESCRIBE" ? std::string("RTSP/1.0 503 X\r\nCSeq: $CSEQ\r\n\r\n") : answer(r);
     });
-    Client c;
+    ScriptedClient c;
     ASSERT_TRUE(c.client->start(server.url(), "", "", "RtpOverUdp"));
     ASSERT_TRUE(pollFor([&] { return c.sink.errors == 1; }, 20));
     EXPECT_EQ(c.client->getError(), int(RTSP_ERR_UNAVAILABLE));

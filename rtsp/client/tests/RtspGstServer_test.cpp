@@ -12,6 +12,7 @@
 #include "StreamRuv/SdpParser.h"
 
 #include "RtspServerStandIn.h"
+#include "RtspSessionTestSupport.h"
 #include "TsharkCapture.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,10 @@
 
 using namespace Velkor::StreamApp;
 using namespace Velkor::StreamRuv;
+using RtspSessionTest::kLaunch;
 
 namespace {
 
-const char* const kLaunch = "( videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=25/1 ! "
-                            "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 "
-                            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! "
-                            "rtppcmupay name=pay1 pt=0 )";
 
 // One RTSP connection driven by the text layer, the way the session engine
 // drives it: requests go out when the client state machine says so, every

@@ -9,7 +9,7 @@ using Velkor::StreamApp::CRtspInfo;
 using Velkor::StreamApp::CRtspParser;
 
 namespace {
-std::string reply(unsigned cseq)
+std::string replyWithCseq(unsigned cseq)
 {
     return "RTSP/1.0 200 OK\r\nCSeq: " + std::to_string(cseq) + "\r\nServer: cam\r\n\r\nbody: x\r\n";
 }
@@ -25,8 +25,8 @@ std::string apply(const std::string& text, const CRtspInfo::HeadFieldList& list)
 TEST(RtspHeadFields, ExtractKeepsMessageOrderAndAtMostFivePerName)
 {
     CRtspInfo::HeadFieldList list;
-    CRtspParser::extract_head_field(reply(3).c_str(), list);
-    CRtspParser::extract_head_field(reply(3).c_str(), list);
+    CRtspParser::extract_head_field(replyWithCseq(3).c_str(), list);
+    CRtspParser::extract_head_field(replyWithCseq(3).c_str(), list);
     ASSERT_EQ(2u, list.size());
     EXPECT_EQ("CSeq", list.front().name);
     EXPECT_EQ(" 3", list.front().value);
@@ -34,7 +34,7 @@ TEST(RtspHeadFields, ExtractKeepsMessageOrderAndAtMostFivePerName)
     EXPECT_EQ("Server", list.back().name);
 
     for (unsigned cseq = 4; cseq <= 9; ++cseq)
-        CRtspParser::extract_head_field(reply(cseq).c_str(), list);
+        CRtspParser::extract_head_field(replyWithCseq(cseq).c_str(), list);
     std::vector<std::string> cseqs;
     for (const auto& element : list)
         if (element.name == "CSeq")

@@ -136,7 +136,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item)
     return false;
 }
 
-struct Client {
+struct ServerSideClient {
     const char* name;
     std::vector<std::string> (*command)(const std::string& url);
 };
@@ -157,7 +157,7 @@ TEST(RtspServerSideAgainstClients, RealClientsReachPlayOnOurReplies)
 {
     rtsptest::ReactorPool pool;
     ASSERT_TRUE(pool.ok);
-    for (const Client& client : {Client{"gstreamer", &gstreamer}, Client{"ffprobe", &ffprobe}}) {
+    for (const ServerSideClient& client : {ServerSideClient{"gstreamer", &gstreamer}, ServerSideClient{"ffprobe", &ffprobe}}) {
         SCOPED_TRACE(client.name);
         int port = 0;
         int listener = listenOnLoopback(port);

@@ -27,6 +27,12 @@
 
 namespace RtspSessionTest {
 
+// The stand-in server's stream: H.264 video as track 0, PCMU sound as track 1.
+const char* const kLaunch = "( videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=25/1 ! "
+                            "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 "
+                            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! "
+                            "rtppcmupay name=pay1 pt=0 )";
+
 // A camera's description of one H.264 track; tests splice attributes in
 // after the session head.
 inline const std::string kSdpHead = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nt=0 0\r\n";

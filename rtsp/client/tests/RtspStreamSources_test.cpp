@@ -31,7 +31,7 @@ const std::string kSourceSdp =
     "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=rec\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
     "a=control:track0\r\n";
 
-std::string answer(const ScriptedRtspServer::Request& r)
+std::string sourceAnswer(const ScriptedRtspServer::Request& r)
 {
     const std::string head = "RTSP/1.0 200 OK\r\nCSeq: $CSEQ\r\n";
     if (r.method == "OPTIONS")
@@ -101,7 +101,7 @@ struct Source {
     IStreamSource* source = nullptr;
 };
 
-std::vector<std::string> playAndPause(ScriptedRtspServer& server)
+std::vector<std::string> playAndPauseLines(ScriptedRtspServer& server)
 {
     std::vector<std::string> out;
     for (const ScriptedRtspServer::Request& r : server.requests())
@@ -177,7 +177,7 @@ TEST(RtspLiveSource, OptionsAndMulticastUrl)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return answer(r); });
+    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return sourceAnswer(r); });
     Source s("Rtsp.MediaRealStream", server("127.0.0.1", peer.port()));
     ASSERT_NE(s.factory, nullptr);
     s.source = s.factory->instance(2, 0, "Velkor3");
@@ -220,7 +220,7 @@ TEST(RtspLiveSource, FailureReachesEveryConsumerAndBlocksStartsUntilAllLeft)
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
     ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) {
-        return r.method == "DESCRIBE" ? std::string("RTSP/1.0 503 Busy\r\nCSeq: $CSEQ\r\n\r\n") : answer(r);
+        return r.method == "DESCRIBE" ? std::string("RTSP/1.0 503 Busy\r\nCSeq: $CSEQ\r\n\r\n") : sourceAnswer(r);
     });
     Source s("Rtsp.MediaRealStream", server("127.0.0.1", peer.port()));
     ASSERT_NE(s.factory, nullptr);
@@ -242,7 +242,7 @@ TEST(RtspLiveSource, ConsumerWithoutAFreeSlotIsRefused)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return answer(r); });
+    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return sourceAnswer(r); });
     Source s("Rtsp.MediaRealStream", server("127.0.0.1", peer.port()));
     ASSERT_NE(s.factory, nullptr);
     s.source = s.factory->instance(0, 0, peer.url("/slots").c_str());
@@ -261,7 +261,7 @@ TEST(RtspPlaybackSource, QueuedPauseSeekAndSpeedReachTheServerInOrder)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return answer(r); });
+    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return sourceAnswer(r); });
     Source s("Rtsp.MediaFileStream", server("127.0.0.1", peer.port(), "viewer", "pw"));
     ASSERT_NE(s.factory, nullptr);
     s.source = s.factory->create("rec/2026-12-17.dav", "Velkor3");
@@ -313,7 +313,7 @@ TEST(RtspPlaybackSource, QueuedPauseSeekAndSpeedReachTheServerInOrder)
         "PAUSE",
         "PLAY Range: clock=20261201T083000Z- Speed: 2.000",
     };
-    EXPECT_EQ(playAndPause(peer), expected);
+    EXPECT_EQ(playAndPauseLines(peer), expected);
 
     EXPECT_TRUE(s.source->stop(c.proc()));
     EXPECT_TRUE(pollFor([&] { return peer.count("TEARDOWN") == 1; }, 20));
@@ -324,7 +324,7 @@ TEST(RtspPlaybackSource, DescriptionPicksChannelStreamAndSpan)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return answer(r); });
+    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) { return sourceAnswer(r); });
     const std::string base = "DESCRIBE rtsp://127.0.0.1:" + std::to_string(peer.port()) + "/cam/playback?";
     struct Case {
         const char* videoStream;

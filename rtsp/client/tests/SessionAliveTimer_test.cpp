@@ -38,7 +38,7 @@ int ticksToFirstCall(CSessionAliveTimer* timer)
     return -1;
 }
 
-struct Owner : Velkor::DudEzevorovu::CNetHandler {
+struct TimerOwner : Velkor::DudEzevorovu::CNetHandler {
     std::atomic<uint32_t> message{0};
     int32_t handle_message(int64_t, uint32_t msg, int64_t) override
     {
@@ -80,7 +80,7 @@ TEST(SessionAliveTimer, DestroyTellsTheOwner)
 {
     Pool pool;
     ASSERT_TRUE(pool.ok);
-    Owner* owner = new Owner;
+    TimerOwner* owner = new TimerOwner;
     CSessionAliveTimer* timer = CSessionAliveTimer::create(static_cast<long>(owner->GetID()));
     timer->startAliveTimer(10, CSessionAliveTimer::Callback(&countCall));
     timer->destroy();

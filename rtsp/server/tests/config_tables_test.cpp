@@ -1,22 +1,12 @@
 // The device's configuration tables as the server's records.
 #include "StreamApp/ConfigTables.h"
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 using namespace Velkor::StreamApp;
-
-namespace {
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
-    return value;
-}
-} // namespace
 
 TEST(ConfigTables, PlainRecordsReadTheirMembersAndDefaultMissingOnes)
 {

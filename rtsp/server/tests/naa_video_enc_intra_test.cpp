@@ -13,6 +13,7 @@
 #include "EncodeAdjust/EncodeAdjust.h"
 #include "EncodeAdjust/NAAVideoEncIntra.h"
 #include "Infra/Time.h"
+#include "JsonText.h"
 #include "Manager/IConfigManager.h"
 #include "Media/IDevEncoders.h"
 #include "Media/IEncode.h"
@@ -25,16 +26,6 @@ using namespace Velkor::NetAutoAdaptor;
 using NaaTest::eventually;
 
 namespace {
-
-Json::Value parse(const char* text)
-{
-    Json::Value v;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text, text + strlen(text), &v, &errors)) << errors;
-    return v;
-}
 
 // The device's preset format: the adaptation may touch "BitRate" and "FPS" only.
 const char* const kPreset = R"({"BitRate":4096,"BitRateControl":"CBR","Compression":"H.264","FPS":25,"GOP":50,

@@ -13,7 +13,7 @@
 namespace {
 using Velkor::StreamApp::CSetupStrand;
 
-const auto kWait = std::chrono::seconds(10);
+const auto kStrandWait = std::chrono::seconds(10);
 
 TEST(SetupStrand, PostWhileAnotherThreadIsInsideReturnsAndRunsBeforeItLeaves)
 {
@@ -40,10 +40,10 @@ TEST(SetupStrand, PostWhileAnotherThreadIsInsideReturnsAndRunsBeforeItLeaves)
         // Leaving ran what was posted meanwhile.
         EXPECT_TRUE(postedRan);
     });
-    ASSERT_EQ(inside.get_future().wait_for(kWait), std::future_status::ready);
+    ASSERT_EQ(inside.get_future().wait_for(kStrandWait), std::future_status::ready);
 
     auto poster = std::async(std::launch::async, [&] { strand.post([&] { guarded([&] { postedRan = true; }); }); });
-    EXPECT_EQ(poster.wait_for(kWait), std::future_status::ready) << "a post waits for no one";
+    EXPECT_EQ(poster.wait_for(kStrandWait), std::future_status::ready) << "a post waits for no one";
     EXPECT_FALSE(postedRan);
 
     std::atomic<bool> waiterRan{false};
@@ -72,7 +72,7 @@ TEST(SetupStrand, WorkCallingBackIntoTheStrandRunsAtOnce)
         });
         strand.post([&] { order.push_back(5); });
     });
-    ASSERT_EQ(done.wait_for(kWait), std::future_status::ready);
+    ASSERT_EQ(done.wait_for(kStrandWait), std::future_status::ready);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 } // namespace

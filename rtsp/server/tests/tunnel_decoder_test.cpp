@@ -1,20 +1,12 @@
 // The base64 requests of a tunnel's POST connection, as reads cut them.
 #include "TunnelRequestDecoder.h"
-
-#include "Utils/Base64.h"
+#include "Base64Text.h"
 
 #include <gtest/gtest.h>
 
 using Velkor::StreamApp::CTunnelRequestDecoder;
 
 namespace {
-std::string base64(const std::string& text)
-{
-    std::string out(size_t(Velkor::Utils::base64EncodeLen(int(text.size()))), '\0');
-    Velkor::Utils::base64Encode(&out[0], text.data(), int(text.size()));
-    return out.c_str();
-}
-
 const std::string kOptions = "OPTIONS rtsp://h/ RTSP/1.0\r\nCSeq: 1\r\n\r\n";
 const std::string kDescribe = "DESCRIBE rtsp://h/ RTSP/1.0\r\nCSeq: 2\r\n\r\n";
 } // namespace

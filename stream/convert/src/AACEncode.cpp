@@ -7,7 +7,6 @@ namespace StreamConvertor {
 
 namespace {
 const int kFrameSamples = 1024;   // per channel, one AAC frame
-const int kAdtsHeader = 7;
 const int kMaxBytesPerChannel = 768;
 } // namespace
 
@@ -66,7 +65,7 @@ int CAACEncode::Encode(const SP_FRAME_INFO* frame, unsigned char* out, int& leng
     // take the largest frame it may complete.
     const int step = frame->channels * 2;
     const int piece = kFrameSamples * step;
-    const int largest = kAdtsHeader + kMaxBytesPerChannel * frame->channels;
+    const int largest = kAdtsHeaderBytes + kMaxBytesPerChannel * frame->channels;
     for (int at = 0; at < pcm && room - length >= largest; at += piece) {
         AACEncInput input = {reinterpret_cast<short*>(m_work.GetBuffer() + at), 0,
                              pcm - at < piece ? pcm - at : piece, 0, step, frame->channels};

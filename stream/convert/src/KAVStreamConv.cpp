@@ -13,7 +13,7 @@ using StreamPackage::SG_FRAME_VIDEO;
 
 namespace {
 
-const CStreamConvBase::Route kStreamRoute[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_END};
+const CStreamConvBase::Route kRtpRoutes[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_END};
 
 // Bytes 232-235 of the writer record: SVC layers and order, audio channels and current channel.
 const size_t kSvcBytes = 232 - 81;
@@ -70,7 +70,7 @@ int CKAVStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
     return m_error;
 }
 
-CRtpStreamConv::CRtpStreamConv() : CStreamConvBase(2, kStreamRoute)
+CRtpStreamConv::CRtpStreamConv() : CStreamConvBase(2, kRtpRoutes)
 {
     CreateWriter(9);
 }

@@ -13,10 +13,10 @@ using StreamPackage::SG_SEEK_APPEND;
 
 namespace {
 
-const CStreamConvBase::Route kRoutes[] = {CStreamConvBase::ROUTE_POSITION, CStreamConvBase::ROUTE_FILE,
+const CStreamConvBase::Route kMp4Routes[] = {CStreamConvBase::ROUTE_POSITION, CStreamConvBase::ROUTE_FILE,
                                           CStreamConvBase::ROUTE_END};
 
-unsigned WriterType(int targetType)
+unsigned Mp4WriterType(int targetType)
 {
     switch (targetType) {
     case 10: return 12;
@@ -39,7 +39,7 @@ bool Mp4Video(int encodeType)
 
 } // namespace
 
-CMP4StreamConv::CMP4StreamConv(int targetType) : CStreamConvBase(targetType, kRoutes), m_writerType(WriterType(targetType))
+CMP4StreamConv::CMP4StreamConv(int targetType) : CStreamConvBase(targetType, kMp4Routes), m_writerType(Mp4WriterType(targetType))
 {
 }
 

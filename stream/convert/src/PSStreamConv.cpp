@@ -13,11 +13,11 @@ using StreamPackage::SG_FRAME_VIDEO;
 
 namespace {
 
-const CStreamConvBase::Route kRoutes[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_POSITION,
+const CStreamConvBase::Route kPsRoutes[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_POSITION,
                                           CStreamConvBase::ROUTE_FILE, CStreamConvBase::ROUTE_END};
 
 // The writer type of a target, 0 for the forms without a writer.
-unsigned WriterType(int targetType)
+unsigned PsWriterType(int targetType)
 {
     switch (targetType) {
     case 1: return 11;
@@ -29,9 +29,9 @@ unsigned WriterType(int targetType)
 
 } // namespace
 
-CPSStreamConv::CPSStreamConv(int targetType) : CStreamConvBase(targetType, kRoutes)
+CPSStreamConv::CPSStreamConv(int targetType) : CStreamConvBase(targetType, kPsRoutes)
 {
-    const unsigned writer = WriterType(targetType);
+    const unsigned writer = PsWriterType(targetType);
     if (writer)
         CreateWriter(writer);
     else if (targetType != 4 && targetType != 16)

@@ -1,5 +1,7 @@
 #include "StreamConvertor/StreamConv.h"
 
+#include "StreamConvertor/AACEncode.h"
+
 #include "StreamPackage/StreamPackageApi.h"
 
 #include <cstring>
@@ -13,7 +15,6 @@ using StreamPackage::SG_SEEK_APPEND;
 
 namespace {
 const int kAacBufferSize = 2048;
-const int kAdtsHeader = 7;
 } // namespace
 
 CStreamConvBase::CStreamConvBase(int targetType, const Route* order) : m_targetType(targetType), m_order(order) {}
@@ -189,7 +190,7 @@ void CStreamConvBase::FeedAdtsFrames(const unsigned char* out, int length, const
     if (!out || length < 0)
         length = 0;
     // Whole ADTS frames only; a frame cut short at the end is dropped.
-    for (int at = 0; at + kAdtsHeader <= length;) {
+    for (int at = 0; at + kAdtsHeaderBytes <= length;) {
         if (out[at] != 0xFF || out[at + 1] != 0xF1) {
             ++at;
             continue;

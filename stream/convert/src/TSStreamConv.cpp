@@ -12,11 +12,11 @@ using StreamPackage::SG_FRAME_AUDIO;
 using StreamPackage::SG_FRAME_VIDEO;
 
 namespace {
-const CStreamConvBase::Route kRoutes[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_FILE,
+const CStreamConvBase::Route kTsRoutes[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_FILE,
                                           CStreamConvBase::ROUTE_POSITION, CStreamConvBase::ROUTE_END};
 } // namespace
 
-CTSStreamConv::CTSStreamConv(int targetType) : CStreamConvBase(targetType, kRoutes)
+CTSStreamConv::CTSStreamConv(int targetType) : CStreamConvBase(targetType, kTsRoutes)
 {
     SGCreateParam param = WriterParam();
     m_writer = StreamPackage::CreateTsPackage(&param);

@@ -1,6 +1,7 @@
 #include "AsfPacket.h"
 
 #include "ByteCursor.h"
+#include "FrameKinds.h"
 #include "StreamPackage/StreamTools.h"
 
 #include <cstring>
@@ -48,11 +49,6 @@ void ObjectHead(CByteCursor& out, const SGGuid& guid, uint64_t size)
 {
     Guid(out, guid);
     out.Le64(size);
-}
-
-bool IsKey(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
 }
 
 bool IsHeaderKey(uint32_t subType)

@@ -15,11 +15,6 @@ const uint32_t kAudioListSize = 1134;
 const uint32_t kOdmlSize = 268;
 const uint32_t kJunkBase = 4020;
 
-void Tag(CByteCursor& out, const char* fourCc)
-{
-    out.Put(reinterpret_cast<const unsigned char*>(fourCc), 4);
-}
-
 const char* Handler(uint32_t encodeType)
 {
     switch (encodeType) {
@@ -34,7 +29,7 @@ void PutHandler(CByteCursor& out, uint32_t encodeType)
 {
     const char* code = Handler(encodeType);
     if (code)
-        Tag(out, code);
+        out.FourCc(code);
     else
         out.Le32(0);
 }
@@ -49,13 +44,13 @@ void Check(const char* format, uint32_t expected, size_t actual)
 void PutSuperIndex(CByteCursor& out, const std::vector<CAviHdrlList::SuperEntry>& entries, const char* chunkId)
 {
     const size_t start = out.Size();
-    Tag(out, entries.empty() ? "JUNK" : "indx");
+    out.FourCc(entries.empty() ? "JUNK" : "indx");
     out.Le32(1024);
     out.Le16(4);
     out.Byte(0);
     out.Byte(0);
     out.Le32(static_cast<uint32_t>(entries.size()));
-    Tag(out, chunkId);
+    out.FourCc(chunkId);
     out.Zeros(12);
     for (const CAviHdrlList::SuperEntry& e : entries) {
         out.Le64(e.position);
@@ -121,12 +116,12 @@ std::vector<unsigned char> CAviHdrlList::Build() const
     std::vector<unsigned char> bytes(LIST_SIZE);
     CByteCursor out(bytes.data(), bytes.size());
     const bool odml = !m_videoSuper.empty() || !m_audioSuper.empty();
-    Tag(out, "LIST");
+    out.FourCc("LIST");
     out.Le32(LIST_SIZE - 8);
-    Tag(out, "hdrl");
+    out.FourCc("hdrl");
 
     size_t at = out.Size();
-    Tag(out, "avih");
+    out.FourCc("avih");
     out.Le32(56);
     out.Le32(m_frameRate ? 1000000 / m_frameRate : 0);
     out.Le32(m_videoStats.frames ? static_cast<uint32_t>(uint64_t(m_frameRate) * m_videoStats.bytes /
@@ -146,9 +141,9 @@ std::vector<unsigned char> CAviHdrlList::Build() const
     auto streamHeader = [&](bool video) {
         const size_t start = out.Size();
         const Stats& s = video ? m_videoStats : m_audioStats;
-        Tag(out, "strh");
+        out.FourCc("strh");
         out.Le32(56);
-        Tag(out, video ? "vids" : "auds");
+        out.FourCc(video ? "vids" : "auds");
         if (video)
             PutHandler(out, m_videoEncode);
         else
@@ -176,12 +171,12 @@ std::vector<unsigned char> CAviHdrlList::Build() const
 
     if (m_video) {
         at = out.Size();
-        Tag(out, "LIST");
+        out.FourCc("LIST");
         out.Le32(kVideoListSize - 8);
-        Tag(out, "strl");
+        out.FourCc("strl");
         streamHeader(true);
         const size_t bitmap = out.Size();
-        Tag(out, "strf");
+        out.FourCc("strf");
         out.Le32(40);
         out.Le32(40);
         out.Le32(m_width);
@@ -198,12 +193,12 @@ std::vector<unsigned char> CAviHdrlList::Build() const
     }
     if (m_audio) {
         at = out.Size();
-        Tag(out, "LIST");
+        out.FourCc("LIST");
         out.Le32(kAudioListSize - 8);
-        Tag(out, "strl");
+        out.FourCc("strl");
         streamHeader(false);
         const size_t wave = out.Size();
-        Tag(out, "strf");
+        out.FourCc("strf");
         out.Le32(18);
         out.Le16(m_formatTag);
         out.Le16(static_cast<uint16_t>(m_channels));
@@ -218,10 +213,10 @@ std::vector<unsigned char> CAviHdrlList::Build() const
               out.Size() - at);
     }
     if (odml) {
-        Tag(out, "LIST");
+        out.FourCc("LIST");
         out.Le32(kOdmlSize - 8);
-        Tag(out, "odml");
-        Tag(out, "dmlh");
+        out.FourCc("odml");
+        out.FourCc("dmlh");
         out.Le32(248);
         out.Le32(m_odmlFrames);
         out.Zeros(244);
@@ -229,7 +224,7 @@ std::vector<unsigned char> CAviHdrlList::Build() const
     const uint32_t junk = kJunkBase - (m_video ? kVideoListSize : 0) - (m_audio ? kAudioListSize : 0) -
                           (odml ? kOdmlSize : 0);
     at = out.Size();
-    Tag(out, "JUNK");
+    out.FourCc("JUNK");
     out.Le32(junk);
     out.Zeros(junk);
     Check("WriteJunk Error! Junk Size = %d, Actual Size = %d \n", junk + 8, out.Size() - at);

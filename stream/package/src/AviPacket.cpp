@@ -1,6 +1,7 @@
 #include "AviPacket.h"
 
 #include "ByteCursor.h"
+#include "FrameKinds.h"
 
 namespace Velkor {
 namespace StreamPackage {
@@ -10,19 +11,9 @@ namespace {
 const uint32_t kFirstRiffSize = 4 + CAviHdrlList::LIST_SIZE + 12;
 const uint32_t kFirstMediaAt = 4128;
 
-void Tag(CByteCursor& out, const char* fourCc)
-{
-    out.Put(reinterpret_cast<const unsigned char*>(fourCc), 4);
-}
-
 const char* ChunkId(bool video)
 {
     return video ? "00dc" : "01wb";
-}
-
-bool IsKey(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
 }
 
 } // namespace
@@ -55,13 +46,13 @@ std::vector<unsigned char> CAviRiff::StandardIndex(bool video)
     const std::vector<IndexEntry>& entries = Index(video);
     std::vector<unsigned char> bytes(32 + 8 * entries.size());
     CByteCursor out(bytes.data(), bytes.size());
-    Tag(out, video ? "ix00" : "ix01");
+    out.FourCc(video ? "ix00" : "ix01");
     out.Le32(static_cast<uint32_t>(24 + 8 * entries.size()));
     out.Le16(2);
     out.Byte(0);
     out.Byte(1);
     out.Le32(static_cast<uint32_t>(entries.size()));
-    Tag(out, ChunkId(video));
+    out.FourCc(ChunkId(video));
     out.Le64(MoviPosition() + 8);
     out.Le32(0);
     for (const IndexEntry& e : entries) {
@@ -75,10 +66,10 @@ std::vector<unsigned char> CAviRiff::Idx1() const
 {
     std::vector<unsigned char> bytes(8 + 16 * m_idx1.size());
     CByteCursor out(bytes.data(), bytes.size());
-    Tag(out, "idx1");
+    out.FourCc("idx1");
     out.Le32(static_cast<uint32_t>(16 * m_idx1.size()));
     for (const Idx1Entry& e : m_idx1) {
-        Tag(out, ChunkId(e.video));
+        out.FourCc(ChunkId(e.video));
         out.Le32(e.flags);
         out.Le32(e.offset);
         out.Le32(e.size);
@@ -90,9 +81,9 @@ std::vector<unsigned char> CAviRiff::RiffHeader() const
 {
     std::vector<unsigned char> bytes(12);
     CByteCursor out(bytes.data(), bytes.size());
-    Tag(out, "RIFF");
+    out.FourCc("RIFF");
     out.Le32(m_riffSize);
-    Tag(out, m_first ? "AVI " : "AVIX");
+    out.FourCc(m_first ? "AVI " : "AVIX");
     return bytes;
 }
 
@@ -100,9 +91,9 @@ std::vector<unsigned char> CAviRiff::MoviHeader() const
 {
     std::vector<unsigned char> bytes(12);
     CByteCursor out(bytes.data(), bytes.size());
-    Tag(out, "LIST");
+    out.FourCc("LIST");
     out.Le32(m_moviSize);
-    Tag(out, "movi");
+    out.FourCc("movi");
     return bytes;
 }
 
@@ -143,7 +134,7 @@ void CAviPacket::WriteChunk(CAviRiff& riff, const SGFrameInfo& frame, bool video
 {
     unsigned char head[8];
     CByteCursor out(head, sizeof(head));
-    Tag(out, ChunkId(video));
+    out.FourCc(ChunkId(video));
     out.Le32(frame.nDataLen);
     const uint64_t at = riff.WriteAt();
     Emit(head, 8, at);

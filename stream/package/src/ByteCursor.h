@@ -17,6 +17,7 @@ public:
     void Be32(uint32_t value);
     void Le32(uint32_t value);
     void Byte(uint8_t value) { Put(&value, 1); }
+    void FourCc(const char* code) { Put(reinterpret_cast<const unsigned char*>(code), 4); }
     void Le16(uint16_t value);
     void Le64(uint64_t value);
     void Be64(uint64_t value);

@@ -3,6 +3,7 @@
 #include "FilePackageRegistry.h"
 #include "FrameProperties.h"
 #include "Mp4Packet.h"
+#include "PackageErrors.h"
 #include "PackageFactory.h"
 #include "StreamPackageData.h"
 
@@ -20,9 +21,6 @@ namespace StreamPackage {
 
 namespace {
 
-const int kErrorNoPacker = 1;
-const int kErrorRefused = 4;
-const int kErrorFile = 5;
 
 // Format names, each in exactly these two spellings, and their writer types.
 CPackage* MakeFilePackage(const char* name)
@@ -183,20 +181,20 @@ public:
     IFilePackage* create(const char* formatName) override { return new CFilePackage(formatName); }
 };
 
-CFilePackageFactory* s_factory = nullptr;
+CFilePackageFactory* s_fileFactory = nullptr;
 
-void UnregisterAtExit()
+void UnregisterFileFactory()
 {
-    s_factory->unregisterFactory(IFilePackage::IFactory::iid());
+    s_fileFactory->unregisterFactory(IFilePackage::IFactory::iid());
 }
 
 } // namespace
 
 void RegisterFilePackageFactory()
 {
-    s_factory = new CFilePackageFactory(); // the registry keeps a pointer to it until exit
-    s_factory->registerFactory(IFilePackage::IFactory::iid());
-    std::atexit(&UnregisterAtExit);
+    s_fileFactory = new CFilePackageFactory(); // the registry keeps a pointer to it until exit
+    s_fileFactory->registerFactory(IFilePackage::IFactory::iid());
+    std::atexit(&UnregisterFileFactory);
 }
 
 } // namespace StreamPackage

@@ -1,6 +1,7 @@
 #include "FlvPacket.h"
 
 #include "ByteCursor.h"
+#include "FrameKinds.h"
 #include "StreamPackage/AvcConvert.h"
 
 #include <cstring>
@@ -12,16 +13,6 @@ namespace {
 
 const unsigned int kStreamType = 8;
 const uint8_t kTagAudio = 8, kTagVideo = 9, kTagScript = 18;
-
-bool IsKey(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
-}
-
-bool IsH264(uint32_t encodeType)
-{
-    return encodeType == 2 || encodeType == 4;
-}
 
 bool IsPcm(uint32_t encodeType)
 {

@@ -7,7 +7,7 @@ using namespace Ps;
 
 namespace {
 
-const unsigned char kMuxRate[3] = {0x00, 0x5F, 0x6B};
+const unsigned char kGaysMuxRate[3] = {0x00, 0x5F, 0x6B};
 const uint64_t kClockMask = (uint64_t(1) << 33) - 1;
 
 } // namespace
@@ -46,7 +46,7 @@ int CGaysPsPacket::PackVideo(SGFrameInfo* frame, unsigned char* out, int& len, b
     if (m_frameRate != 0)
         Tick();
     Cursor cursor(out, static_cast<size_t>(len));
-    PackHeader(cursor, m_clock, kMuxRate);
+    PackHeader(cursor, m_clock, kGaysMuxRate);
     if (key) {
         SystemHeader(cursor);
         StandardMap(cursor, frame->nEncodeType, m_frameRate, frame->nWidth, frame->nHeight);

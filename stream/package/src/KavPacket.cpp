@@ -14,7 +14,7 @@ const size_t kHeaderLength = 24;
 const size_t kTailLength = 8;
 const size_t kMaxExtensionLength = 255; // one byte in the header
 
-bool IsKeySubType(uint32_t subType)
+bool IsKavKey(uint32_t subType)
 {
     return subType == 0 || subType == 8 || subType == 18 || subType == 20;
 }
@@ -131,7 +131,7 @@ int CKavPacket::InputVideo(const SGFrameInfo& frame)
 {
     if (EmptyPayload(&frame))
         return SG_ERR_REFUSED;
-    if (IsKeySubType(frame.nFrameSubType)) {
+    if (IsKavKey(frame.nFrameSubType)) {
         m_video.encodeType = frame.nEncodeType;
         m_video.deinterlace = frame.nDeinterlace;
         m_video.width = frame.nWidth;

@@ -2,6 +2,7 @@
 
 #include "ByteCursor.h"
 #include "Ebml.h"
+#include "FrameKinds.h"
 #include "StreamPackage/AvcConvert.h"
 
 #include <cstring>
@@ -22,19 +23,9 @@ const uint32_t kClusterHead = 18;
 const uint32_t kCuePointSize = 23;
 const uint32_t kTracksRoom = 417; // track entries plus the Void's payload
 
-bool IsKey(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
-}
-
 bool HasBlock(uint32_t subType)
 {
     return IsKey(subType) || subType == 1 || subType == 2 || subType == 19;
-}
-
-bool IsH264(uint32_t encodeType)
-{
-    return encodeType == 2 || encodeType == 4;
 }
 
 void Id(CByteCursor& out, uint32_t id)

@@ -1,5 +1,6 @@
 #include "PsPacket.h"
 
+#include "FrameKinds.h"
 #include "GaysPsPacket.h"
 #include "StdsPsPacket.h"
 
@@ -20,11 +21,6 @@ IPSPackaging* MakeVariant(unsigned int type)
     case 18: return new CGaysPsPacket();
     default: return nullptr;
     }
-}
-
-bool IsKeySubType(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
 }
 
 } // namespace
@@ -64,7 +60,7 @@ int CPsPacket::Pack(SGFrameInfo* frame, unsigned char* out, size_t room)
     int written = 0;
     switch (frame->nFrameType) {
     case SG_FRAME_VIDEO:
-        if (IsKeySubType(frame->nFrameSubType)) {
+        if (IsKey(frame->nFrameSubType)) {
             written = m_variant->Packet_I_frame(frame, out, len);
             m_started = m_started || written >= 0;
         } else if (m_started) {

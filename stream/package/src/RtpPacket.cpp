@@ -1,5 +1,7 @@
 #include "RtpPacket.h"
 
+#include "FrameKinds.h"
+
 #include "Memory/Packet.h"
 
 #include <cstdlib>
@@ -12,11 +14,6 @@ namespace {
 const size_t kRtpHeaderSize = 12;
 const size_t kMaxRtpPacket = 65535; // what the two-byte length can announce
 const uint8_t kFuA = 28;
-
-bool IsH264(uint32_t encodeType)
-{
-    return encodeType == 2 || encodeType == 4;
-}
 
 bool IsRawVideo(uint32_t encodeType)
 {

@@ -9,7 +9,7 @@ using namespace Ps;
 
 namespace {
 
-const unsigned char kMuxRate[3] = {0x00, 0x60, 0x1B}; // 6,150 × 50 bytes/s with both marker bits
+const unsigned char kStdsMuxRate[3] = {0x00, 0x60, 0x1B}; // 6,150 × 50 bytes/s with both marker bits
 
 uint32_t FrameStep(uint32_t frameRate)
 {
@@ -43,7 +43,7 @@ void CStdsPsPacket::WritePackHeader(Cursor& out, bool video)
 {
     if (video)
         m_scr += FrameStep(m_frameRate);
-    PackHeader(out, m_scr, kMuxRate);
+    PackHeader(out, m_scr, kStdsMuxRate);
 }
 
 int CStdsPsPacket::Packet_I_frame(SGFrameInfo* frame, unsigned char* out, int& len)

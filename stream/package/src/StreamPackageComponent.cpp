@@ -2,6 +2,7 @@
 
 #include "FilePackageRegistry.h"
 #include "FrameProperties.h"
+#include "PackageErrors.h"
 #include "PackageFactory.h"
 #include "RtpPacket.h"
 #include "StreamPackageData.h"
@@ -22,8 +23,6 @@ namespace StreamPackage {
 
 namespace {
 
-const int kErrorRefused = 4;
-const int kErrorNoPacket = 10;
 
 // Format names, each in exactly these two spellings.
 CPackage* MakePackage(const char* name)
@@ -213,11 +212,11 @@ public:
     IStreamPackage* create(const char* formatName) override { return new CStreamPackage(formatName); }
 };
 
-CStreamPackageFactory* s_factory = nullptr;
+CStreamPackageFactory* s_streamFactory = nullptr;
 
-void UnregisterAtExit()
+void UnregisterStreamFactory()
 {
-    s_factory->unregisterFactory(IStreamPackage::IFactory::iid());
+    s_streamFactory->unregisterFactory(IStreamPackage::IFactory::iid());
 }
 
 } // namespace
@@ -230,9 +229,9 @@ void initStreamPackageComponentLibrary()
     using namespace Velkor::StreamPackage;
     static std::once_flag registered;
     std::call_once(registered, [] {
-        s_factory = new CStreamPackageFactory(); // the registry keeps a pointer to it until exit
-        s_factory->registerFactory(IStreamPackage::IFactory::iid());
-        std::atexit(&UnregisterAtExit);
+        s_streamFactory = new CStreamPackageFactory(); // the registry keeps a pointer to it until exit
+        s_streamFactory->registerFactory(IStreamPackage::IFactory::iid());
+        std::atexit(&UnregisterStreamFactory);
         RegisterFilePackageFactory();
     });
 }

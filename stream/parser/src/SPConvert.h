@@ -70,11 +70,22 @@ inline uint32_t ReadLE32(const unsigned char* p)
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
+inline uint64_t ReadLE64(const unsigned char* p) { return ReadLE32(p) | (uint64_t(ReadLE32(p + 4)) << 32); }
+inline uint16_t ReadBE16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 inline uint32_t ReadBE32(const unsigned char* p)
 {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
+
+// The start code written before each NAL unit a container holds by length.
+const unsigned char kStartCode[4] = {0, 0, 0, 1};
+
+// Whether the three bytes at p are the start code 00 00 01.
+inline bool IsStartCode(const unsigned char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 1; }
+
+// A picture still waiting for its end once this many bytes are held is dropped.
+const int kMaxPendingPicture = 8 * 1024 * 1024;
 
 // Walks NAL units stored behind 4-byte big-endian lengths: end is where the
 // last whole unit ends (bytes too few for a length after it are left out);

@@ -2,6 +2,7 @@
 
 #include "StreamRuv/DataVerify.h"
 #include "StreamRuv/PrintLog.h"
+#include "WireNumbers.h"
 
 #include <cstring>
 #include <openssl/evp.h>
@@ -12,14 +13,6 @@ namespace StreamRuv {
 namespace {
 
 const int kMainHeader = 24;
-
-uint32_t getLe32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-
-void putLe32(unsigned char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
 
 // AES-128 ECB over whole 16-byte blocks, in place; false when the cipher refuses.
 bool aesEcb(const unsigned char* key, unsigned char* data, size_t len, bool encrypt)

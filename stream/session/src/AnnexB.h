@@ -4,6 +4,12 @@
 namespace Velkor {
 namespace StreamRuv {
 
+// A unit found in the data: where it begins and its length.
+struct NalUnit {
+    const unsigned char* p = nullptr;
+    int len = 0;
+};
+
 // Calls f(unit, len) for each unit that follows a 00 00 01 start code.
 template <class F>
 void forEachAnnexB(const unsigned char* p, int len, F f)

@@ -21,6 +21,10 @@ struct DecodedInfo {
 inline unsigned long long nowSeconds() { return (unsigned long long)std::time(nullptr); }
 
 inline bool isKeyFrameType(int type) { return type == 'I' || type == 'J' || type == 1; }
+inline bool isVideoFrameType(int type)
+{
+    return type == 'B' || type == 'I' || type == 'J' || type == 'P' || type == 1 || type == 2;
+}
 
 void writeInfo(CMediaFrame& frame, const DecodedInfo& info);
 

@@ -5,6 +5,7 @@
 #include "StreamRuv/MediaEvents.h"
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/PrintLog.h"
+#include "DecodedFrame.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -61,11 +62,6 @@ Config& config()
 {
     static Config c;
     return c;
-}
-
-bool isVideo(int type)
-{
-    return type == 'B' || type == 'I' || type == 'J' || type == 'P' || type == 1 || type == 2;
 }
 
 unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
@@ -213,7 +209,7 @@ void CFrameState::onSendPartProc(CFrameInfo* info, int sent, int length)
     SRLOG_OBJ(SRLOG_WARN,
               "The Event:Send Frame not complete Happened! Seq=%d, trackid=%d, frametype=%c, sendbyte=%d, length=%d \n",
               info->seq, info->channel / 2, info->frameType, sent, length);
-    if (isVideo(info->frameType) && info->seq != m_last_incomplete) {
+    if (isVideoFrameType(info->frameType) && info->seq != m_last_incomplete) {
         m_last_incomplete = info->seq;
         ++m_stats->repeats;
     }
@@ -221,7 +217,7 @@ void CFrameState::onSendPartProc(CFrameInfo* info, int sent, int length)
 
 void CFrameState::measure(const CFrameInfo& info)
 {
-    if (!isVideo(info.frameType))
+    if (!isVideoFrameType(info.frameType))
         return;
     Stats& st = *m_stats;
     if (st.frames == 0) {

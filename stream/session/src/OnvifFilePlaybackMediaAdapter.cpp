@@ -3,6 +3,8 @@
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/SdpHelper.h"
 #include "StreamRuv/SdpParser.h"
+#include "DecodedFrame.h"
+#include "WireNumbers.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,8 +13,6 @@ namespace Velkor {
 namespace StreamRuv {
 
 namespace {
-
-const unsigned long long kNtpToUnix = 2208988800ULL;
 
 // Minutes east of UTC of each table entry.
 const int kZoneMinutes[33] = {0,    60,   120,  180,  210,  240,  270,  300,  330,  345,  360,
@@ -24,8 +24,6 @@ void putBe32(unsigned char* p, uint32_t v)
     for (int i = 0; i < 4; ++i)
         p[i] = uint8_t(v >> (24 - 8 * i));
 }
-
-bool isVideo(int type) { return type == 'P' || type == 'I' || type == 'B' || type == 'J' || type == 1 || type == 2; }
 
 } // namespace
 
@@ -163,7 +161,7 @@ int COnvifFilePlaybackMediaAdapter::put(int mediaIndex, const CMediaFrame& frame
     };
     if (type == 'A')
         discontinuity(m_preframe_audio_utctime);
-    else if (isVideo(type))
+    else if (isVideoFrameType(type))
         discontinuity(m_preframe_video_utctime);
     if (m_param.m_end_flag == 0 || m_param.m_end_flag == 1)
         flags = uint8_t(m_param.m_end_flag ? flags | 0x40 : flags & ~0x40);

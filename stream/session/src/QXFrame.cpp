@@ -4,6 +4,7 @@
 #include "StreamRuv/DataVerify.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/QxframeModify.h"
+#include "WireNumbers.h"
 
 #include <cstring>
 
@@ -17,14 +18,6 @@ void putLe16(unsigned char* p, unsigned v)
     p[0] = uint8_t(v);
     p[1] = uint8_t(v >> 8);
 }
-
-void putLe32(unsigned char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-
-uint32_t getLe32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
 struct TypeCode {
     int code;

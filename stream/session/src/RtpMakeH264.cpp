@@ -16,11 +16,6 @@ namespace {
 
 enum PacketForm { formRaw, formSingle, formFuA, formPrivate, formStapA };
 
-struct Unit {
-    const unsigned char* p = nullptr;
-    int len = 0;
-};
-
 int sliceKind(const unsigned char* slice, int len)
 {
     const int type = velkor_stmp_H264_GetSliceType(slice, len);
@@ -59,7 +54,7 @@ int velkor_stmp_RtpMakeH264(RtpPackNode* list, int count, RtpFrameParam* param, 
         param->frame_type = kindUndecided;
         return 0;
     }
-    Unit sps, pps;
+    NalUnit sps, pps;
     int kind = kindUndecided;
     int lastSeen = -1;
     RtpPackNode* node = list;

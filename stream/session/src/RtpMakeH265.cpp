@@ -15,11 +15,6 @@ namespace StreamRuv {
 
 namespace {
 
-struct Unit {
-    const unsigned char* p = nullptr;
-    int len = 0;
-};
-
 bool isSliceType(int t) { return (t >= 0 && t <= 12) || (t >= 19 && t <= 21); }
 
 // An emulation-prevention-free copy, freed on scope exit.
@@ -57,7 +52,7 @@ int velkor_stmp_RtpMakeH265(RtpPackNode* list, int count, RtpFrameParam* param)
     }
     H265PpsInfo pps = {};
     H265SpsInfo sps = {};
-    Unit vpsUnit, spsUnit, ppsUnit;
+    NalUnit vpsUnit, spsUnit, ppsUnit;
     int kind = kindUndecided, lastSeen = -1;
     RtpPackNode* node = list;
     for (int i = 0; i < count && node != nullptr; ++i, node = node->next) {
@@ -149,7 +144,7 @@ int velkor_stmp_RtpMakeH265(RtpPackNode* list, int count, RtpFrameParam* param)
                     if (n < 3)
                         return;
                     const int ut = (u[0] >> 1) & 0x3F;
-                    Unit& slot = ut == 32 ? vpsUnit : ut == 33 ? spsUnit : ppsUnit;
+                    NalUnit& slot = ut == 32 ? vpsUnit : ut == 33 ? spsUnit : ppsUnit;
                     if ((ut == 32 || ut == 33 || ut == 34) && slot.p == nullptr)
                         slot = {u, n};
                 };
@@ -166,7 +161,7 @@ int velkor_stmp_RtpMakeH265(RtpPackNode* list, int count, RtpFrameParam* param)
             if (spsUnit.len + ppsUnit.len + vpsUnit.len + 12 <= 1023) {
                 unsigned char* d = param->param;
                 int at = 0;
-                for (const Unit* u : {&spsUnit, &ppsUnit, &vpsUnit}) {
+                for (const NalUnit* u : {&spsUnit, &ppsUnit, &vpsUnit}) {
                     std::memcpy(d + at, h265_cut_mark, 4);
                     std::memcpy(d + at + 4, u->p, size_t(u->len));
                     at += 4 + u->len;

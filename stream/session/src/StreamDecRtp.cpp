@@ -2,6 +2,7 @@
 
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/RtpPayload.h"
+#include "WireNumbers.h"
 
 #include <cstring>
 
@@ -9,8 +10,6 @@ namespace Velkor {
 namespace StreamRuv {
 
 namespace {
-
-const unsigned long long kNtpToUnix = 2208988800ULL;
 
 bool carriesQxav(int enc) { return enc == 9 || enc == 15; }
 

@@ -4,6 +4,7 @@
 #include "NetAutoAdaptor/SendWakeBatch.h"
 #include "StreamRuv/FrameState.h"
 #include "StreamRuv/PrintLog.h"
+#include "DecodedFrame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,13 +14,11 @@ namespace StreamRuv {
 
 namespace {
 
-unsigned long long nowMs()
+unsigned long long wallClockMs()
 {
     using namespace std::chrono;
     return (unsigned long long)duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
-
-bool keyFrame(int type) { return type == 'I' || type == 'J' || type == 1; }
 
 } // namespace
 
@@ -112,14 +111,14 @@ void CTransformatChannel::deliver(int track, CMediaFrame& packet)
         m_signal(track, packet);
         return;
     }
-    const int level = (track << 24) + (keyFrame(packet.getType()) ? 1 : 10);
+    const int level = (track << 24) + (isKeyFrameType(packet.getType()) ? 1 : 10);
     const Stream::CMediaFrame head = packet.getExtHead();
     if (head.valid()) {
         Stream::CMediaFrame headCopy = head;
         m_media_buffer->Put(new CMediaFrame(static_cast<void*>(&headCopy)), 6, 0, level);
     }
     CFrameInfo* info = new CFrameInfo;
-    if (CFrameState::GetFrameInfo(info, track * 2, CFrameState::frameMedia, &packet, nowMs()) == 0)
+    if (CFrameState::GetFrameInfo(info, track * 2, CFrameState::frameMedia, &packet, wallClockMs()) == 0)
         m_media_buffer->PutFrameInfo(info, CFrameInfo::recordSize());
     else
         info->Release();

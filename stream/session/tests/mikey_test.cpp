@@ -67,7 +67,7 @@ std::string Response(Side& responder)
     return responder.mikey.responderCreateMessage(out, length) == 0 ? std::string(out) : std::string();
 }
 
-Bytes Decode(const std::string& text)
+Bytes Base64Decode(const std::string& text)
 {
     const std::string out = MediaTools::RunOutput("printf %s " + MediaTools::Quote(text) + " | base64 -d | xxd -p");
     std::string hex;
@@ -77,7 +77,7 @@ Bytes Decode(const std::string& text)
     return FromHex(hex);
 }
 
-std::string Encode(const Bytes& raw)
+std::string Base64Encode(const Bytes& raw)
 {
     const std::string path = SessionTest::Dir() + "/mikey_encode.bin";
     MediaTools::WriteFile(path, raw.data(), raw.size());
@@ -98,7 +98,7 @@ TEST(Mikey, BothSidesAgreeTheSameKeyPerSsrc)
         ASSERT_EQ(initiator.mikey.initiatorCreateMessage(out, length), 0);
         // 321 bytes with one sender, 62 more per further sender.
         EXPECT_EQ(length, senders.size() == 1 ? 429 : 513);
-        EXPECT_EQ(Decode(out).size(), senders.size() == 1 ? 321u : 383u);
+        EXPECT_EQ(Base64Decode(out).size(), senders.size() == 1 ? 321u : 383u);
         ASSERT_TRUE(responder.mikey.responderAuthenticate(out, length - 1));
         const std::string response = Response(responder);
         ASSERT_FALSE(response.empty());
@@ -119,7 +119,7 @@ TEST(Mikey, BadMessagesFail)
 {
     Side initiator;
     const std::string offer = Offer(initiator, {0x1111});
-    Bytes raw = Decode(offer);
+    Bytes raw = Base64Decode(offer);
     ASSERT_EQ(raw.size(), 321u);
 
     struct Case {
@@ -137,7 +137,7 @@ TEST(Mikey, BadMessagesFail)
                                {"header only", Bytes(raw.begin(), raw.begin() + 28)}};
     for (const Case& c : cases) {
         Side responder;
-        const std::string text = Encode(c.bytes);
+        const std::string text = Base64Encode(c.bytes);
         EXPECT_FALSE(responder.mikey.responderAuthenticate(text.c_str(), int(text.size()))) << c.what;
         EXPECT_EQ(responder.tek(0x1111), "") << c.what;
     }
@@ -147,9 +147,9 @@ TEST(Mikey, BadMessagesFail)
     // A tampered response fails on the initiator side.
     Side responder;
     ASSERT_TRUE(responder.mikey.responderAuthenticate(offer.c_str(), int(offer.size())));
-    Bytes response = Decode(Response(responder));
+    Bytes response = Base64Decode(Response(responder));
     response[response.size() - 3] ^= 0x80;
-    const std::string bad = Encode(response);
+    const std::string bad = Base64Encode(response);
     EXPECT_FALSE(initiator.mikey.initiatorAuthenticate(bad.c_str(), int(bad.size())));
 }
 
@@ -308,7 +308,7 @@ TEST(MikeyWire, WiresharkReadsOurMessagesWithoutMalformedMarks)
     const std::string dir = SessionTest::Dir();
     int index = 0;
     for (const std::string& text : {offer, response}) {
-        const Bytes raw = Decode(text);
+        const Bytes raw = Base64Decode(text);
         std::string dump = "000000";
         for (uint8_t byte : raw)
             dump += " " + Hex(&byte, 1);
@@ -341,7 +341,7 @@ TEST(Mikey, AuthenticOfferWithoutKeyIsNoAgreement)
     ka.AddSrtpStream(0x1111, 0, ka.SetDefaultPolicy(MIKEY_PROTO_SRTP), 0);
     std::unique_ptr<CMikeyMessage> message(ka.CreateMikeyMessage());
     const Bytes raw(message->rawMessageData(), message->rawMessageData() + message->rawMessageLength());
-    const std::string text = Encode(raw);
+    const std::string text = Base64Encode(raw);
     Side responder;
     EXPECT_FALSE(responder.mikey.responderAuthenticate(text.c_str(), int(text.size())));
     EXPECT_EQ(responder.tek(0x1111), "");

@@ -32,7 +32,7 @@ Bytes AnnexB(const std::vector<Bytes>& units)
     return out;
 }
 
-std::vector<Bytes> Cut(CFrame2Rtp& cutter, Bytes& frame, int enc, int kind = 'P')
+std::vector<Bytes> Packetize(CFrame2Rtp& cutter, Bytes& frame, int enc, int kind = 'P')
 {
     std::vector<Bytes> packets;
     if (cutter.PutFrame(frame.data(), int(frame.size()), enc, 0, kind) != 0)
@@ -75,7 +75,7 @@ TEST(Packetiser, H264UnitsAndFragments)
     Bytes frame = AnnexB({sps, pps, idr});
     CFrame2Rtp cutter;
     cutter.SetRtpParams(1, 96, 65534, 0, 90000);
-    const std::vector<Bytes> packets = Cut(cutter, frame, 1);
+    const std::vector<Bytes> packets = Packetize(cutter, frame, 1);
     ASSERT_EQ(packets.size(), 6u);
     EXPECT_EQ(packets[0].size(), 12 + sps.size() + 1);  // the zero of the next start code stays
     EXPECT_EQ(packets[2][13], 0x85);
@@ -88,11 +88,11 @@ TEST(Packetiser, H264UnitsAndFragments)
     EXPECT_EQ(packets[2][2] << 8 | packets[2][3], 0);  // sequence wrapped
 
     Bytes exact = AnnexB({Nal(0x41, 1440)}), over = AnnexB({Nal(0x41, 1441)});
-    EXPECT_EQ(Cut(cutter, exact, 1).size(), 1u);
-    EXPECT_EQ(Cut(cutter, over, 1).size(), 2u);
+    EXPECT_EQ(Packetize(cutter, exact, 1).size(), 1u);
+    EXPECT_EQ(Packetize(cutter, over, 1).size(), 2u);
     Bytes hevc = AnnexB({Nal(0x02, 3000)});
     hevc[5] = 0x01;
-    const std::vector<Bytes> fu = Cut(cutter, hevc, 7);
+    const std::vector<Bytes> fu = Packetize(cutter, hevc, 7);
     ASSERT_EQ(fu.size(), 3u);
     EXPECT_EQ(fu[2].size(), 12 + 3 + 124u);
 }
@@ -102,14 +102,14 @@ TEST(Packetiser, AudioAndPrivateExtension)
     CFrame2Rtp cutter;
     cutter.SetRtpParams(1, 97, 0, 0, 48000);
     Bytes adts(1000, 0x11);
-    const std::vector<Bytes> aac = Cut(cutter, adts, 14);
+    const std::vector<Bytes> aac = Packetize(cutter, adts, 14);
     ASSERT_EQ(aac.size(), 1u);
     const unsigned char head[] = {0x00, 0x10, 0x1F, 0x08};
     EXPECT_EQ(std::memcmp(aac[0].data() + 12, head, 4), 0);
     EXPECT_EQ(aac[0].size(), 12 + 4 + 993u);
 
     Bytes frame = AnnexB({Nal(0x65, 100)});
-    const std::vector<Bytes> marked = Cut(cutter, frame, 1, 1);
+    const std::vector<Bytes> marked = Packetize(cutter, frame, 1, 1);
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_EQ(marked[0][0] & 0x10, 0x10);
     EXPECT_EQ(marked[0][12], 0xAB);
@@ -129,7 +129,7 @@ TEST(Packetiser, PrivateTimeExtensionReachesTheReassembler)
     const unsigned char ext[16] = {0xAB, 0xAC, 0x00, 0x03, 0xE8, 0x00, 0x00, 0x01};  // 1900-based seconds
     cutter.SetRtpParamsEx(1, ext);
     Bytes frame = AnnexB({Nal(0x67, 8), Nal(0x65, 3000)});
-    std::vector<Bytes> packets = Cut(cutter, frame, 1, 1);
+    std::vector<Bytes> packets = Packetize(cutter, frame, 1, 1);
     ASSERT_GT(packets.size(), 2u);
     for (const Bytes& p : packets)
         EXPECT_EQ(p[27], 1);  // frame kind in the last two bytes
@@ -148,7 +148,7 @@ TEST(Packetiser, FirstFrameStampedZeroKeepsItsOwnTimestamp)
     CFrame2Rtp cutter;
     cutter.SetRtpParams(1, 96, 0, 1000, 90000);
     Bytes frame = AnnexB({Nal(0x41, 50)});
-    const Bytes first = Cut(cutter, frame, 1)[0];
+    const Bytes first = Packetize(cutter, frame, 1)[0];
     cutter.PutFrame(frame.data(), int(frame.size()), 1, 40, 'P');
     Bytes second(200);
     cutter.GetPack(second.data());

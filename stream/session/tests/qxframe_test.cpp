@@ -16,7 +16,7 @@ using MediaTools::Bytes;
 
 namespace {
 
-const unsigned char kKey[16] = {0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6,
+const unsigned char kAesKey[16] = {0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6,
                                 0xab, 0xf7, 0x15, 0x88, 0x09, 0xcf, 0x4f, 0x3c};
 
 Bytes Pattern(size_t n, int seed)
@@ -92,7 +92,7 @@ Bytes OpensslEcb(const Bytes& plain)
     MediaTools::WriteFile(in, plain.data(), plain.size());
     char key[33];
     for (int i = 0; i < 16; ++i)
-        std::snprintf(key + 2 * i, 3, "%02x", kKey[i]);
+        std::snprintf(key + 2 * i, 3, "%02x", kAesKey[i]);
     const std::string command = "openssl enc -aes-128-ecb -nopad -K " + std::string(key) + " -in " +
                                 MediaTools::Quote(in) + " -out " + MediaTools::Quote(out);
     Bytes result;
@@ -179,7 +179,7 @@ TEST(FrameEncryption, FirstSchemeMatchesOpensslAndRoundTrips)
     const Built key = Build('I', Pattern(100 - 8, 6), 320, 240, 1);  // body with trailer: 100 bytes
     const CMediaFrame in = ToFrame(key.frame, 'I');
     CMediaFrame out;
-    ASSERT_EQ(CAESEncrypt::aesEncodeQXFrame(in, out, kKey, CAESEncrypt::keyFramesOnly), 0);
+    ASSERT_EQ(CAESEncrypt::aesEncodeQXFrame(in, out, kAesKey, CAESEncrypt::keyFramesOnly), 0);
     const Bytes enc = ToBytes(out);
     ASSERT_EQ(enc.size(), size_t(key.headerLen + 112));
     EXPECT_TRUE(std::equal(key.frame.begin(), key.frame.begin() + key.headerLen, enc.begin()));
@@ -191,18 +191,18 @@ TEST(FrameEncryption, FirstSchemeMatchesOpensslAndRoundTrips)
     EXPECT_EQ(out.getPts(), 99u);
 
     CMediaFrame back;
-    ASSERT_EQ(CAESEncrypt::aesDecodeQXFrame(out, back, kKey, CAESEncrypt::keyFramesOnly), 0);
+    ASSERT_EQ(CAESEncrypt::aesDecodeQXFrame(out, back, kAesKey, CAESEncrypt::keyFramesOnly), 0);
     EXPECT_EQ(ToBytes(back), key.frame);
 
     const Built p = Build('P', Pattern(50, 7));
     CMediaFrame pOut;
-    ASSERT_EQ(CAESEncrypt::aesEncodeQXFrame(ToFrame(p.frame, 'P'), pOut, kKey, CAESEncrypt::keyFramesOnly), 0);
+    ASSERT_EQ(CAESEncrypt::aesEncodeQXFrame(ToFrame(p.frame, 'P'), pOut, kAesKey, CAESEncrypt::keyFramesOnly), 0);
     EXPECT_EQ(ToBytes(pOut), p.frame);
 
     Bytes truncated = enc;
     truncated.resize(truncated.size() - 16);
     CMediaFrame bad;
-    EXPECT_EQ(CAESEncrypt::aesDecodeQXFrame(ToFrame(truncated, 'I'), bad, kKey, CAESEncrypt::keyFramesOnly), -1);
+    EXPECT_EQ(CAESEncrypt::aesDecodeQXFrame(ToFrame(truncated, 'I'), bad, kAesKey, CAESEncrypt::keyFramesOnly), -1);
     EXPECT_FALSE(bad.valid());
 }
 
@@ -215,7 +215,7 @@ TEST(FrameEncryption, SecondSchemeEncryptsTheAnnouncedRegion)
     cfg.level = 1;
     cfg.offset = 4;
     cfg.length = 20;
-    std::memcpy(cfg.key, kKey, 16);
+    std::memcpy(cfg.key, kAesKey, 16);
     CMediaFrame out;
     ASSERT_EQ(CAESEncrypt::aesEncodeQXFrame(ToFrame(key.frame, 'I'), out, cfg), 0);
     const Bytes enc = ToBytes(out);

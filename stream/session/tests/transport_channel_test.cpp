@@ -23,7 +23,7 @@ using MediaTools::Quote;
 
 namespace {
 
-struct Session {
+struct ChannelSession {
     std::mutex lock;
     std::vector<std::string> replies;
     std::vector<int> channels;
@@ -31,7 +31,7 @@ struct Session {
     std::vector<int> failures;
     Velkor::Memory::TSharedPtr<CStreamParser> decoder;
 
-    Session() : decoder(CStreamParser::Create(StreamType_RTP, StreamType_Raw_Frame))
+    ChannelSession() : decoder(CStreamParser::Create(StreamType_RTP, StreamType_Raw_Frame))
     {
         TFrameConfig config;
         config.enc_type = 1;
@@ -85,19 +85,19 @@ TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheir
     ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
     const std::vector<std::string> expected = MediaTools::FrameMd5("-i " + Quote(source));
     for (bool inPlace : {false, true}) {
-        Session session;
+        ChannelSession session;
         const int fd = ConnectLoopback(server.port());
         ASSERT_GE(fd, 0);
         CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
         ASSERT_EQ(channel->setInterleaveChannelSock(fd, true), 0);
         ASSERT_EQ(channel->setInterleaveChannelSock(fd, true), -1);
-        ASSERT_EQ(channel->setCommandCallback(CTransportChannelInterleave::CommandProc(&Session::onCommand, &session)), 0);
+        ASSERT_EQ(channel->setCommandCallback(CTransportChannelInterleave::CommandProc(&ChannelSession::onCommand, &session)), 0);
         int on = inPlace ? 1 : 0;
         ASSERT_EQ(channel->setOption("TransportRtpPacketOptimizing", &on, sizeof(on)), 0);
         ASSERT_EQ(channel->setStreamSeparator(new CRtspSeparator, true), 0);
-        ASSERT_EQ(channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc(&Session::onException, &session)),
+        ASSERT_EQ(channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc(&ChannelSession::onException, &session)),
                   0);
-        ASSERT_EQ(channel->setMediaCallback(CTransportChannel::MediaProc(&Session::onMedia, &session)), 0);
+        ASSERT_EQ(channel->setMediaCallback(CTransportChannel::MediaProc(&ChannelSession::onMedia, &session)), 0);
         channel->addInterleaveChannel(0);
         channel->addInterleaveChannel(1);
 
@@ -141,7 +141,7 @@ TEST(TransportChannelInterleave, SendingNeedsAnEnabledChannelAndThePeersCloseIsR
     ASSERT_TRUE(pool.ok);
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-    Session session;
+    ChannelSession session;
     CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
     CMediaFrame packet = TextFrame(std::string("$\x03\x00\x04" "abcd", 8));
     EXPECT_EQ(channel->sendMedia(packet, 3, 1), -1);  // no socket yet
@@ -156,8 +156,8 @@ TEST(TransportChannelInterleave, SendingNeedsAnEnabledChannelAndThePeersCloseIsR
     char got[16] = {0};
     EXPECT_EQ(::recv(fds[1], got, sizeof(got), 0), 8);
     EXPECT_EQ(std::string(got, 8), std::string("$\x03\x00\x04" "abcd", 8));
-    ASSERT_EQ(channel->setCommandCallback(CTransportChannelInterleave::CommandProc(&Session::onCommand, &session)), 0);
-    ASSERT_EQ(channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc(&Session::onException, &session)),
+    ASSERT_EQ(channel->setCommandCallback(CTransportChannelInterleave::CommandProc(&ChannelSession::onCommand, &session)), 0);
+    ASSERT_EQ(channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc(&ChannelSession::onException, &session)),
               0);
     ASSERT_EQ(channel->setStreamSeparator(new CRtspSeparator, true), 0);  // now receiving starts
     const std::string reply = "RTSP/1.0 200 OK\r\nCSeq: 7\r\n\r\n";

@@ -123,8 +123,8 @@ TEST(TransportTcp, ReceivePassDeliversMessagesAndPacketsThenThePeersCloseOnce)
     transport->destroy();
 }
 
-uint64_t g_now = 1000;
-uint64_t FakeClock() { return g_now; }
+uint64_t g_clockMs = 1000;
+uint64_t FakeClock() { return g_clockMs; }
 
 // Our socket with a small send buffer and a peer that does not read, so that
 // writes are taken in part or not at all.
@@ -212,9 +212,9 @@ TEST(TransportTcp, PeerThatStopsReadingFailsTheSendsAfterThirtySeconds)
     for (int i = 0; i < 1000 && w > 0; ++i)
         w = s.tcp->send(packet.data(), int(packet.size()), CTransport::sendLastPiece);
     ASSERT_EQ(w, 0);
-    g_now += 29999;
+    g_clockMs += 29999;
     EXPECT_EQ(s.tcp->send(packet.data(), int(packet.size()), CTransport::sendLastPiece), 0);
-    g_now += 1;
+    g_clockMs += 1;
     EXPECT_EQ(s.tcp->send(packet.data(), int(packet.size()), CTransport::sendLastPiece), -1);
     const std::string message = "OPTIONS * RTSP/1.0\r\n\r\n";
     EXPECT_EQ(s.tcp->send(reinterpret_cast<const unsigned char*>(message.data()), int(message.size()),

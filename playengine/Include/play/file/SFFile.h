@@ -6,6 +6,11 @@
 
 namespace qxplay {
 
+// Access and creation codes of SFCreateFile.
+const unsigned kGenericRead = 0x80000000u;
+const unsigned kGenericWrite = 0x40000000u;
+const unsigned kCreateAlways = 2, kOpenExisting = 3;
+
 class CSFFile {
 public:
     CSFFile();

@@ -12,10 +12,6 @@ namespace qxplay {
 
 namespace {
 
-bool hasBody(const __SF_FRAME_INFO* frame, const __SF_AUDIO_DECODE* out) {
-    return frame && out && frame->pContent && out->pPCM;
-}
-
 int answer(__SF_AUDIO_DECODE* out, int bytes) {
     out->nPCMLen = static_cast<uint32_t>(bytes);
     return bytes;

@@ -11,10 +11,6 @@ namespace qxplay {
 
 namespace {
 
-bool hasBody(const __SF_FRAME_INFO* frame, const __SF_AUDIO_DECODE* out) {
-    return frame && out && frame->pContent && out->pPCM;
-}
-
 int answer(__SF_AUDIO_DECODE* out, uint32_t bytes, int result) {
     out->nPCMLen = bytes;
     return result;

@@ -9,7 +9,7 @@
 #include <neaacdec.h>
 
 namespace {
-constexpr int kInputBytes = 12288;
+constexpr int kAacInputBytes = 12288;
 constexpr int kMinBytes = 8;
 
 enum : int {
@@ -25,7 +25,7 @@ enum : int {
 
 struct AACDecContext {
     NeAACDecHandle decoder = nullptr;
-    unsigned char buffer[kInputBytes];
+    unsigned char buffer[kAacInputBytes];
     int buffered = 0;
     bool initialised = false;
 };
@@ -162,13 +162,13 @@ int AAC_DEC_Decode(AACDecContext* c, void* in, int len, AudioFullRecord* out) {
     int code = kNeedMore;
     bool full = false;
     for (int pos = 0; pos < len;) {
-        const int take = std::min(len - pos, kInputBytes - c->buffered);
+        const int take = std::min(len - pos, kAacInputBytes - c->buffered);
         std::memcpy(c->buffer + c->buffered, src + pos, static_cast<size_t>(take));
         c->buffered += take;
         pos += take;
         code = decodeBuffered(c, out);
         full |= code == kOutputFull;
-        if (c->buffered == kInputBytes) c->buffered = 0;  // one frame never fills it: garbage
+        if (c->buffered == kAacInputBytes) c->buffered = 0;  // one frame never fills it: garbage
     }
     return full ? kOutputFull : code;
 }

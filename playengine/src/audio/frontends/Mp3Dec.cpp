@@ -12,14 +12,14 @@ extern "C" {
 }
 
 namespace {
-constexpr int kInputBytes = 1566;
+constexpr int kMp3InputBytes = 1566;
 }
 
 struct MP3DecContext {
     mad_stream stream;
     mad_frame frame;
     mad_synth synth;
-    unsigned char buffer[kInputBytes];
+    unsigned char buffer[kMp3InputBytes];
     int buffered = 0;
 };
 
@@ -93,12 +93,12 @@ int MP3_dec(MP3DecContext* c, unsigned char* in, int len, AudioFullRecord* out) 
     out->bytes = 0;
     bool fits = true;
     for (int pos = 0; pos < len;) {
-        const int take = std::min(len - pos, kInputBytes - c->buffered);
+        const int take = std::min(len - pos, kMp3InputBytes - c->buffered);
         std::memcpy(c->buffer + c->buffered, in + pos, static_cast<size_t>(take));
         c->buffered += take;
         pos += take;
         fits &= decodeBuffered(c, out);
-        if (c->buffered == kInputBytes) c->buffered = 0;  // no frame can be this long: garbage
+        if (c->buffered == kMp3InputBytes) c->buffered = 0;  // no frame can be this long: garbage
     }
     return fits ? 0 : -4;
 }

@@ -4,6 +4,8 @@
 // block whose only coefficient is a DC of 8 comes out as 64 ones.
 #include <cstdint>
 
+#include "ClampByte.h"
+
 namespace qxplay {
 
 void IntegerIdct(int16_t* block);
@@ -11,10 +13,5 @@ void IntegerIdct(int16_t* block);
 void Transfer16to8Copy(uint8_t* dst, const int16_t* block, int stride);
 // Adds the block to the 8x8 bytes at dst, limiting each sum to 0..255.
 void Transfer16to8Add(uint8_t* dst, const int16_t* block, int stride);
-
-inline uint8_t ClampByte(int v)
-{
-    return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
 
 }  // namespace qxplay

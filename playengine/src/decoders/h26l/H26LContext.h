@@ -271,6 +271,16 @@ void H26L_H264_EdgeLoop_jm61e_C(uint8_t* edge, const uint8_t strength[4], int al
 void H26L_H264_IntraStrongerEdgeLoop_jm61e_C(uint8_t* edge, int alpha, int beta, int dir, int stride);
 
 // Picture-wide array index of 4x4 block (bx, by) of the current picture.
+inline bool IsB(int type)
+{
+    return type == H26L_B || type == H26L_B_MULTI;
+}
+
+inline H26LMacroblock* Current(H26LImageContext* img)
+{
+    return &img->mb_data[img->current_mb_nr];
+}
+
 inline int H26L_block_index(const H26LImageContext* img, int bx, int by)
 {
     return by * (img->width / 4) + bx;

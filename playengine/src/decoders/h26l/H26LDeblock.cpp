@@ -2,6 +2,7 @@
 // macroblock records, then the normal and strong edge filters.
 #include <cstdlib>
 
+#include "ClampByte.h"
 #include "H26LContext.h"
 
 namespace {
@@ -42,10 +43,6 @@ inline int Clip3(int lo, int hi, int v)
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-inline uint8_t Clip1(int v)
-{
-    return uint8_t(Clip3(0, 255, v));
-}
 
 bool IsIntra(uint32_t t)
 {
@@ -204,8 +201,8 @@ void H26L_H264_EdgeLoop_jm61e_C(uint8_t* edge, const uint8_t strength[4], int al
             tc = c0 + ap + aq;
         }
         const int delta = Clip3(-tc, tc, ((q0 - p0) * 4 + (p1 - q1) + 4) >> 3);
-        s.p(0) = Clip1(p0 + delta);
-        s.q(0) = Clip1(q0 - delta);
+        s.p(0) = qxplay::ClampByte(p0 + delta);
+        s.q(0) = qxplay::ClampByte(q0 - delta);
         if (ap) s.p(1) = uint8_t(p1 + Clip3(-c0, c0, (s.p(2) + ((p0 + q0 + 1) >> 1) - 2 * p1) >> 1));
         if (aq) s.q(1) = uint8_t(q1 + Clip3(-c0, c0, (s.q(2) + ((p0 + q0 + 1) >> 1) - 2 * q1) >> 1));
     }

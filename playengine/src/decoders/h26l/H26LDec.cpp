@@ -15,11 +15,6 @@ int32_t ReadLe32(const uint8_t* p)
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
-bool IsB(int type)
-{
-    return type == H26L_B || type == H26L_B_MULTI;
-}
-
 template <typename T>
 T* Alloc(H26LImageContext* img, int64_t count)
 {

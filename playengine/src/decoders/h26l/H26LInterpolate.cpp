@@ -3,16 +3,13 @@
 // averaging form, and the bilinear chroma interpolation.
 #include <algorithm>
 
+#include "ClampByte.h"
 #include "H26LContext.h"
 
 namespace {
 
 constexpr int kTaps[4][4] = {{0, 64, 0, 0}, {-4, 53, 18, -3}, {-1, 9, 9, -1}, {-3, 18, 53, -4}};
 
-inline uint8_t Clip1(int v)
-{
-    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
-}
 
 template <bool Ave>
 inline void Put(uint8_t* d, int v)
@@ -45,7 +42,7 @@ void Bicubic1D(uint8_t* dst, const uint8_t* src, int ss, int h, int dx, int dy)
     const int shift = frac == 2 ? 4 : 6;
     const int round = (1 << (shift - 1)) - (Dir == 0 ? 1 : 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < W; ++x) Put<Ave>(dst + y * 16 + x, Clip1((Tap4(src + y * ss + x, step, t) + round) >> shift));
+        for (int x = 0; x < W; ++x) Put<Ave>(dst + y * 16 + x, qxplay::ClampByte((Tap4(src + y * ss + x, step, t) + round) >> shift));
 }
 
 template <int W, bool Ave>
@@ -62,7 +59,7 @@ void BicubicTwoPass(uint8_t* dst, const uint8_t* src, int ss, int h, int dx, int
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < W; ++x) {
             const int16_t* r = &t[y][x + 1];
-            Put<Ave>(dst + y * 16 + x, Clip1((th[0] * r[-1] + th[1] * r[0] + th[2] * r[1] + th[3] * r[2] + 63) >> 7));
+            Put<Ave>(dst + y * 16 + x, qxplay::ClampByte((th[0] * r[-1] + th[1] * r[0] + th[2] * r[1] + th[3] * r[2] + 63) >> 7));
         }
 }
 

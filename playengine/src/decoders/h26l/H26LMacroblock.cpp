@@ -34,11 +34,6 @@ constexpr uint8_t PRED_IPRED[7][7][6] = {
     {{0, 1, 2, 0, 0, 0}, {0, 4, 3, 5, 1, 2}, {0, 1, 4, 3, 5, 2}, {0, 1, 3, 2, 4, 5}, {3, 0, 5, 4, 1, 2}, {4, 0, 5, 3, 1, 2}, {5, 0, 4, 1, 3, 2}},
 };
 
-bool IsB(int type)
-{
-    return type == H26L_B || type == H26L_B_MULTI;
-}
-
 bool IsIntraType(uint32_t t)
 {
     return t == MB_I4x4 || t == MB_I16x16 || t == MB_INTRA_OTHER;
@@ -68,11 +63,6 @@ int TypeOutOfRange(const char* picture, uint32_t v, int max)
 {
     std::printf("ERROR: %s mb_type (%d) > %d\n", picture, int(v), max);
     return -1;
-}
-
-H26LMacroblock* Current(H26LImageContext* img)
-{
-    return &img->mb_data[img->current_mb_nr];
 }
 
 // Writes a value into the 4x4 cells of 8x8 block b8 in a picture-wide array.

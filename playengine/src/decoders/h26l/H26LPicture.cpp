@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsB(int type)
-{
-    return type == H26L_B || type == H26L_B_MULTI;
-}
-
 template <typename T>
 void Clear(T* p, int64_t count)
 {

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kLumaOffset[16] = {0, 16, 64, 80, 32, 48, 96, 112, 128, 144, 192, 208, 160, 176, 224, 240};
 
-H26LMacroblock* Current(H26LImageContext* img)
-{
-    return &img->mb_data[img->current_mb_nr];
-}
-
 uint8_t* LumaAt(H26LImageContext* img, int bx, int by)
 {
     return img->cur_luma + (img->pix_y + 4 * by) * img->luma_stride + img->pix_x + 4 * bx;

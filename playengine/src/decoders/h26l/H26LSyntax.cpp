@@ -68,15 +68,15 @@ uint32_t Window(const H26LBitstream* s)
     return uint32_t(w >> (8 - (s->bit_pos & 7)));
 }
 
-struct Code {
+struct VlcCode {
     uint32_t number;
     int length;
 };
 
-Code ReadCode(H26LBitstream* s)
+VlcCode ReadCode(H26LBitstream* s)
 {
     const uint32_t w = Window(s);
-    Code c;
+    VlcCode c;
     if (w >= (1u << 27)) {
         c.length = H26L_golomb.len[w >> 27];
         c.number = H26L_golomb.ue[w >> 23];
@@ -104,7 +104,7 @@ template <int K, int N>
 void ReadLevRun(H26LBitstream* s, int* level, int* run, const uint8_t (&table)[K][N][2], const uint8_t* levrun,
                 int limit, int run_bits, int bias)
 {
-    const Code c = ReadCode(s);
+    const VlcCode c = ReadCode(s);
     if (c.length == 1) {
         *level = 0;
         return;

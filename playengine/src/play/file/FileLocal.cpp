@@ -5,10 +5,7 @@
 namespace qxplay {
 
 namespace {
-const unsigned kGenericRead = 0x80000000u;
-const unsigned kGenericWrite = 0x40000000u;
 const unsigned kShareRead = 1, kShareWrite = 2;
-const unsigned kCreateAlways = 2, kOpenExisting = 3;
 const unsigned kAttributeNormal = 128;
 }  // namespace
 

@@ -14,9 +14,6 @@
 namespace qxplay {
 
 namespace {
-const unsigned kGenericRead = 0x80000000u;
-const unsigned kGenericWrite = 0x40000000u;
-const unsigned kCreateAlways = 2;
 
 // Only a regular file is read: a FIFO's open waits for a writer and its reads
 // (like a device's) may block or never end, and a directory holds no bytes.

@@ -22,7 +22,7 @@ struct ColourTables {
     }
 };
 
-unsigned char Clamp(int v)
+unsigned char FixedToByte(int v)
 {
     v >>= 13;
     return static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v);
@@ -83,9 +83,9 @@ int BmpEncode(unsigned char* out, uint32_t capacity, int* outLength, const unsig
             const size_t c = hasChroma ? chromaRow + (x / 2 < cw ? x / 2 : cw - 1) : 0;
             const int u = hasChroma ? uPlane[c] : 128, v = hasChroma ? vPlane[c] : 128;
             const int yy = tables.y[luma[x]];
-            dst[0] = Clamp(yy + tables.bu[u]);
-            dst[1] = Clamp(yy - (tables.gu[u] + tables.gv[v]));
-            dst[2] = Clamp(yy + tables.rv[v]);
+            dst[0] = FixedToByte(yy + tables.bu[u]);
+            dst[1] = FixedToByte(yy - (tables.gu[u] + tables.gv[v]));
+            dst[2] = FixedToByte(yy + tables.rv[v]);
             if (bytesPerPixel == 4) dst[3] = 0;
             dst += bytesPerPixel;
         }

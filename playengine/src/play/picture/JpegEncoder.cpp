@@ -75,7 +75,7 @@ struct ZigZag {
 };
 const ZigZag kZigZag;
 
-struct Code {
+struct HuffmanCode {
     uint16_t code = 0;
     uint8_t size = 0;
 };
@@ -194,7 +194,7 @@ private:
     int m_mcuPerRow = 0, m_mcuPerCol = 0;
     std::vector<unsigned char> m_y, m_cb, m_cr;
     uint8_t m_quant[2][64] = {};  // zig-zag order, as written
-    Code m_dc[2][16], m_ac[2][256];
+    HuffmanCode m_dc[2][16], m_ac[2][256];
     int m_lastDc[3] = {};
     uint32_t m_bitBuf = 0;
     int m_bitPos = 24;
@@ -246,7 +246,7 @@ void JpegWriter::MakeHuffTables()
 {
     for (int t = 0; t < 4; ++t) {
         const HuffSpec& spec = kHuffSpecs[t];
-        Code* table = (t % 2 == 0) ? m_dc[t / 2] : m_ac[t / 2];
+        HuffmanCode* table = (t % 2 == 0) ? m_dc[t / 2] : m_ac[t / 2];
         unsigned code = 0;
         int k = 0;
         for (int len = 1; len <= 16; ++len) {
@@ -425,7 +425,7 @@ void JpegWriter::EncodeBlock(const unsigned char* plane, int stride, int top, in
             run -= 16;
         }
         size = Category(zz[i]);
-        const Code& c = m_ac[table][run * 16 + size];
+        const HuffmanCode& c = m_ac[table][run * 16 + size];
         Append(c.code, c.size);
         Append(static_cast<unsigned>(zz[i] < 0 ? zz[i] - 1 : zz[i]), size);
         run = 0;

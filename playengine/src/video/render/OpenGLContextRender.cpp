@@ -21,7 +21,7 @@ void LoadProjection(int width, int height)
     glLoadIdentity();
 }
 
-int Even(int n)
+int EvenUp(int n)
 {
     return (n + 1) & ~1;
 }
@@ -109,8 +109,8 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
         return false;
     }
     if (boundWidth <= 0 || boundHeight <= 0) return false;
-    const int textureWidth = Even(boundWidth);
-    const int textureHeight = Even(boundHeight);
+    const int textureWidth = EvenUp(boundWidth);
+    const int textureHeight = EvenUp(boundHeight);
     const PictureCrop crop{int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)};
     int pitch = 0;
     if (unsigned char* rows = CallbackWillDraw() ? nullptr : m_pContext->ImageRows(textureWidth, textureHeight, &pitch)) {

@@ -7,7 +7,7 @@
 #include "../DigestChallenge.h"
 
 #include "StreamRuv/PrintLog.h"
-#include "Utils/Base64.h"
+#include "../Base64Text.h"
 
 #include <mutex>
 
@@ -23,13 +23,6 @@ int collect(const char* line)
     std::lock_guard<std::mutex> lock(g_logMutex);
     g_log += line;
     return 0;
-}
-
-std::string base64(const std::string& text)
-{
-    std::string out(size_t(Velkor::Utils::base64EncodeLen(int(text.size()))), '\0');
-    Velkor::Utils::base64Encode(&out[0], text.data(), int(text.size()));
-    return out.c_str();
 }
 
 class AuthServer : public PlayServer, public ::testing::WithParamInterface<int> {

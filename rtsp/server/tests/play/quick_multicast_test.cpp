@@ -25,8 +25,8 @@ using Velkor::StreamApp::ADDRESS_INFO;
 using Velkor::StreamApp::CQuickMulticast;
 using Velkor::StreamApp::IUdpMediaSender;
 
-const char* const kGroup = "239.1.2.6";
-const int kVideoPort = 22000;
+const char* const kQuickGroup = "239.1.2.6";
+const int kQuickVideoPort = 22000;
 const int kAudioPort = 22002;
 
 ADDRESS_INFO Destination(const char* ip, int port, int media)
@@ -87,7 +87,7 @@ TEST_F(QuickMulticastTest, FfmpegPlaysTheGroupsFromAWrittenSdp)
     }
     CQuickMulticast* sender = Sender(0);
     ASSERT_NE(sender, nullptr);
-    const ADDRESS_INFO destinations[] = {Destination(kGroup, kVideoPort, 1), Destination(kGroup, kAudioPort, 0)};
+    const ADDRESS_INFO destinations[] = {Destination(kQuickGroup, kQuickVideoPort, 1), Destination(kQuickGroup, kAudioPort, 0)};
     EXPECT_EQ(sender->AddTransfDst(destinations, 2, nullptr), 1);
     ASSERT_TRUE(sender->Start(Velkor::StreamApp::MEDIA_TYPE_AUDIO_VIDEO));
     EXPECT_EQ(sender->GetStatus(), 3);
@@ -95,8 +95,8 @@ TEST_F(QuickMulticastTest, FfmpegPlaysTheGroupsFromAWrittenSdp)
     const char* tmp = std::getenv("TMPDIR");
     const std::string sdpPath = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/strovin_quick_multicast_" +
                                 std::to_string(::getpid()) + ".sdp";
-    std::ofstream(sdpPath) << "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=quick\r\nc=IN IP4 " << kGroup
-                           << "/1\r\nt=0 0\r\nm=video " << kVideoPort
+    std::ofstream(sdpPath) << "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=quick\r\nc=IN IP4 " << kQuickGroup
+                           << "/1\r\nt=0 0\r\nm=video " << kQuickVideoPort
                            << " RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\nm=audio " << kAudioPort
                            << " RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\n";
     int status = 0;

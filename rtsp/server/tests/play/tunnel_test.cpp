@@ -4,21 +4,13 @@
 
 #include "DeviceStandIns.h"
 #include "RtspScriptClient.h"
-
-#include "Utils/Base64.h"
+#include "../Base64Text.h"
 
 #include <memory>
 
 namespace {
 using PlayTest::PlayServer;
 using PlayTest::RunTool;
-
-std::string base64(const std::string& text)
-{
-    std::string out(size_t(Velkor::Utils::base64EncodeLen(int(text.size()))), '\0');
-    Velkor::Utils::base64Encode(&out[0], text.data(), int(text.size()));
-    return out.c_str();
-}
 
 std::string tunnelHead(const char* method, const std::string& cookie)
 {

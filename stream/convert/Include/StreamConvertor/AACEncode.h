@@ -12,6 +12,9 @@
 namespace Velkor {
 namespace StreamConvertor {
 
+// Bytes of the ADTS header before each AAC frame (no CRC).
+const int kAdtsHeaderBytes = 7;
+
 typedef AACEncFormat AAC_ENC_Format;
 
 class CAACEncode {

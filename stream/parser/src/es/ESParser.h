@@ -33,6 +33,10 @@ enum {
     ES_ENCODE_FLV1 = 46,
 };
 
+// Bytes of a unit's head copied out (emulation bytes taken away) to read
+// its header fields from.
+const unsigned int kHeaderCopySize = 256;
+
 // Results of GetESType.
 enum { ES_TYPE_UNKNOWN = -1, ES_TYPE_MPEG4 = 0, ES_TYPE_H264 = 1, ES_TYPE_H265 = 2, ES_TYPE_MPEG2 = 3 };
 

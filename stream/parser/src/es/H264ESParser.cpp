@@ -1,6 +1,7 @@
 #include "H264ESParser.h"
 
 #include "BitsStream.h"
+#include "SPConvert.h"
 #include "Utils/StartCodeSearch.h"
 
 #include <climits>
@@ -11,18 +12,16 @@ namespace StreamParser {
 
 namespace {
 
-const unsigned int kCopySize = 256;
-
 // The first 256 bytes of a unit with its start code and NAL header removed
 // (when it has one) and without emulation-prevention bytes.
 struct UnitCopy {
-    unsigned char data[kCopySize];
+    unsigned char data[kHeaderCopySize];
     unsigned int size = 0;
     unsigned char header = 0;
 
     UnitCopy(const unsigned char* unit, unsigned int len)
     {
-        const unsigned int n = unit ? (len < kCopySize ? len : kCopySize) : 0;
+        const unsigned int n = unit ? (len < kHeaderCopySize ? len : kHeaderCopySize) : 0;
         unsigned int begin = 0;
         // A start code cannot begin at i, i + 1 or i + 2 when byte i + 2 is
         // above 1.
@@ -63,7 +62,6 @@ int SubTypeOfSliceType(uint32_t sliceType)
     return sliceType < 8 ? kTable[sliceType] : -1;
 }
 
-bool IsStartCode(const unsigned char* d) { return d[0] == 0 && d[1] == 0 && d[2] == 1; }
 
 // The first position p in [from, limit) where a start code begins, or limit;
 // the bytes up to limit + 3 must be readable.
@@ -364,9 +362,9 @@ void CH264ESParser::ParseUnit(const unsigned char* nal, unsigned int len, bool f
     // of the next unit's four-byte start code. Only its head is read.
     if (len == 0 && !followed)
         return;
-    unsigned char unit[kCopySize];
+    unsigned char unit[kHeaderCopySize];
     const unsigned int whole = 3 + len + (followed ? 1 : 0);
-    const unsigned int n = whole < kCopySize ? whole : kCopySize;
+    const unsigned int n = whole < kHeaderCopySize ? whole : kHeaderCopySize;
     unit[0] = 0;
     unit[1] = 0;
     unit[2] = 1;

@@ -6,13 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#define ES_LOG_SOURCE "Src/ESParse/H265ESParser"
+
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
-
-const char kSource[] = "Src/ESParse/H265ESParser";
-const unsigned int kCopySize = 256;
 
 // Limits of the standard; larger counts only come from broken data and
 // would make the readers loop for a long time over zero bits.
@@ -24,11 +23,11 @@ const uint32_t kMaxLayerSets = 1024;
 // The payload of a unit (after its two-byte header) without emulation
 // bytes, at most 256 bytes, and a reader over it.
 struct Payload {
-    unsigned char data[kCopySize];
+    unsigned char data[kHeaderCopySize];
     CBitsStream bits;
     Payload(const unsigned char* p, unsigned int len)
     {
-        const unsigned int n = CH265ESParser::DiscardEmulationByte(p, len, data, kCopySize);
+        const unsigned int n = CH265ESParser::DiscardEmulationByte(p, len, data, kHeaderCopySize);
         bits.Init(data, n);
     }
 };
@@ -116,7 +115,7 @@ int CH265ESParser::Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INF
     // Each unit runs from after its start code to the next start code.
     long start = NextPrefix(data, len, 0);
     if (start < 0 || start > 1)
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, MAYBE something wrong in H265 data.\n");
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, MAYBE something wrong in H265 data.\n");
     while (start >= 0) {
         const long next = NextPrefix(data, len, static_cast<unsigned int>(start) + 1);
         const unsigned int begin = static_cast<unsigned int>(start) + 3;
@@ -279,7 +278,7 @@ int CH265ESParser::ParseSPS(unsigned char* payload, unsigned int len, ES_PARSER_
         const uint32_t rate = units ? scale / units : 0;
         if (rate != 0) {
             if (info.frameRate != 0 && info.frameRate != static_cast<int32_t>(rate))
-                ES_LOG(3, kSource, "[%s:%d] tid:%d, Rate is not same in VPS and VUI, prior to use VUI\n");
+                ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Rate is not same in VPS and VUI, prior to use VUI\n");
             info.frameRate = static_cast<int32_t>(rate);
         }
     }
@@ -340,7 +339,7 @@ int CH265ESParser::ParseSlice(unsigned char* payload, unsigned int len, unsigned
             info.frameSubType = 1;
         break;
     case 0: info.frameSubType = 2; break;
-    default: ES_LOG(2, kSource, "[%s:%d] tid:%d, Unknown Slice Type %d\n", static_cast<int>(sliceType)); break;
+    default: ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Unknown Slice Type %d\n", static_cast<int>(sliceType)); break;
     }
     return 0;
 }
@@ -371,21 +370,21 @@ int CH265ESParser::ParseSEI(unsigned char* payload, unsigned int len, unsigned c
             if (picStruct == 1 || picStruct == 9 || picStruct == 11) {
                 info.picStructure = 1;
                 if (scanType != 0)
-                    ES_LOG(2, kSource,
+                    ES_LOG(2, ES_LOG_SOURCE,
                            "[%s:%d] tid:%d, pic_struct %d indicates it's coded INTERLACED(Top), but "
                            "source_scan_type is %d\n",
                            static_cast<int>(picStruct), static_cast<int>(scanType));
             } else if (picStruct == 2 || picStruct == 10 || picStruct == 12) {
                 info.picStructure = 2;
                 if (scanType != 0)
-                    ES_LOG(2, kSource,
+                    ES_LOG(2, ES_LOG_SOURCE,
                            "[%s:%d] tid:%d, pic_struct %d indicates it's coded INTERLACED(Bottom), but "
                            "source_scan_type is %d\n",
                            static_cast<int>(picStruct), static_cast<int>(scanType));
             } else if (picStruct <= 12) {
                 info.picStructure = 3;
                 if (scanType != 1)
-                    ES_LOG(2, kSource,
+                    ES_LOG(2, ES_LOG_SOURCE,
                            "[%s:%d] tid:%d, pic_struct %d indicates it's coded as FRAME, but source_scan_type is %d\n",
                            static_cast<int>(picStruct), static_cast<int>(scanType));
             }
@@ -457,3 +456,5 @@ bool CH265ESParser::IsNextFrame(const unsigned char* data, unsigned int len)
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

@@ -3,12 +3,13 @@
 #include "ESLog.h"
 #include "SPErrors.h"
 
+#define ES_LOG_SOURCE "Src/StreamAnalzyer/RawStream/RawH264Stream"
+
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/StreamAnalzyer/RawStream/RawH264Stream";
 // Slice and sequence readers look at no more than this many bytes.
 const int kUnitReadLimit = 260;
 
@@ -55,7 +56,7 @@ void CRawH264Stream::OnSliceUnit(CLogicData* window, int pos, int t, int header)
     const int length = pos - m_prevStart;
     unsigned char* unit = window->GetData(m_prevStart, length < kUnitReadLimit ? length : kUnitReadLimit);
     if (!unit) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, pSlice is NULL, Something is wrong!\n");
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, pSlice is NULL, Something is wrong!\n");
         m_prevStart = pos;
         return;
     }
@@ -104,7 +105,7 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         return SP_ERR_NULL_PARAM;
     const int size = window->Size();
     if (m_resume >= size) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, m_nCurParseIndex >= logicDataSize ! It's impossible!\n");
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, m_nCurParseIndex >= logicDataSize ! It's impossible!\n");
         m_resume = 0;
         if (size > 0)
             window->SetCurParseIndex(size - 1);
@@ -162,7 +163,7 @@ int CRawH264Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
                 m_height = sps.height;
                 m_frameRate = sps.frameRate;
             } else {
-                ES_LOG(2, kSource, "[%s:%d] tid:%d, pSPS is NULL, Something is wrong!\n");
+                ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, pSPS is NULL, Something is wrong!\n");
             }
             m_prevStart = pos;
         } else {
@@ -201,3 +202,5 @@ int CRawH264Stream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

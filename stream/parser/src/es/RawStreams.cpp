@@ -14,7 +14,6 @@ namespace {
 // last four bytes (a start code may be cut by the push border).
 // A pending picture larger than this is dropped, so a stream that never
 // ends its picture cannot grow the window without bound.
-const int kMaxPendingPicture = 8 << 20;
 
 // Runs a pass over the held data followed by `tail`, which starts a unit
 // that ends the pending picture.

@@ -17,9 +17,7 @@ namespace {
 // Limits on what a damaged file can make the reader allocate.
 const uint64_t kMaxHeader = 64 * 1024 * 1024;
 const uint32_t kMaxPacket = 16 * 1024 * 1024;
-const uint64_t kMaxFrame = 64 * 1024 * 1024;
-
-uint64_t ReadLE64(const unsigned char* p) { return ReadLE32(p) | (uint64_t(ReadLE32(p + 4)) << 32); }
+const uint64_t kMaxAsfFrame = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -129,7 +127,7 @@ void CASFFile::AudioInfo(SP_FRAME_INFO& frame) const
 
 bool CASFFile::ReadAt(int64_t offset, uint32_t length, std::vector<unsigned char>& out)
 {
-    if (!m_frameFile || length > kMaxFrame)
+    if (!m_frameFile || length > kMaxAsfFrame)
         return false;
     const size_t old = out.size();
     out.resize(old + length);
@@ -147,7 +145,7 @@ bool CASFFile::ReadVideo(const std::vector<ASF_PAYLOAD_INFO>& payloads, std::vec
     uint64_t total = 0;
     for (const ASF_PAYLOAD_INFO& p : payloads)
         total += p.length;
-    if (total > kMaxFrame)
+    if (total > kMaxAsfFrame)
         return false;
     out.reserve(total);
     for (const ASF_PAYLOAD_INFO& p : payloads)

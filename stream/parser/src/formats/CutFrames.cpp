@@ -1,20 +1,21 @@
 #include "CutFrames.h"
 
+#include "SPConvert.h"
 #include "SPErrors.h"
 #include "es/ESLog.h"
 
 #include <cstring>
+
+#define ES_LOG_SOURCE "Src/StreamAnalzyer/PES/CutFrames"
 
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/StreamAnalzyer/PES/CutFrames";
 const int kDetectPayloadLimit = 128;
 const int kDetectBufferLimit = 0x300001;
 
-bool IsStartCode(const unsigned char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 1; }
 
 template <typename Pred>
 int FindUnit(const unsigned char* data, int len, Pred pred)
@@ -369,7 +370,7 @@ bool CCutFrames::DetectEncodeType(const unsigned char* data, int len)
         }
     }
     if (!ok)
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Dynamic Buffer append buffer error.\n");
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Dynamic Buffer append buffer error.\n");
     return true;
 }
 
@@ -443,3 +444,5 @@ int CCutFrames::FlushBuffer()
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

@@ -13,7 +13,6 @@ namespace StreamParser {
 
 namespace {
 
-const unsigned char kStartCode[4] = {0, 0, 0, 1};
 const int kAacRates[12] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000};
 
 uint32_t ReadBE24(const unsigned char* p)

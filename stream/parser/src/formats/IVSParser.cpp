@@ -10,12 +10,13 @@
 #include <new>
 #include <vector>
 
+#define ES_LOG_SOURCE "Src/IVSParser"
+
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/IVSParser";
 const int kTooShort = 18;
 const int kFormat = SP_ERR_FILE_FORMAT;
 
@@ -93,7 +94,7 @@ bool Allocate(std::vector<T>& records, size_t count, const char* who)
         records.assign(count, T());
         return true;
     } catch (const std::bad_alloc&) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [%s] out of memory %d * %d\n", who, static_cast<int>(count),
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [%s] out of memory %d * %d\n", who, static_cast<int>(count),
                static_cast<int>(sizeof(T)));
         return false;
     }
@@ -142,7 +143,7 @@ int ParseTrack(const unsigned char* data, int len, SP_IVS_CALLBACK callback, voi
         return kTooShort;
     const int version = r.U16();
     if (version != 1) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSTrack] version is invailed! version = %d\n", version);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] version is invailed! version = %d\n", version);
         return SP_ERR_IVS_VERSION;
     }
     const int count = r.U8();
@@ -166,18 +167,18 @@ int ParseTrack(const unsigned char* data, int len, SP_IVS_CALLBACK callback, voi
 int ParseTrackEx(const unsigned char* data, int len, SP_IVS_CALLBACK callback, void* user)
 {
     if (len <= 3) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSTrackEx] data is not enough! %d\n", len);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrackEx] data is not enough! %d\n", len);
         return kTooShort;
     }
     Reader r(data, len);
     const int version = r.U16();
     if (version != 1 && version != 2) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSTrackEx] version is invailed! version = %d\n", version);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrackEx] version is invailed! version = %d\n", version);
         return SP_ERR_IVS_VERSION;
     }
     const int count = r.U8();
     if (count > 200) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSTrack] object num is invailed! nIvsObjNum = %d\n", count);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] object num is invailed! nIvsObjNum = %d\n", count);
         return SP_ERR_IVS_OBJECT_COUNT;
     }
     const uint8_t headerByte = r.U8();
@@ -249,7 +250,7 @@ int ParseA1(Reader seg, int segmentLength, SP_IVS_CALLBACK callback, void* user)
     }
     seg.Skip(2);
     if (count * objLength == 0 || count * objLength != segmentLength || !seg.Has(24 * count)) {
-        ES_LOG(2, kSource,
+        ES_LOG(2, ES_LOG_SOURCE,
                "[%s:%d] tid:%d, ParseIVSTrackA1 object data is not enough! objCount = %d, objInfoLen = %d, dataLen = "
                "%d\n",
                count, objLength, segmentLength);
@@ -287,7 +288,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.year = b.U16();
         b.Skip(2);
         b.Rect(v.windowPosition);
-        ES_LOG(6, kSource, "[%s:%d] tid:%d, [ParseAttribute80] arrtibute80.brand = %d \n", v.brand);
+        ES_LOG(6, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseAttribute80] arrtibute80.brand = %d \n", v.brand);
         break;
     }
     case 0x81: {
@@ -324,7 +325,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.trackType = b.U8();
         v.pointCount = b.U8();
         if (v.pointCount >= 32) {
-            ES_LOG(2, kSource,
+            ES_LOG(2, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, [ParseAttribute84] arrtibute84.pointCount is not corret "
                    ",attr.arrtibute84.pointCount = %d \n",
                    v.pointCount);
@@ -346,7 +347,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.colorSpace = b.U8();
         v.mainColorCount = b.U8();
         if (v.mainColorCount > 21) {
-            ES_LOG(2, kSource,
+            ES_LOG(2, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, [ParseAttribute84] arrtibute85.mainColorCount is not corret "
                    ",attr.arrtibute84.pointCount = %d \n",
                    v.mainColorCount);
@@ -379,7 +380,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         }
         v.posCount = b.U8();
         if (v.posCount >= 57) {
-            ES_LOG(2, kSource,
+            ES_LOG(2, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, [ParseAttribute84] arrtibute89.posCount is not corret ,attr.arrtibute89.posCount "
                    "= %d \n",
                    v.posCount);
@@ -503,7 +504,7 @@ int ParseCommon(Reader seg, int segmentLength, int type, SP_IVS_CALLBACK callbac
 {
     std::vector<SP_IVS_COMMON_OBJ_INFO> none;
     if (segmentLength < 33) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSCommonObj] Enter %p, %d\n", static_cast<const void*>(seg.Here()),
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSCommonObj] Enter %p, %d\n", static_cast<const void*>(seg.Here()),
                segmentLength);
         Hand(callback, user, SP_IVS_COMMON_OBJ, none);
         return SP_ERR_NULL_PARAM;
@@ -535,8 +536,8 @@ int ParseCommon(Reader seg, int segmentLength, int type, SP_IVS_CALLBACK callbac
             o.segment = info;
             o.groupId = groupId;
             if (!ReadObject(seg, o)) {
-                ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseGroup] IVS format is error\n");
-                ES_LOG(2, kSource, "[%s:%d] tid:%d, [ParseIVSCommonObj] IVS format is error %p, %d\n",
+                ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseGroup] IVS format is error\n");
+                ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSCommonObj] IVS format is error %p, %d\n",
                        static_cast<const void*>(head), segmentLength);
                 return kFormat;
             }
@@ -553,7 +554,7 @@ int ParseSegments(const unsigned char* data, int len, SP_IVS_CALLBACK callback, 
         const int type = data[at];
         const int length = data[at + 2] | (data[at + 3] << 8);
         if (type < 64) {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, ParseIVSTrackEx2 invailed segment type = {%d, %d}! \n", type, length);
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, ParseIVSTrackEx2 invailed segment type = {%d, %d}! \n", type, length);
             return kTooShort;
         }
         // A segment must cover at least its own header and lie in the data.
@@ -578,7 +579,7 @@ extern "C" STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, S
 {
     using namespace Velkor::StreamParser;
     if (!data || len <= 0) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [SP_ParseIVS] input param is invailed, %p, %d! \n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] input param is invailed, %p, %d! \n",
                static_cast<void*>(data), len);
         return SP_ERR_NULL_PARAM;
     }
@@ -589,7 +590,9 @@ extern "C" STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, S
     case 1: return ParseTrackEx(data, len, callback, user);
     case 2: return ParseSegments(data, len, callback, user);
     default:
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, [SP_ParseIVS] ivs parse type is invailed, %d! \n", kind);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] ivs parse type is invailed, %d! \n", kind);
         return SP_ERR_IVS_PARSE_TYPE;
     }
 }
+
+#undef ES_LOG_SOURCE

@@ -22,7 +22,7 @@ const unsigned char kIfvSegmentId[16] = {0x74, 0xD4, 0x06, 0x18, 0xDF, 0xCA, 0x0
 namespace {
 
 // A frame larger than this is not read (its entry keeps no bytes).
-const uint32_t kMaxFrame = 64 * 1024 * 1024;
+const uint32_t kMaxIfvFrame = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -159,7 +159,7 @@ int CIfvFile::GetFramePointer(FILE_INDEX_INFO& info, bool read, CLinkedBuffer& b
     if (!m_ownFile)
         return -1;
     const uint32_t length = info.frame.frameDataLen;
-    if (length > kMaxFrame)
+    if (length > kMaxIfvFrame)
         return SP_ERR_NO_MEMORY;
     std::vector<unsigned char> bytes(length);
     m_ownFile->SetPos(info.index.frameOffset, MOVE_BEGIN);

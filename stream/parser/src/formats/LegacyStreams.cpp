@@ -13,7 +13,6 @@ namespace {
 
 const int kBlockLength = 1040;
 const int kBlockPayload = 1024;
-const int kMaxPendingPicture = 8 * 1024 * 1024;
 
 int OldSampleRate(unsigned index)
 {

@@ -25,7 +25,6 @@ const long long kScanWindow = 512 * 1024;
 // The longest block read whole during the scan (a frame is read whole when
 // fetched); a longer one is no frame and is stepped over.
 const long long kLargestBlock = 64 * 1024 * 1024;
-const unsigned char kStartCode[4] = {0, 0, 0, 1};
 // The bytes of an H.264 frame's head that the scan types it from.
 const uint32_t kMeasuredHead = 256;
 

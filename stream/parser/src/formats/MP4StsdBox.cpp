@@ -52,7 +52,6 @@ int LookUp(const CodecRow (&map)[N], uint32_t code)
     return 0;
 }
 
-uint16_t ReadBE16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
 const unsigned char kNalHeader[4] = {0, 0, 0, 1};
 

@@ -1,17 +1,18 @@
 #include "PESParser.h"
 
+#include "SPConvert.h"
 #include "es/ESLog.h"
 
 #include <cstring>
+
+#define ES_LOG_SOURCE "Src/StreamAnalzyer/PES/PESParser"
 
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/StreamAnalzyer/PES/PESParser";
 
-int BE16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
 uint64_t Pts33(const unsigned char* p)
 {
@@ -39,7 +40,7 @@ int CPESParser::GetPESLength(const unsigned char* buf, int len)
 {
     if (!buf || len < 6)
         return 4;
-    const int total = BE16(buf + 4) + 6;
+    const int total = ReadBE16(buf + 4) + 6;
     return total > len ? 4 : total;
 }
 
@@ -79,7 +80,7 @@ int CPESParser::PayloadOffset(const unsigned char* buf, int len)
 bool CPESParser::GetPTS(const unsigned char* buf, int len, unsigned long long& pts)
 {
     if (!buf || len < 9) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
         return false;
     }
     if (IsMpeg1Header(buf, len)) {
@@ -94,7 +95,7 @@ bool CPESParser::GetPTS(const unsigned char* buf, int len, unsigned long long& p
         return false;
     const int hdl = buf[8];
     if (hdl < 5 || 9 + hdl > len) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header is not enough to get PTS, need:%d, actual:%d, PTS-DTS.\n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES header is not enough to get PTS, need:%d, actual:%d, PTS-DTS.\n",
                9 + hdl, len);
         return false;
     }
@@ -105,21 +106,21 @@ bool CPESParser::GetPTS(const unsigned char* buf, int len, unsigned long long& p
 int CPESParser::GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_INFO& info)
 {
     if (!buf || len <= 8) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
         return 4;
     }
     const bool mpeg1 = IsMpeg1Header(buf, len);
     const int hdl = mpeg1 ? 0 : buf[8];
     const int at = PayloadOffset(buf, len);
     if (at == 0 || at >= len) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
                at - 9);
         return 4;
     }
-    const int pesLength = BE16(buf + 4);
+    const int pesLength = ReadBE16(buf + 4);
     int packet = pesLength + 6;
     if (packet > len) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PES_packet_length(%d) is above than THE input buffer len(%d).\n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES_packet_length(%d) is above than THE input buffer len(%d).\n",
                pesLength, len);
         packet = len;
         if (len >= 7) {
@@ -140,7 +141,7 @@ int CPESParser::GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_
         !mpeg1 && ((ptsFlags == 0 && hdl > 0) || (ptsFlags == 2 && hdl > 5) || (ptsFlags == 3 && hdl >= 11));
     info.flags = extraHeader ? static_cast<uint8_t>(0x80 | (buf[8 + hdl] & 3)) : 0;
     if (packet < at) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
                at - 9);
         info.data = buf + at;
         info.length = static_cast<uint32_t>(len - at);
@@ -154,18 +155,18 @@ int CPESParser::GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_
 bool CPESParser::GetPayloadForOnePES(unsigned char* buf, int len, SP_PES_PAYLOAD_INFO& info)
 {
     if (!buf || len < 9) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
         return false;
     }
     const int hdl = buf[8];
     if (hdl + 9 >= len) {
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
                hdl);
         return false;
     }
-    if (BE16(buf + 4) + 6 != len)
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, PES_packet_length(%d) is not match THE input buffer len(%d).\n",
-               BE16(buf + 4), len);
+    if (ReadBE16(buf + 4) + 6 != len)
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, PES_packet_length(%d) is not match THE input buffer len(%d).\n",
+               ReadBE16(buf + 4), len);
     info.data = buf + 9 + hdl;
     info.length = static_cast<uint32_t>(len - 9 - hdl);
     return true;
@@ -189,8 +190,8 @@ int CPESPacket::GetPayloadDataForPS(unsigned char* buf, int len, SP_MPEG2_PAYLOA
     info.data = nullptr;
     info.length = 0;
     if (!buf || len < 9)
-        return len < 6 || !buf ? 4 : BE16(buf + 4) + 6;
-    const int pesLength = BE16(buf + 4);
+        return len < 6 || !buf ? 4 : ReadBE16(buf + 4) + 6;
+    const int pesLength = ReadBE16(buf + 4);
     const int at = CPESParser::PayloadOffset(buf, len);
     if (at == 0)
         return pesLength + 6;
@@ -233,7 +234,7 @@ int CPESPacket::ParsePes(const unsigned char* buf, int len, PesInfo& info)
     if (len < 12 || buf[0] != 0 || buf[1] != 0 || buf[2] != 1)
         return 6;
     std::memcpy(&info.code, buf, 4);
-    const uint32_t pesLength = static_cast<uint32_t>(BE16(buf + 4));
+    const uint32_t pesLength = static_cast<uint32_t>(ReadBE16(buf + 4));
     const uint32_t hdl = buf[8];
     info.totalLength = pesLength ? pesLength + 6 : 0;
     info.payloadLength = pesLength ? pesLength - hdl - 3 : 0;
@@ -245,3 +246,5 @@ int CPESPacket::ParsePes(const unsigned char* buf, int len, PesInfo& info)
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

@@ -7,12 +7,13 @@
 
 #include <cstring>
 
+#define ES_LOG_SOURCE "Src/StreamAnalzyer/PSStream"
+
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/StreamAnalzyer/PSStream";
 const uint32_t kPack = 0x1BA;
 const uint32_t kSystemHeader = 0x1BB;
 const uint32_t kMap = 0x1BC;
@@ -21,7 +22,6 @@ const int kQXBias = 0x1234;
 
 bool IsValidID(uint32_t v) { return v == kPack || v == kSystemHeader || CPESParser::IsPES(v); }
 
-int BE16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
 // A pack header's length from its fifth and fourteenth bytes: MPEG-1 packs
 // ('0010' after the code) are 12 bytes without stuffing.
@@ -88,7 +88,7 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
         return false;
     if (const unsigned char* next = data->GetData(start + header, 4)) {
         if (!IsValidID(ReadBE32(next)))
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, After PS Header is not a Valid ID, MAYBE some wrong in data.\n");
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, After PS Header is not a Valid ID, MAYBE some wrong in data.\n");
     }
     uint32_t value = 0xFFFFFFFF;
     for (int p = start + header; p < size; ++p) {
@@ -123,7 +123,7 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
                 return false;
             p = q + length - 1;
         } else if (!IsValidID(ReadBE32(next))) {
-            ES_LOG(3, kSource,
+            ES_LOG(3, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, After PES(or System header) is not a Valid ID, MAYBE some wrong in data.\n");
             p = isPacket ? q + 5 : q + length - 1;
         } else {
@@ -189,28 +189,28 @@ void CPSStream::WalkPack(const SP_FRAME_INFO& pack)
 int CPSStream::ParsePSMapTable(const unsigned char* map, int len)
 {
     if (len < 16) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, PS MAP must more than %d bytes, actual:%d.\n", 16, len);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, PS MAP must more than %d bytes, actual:%d.\n", 16, len);
         return 0;
     }
-    const int mapLength = BE16(map + 4);
+    const int mapLength = ReadBE16(map + 4);
     if (mapLength + 6 > len) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Program_stream_map_length(%d) is LESS than the input buffer len(%d).\n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Program_stream_map_length(%d) is LESS than the input buffer len(%d).\n",
                mapLength, len);
         return 0;
     }
-    const int infoLength = BE16(map + 8);
+    const int infoLength = ReadBE16(map + 8);
     if (infoLength + 16 > mapLength + 6) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Program_stream_info_length(%d) is too large, PS MAP len(%d).\n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Program_stream_info_length(%d) is too large, PS MAP len(%d).\n",
                infoLength, mapLength);
         return 0;
     }
-    const int esMapLength = BE16(map + 10 + infoLength);
+    const int esMapLength = ReadBE16(map + 10 + infoLength);
     if (mapLength != infoLength + esMapLength + 10) {
         if (mapLength == infoLength + esMapLength + 6) {
-            ES_LOG(2, kSource,
+            ES_LOG(2, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, Something wrong in PS MAP, MAYBE CRC is contained in elementary_stream_map_length.\n");
         } else {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, Something wrong in PS MAP, length filed: %d != %d + %d + 16.\n",
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Something wrong in PS MAP, length filed: %d != %d + %d + 16.\n",
                    mapLength, infoLength, esMapLength);
             return 0;
         }
@@ -221,22 +221,22 @@ int CPSStream::ParsePSMapTable(const unsigned char* map, int len)
     int at = 0;
     while (at < total) {
         if (at + 4 > total) {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, Wrong in Elementary Stream Map.\n");
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Wrong in Elementary Stream Map.\n");
             return 0;
         }
         const uint8_t streamType = entries[at];
         const uint32_t code = 0x100u + entries[at + 1];
-        const int infoLen = BE16(entries + at + 2);
+        const int infoLen = ReadBE16(entries + at + 2);
         auto found = m_streamMap.find(code);
         if (found == m_streamMap.end()) {
             m_streamMap[code] = streamType;
         } else if (found->second != streamType) {
-            ES_LOG(4, kSource, "[%s:%d] tid:%d, PS MAP: stream type of %08X changed, old value:%d, new value:%d.\n",
+            ES_LOG(4, ES_LOG_SOURCE, "[%s:%d] tid:%d, PS MAP: stream type of %08X changed, old value:%d, new value:%d.\n",
                    code, found->second, streamType);
             found->second = streamType;
         }
         if (at + 4 + infoLen > total) {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, Wrong stream info len in PS MAP.\n");
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Wrong stream info len in PS MAP.\n");
             return 0;
         }
         ParseDescriptor(entries + at + 4, infoLen, code);
@@ -257,12 +257,12 @@ void CPSStream::ParseDescriptor(const unsigned char* data, int length, uint32_t 
                     if (!m_qxAudio)
                         m_qxAudio.reset(new (std::nothrow) QXAudioInfo{});
                     if (m_qxAudio) {
-                        m_qxAudio->encodeType = BE16(d + 6);
+                        m_qxAudio->encodeType = ReadBE16(d + 6);
                         m_qxAudio->samplesPerSec = static_cast<int>(ReadBE32(d + 8)) - kQXBias;
-                        m_qxAudio->bitsPerSample = BE16(d + 12) - kQXBias;
-                        m_qxAudio->channels = BE16(d + 14) - kQXBias;
+                        m_qxAudio->bitsPerSample = ReadBE16(d + 12) - kQXBias;
+                        m_qxAudio->channels = ReadBE16(d + 14) - kQXBias;
                     } else {
-                        ES_LOG(2, kSource, "[%s:%d] tid:%d, m_pQXAudioInfo is NULL, MAYBE malloc failed!\n");
+                        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, m_pQXAudioInfo is NULL, MAYBE malloc failed!\n");
                     }
                 } else if (CPESParser::IsVideoPES(code)) {
                     m_qxVideoSeen = true; // its values do not shape frames
@@ -291,11 +291,11 @@ int CPSStream::ParseHIKDescriptor(const unsigned char* d, int left)
     if (total > left)
         return left;
     if (total < kMinimum[tag]) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Descriptor len is too small, MAYBE not HIK %s descriptor.\n", kNames[tag]);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Descriptor len is too small, MAYBE not HIK %s descriptor.\n", kNames[tag]);
         return total;
     }
     if ((tag == 0 || tag == 1) && (d[2] != 'H' || d[3] != 'K')) {
-        ES_LOG(2, kSource, "[%s:%d] tid:%d, Wrong compony mark, need:'HK', actual:'%c%c'.\n", d[2], d[3]);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Wrong compony mark, need:'HK', actual:'%c%c'.\n", d[2], d[3]);
         return total;
     }
     switch (tag) {
@@ -313,17 +313,17 @@ int CPSStream::ParseHIKDescriptor(const unsigned char* d, int left)
         if (m_hikStream)
             *m_hikStream = d[11] & 7;
         else
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, m_pHIKStream is NULL, MAYBE malloc failed!\n");
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, m_pHIKStream is NULL, MAYBE malloc failed!\n");
         break;
     case 2:
         if (!m_hikVideo)
             m_hikVideo.reset(new (std::nothrow) HIKVideoInfo{});
         if (!m_hikVideo) {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, m_pHIKVideo is NULL, MAYBE malloc failed!\n");
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, m_pHIKVideo is NULL, MAYBE malloc failed!\n");
             break;
         }
-        m_hikVideo->width = BE16(d + 6);
-        m_hikVideo->height = BE16(d + 8);
+        m_hikVideo->width = ReadBE16(d + 6);
+        m_hikVideo->height = ReadBE16(d + 8);
         m_hikVideo->interlace = (d[10] & 0x80) != 0;
         m_hikVideo->frameInterval = (static_cast<uint32_t>(d[13]) << 15) | (d[14] << 7) | (d[15] >> 1);
         break;
@@ -331,7 +331,7 @@ int CPSStream::ParseHIKDescriptor(const unsigned char* d, int left)
         if (!m_hikAudio)
             m_hikAudio.reset(new (std::nothrow) HIKAudioInfo{});
         if (!m_hikAudio) {
-            ES_LOG(2, kSource, "[%s:%d] tid:%d, m_pHIKAudio is NULL, MAYBE malloc failed!\n");
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, m_pHIKAudio is NULL, MAYBE malloc failed!\n");
             break;
         }
         m_hikAudio->channelFlag = d[4] & 1;
@@ -412,7 +412,7 @@ void CPSStream::FillAudioFormat(SP_FRAME_INFO& frame)
         frame.bitsPerSample = m_qxAudio->bitsPerSample;
         frame.channels = m_qxAudio->channels;
         if (m_qxAudio->encodeType != frame.encodeType) {
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, EncodeType in DEZA is not same with PS MAP.\n");
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, EncodeType in DEZA is not same with PS MAP.\n");
             frame.encodeType = m_qxAudio->encodeType;
         }
         return;
@@ -423,7 +423,7 @@ void CPSStream::FillAudioFormat(SP_FRAME_INFO& frame)
         frame.bitsPerSec = m_hikAudio->bitRate;
         if (m_hikMedia) {
             if (m_hikMedia->samplesPerSec != m_hikAudio->samplesPerSec || m_hikMedia->bitRate != m_hikAudio->bitRate)
-                ES_LOG(3, kSource,
+                ES_LOG(3, ES_LOG_SOURCE,
                        "[%s:%d] tid:%d, Parameter is different between HIKMediaInfo and AudioDescriptor, "
                        "AudioDescriptor is prior!\n");
             frame.channels = m_hikMedia->channels;
@@ -589,7 +589,7 @@ int CPSStream::GetPayloadFromPacket(unsigned char* data, int len, CDynamicBuffer
             }
         } else if (value == 0x1BB || value == 0x1BC || value == 0x1BE) {
             if (len - q >= 6) {
-                i = q + BE16(data + q + 4) + 6 - 1;
+                i = q + ReadBE16(data + q + 4) + 6 - 1;
                 value = 0xFFFFFFFF;
             }
         }
@@ -599,3 +599,5 @@ int CPSStream::GetPayloadFromPacket(unsigned char* data, int len, CDynamicBuffer
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

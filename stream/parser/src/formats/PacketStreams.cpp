@@ -14,20 +14,12 @@ namespace StreamParser {
 
 namespace {
 
-// Frames (and packet runs) longer than this are not held any longer.
-const int kMaxFrame = 16 * 1024 * 1024;
+// Packet runs longer than this are not held any longer (frames: kMaxFrame).
 const int kMaxPieces = 1024 * 1024;
 
 using WindowBytes::Available;
-
-void MarkDamaged(SP_FRAME_INFO& frame)
-{
-    frame.frameData = nullptr;
-    frame.frameBody = nullptr;
-    frame.frameBodyLen = 0;
-    frame.frameDataLen = 4;
-    frame.frameStatus = SP_FRAME_STATUS_BORDER;
-}
+using WindowBytes::kMaxFrame;
+using WindowBytes::MarkDamaged;
 
 } // namespace
 

@@ -12,7 +12,6 @@ namespace {
 
 const int kBias = 0x1234;
 
-int BE16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
 bool IsLeap(int year) { return (year % 400 == 0) || (year % 4 == 0 && year % 100 != 0); }
 
@@ -70,13 +69,13 @@ void CQXPSStream::DecodeMap(const unsigned char* map, int length)
 {
     if (length < 12)
         return;
-    const int mapLength = BE16(map + 4) + 6;
+    const int mapLength = ReadBE16(map + 4) + 6;
     const int end = mapLength < length ? mapLength : length;
-    const int infoLength = BE16(map + 8);
+    const int infoLength = ReadBE16(map + 8);
     int at = 10 + infoLength + 2;
     while (at + 4 <= end) {
         const int id = map[at + 1];
-        const int infoLen = BE16(map + at + 2);
+        const int infoLen = ReadBE16(map + at + 2);
         const unsigned char* info = map + at + 4;
         if (at + 4 + infoLen > end)
             break;
@@ -84,17 +83,17 @@ void CQXPSStream::DecodeMap(const unsigned char* map, int length)
             SP_TIME date = CSPConvert::DateTimeToSPTime(ReadLE32(info + 16));
             date.millisecond = 0;
             if (id == 0xE0) {
-                m_video.encodeType = VideoEncodeOf(BE16(info + 6));
-                m_video.width = BE16(info + 8) - kBias;
-                m_video.height = BE16(info + 10) - kBias;
-                m_video.rateNumerator = BE16(info + 12);
-                m_video.rateDenominator = BE16(info + 14);
+                m_video.encodeType = VideoEncodeOf(ReadBE16(info + 6));
+                m_video.width = ReadBE16(info + 8) - kBias;
+                m_video.height = ReadBE16(info + 10) - kBias;
+                m_video.rateNumerator = ReadBE16(info + 12);
+                m_video.rateDenominator = ReadBE16(info + 14);
                 m_videoClock = date;
             } else {
-                m_audio.encodeType = BE16(info + 6);
+                m_audio.encodeType = ReadBE16(info + 6);
                 m_audio.samplesPerSec = static_cast<int>(ReadBE32(info + 8)) - kBias;
-                m_audio.bitsPerSample = BE16(info + 12) - kBias;
-                m_audio.channels = BE16(info + 14) - kBias;
+                m_audio.bitsPerSample = ReadBE16(info + 12) - kBias;
+                m_audio.channels = ReadBE16(info + 14) - kBias;
                 m_audioClock = date;
             }
         }
@@ -108,7 +107,7 @@ void CQXPSStream::TakePES(const unsigned char* pes, int length, bool audio)
     if (length < 9)
         return;
     const int hdl = pes[8];
-    const int payload = BE16(pes + 4) - hdl - 3;
+    const int payload = ReadBE16(pes + 4) - hdl - 3;
     const int from = 9 + hdl;
     if (payload > 0 && from < length)
         m_payload.AppendBuffer(pes + from, from + payload <= length ? payload : length - from, false);
@@ -138,7 +137,7 @@ unsigned int CQXPSStream::ParsePacket(const unsigned char* pack, int length, SP_
             ++p;
             continue;
         }
-        const int total = 6 + BE16(pack + p + 4);
+        const int total = 6 + ReadBE16(pack + p + 4);
         const int avail = length - p;
         if (id == 0xBC) {
             DecodeMap(pack + p, avail);
@@ -248,7 +247,7 @@ void CQXPSFile::GetStreamData(int kind, const unsigned char* data, int length, s
             continue;
         if (i + 5 >= length)
             break;
-        const int pesLength = BE16(data + i + 1);
+        const int pesLength = ReadBE16(data + i + 1);
         const int hdl = data[i + 5];
         const int from = i + 6 + hdl;
         const int payload = pesLength - hdl - 3;

@@ -11,7 +11,6 @@ namespace StreamParser {
 
 namespace {
 
-uint16_t BE16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
 // How far a chunk of the declared size reaches: at least its own header,
 // at most what an int position can step over.
@@ -56,7 +55,7 @@ int CRMStream::get_num(unsigned char*& cursor, int* remaining)
 {
     if (!cursor || !remaining || *remaining < 2)
         return -1;
-    const int v = BE16(cursor) & 0x7FFF;
+    const int v = ReadBE16(cursor) & 0x7FFF;
     if (v >= 0x4000) {
         cursor += 2;
         *remaining -= 2;
@@ -64,7 +63,7 @@ int CRMStream::get_num(unsigned char*& cursor, int* remaining)
     }
     if (*remaining < 4)
         return -1;
-    const int w = BE16(cursor + 2);
+    const int w = ReadBE16(cursor + 2);
     cursor += 4;
     *remaining -= 4;
     return (v << 16) | w;
@@ -74,7 +73,7 @@ int CRMStream::ParseAudioStreamInfo(unsigned char* data, unsigned int length)
 {
     if (!data || length < 6 || std::memcmp(data, ".ra\xFD", 4) != 0)
         return 0;
-    const int version = BE16(data + 4);
+    const int version = ReadBE16(data + 4);
     auto setPrivate = [&](unsigned int lengthAt, unsigned int from) {
         m_audioPrivate.Clear();
         if (length < lengthAt + 4)
@@ -87,15 +86,15 @@ int CRMStream::ParseAudioStreamInfo(unsigned char* data, unsigned int length)
         m_audioPrivate.AppendBuffer(data + from, static_cast<int>(n), false);
     };
     if (version == 4 && length >= 66) {
-        m_audioSampleRate = BE16(data + 48);
-        m_audioBits = BE16(data + 52);
-        m_audioChannels = BE16(data + 54);
+        m_audioSampleRate = ReadBE16(data + 48);
+        m_audioBits = ReadBE16(data + 52);
+        m_audioChannels = ReadBE16(data + 54);
         m_audioEncodeType = GetAudioEncodeType(ReadBE32(data + 62));
         setPrivate(69, 73);
     } else if (version == 5 && length >= 70) {
-        m_audioSampleRate = BE16(data + 54);
-        m_audioBits = BE16(data + 58);
-        m_audioChannels = BE16(data + 60);
+        m_audioSampleRate = ReadBE16(data + 54);
+        m_audioBits = ReadBE16(data + 58);
+        m_audioChannels = ReadBE16(data + 60);
         // Version 5 keeps its codec FourCC behind the interleaver id.
         m_audioEncodeType = GetAudioEncodeType(ReadBE32(data + 66));
         setPrivate(74, 78);
@@ -113,9 +112,9 @@ int CRMStream::ParseVideoStreamInfo(unsigned char* data, unsigned int length)
     if (!data || length < 24)
         return 0;
     m_videoEncodeType = GetVideoEncodeType(ReadBE32(data + 8));
-    m_videoWidth = static_cast<int16_t>(BE16(data + 12));
-    m_videoHeight = static_cast<int16_t>(BE16(data + 14));
-    m_videoRate = static_cast<int16_t>(BE16(data + 22));
+    m_videoWidth = static_cast<int16_t>(ReadBE16(data + 12));
+    m_videoHeight = static_cast<int16_t>(ReadBE16(data + 14));
+    m_videoRate = static_cast<int16_t>(ReadBE16(data + 22));
     return 0;
 }
 
@@ -124,7 +123,7 @@ int CRMStream::ParseFileHeader(CLogicData* window, int position)
     const unsigned char* p = window->GetData(position, 10);
     if (!p)
         return 0;
-    return BE16(p + 8) == 1 ? ChunkStep(ReadBE32(p + 4)) : 10;
+    return ReadBE16(p + 8) == 1 ? ChunkStep(ReadBE32(p + 4)) : 10;
 }
 
 int CRMStream::ParseFileProperty(CLogicData* window, int position)
@@ -132,7 +131,7 @@ int CRMStream::ParseFileProperty(CLogicData* window, int position)
     const unsigned char* p = window->GetData(position, 10);
     if (!p)
         return 0;
-    return BE16(p + 8) == 0 ? ChunkStep(ReadBE32(p + 4)) : 10;
+    return ReadBE16(p + 8) == 0 ? ChunkStep(ReadBE32(p + 4)) : 10;
 }
 
 int CRMStream::ParseMediaProperty(CLogicData* window, int position)
@@ -141,7 +140,7 @@ int CRMStream::ParseMediaProperty(CLogicData* window, int position)
     if (!p)
         return 0;
     const uint32_t size = ReadBE32(p + 4);
-    if (BE16(p + 8) != 0 || size < 10)
+    if (ReadBE16(p + 8) != 0 || size < 10)
         return 10;
     if (size > 0x7FFFFFF0u)
         return 10;
@@ -164,7 +163,7 @@ int CRMStream::ParseMediaProperty(CLogicData* window, int position)
     if (typeLen > size - at)
         typeLen = size - at;
     const std::string mime(reinterpret_cast<const char*>(chunk + mimeAt), mimeLen);
-    const int streamNumber = BE16(chunk + 10);
+    const int streamNumber = ReadBE16(chunk + 10);
     if (mime == "audio/x-pn-realaudio") {
         ParseAudioStreamInfo(chunk + at, typeLen);
         m_audioStream = streamNumber;
@@ -241,9 +240,9 @@ bool CRMStream::ParsePacket(CLogicData* window)
     unsigned char* head = window->GetData(p, 12);
     if (!head)
         return false;
-    const int version = BE16(head);
-    int length = BE16(head + 2);
-    const int stream = BE16(head + 4);
+    const int version = ReadBE16(head);
+    int length = ReadBE16(head + 2);
+    const int stream = ReadBE16(head + 4);
     const uint32_t timeStamp = ReadBE32(head + 6);
     const uint8_t flags = head[11];
     // A length below the header would not move the walk: the header alone is passed.

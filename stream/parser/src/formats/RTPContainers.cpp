@@ -11,7 +11,6 @@ namespace StreamParser {
 
 namespace {
 
-const unsigned char kStartCode[4] = {0, 0, 0, 1};
 
 } // namespace
 

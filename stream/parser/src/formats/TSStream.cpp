@@ -7,12 +7,13 @@
 
 #include <cstring>
 
+#define ES_LOG_SOURCE "Src/StreamAnalzyer/TSStream"
+
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
 
-const char kSource[] = "Src/StreamAnalzyer/TSStream";
 const int kPacket = 188;
 
 uint16_t PidOf(const unsigned char* p) { return static_cast<uint16_t>(((p[1] & 0x1F) << 8) | p[2]); }
@@ -53,13 +54,13 @@ void CTsChnStream::Update(int kind, int encodeType)
         if (kind == 2) {
             m_encodeType = encodeType;
         } else if (kind == 1 && encodeType != m_encodeType) {
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, Video EncodeType %d changed to %d\n", m_encodeType, encodeType);
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Video EncodeType %d changed to %d\n", m_encodeType, encodeType);
             m_frame.Clear();
             m_parser.reset();
             m_encodeType = encodeType;
         }
     } else {
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, Video FrameType %d changed to %d\n", m_kind, kind);
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Video FrameType %d changed to %d\n", m_kind, kind);
         m_frame.Clear();
         if (kind == 1) {
             m_kind = 1;
@@ -169,7 +170,7 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
     // length that the payload does not match is wrong.
     const bool unbounded = m_kind == 1 && m_collected.payloadLength == 0;
     if (size != m_collected.payloadLength && !unbounded)
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, TS PES error len, payload %d, frame %d\n",
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, TS PES error len, payload %d, frame %d\n",
                static_cast<int>(m_collected.payloadLength), static_cast<int>(size));
     if (m_kind == 1) {
         frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
@@ -224,7 +225,7 @@ int CTSStream::GetEncodeType(int streamType, int& kind, int& encodeType)
     case 0x92: kind = 2; encodeType = 34; return SP_OK;
     default: break;
     }
-    ES_LOG(2, kSource, "[%s:%d] tid:%d, Ts StreamType %d is invailed\n", streamType);
+    ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts StreamType %d is invailed\n", streamType);
     if (streamType >= 0x80 && streamType <= 0xFE) {
         kind = 2;
         encodeType = 0;
@@ -275,20 +276,20 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
                !(window->GetByte(i + k) == 0x47 && i + k + kPacket < size && window->GetByte(i + k + kPacket) == 0x47))
             ++k;
         if (k < kPacket) {
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, Ts Packet is not full %d\n", k);
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet is not full %d\n", k);
             i += k;
             continue;
         }
         const uint16_t pid = static_cast<uint16_t>(((window->GetByte(i + 1) & 0x1F) << 8) | window->GetByte(i + 2));
         auto found = m_continuity.find(pid);
         if (found == m_continuity.end()) {
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
             ++i;
         } else if ((window->GetByte(i + 3) & 0x0F) == ((found->second + 1) & 0x0F)) {
             Accept(window, i);
             i += kPacket;
         } else {
-            ES_LOG(3, kSource, "[%s:%d] tid:%d, Ts Packet Not continue\n");
+            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Not continue\n");
             ++i;
         }
     }
@@ -385,7 +386,7 @@ int CTSStream::AddStream(uint16_t program, uint16_t pid, int kind, int encodeTyp
         found->second->Update(kind, encodeType);
         return SP_OK;
     }
-    ES_LOG(6, kSource, "[%s:%d] tid:%d, New CTsChnStream, Program %d, PID %d, Stream %d, FrameType %d\n", program, pid,
+    ES_LOG(6, ES_LOG_SOURCE, "[%s:%d] tid:%d, New CTsChnStream, Program %d, PID %d, Stream %d, FrameType %d\n", program, pid,
            index, kind);
     std::unique_ptr<CTsChnStream> channel(new (std::nothrow) CTsChnStream(program, pid, index));
     if (!channel)
@@ -400,7 +401,7 @@ int CTSStream::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
     if (!frame)
         return SP_OK;
     if (!m_callback) {
-        ES_LOG(3, kSource, "[%s:%d] tid:%d, frameCallBack is empty\n");
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, frameCallBack is empty\n");
         return 1;
     }
     frame->programCount = static_cast<uint16_t>(m_pmtMap.size());
@@ -435,3 +436,5 @@ int CTSStream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
 
 } // namespace StreamParser
 } // namespace Velkor
+
+#undef ES_LOG_SOURCE

@@ -6,19 +6,6 @@
 namespace Velkor {
 namespace StreamParser {
 
-namespace VendorFrame {
-
-void MarkDamaged(SP_FRAME_INFO& frame, uint32_t length)
-{
-    frame.frameData = nullptr;
-    frame.frameBody = nullptr;
-    frame.frameBodyLen = 0;
-    frame.frameDataLen = length;
-    frame.frameStatus = SP_FRAME_STATUS_BORDER;
-}
-
-} // namespace VendorFrame
-
 void CVendorFrameStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)
 {
     const int64_t after = static_cast<int64_t>(start) + frame.frameDataLen;

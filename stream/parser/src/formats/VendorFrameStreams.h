@@ -49,7 +49,6 @@ private:
 // Helpers for the header readers.
 namespace VendorFrame {
 using namespace WindowBytes;
-void MarkDamaged(SP_FRAME_INFO& frame, uint32_t length = 4);
 } // namespace VendorFrame
 
 class CHengYiStream : public CVendorFrameStream {

@@ -15,6 +15,16 @@ namespace WindowBytes {
 // Frames longer than this are taken as a broken length field.
 const int64_t kMaxFrame = 16 * 1024 * 1024;
 
+// Marks the record as no frame: the parse moves on by length bytes.
+inline void MarkDamaged(SP_FRAME_INFO& frame, uint32_t length = 4)
+{
+    frame.frameData = nullptr;
+    frame.frameBody = nullptr;
+    frame.frameBodyLen = 0;
+    frame.frameDataLen = length;
+    frame.frameStatus = SP_FRAME_STATUS_BORDER;
+}
+
 inline int64_t Available(CLogicData* window, int start) { return static_cast<int64_t>(window->Size()) - start; }
 
 // The big-endian word at position; 0 when its bytes are not in the window.
