@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <random>
@@ -235,6 +236,10 @@ TEST(TsStream, CallsOnOneHandleFromTwoThreads)
                 std::this_thread::yield();
         }
     }
+    // On a loaded machine the puller may not have run at all yet; the last
+    // push's frames stay queued for it.
+    for (int waited = 0; waited < 10000 && pulled == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     done = true;
     puller.join();
     SP_Destroy(handle);
