@@ -26,7 +26,7 @@ CosIndependent::CosIndependent()
         // A shared code names its last word.
         m_alarmCodes[row.code] = row.name;
     }
-    m_alarmCodes[0x1FF] = "Traffic*";
+    m_alarmCodes[EVENT_IVS_TRAFFIC_ALL] = "Traffic*";
 }
 
 CosIndependent* CosIndependent::GetCosIndependentInstance()

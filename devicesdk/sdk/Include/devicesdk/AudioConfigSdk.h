@@ -83,4 +83,13 @@ typedef struct tagCFG_CUSTOM_AUDIO {
     char szPlateNotInDB[260];
 } tagCFG_CUSTOM_AUDIO;
 
+/* Command 38. */
+typedef struct QXDEV_TALK_ENCODE_CFG {
+    uint32_t dwSize;
+    int32_t nCompression;
+    int32_t nMode;
+    uint8_t reserved[256];
+} QXDEV_TALK_ENCODE_CFG;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_TALK_ENCODE_CFG) == 268, "QXDEV_TALK_ENCODE_CFG");
+
 #endif /* STROVIN_DEVICESDK_AUDIOCONFIGSDK_H */

@@ -202,4 +202,14 @@ typedef struct tagCFG_DEVICE_INFO {
     char szCameraID[16];
 } tagCFG_DEVICE_INFO;
 
+typedef struct tagNET_IN_REST_WEB_PWD {
+    uint32_t dwSize;
+    char szUserName[128];
+    char szPwd[128];
+} tagNET_IN_REST_WEB_PWD;
+
+typedef struct tagNET_OUT_REST_WEB_PWD {
+    uint32_t dwSize;
+} tagNET_OUT_REST_WEB_PWD;
+
 #endif /* STROVIN_DEVICESDK_DEVICESEARCHSDK_H */
