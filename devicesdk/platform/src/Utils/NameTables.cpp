@@ -76,7 +76,7 @@ void CosIndependent::AlarmCodeToStr(unsigned int code, char* out, int size)
 
 void CosIndependent::AlarmCodeToStr(unsigned int code, char* out, int size, unsigned char flag)
 {
-    if (code == 0x10E && flag)
+    if (code == EVENT_IVS_TRAFFIC_YELLOWPLATEINLANE && flag)
         copyName("TrafficYellowInRoute", out, size);
     else
         AlarmCodeToStr(code, out, size);

@@ -1,5 +1,5 @@
-/* The alarm configurations: alarm inputs and conditions, the alarm host, extension modules,
- * schedules and the event handler they share. */
+/* The alarm configurations: alarm inputs and conditions, detections, the device's own alarms,
+ * alarm decoders, the alarm host, extension modules, schedules and the event handler they share. */
 #ifndef STROVIN_DEVICESDK_ALARMCONFIGSDK_H
 #define STROVIN_DEVICESDK_ALARMCONFIGSDK_H
 

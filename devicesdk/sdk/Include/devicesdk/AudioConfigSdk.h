@@ -1,4 +1,4 @@
-/* The audio configurations: audio inputs and outputs and the custom audio files. */
+/* The audio configurations: audio inputs and outputs, talk encoding and the custom audio files. */
 #ifndef STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 #define STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 

@@ -1,6 +1,7 @@
-/* Getting and setting configurations: by number, by name (the JSON configurations that
- * CLIENT_ParseData reads and CLIENT_PacketData writes), channel names, record states, and change
- * subscriptions. */
+/* Getting and setting configurations: by number, by typed configuration, by name (the JSON
+ * configurations that CLIENT_ParseData reads and CLIENT_PacketData writes), channel names, record
+ * states, and change subscriptions. The tables below name, for each command, typed configuration
+ * and name, the record it takes and the configuration family header that defines it. */
 #ifndef STROVIN_DEVICESDK_CONFIGSDK_H
 #define STROVIN_DEVICESDK_CONFIGSDK_H
 

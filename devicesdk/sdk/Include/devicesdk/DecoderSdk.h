@@ -1,5 +1,6 @@
 /* Decoders and their TV outputs: decoder information, layouts, tour combinations, decoder tours
- * and decoder playback. */
+ * and decoder playback, and a decoder's configurations (sources, tours, buffering, stream
+ * addresses, video outputs and TV margins). */
 #ifndef STROVIN_DEVICESDK_DECODERSDK_H
 #define STROVIN_DEVICESDK_DECODERSDK_H
 

@@ -1,5 +1,5 @@
-/* The device configurations: general and status settings, serial peripherals, lighting and IoT,
- * smart home, buildings and intercom homes. */
+/* The device configurations: general and status settings, the local preview, custom settings,
+ * serial peripherals, lighting and IoT, smart home, buildings and intercom homes. */
 #ifndef STROVIN_DEVICESDK_DEVICECONFIGSDK_H
 #define STROVIN_DEVICESDK_DEVICECONFIGSDK_H
 

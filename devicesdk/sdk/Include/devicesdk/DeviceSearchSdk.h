@@ -1,5 +1,5 @@
 /* Finding devices on the network and preparing them before a login: searches, account
- * initialisation, password reset and network access. */
+ * initialisation, password reset (also of the web password) and network access. */
 #ifndef STROVIN_DEVICESDK_DEVICESEARCHSDK_H
 #define STROVIN_DEVICESDK_DEVICESEARCHSDK_H
 

@@ -1,5 +1,5 @@
-/* The encoding configurations: streams, encoding capabilities and extras, OSD and widgets,
- * picture-in-picture and encryption. */
+/* The encoding configurations: channels and streams, encoding capabilities and extras, bit-rate
+ * limits, snapshots, OSD, titles and widgets, picture-in-picture and encryption. */
 #ifndef STROVIN_DEVICESDK_ENCODECONFIGSDK_H
 #define STROVIN_DEVICESDK_ENCODECONFIGSDK_H
 

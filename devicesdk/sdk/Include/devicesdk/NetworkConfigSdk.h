@@ -1,4 +1,6 @@
-/* The network configurations: interfaces, wireless, network applications and services. */
+/* The network configurations: interfaces, wireless and mobile networks, address filters, and
+ * the network services (DDNS, NTP, mail, FTP, SIP, SNMP, syslog, RTSP, alarm centre, platform
+ * access). */
 #ifndef STROVIN_DEVICESDK_NETWORKCONFIGSDK_H
 #define STROVIN_DEVICESDK_NETWORKCONFIGSDK_H
 

@@ -1,4 +1,5 @@
-/* PTZ control and its capabilities, presets, tours and status subscription. */
+/* PTZ control and its capabilities, presets (and the preset points configuration), tours and
+ * status subscription. */
 #ifndef STROVIN_DEVICESDK_PTZSDK_H
 #define STROVIN_DEVICESDK_PTZSDK_H
 

@@ -1,5 +1,6 @@
-/* The recording and storage configurations: recording plans, burning, indexes and storage
- * places. */
+/* The recording and storage configurations: recording plans and schedules, packets and emergency
+ * recording, transfer and download strategies, burning, indexes, backup, storage stations,
+ * iSCSI and storage places. */
 #ifndef STROVIN_DEVICESDK_RECORDCONFIGSDK_H
 #define STROVIN_DEVICESDK_RECORDCONFIGSDK_H
 
