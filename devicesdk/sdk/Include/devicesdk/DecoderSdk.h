@@ -245,7 +245,7 @@ typedef struct __DEV_ENCODER_CFG {
 } __DEV_ENCODER_CFG;
 
 /* Command 123: the decoder's sources, up to 128 (command 64 reads the
- * 32-entry form of the legacy structures). */
+ * 32-entry __DEV_ENCODER_CFG). */
 typedef struct __DEV_ENCODER_CFG_EX {
     int32_t nChannelNum;
     __DEV_ENCODER_INFO stuDevInfo[128];
