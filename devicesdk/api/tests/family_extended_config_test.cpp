@@ -6,7 +6,9 @@
 
 #include "ApiTestSupport.h"
 #include "FakeLegacyConfig.h"
-#include "configex/NewConfigBlockStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 #include "configex/NewConfigTextStructures.h"
 
 TEST(FamilyExtendedConfig, NewerCodesReachTheirGetters)

@@ -11,6 +11,7 @@
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 #include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/ConfigCodec.h"
 

@@ -29,46 +29,9 @@
 #include "config/SecretBuffer.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/ConfigSdk.h"
 
 namespace {
-
-enum Command : unsigned int {
-    kSystemAttributes = 1,
-    kNetwork = 2,
-    kChannel = 3,
-    kMultiDdns = 12,
-    kUrl = 14,
-    kFtp = 15,
-    kSniffer = 26,
-    kRegister = 23,
-    kNtp = 29,
-    kAlarmCenter = 34,
-    kPreview = 4,
-    kRecord = 5,
-    kDeviceTime = 8,
-    kSnapshot = 13,
-    kPlatformAccess = 16,
-    kCover = 17,
-    kTransferStrategy = 18,
-    kDownloadStrategy = 19,
-    kWatermark = 20,
-    kCamera = 24,
-    kMail = 27,
-    kDns = 28,
-    kStorageStation = 31,
-    kTitles = 35,
-    kCdmaGprs = 36,
-    kWlan = 21,
-    kWlanNetworks = 22,
-    kSyslog = 81,
-    kComm = 6,
-    kAlarmSchedule = 7,
-    kMaintenance = 10,
-    kMatrix = 11,
-    kInfrared = 25,
-    kAudioDetect = 30,
-    kDaylightSaving = 33,
-};
 
 bool isCommand(unsigned int command)
 {
@@ -78,13 +41,16 @@ bool isCommand(unsigned int command)
 bool channelAccepted(unsigned int command, int channel)
 {
     if (channel >= -1 && channel <= 15) return true;
-    return (command == 35 && channel >= -1 && channel <= 32) || (command == 16 && channel == 51);
+    return (command == QX_DEVCONFIG_VIDEO_OSD && channel >= -1 && channel <= 32) ||
+           (command == QX_DEVCONFIG_PLATFORM_ACCESS && channel == 51);
 }
 
 // Families with no channel, record, cover or strategy configuration.
 bool withoutChannelBlocks(afk_device_s* device, unsigned int command)
 {
-    const bool channelCommand = command == 3 || command == 5 || command == 17 || command == 18 || command == 19;
+    const bool channelCommand = command == QX_DEVCONFIG_CHANNEL || command == QX_DEVCONFIG_RECORD ||
+                                command == QX_DEVCONFIG_VIDEO_COVER || command == QX_DEVCONFIG_TRANSFER_STRATEGY ||
+                                command == QX_DEVCONFIG_DOWNLOAD_STRATEGY;
     if (!channelCommand) return false;
     const int type = device->type(device);
     return type == 26 || type == 51;
@@ -103,7 +69,7 @@ bool newRecordProtocol(afk_device_s* device)
 
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length)
 {
-    if (command != kCdmaGprs && buffer) memset(buffer, 0, length);
+    if (command != QX_DEVCONFIG_MOBILE && buffer) memset(buffer, 0, length);
 }
 
 int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer,
@@ -120,117 +86,117 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
     *returned = 0;
     InitConfigOutBuffer(command, buffer, bufferLength);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!isCommand(command) && command != kSyslog) {
+    if (!isCommand(command) && command != QX_DEVCONFIG_SYSLOG_SERVER) {
         SDK_LOG(0, static_cast<int>(0x90010016), "Invalid config type: %d", static_cast<int>(command));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (withoutChannelBlocks(device, command)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     switch (command) {
-    case kSystemAttributes:
+    case QX_DEVCONFIG_SYSTEM_ATTR:
         return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
             return GetDevConfig_DevCfg(device, config, waitTime);
         });
-    case kNetwork: return netRow(device, buffer, bufferLength, returned, false, waitTime);
-    case kDns:
+    case QX_DEVCONFIG_NETWORK: return netRow(device, buffer, bufferLength, returned, false, waitTime);
+    case QX_DEVCONFIG_DNS:
         return cfgrows::ReadFixed<QXDEV_DNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_DNS_CFG& config) {
             return GetDevConfig_DNSCfg(device, &config, waitTime);
         });
-    case kMultiDdns:
+    case QX_DEVCONFIG_DDNS:
         return cfgrows::ReadFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_MULTI_DDNS_CFG& config) {
             return GetDevConfig_MultiDdnsCfg(device, &config, waitTime);
         });
-    case kUrl:
+    case QX_DEVCONFIG_URL:
         return cfgrows::ReadFixed<QXDEV_URL_CFG>(buffer, bufferLength, returned, [&](QXDEV_URL_CFG& config) {
             return GetDevConfig_UrlCfg(device, &config, waitTime);
         });
-    case kRegister:
+    case QX_DEVCONFIG_REGISTER_SERVER:
         return cfgrows::ReadFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, returned, [&](QXDEV_REGISTER_SERVER& config) {
             return GetDevConfig_AutoRegisterCfg(device, &config, waitTime);
         });
-    case kNtp:
+    case QX_DEVCONFIG_NTP:
         return cfgrows::ReadFixed<QXDEV_NTP_CFG>(buffer, bufferLength, returned, [&](QXDEV_NTP_CFG& config) {
             return GetDevConfig_NTPCfg(device, &config, waitTime);
         });
-    case kAlarmCenter:
+    case QX_DEVCONFIG_ALARM_CENTER:
         return cfgrows::ReadFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, returned, [&](ALARMCENTER_UP_CFG& config) {
             return GetDevConfig_AlarmCenterCfg(device, &config, waitTime);
         });
-    case kSyslog:
+    case QX_DEVCONFIG_SYSLOG_SERVER:
         return cfgrows::ReadFixed<QXDEV_SYSLOG_REMOTE_SERVER>(
             buffer, bufferLength, returned,
             [&](QXDEV_SYSLOG_REMOTE_SERVER& config) { return GetDevConfig_SyslogCfg(device, &config, waitTime); });
-    case kFtp:
+    case QX_DEVCONFIG_FTP:
         return cfgrows::ReadFixed<QXDEV_FTP_PROTO_CFG>(buffer, bufferLength, returned, [&](QXDEV_FTP_PROTO_CFG& config) {
             return GetDevConfig_FtpCfg(device, &config, waitTime);
         });
-    case kSniffer:
+    case QX_DEVCONFIG_SNIFFER:
         return cfgrows::ReadFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, returned, [&](QXDEV_SNIFFER_CFG& config) {
             return GetDevConfig_SnifferCfg(device, &config, waitTime);
         });
-    case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kPreview:
+    case QX_DEVCONFIG_CHANNEL: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_PREVIEW:
         return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
             return GetDevConfig_PreviewCfg(device, config, waitTime);
         });
-    case kPlatformAccess: return platformRow(device, channel, buffer, bufferLength, returned, false, waitTime);
-    case kCamera: return getCameraRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kSnapshot: return snapshotRow(device, buffer, bufferLength, returned, false, waitTime);
-    case kCover: return getCoverRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kWatermark: return getWatermarkRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kTitles: return getTitlesRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kMail:
+    case QX_DEVCONFIG_PLATFORM_ACCESS: return platformRow(device, channel, buffer, bufferLength, returned, false, waitTime);
+    case QX_DEVCONFIG_CAMERA: return getCameraRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_SNAPSHOT: return snapshotRow(device, buffer, bufferLength, returned, false, waitTime);
+    case QX_DEVCONFIG_VIDEO_COVER: return getCoverRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_WATERMARK: return getWatermarkRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_VIDEO_OSD: return getTitlesRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_MAIL:
         return cfgrows::ReadFixed<QXDEV_MAIL_CFG>(buffer, bufferLength, returned, [&](QXDEV_MAIL_CFG& config) {
             return GetDevConfig_MailCfg(device, &config, waitTime);
         });
-    case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kDeviceTime:
+    case QX_DEVCONFIG_RECORD: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_TIME:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
                                             [&](NET_TIME& time) { return QueryDeviceTime(device, &time, waitTime); });
-    case kTransferStrategy:
+    case QX_DEVCONFIG_TRANSFER_STRATEGY:
         return cfgrows::ReadFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
             buffer, bufferLength, returned,
             [&](QXDEV_TRANSFER_STRATEGY_CFG& config) { return GetDevConfig_TransStrategyCfg(device, &config, waitTime); });
-    case kDownloadStrategy:
+    case QX_DEVCONFIG_DOWNLOAD_STRATEGY:
         return cfgrows::ReadFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
             buffer, bufferLength, returned, [&](QXDEV_DOWNLOAD_STRATEGY_CFG& config) {
                 return GetDevConfig_DownloadStrategyCfg(device, &config, waitTime);
             });
-    case kStorageStation: return getStationRow(device, channel, buffer, bufferLength, returned, waitTime);
-    case kWlan:
+    case QX_DEVCONFIG_STORAGE_STATION: return getStationRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case QX_DEVCONFIG_WLAN:
         return cfgrows::ReadFixed<QXDEV_WLAN_INFO>(buffer, bufferLength, returned, [&](QXDEV_WLAN_INFO& config) {
             return GetDevConfig_WLANCfg(device, &config, waitTime);
         });
-    case kWlanNetworks:
+    case QX_DEVCONFIG_WLAN_DEVICES:
         return cfgrows::ReadFixed<QXDEV_WLAN_DEVICE_LIST>(buffer, bufferLength, returned, [&](QXDEV_WLAN_DEVICE_LIST& list) {
             return GetDevConfig_WLANDevCfg(device, &list, waitTime);
         });
-    case kCdmaGprs: return mobileRow(device, channel, buffer, bufferLength, returned, false, waitTime);
-    case kComm:
+    case QX_DEVCONFIG_MOBILE: return mobileRow(device, channel, buffer, bufferLength, returned, false, waitTime);
+    case QX_DEVCONFIG_SERIAL:
         return cfgrows::ReadFixed<QXDEV_COMM_CFG>(buffer, bufferLength, returned, [&](QXDEV_COMM_CFG& config) {
             return GetDevConfig_ComCfg(device, config, waitTime);
         });
-    case kAlarmSchedule:
+    case QX_DEVCONFIG_ALARM:
         return cfgrows::ReadFixed<QXDEV_ALARM_SCHEDULE>(buffer, bufferLength, returned, [&](QXDEV_ALARM_SCHEDULE& schedule) {
             return newRecordProtocol(device) ? GetDevConfig_AlmCfgNew(device, schedule, waitTime)
                                              : GetDevConfig_AlmCfg(device, schedule, waitTime);
         });
-    case kMaintenance:
+    case QX_DEVCONFIG_AUTO_MAINTAIN:
         return cfgrows::ReadFixed<QXDEV_AUTOMT_CFG>(buffer, bufferLength, returned, [&](QXDEV_AUTOMT_CFG& config) {
             return GetDevConfig_AutoMtCfg(device, config, waitTime);
         });
-    case kMatrix:
+    case QX_DEVCONFIG_VIDEO_MATRIX:
         return cfgrows::ReadFixed<QXDEV_VIDEO_MATRIX_CFG>(buffer, bufferLength, returned, [&](QXDEV_VIDEO_MATRIX_CFG& config) {
             return GetDevConfig_VdMtrxCfg(device, &config, waitTime);
         });
-    case kInfrared:
+    case QX_DEVCONFIG_INFRARED:
         return cfgrows::ReadFixed<QX_INFRARED_CFG>(buffer, bufferLength, returned, [&](QX_INFRARED_CFG& config) {
             return GetDevConfig_InfraredCfg(device, &config, waitTime);
         });
-    case kAudioDetect:
+    case QX_DEVCONFIG_AUDIO_DETECT:
         return cfgrows::ReadFixed<QX_AUDIO_DETECT_CFG>(buffer, bufferLength, returned, [&](QX_AUDIO_DETECT_CFG& config) {
             return GetDevConfig_AudioDetectCfg(device, &config, waitTime);
         });
-    case kDaylightSaving:
+    case QX_DEVCONFIG_DST:
         return cfgrows::ReadFixed<QXDEV_DST_CFG>(buffer, bufferLength, returned, [&](QXDEV_DST_CFG& config) {
             return GetDevConfig_DSTCfg(device, &config, waitTime);
         });
@@ -252,101 +218,101 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     }
     if (withoutChannelBlocks(device, command)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     switch (command) {
-    case kSystemAttributes:
+    case QX_DEVCONFIG_SYSTEM_ATTR:
         return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
             return SetDevConfig_DevCfg(device, &config, waitTime);
         });
-    case kNetwork: return netRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
-    case kDns:
+    case QX_DEVCONFIG_NETWORK: return netRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case QX_DEVCONFIG_DNS:
         return cfgrows::WriteFixed<QXDEV_DNS_CFG>(
             buffer, bufferLength, [&](const QXDEV_DNS_CFG& config) { return SetDevConfig_DNSCfg(device, &config, waitTime); });
-    case kMultiDdns:
+    case QX_DEVCONFIG_DDNS:
         return cfgrows::WriteFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, [&](const QXDEV_MULTI_DDNS_CFG& config) {
             return SetDevConfig_MultiDdnsCfg(device, &config, waitTime);
         });
-    case kUrl:
+    case QX_DEVCONFIG_URL:
         return cfgrows::WriteFixed<QXDEV_URL_CFG>(
             buffer, bufferLength, [&](const QXDEV_URL_CFG& config) { return SetDevConfig_UrlCfg(device, &config, waitTime); });
-    case kRegister:
+    case QX_DEVCONFIG_REGISTER_SERVER:
         return cfgrows::WriteFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, [&](const QXDEV_REGISTER_SERVER& config) {
             return SetDevConfig_AutoRegisterCfg(device, &config, waitTime);
         });
-    case kNtp:
+    case QX_DEVCONFIG_NTP:
         return cfgrows::WriteFixed<QXDEV_NTP_CFG>(
             buffer, bufferLength, [&](const QXDEV_NTP_CFG& config) { return SetDevConfig_NTPCfg(device, &config, waitTime); });
-    case kAlarmCenter:
+    case QX_DEVCONFIG_ALARM_CENTER:
         return cfgrows::WriteFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, [&](const ALARMCENTER_UP_CFG& config) {
             return SetDevConfig_AlarmCenterCfg(device, &config, waitTime);
         });
-    case kFtp:
+    case QX_DEVCONFIG_FTP:
         return cfgrows::WriteFixed<QXDEV_FTP_PROTO_CFG>(
             buffer, bufferLength, [&](const QXDEV_FTP_PROTO_CFG& config) { return SetDevConfig_FtpCfg(device, &config, waitTime); });
-    case kSniffer:
+    case QX_DEVCONFIG_SNIFFER:
         return cfgrows::WriteFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, [&](const QXDEV_SNIFFER_CFG& config) {
             return SetDevConfig_SnifferCfg(device, &config, waitTime);
         });
-    case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
-    case kPreview:
+    case QX_DEVCONFIG_CHANNEL: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_PREVIEW:
         return cfgrows::WriteFixed<QXDEV_PREVIEW_CFG>(
             buffer, bufferLength, [&](const QXDEV_PREVIEW_CFG& config) { return SetDevConfig_PreviewCfg(device, &config); });
-    case kPlatformAccess:
+    case QX_DEVCONFIG_PLATFORM_ACCESS:
         return platformRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
-    case kCamera: return setCameraRow(device, channel, buffer, bufferLength, waitTime);
-    case kSnapshot: return snapshotRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
-    case kCover: return setCoverRow(device, channel, buffer, bufferLength, waitTime);
-    case kWatermark: return setWatermarkRow(device, channel, buffer, bufferLength);
-    case kTitles: return setTitlesRow(device, channel, buffer, bufferLength, waitTime);
-    case kMail:
+    case QX_DEVCONFIG_CAMERA: return setCameraRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_SNAPSHOT: return snapshotRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case QX_DEVCONFIG_VIDEO_COVER: return setCoverRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_WATERMARK: return setWatermarkRow(device, channel, buffer, bufferLength);
+    case QX_DEVCONFIG_VIDEO_OSD: return setTitlesRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_MAIL:
         return cfgrows::WriteFixed<QXDEV_MAIL_CFG>(
             buffer, bufferLength, [&](const QXDEV_MAIL_CFG& config) { return SetDevConfig_MailCfg(device, &config, waitTime); });
-    case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
-    case kTransferStrategy:
+    case QX_DEVCONFIG_RECORD: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_TRANSFER_STRATEGY:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
             buffer, bufferLength,
             [&](const QXDEV_TRANSFER_STRATEGY_CFG& config) { return SetDevConfig_TransStrategyCfg(device, &config); });
-    case kDownloadStrategy:
+    case QX_DEVCONFIG_DOWNLOAD_STRATEGY:
         return cfgrows::WriteFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
             buffer, bufferLength,
             [&](const QXDEV_DOWNLOAD_STRATEGY_CFG& config) { return SetDevConfig_DownloadStrategyCfg(device, &config); });
-    case kStorageStation: return setStationRow(device, channel, buffer, bufferLength, waitTime);
-    case kWlan:
+    case QX_DEVCONFIG_STORAGE_STATION: return setStationRow(device, channel, buffer, bufferLength, waitTime);
+    case QX_DEVCONFIG_WLAN:
         return cfgrows::WriteFixed<QXDEV_WLAN_INFO>(
             buffer, bufferLength, [&](const QXDEV_WLAN_INFO& config) { return SetDevConfig_WLANCfg(device, &config, waitTime); });
-    case kWlanNetworks:
+    case QX_DEVCONFIG_WLAN_DEVICES:
         return cfgrows::WriteFixed<QXDEV_WLAN_DEVICE>(buffer, bufferLength, [&](const QXDEV_WLAN_DEVICE& network) {
             return SetDevConfig_WLANDevCfg(device, &network, waitTime);
         });
-    case kCdmaGprs:
+    case QX_DEVCONFIG_MOBILE:
         return mobileRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
-    case kComm:
+    case QX_DEVCONFIG_SERIAL:
         return cfgrows::WriteFixed<QXDEV_COMM_CFG>(buffer, bufferLength, [&](const QXDEV_COMM_CFG& config) {
             return SetDevConfig_ComCfg(device, &config, waitTime);
         });
-    case kAlarmSchedule:
+    case QX_DEVCONFIG_ALARM:
         return cfgrows::WriteFixed<QXDEV_ALARM_SCHEDULE>(buffer, bufferLength, [&](const QXDEV_ALARM_SCHEDULE& schedule) {
             return newRecordProtocol(device) ? SetDevConfig_AlmCfgNew(device, schedule, waitTime)
                                              : SetDevConfig_AlmCfg(device, &schedule, waitTime);
         });
-    case kDeviceTime:
+    case QX_DEVCONFIG_TIME:
         return cfgrows::WriteFixed<NET_TIME>(buffer, bufferLength,
                                              [&](const NET_TIME& time) { return SetDevConfig_Devtime(device, &time, waitTime); });
-    case kMaintenance:
+    case QX_DEVCONFIG_AUTO_MAINTAIN:
         return cfgrows::WriteFixed<QXDEV_AUTOMT_CFG>(buffer, bufferLength, [&](const QXDEV_AUTOMT_CFG& config) {
             return SetDevConfig_AutoMtCfg(device, &config, waitTime);
         });
-    case kMatrix:
+    case QX_DEVCONFIG_VIDEO_MATRIX:
         return cfgrows::WriteFixed<QXDEV_VIDEO_MATRIX_CFG>(buffer, bufferLength, [&](const QXDEV_VIDEO_MATRIX_CFG& config) {
             return SetDevConfig_VdMtrxCfg(device, &config, waitTime);
         });
-    case kInfrared:
+    case QX_DEVCONFIG_INFRARED:
         return cfgrows::WriteFixed<QX_INFRARED_CFG>(buffer, bufferLength, [&](const QX_INFRARED_CFG& config) {
             return SetDevConfig_InfraredCfg(device, &config, waitTime);
         });
-    case kAudioDetect:
+    case QX_DEVCONFIG_AUDIO_DETECT:
         return cfgrows::WriteFixed<QX_AUDIO_DETECT_CFG>(buffer, bufferLength, [&](const QX_AUDIO_DETECT_CFG& config) {
             return SetDevConfig_AudioDetectCfg(device, &config, waitTime);
         });
-    case kDaylightSaving:
+    case QX_DEVCONFIG_DST:
         return cfgrows::WriteFixed<QXDEV_DST_CFG>(buffer, bufferLength, [&](const QXDEV_DST_CFG& config) {
             return SetDevConfig_DSTCfg(device, &config, waitTime);
         });

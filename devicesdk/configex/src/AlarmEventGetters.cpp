@@ -17,7 +17,9 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigAlarmStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/AlarmConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using namespace cfgexlog;

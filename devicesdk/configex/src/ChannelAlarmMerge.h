@@ -10,7 +10,9 @@
 #include "AlarmHandlerWrite.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
-#include "configex/NewConfigAlarmStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/AlarmConfigSdk.h"
 #include "configex/NewConfigStructures.h"
 
 namespace channelalarm {

@@ -18,8 +18,10 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigAlarmStructures.h"
-#include "configex/NewConfigBlockStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/AlarmConfigSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using namespace cfgexlog;

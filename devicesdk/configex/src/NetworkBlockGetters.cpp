@@ -17,7 +17,9 @@
 #include "config/FunctionEntries.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigBlockStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;

@@ -18,6 +18,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/ConfigSdk.h"
 
 using namespace cfgexlog;
 
@@ -26,13 +27,17 @@ namespace {
 // Commands whose channel may be 16 or above.
 bool wideChannel(unsigned int command)
 {
-    return command == 69 || command == 73 || command == 103 || command == 120 || command == 121;
+    return command == QX_DEVCONFIG_DECODER_TOUR || command == QX_DEVCONFIG_DECODE_POLICY ||
+           command == QX_DEVCONFIG_ENCLOSURE_VERSION || command == QX_DEVCONFIG_DECODER_URL ||
+           command == QX_DEVCONFIG_TOUR_ENABLE;
 }
 
 // Commands whose buffer the caller has prepared (a size member set).
 bool preparedBuffer(unsigned int command)
 {
-    return command == 115 || command == 116 || command == 120 || command == 121 || command == 122;
+    return command == QX_DEVCONFIG_MAC_FILTER || command == QX_DEVCONFIG_MAC_IP_FILTER ||
+           command == QX_DEVCONFIG_DECODER_URL || command == QX_DEVCONFIG_TOUR_ENABLE ||
+           command == QX_DEVCONFIG_VEHICLE_WIFI_AP_EX;
 }
 
 uint32_t sizeMember(const void* buffer)
@@ -147,7 +152,7 @@ struct Dispatch {
     {
         if (size < row.size) return sizeRefused(size, row.size);
         const int result = one(channel, out);
-        if (result < 0 && row.command == 49) memset(out, 0, row.size);
+        if (result < 0 && row.command == QX_DEVCONFIG_DOWNLOAD_RATE) memset(out, 0, row.size);
         *returned = row.size;
         return result;
     }

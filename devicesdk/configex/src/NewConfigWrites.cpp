@@ -22,15 +22,25 @@
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigAlarmStructures.h"
-#include "configex/NewConfigBlockStructures.h"
-#include "configex/NewConfigMediaStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/LegacyTimeSection.h"
+#include "manager/DecoderTypes.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
+#include "devicesdk/AtmConfigSdk.h"
+#include "devicesdk/AudioConfigSdk.h"
+#include "devicesdk/DecoderSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/PtzSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
+#include "devicesdk/VehicleConfigSdk.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/ConfigSdk.h"
 
 using namespace cfgexlog;
 
@@ -387,80 +397,80 @@ constexpr Row row(unsigned int command, unsigned int minimum)
 }
 
 const Row kRows[] = {
-    row<QXDEV_IPIFILTER_CFG, &X::SetDevNewConfig_IPFilter>(37, 6740),
-    row<QXDEV_TALK_ENCODE_CFG, &X::SetDevNewConfig_TalkEncode>(38, 268),
-    row<QXDEV_RECORD_PACKET_CFG, &X::SetDevNewConfig_RecordPacketLen>(39, 140),
-    row<QXDEV_MMS_CFG, &X::SetDevNewConfig_MMS>(40, 3468),
-    row<QXDEV_SMSACTIVATION_CFG, &X::SetDevNewConfig_SMSACTIVE>(41, 3468),
-    row<QXDEV_DIALINACTIVATION_CFG, &X::SetDevNewConfig_DIALIN>(42, 3468),
-    {48, 2400, Channel::Passed, channelAfter<QX_ATM_SNIFFER_CFG_EX, &X::SetDevNewConfig_Sniffer>},
-    {49, 4, Channel::None, downloadRate},
-    row<__ALARM_PANORAMA_SWITCH_CFG, &X::SetDevNewConfig_PanoramaSwitch>(50, 24644),
-    row<__ALARM_LOST_FOCUS_CFG, &X::SetDevNewConfig_LostFocus>(51, 24644),
-    {52, 6816, Channel::Passed, alarmDecoders},
-    row<__DEV_VIDEOOUT_INFO, &X::SetDevNewConfig_VideoOut>(53, 272),
-    row<_QXDEV_POINT_CFG, &X::SetDevNewConfig_Point>(54, 9796),
-    row<__ALARM_IP_COLLISION_CFG, &X::SetDevNewConfig_IPCOllisionDetect>(55, 1544),
-    row<QXDEV_OSD_ENABLE_CFG, &X::SetDevNewConfig_OSDEnable>(56, 72),
-    {57, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_LocalALMCfg>},
-    {58, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_NetALMCfg>},
-    {59, 3164, Channel::Video, channelAfter<QX_MOTION_DETECT_CFG_EX, &X::SetDevNewConfig_MotionALMCfg>},
-    {60, 2136, Channel::Video, channelAfter<QX_VIDEO_LOST_CFG_EX, &X::SetDevNewConfig_VideoLostALMCfg>},
-    {61, 2136, Channel::Video, channelAfter<QX_BLIND_CFG_EX, &X::SetDevNewConfig_BlindALMCfg>},
-    row<QX_DISK_ALARM_CFG_EX, &X::SetDevNewConfig_DiskALMCfg>(62, 6408),
-    row<QX_NETBROKEN_ALARM_CFG_EX, &X::SetDevNewConfig_NetBrokenALMCfg>(63, 960),
-    row<__DEV_ENCODER_CFG, &X::SetDevNewConfig_EncoderCfg>(64, 7956),
-    {65, 144, Channel::NotAll, channelFirst<__DEV_TVADJUST_CFG, &X::SetDevNewConfig_TVAdjustCfg>},
-    row<QXDEV_ABOUT_VEHICLE_CFG, &X::SetDevNewConfig_VehicleCfg>(66, 532),
-    {68, 304, Channel::None, olderOverlay},
-    {69, 17668, Channel::Passed, channelFirst<__DEV_DECODER_TOUR_CFG, &X::SetDevNewConfig_DecoderTourConfig>},
-    {70, 1560, Channel::NotNegative, channelFirst<_QXDEV_SIP_CFG, &X::SetDevNewConfig_SIPConfig>},
-    row<QXDEV_VEHICLE_WIFI_AP_CFG, &X::SetDevNewConfig_WifiApConfig>(71, 110856),
-    {72, 3164, Channel::Video, staticDetection},
-    {73, 140, Channel::Passed, decodePolicy},
-    {74, 256, Channel::None, machine},
-    row<__ALARM_MAC_COLLISION_CFG, &X::SetDevNewConfig_MACCOllisionDetect>(75, 1544),
-    {76, 64, Channel::None, rtsp},
-    {78, 460, Channel::None, comCard},
-    {79, 460, Channel::None, comCard},
-    row<QXDEV_FTP_PROTO_CFG_EX, &X::SetDevNewConfig_FtpCfgEX>(80, 19416),
-    {81, 324, Channel::None, syslog},
-    {82, 2032, Channel::None, serialPorts},
-    row<QXDEV_NETCARD_CFG, &X::SetDevNewConfig_NetCardCfg>(83, 4132),
-    {84, 512, Channel::None, backupFormat},
-    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptCfg>(85, 2560),
-    row<QXDEV_IPIFILTER_CFG_EX, &X::SetDevNewConfig_IPFilter_EX>(86, 16724),
-    row<_QXDEV_CUSTOM_CFG, &X::SetDevNewConfig_CustomCfg>(87, 4096),
-    row<_QXDEV_ACC_POWEROFF_CFG, &X::SetDevNewConfig_AccPowerOffALMCfg>(89, 1092),
-    row<_QXDEV_EXPLOSION_PROOF_CFG, &X::SetDevNewConfig_ExplosionProofALMCfg>(90, 1088),
-    {91, 3040, Channel::None, olderNetwork},
-    row<__QXDEV_LIGHTCONTROL_CFG, &X::SetDevNewConfig_LightControlCfg>(92, 3840),
-    {93, 96, Channel::None, flowRecords},
-    row<QXDEV_IPV6_CFG, &X::SetDevNewConfig_IPV6Cfg>(94, 468),
-    row<QXDEV_NET_SNMP_CFG, &X::SetDevConfig_SnmpCfg>(95, 332),
-    row<_config_snap_control, &X::SetDevNewConfig_SnapCtrlCfg>(96, 512),
-    row<tagQXDEV_GPS_MODE_CFG, &X::SetDevNewConfig_GPSCfg>(97, 256),
-    row<tagQXDEV_SNAP_UPLOAD_CFG, &X::SetDevNewConfig_SnapUploadCfg>(98, 256),
-    row<tagQXDEV_SPEED_LIMIT_CFG, &X::SetDevNewConfig_SpeedLimitCfg>(99, 128),
-    row<QXDEV_ISCSI_CFG, &X::SetDevConfig_ISCSICfg>(100, 608),
-    row<QXDEV_WIRELESS_ROUTING_CFG, &X::SetDevConfig_WirelessRoutingCfg>(101, 172),
-    row<_QXDEV_ENCLOSURE_CFG, &X::SetDevConfig_EnclosureCfg>(102, 1112),
-    row<_QXDEV_ENCLOSURE_VERSION_CFG, &X::SetDevConfig_EnclosureVersionCfg>(103, 136),
-    row<_QXDEV_RAID_EVENT_CFG, &X::SetDevNewConfig_RaidEventALMCfg>(104, 1088),
-    {105, 1088, Channel::Video, channelAfter<QXDEV_FIRE_ALARM_CFG, &X::SetDevNewConfig_FireALMCfg>},
-    {106, 0, Channel::None, configText},
-    row<__DEV_URGENCY_RECORD_CFG, &X::SetDevNewConfig_UrgencyRecordCfg>(112, 12),
-    row<__DEV_ELEVATOR_ATTRI_CFG, &X::SetDevNewConfig_ElevatorAttriCfg>(113, 16),
-    {114, 1112, Channel::None, overlay},
-    {115, 4, Channel::None, versionedFilter},
-    {116, 4, Channel::None, versionedFilter},
-    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptTimeCfg>(117, 2560),
-    row<_QXDEV_BIT_RATE, &X::SetLimitBitRateCfg>(118, 68),
-    {119, 0, Channel::None, snapshots},
-    {120, 524, Channel::Passed, decoderUrl},
-    {121, 8, Channel::Passed, tourEnable},
-    row<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::SetDevNewConfig_WifiApConfig_EX>(122, 2072),
-    row<__DEV_ENCODER_CFG_EX, &X::SetDevNewConfig_EncoderCfgEx>(123, 32008),
+    row<QXDEV_IPIFILTER_CFG, &X::SetDevNewConfig_IPFilter>(QX_DEVCONFIG_IP_FILTER, 6740),
+    row<QXDEV_TALK_ENCODE_CFG, &X::SetDevNewConfig_TalkEncode>(QX_DEVCONFIG_TALK_ENCODE, 268),
+    row<QXDEV_RECORD_PACKET_CFG, &X::SetDevNewConfig_RecordPacketLen>(QX_DEVCONFIG_RECORD_PACKET, 140),
+    row<QXDEV_MMS_CFG, &X::SetDevNewConfig_MMS>(QX_DEVCONFIG_MMS, 3468),
+    row<QXDEV_SMSACTIVATION_CFG, &X::SetDevNewConfig_SMSACTIVE>(QX_DEVCONFIG_SMS_ACTIVATION, 3468),
+    row<QXDEV_DIALINACTIVATION_CFG, &X::SetDevNewConfig_DIALIN>(QX_DEVCONFIG_DIAL_IN_ACTIVATION, 3468),
+    {QX_DEVCONFIG_ATM_SNIFFER, 2400, Channel::Passed, channelAfter<QX_ATM_SNIFFER_CFG_EX, &X::SetDevNewConfig_Sniffer>},
+    {QX_DEVCONFIG_DOWNLOAD_RATE, 4, Channel::None, downloadRate},
+    row<__ALARM_PANORAMA_SWITCH_CFG, &X::SetDevNewConfig_PanoramaSwitch>(QX_DEVCONFIG_PANORAMA_SWITCH, 24644),
+    row<__ALARM_LOST_FOCUS_CFG, &X::SetDevNewConfig_LostFocus>(QX_DEVCONFIG_LOST_FOCUS, 24644),
+    {QX_DEVCONFIG_ALARM_DECODER, 6816, Channel::Passed, alarmDecoders},
+    row<__DEV_VIDEOOUT_INFO, &X::SetDevNewConfig_VideoOut>(QX_DEVCONFIG_VIDEO_OUT, 272),
+    row<_QXDEV_POINT_CFG, &X::SetDevNewConfig_Point>(QX_DEVCONFIG_PRESET_POINTS, 9796),
+    row<__ALARM_IP_COLLISION_CFG, &X::SetDevNewConfig_IPCOllisionDetect>(QX_DEVCONFIG_IP_COLLISION, 1544),
+    row<QXDEV_OSD_ENABLE_CFG, &X::SetDevNewConfig_OSDEnable>(QX_DEVCONFIG_OSD_ENABLE, 72),
+    {QX_DEVCONFIG_LOCAL_ALARM_IN, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_LocalALMCfg>},
+    {QX_DEVCONFIG_NET_ALARM_IN, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_NetALMCfg>},
+    {QX_DEVCONFIG_MOTION_DETECT, 3164, Channel::Video, channelAfter<QX_MOTION_DETECT_CFG_EX, &X::SetDevNewConfig_MotionALMCfg>},
+    {QX_DEVCONFIG_VIDEO_LOST, 2136, Channel::Video, channelAfter<QX_VIDEO_LOST_CFG_EX, &X::SetDevNewConfig_VideoLostALMCfg>},
+    {QX_DEVCONFIG_BLIND, 2136, Channel::Video, channelAfter<QX_BLIND_CFG_EX, &X::SetDevNewConfig_BlindALMCfg>},
+    row<QX_DISK_ALARM_CFG_EX, &X::SetDevNewConfig_DiskALMCfg>(QX_DEVCONFIG_DISK_ALARM, 6408),
+    row<QX_NETBROKEN_ALARM_CFG_EX, &X::SetDevNewConfig_NetBrokenALMCfg>(QX_DEVCONFIG_NET_BROKEN, 960),
+    row<__DEV_ENCODER_CFG, &X::SetDevNewConfig_EncoderCfg>(QX_DEVCONFIG_ENCODER, 7956),
+    {QX_DEVCONFIG_TV_ADJUST, 144, Channel::NotAll, channelFirst<__DEV_TVADJUST_CFG, &X::SetDevNewConfig_TVAdjustCfg>},
+    row<QXDEV_ABOUT_VEHICLE_CFG, &X::SetDevNewConfig_VehicleCfg>(QX_DEVCONFIG_VEHICLE, 532),
+    {QX_DEVCONFIG_ATM_OVERLAY, 304, Channel::None, olderOverlay},
+    {QX_DEVCONFIG_DECODER_TOUR, 17668, Channel::Passed, channelFirst<__DEV_DECODER_TOUR_CFG, &X::SetDevNewConfig_DecoderTourConfig>},
+    {QX_DEVCONFIG_SIP, 1560, Channel::NotNegative, channelFirst<_QXDEV_SIP_CFG, &X::SetDevNewConfig_SIPConfig>},
+    row<QXDEV_VEHICLE_WIFI_AP_CFG, &X::SetDevNewConfig_WifiApConfig>(QX_DEVCONFIG_VEHICLE_WIFI_AP, 110856),
+    {QX_DEVCONFIG_STATIC_DETECT, 3164, Channel::Video, staticDetection},
+    {QX_DEVCONFIG_DECODE_POLICY, 140, Channel::Passed, decodePolicy},
+    {QX_DEVCONFIG_MACHINE, 256, Channel::None, machine},
+    row<__ALARM_MAC_COLLISION_CFG, &X::SetDevNewConfig_MACCOllisionDetect>(QX_DEVCONFIG_MAC_COLLISION, 1544),
+    {QX_DEVCONFIG_RTSP, 64, Channel::None, rtsp},
+    {QX_DEVCONFIG_COM_CARD_LINK_78, 460, Channel::None, comCard},
+    {QX_DEVCONFIG_COM_CARD_LINK_79, 460, Channel::None, comCard},
+    row<QXDEV_FTP_PROTO_CFG_EX, &X::SetDevNewConfig_FtpCfgEX>(QX_DEVCONFIG_FTP_EX, 19416),
+    {QX_DEVCONFIG_SYSLOG_SERVER, 324, Channel::None, syslog},
+    {QX_DEVCONFIG_SERIAL_EX, 2032, Channel::None, serialPorts},
+    row<QXDEV_NETCARD_CFG, &X::SetDevNewConfig_NetCardCfg>(QX_DEVCONFIG_NET_CARDS, 4132),
+    {QX_DEVCONFIG_BACKUP_VIDEO_FORMAT, 512, Channel::None, backupFormat},
+    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptCfg>(QX_DEVCONFIG_STREAM_ENCRYPT, 2560),
+    row<QXDEV_IPIFILTER_CFG_EX, &X::SetDevNewConfig_IPFilter_EX>(QX_DEVCONFIG_IP_FILTER_EX, 16724),
+    row<_QXDEV_CUSTOM_CFG, &X::SetDevNewConfig_CustomCfg>(QX_DEVCONFIG_CUSTOM, 4096),
+    row<_QXDEV_ACC_POWEROFF_CFG, &X::SetDevNewConfig_AccPowerOffALMCfg>(QX_DEVCONFIG_ACC_POWER_OFF, 1092),
+    row<_QXDEV_EXPLOSION_PROOF_CFG, &X::SetDevNewConfig_ExplosionProofALMCfg>(QX_DEVCONFIG_EXPLOSION_PROOF, 1088),
+    {QX_DEVCONFIG_NETWORK_MULTI_ETH, 3040, Channel::None, olderNetwork},
+    row<__QXDEV_LIGHTCONTROL_CFG, &X::SetDevNewConfig_LightControlCfg>(QX_DEVCONFIG_LIGHT_CONTROL, 3840),
+    {QX_DEVCONFIG_FLOW_3G, 96, Channel::None, flowRecords},
+    row<QXDEV_IPV6_CFG, &X::SetDevNewConfig_IPV6Cfg>(QX_DEVCONFIG_IPV6, 468),
+    row<QXDEV_NET_SNMP_CFG, &X::SetDevConfig_SnmpCfg>(QX_DEVCONFIG_SNMP, 332),
+    row<_config_snap_control, &X::SetDevNewConfig_SnapCtrlCfg>(QX_DEVCONFIG_SNAP_CONTROL, 512),
+    row<tagQXDEV_GPS_MODE_CFG, &X::SetDevNewConfig_GPSCfg>(QX_DEVCONFIG_GPS_MODE, 256),
+    row<tagQXDEV_SNAP_UPLOAD_CFG, &X::SetDevNewConfig_SnapUploadCfg>(QX_DEVCONFIG_SNAP_UPLOAD, 256),
+    row<tagQXDEV_SPEED_LIMIT_CFG, &X::SetDevNewConfig_SpeedLimitCfg>(QX_DEVCONFIG_SPEED_LIMIT, 128),
+    row<QXDEV_ISCSI_CFG, &X::SetDevConfig_ISCSICfg>(QX_DEVCONFIG_ISCSI, 608),
+    row<QXDEV_WIRELESS_ROUTING_CFG, &X::SetDevConfig_WirelessRoutingCfg>(QX_DEVCONFIG_WIRELESS_ROUTING, 172),
+    row<_QXDEV_ENCLOSURE_CFG, &X::SetDevConfig_EnclosureCfg>(QX_DEVCONFIG_ENCLOSURE, 1112),
+    row<_QXDEV_ENCLOSURE_VERSION_CFG, &X::SetDevConfig_EnclosureVersionCfg>(QX_DEVCONFIG_ENCLOSURE_VERSION, 136),
+    row<_QXDEV_RAID_EVENT_CFG, &X::SetDevNewConfig_RaidEventALMCfg>(QX_DEVCONFIG_RAID_EVENT, 1088),
+    {QX_DEVCONFIG_FIRE_ALARM, 1088, Channel::Video, channelAfter<QXDEV_FIRE_ALARM_CFG, &X::SetDevNewConfig_FireALMCfg>},
+    {QX_DEVCONFIG_TEXT, 0, Channel::None, configText},
+    row<__DEV_URGENCY_RECORD_CFG, &X::SetDevNewConfig_UrgencyRecordCfg>(QX_DEVCONFIG_URGENCY_RECORD, 12),
+    row<__DEV_ELEVATOR_ATTRI_CFG, &X::SetDevNewConfig_ElevatorAttriCfg>(QX_DEVCONFIG_ELEVATOR, 16),
+    {QX_DEVCONFIG_ATM_OVERLAY_EX, 1112, Channel::None, overlay},
+    {QX_DEVCONFIG_MAC_FILTER, 4, Channel::None, versionedFilter},
+    {QX_DEVCONFIG_MAC_IP_FILTER, 4, Channel::None, versionedFilter},
+    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptTimeCfg>(QX_DEVCONFIG_STREAM_ENCRYPT_TIME, 2560),
+    row<_QXDEV_BIT_RATE, &X::SetLimitBitRateCfg>(QX_DEVCONFIG_BIT_RATE_LIMIT, 68),
+    {QX_DEVCONFIG_SNAPSHOT_EX, 0, Channel::None, snapshots},
+    {QX_DEVCONFIG_DECODER_URL, 524, Channel::Passed, decoderUrl},
+    {QX_DEVCONFIG_TOUR_ENABLE, 8, Channel::Passed, tourEnable},
+    row<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::SetDevNewConfig_WifiApConfig_EX>(QX_DEVCONFIG_VEHICLE_WIFI_AP_EX, 2072),
+    row<__DEV_ENCODER_CFG_EX, &X::SetDevNewConfig_EncoderCfgEx>(QX_DEVCONFIG_ENCODER_EX, 32008),
 };
 
 const Row* findRow(unsigned int command)

@@ -21,9 +21,13 @@
 #include "config/LegacySystemStructures.h"
 #include "config/SerialFunctions.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigBlockStructures.h"
+#include "rpc/LegacyEventHandler.h"
 #include "configex/NewConfigStructures.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
+#include "devicesdk/VehicleConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
 
 using namespace cfgexlog;

@@ -14,7 +14,9 @@
 #include "Platform/SdkLog.h"
 #include "config/LegacyAlarmStructures.h"
 #include "configex/DevConfigEx.h"
-#include "configex/NewConfigAlarmStructures.h"
+#include "rpc/LegacyEventHandler.h"
+#include "rpc/LegacyTimeSection.h"
+#include "devicesdk/AlarmConfigSdk.h"
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -15,8 +15,7 @@
 #include "configreq/ReqConfigRemote.h"
 #include "configreq/ReqSecureConfig.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 #include "rpc/ListRequests.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "configreq/ReqConfigRestore.h"
 #include "configreq/ReqSecureConfig.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 #include "manager/Manager.h"
 #include "rpc/RpcObject.h"
 

@@ -7,8 +7,8 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "configreq/ReqSecureConfig.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 namespace {
 

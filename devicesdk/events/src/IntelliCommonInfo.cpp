@@ -11,6 +11,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/Request.h"
+#include "devicesdk/SdkCodes.h"
 
 
 const char* const g_strEventClassType[29] = {
@@ -287,7 +288,7 @@ int CReqRealPicture::ConvertString2Time(const char* text, int len, NET_TIME_EX* 
 
 int CReqRealPicture::IsSpecialTypeDataNull(unsigned int code)
 {
-    return code == 0x153 || code == 0x164 || code == 0x205 ? 1 : 0;
+    return code == EVENT_IVS_VIDEO_BLIND || code == EVENT_IVS_SNAP_BY_TIME || code == EVENT_IVS_SNAP_MANUAL ? 1 : 0;
 }
 
 void CReqRealPicture::DelCommInfo(tagEVENT_COMM_INFO& info)

@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include "RealPictureFills.h"
+#include "devicesdk/SdkCodes.h"
 
 using realpicture::present;
 using realpicture::ReadPointList;
@@ -113,7 +114,7 @@ void buildExtendedCrossLine(CReqRealPicture& self, RealPictureEvent& event, __LO
         for (unsigned int i = 0; i < objects.size(); ++i) ParseStrtoObject(objects[i], &record->pstuObjects[i]);
     }
     crossLine(self, event, *record);
-    node->dwAlarmType = 0x151;
+    node->dwAlarmType = EVENT_IVS_CROSSLINEDETECTION_EX;
     self.ParseEnd(record, node, sizeof(*record));
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "RealPictureFills.h"
-#include "events/BehaviourAnalysisRecords.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"

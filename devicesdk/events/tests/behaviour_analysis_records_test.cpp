@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "RealPictureDecode.h"
-#include "events/BehaviourAnalysisRecords.h"
+#include "devicesdk/IntelligentSdk.h"
+#include "events/IntelliCommonInfo.h"
 
 using namespace realpicturetest;
 

@@ -19,6 +19,7 @@
 #include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/Request.h"
+#include "devicesdk/SdkCodes.h"
 
 using DuzADE::Json::Value;
 
@@ -29,7 +30,7 @@ const int kFluxFindKind = 26;
 const int kNumberFindKind = 27;
 const int kStartReplyBytes = 1024;
 const int kNumberRecordBytes = 1024;
-const unsigned int kFlowStatEvent = 0x119;
+const unsigned int kFlowStatEvent = EVENT_IVS_TRAFFIC_FLOW_STAT;
 
 unsigned int sessionOf(afk_device_s* device)
 {

@@ -81,7 +81,7 @@ long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in,
     m_pSocket = socket;
 
     if (!socket) {
-        if (!error) error = 0x90000001;
+        if (!error) error = CLIENT_ERR_SEARCH_NOT_SENT;
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
     } else if (in->emSearchType != 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001a), "Invalid device type");

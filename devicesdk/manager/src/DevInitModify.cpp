@@ -68,7 +68,7 @@ int CDevInit::SendModifyDeviceReq(const std::string& datagram, unsigned int* err
     else
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kInvalidSocket), "Invalid param");
     m_csSocket.UnLock();
-    if (sent < 0) *error = kInvalidSocket;
+    if (sent < 0) *error = CLIENT_ERR_SEARCH_NOT_SENT;
     return sent < 0 ? -1 : 0;
 }
 

@@ -10,8 +10,8 @@
 
 #include "SecureLegacyReply.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 namespace {
 

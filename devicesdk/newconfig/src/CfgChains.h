@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "configreq/CfgOperateType.h"
+#include "devicesdk/ConfigSdk.h"
 
 enum class CfgRoute {
     VideoWidget,

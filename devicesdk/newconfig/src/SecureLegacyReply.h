@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "configreq/CfgOperateType.h"
+#include "devicesdk/ConfigSdk.h"
 
 // The converter's result (0, or -1 without "params"), CLIENT_ERR_BAD_REPLY for a text
 // that is not JSON, CLIENT_ERR_NOT_SUPPORTED for a type that is not a credential one.

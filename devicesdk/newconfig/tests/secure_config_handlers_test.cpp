@@ -11,8 +11,8 @@
 #include "NewConfigTestSupport.h"
 #include "TypedConfigTestSupport.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jqHolds;

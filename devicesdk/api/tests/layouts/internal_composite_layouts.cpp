@@ -39,7 +39,7 @@
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/StorageSdk.h"
 #include "devicesdk/PosSdk.h"
-#include "configex/NewConfigAlarmStructures.h"
+#include "devicesdk/AlarmConfigSdk.h"
 #include "configex/NewConfigStructures.h"
 #include "display/SplitPlayers.h"
 #include "display/TestOsdSerializers.h"

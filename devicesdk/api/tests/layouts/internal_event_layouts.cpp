@@ -9,7 +9,6 @@
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "rpc/LegacyEventHandler.h"
-#include "events/BehaviourAnalysisRecords.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/DeviceControlSdk.h"
 #include "devicesdk/DeviceEventsSdk.h"

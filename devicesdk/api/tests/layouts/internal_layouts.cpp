@@ -128,6 +128,9 @@ static_assert(sizeof(__QXDEV_CAMERA_CFG) == 132 && offsetof(__QXDEV_CAMERA_CFG, 
                   offsetof(__QXDEV_CAMERA_CFG, bGainRed) == 64 && offsetof(__QXDEV_CAMERA_CFG, wExternalSync) == 72 &&
                   offsetof(__QXDEV_CAMERA_CFG, bWideDynamicRange) == 76,
               "camera options");
+static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252 &&
+                  sizeof(QX_ALARMDEC_CFG) == 6816,
+              "alarm decoder");
 static_assert(offsetof(tagNET_OUT_GET_ALARM_EVENT_LOG, byAlarmData) == 8, "where the bridge reads the buffer");
 static_assert(offsetof(tagNET_OUT_GET_ALARM_EVENT_LOG, nMaxDataLen) == 16, "where the bridge reads its size");
 static_assert(sizeof(QXDEV_RECORD_CFG) == 1184 && offsetof(QXDEV_RECORD_CFG, stSect) == 4 &&

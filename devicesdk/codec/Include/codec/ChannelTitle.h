@@ -8,6 +8,7 @@
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonShapes.h"
 #include "devicesdk/AlarmSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/VideoSynopsisSdk.h"
 

@@ -24,6 +24,7 @@ enum tagCFG_CAPTURE_SIZE { CAPTURE_SIZE_D1 = 0, CAPTURE_SIZE_BCIF = 2, CAPTURE_S
 // The records are the exported interface's own; their enumerated members
 // are plain ints (same width), as a caller may hand in any number.
 #include "devicesdk/ConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
 
 // One channel's three format lists, and one format; both answer true.
 CFGCODEC_API bool ParseEncode(const DuzADE::Json::Value& table, tagCFG_ENCODE_INFO& info);

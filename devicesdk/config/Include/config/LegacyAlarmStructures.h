@@ -24,21 +24,9 @@ static_assert(sizeof(QX_DISK_ALARM_CFG_EX) == 6408 && offsetof(QX_DISK_ALARM_CFG
 static_assert(sizeof(QX_NETBROKEN_ALARM_CFG_EX) == 960 && offsetof(QX_NETBROKEN_ALARM_CFG_EX, stHandle) == 4,
               "network loss alarm");
 
-struct __ALARM_IP_COLLISION_CFG {
-    uint8_t byEnable;
-    uint8_t reserved0[3];
-    QX_MSG_HANDLE stHandle;
-    uint8_t reserved1[1200];
-};
 static_assert(sizeof(__ALARM_IP_COLLISION_CFG) == 1544 && offsetof(__ALARM_IP_COLLISION_CFG, stHandle) == 4,
               "address collision alarm");
 
-struct __ALARM_MAC_COLLISION_CFG {
-    uint8_t byEnable;
-    uint8_t reserved0[3];
-    QX_MSG_HANDLE stHandle;
-    uint8_t reserved1[1200];
-};
 static_assert(sizeof(__ALARM_MAC_COLLISION_CFG) == 1544 && offsetof(__ALARM_MAC_COLLISION_CFG, stHandle) == 4,
               "hardware address collision alarm");
 

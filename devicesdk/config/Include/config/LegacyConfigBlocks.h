@@ -8,7 +8,11 @@
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyTimeSection.h"
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/AtmConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 static_assert(sizeof(tagWORKSHEET) == 1180, "the work sheet's wire size");
 

@@ -58,16 +58,6 @@ static_assert(offsetof(QXDEV_IPIFILTER_CFG_EX, dwTrustIPNum) == 8240 &&
                   offsetof(QXDEV_IPIFILTER_CFG_EX, szTrustIP) == 8244,
               "access filter offsets");
 
-struct ALARMCENTER_UP_CFG {
-    uint8_t byEnable;
-    uint8_t reserved0;
-    uint16_t wHostPort;
-    char sHostIPAddr[16];
-    int32_t nByTimeEn;
-    int32_t nUploadDay; // 0 none, 1 every day, 2..8 one week day
-    int32_t nUploadHour;
-    uint8_t reserved1[1200];
-};
 static_assert(sizeof(ALARMCENTER_UP_CFG) == 1232 && offsetof(ALARMCENTER_UP_CFG, nUploadHour) == 28,
               "alarm server record");
 
@@ -88,30 +78,8 @@ static_assert(sizeof(QXDEV_IPV6_CFG) == 468 && offsetof(QXDEV_IPV6_CFG, bAutoGet
 
 static_assert(sizeof(QXDEV_WLAN_INFO) == 200 && offsetof(QXDEV_WLAN_INFO, nKeyFlag) == 184, "wireless record");
 
-// One remote device of __DEV_ENCODER_CFG.
-struct DEV_ENCODER_INFO {
-    uint8_t reserved0[16];
-    uint16_t wDevPort;
-    uint8_t bDevEnable;
-    uint8_t reserved1;
-    char szDevUser[16];
-    char szDevPwd[16];
-    uint8_t reserved2[12];
-    int32_t nDevType; // 1..5 the vendor protocols, else the plain one
-    char szDevName[32];
-    uint8_t reserved3[33];
-    char szDevIp[64];
-    uint8_t reserved4[2];
-    uint8_t byDevClass; // 0: IPC
-    uint8_t reserved5[46];
-};
 static_assert(sizeof(DEV_ENCODER_INFO) == 248, "remote device entry");
 
-struct __DEV_ENCODER_CFG {
-    int32_t nChannelNum;
-    DEV_ENCODER_INFO stuDevInfo[32];
-    uint8_t reserved[16];
-};
 static_assert(sizeof(__DEV_ENCODER_CFG) == 7956, "remote device record");
 static_assert(offsetof(__DEV_ENCODER_CFG, stuDevInfo) + offsetof(DEV_ENCODER_INFO, bDevEnable) == 22 &&
                   offsetof(__DEV_ENCODER_CFG, stuDevInfo) + offsetof(DEV_ENCODER_INFO, nDevType) == 68 &&

@@ -15,7 +15,17 @@
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
+#include "devicesdk/AtmConfigSdk.h"
+#include "devicesdk/AudioConfigSdk.h"
+#include "devicesdk/ConfigSdk.h"
+#include "devicesdk/DecoderSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/PtzSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
+#include "devicesdk/VehicleConfigSdk.h"
 
 class CManager;
 struct afk_connect_param_t;

@@ -7,7 +7,10 @@
 
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/LegacyTimeSection.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/AlarmConfigSdk.h"
+#include "devicesdk/AtmConfigSdk.h"
+#include "devicesdk/DecoderSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 #include "devicesdk/SplitWallSdk.h"
 
 static_assert(sizeof(QXDEV_DECODE_POLICY_CFG) == 140, "decode policy");

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/AtmConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/VehicleConfigSdk.h"
 
 static_assert(sizeof(QXDEV_IPIFILTER_CFG) == 6740 && offsetof(QXDEV_IPIFILTER_CFG, dwTrustIPNum) == 3248,
               "access filter record");

@@ -17,8 +17,9 @@
 #include "devicesdk/DeviceSdk.h"
 #include "devicesdk/ConfigSdk.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "configreq/CfgOperateType.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/DeviceConfigSdk.h"
+#include "devicesdk/EncodeConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 QXDEV_FTP_PROTO_CFG_EX layoutNas;
 QXDEV_MAIL_CFG layoutMail;

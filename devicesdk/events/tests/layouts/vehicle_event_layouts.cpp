@@ -2,7 +2,6 @@
 // read.
 #include <cstdint>
 
-#include "events/BehaviourAnalysisRecords.h"
 #include "rpc/PersonReaders.h"
 #include "devicesdk/FaceRecognitionSdk.h"
 #include "events/IntelliCommonInfo.h"

@@ -19,7 +19,7 @@
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PosSdk.h"
 #include "devicesdk/TrafficSdk.h"
-#include "devicesdk/NewConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;

@@ -3,7 +3,7 @@
 // configuration each of them reads and writes.
 #pragma once
 
-#include "configreq/CfgOperateType.h"
+#include "devicesdk/ConfigSdk.h"
 
 // Copies the configuration name of `emType` (at most 63 characters and a
 // terminator) into the 64-byte `szCommand` and returns 1; 0 for a null

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
+#include "devicesdk/RecordConfigSdk.h"
 
 static_assert(sizeof(QXDEV_MULTI_DDNS_CFG) == 9448, "the size the devices' configuration carries");
 

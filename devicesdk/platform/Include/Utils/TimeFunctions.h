@@ -7,7 +7,7 @@
 
 // NET_TIME is the exported interface's own.
 #include "devicesdk/DeviceSdk.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/NetworkConfigSdk.h"
 
 typedef _QXDEVTIME qxtime;
 static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");

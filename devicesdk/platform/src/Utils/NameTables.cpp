@@ -26,7 +26,7 @@ CosIndependent::CosIndependent()
         // A shared code names its last word.
         m_alarmCodes[row.code] = row.name;
     }
-    m_alarmCodes[0x1FF] = "Traffic*";
+    m_alarmCodes[EVENT_IVS_TRAFFIC_ALL] = "Traffic*";
 }
 
 CosIndependent* CosIndependent::GetCosIndependentInstance()
@@ -76,7 +76,7 @@ void CosIndependent::AlarmCodeToStr(unsigned int code, char* out, int size)
 
 void CosIndependent::AlarmCodeToStr(unsigned int code, char* out, int size, unsigned char flag)
 {
-    if (code == 0x10E && flag)
+    if (code == EVENT_IVS_TRAFFIC_YELLOWPLATEINLANE && flag)
         copyName("TrafficYellowInRoute", out, size);
     else
         AlarmCodeToStr(code, out, size);

@@ -6,6 +6,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "Platform/log_interface.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ int GetRecordType(const NET_OUT_MEDIA_QUERY_FILE* file)
     const int events = file->nEventCount < 256 ? file->nEventCount : 256;
     for (int i = 0; i < events; ++i) {
         const uint32_t code = file->nEventLists[i];
-        if (code == 0x11C) type = 2;      // VideoMotion
-        else if (code == 0x11D) type = 1; // AlarmLocal
-        else if (code == 0x173) type = 19; // Pos
+        if (code == EVENT_IVS_VIDEO_MOTION) type = 2;
+        else if (code == EVENT_IVS_ALARM_LOCAL) type = 1;
+        else if (code == EVENT_IVS_POS) type = 19;
         else continue;
         break;
     }

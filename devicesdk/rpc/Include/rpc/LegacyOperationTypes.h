@@ -13,7 +13,7 @@
 #include "devicesdk/CourseSdk.h"
 #include "devicesdk/FilesSdk.h"
 #include "devicesdk/IntelligentSdk.h"
-#include "devicesdk/LegacyConfigSdk.h"
+#include "devicesdk/DeviceSearchSdk.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PoliceSdk.h"
 #include "devicesdk/PosSdk.h"

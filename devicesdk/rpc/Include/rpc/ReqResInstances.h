@@ -12,7 +12,6 @@
 #include "rpc/ReqRes.h"
 #include "devicesdk/CameraStateSdk.h"
 #include "devicesdk/DeviceControlSdk.h"
-#include "devicesdk/NewConfigSdk.h"
 #include "devicesdk/RadiometrySdk.h"
 
 // The instances: input and output with their sizes, how "params" is written

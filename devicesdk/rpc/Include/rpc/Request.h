@@ -14,6 +14,7 @@
 #include "devicesdk/IntelligentSdk.h"
 #include "devicesdk/RecordSearchSdk.h"
 #include "devicesdk/TrafficSdk.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace DuzADE {
 namespace Json {
@@ -42,7 +43,7 @@ static_assert(sizeof(tagNET_REALTIME_DIAGNOSIS_RESULT) == 40, "the pushed result
 
 // Event codes whose payloads the base knows how to free.
 const int kEventTrafficFlowStat = 281;
-const int kEventVideoDiagnosisResult = 290;
+const int kEventVideoDiagnosisResult = EVENT_IVS_VIDEO_DIAGNOSIE_RESULT;
 
 class CRequest : public IPDU {
 public:

@@ -1,5 +1,5 @@
-/* The alarm configurations: alarm inputs and conditions, the alarm host, extension modules,
- * schedules and the event handler they share. */
+/* The alarm configurations: alarm inputs and conditions, detections, the device's own alarms,
+ * alarm decoders, the alarm host, extension modules, schedules and the event handler they share. */
 #ifndef STROVIN_DEVICESDK_ALARMCONFIGSDK_H
 #define STROVIN_DEVICESDK_ALARMCONFIGSDK_H
 
@@ -749,5 +749,108 @@ typedef struct CFG_MOTIONDETECT_INFO {
     int nRegionCount;
     CFG_MOTIONDETECT_REGION stuRegion[10];
 } CFG_MOTIONDETECT_INFO;
+
+/* Command 52: one alarm decoder with its eight inputs' handlers. */
+typedef struct QX_ALARMDEC_CFG {
+    uint32_t dwValue1; /* the device's bytes 0-3 */
+    uint32_t dwValue2; /* and 4-7 */
+    uint8_t byDevice[32]; /* the device's bytes 8-39 */
+    uint8_t byFilled[32]; /* 0xFF */
+    int32_t nInputNum;   /* 8 */
+    tagQX_TSECT stSect[7][6];
+    QX_MSG_HANDLE stuInputs[8];
+    uint8_t reserved0[2720];
+    int32_t nInputNum2; /* 8 */
+    uint8_t reserved1[120];
+} QX_ALARMDEC_CFG;
+
+/* Commands 50 and 51: per channel, up to 16. */
+typedef struct QX_CHANNEL_EVENT_ITEM {
+    int32_t bEnable;
+    uint8_t reserved0[20];
+    tagQX_TSECT stSect[7][6];
+    QX_MSG_HANDLE stuHandle;
+} QX_CHANNEL_EVENT_ITEM;
+CLIENT_SDK_ASSERT(sizeof(QX_CHANNEL_EVENT_ITEM) == 1540, "QX_CHANNEL_EVENT_ITEM");
+
+/* Command 89: the ACC power-off alarm. */
+typedef struct _QXDEV_ACC_POWEROFF_CFG {
+    int32_t bEnable;
+    int32_t nDelayTime; /* the device's second ACC setting */
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_ACC_POWEROFF_CFG;
+
+/* Commands 90, 104 and 105: one enable word and its handler. */
+typedef struct _QXDEV_EXPLOSION_PROOF_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_EXPLOSION_PROOF_CFG;
+
+typedef struct _QXDEV_RAID_EVENT_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} _QXDEV_RAID_EVENT_CFG;
+
+typedef struct QXDEV_FIRE_ALARM_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+} QXDEV_FIRE_ALARM_CFG;
+
+/* Command 72: static detection of one channel. Older devices' callers know
+ * the layout without its last 68 bytes. */
+typedef struct QX_STATIC_DETECT_CFG_EX {
+    uint8_t byEnable;
+    uint8_t byStaticSetting;
+    uint16_t wSenseLevel;
+    uint16_t wRegionRow;
+    uint16_t wRegionCol;
+    uint8_t byDetected[32][32];
+    tagQX_TSECT stSect[7][6];
+    QX_MSG_HANDLE_EX stHandle;
+    uint32_t dwStaticSetting;
+    uint8_t reserved[64];
+} QX_STATIC_DETECT_CFG_EX;
+
+/* Command 50: the panorama-switch alarm of up to 16 channels. */
+typedef struct __ALARM_PANORAMA_SWITCH_CFG {
+    int32_t nAlarmChnNum;
+    QX_CHANNEL_EVENT_ITEM stuAlarm[16];
+} __ALARM_PANORAMA_SWITCH_CFG;
+CLIENT_SDK_ASSERT(sizeof(__ALARM_PANORAMA_SWITCH_CFG) == 24644, "__ALARM_PANORAMA_SWITCH_CFG");
+
+/* Command 51: the lost-focus alarm of up to 16 channels. */
+typedef struct __ALARM_LOST_FOCUS_CFG {
+    int32_t nAlarmChnNum;
+    QX_CHANNEL_EVENT_ITEM stuAlarm[16];
+} __ALARM_LOST_FOCUS_CFG;
+CLIENT_SDK_ASSERT(sizeof(__ALARM_LOST_FOCUS_CFG) == 24644, "__ALARM_LOST_FOCUS_CFG");
+
+/* Command 55: the address-collision alarm. */
+typedef struct __ALARM_IP_COLLISION_CFG {
+    uint8_t byEnable;
+    uint8_t reserved0[3];
+    QX_MSG_HANDLE stHandle;
+    uint8_t reserved1[1200];
+} __ALARM_IP_COLLISION_CFG;
+
+/* Command 75: the hardware-address collision alarm. */
+typedef struct __ALARM_MAC_COLLISION_CFG {
+    uint8_t byEnable;
+    uint8_t reserved0[3];
+    QX_MSG_HANDLE stHandle;
+    uint8_t reserved1[1200];
+} __ALARM_MAC_COLLISION_CFG;
+
+/* Commands 78 and 79: a COM card's signal link and its alarm handler. */
+typedef struct __COM_CARD_SIGNAL_LINK_CFG {
+    uint8_t byLink[96];
+    QX_MSG_HANDLE stuHandle;
+    uint8_t reserved[24];
+} __COM_CARD_SIGNAL_LINK_CFG;
+CLIENT_SDK_ASSERT(sizeof(__COM_CARD_SIGNAL_LINK_CFG) == 460, "__COM_CARD_SIGNAL_LINK_CFG");
 
 #endif /* STROVIN_DEVICESDK_ALARMCONFIGSDK_H */

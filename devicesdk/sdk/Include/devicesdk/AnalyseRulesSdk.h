@@ -3,6 +3,7 @@
 #define STROVIN_DEVICESDK_ANALYSERULESSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/ShapesSdk.h"
 
 #ifndef __cplusplus
@@ -1083,7 +1084,8 @@ typedef struct tagMIX_MODE_CONFIG {
 } tagMIX_MODE_CONFIG;
 
 /* The fixed head of every record of the rule buffer; the rule structure of
- * `nRuleStructSize` bytes follows it directly. */
+ * `nRuleStructSize` bytes follows it directly. dwRuleType is an EVENT_IVS_*
+ * type (SdkCodes.h), whose comment names its rule structure. */
 typedef struct tagCFG_RULE_INFO {
     uint32_t dwRuleType;
     int nRuleStructSize;

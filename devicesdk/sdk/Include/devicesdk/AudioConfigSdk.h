@@ -1,4 +1,4 @@
-/* The audio configurations: audio inputs and outputs and the custom audio files. */
+/* The audio configurations: audio inputs and outputs, talk encoding and the custom audio files. */
 #ifndef STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 #define STROVIN_DEVICESDK_AUDIOCONFIGSDK_H
 
@@ -82,5 +82,14 @@ typedef struct tagCFG_CUSTOM_AUDIO {
     /* The audio file played for a plate not in the database. */
     char szPlateNotInDB[260];
 } tagCFG_CUSTOM_AUDIO;
+
+/* Command 38. */
+typedef struct QXDEV_TALK_ENCODE_CFG {
+    uint32_t dwSize;
+    int32_t nCompression;
+    int32_t nMode;
+    uint8_t reserved[256];
+} QXDEV_TALK_ENCODE_CFG;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_TALK_ENCODE_CFG) == 268, "QXDEV_TALK_ENCODE_CFG");
 
 #endif /* STROVIN_DEVICESDK_AUDIOCONFIGSDK_H */

@@ -1,5 +1,6 @@
 /* Decoders and their TV outputs: decoder information, layouts, tour combinations, decoder tours
- * and decoder playback. */
+ * and decoder playback, and a decoder's configurations (sources, tours, buffering, stream
+ * addresses, video outputs and TV margins). */
 #ifndef STROVIN_DEVICESDK_DECODERSDK_H
 #define STROVIN_DEVICESDK_DECODERSDK_H
 
@@ -150,5 +151,110 @@ typedef struct tagQX_CTRL_DECTV_SCREEN {
 } tagQX_CTRL_DECTV_SCREEN;
 
 CLIENT_SDK_API BOOL CLIENT_SetDecPlaybackPos(LLONG lLoginID, void* cbPlaybackPos, LLONG dwUser);
+
+/* Command 69: the decoder channel's tour of up to 64 sources. */
+typedef struct QX_DECODER_TOUR_ITEM {
+    char szIP[128];
+    int32_t nPort;
+    int32_t nDstChn;
+    int32_t nPicType; /* 0 main, 1 second */
+    char szUserName[32];
+    char szPassword[32];
+    int32_t nInterval;
+    int32_t nManuFactory;
+    int32_t nHttpPort;
+    int32_t nRtspPort;
+    uint8_t byServiceType; /* 0 TCP, 1 UDP, 2 multicast, 255 auto */
+    uint8_t reserved[51];
+} QX_DECODER_TOUR_ITEM;
+CLIENT_SDK_ASSERT(sizeof(QX_DECODER_TOUR_ITEM) == 272, "QX_DECODER_TOUR_ITEM");
+
+/* Command 73: the decoder's buffering policy. */
+typedef struct QXDEV_DECODE_POLICY_CFG {
+    int nMinTime;
+    int nMaxTime;
+    int nBufTime;
+    char reserved[128];
+} QXDEV_DECODE_POLICY_CFG;
+
+/* Command 120: the decoder's RTSP addresses, versioned by its size member. */
+typedef struct __QXDEV_DECODER_URL_CFG {
+    uint32_t dwSize;
+    char szMainStreamUrl[260];
+    char szExtraStreamUrl[260];
+} __QXDEV_DECODER_URL_CFG;
+
+/* Command 121: whether the decoder's tour is enabled and started. */
+typedef struct tagQXDEV_TOUR_ENABLE {
+    uint32_t dwSize;
+    int bEnable;
+    int bStart;
+} tagQXDEV_TOUR_ENABLE;
+
+/* Command 53: bit 0 PAL, bit 1 NTSC; resolution n sets bit n mod 32. */
+typedef struct __DEV_VIDEOOUT_INFO {
+    uint32_t dwVideoStandardMask;
+    int32_t nVideoStandard;
+    uint32_t dwImageSizeMask;
+    int32_t nImageSize;
+    uint8_t reserved[256];
+} __DEV_VIDEOOUT_INFO;
+CLIENT_SDK_ASSERT(sizeof(__DEV_VIDEOOUT_INFO) == 272, "__DEV_VIDEOOUT_INFO");
+
+/* Command 65: one TV output's margins. */
+typedef struct __DEV_TVADJUST_CFG {
+    int32_t nTop;
+    int32_t nBotton;
+    int32_t nLeft;
+    int32_t nRight;
+    uint8_t reserved[128];
+} __DEV_TVADJUST_CFG;
+CLIENT_SDK_ASSERT(sizeof(__DEV_TVADJUST_CFG) == 144, "__DEV_TVADJUST_CFG");
+
+/* Command 69: the decoder channel's tour of up to 64 sources. */
+typedef struct __DEV_DECODER_TOUR_CFG {
+    int32_t nCfgNum;
+    QX_DECODER_TOUR_ITEM stuCfg[64];
+    uint8_t reserved[256];
+} __DEV_DECODER_TOUR_CFG;
+CLIENT_SDK_ASSERT(sizeof(__DEV_DECODER_TOUR_CFG) == 17668, "__DEV_DECODER_TOUR_CFG");
+
+/* One remote device of __DEV_ENCODER_CFG. */
+typedef struct DEV_ENCODER_INFO {
+    uint8_t reserved0[16];
+    uint16_t wDevPort;
+    uint8_t bDevEnable;
+    uint8_t reserved1;
+    char szDevUser[16];
+    char szDevPwd[16];
+    uint8_t reserved2[12];
+    int32_t nDevType; /* 1..5 the vendor protocols, else the plain one */
+    char szDevName[32];
+    uint8_t reserved3[33];
+    char szDevIp[64];
+    uint8_t reserved4[2];
+    uint8_t byDevClass; /* 0: IPC */
+    uint8_t reserved5[46];
+} DEV_ENCODER_INFO;
+
+/* Command 64: the decoder's sources, up to 32. */
+typedef struct __DEV_ENCODER_CFG {
+    int32_t nChannelNum;
+    DEV_ENCODER_INFO stuDevInfo[32];
+    uint8_t reserved[16];
+} __DEV_ENCODER_CFG;
+
+/* Command 123: the decoder's sources, up to 128 (command 64 reads the
+ * 32-entry __DEV_ENCODER_CFG). */
+typedef struct __DEV_ENCODER_CFG_EX {
+    int32_t nChannelNum;
+    __DEV_ENCODER_INFO stuDevInfo[128];
+    uint8_t byHDAbility;
+    uint8_t bTVAdjust;
+    uint8_t bDecodeTour;
+    uint8_t bRemotePTZCtl;
+    uint8_t reserved[256];
+} __DEV_ENCODER_CFG_EX;
+CLIENT_SDK_ASSERT(sizeof(__DEV_ENCODER_CFG_EX) == 32008, "__DEV_ENCODER_CFG_EX");
 
 #endif /* STROVIN_DEVICESDK_DECODERSDK_H */

@@ -1,5 +1,5 @@
-/* The device configurations: general and status settings, serial peripherals, lighting and IoT,
- * smart home, buildings and intercom homes. */
+/* The device configurations: general and status settings, the local preview, custom settings,
+ * serial peripherals, lighting and IoT, smart home, buildings and intercom homes. */
 #ifndef STROVIN_DEVICESDK_DEVICECONFIGSDK_H
 #define STROVIN_DEVICESDK_DEVICECONFIGSDK_H
 
@@ -958,5 +958,46 @@ typedef struct tagCFG_MASTERSLAVE_GROUP_INFO {
     int nSlaverNum;
     tagCFG_SLAVER_DEV_INFO stuSlaver[5];
 } tagCFG_MASTERSLAVE_GROUP_INFO;
+
+/* Command 87: the device's custom settings. */
+typedef struct _QXDEV_CUSTOM_CFG {
+    uint8_t byData[4096];
+} _QXDEV_CUSTOM_CFG;
+
+/* Command 92: up to 64 lights on serial lines. */
+typedef struct QX_LIGHTCONTROL_ITEM {
+    uint8_t byDataBit;
+    uint8_t byStopBit;
+    uint8_t byParity;
+    uint8_t byBaudRate; /* the serial baud-rate code */
+    uint8_t byData[32];
+    uint8_t byAddress;
+    uint8_t byState;
+    uint8_t reserved[6];
+} QX_LIGHTCONTROL_ITEM;
+CLIENT_SDK_ASSERT(sizeof(QX_LIGHTCONTROL_ITEM) == 44, "QX_LIGHTCONTROL_ITEM");
+
+typedef struct __QXDEV_LIGHTCONTROL_CFG {
+    QX_LIGHTCONTROL_ITEM stuLights[64];
+    uint8_t byLightNum;
+    uint8_t reserved[1023];
+} __QXDEV_LIGHTCONTROL_CFG;
+CLIENT_SDK_ASSERT(sizeof(__QXDEV_LIGHTCONTROL_CFG) == 3840, "__QXDEV_LIGHTCONTROL_CFG");
+
+/* The preview setting: only the low seven bits of its byte travel. */
+typedef struct QXDEV_PREVIEW_CFG {
+    uint32_t dwSize; /* 100 */
+    uint8_t reserved0[5];
+    uint8_t byPreview;
+    uint8_t reserved1[90];
+} QXDEV_PREVIEW_CFG;
+
+/* Command 113: the elevator's attributes, versioned by its size member. */
+typedef struct __DEV_ELEVATOR_ATTRI_CFG {
+    uint32_t dwSize;
+    int32_t nMAXFloorNum;
+    int32_t nMAXFloorDelayTime;
+    int32_t nMAXIntervalTime;
+} __DEV_ELEVATOR_ATTRI_CFG;
 
 #endif /* STROVIN_DEVICESDK_DEVICECONFIGSDK_H */

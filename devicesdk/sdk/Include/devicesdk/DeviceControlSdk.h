@@ -3,7 +3,7 @@
  * decides; each type below names that record (or says it takes none, so
  * that NULL serves). A record that starts with its 32-bit dwSize is
  * versioned: set dwSize to the size of the record you pass; the call reads
- * nothing past it and refuses, with last error 0x80000007, a size too small
+ * nothing past it and refuses, with last error CLIENT_ERR_INVALID_PARAM, a size too small
  * for the members the type needs. The caller's records of the binary and
  * text commands are defined here. */
 #ifndef STROVIN_DEVICESDK_DEVICECONTROLSDK_H
@@ -14,7 +14,7 @@
 /* Types of CLIENT_ControlDevice (and of CLIENT_ControlDeviceEx, whose pOutBuf
  * they do not use). "none": NULL serves; "bytes": no record of its own, the
  * command reads what the comment says. Another type is refused with
- * 0x80000007. */
+ * CLIENT_ERR_INVALID_PARAM. */
 enum QX_CTRL_TYPE {
     QX_CTRL_REBOOT = 0, /* none: reboot the device. */
     QX_CTRL_SHUTDOWN = 1, /* none: shut the device down. */
@@ -114,10 +114,12 @@ enum QX_CTRL_TYPE {
     QX_CTRL_FORBID_OPEN_STROBE = 262, /* tagNET_CTRL_FORBID_OPEN_STROBE: a barrier kept from opening. */
     /* tagNET_CTRL_OPEN_STROBE: a barrier opened (CLIENT_StartControlDevice: tagNET_CTRL_OPEN_STROBE_ASYN). */
     QX_CTRL_OPEN_STROBE = 263,
-    QX_CTRL_NOT_BUILT_264 = 264, /* none: refused with 0x80000017: no command in this protocol. */
+    /* none: refused with CLIENT_ERR_NOT_SUPPORTED: no command in this protocol. */
+    QX_CTRL_NOT_BUILT_264 = 264,
     /* tagCTRL_ARM_DISARM_PARAM_EX: arm or disarm, with the inputs and links that kept the device from arming. */
     QX_CTRL_ARM_DISARM_EX = 265,
-    QX_CTRL_NOT_BUILT_266 = 266, /* none: refused with 0x80000017: no command in this protocol. */
+    /* none: refused with CLIENT_ERR_NOT_SUPPORTED: no command in this protocol. */
+    QX_CTRL_NOT_BUILT_266 = 266,
     QX_CTRL_AIRCONDITION_OPEN = 401, /* tagNET_CTRL_OPEN_AIRCONDITION: an air conditioner switched on. */
     QX_CTRL_AIRCONDITION_CLOSE = 402, /* tagNET_CTRL_OPEN_AIRCONDITION: an air conditioner switched off. */
     /* tagNET_CTRL_SET_TEMPERATURE: an air conditioner's temperature set. */

@@ -1215,7 +1215,7 @@ typedef struct tagNET_IN_TESTOSD_DELETE_PIC {
     const char (*pszFileName)[260]; /* OsdFileName */
 } tagNET_IN_TESTOSD_DELETE_PIC;
 typedef struct CFG_VIDEO_IN_RULE_TYPE_INFO {
-    unsigned int dwRuleType;
+    unsigned int dwRuleType; /* an EVENT_IVS_* type (SdkCodes.h) */
     int nRuleSize; /* bytes of one rule record of this type */
     int bEnable;
     int bEventHandler;

@@ -1,5 +1,5 @@
 /* Finding devices on the network and preparing them before a login: searches, account
- * initialisation, password reset and network access. */
+ * initialisation, password reset (also of the web password) and network access. */
 #ifndef STROVIN_DEVICESDK_DEVICESEARCHSDK_H
 #define STROVIN_DEVICESDK_DEVICESEARCHSDK_H
 
@@ -201,5 +201,15 @@ typedef struct tagCFG_DEVICE_INFO {
     char szResolution[16];
     char szCameraID[16];
 } tagCFG_DEVICE_INFO;
+
+typedef struct tagNET_IN_REST_WEB_PWD {
+    uint32_t dwSize;
+    char szUserName[128];
+    char szPwd[128];
+} tagNET_IN_REST_WEB_PWD;
+
+typedef struct tagNET_OUT_REST_WEB_PWD {
+    uint32_t dwSize;
+} tagNET_OUT_REST_WEB_PWD;
 
 #endif /* STROVIN_DEVICESDK_DEVICESEARCHSDK_H */

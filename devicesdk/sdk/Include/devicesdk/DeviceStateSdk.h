@@ -3,8 +3,8 @@
  * *pRetLen to the bytes written. An output record that starts with its
  * 32-bit dwSize is versioned: set its dwSize (and that of every item of an
  * array of them) before the call. A buffer shorter than the type's output
- * is refused (0x80000007 or 0x80000016). Another type is refused with
- * 0x80000007; 0x1565 to 0x1567 give 0x80000017. */
+ * is refused (CLIENT_ERR_INVALID_PARAM or CLIENT_ERR_BUFFER_TOO_SMALL). Another type is refused with
+ * CLIENT_ERR_INVALID_PARAM; 0x1565 to 0x1567 give CLIENT_ERR_NOT_SUPPORTED. */
 #ifndef STROVIN_DEVICESDK_DEVICESTATESDK_H
 #define STROVIN_DEVICESDK_DEVICESTATESDK_H
 

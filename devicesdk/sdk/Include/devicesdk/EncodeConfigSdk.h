@@ -1,5 +1,5 @@
-/* The encoding configurations: streams, encoding capabilities and extras, OSD and widgets,
- * picture-in-picture and encryption. */
+/* The encoding configurations: channels and streams, encoding capabilities and extras, bit-rate
+ * limits, snapshots, OSD, titles and widgets, picture-in-picture and encryption. */
 #ifndef STROVIN_DEVICESDK_ENCODECONFIGSDK_H
 #define STROVIN_DEVICESDK_ENCODECONFIGSDK_H
 
@@ -521,5 +521,142 @@ typedef struct tagCONFIG_VIDEOOSD {
     uint8_t byReserved[192];
     CONFIG_OSD_TITLE stTitle[8];
 } tagCONFIG_VIDEOOSD;
+
+/* Command 118: the bit-rate limit in kbit/s. */
+typedef struct _QXDEV_BIT_RATE {
+    uint32_t nExpectCodeRate;
+    uint8_t reserved[64];
+} _QXDEV_BIT_RATE;
+CLIENT_SDK_ASSERT(sizeof(_QXDEV_BIT_RATE) == 68, "_QXDEV_BIT_RATE");
+
+/* Command 56. */
+typedef struct QXDEV_OSD_ENABLE_CFG {
+    int32_t bEnable;
+    int32_t nPort;
+    uint8_t reserved[64];
+} QXDEV_OSD_ENABLE_CFG;
+
+/* QXDEV_CHANNEL_CFG begins with a 16-bit size, the stream option and
+ * capability bytes and the channel name, and ends with the cover and the
+ * volume; these records name the bytes its header leaves reserved. */
+typedef struct QX_CHANNEL_CFG_HEAD {
+    uint16_t wSize; /* 408 */
+    uint8_t byStreamOption;
+    uint8_t byStreamCaps; /* read only */
+    char szChannelName[32];
+} QX_CHANNEL_CFG_HEAD;
+
+/* The six text lines a channel shows, each at its own position. */
+typedef struct _QX_CHANNEL_OSDSTRING {
+    int32_t bEnable;
+    int32_t dwPosition[6];
+    char szStrings[6][20];
+} _QX_CHANNEL_OSDSTRING;
+
+/* The snapshot settings of one channel as callers of the older command see
+ * them: the leading part of QXDEV_SNAP_CFG_EX, as far as the device carries it. */
+typedef struct QXDEV_SNAP_CFG {
+    uint32_t dwSize;
+    uint8_t bySnapEnable;
+    uint8_t bySnapByteA;
+    uint16_t wSnapValue;
+    QX_VIDEOENC_OPT stSnapOpt[2];
+    uint32_t dwSnapWord;
+} QXDEV_SNAP_CFG;
+
+/* The "Encode" configuration as CLIENT_ParseData fills it. The enumerated
+ * members are plain ints (same width): a caller may hand in any number, and
+ * an enum type cannot hold every one. */
+typedef struct tagCFG_VIDEOENC_OPT {
+    unsigned char abVideoEnable;
+    unsigned char abAudioEnable;
+    unsigned char abSnapEnable;
+    unsigned char abReserved;
+    unsigned char abAudioFormat;
+    int bVideoEnable;
+    unsigned char abCompression;
+    unsigned char abWidth;
+    unsigned char abHeight;
+    unsigned char abBitRateControl;
+    unsigned char abBitRate;
+    unsigned char abFrameRate;
+    unsigned char abIFrameInterval;
+    unsigned char abImageQuality;
+    unsigned char abFrameType;
+    unsigned char abProfile;
+    int emCompression;
+    int nWidth;
+    int nHeight;
+    int emBitRateControl;
+    int nBitRate;
+    float fFrameRate;
+    int nIFrameInterval;
+    int nImageQuality;
+    int nFrameType;
+    int emProfile;
+    int bAudioEnable;
+    int bSnapEnable;
+    int bReserved;
+    unsigned char abAudioCompression;
+    unsigned char abAudioDepth;
+    unsigned char abAudioFrequency;
+    unsigned char abAudioMode;
+    unsigned char abAudioFrameType;
+    unsigned char abAudioPacketPeriod;
+    int emAudioCompression;
+    int nAudioDepth;
+    int nAudioFrequency;
+    int nAudioMode;
+    int nAudioFrameType;
+    int nAudioPacketPeriod;
+} tagCFG_VIDEOENC_OPT;
+typedef struct tagCFG_ENCODE_INFO {
+    int nChannelID;
+    unsigned char byReserved1[64];
+    tagCFG_VIDEOENC_OPT stuMainStream[4];
+    int nMainStreamNum;
+    tagCFG_VIDEOENC_OPT stuExtraStream[4];
+    int nExtraStreamNum;
+    tagCFG_VIDEOENC_OPT stuSnapFormat[4];
+    int nSnapFormatNum;
+    unsigned char byReserved2[924];
+    int nFillMark;
+} tagCFG_ENCODE_INFO;
+
+CLIENT_SDK_ASSERT(sizeof(tagCFG_VIDEOENC_OPT) == 108, "tagCFG_VIDEOENC_OPT");
+CLIENT_SDK_ASSERT(sizeof(tagCFG_ENCODE_INFO) == 2304, "tagCFG_ENCODE_INFO");
+
+/* One record of "ChannelTitle" as CLIENT_ParseData fills it. */
+typedef struct AV_CFG_ChannelName {
+    int nStructSize;
+    int nSerialNo;
+    char szName[256];
+} AV_CFG_ChannelName;
+CLIENT_SDK_ASSERT(sizeof(AV_CFG_ChannelName) == 264, "AV_CFG_ChannelName");
+
+/* Command 85 (and 117 for its time form): the stream encryption settings. */
+typedef struct _QXEDV_STREAM_ENCRYPT {
+    uint8_t byData[2560];
+} _QXEDV_STREAM_ENCRYPT;
+
+/* Command 96: the snapshot switches (32 bytes the device fills). */
+typedef struct _config_snap_control {
+    uint8_t bySnapState[32];
+    uint8_t reserved[480];
+} _config_snap_control;
+CLIENT_SDK_ASSERT(sizeof(_config_snap_control) == 512, "_config_snap_control");
+
+/* CLIENT_GetDevDefaultConfig's encode plan (NET_EM_CFG_ENCODEPLAN), one
+ * record per plan entry: bEnable is 1 where the device returned an entry,
+ * emResolution the image-size code of the resolution (255 unknown). */
+typedef struct tagNET_ENCODE_PLAN_INFO {
+    uint32_t dwSize;
+    int bEnable;
+    uint32_t nExpectTime;
+    int emResolution;
+    uint32_t nBitRate;
+    uint32_t nPacketSize;
+} tagNET_ENCODE_PLAN_INFO;
+CLIENT_SDK_ASSERT(sizeof(tagNET_ENCODE_PLAN_INFO) == 24, "tagNET_ENCODE_PLAN_INFO");
 
 #endif /* STROVIN_DEVICESDK_ENCODECONFIGSDK_H */

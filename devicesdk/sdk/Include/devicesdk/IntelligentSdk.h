@@ -4,6 +4,7 @@
 #define STROVIN_DEVICESDK_INTELLIGENTSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/EventBlocksSdk.h"
 #include "devicesdk/FieldPeripheralSdk.h"
 #include "devicesdk/RadiometrySdk.h"
@@ -37,7 +38,10 @@ typedef struct NET_REMOVE_RECORD_INFO {
 
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD) == 264, "tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD");
 
-/* Live pictures ask for the picture files of every event. */
+/* dwAlarmType is an EVENT_IVS_* type (SdkCodes.h), EVENT_IVS_ALL for every
+ * type; the callback receives each event with its type, whose comment names
+ * the record at pAlarmInfo. Live pictures ask for the picture files of every
+ * event. */
 CLIENT_SDK_API LLONG CLIENT_RealLoadPicture(LLONG lLoginID, int nChannelID, unsigned int dwAlarmType,
                                             fRealLoadPicCallBack cbAnalyzerData, LLONG dwUser);
 CLIENT_SDK_API LLONG CLIENT_RealLoadPictureEx(LLONG lLoginID, int nChannelID, unsigned int dwAlarmType,
@@ -375,7 +379,7 @@ typedef struct tagCFG_TRAFFIC_SNAP_MOSAIC_INFO {
     int bUploadNormalSnap;
 } tagCFG_TRAFFIC_SNAP_MOSAIC_INFO;
 typedef struct tagCFG_SNAPSHOT_RULE {
-    uint32_t dwRuleType; /* an analysis event code */
+    uint32_t dwRuleType; /* an EVENT_IVS_* type (SdkCodes.h) */
     int nRepeatInterval;
     int emSnapShotType[4]; /* 1 "Near", 2 "Far" */
     int nSingleInterval[4];
@@ -766,6 +770,17 @@ typedef struct tagDEV_EVENT_QUEUEDETECTION_INFO {
     QX_POINT stuDetectLine[2];
     unsigned int nOccurrenceCount;
 } tagDEV_EVENT_QUEUEDETECTION_INFO;
+/* A crowd density event: the objects, the detected region, and the density
+ * as a value in its unit. */
+typedef struct DEV_EVENT_DENSITYDETECTION_INFO {
+    QX_BEHAVIOUR_EVENT_HEAD;
+    int nObjectNum;
+    QX_MSG_OBJECT stuObjectIDs[16];
+    tagNET_POLY_POINTS stuDetectRegion; /* 20 points, as every region */
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    int nUnit;
+    int nValue;
+} DEV_EVENT_DENSITYDETECTION_INFO;
 
 /* The device's place in its cluster: 0 not recognised, 1 "idle", 2 "master", 3 "slave". */
 typedef struct tagNET_CLUSTER_STATE_INFO {

@@ -308,7 +308,7 @@ CLIENT_SDK_API BOOL CLIENT_MonitorWallSwitchDisplaySignal(LLONG lLoginID,
                                                           struct tagNET_OUT_MW_SWITCH_DISPLAY_SIGNAL* pOutParam,
                                                           int nWaitTime);
 
-/* emType 0-9 names the wall operation; any other fails with 0x80000007. */
+/* emType 0-9 names the wall operation; any other fails with CLIENT_ERR_INVALID_PARAM. */
 CLIENT_SDK_API BOOL CLIENT_OperateMonitorWall(LLONG lLoginID, int emType, void* pInParam, void* pOutParam,
                                               int nWaitTime);
 
@@ -317,7 +317,7 @@ CLIENT_SDK_API BOOL CLIENT_OperateMonitorWall(LLONG lLoginID, int emType, void* 
 CLIENT_SDK_API LLONG CLIENT_MonitorWallAttachTour(LLONG lLoginID, const struct tagNET_IN_WM_ATTACH_TOUR* pInParam,
                                                   struct tagNET_OUT_WM_ATTACH_TOUR* pOutParam, int nWaitTime);
 
-/* FALSE with 0x80000004 for a handle not attached (also a second time). */
+/* FALSE with CLIENT_ERR_INVALID_HANDLE for a handle not attached (also a second time). */
 CLIENT_SDK_API BOOL CLIENT_MonitorWallDetachTour(LLONG lAttachHandle);
 
 typedef struct tagCFG_DISPLAY_SOURCE {

@@ -1,4 +1,6 @@
-/* The network configurations: interfaces, wireless, network applications and services. */
+/* The network configurations: interfaces, wireless and mobile networks, address filters, and
+ * the network services (DDNS, NTP, mail, FTP, SIP, SNMP, syslog, RTSP, alarm centre, platform
+ * access). */
 #ifndef STROVIN_DEVICESDK_NETWORKCONFIGSDK_H
 #define STROVIN_DEVICESDK_NETWORKCONFIGSDK_H
 
@@ -456,5 +458,410 @@ typedef struct QXDEV_FTP_PROTO_CFG_EX {
     char szSubDirName[128];
     uint8_t reserved3[6076];
 } QXDEV_FTP_PROTO_CFG_EX;
+
+/* Command 95: the SNMP settings, the device's own block carried unchanged. */
+typedef struct QXDEV_NET_SNMP_CFG {
+    uint8_t byData[332];
+} QXDEV_NET_SNMP_CFG;
+
+/* Command 83: the network cards, as the device lists them. */
+typedef struct QXDEV_NETCARD_CFG {
+    uint32_t dwNetCardNum; /* at most 128 */
+    uint8_t stuNetCard[128][32];
+    uint8_t reserved[32];
+} QXDEV_NETCARD_CFG;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_NETCARD_CFG) == 4132, "QXDEV_NETCARD_CFG");
+
+/* Command 88: the wireless networks in reach. */
+typedef struct QXDEV_WLAN_DEVICE_EX2 {
+    char szSSID[36];
+    char szMacAddr[18];
+    uint8_t byApConnected;
+    uint8_t byLinkMode;
+    int32_t nRSSIQuality;
+    uint32_t dwApMaxBitRate;
+    uint8_t byAuthMode;
+    uint8_t byEncrAlgr; /* the SDK's security code: the device's n as n + 3, 0 none */
+    uint8_t byLinkQuality;
+    uint8_t reserved[61];
+} QXDEV_WLAN_DEVICE_EX2;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_WLAN_DEVICE_EX2) == 128, "QXDEV_WLAN_DEVICE_EX2");
+
+typedef struct QXDEV_WLAN_DEVICE_LIST_EX {
+    uint32_t dwSize;
+    uint32_t bWlanDevCount; /* at most 32 */
+    QXDEV_WLAN_DEVICE_EX2 lstWlanDev[32];
+    uint8_t reserved[256];
+} QXDEV_WLAN_DEVICE_LIST_EX;
+
+/* Command 101: the wireless router mode. */
+typedef struct QXDEV_WIRELESS_ROUTING_CFG {
+    int32_t bEnable;
+    char szSSID[36];
+    int32_t bHideSSID;
+    char szHostIP[16];
+    char szSubMark[16];
+    char szGateWay[16];
+    char szCountry[32];
+    int32_t nSafeType;   /* 0 OPEN, 1 WEP, 2 WPA-PSK, 3 WPA2-PSK */
+    int32_t nEncryption; /* 0 AUTO, 1 OPEN, 2 SHARED, 3 TKIP, 4 AES */
+    char szKey[32];
+    int32_t nChannel;
+    int32_t bAutoChannelSelect;
+} QXDEV_WIRELESS_ROUTING_CFG;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_WIRELESS_ROUTING_CFG) == 172, "QXDEV_WIRELESS_ROUTING_CFG");
+
+/* Command 37: the address filter with 200 entries per list (86 has 512). */
+typedef struct QXDEV_IPIFILTER_CFG {
+    uint32_t dwSize;
+    int32_t dwEnable;
+    int32_t dwType; /* 0 trust list, 1 banned list */
+    uint32_t dwBannedIPNum;
+    char szBannedIP[200][16];
+    uint8_t reserved0[32];
+    uint32_t dwTrustIPNum;
+    char szTrustIP[200][16];
+    uint8_t reserved1[288];
+} QXDEV_IPIFILTER_CFG;
+
+/* Command 40: who receives event messages; entries are not always terminated. */
+typedef struct QXDEV_MMS_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    uint32_t dwReceiverNum;
+    char SZReceiver[100][32];
+    uint8_t byType;
+    char SZTitle[32];
+    uint8_t reserved[223];
+} QXDEV_MMS_CFG;
+
+/* Command 70: the SIP account of one channel. */
+typedef struct _QXDEV_SIP_CFG {
+    int32_t bUnregOnBoot;
+    char szAccoutName[64];
+    char szSIPServer[128];
+    char szOutBoundProxy[128];
+    uint32_t dwUserID;
+    uint32_t dwAuthID;
+    char szAuthPassword[64];
+    char szSTUNServer[128];
+    uint32_t dwRegExp;
+    uint32_t dwLocalSIPPort;
+    uint32_t dwLocalRTPPort;
+    int32_t bEnable;
+    char szNotifyID[128];
+    NET_TIME stuRegTime;
+    uint8_t reserved[868];
+} _QXDEV_SIP_CFG;
+
+/* The MAC filters, which devices are not asked for: their structures carry
+ * their sizes so that callers' versions convert. */
+typedef struct MACFILTER_INFO {
+    uint32_t dwSize;
+    uint32_t dwMacNum;
+    char szMac[512][40];
+} MACFILTER_INFO;
+
+typedef struct QXDEV_MACFILTER_CFG {
+    uint32_t dwSize;
+    int32_t dwEnable;
+    int32_t dwType;
+    MACFILTER_INFO stuBannedMac;
+    MACFILTER_INFO stuTrustMac;
+} QXDEV_MACFILTER_CFG;
+
+typedef struct MACIP_INFO {
+    uint32_t dwSize;
+    char szMac[40];
+    char szIp[16];
+} MACIP_INFO;
+
+typedef struct QXDEV_MACIPFILTER_CFG {
+    uint32_t dwSize;
+    int32_t dwEnable;
+    int32_t dwType;
+    uint32_t dwBannedMacIpNum;
+    MACIP_INFO stuBannedMacIp[512];
+    uint32_t dwTrustMacIpNum;
+    MACIP_INFO stuTrustMacIp[512];
+} QXDEV_MACIPFILTER_CFG;
+
+/* Commands 41 and 42: who may wake the device by message or by a call. */
+typedef struct QXDEV_SMSACTIVATION_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    uint32_t dwSendorNum;
+    char SZSendorNumber[100][32];
+    uint8_t reserved[256];
+} QXDEV_SMSACTIVATION_CFG;
+
+typedef struct QXDEV_DIALINACTIVATION_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    uint32_t dwCallerNum;
+    char SZCallerNumber[100][32];
+    uint8_t reserved[256];
+} QXDEV_DIALINACTIVATION_CFG;
+
+/* The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP". */
+typedef struct QX_STREAM_MEDIA_EN {
+    int emProtocolType;
+    char reserved[16];
+} QX_STREAM_MEDIA_EN;
+
+/* Command 91: the older network configuration, whose interface entries are
+ * shorter than the current ones. */
+typedef struct QXDEV_ETHERNET_OLDER {
+    char sDevIPAddr[16];
+    char sDevIPMask[16];
+    char sGatewayIP[16];
+    uint8_t byFlags[4];
+    char szMac[40];
+    uint8_t bMode;
+    uint8_t reserved[15];
+    char szEthernetName[16];
+} QXDEV_ETHERNET_OLDER;
+
+typedef struct QXDEV_NET_CFG_MULTI_ETH {
+    uint32_t dwSize;
+    char sDevName[16];
+    uint16_t wPorts[6];
+    uint32_t dwEthernetNum;
+    QXDEV_ETHERNET_OLDER stEtherNet[10];
+    uint8_t byHostMembers[1124];
+    uint8_t reserved[640];
+} QXDEV_NET_CFG_MULTI_ETH;
+
+/* Command 93: one entry of the 3G traffic configuration. */
+typedef struct QXDEV_3GFLOW_INFO_CFG {
+    uint8_t bytes[96];
+} QXDEV_3GFLOW_INFO_CFG;
+
+typedef struct QXDEV_MULTI_DDNS_CFG {
+    uint32_t dwSize;
+    uint32_t dwDdnsServerNum;
+    QX_DDNS_SERVER_CFG struDdnsServer[10];
+} QXDEV_MULTI_DDNS_CFG;
+
+typedef struct QXDEV_URL_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    int32_t nField1;
+    char szField2[16];
+    uint16_t wField3;
+    int32_t nField4;
+    char szField5[128];
+    char szField6[128];
+    char szField9[48];
+} QXDEV_URL_CFG;
+
+typedef struct QX_3G_TIMESECT {
+    uint8_t enable;
+    uint8_t beginHour;
+    uint8_t beginMinute;
+    uint8_t beginSecond;
+    uint8_t endHour;
+    uint8_t endMinute;
+    uint8_t endSecond;
+    uint8_t reserved;
+} QX_3G_TIMESECT;
+
+/* One channel of the platform-access protocol 11. */
+typedef struct QX_PLATFORM_CHANNEL {
+    int32_t nValue;
+    char szText[32];
+} QX_PLATFORM_CHANNEL;
+
+/* Platform access over protocol 11 (the other protocols' blocks travel whole). */
+typedef struct QX_PLATFORM_ACCESS_11 {
+    uint32_t dwSize; /* 724 */
+    int32_t nValueA;
+    int32_t nValueB;
+    int32_t nValueC;
+    char szServerIp[16]; /* dotted IPv4 */
+    uint16_t wServerPort;
+    char szText1[16];
+    char szText2[32];
+    char szText3[32];
+    char szText4[32];
+    QX_PLATFORM_CHANNEL stChannels[16];
+} QX_PLATFORM_ACCESS_11;
+
+/* The older, shorter mail record the network configuration carries, with
+ * the older mail text's field widths. */
+typedef struct QX_OLD_MAIL_CFG {
+    char szMailIPAddr[16];
+    uint16_t wMailPort;
+    uint16_t wSkipWrite; /* 1: the network writer leaves the mail text alone */
+    char szSenderAddr[128];
+    char szUserName[16];
+    char szUserPsw[16];
+    char szDestAddr[3][128];
+    char szSubject[64];
+} QX_OLD_MAIL_CFG;
+
+/* One host of the network configuration; the DDNS host keeps its server
+ * address and port here. */
+typedef struct QX_NET_HOST {
+    uint8_t byEnable;
+    uint8_t byInterface; /* PPPoE: which cached interface (0 or 1) it dials on */
+    uint16_t wHostPort;
+    char sHostIPAddr[16];
+    char sHostUser[64];
+    char sHostPassword[32];
+} QX_NET_HOST;
+
+/* Every field of one interface entry of NET_CFG_EX. */
+typedef struct QX_NET_ETHERNET {
+    char sDevIPAddr[16];
+    char sDevIPMask[16];
+    char sGatewayIP[16];
+    uint8_t bySpeedDuplex; /* 1-3 10 Mbit/s full, auto, half; 4-6 the same at 100 Mbit/s; 7 automatic */
+    uint8_t byKind;        /* 0: the basic block carries its addresses */
+    uint8_t bValid;        /* bit 0 enabled, bit 1 DHCP enabled, bit 2 DHCP supported */
+    uint8_t bDefaultEth;
+    char byMACAddr[40];
+    uint8_t bMode; /* 0 bond, 1 balance, 2 multi, 3 fault-toerant */
+    uint8_t reserved[31];
+    char szEthernetName[64];
+} QX_NET_ETHERNET;
+
+/* NET_CFG_EX with every field named; the same bytes. */
+typedef struct QX_NET_CFG_VIEW {
+    uint32_t dwSize;
+    char sDevName[16];
+    uint16_t wPorts[6]; /* maximum connections, TCP, UDP, HTTP, further, SSL */
+    int32_t dwEthernetNum;
+    QX_NET_ETHERNET stEtherNet[10];
+    QX_NET_HOST struHosts[6];
+    char sPppoeIP[16];
+    QX_NET_HOST struDdns;
+    char sDdnsHostName[64];
+    QX_NET_HOST struEighth;
+    QX_OLD_MAIL_CFG struMail;
+} QX_NET_CFG_VIEW;
+
+/* The older network structure of command 2: two interfaces without count,
+ * bonding or name; the hosts and mail as in NET_CFG_EX. */
+typedef struct QX_NET_ETHERNET_SHORT {
+    char sDevIPAddr[16];
+    char sDevIPMask[16];
+    char sGatewayIP[16];
+    uint8_t bySpeedDuplex;
+    uint8_t byKind;
+    uint8_t bValid;
+    uint8_t bDefaultEth;
+    char byMACAddr[40];
+} QX_NET_ETHERNET_SHORT;
+
+typedef struct QXDEV_NET_CFG {
+    uint32_t dwSize;
+    char sDevName[16];
+    uint16_t wPorts[6];
+    QX_NET_ETHERNET_SHORT stEtherNet[2];
+    QX_NET_HOST struHosts[6];
+    char sPppoeIP[16];
+    QX_NET_HOST struDdns;
+    char sDdnsHostName[64];
+    QX_NET_HOST struNinth;
+    QX_OLD_MAIL_CFG struMail;
+} QXDEV_NET_CFG;
+
+/* The remote syslog server (the 1068-byte block of configuration type 58
+ * carries the switch, the address and the value). */
+typedef struct QXDEV_SYSLOG_REMOTE_SERVER {
+    char szServerAddr[64];
+    int32_t nValue;
+    uint8_t bySwitch;
+    uint8_t reserved[255];
+} QXDEV_SYSLOG_REMOTE_SERVER;
+
+/* One upload period: value 0 is the caller's own, 1-6 and 7-9 travel. */
+typedef struct QX_FTP_PERIOD {
+    int32_t nValues[14];
+} QX_FTP_PERIOD;
+
+/* The network-storage upload settings of command 15. */
+typedef struct QXDEV_FTP_PROTO_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    char szHostIp[16];
+    uint16_t wHostPort;
+    char szDirName[240];
+    char szUserName[64];
+    char szPassword[64];
+    int32_t iFileLen;
+    int32_t iInterval;
+    QX_FTP_PERIOD stPeriods[16][7][2];
+    uint8_t protocol; /* 0 FTP, 1 SMB, 2 NFS, 3 ISCSI */
+    uint8_t byFurther;
+    uint32_t dwStorePositions;
+    uint8_t byFurtherValue;
+    uint8_t reserved[255];
+} QXDEV_FTP_PROTO_CFG;
+
+/* A wireless network the device sees, and the one it should join. */
+typedef struct QXDEV_WLAN_DEVICE {
+    char szSSID[36];
+    int32_t nLinkMode;
+    int32_t nEncryption;
+} QXDEV_WLAN_DEVICE;
+
+typedef struct QXDEV_WLAN_DEVICE_EX {
+    char szSSID[36];
+    int32_t nLinkMode;
+    int32_t nEncryption;
+    uint8_t reserved[48];
+} QXDEV_WLAN_DEVICE_EX;
+
+typedef struct QXDEV_WLAN_DEVICE_LIST {
+    uint32_t dwSize;
+    uint8_t bWlanDevCount; /* at most 10 */
+    uint8_t reserved0[3];
+    QXDEV_WLAN_DEVICE_EX lstWLANDevice[10];
+} QXDEV_WLAN_DEVICE_LIST;
+
+/* Mobile data settings; versioned by dwSize (callers of the older form stop
+ * after dwFurther, at 1092 bytes). */
+typedef struct QXDEV_CDMAGPRS_CFG {
+    uint32_t dwSize;
+    int32_t nEnable;
+    uint32_t dwTypeMask;
+    int32_t dwNetType;
+    char szAPN[128];
+    char szDialNum[128];
+    char szUserName[128];
+    char szPWD[128];
+    int32_t iAccessStat;
+    char szDevIP[16];
+    char szSubNetMask[16];
+    char szGateWay[16];
+    int32_t iKeepLive;
+    QX_3G_TIMESECT stSect[7][6];
+    uint8_t byActivate;
+    uint8_t bySimStat;
+    char szIdentify[128];
+    uint8_t byPPPEnable;
+    uint8_t byPPPState;
+    uint8_t byModuleState;
+    char szPhyCardNo[32];
+    uint32_t dwFurther;
+    uint8_t byPinShow;
+    uint8_t byPinEnable;
+    uint8_t byPinCount;
+    char szPinNo[16];
+} QXDEV_CDMAGPRS_CFG;
+
+/* Command 34: the alarm centre that the device reports to, and when it uploads. */
+typedef struct ALARMCENTER_UP_CFG {
+    uint8_t byEnable;
+    uint8_t reserved0;
+    uint16_t wHostPort;
+    char sHostIPAddr[16];
+    int32_t nByTimeEn;
+    int32_t nUploadDay; /* 0 none, 1 every day, 2..8 one week day */
+    int32_t nUploadHour;
+    uint8_t reserved1[1200];
+} ALARMCENTER_UP_CFG;
 
 #endif /* STROVIN_DEVICESDK_NETWORKCONFIGSDK_H */

@@ -176,7 +176,7 @@ CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByTime(LLONG lLoginID, int nChanne
                                                      fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
                                                      unsigned int nCutFrameRate);
 
-/* Retired: always 0 with 0x80000017. */
+/* Retired: always 0 with CLIENT_ERR_NOT_SUPPORTED. */
 CLIENT_SDK_API LLONG CLIENT_GetFileByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime, NET_TIME* lpStopTime,
                                           char* sSavedFileName);
 CLIENT_SDK_API BOOL CLIENT_PlayBackControl(LLONG lPlayHandle, unsigned int dwControlCode, unsigned int dwInValue,
@@ -218,7 +218,7 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_IN_PLAY_AUDIO_FILE) == 24, "tagNET_IN_PLAY_AUDIO
 /* The source rectangle of a display region, read by the render only. */
 struct QX_DISPLAYRREGION;
 
-/* A playback handle of several channels as one picture; 0 with 0x80000017
+/* A playback handle of several channels as one picture; 0 with CLIENT_ERR_NOT_SUPPORTED
  * for a login of the AV network library. */
 CLIENT_SDK_API LLONG CLIENT_MultiPlayBack(LLONG lLoginID, struct __NET_MULTI_PLAYBACK_PARAM* pParam);
 CLIENT_SDK_API BOOL CLIENT_PlayAudioFile(LLONG lLoginID, const struct tagNET_IN_PLAY_AUDIO_FILE* pInParam,

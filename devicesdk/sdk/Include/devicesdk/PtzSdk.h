@@ -1,4 +1,5 @@
-/* PTZ control and its capabilities, presets, tours and status subscription. */
+/* PTZ control and its capabilities, presets (and the preset points configuration), tours and
+ * status subscription. */
 #ifndef STROVIN_DEVICESDK_PTZSDK_H
 #define STROVIN_DEVICESDK_PTZSDK_H
 
@@ -406,5 +407,26 @@ typedef struct tagCFG_PRIVACY_MASKING_INFO {
     int nMaskingNum;
     tagCFG_PRIVACY_MASKING stuMasking[64];
 } tagCFG_PRIVACY_MASKING_INFO;
+
+/* Command 54: up to 16 channels of up to 144 presets. */
+typedef struct QX_POINT_PRESET {
+    uint8_t bPoint;
+    uint8_t bEnable;
+    uint8_t reserved[2];
+} QX_POINT_PRESET;
+
+typedef struct QX_POINT_CHANNEL {
+    char szIP[16]; /* the channel's name */
+    int32_t nValue;
+    QX_POINT_PRESET stuPoint[144];
+} QX_POINT_CHANNEL;
+CLIENT_SDK_ASSERT(sizeof(QX_POINT_CHANNEL) == 596, "QX_POINT_CHANNEL");
+
+typedef struct _QXDEV_POINT_CFG {
+    int32_t nSupportNum;
+    QX_POINT_CHANNEL stuPointCfg[16];
+    uint8_t reserved[256];
+} _QXDEV_POINT_CFG;
+CLIENT_SDK_ASSERT(sizeof(_QXDEV_POINT_CFG) == 9796, "_QXDEV_POINT_CFG");
 
 #endif /* STROVIN_DEVICESDK_PTZSDK_H */

@@ -72,8 +72,8 @@ CLIENT_SDK_API BOOL CLIENT_RadiometryFetch(LLONG lLoginID, const tagNET_IN_RADIO
 
 /* Decodes a received picture into whichever of the two buffers is given,
  * each of nWidth x nHeight elements, row by row: the counts, and the
- * temperatures in degrees Celsius. FALSE with 0x80000007 when the picture
- * has no data, with 0x80000015 when its size is not positive or too large.
+ * temperatures in degrees Celsius. FALSE with CLIENT_ERR_INVALID_PARAM when the picture
+ * has no data, with CLIENT_ERR_BAD_REPLY when its size is not positive or too large.
  * Decoding never reads past dwBufSize. Runs in the caller's thread. */
 CLIENT_SDK_API BOOL CLIENT_RadiometryDataParse(const tagNET_RADIOMETRY_DATA* pData, unsigned short* pCounts,
                                                float* pTemperatures);

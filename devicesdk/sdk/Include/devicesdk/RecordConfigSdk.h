@@ -1,5 +1,6 @@
-/* The recording and storage configurations: recording plans, burning, indexes and storage
- * places. */
+/* The recording and storage configurations: recording plans and schedules, packets and emergency
+ * recording, transfer and download strategies, burning, indexes, backup, storage stations,
+ * iSCSI and storage places. */
 #ifndef STROVIN_DEVICESDK_RECORDCONFIGSDK_H
 #define STROVIN_DEVICESDK_RECORDCONFIGSDK_H
 
@@ -122,5 +123,82 @@ typedef struct QXDEV_RECORD_CFG {
     uint8_t byStreamType; /* 0 main, 1 to 3 the extra streams */
     uint8_t reserved1;
 } QXDEV_RECORD_CFG;
+
+/* Command 100: the iSCSI settings, the device's own block carried unchanged. */
+typedef struct QXDEV_ISCSI_CFG {
+    uint8_t byData[608];
+} QXDEV_ISCSI_CFG;
+
+/* Command 39. */
+typedef struct QXDEV_RECORD_PACKET_CFG {
+    uint32_t dwSize;
+    int32_t nType;
+    int32_t nValue;
+    uint8_t reserved[128];
+} QXDEV_RECORD_PACKET_CFG;
+CLIENT_SDK_ASSERT(sizeof(QXDEV_RECORD_PACKET_CFG) == 140, "QXDEV_RECORD_PACKET_CFG");
+
+typedef struct QXDEV_TRANSFER_STRATEGY_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    int32_t iStrategy; /* 0 image quality first, 1 fluency first, 2 automatic */
+} QXDEV_TRANSFER_STRATEGY_CFG;
+
+typedef struct QXDEV_DOWNLOAD_STRATEGY_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+} QXDEV_DOWNLOAD_STRATEGY_CFG;
+
+/* One channel's storage station; the device's record carries everything
+ * but the reserved tail, and the state only from the device to the caller. */
+typedef struct QX_STORAGE_STATION_CFG {
+    uint32_t dwSize;
+    uint8_t byAddress[16];
+    int32_t nValue1;
+    int32_t nValue2;
+    uint8_t byStationData[240];
+    int32_t nState;
+    int32_t nValue3;
+    uint8_t byFlag;
+    uint8_t reserved[119];
+} QX_STORAGE_STATION_CFG;
+
+/* The backup video format: its first seven bytes are the device's. */
+#pragma pack(push, 1)
+typedef struct QXDEV_BACKUP_VIDEO_FORMAT {
+    uint8_t byFormat;
+    uint32_t dwValue;
+    uint16_t wValue;
+    uint8_t reserved[505];
+} QXDEV_BACKUP_VIDEO_FORMAT;
+#pragma pack(pop)
+
+/* One schedule as the device keeps it (the block of configuration type 125). */
+typedef struct tagWORKSHEET {
+    int iChannel; /* counted from 0 */
+    tagQX_TSECT tsSchedule[7][6];
+} tagWORKSHEET;
+
+/* The "Record" configuration as CLIENT_ParseData fills it. */
+typedef struct tagCFG_RECORD_INFO {
+    int nChannelID;
+    tagCFG_TIME_SECTION stuTimeSection[7][6];
+    int nPreRecTime;
+    int bRedundancyEn;
+    int nStreamType; /* negative: not given */
+    int nProtocolVer;
+    int bHolidayValid;
+    int bHolidayEnable;
+    tagCFG_TIME_SECTION stuHolTimeSection[6];
+} tagCFG_RECORD_INFO;
+
+CLIENT_SDK_ASSERT(sizeof(tagCFG_RECORD_INFO) == 1372, "tagCFG_RECORD_INFO");
+
+/* Command 112: emergency recording, versioned by its size member. */
+typedef struct __DEV_URGENCY_RECORD_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    int32_t nMaxRecordTime;
+} __DEV_URGENCY_RECORD_CFG;
 
 #endif /* STROVIN_DEVICESDK_RECORDCONFIGSDK_H */

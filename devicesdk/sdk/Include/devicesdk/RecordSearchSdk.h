@@ -312,7 +312,7 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_RECORDUPDATER_INFO) == 1552, "tagNET_RECORDUPDAT
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_RECORDUPDATER_DATA) == 24, "tagNET_IN_RECORDUPDATER_DATA");
 
 /* The subscription's handle (0 on failure, the cause as last error), kept
- * whole; FALSE with 0x80000004 for a handle not attached (also a second time). */
+ * whole; FALSE with CLIENT_ERR_INVALID_HANDLE for a handle not attached (also a second time). */
 CLIENT_SDK_API LLONG CLIENT_AttachRecordInfo(LLONG lLoginID, const struct tagNET_IN_ATTACH_RECORD_INFO* pInParam,
                                              struct tagNET_OUT_ATTACH_RECORD_INFO* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachRecordInfo(LLONG lAttachHandle);
@@ -323,7 +323,7 @@ CLIENT_SDK_API BOOL CLIENT_StartQueryRecordFile(LLONG lLoginID, struct tagNET_IN
 
 /* A record-set search: the find handle goes into the output record. The
  * next-page and count calls take it from their input record; a close of a
- * handle no search holds (also a second time) is FALSE with 0x80000004. */
+ * handle no search holds (also a second time) is FALSE with CLIENT_ERR_INVALID_HANDLE. */
 CLIENT_SDK_API BOOL CLIENT_FindRecord(LLONG lLoginID, _NET_IN_FIND_RECORD_PARAM* pInParam,
                                       _NET_OUT_FIND_RECORD_PARAM* pOutParam, int waittime);
 CLIENT_SDK_API BOOL CLIENT_FindNextRecord(_NET_IN_FIND_NEXT_RECORD_PARAM* pInParam,

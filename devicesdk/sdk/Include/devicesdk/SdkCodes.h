@@ -1,7 +1,8 @@
 /* The numbers the device SDK's calls take and leave, by name: the last
  * errors that CLIENT_GetLastError() returns, the login failure numbers of
  * the logins' `error` out-parameter, the commands (`lCommand`) the alarm and
- * message callbacks deliver, and the PTZ commands of `dwPTZCommand`. The
+ * message callbacks deliver, the analysis event types of the picture
+ * subscriptions and rules, and the PTZ commands of `dwPTZCommand`. The
  * library uses these same names; the numbers are those of the devices and
  * the interface and never change. */
 #ifndef STROVIN_DEVICESDK_SDKCODES_H
@@ -234,6 +235,9 @@
 /* an encrypted reply cannot be decrypted (also device code 0x11230005) */
 #define CLIENT_ERR_DECRYPT_FAILED                0x800003feu
 #define CLIENT_ERR_DEVICE_1123000B               0x800003ffu /* the device refused with its code 0x1123000b */
+/* a local-network search or device change had no socket to send its request on, or sending it
+ * failed (the platform layer's code, passed on) */
+#define CLIENT_ERR_SEARCH_NOT_SENT               0x90000001u
 /* the request channel cannot be created (the platform layer's code, passed on) */
 #define CLIENT_ERR_CHANNEL_NOT_CREATED           0x90000002u
 /* the request packet cannot be built or sent (the platform layer's code, passed on) */
@@ -629,6 +633,319 @@
 #define CLIENT_ALARM_SERVER_TYPE_123     0x4014
 #define CLIENT_ALARM_SERVER_TYPE_167     0x4015
 #define CLIENT_ALARM_SERVER_TYPE_15      0x4016
+
+/* Analysis event types: the dwAlarmType that CLIENT_RealLoadPicture,
+ * CLIENT_RealLoadPictureEx and CLIENT_LoadOffLineFile take (EVENT_IVS_ALL for
+ * every type) and that fRealLoadPicCallBack delivers, and the dwRuleType of
+ * an analysis rule. Each names the device's word for it, the record the
+ * callback's pAlarmInfo points to and, for a type a rule can have, the rule's
+ * record in the rule buffer of "VideoAnalyseRule". A type without a record
+ * is delivered without pAlarmInfo. */
+enum CLIENT_ANALYSE_EVENT_TYPE {
+    EVENT_IVS_ALL = 0x001, /* "All" */
+    /* "CrossLineDetection": tagDEV_EVENT_CROSSLINEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_CROSSLINE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_CROSSLINEDETECTION = 0x002,
+    /* "CrossRegionDetection": tagDEV_EVENT_CROSSREGIONDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_CROSSREGION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_CROSSREGIONDETECTION = 0x003,
+    /* "PasteDetection": tagDEV_EVENT_PASTEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_FIRE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_PASTEDETECTION = 0x004,
+    /* "LeftDetection": tagDEV_EVENT_LEFTDETECTION_INFO (IntelligentSdk.h); rule tagCFG_LEFT_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_LEFTDETECTION = 0x005,
+    /* "StayDetection": tagDEV_EVENT_STAYDETECTION_INFO (IntelligentSdk.h); rule tagCFG_STAY_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_STAYDETECTION = 0x006,
+    /* "WanderDetection": tagDEV_EVENT_WANDERDETECTION_INFO (IntelligentSdk.h); rule tagCFG_STAY_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_WANDERDETECTION = 0x007,
+    /* "Preservation": tagDEV_EVENT_PRESERVATION_INFO (IntelligentSdk.h); rule tagCFG_PRESERVATION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_PRESERVATION = 0x008,
+    /* "MoveDetection": tagDEV_EVENT_MOVEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_MOVE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_MOVEDETECTION = 0x009,
+    /* "TailDetection": tagDEV_EVENT_TAILDETECTION_INFO (IntelligentSdk.h); rule tagCFG_PRESERVATION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TAILDETECTION = 0x00A,
+    /* "RioterDetection": tagDEV_EVENT_RIOTERDETECTION_INFO (IntelligentSdk.h); rule tagCFG_RIOTER_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_RIOTERDETECTION = 0x00B,
+    /* "FireDetection": tagDEV_EVENT_FIREDETECTION_INFO (IntelligentSdk.h); rule tagCFG_FIRE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_FIREDETECTION = 0x00C,
+    /* "SmokeDetection": tagDEV_EVENT_SMOKEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_FIRE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_SMOKEDETECTION = 0x00D,
+    /* "FightDetection": tagDEV_EVENT_FIGHTDETECTION_INFO (IntelligentSdk.h); rule tagCFG_FIGHT_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_FIGHTDETECTION = 0x00E,
+    /* "FlowStat": tagDEV_EVENT_FLOWSTAT_INFO (DeviceSdk.h); rule tagCFG_FLOWSTAT_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_FLOWSTAT = 0x00F,
+    /* "NumberStat": tagDEV_EVENT_NUMBERSTAT_INFO (DeviceSdk.h); rule tagCFG_NUMBERSTAT_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_NUMBERSTAT = 0x010,
+    EVENT_IVS_CAMERA_COVERD_DETECTION = 0x011, /* "CameraCoverdDetection" */
+    EVENT_IVS_CAMERA_MOVED_DETECTION = 0x012, /* "CameraMovedDetection" */
+    /* "VideoAbnormalDetection": tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO (DeviceSdk.h); rule
+     * tagCFG_VIDEOABNORMALDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_VIDEOABNORMALDETECTION = 0x013,
+    EVENT_IVS_VIDEO_BAD_DETECTION = 0x014, /* "VideoBadDetection" */
+    /* "TrafficControl": tagDEV_EVENT_TRAFFIC_CONTROL_INFO (TrafficSdk.h); rule tagCFG_TRAFFICCONTROL_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFICCONTROL = 0x015,
+    /* "TrafficAccident": tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO (TrafficSdk.h); rule tagCFG_TRAACCIDENT_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFICACCIDENT = 0x016,
+    /* "TrafficJunction": tagDEV_EVENT_TRAFFICJUNCTION_INFO (TrafficSdk.h); rule tagCFG_TRAJUNCTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFICJUNCTION = 0x017,
+    /* "TrafficGate": tagDEV_EVENT_TRAFFIC_GATE_INFO (TrafficSdk.h); rule tagCFG_TRAFFICGATE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFICGATE = 0x018,
+    EVENT_IVS_TRAFFIC_SNAPSHOT = 0x019, /* "TrafficSnapshot": tagDEV_EVENT_TRAFFICSNAPSHOT_INFO (IntelligentSdk.h) */
+    /* "FaceDetection": tagDEV_EVENT_FACEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_FACEDETECT_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_FACEDETECT = 0x01A,
+    /* "TrafficJam": tagDEV_EVENT_TRAFFICJAM_INFO (IntelligentSdk.h); rule tagCFG_TRAFFICJAM_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFICJAM = 0x01B,
+    /* "TrafficRunRedLight": tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_RUNREDLIGHT_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_RUNREDLIGHT = 0x100,
+    /* "TrafficOverLine": tagDEV_EVENT_TRAFFIC_OVERLINE_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_OVERLINE = 0x101,
+    /* "TrafficRetrograde": tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_RETROGRADE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_RETROGRADE = 0x102,
+    /* "TrafficTurnLeft": tagDEV_EVENT_TRAFFIC_TURNLEFT_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_TURNLEFT = 0x103,
+    /* "TrafficTurnRight": tagDEV_EVENT_TRAFFIC_TURNRIGHT_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_TURNRIGHT = 0x104,
+    /* "TrafficU-Turn": tagDEV_EVENT_TRAFFIC_UTURN_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_UTURN_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_UTURN = 0x105,
+    /* "TrafficOverSpeed": tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_OVERSPEED_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_OVERSPEED = 0x106,
+    /* "TrafficUnderSpeed": tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_OVERSPEED_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_UNDERSPEED = 0x107,
+    /* "TrafficParking": tagDEV_EVENT_TRAFFIC_PARKING_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_PARKING_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PARKING = 0x108,
+    /* "TrafficWrongRoute": tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_WRONGROUTE = 0x109,
+    /* "TrafficCrossLane": tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_CROSSLANE = 0x10A,
+    /* "TrafficOverYellowLine": tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_OVERYELLOWLINE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_OVERYELLOWLINE = 0x10B,
+    /* "TrafficDrivingOnShoulder": tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVING_ON_SHOULDER = 0x10C,
+    /* "TrafficYellowInRoute" or "TrafficYellowPlateInLane": tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO
+     * (IntelligentSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_YELLOWPLATEINLANE = 0x10E,
+    /* "TrafficPedestrainPriority": tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_PEDESTRAINPRIORITY_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PEDESTRAINPRIORITY = 0x10F,
+    /* "ElectroSparkDetection": tagDEV_EVENT_ELECTROSPARKDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_PRESERVATION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_ELECTROSPARKDETECTION = 0x110,
+    /* "TrafficNoPassing": tagDEV_EVENT_TRAFFIC_NOPASSING_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_NO_PASSING = 0x111,
+    /* "RunDetection": tagDEV_EVENT_RUNDETECTION_INFO (IntelligentSdk.h); rule tagCFG_ABNORMALRUNDETECTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_ABNORMALRUNDETECTION = 0x112,
+    /* "RetrogradeDetection": tagDEV_EVENT_RETROGRADEDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_RETROGRADEDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_RETROGRADEDETECTION = 0x113,
+    /* "InRegionDetection": tagDEV_EVENT_INREGIONDETECTION_INFO (IntelligentSdk.h) */
+    EVENT_IVS_IN_REGION_DETECTION = 0x114,
+    /* "TakenAwayDetection": tagDEV_EVENT_TAKENAWAYDETECTION_INFO (IntelligentSdk.h); rule tagCFG_LEFT_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TAKENAWAYDETECTION = 0x115,
+    /* "ParkingDetection": tagDEV_EVENT_PARKINGDETECTION_INFO (IntelligentSdk.h); rule tagCFG_LEFT_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_PARKINGDETECTION = 0x116,
+    /* "FaceRecognition": tagDEV_EVENT_FACERECOGNITION_INFO (FaceRecognitionSdk.h); rule tagCFG_FACERECOGNITION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_FACERECOGNITION = 0x117,
+    /* "TrafficManualSnap": tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_MANUAL_SNAP = 0x118,
+    EVENT_IVS_TRAFFIC_FLOW_STAT = 0x119, /* "TrafficFlowStat": tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO (StatisticsSdk.h) */
+    EVENT_IVS_TRAFFIC_STAY = 0x11A, /* "TrafficStay": tagDEV_EVENT_TRAFFIC_STAY_INFO (IntelligentSdk.h) */
+    /* "TrafficVehicleInRoute": tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_WRONGROUTE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_VEHICLEINROUTE = 0x11B,
+    EVENT_IVS_VIDEO_MOTION = 0x11C, /* "VideoMotion": tagDEV_EVENT_ALARM_INFO (IntelligentSdk.h) */
+    EVENT_IVS_ALARM_LOCAL = 0x11D, /* "AlarmLocal": tagDEV_EVENT_ALARM_INFO (IntelligentSdk.h) */
+    /* "PrisonerRiseDetection": tagDEV_EVENT_PRISONERRISEDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_PRISONRISEDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_PRISONERRISEDETECTION = 0x11E,
+    /* "CrossFenceDetection": tagDEV_EVENT_CROSSFENCEDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_CROSSFENCEDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_CROSSFENCEDETECTION = 0x11F,
+    EVENT_IVS_TRAFFIC_TOLLGATE = 0x120, /* "TrafficTollGate": rule tagCFG_TRAFFICTOLLGATE_INFO (AnalyseRulesSdk.h) */
+    /* "DensityDetection": DEV_EVENT_DENSITYDETECTION_INFO (IntelligentSdk.h); rule tagCFG_DENSITYDETECTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_DENSITYDETECTION = 0x121,
+    EVENT_IVS_VIDEO_DIAGNOSIE_RESULT = 0x122, /* "VideoDiagnosieResult" */
+    /* "QueueDetection": tagDEV_EVENT_QUEUEDETECTION_INFO (IntelligentSdk.h); rule tagCFG_IVS_QUEUEDETECTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_QUEUEDETECTION = 0x123,
+    /* "TrafficVehicleInBusRoute": tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_VEHICLEINBUSROUTE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_VEHICLEINBUSROUTE = 0x124,
+    /* "TrafficBacking": tagDEV_EVENT_TRAFFIC_BACKING_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_WRONGROUTE_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_BACKING = 0x125,
+    /* "AudioAbnormalDetection": tagDEV_EVENT_AUDIOABNORMALDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_IVS_AUDIO_ABNORMALDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_AUDIO_ABNORMALDETECTION = 0x126,
+    /* "TrafficRunYellowLight": tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_RUN_YELLOW_LIGHT = 0x127,
+    /* "ClimbDetection": tagDEV_EVENT_IVS_CLIMB_INFO (IntelligentSdk.h); rule tagCFG_IVS_CLIMBDETECTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_CLIMBDETECTION = 0x128,
+    /* "LeaveDetection": tagDEV_EVENT_IVS_LEAVE_INFO (IntelligentSdk.h); rule tagCFG_IVS_LEAVEDETECTION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_LEAVEDETECTION = 0x129,
+    /* "TrafficParkingOnYellowBox": tagDEV_EVENT_TRAFFIC_PARKINGONYELLOWBOX_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_PARKINGONYELLOWBOX_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PARKINGONYELLOWBOX = 0x12A,
+    /* "TrafficParkingSpaceParking": tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_PARKINGSPACEPARKING_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PARKINGSPACEPARKING = 0x12B,
+    /* "TrafficParkingSpaceNoParking": tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_PARKINGSPACEPARKING_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PARKINGSPACENOPARKING = 0x12C,
+    /* "TrafficPedestrain": tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_PEDESTRAIN_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PEDESTRAIN = 0x12D,
+    /* "TrafficThrow": tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO (TrafficSdk.h); rule tagCFG_TRAFFIC_PEDESTRAIN_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_THROW = 0x12E,
+    /* "TrafficIdle": tagDEV_EVENT_TRAFFIC_IDLE_INFO (TrafficSdk.h); rule tagCFG_TRAFFICJAM_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_IDLE = 0x12F,
+    EVENT_IVS_VEHICLE_ACC = 0x130, /* "VehicleACC": tagDEV_EVENT_VEHICLEACC_INFO (FieldPeripheralSdk.h) */
+    /* "VehicleTurnover": tagDEV_EVENT_VEHICLETURNOVER_INFO (FieldPeripheralSdk.h) */
+    EVENT_IVS_VEHICLE_TURNOVER = 0x131,
+    /* "VehicleCollision": tagDEV_EVENT_VEHICLETURNOVER_INFO (FieldPeripheralSdk.h) */
+    EVENT_IVS_VEHICLE_COLLISION = 0x132,
+    EVENT_IVS_VEHICLE_LARGE_ANGLE = 0x133, /* "VehicleLargeAngle" */
+    /* "TrafficParkingSpaceOverLine": tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO (IntelligentSdk.h); rule
+     * tagCFG_TRAFFIC_PARKINGSPACEOVERLINE_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PARKINGSPACEOVERLINE = 0x134,
+    /* "MultiSceneSwitch": tagDEV_EVENT_MULTISCENESWITCH_INFO (IntelligentSdk.h) */
+    EVENT_IVS_MULTI_SCENE_SWITCH = 0x135,
+    /* "TrafficRestrictedPlate": tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO (TrafficSdk.h) */
+    EVENT_IVS_TRAFFIC_RESTRICTED_PLATE = 0x136,
+    /* "TrafficOverStopLine": tagDEV_EVENT_TRAFFIC_OVERSTOPLINE_INFO (TrafficSdk.h) */
+    EVENT_IVS_TRAFFIC_OVER_STOP_LINE = 0x137,
+    /* "TrafficWithoutSafeBelt": tagDEV_EVENT_TRAFFIC_WITHOUTSAFEBELT_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_WITHOUT_SAFEBELT (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_WITHOUT_SAFEBELT = 0x138,
+    /* "TrafficDriverSmoking": tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_DRIVER_SMOKING (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_SMOKING = 0x139,
+    /* "TrafficDriverCalling": tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_DRIVER_SMOKING (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_CALLING = 0x13A,
+    /* "TrafficPedestrianRunRedLight": tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_RUNREDLIGHT_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PEDESTRAINRUNREDLIGHT = 0x13B,
+    /* "TrafficPassNotInOrder": tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO (TrafficSdk.h); rule
+     * tagCFG_TRAFFIC_PASSNOTINORDER_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_TRAFFIC_PASSNOTINORDER = 0x13C,
+    EVENT_IVS_OBJECT_DETECTION = 0x141, /* "ObjectDetection": tagDEV_EVENT_OBJECTDETECTION_INFO (IntelligentSdk.h) */
+    EVENT_IVS_ANALOG_ALARM = 0x150, /* "AnalogAlarm": tagDEV_EVENT_ALARM_ANALOGALRM_INFO (IntelligentSdk.h) */
+    /* A "CrossLineDetection" that names several objects or a person: tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO
+     * (IntelligentSdk.h); delivered only, no subscription asks for it by this type. */
+    EVENT_IVS_CROSSLINEDETECTION_EX = 0x151,
+    EVENT_IVS_COMMON = 0x152, /* "Common" */
+    EVENT_IVS_VIDEO_BLIND = 0x153, /* "VideoBlind": tagDEV_EVENT_VIDEOBLIND_INFO (DeviceSdk.h) */
+    EVENT_IVS_VIDEO_LOSS = 0x154, /* "VideoLoss" */
+    /* "GetOutBedDetection": tagDEV_EVENT_GETOUTBEDDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_IVS_GETOUTBEDDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_GETOUTBEDDETECTION = 0x155,
+    /* "PatrolDetection": tagDEV_EVENT_GETOUTBEDDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_IVS_PATROLDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_PATROLDETECTION = 0x156,
+    /* "OnDutyDetection": tagDEV_EVENT_GETOUTBEDDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_IVS_ONDUTYDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_ONDUTYDETECTION = 0x157,
+    EVENT_IVS_NO_ANSWER_CALL = 0x158, /* "NoAnswerCall" */
+    EVENT_IVS_STORAGE_NOT_EXIST = 0x159, /* "StorageNotExist" */
+    EVENT_IVS_STORAGE_LOW_SPACE = 0x15A, /* "StorageLowSpace" */
+    EVENT_IVS_STORAGE_FAILURE = 0x15B, /* "StorageFailure" */
+    EVENT_IVS_PROFILE_ALARM_TRANSMIT = 0x15C, /* "ProfileAlarmTransmit" */
+    EVENT_IVS_VIDEO_STATIC = 0x15D, /* "VideoStatic": tagDEV_EVENT_VIDEOSTATIC_INFO (AlarmSdk.h) */
+    EVENT_IVS_VIDEO_TIMING = 0x15E, /* "VideoTiming": tagDEV_EVENT_VIDEOTIMING_INFO (AlarmSdk.h) */
+    EVENT_IVS_HEATMAP = 0x15F, /* "HeatMap": rule tagCFG_IVS_HEATMAP_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_CITIZEN_ID_CARD = 0x160, /* "CitizenIDCard": tagDEV_EVENT_CITIZENIDCARD_INFO (AlarmSdk.h) */
+    EVENT_IVS_PIC_INFO = 0x161, /* "PicInfo": tagDEV_EVENT_ALARM_PIC_INFO (IntelligentSdk.h) */
+    EVENT_IVS_NET_PLAY_CHECK = 0x162, /* "NetPlayCheck": tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO (IntelligentSdk.h) */
+    /* "TrafficJamForbidInto": tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO (TrafficSdk.h) */
+    EVENT_IVS_TRAFFIC_JAM_FORBID_INTO = 0x163,
+    EVENT_IVS_SNAP_BY_TIME = 0x164, /* "SnapByTime": tagDEV_EVENT_SNAPBYTIME_INFO (AlarmSdk.h) */
+    EVENT_IVS_PTZ_PRESET = 0x165, /* "PtzPreset": tagDEV_EVENT_ALARM_PTZ_PRESET_INFO (IntelligentSdk.h) */
+    EVENT_IVS_RFID_INFO = 0x166, /* "RFIDInfo": tagDEV_EVENT_ALARM_RFID_INFO (IntelligentSdk.h) */
+    /* "StandUpDetection": rule tagCFG_IVS_STANDUPDETECTION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_STANDUPDETECTION = 0x167,
+    /* "TWKTrafficCarWeight": tagDEV_EVENT_TRAFFIC_CARWEIGHT_INFO (TrafficSdk.h) */
+    EVENT_IVS_TWK_TRAFFIC_CAR_WEIGHT = 0x168,
+    /* "TrafficComparePlate": tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO (TrafficSdk.h) */
+    EVENT_IVS_TRAFFIC_COMPARE_PLATE = 0x169,
+    /* "ShootingScoreRecognition": tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO (IntelligentSdk.h); rule
+     * tagCFG_IVS_SHOOTINGSCORERECOGNITION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_SHOOTINGSCORERECOGNITION = 0x16A,
+    EVENT_IVS_TRAFFIC_FCC = 0x16B, /* "TrafficFcc": tagDEV_EVENT_TRAFFIC_FCC_INFO (FieldPeripheralSdk.h) */
+    EVENT_IVS_TRANSFINITE = 0x16C, /* "Transfinite": tagDEV_EVENT_TRANSFINITE_INFO (FieldPeripheralSdk.h) */
+    EVENT_IVS_SCENE_CHANGE = 0x16D, /* "SceneChange": tagDEV_EVENT_SCENECHANGE_INFO (IntelligentSdk.h) */
+    EVENT_IVS_ZOTRACK = 0x16E, /* "ZoTrack": rule tagCFG_IVS_ZOTRACK_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_OBJECT_ACTION = 0x16F, /* "ObjectAction" */
+    /* "TrafficVideoAnalysePreSnap": tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP = 0x170,
+    EVENT_IVS_EQ_STATE = 0x171, /* "EQState" */
+    EVENT_IVS_ALARM_IPC = 0x172, /* "AlarmIPC" */
+    EVENT_IVS_POS = 0x173, /* "Pos" */
+    /* "NearDistanceDetection": tagDEV_EVENT_NEARDISTANCEDETECTION_INFO (IntelligentSdk.h); rule
+     * tagCFG_STEREO_VISION_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_NEAR_DISTANCE_DETECTION = 0x174,
+    EVENT_IVS_PERSON_FEATURE = 0x175, /* "PersonFeature": tagDEV_EVENT_PERSONFEATURE_INFO (IntelligentSdk.h) */
+    EVENT_IVS_NON_MOTOR_FEATURE = 0x176, /* "NonMotorFeature": tagDEV_EVENT_NONMOTORFEATURE_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TUMBLE_DETECTION = 0x177, /* "TumbleDetection": tagDEV_EVENT_TUMBLEDETECTION_INFO (IntelligentSdk.h) */
+    EVENT_IVS_TRAFFIC_ALL = 0x1FF, /* "Traffic*", every traffic type */
+    EVENT_IVS_VIDEO_ANALYSE = 0x200, /* "VideoAnalyse" */
+    EVENT_IVS_LINK_SD = 0x201, /* "LinkSD": tagDEV_EVENT_LINKSD_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_VEHICLEANALYSE = 0x202, /* "VehicleAnalyse": rule tagCFG_IVS_HEATMAP_INFO (AnalyseRulesSdk.h) */
+    EVENT_IVS_OIL4_G_FLOW_RATE = 0x203, /* "Oil4GFlowRate": tagDEV_EVENT_OIL4GFLOWRATE_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_ACCESS_CONTROL = 0x204, /* "AccessControl": tagDEV_EVENT_ACCESSCONTROL_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_SNAP_MANUAL = 0x205, /* "SnapManual": tagDEV_EVENT_SNAPMANUAL_INFO (DeviceEventsSdk.h) */
+    /* "TrafficEleTagInfo": tagDEV_EVENT_TRAFFICELETAG_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TRAFFIC_ELE_TAG_INFO = 0x206,
+    /* "TiredPhysiological": tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TIRED_PHYSIOLOGICAL = 0x207,
+    EVENT_IVS_BUS_SHARP_TURN = 0x208, /* "BusSharpTurn": tagDEV_EVENT_BUSSHARPTURN_INFO (DeviceEventsSdk.h) */
+    /* "CitizenPictureCompare": tagDEV_EVENT_CITIZENPICTURECOMPARE_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_CITIZEN_PICTURE_COMPARE = 0x209,
+    /* "TrafficDriverLowerHead": tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_LOWER_HEAD = 0x20A,
+    /* "TrafficDriverLookAround": tagDEV_EVENT_TRAFFICDRIVERLOOKAROUND_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_LOOK_AROUND = 0x20B,
+    /* "TrafficDriverLeavePost": tagDEV_EVENT_TRAFFICDRIVERLEAVEPOST_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_LEAVE_POST = 0x20C,
+    /* "ManStandDetection": tagDEV_EVENT_MANSTANDDETECTION_INFO (DeviceEventsSdk.h); rule tagCFG_STEREO_VISION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_MAN_STAND_DETECTION = 0x20D,
+    /* "ManNumDetection": tagDEV_EVENT_MANNUMDETECTION_INFO (DeviceEventsSdk.h); rule tagCFG_STEREO_VISION_INFO
+     * (AnalyseRulesSdk.h) */
+    EVENT_IVS_MAN_NUM_DETECTION = 0x20E,
+    EVENT_IVS_STEREO_NUMBERSTAT = 0x20F, /* "StereoNumberStat": rule tagCFG_STEREO_VISION_INFO (AnalyseRulesSdk.h) */
+    /* "TrafficDriverYawn": tagDEV_EVENT_TRAFFICDRIVERYAWN_INFO (DeviceEventsSdk.h) */
+    EVENT_IVS_TRAFFIC_DRIVER_YAWN = 0x210,
+};
 
 /* PTZ commands, the `dwPTZCommand` of CLIENT_PTZControl (0 to 14 only, its
  * dwStep the speed), CLIENT_QXPTZControl, CLIENT_QXPTZControlEx and

@@ -670,7 +670,7 @@ CLIENT_SDK_API BOOL CLIENT_SetSplitMode(LLONG lLoginID, int nChannel,
 CLIENT_SDK_API BOOL CLIENT_GetSplitGroupCount(LLONG lLoginID, int nChannel, int emSplitMode, int* pnGroupCount,
                                               int nWaitTime);
 
-/* FALSE with 0x80000007 for a null pstuCaps. */
+/* FALSE with CLIENT_ERR_INVALID_PARAM for a null pstuCaps. */
 CLIENT_SDK_API BOOL CLIENT_GetVideoOutCaps(LLONG lLoginID, int nChannel, struct tagQX_VIDEO_OUT_CAPS* pstuCaps,
                                            int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetVideoOutOption(LLONG lLoginID, int nChannel,
@@ -730,7 +730,7 @@ CLIENT_SDK_API BOOL CLIENT_GetSplitOSDEx(LLONG lLoginID, const struct tagNET_IN_
 CLIENT_SDK_API BOOL CLIENT_SetSplitOSDEx(LLONG lLoginID, const struct tagNET_IN_SPLIT_SET_OSD_EX* pInParam,
                                          struct tagNET_OUT_SPLIT_SET_OSD_EX* pOutParam, int nWaitTime);
 
-/* emType 0-20 names the split operation; any other fails with 0x80000007. */
+/* emType 0-20 names the split operation; any other fails with CLIENT_ERR_INVALID_PARAM. */
 CLIENT_SDK_API BOOL CLIENT_OperateSplit(LLONG lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetBackupSources(LLONG lLoginID, const struct tagNET_IN_SETBACKUP_SOURCES_INFO* pInstuParam,
                                             struct tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int nWaitTime);
@@ -763,7 +763,7 @@ CLIENT_SDK_API BOOL CLIENT_SplitSetMultiSource(LLONG lLoginID, const struct tagN
                                                struct tagNET_OUT_SPLIT_SET_MULTI_SOURCE* pOutParam, int nWaitTime);
 
 /* Subscription handles (0 on failure), kept whole; a detach of a handle not
- * attached (also a second time) is FALSE with 0x80000004. */
+ * attached (also a second time) is FALSE with CLIENT_ERR_INVALID_HANDLE. */
 CLIENT_SDK_API LLONG CLIENT_AttachSplitTour(LLONG lLoginID, const struct tagNET_IN_ATTACH_SPLIT_TOUR* pInParam,
                                             struct tagNET_OUT_ATTACH_SPLIT_TOUR* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachSplitTour(LLONG lAttachHandle);

@@ -4,6 +4,7 @@
 #define STROVIN_DEVICESDK_STATISTICSSDK_H
 
 #include "devicesdk/SdkBase.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/EventBlocksSdk.h"
 
 CLIENT_SDK_API LLONG CLIENT_AttachVideoStatSummary(LLONG lLoginID, const void* pInParam, void* pOutParam,
@@ -13,8 +14,9 @@ CLIENT_SDK_API BOOL CLIENT_QueryNetStat(LLONG lLoginID, int emType, void* lpInPa
                                         void* lpOutParam, int nOutParamLen, int* pError, int waittime);
 
 /* Called on an SDK thread for every analysed event: analyser handle, event
- * type, event record, picture bytes and size, user value, sequence (0 first
- * of several, 1 middle, 2 last), reserved. */
+ * type (an EVENT_IVS_* type of SdkCodes.h, whose comment names the record),
+ * event record, picture bytes and size, user value, sequence (0 first of
+ * several, 1 middle, 2 last), reserved. */
 typedef int (*fRealLoadPicCallBack)(LLONG lAnalyzerHandle, unsigned int dwAlarmType, void* pAlarmInfo,
                                       unsigned char* pBuffer, unsigned int dwBufSize, LLONG dwUser, int nSequence,
                                       void* reserved);
@@ -437,7 +439,7 @@ CLIENT_SDK_API int CLIENT_DoFindNumberStat(LLONG lFindHandle, struct __NET_IN_DO
 CLIENT_SDK_API BOOL CLIENT_StopFindNumberStat(LLONG lFindHandle);
 
 /* szCmd names the operation and the types of the two records; a null szCmd
- * is FALSE with 0x80000007. */
+ * is FALSE with CLIENT_ERR_INVALID_PARAM. */
 CLIENT_SDK_API BOOL CLIENT_OperateVideoAnalyseDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
                                                      void* pstOutParam, int waittime);
 CLIENT_SDK_API BOOL CLIENT_VideoAnalyseGetTemplateImage(LLONG lLoginID,

@@ -95,7 +95,7 @@ CLIENT_SDK_API BOOL CLIENT_AudioEncode(LLONG lTalkHandle, unsigned char* lpInBuf
                                        unsigned char* lpOutBuf, unsigned int* lpOutLen);
 CLIENT_SDK_API BOOL CLIENT_ReleaseAudioEncode(void);
 
-/* Retired: always 0 with last error 0x80000205. */
+/* Retired: always 0 with last error CLIENT_ERR_RETIRED. */
 CLIENT_SDK_API LLONG CLIENT_StartTalk(LLONG lRealHandle, BOOL bCustomSend);
 CLIENT_SDK_API BOOL CLIENT_StopTalk(LLONG lTalkHandle);
 CLIENT_SDK_API LLONG CLIENT_SendTalkData_Custom(LLONG lTalkHandle, char* pSendBuf, unsigned int dwBufSize);
