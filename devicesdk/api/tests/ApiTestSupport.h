@@ -41,6 +41,13 @@ inline std::vector<int> stateTypes()
     return types;
 }
 
+// Where a C caller program writes what it says: named by process, so copies
+// of a test program run side by side do not read each other's.
+inline std::string callerLog(const std::string& program)
+{
+    return ::testing::TempDir() + program + "." + std::to_string(getpid()) + ".log";
+}
+
 inline std::string hex(unsigned int code)
 {
     char text[16];

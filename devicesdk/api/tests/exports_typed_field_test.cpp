@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "mavlink/UAVPacket.h"
 #include "rpc/ArmModeSerializers.h"
 #include "rpc/PosExchangeSerializers.h"
@@ -500,8 +498,7 @@ std::string droneParamValue(const char* name, float value)
 TEST(ExportsTypedField, CallerInCSeesTheFamilies)
 {
     devsdktest::FakeDevice fake;
-    // Named by process, so copies run side by side do not read each other's.
-    const std::string log = ::testing::TempDir() + "typed_field_calls." + std::to_string(getpid()) + ".log";
+    const std::string log = apitest::callerLog("typed_field_calls");
     MediaTools::SpawnedProcess program({TYPED_FIELD_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());

@@ -45,7 +45,7 @@ const unsigned char kAlarmSubscription = 0x68;
 TEST(NamedCodesProgram, ACallerInCNamesEachFailureAndTheAlarm)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "named_codes_calls.log";
+    const std::string log = apitest::callerLog("named_codes_calls");
     MediaTools::SpawnedProcess program({NAMED_CODES_CALLS_PATH, "127.0.0.1", std::to_string(fake.port()),
                                         std::to_string(devsdktest::FakeDevice::refusingPort())},
                                        log);
