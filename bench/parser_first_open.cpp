@@ -9,7 +9,8 @@
 // inside each process) and of the whole process (start-up, library load and
 // exit included), "peer / ours" for both (above 1: we are faster), and the
 // frame and byte counts of both sides (the peer's packets brought to our
-// frames' form: Annex B H.264, ADTS in front of AAC).
+// frames' form: Annex B H.264, ADTS in front of AAC); for our side also the
+// median time from the open to the scan's end.
 //
 // Pin the run with taskset (parser_rows.sh does): the children inherit it.
 //
@@ -35,6 +36,7 @@ struct Run {
     unsigned long frames = 0;
     unsigned long long bytes = 0;
     double openToLast = 0; // microseconds, measured by the child
+    double openToScanEnd = 0; // ours only: the rest is the fetching
     double wall = 0;       // microseconds, the whole child process
 };
 
@@ -72,7 +74,8 @@ Run Spawn(const std::vector<std::string>& args)
     waitpid(pid, &status, 0);
     run.wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-             std::sscanf(text.c_str(), "%lu %llu %lf", &run.frames, &run.bytes, &run.openToLast) == 3;
+             std::sscanf(text.c_str(), "%lu %llu %lf %lf", &run.frames, &run.bytes, &run.openToLast,
+                         &run.openToScanEnd) >= 3;
     return run;
 }
 
@@ -110,7 +113,7 @@ int main(int argc, char** argv)
         }
         const std::vector<std::string> oursArgs = {ours, row.substr(0, comma), argv[a + 1]};
         const std::vector<std::string> peerArgs = {peer, row.substr(comma + 1), argv[a + 1]};
-        std::vector<double> oursOpen, oursWall, peerOpen, peerWall;
+        std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall;
         Run lastOurs, lastPeer;
         bool failed = false;
         for (int round = 0; round < rounds && !failed; ++round) {
@@ -119,6 +122,8 @@ int main(int argc, char** argv)
                 const Run r = Spawn(oursTurn ? oursArgs : peerArgs);
                 failed = failed || !r.ok;
                 (oursTurn ? oursOpen : peerOpen).push_back(r.openToLast);
+                if (oursTurn)
+                    oursScan.push_back(r.openToScanEnd);
                 (oursTurn ? oursWall : peerWall).push_back(r.wall);
                 (oursTurn ? lastOurs : lastPeer) = r;
             }
@@ -136,10 +141,11 @@ int main(int argc, char** argv)
         const long long byteDifference =
             static_cast<long long>(lastOurs.bytes) - static_cast<long long>(lastPeer.bytes);
         const double oo = Median(oursOpen), po = Median(peerOpen), ow = Median(oursWall), pw = Median(peerWall);
-        std::printf("%-8s %-22s open to last frame: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | whole process: "
-                    "ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | ours %lu frames %llu bytes, peer %lu packets "
-                    "%llu bytes (ours - peer %+lld)%s\n",
-                    row.c_str(), argv[a + 1], oo / 1e3, po / 1e3, po / oo, ow / 1e3, pw / 1e3, pw / ow, lastOurs.frames,
+        std::printf("%-8s %-22s open to last frame: ours %8.2f ms (scan %.2f), peer %8.2f ms, peer/ours %.2f | whole "
+                    "process: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | ours %lu frames %llu bytes, peer %lu "
+                    "packets %llu bytes (ours - peer %+lld)%s\n",
+                    row.c_str(), argv[a + 1], oo / 1e3, Median(oursScan) / 1e3, po / 1e3, po / oo, ow / 1e3, pw / 1e3,
+                    pw / ow, lastOurs.frames,
                     lastOurs.bytes, lastPeer.frames, lastPeer.bytes, byteDifference,
                     equal ? "" : "  FRAME COUNTS DIFFER");
         std::fflush(stdout);

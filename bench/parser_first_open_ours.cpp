@@ -1,7 +1,8 @@
 // Our side of a first open, as a process of its own (as a player meets a
 // file): the file parser scans the index to its end, then every entry is
-// fetched with SP_GetFrameByIndex. Prints the frames, their body bytes and the
-// microseconds from the open to the last frame.
+// fetched with SP_GetFrameByIndex. Prints the frames, their body bytes, the
+// microseconds from the open to the last frame and those from the open to
+// the scan's end (the rest is the fetching).
 //
 // usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
 #include "ParserScanEnd.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     if (!h)
         return 1;
     scan.Wait();
+    const auto scanned = std::chrono::steady_clock::now();
     int count = 0;
     SP_GetIndexCount(h, -1, &count);
     unsigned long frames = 0;
@@ -42,8 +44,10 @@ int main(int argc, char** argv)
             bytes += frame.frameBodyLen;
         }
     }
-    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const auto last = std::chrono::steady_clock::now();
+    const double micros = std::chrono::duration<double, std::micro>(last - start).count();
+    const double scanMicros = std::chrono::duration<double, std::micro>(scanned - start).count();
     SP_Destroy(h);
-    std::printf("%lu %llu %.1f\n", frames, bytes, micros);
+    std::printf("%lu %llu %.1f %.1f\n", frames, bytes, micros, scanMicros);
     return 0;
 }

@@ -18,26 +18,23 @@ bool CWholeFileRead::Start(IFileManipulate* file, long long size)
         return false;
     m_size = size;
     m_stop = false;
-    // The halves meet at a huge page's edge, so no page is set up by both.
-    long long half = size;
+    m_partCount = 1;
     if (size >= kSplitFrom) {
         m_secondFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
         if (m_secondFile && m_secondFile->IsOpen())
-            half = size / 2 / (2 << 20) * (2 << 20);
+            m_partCount = 2;
     }
-    m_second.m_from = m_second.m_to = size;
-    m_second.m_filled = 0;
-    if (half < size)
-        m_second.Run(m_secondFile.get(), half, size, true);
-    m_first.Run(file, 0, half, size > kPiece);
+    if (m_partCount == 2)
+        m_parts[1].Run(m_secondFile.get(), 1, 2, true);
+    m_parts[0].Run(file, 0, m_partCount, size > kPiece);
     return true;
 }
 
-void CWholeFileRead::CPart::Run(IFileManipulate* file, long long from, long long to, bool threaded)
+void CWholeFileRead::CPart::Run(IFileManipulate* file, int first, int step, bool threaded)
 {
     m_file = file;
-    m_from = from;
-    m_to = to;
+    m_first = first;
+    m_step = step;
     m_filled.store(0, std::memory_order_release);
     m_ended.store(false, std::memory_order_release);
     m_threaded = threaded && BeginThread();
@@ -52,18 +49,28 @@ void CWholeFileRead::CPart::InsideThreadProc()
 
 void CWholeFileRead::CPart::ReadAll()
 {
+    const long long size = m_owner.m_size;
     long long filled = 0;
-    if (m_file->SetPos(m_from, MOVE_BEGIN)) {
-        unsigned char* into = m_owner.m_buffer.get() + m_from;
-        while (m_from + filled < m_to && !m_owner.m_stop.load(std::memory_order_relaxed)) {
-            const long long left = m_to - m_from - filled;
-            const long long got = m_file->ReadFile(into + filled, left < kPiece ? left : kPiece);
+    for (long long stripe = m_first; stripe * kStripe < size; stripe += m_step) {
+        const long long from = stripe * kStripe;
+        const long long to = from + kStripe < size ? from + kStripe : size;
+        if (!m_file->SetPos(from, MOVE_BEGIN))
+            break;
+        long long at = from;
+        while (at < to && !m_owner.m_stop.load(std::memory_order_relaxed)) {
+            const long long left = to - at;
+            const long long got = m_file->ReadFile(m_owner.m_buffer.get() + at, left < kPiece ? left : kPiece);
             if (got <= 0)
                 break;
+            at += got;
             filled += got;
             m_filled.store(filled, std::memory_order_release);
             m_owner.Moved();
         }
+        // A stripe cut short (the end of the file, a failed read, Stop)
+        // ends this part.
+        if (at < to)
+            break;
     }
     m_ended.store(true, std::memory_order_release);
     m_owner.Moved();
@@ -84,12 +91,36 @@ void CWholeFileRead::Moved()
     m_moved.notify_all();
 }
 
+long long CWholeFileRead::Reach(const CPart** at) const
+{
+    if (m_partCount == 0) {
+        if (at)
+            *at = nullptr;
+        return 0;
+    }
+    // The first stripe not yet whole is the earliest next stripe of the
+    // parts; the bytes in end inside it.
+    long long stripe = -1;
+    long long inStripe = 0;
+    int owner = 0;
+    for (int i = 0; i < m_partCount; ++i) {
+        const long long filled = m_parts[i].m_filled.load(std::memory_order_acquire);
+        const long long next = filled / kStripe * m_partCount + m_parts[i].m_first;
+        if (stripe < 0 || next < stripe) {
+            stripe = next;
+            inStripe = filled % kStripe;
+            owner = i;
+        }
+    }
+    if (at)
+        *at = &m_parts[owner];
+    const long long filled = stripe * kStripe + inStripe;
+    return filled < m_size ? filled : m_size;
+}
+
 long long CWholeFileRead::Filled() const
 {
-    const long long first = m_first.m_filled.load(std::memory_order_acquire);
-    if (m_first.m_from + first < m_first.m_to)
-        return first;
-    return m_first.m_to + m_second.m_filled.load(std::memory_order_acquire);
+    return Reach(nullptr);
 }
 
 long long CWholeFileRead::WaitFor(long long end)
@@ -99,9 +130,10 @@ long long CWholeFileRead::WaitFor(long long end)
         return filled;
     std::unique_lock<std::mutex> guard(m_lock);
     m_moved.wait(guard, [&] {
-        filled = Filled();
+        const CPart* owner = nullptr;
+        filled = Reach(&owner);
         // A part that ended short ends the bytes in from the start.
-        return filled >= end || (filled < m_first.m_to ? m_first.Ended() : m_second.Ended());
+        return filled >= end || filled >= m_size || owner->Ended();
     });
     return filled;
 }
@@ -109,17 +141,16 @@ long long CWholeFileRead::WaitFor(long long end)
 void CWholeFileRead::Stop()
 {
     m_stop = true;
-    m_first.Join();
-    m_second.Join();
+    for (CPart& part : m_parts)
+        part.Join();
 }
 
 void CWholeFileRead::Reset()
 {
     Stop();
-    m_first.m_from = m_first.m_to = 0;
-    m_first.m_filled = 0;
-    m_second.m_from = m_second.m_to = 0;
-    m_second.m_filled = 0;
+    for (CPart& part : m_parts)
+        part.m_filled = 0;
+    m_partCount = 0;
     m_buffer.reset();
     m_secondFile = CSPSmartPtr<IFileManipulate>();
     m_size = 0;

@@ -3,8 +3,12 @@
 // that works on its bytes. A fresh buffer of tens of MiB costs the kernel a
 // page set-up for every page written into it, and the copy out of the file
 // follows; read ahead, both overlap that work instead of preceding it, and
-// a large file is read in two halves at once (the second through a file
-// object of its own), which halves the wait for its first half.
+// a large file is read by two threads at once (the second through a file
+// object of its own), taking turns at stripes of one huge page each: the
+// bytes in from the start then grow at the pace of both, so the code that
+// works on them right behind ends soon after the read does (with halves
+// read at once it still has the whole second half to go through once the
+// first half is in).
 // A file of one piece or less is read at once by the caller, as starting a
 // thread would cost more than it saves.
 
@@ -24,8 +28,11 @@ public:
     // The step of the read: what the first wait costs at most, and how
     // often a reader says how far it is.
     static const long long kPiece = 1 << 20;
-    // Files from this size on are read in two halves at once.
+    // Files from this size on are read by two threads at once.
     static const long long kSplitFrom = 8 << 20;
+    // The turn of each thread: one huge page, so that no page is set up by
+    // both.
+    static const long long kStripe = 2 << 20;
 
     CWholeFileRead() = default;
     ~CWholeFileRead();
@@ -55,20 +62,20 @@ public:
     void Reset();
 
 private:
-    // One half of the file and the thread that reads it.
+    // The stripes one thread reads: stripe `first`, then every `step`-th.
     class CPart : public CSPThread {
     public:
         explicit CPart(CWholeFileRead& owner) : CSPThread("SPFileRead"), m_owner(owner) {}
         ~CPart() override { CloseThread(); }
-        // Reads [from, to) of the file through `file`; on the caller's
-        // thread when `threaded` is false or no thread can be had.
-        void Run(IFileManipulate* file, long long from, long long to, bool threaded);
+        // Reads its stripes through `file`; on the caller's thread when
+        // `threaded` is false or no thread can be had.
+        void Run(IFileManipulate* file, int first, int step, bool threaded);
         void Join();
         bool Ended() const { return m_ended.load(std::memory_order_acquire); }
 
-        long long m_from = 0;
-        long long m_to = 0;
-        std::atomic<long long> m_filled{0}; // bytes in from m_from on
+        int m_first = 0;
+        int m_step = 1;
+        std::atomic<long long> m_filled{0}; // bytes in of its stripes, in order
 
     private:
         void InsideThreadProc() override;
@@ -83,6 +90,8 @@ private:
 
     // A part has moved on or ended: wakes the waiters.
     void Moved();
+    // The bytes in from the start, and the part whose stripe they end in.
+    long long Reach(const CPart** at) const;
 
     LargeBuffer m_buffer;
     long long m_size = 0;
@@ -90,8 +99,8 @@ private:
     std::mutex m_lock;
     std::condition_variable m_moved;
     CSPSmartPtr<IFileManipulate> m_secondFile;
-    CPart m_first{*this};
-    CPart m_second{*this};
+    CPart m_parts[2] = {CPart(*this), CPart(*this)};
+    int m_partCount = 0;
 };
 
 } // namespace StreamParser

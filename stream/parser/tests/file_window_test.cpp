@@ -99,10 +99,10 @@ TEST(FileReadWindow, FileGrownAfterAttachIsReadToItsNewEnd)
     std::remove(path.c_str());
 }
 
-// A file kept whole is read on threads of its own, a large one in two
-// halves: reads anywhere (across the halves' seam too) give its bytes, and
-// they need the owner's file object no more (a file reader closes it once
-// its scan ends).
+// A file kept whole is read on threads of its own, a large one by two taking
+// turns at stripes: reads anywhere (across the stripes' seams too) give its
+// bytes, and they need the owner's file object no more (a file reader closes
+// it once its scan ends).
 TEST(FileReadWindow, FileKeptWholeServesEveryReadWithoutTheOwnersFile)
 {
     if (!HugePagesOnRequest())
@@ -131,7 +131,7 @@ TEST(FileReadWindow, FileKeptWholeServesEveryReadWithoutTheOwnersFile)
 }
 
 // A file shorter than the size it was read for (cut after it was measured)
-// ends the bytes in where it ends, whichever half it ends in.
+// ends the bytes in where it ends, in a stripe of either thread.
 TEST(WholeFileRead, AFileShorterThanAnnouncedEndsTheBytesInWhereItEnds)
 {
     const long long announced = CWholeFileRead::kSplitFrom + (4 << 20);
