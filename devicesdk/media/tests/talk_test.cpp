@@ -19,12 +19,11 @@
 
 using devsdktest::FakeDevice;
 using mediatest::byteAt;
+using mediatest::kOlderDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
 namespace {
-
-const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
 
 std::string nextOf(FakeDevice& fake, unsigned char command, int timeoutMs = 5000)
 {
