@@ -159,7 +159,7 @@ QX_VIDEOENC_OPT* streamsOf(QXDEV_CHANNEL_CFG& channel, int kind)
     return kind == 0 ? channel.stMainVideoEncOpt : channel.stAssiVideoEncOpt;
 }
 
-int packF5(const Context& context, Json& table)
+int packEncodeF5(const Context& context, Json& table)
 {
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
@@ -186,7 +186,7 @@ int packF5(const Context& context, Json& table)
     return kDone;
 }
 
-int parseF5(const Context& context, const Json& table)
+int parseEncodeF5(const Context& context, const Json& table)
 {
     Json root;
     if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
@@ -223,7 +223,7 @@ int parseF5(const Context& context, const Json& table)
 int Packet_Encode(const Context& context, Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
-    if (info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    if (info.nType == CReqConfigProtocolFix::kF5) return packEncodeF5(context, table);
     if (info.nType != CReqConfigProtocolFix::kBinary || !info.lpInBuffer || info.dwInBufferSize < kStreamsNeed)
         return kRefused;
     // Only the bytes the size checks allow are reached.
@@ -241,7 +241,7 @@ int Packet_Encode(const Context& context, Json& table)
 int Parse_Encode(const Context& context, const Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
-    if (info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    if (info.nType == CReqConfigProtocolFix::kF5) return parseEncodeF5(context, table);
     if (info.nType != CReqConfigProtocolFix::kBinary || !info.lpOutBuffer || info.dwOutBufferSize < kStreamsNeed)
         return kRefused;
     QX_ENCODE_BUFFER& buffer = *static_cast<QX_ENCODE_BUFFER*>(info.lpOutBuffer);

@@ -30,7 +30,7 @@ const struct {
 } kF5Copied[] = {{"En", "Enable"}, {"Address", "Address"}, {"Password", "Password"}, {"UserName", "UserName"},
                  {"Directory", "Directory"}};
 
-int packF5(const Context& context, Json& table)
+int packNasF5(const Context& context, Json& table)
 {
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
@@ -47,7 +47,7 @@ int packF5(const Context& context, Json& table)
     return kDone;
 }
 
-int parseF5(const Context& context, const Json& table)
+int parseNasF5(const Context& context, const Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
     Json root;
@@ -71,7 +71,7 @@ int parseF5(const Context& context, const Json& table)
 
 int Packet_NAS(const Context& context, Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return packNasF5(context, table);
     const R* record = context.source<R>();
     if (!record) return kRefused;
     Json& entry = table.subscript(0);
@@ -82,7 +82,7 @@ int Packet_NAS(const Context& context, Json& table)
 
 int Parse_NAS(const Context& context, const Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseNasF5(context, table);
     R* record = context.target<R>();
     if (!record) return kRefused;
     const bool object = table.isObject();

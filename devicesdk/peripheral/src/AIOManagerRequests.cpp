@@ -13,7 +13,7 @@ namespace {
 
 // Row 0 of each table is the absent value.
 const char* const kStatuses[] = {"", "Begin", "Uploading", "End"};
-const char* const kTypes[] = {"", "upSystem", "upApp"};
+const char* const kUpgradeTypes[] = {"", "upSystem", "upApp"};
 const char* const kActions[] = {"", "start", "stop"};
 const char* const kPositions[] = {"", "top", "middle", "bottom"};
 const size_t kScreenNameMax = 255;
@@ -54,7 +54,7 @@ bool CReqNotifyAIOFile::OnDeserialize(const DuzADE::Json::Value& root)
     const DuzADE::Json::Value& info = root["params"]["info"];
     m_stuInfo.nLength = CheckedJson::IntOr(info["length"]);
     m_stuInfo.emStatus = rowOf(kStatuses, info["status"], m_stuInfo.emStatus);
-    m_stuInfo.emType = rowOf(kTypes, info["type"], m_stuInfo.emType);
+    m_stuInfo.emType = rowOf(kUpgradeTypes, info["type"], m_stuInfo.emType);
     return true;
 }
 
@@ -103,7 +103,7 @@ bool CReqAIOManagerUpload::OnSerialize(DuzADE::Json::Value& root)
     DuzADE::Json::Value& params = root["params"];
     params["length"] = m_stuUpload.nDataLen;
     putRow(params, "status", kStatuses, m_emStatus);
-    putRow(params, "type", kTypes, m_stuUpload.emType);
+    putRow(params, "type", kUpgradeTypes, m_stuUpload.emType);
     return true;
 }
 
