@@ -392,11 +392,11 @@ int getWindowBackground(const SplitCall& c)
     return result;
 }
 
-struct Row {
+struct SplitRow {
     int type;
     int (*handler)(const SplitCall&);
 };
-const Row kOperations[] = {
+const SplitRow kSplitOperations[] = {
     {0, setBackground},      {1, getBackground},      {2, setPrepullSource}, {3, setHighLight},
     {4, setZOrder},          {5, setTour},            {6, getTourStatus},    {7, getScene},
     {8, openWindows},        {9, configWorkMode},     {10, getPlayer},       {11, setWindowWorkMode},
@@ -410,7 +410,7 @@ const Row kOperations[] = {
 int CMatrixFunMdl::SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    for (const Row& row : kOperations)
+    for (const SplitRow& row : kSplitOperations)
         if (row.type == emType)
             return row.handler(SplitCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
