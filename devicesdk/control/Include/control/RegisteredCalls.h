@@ -23,3 +23,11 @@ private:
     mutable std::mutex m_lock;
     Calls m_calls;
 };
+
+// The one slot of a set of calls.
+template <class Calls>
+RegisteredCalls<Calls>& RegisteredSlot()
+{
+    static RegisteredCalls<Calls> calls;
+    return calls;
+}
