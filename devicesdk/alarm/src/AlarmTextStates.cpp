@@ -18,7 +18,7 @@ using Value = KeyValueText::Value;
 // Looks up each key of a chain after the previous one; a missing key makes
 // every later one missing. Fills `out` and answers whether all were found.
 bool chainAll(const KeyValueText& text, size_t from, const std::vector<const char*>& keys, std::vector<Value>& out,
-           size_t size = 64)
+              size_t size = 64)
 {
     out.assign(keys.size(), Value{});
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -46,7 +46,7 @@ int onStreamText(afk_channel_s* channel, const char* data, unsigned int length, 
     ReceivedStreamText text;
     if (!CopyStreamText(data, length, *param, text)) return -1;
     std::unique_ptr<CRequest> request(g_ListenRequests.Create ? g_ListenRequests.Create(stream)
-                                                                                : nullptr);
+                                                              : nullptr);
     if (!request) return 0;
     request->m_nRequestType = ListenRequestType(stream, true);
     if (!g_ListenRequests.Deserialize(request.get(), text.bytes.data(), text.jsonSpan, text.binaryLength))

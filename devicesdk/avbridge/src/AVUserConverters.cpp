@@ -15,9 +15,9 @@
 
 namespace {
 
-using avbridge::kMaxRights;
 using AV_DUZADE::tagAV_ChannelList;
 using AV_DUZADE::tagAV_User_ChannelAuth;
+using avbridge::kMaxRights;
 
 
 struct Counts {

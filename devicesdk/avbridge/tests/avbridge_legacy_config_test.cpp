@@ -307,11 +307,21 @@ TEST_F(AVBridgeLegacyConfig, Refusals)
         bool parser;
         unsigned int error;
     } cases[] = {
-        {3, 407, true, CLIENT_ERR_INVALID_PARAM},        {5, 1183, true, CLIENT_ERR_INVALID_PARAM},      {65, 143, true, CLIENT_ERR_INVALID_PARAM},
-        {3, 408, false, kLegacyFailure},  {5, 1184, false, CLIENT_ERR_NOT_SUPPORTED}, {65, 144, false, CLIENT_ERR_NOT_SUPPORTED},
-        {768, 4, false, kLegacyFailure},  {769, 32, false, kLegacyFailure}, {7, 100, true, kLegacyFailure},
-        {3, 408, true, kLibraryRefusal},  {5, 1184, true, kLibraryRefusal}, {769, 32, true, kLibraryRefusal},
-        {64, 7955, true, CLIENT_ERR_INVALID_PARAM},      {64, 7956, false, CLIENT_ERR_NOT_SUPPORTED}, {64, 7956, true, kLibraryRefusal},
+        {3, 407, true, CLIENT_ERR_INVALID_PARAM},
+        {5, 1183, true, CLIENT_ERR_INVALID_PARAM},
+        {65, 143, true, CLIENT_ERR_INVALID_PARAM},
+        {3, 408, false, kLegacyFailure},
+        {5, 1184, false, CLIENT_ERR_NOT_SUPPORTED},
+        {65, 144, false, CLIENT_ERR_NOT_SUPPORTED},
+        {768, 4, false, kLegacyFailure},
+        {769, 32, false, kLegacyFailure},
+        {7, 100, true, kLegacyFailure},
+        {3, 408, true, kLibraryRefusal},
+        {5, 1184, true, kLibraryRefusal},
+        {769, 32, true, kLibraryRefusal},
+        {64, 7955, true, CLIENT_ERR_INVALID_PARAM},
+        {64, 7956, false, CLIENT_ERR_NOT_SUPPORTED},
+        {64, 7956, true, kLibraryRefusal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

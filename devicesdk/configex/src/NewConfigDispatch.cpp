@@ -18,6 +18,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
@@ -35,12 +36,7 @@ bool preparedBuffer(unsigned int command)
     return command == 115 || command == 116 || command == 120 || command == 121 || command == 122;
 }
 
-uint32_t sizeMember(const void* buffer)
-{
-    uint32_t size = 0;
-    memcpy(&size, buffer, sizeof size);
-    return size;
-}
+using cfgexwords::sizeMember;
 
 void setSizeMember(void* buffer, uint32_t size) { memcpy(buffer, &size, sizeof size); }
 

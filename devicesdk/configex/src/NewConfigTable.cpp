@@ -2,7 +2,6 @@
 
 #include "configex/NewConfigTable.h"
 
-
 #include "LegacyGetters.h"
 #include "NewConfigGetters.h"
 #include "SplitTourConfig.h"
@@ -29,7 +28,7 @@ using X = CDevConfigEx;
 const NewConfigGetter kNone = NewConfigNotBuilt;
 
 // Every code from 37 to 123, in order.
-const NewConfigRow kRows[] = {
+const NewConfigRow kTableRows[] = {
     {37, sizeof(QXDEV_IPIFILTER_CFG), R::Standard, exget::Plain<QXDEV_IPIFILTER_CFG, &X::GetDevNewConfig_IPFilter>, nullptr},
     {38, sizeof(QXDEV_TALK_ENCODE_CFG), R::Standard,
      exget::Plain<QXDEV_TALK_ENCODE_CFG, &X::GetDevNewConfig_TalkEncode>, nullptr},
@@ -179,7 +178,7 @@ const NewConfigRow kRows[] = {
 
 } // namespace
 
-NewConfigTable::NewConfigTable() : m_rows(std::begin(kRows), std::end(kRows)) {}
+NewConfigTable::NewConfigTable() : m_rows(std::begin(kTableRows), std::end(kTableRows)) {}
 
 const NewConfigRow* NewConfigTable::Find(unsigned int command) const
 {

@@ -37,8 +37,8 @@ int packNasF5(const Context& context, Json& table)
     const Json& nas = root["NAS"];
     Json& entry = table.subscript(0);
     for (const auto& key : kF5Copied)
-        if (present(nas, key.f5)) entry[key.table] = nas[key.f5];
-    if (present(nas, "Port")) entry["Port"] = nas["Port"];
+        if (Present(nas, key.f5)) entry[key.table] = nas[key.f5];
+    if (Present(nas, "Port")) entry["Port"] = nas["Port"];
     const Json& protocol = nas["Protocol"];
     if (isInteger(protocol)) {
         const int code = CheckedJson::IntOr(protocol);
@@ -57,12 +57,12 @@ int parseNasF5(const Context& context, const Json& table)
     if (object || table.isArray()) {
         Json& nas = root["NAS"];
         for (const auto& key : kF5Copied)
-            if (present(entry, key.table)) nas[key.f5] = entry[key.table];
-        if (present(entry, "Port")) nas["Port"] = CheckedJson::UIntOr(entry["Port"]);
+            if (Present(entry, key.table)) nas[key.f5] = entry[key.table];
+        if (Present(entry, "Port")) nas["Port"] = CheckedJson::UIntOr(entry["Port"]);
         const int protocol = indexOf(kProtocols, 4, text(entry["Protocol"]), false);
-        if (present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
-        if (object && present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
-        if (object && present(entry, "Interval")) nas["Interval"] = entry["Interval"];
+        if (Present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
+        if (object && Present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
+        if (object && Present(entry, "Interval")) nas["Interval"] = entry["Interval"];
     }
     return writeF5(info, root);
 }

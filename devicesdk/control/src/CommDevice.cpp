@@ -6,7 +6,7 @@
 #include "KeptChannel.h"
 #include "manager/CommDeviceCalls.h"
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"

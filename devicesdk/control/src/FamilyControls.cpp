@@ -9,7 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "control/FamilyControlCalls.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -14,7 +14,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
 #include "control/GPSSubcrible.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "qxdvr/dvrinterface.h"

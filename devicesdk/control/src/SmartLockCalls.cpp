@@ -1,7 +1,7 @@
 #include "manager/SmartLockCalls.h"
 
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "devicesdk/SdkCodes.h"
 
 namespace {

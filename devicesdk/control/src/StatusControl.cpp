@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/StatusControlCalls.h"
 #include "manager/Manager.h"
 

@@ -6,7 +6,7 @@
 
 #include "KeptChannel.h"
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "control/SubscriptionCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"

@@ -195,9 +195,7 @@ struct WallRow {
     int type;
     int (*handler)(const WallCall&);
 };
-const WallRow kWallOperations[] = {{0, addWall},    {1, collectionTour}, {2, wallStatus}, {3, setSchedule},
-                           {4, getSchedule}, {5, removeWalls},   {6, setEnable},  {7, getEnable},
-                           {8, nameExists},  {9, renameWall}};
+const WallRow kWallOperations[] = {{0, addWall}, {1, collectionTour}, {2, wallStatus}, {3, setSchedule}, {4, getSchedule}, {5, removeWalls}, {6, setEnable}, {7, getEnable}, {8, nameExists}, {9, renameWall}};
 
 } // namespace
 

@@ -61,9 +61,9 @@ struct Streams {
     CFileOPerate files{&g_Manager};
 };
 
-const std::vector<std::string> kAllStreamMethods = {"fileStream.factory.create", "fileStream.destroy",   "fileStream.getFrameInfo",
-                                       "fileStream.setTags",        "fileStream.clearTags", "fileStream.getTags",
-                                       "fileStream.filterTags",     "fileStream.motionMatch"};
+const std::vector<std::string> kAllStreamMethods = {"fileStream.factory.create", "fileStream.destroy", "fileStream.getFrameInfo",
+                                                    "fileStream.setTags", "fileStream.clearTags", "fileStream.getTags",
+                                                    "fileStream.filterTags", "fileStream.motionMatch"};
 
 NET_RECORDFILE_INFO recordFile()
 {

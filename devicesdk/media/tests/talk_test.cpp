@@ -18,10 +18,10 @@
 #include "SizedCallerRecord.h"
 
 using devsdktest::FakeDevice;
-using mediatest::byteAt;
-using mediatest::kOlderDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
+using mediatest::byteAt;
+using mediatest::kOlderDevice;
 
 namespace {
 

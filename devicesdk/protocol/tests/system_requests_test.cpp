@@ -14,8 +14,8 @@
 using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::deviceInfo;
-using devsdktest::LinkedDevice;
 using devsdktest::le32;
+using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
