@@ -155,6 +155,8 @@ inline bool Has(const ::Json::Value& value, const char* name)
 {
     return value.isObject() && value.isMember(name);
 }
+// Whether an object holds the member with a value other than null.
+inline bool Present(const ::Json::Value& value, const char* name) { return !Member(value, name).isNull(); }
 inline const ::Json::Value& Element(const ::Json::Value& value, ::Json::ArrayIndex index)
 {
     return value.isArray() && index < value.size() ? value[index] : ::Json::Value::nullSingleton();

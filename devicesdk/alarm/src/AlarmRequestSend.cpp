@@ -11,14 +11,9 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
 
 AlarmRequests g_AlarmRequests = {nullptr, nullptr};
-
-namespace {
-
-const int kOrdinaryKind = 43;
-
-} // namespace
 
 IREQ* CAlarmDeal::newRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int* sequence)
 {
@@ -27,7 +22,7 @@ IREQ* CAlarmDeal::newRequest(afk_device_s* device, AlarmReq which, void* record,
     *sequence = m_pManager->GetPacketSequence();
     int session = 0;
     device->get_info(device, 5, &session);
-    request->SetRequestInfo({session, *sequence * 256 + kOrdinaryKind, object});
+    request->SetRequestInfo({session, *sequence * 256 + static_cast<int>(kJsonRpcChannelKind), object});
     return request;
 }
 

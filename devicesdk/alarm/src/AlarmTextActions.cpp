@@ -11,16 +11,6 @@ namespace alarmdecode {
 
 namespace {
 
-const char* const kTimePattern = "%d-%d-%d %d:%d:%d";
-
-int number(const KeyValueText::Value& value) { return atoi(value.text.c_str()); }
-
-void putTime(unsigned char* at, const KeyValueText::Value& value)
-{
-    const NET_TIME time = timeByPattern(value.text, kTimePattern);
-    memcpy(at, &time, sizeof time);
-}
-
 // "Start" 1, "Stop" 0, anything else 0; exact unless `anyCase`.
 int startIsOne(const std::string& value, bool anyCase = false)
 {

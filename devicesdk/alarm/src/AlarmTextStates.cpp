@@ -15,18 +15,10 @@ namespace {
 
 using Value = KeyValueText::Value;
 
-int number(const Value& value) { return atoi(value.text.c_str()); }
-
-void putTime(unsigned char* at, const Value& value)
-{
-    const NET_TIME time = timeByPattern(value.text, "%d-%d-%d %d:%d:%d");
-    memcpy(at, &time, sizeof time);
-}
-
 // Looks up each key of a chain after the previous one; a missing key makes
 // every later one missing. Fills `out` and answers whether all were found.
-bool chain(const KeyValueText& text, size_t from, const std::vector<const char*>& keys, std::vector<Value>& out,
-           size_t size = 64)
+bool chainAll(const KeyValueText& text, size_t from, const std::vector<const char*>& keys, std::vector<Value>& out,
+              size_t size = 64)
 {
     out.assign(keys.size(), Value{});
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -95,7 +87,7 @@ Handled storageGroups(__AFK_ALARM_DATA& record, const KeyValueText& text, unsign
     std::vector<Value> v;
     uint32_t count = 0;
     size_t from = 0;
-    while (count < 16 && chain(text, from, keys, v)) {
+    while (count < 16 && chainAll(text, from, keys, v)) {
         unsigned char* entry = out + 4 + 196 * count;
         putBytes(entry, 16, v[0].text);
         entry[16] = static_cast<unsigned char>(number(v[1]));
@@ -162,7 +154,7 @@ Handled itemChain(__AFK_ALARM_DATA& record, const KeyValueText& text, bool disks
     std::vector<Value> v;
     size_t from = 0;
     if (disks) {
-        while (chain(text, from, {"Channel:", "HddNumber:", "HddState:"}, v)) {
+        while (chainAll(text, from, {"Channel:", "HddNumber:", "HddState:"}, v)) {
             auto item = sizedItem(16);
             for (int i = 0; i < 3; ++i) putLe32(item.data() + 4 + 4 * i, static_cast<uint32_t>(number(v[i])));
             parsed.push_back(std::move(item));

@@ -13,8 +13,6 @@ namespace {
 
 using Value = KeyValueText::Value;
 
-int number(const Value& value) { return atoi(value.text.c_str()); }
-
 void putSplitTime(unsigned char* at, const Value& value)
 {
     const NET_TIME time = timeSplitAtDash(value.text);
@@ -31,14 +29,6 @@ std::vector<Value> chain(const KeyValueText& text, std::initializer_list<const c
         from = out.back().found ? out.back().after : std::string::npos;
     }
     return out;
-}
-
-// The index of a case-insensitive word in a table, or the fallback.
-int wordIndex(const std::string& value, std::initializer_list<std::pair<const char*, int>> words, int fallback = 0)
-{
-    for (const auto& [word, index] : words)
-        if (sameWord(value, word)) return index;
-    return fallback;
 }
 
 Handled ptzPosition(__AFK_ALARM_DATA& record, const KeyValueText& text)

@@ -16,25 +16,9 @@ namespace {
 
 using Value = KeyValueText::Value;
 
-const char* const kTimePattern = "%d-%d-%d %d:%d:%d";
-
-int32_t number(const Value& value) { return atoi(value.text.c_str()); }
 int32_t longNumber(const Value& value) { return static_cast<int32_t>(atol(value.text.c_str())); }
 
-void putTime(unsigned char* at, const Value& value, const char* pattern = kTimePattern)
-{
-    const NET_TIME time = timeByPattern(value.text, pattern);
-    memcpy(at, &time, sizeof time);
-}
-
 void put32(unsigned char* at, int32_t value) { putLe32(at, static_cast<uint32_t>(value)); }
-
-int wordIndex(const std::string& value, std::initializer_list<std::pair<const char*, int>> words)
-{
-    for (const auto& [word, index] : words)
-        if (sameWord(value, word)) return index;
-    return 0;
-}
 
 // Types 133 and 270: an over-speed report; 270 requires its crossing.
 Handled overspeed(__AFK_ALARM_DATA& record, const KeyValueText& text, bool crossingRequired)

@@ -15,6 +15,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ParamConvert.h"
+#include "rpc/ReqPublicParam.h"
 #include "rpc/Request.h"
 
 #include "StreamText.h"
@@ -22,14 +23,9 @@
 namespace {
 
 const int kRestoreKind = 66;
-const int kOrdinaryKind = 43;
-const int kReplyCapacity = 512000;
+const int kRestoreReplySize = 512000;
 const int kDetachReplySize = 1024;
 const size_t kMostUuid = 35;
-
-struct RequestDeleter {
-    void operator()(CRequest* request) const { delete request; }
-};
 
 int infoInt(afk_device_s* device, int kind)
 {
@@ -90,7 +86,7 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
     param.pReplyLength = &record->info.m_nReceivedLength;
     // The manager's alarm queue for pushes: the record's spare pointer.
     record->info.m_pOther = m_pManager;
-    const int result = m_pManager->JsonCommunicate(device, request, &param, waitTime, kReplyCapacity,
+    const int result = m_pManager->JsonCommunicate(device, request, &param, waitTime, kRestoreReplySize,
                                                    &record->info.m_pChannel);
     record->info.m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {
@@ -135,11 +131,11 @@ int CAlarmDeal::DoDetachEventRestore(CEventRestoreData* record)
     if (g_ListenRequests.NewRestoreDetach) {
         const int sequence = m_pManager->GetPacketSequence();
         IPDU* detach = g_ListenRequests.NewRestoreDetach(record->info.m_nSessionId,
-                                                         static_cast<unsigned int>(sequence) * 256 + kOrdinaryKind,
+                                                         static_cast<unsigned int>(sequence) * 256 + kJsonRpcChannelKind,
                                                          record->info.m_nObjectId, record->token, uuid);
         if (detach) {
             afk_json_channel_param param{};
-            param.nKind = kOrdinaryKind;
+            param.nKind = kJsonRpcChannelKind;
             param.nSequence = sequence;
             m_pManager->JsonCommunicate(device, detach, &param, 0, kDetachReplySize, nullptr);
             delete detach;
@@ -173,7 +169,7 @@ int CAlarmDeal::AttachEventRestoreFunc(afk_channel_s* channel, const char* data,
     if (!channel || !param || !data || !param->pReplyBuffer || !record) return -1;
     ReceivedStreamText text;
     if (!CopyStreamText(data, length, *param, text)) return -1;
-    std::unique_ptr<CRequest, RequestDeleter> reader(
+    std::unique_ptr<CRequest> reader(
         g_ListenRequests.Create ? g_ListenRequests.Create(ListenStream::Restore) : nullptr);
     if (!reader) return 0;
     const int read = g_ListenRequests.Deserialize(reader.get(), text.bytes.data(), text.jsonSpan, text.binaryLength);

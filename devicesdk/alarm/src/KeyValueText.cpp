@@ -1,6 +1,7 @@
 #include "KeyValueText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <strings.h>
@@ -67,5 +68,20 @@ uint32_t receptionTime()
 }
 
 bool sameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+int number(const KeyValueText::Value& value) { return atoi(value.text.c_str()); }
+
+void putTime(unsigned char* at, const KeyValueText::Value& value, const char* pattern)
+{
+    const NET_TIME time = timeByPattern(value.text, pattern);
+    memcpy(at, &time, sizeof time);
+}
+
+int wordIndex(const std::string& value, std::initializer_list<std::pair<const char*, int>> words, int fallback)
+{
+    for (const auto& [word, index] : words)
+        if (sameWord(value, word)) return index;
+    return fallback;
+}
 
 } // namespace alarmdecode

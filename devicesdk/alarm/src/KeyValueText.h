@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Utils/TimeFunctions.h"
 
@@ -40,5 +42,14 @@ NET_TIME timeByPattern(const std::string& value, const char* pattern);
 uint32_t receptionTime();
 // Case-insensitive equality.
 bool sameWord(const std::string& a, const char* b);
+
+// The pattern most handlers read a time with.
+inline constexpr const char* kTimePattern = "%d-%d-%d %d:%d:%d";
+// The value as a decimal number, 0 when it is none.
+int number(const KeyValueText::Value& value);
+// The value's time read with `pattern`, written as a NET_TIME at `at`.
+void putTime(unsigned char* at, const KeyValueText::Value& value, const char* pattern = kTimePattern);
+// The index of a case-insensitive word in a table, or the fallback.
+int wordIndex(const std::string& value, std::initializer_list<std::pair<const char*, int>> words, int fallback = 0);
 
 } // namespace alarmdecode

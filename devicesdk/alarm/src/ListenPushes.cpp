@@ -17,10 +17,6 @@
 
 namespace {
 
-struct RequestDeleter {
-    void operator()(CRequest* request) const { delete request; }
-};
-
 // The record of one decoded event, its buffer taken over (freed in the form
 // the manager frees records in); null when the channel has lost its device
 // or memory ran out.
@@ -49,8 +45,8 @@ int onStreamText(afk_channel_s* channel, const char* data, unsigned int length, 
     if (!channel || !param || !data || !param->pReplyBuffer) return -1;
     ReceivedStreamText text;
     if (!CopyStreamText(data, length, *param, text)) return -1;
-    std::unique_ptr<CRequest, RequestDeleter> request(g_ListenRequests.Create ? g_ListenRequests.Create(stream)
-                                                                                : nullptr);
+    std::unique_ptr<CRequest> request(g_ListenRequests.Create ? g_ListenRequests.Create(stream)
+                                                              : nullptr);
     if (!request) return 0;
     request->m_nRequestType = ListenRequestType(stream, true);
     if (!g_ListenRequests.Deserialize(request.get(), text.bytes.data(), text.jsonSpan, text.binaryLength))

@@ -22,15 +22,12 @@ const int kInstanceKind = 20;
 const int kEventKind = 37;
 const int kPositionKind = 38;
 const int kInstanceReplySize = 1024;
-const int kAttachReplySize = 512000;
+const int kEventAttachReplySize = 512000;
 // A reply that has not come after this many ticks is given up.
 const unsigned int kReplyTicks = 12001;
 enum State { kGetEventObject, kWaitEventObject, kAttachEvent, kGetPositionObj, kWaitPositionObj, kAttachPositionObj };
 
-struct RequestDeleter {
-    void operator()(CRequest* request) const { delete request; }
-};
-using Request = std::unique_ptr<CRequest, RequestDeleter>;
+using Request = std::unique_ptr<CRequest>;
 
 Request newRequest(ListenStream stream, int type, int session, int sequence, int kind, unsigned int object)
 {
@@ -204,7 +201,7 @@ int awaitInstance(__AFK_ASYN_LISTEN_DATA* task, ListenStream stream, unsigned in
 ListenReplyWait* attach(CManager& manager, __AFK_ASYN_LISTEN_DATA* task, ListenStream stream, int kind,
                         afk_json_callback callback, uint32_t* object, unsigned int now, bool& noBuffer)
 {
-    ListenReplyWait* wait = alarmlisten::NewReplyWait(kAttachReplySize);
+    ListenReplyWait* wait = alarmlisten::NewReplyWait(kEventAttachReplySize);
     noBuffer = wait == nullptr;
     if (!wait) return nullptr;
     if (!openRequest(manager, task->device, stream, kind, wait, callback, object)) {

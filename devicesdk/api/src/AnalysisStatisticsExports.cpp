@@ -18,7 +18,7 @@ using intelligentexport::intelligent;
 namespace {
 
 template <class Form, class Op>
-typename Form::Result byHandle(const apiframe::Call& call, Op op)
+typename Form::Result byIntelligentHandle(const apiframe::Call& call, Op op)
 {
     return apiframe::Direct<Form>(call, [&] { return op(apimodules::Intelligent()); });
 }
@@ -43,7 +43,7 @@ CLIENT_SDK_API LLONG CLIENT_StartTrafficFluxStat(LLONG lLoginID, __NET_IN_TRAFFI
 CLIENT_SDK_API BOOL CLIENT_StopTrafficFluxStat(LLONG lFluxStatHandle)
 {
     API_ENTER("Enter CLIENT_StopTrafficFluxStat. [lFluxStatHandle=%ld.]", lFluxStatHandle);
-    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_StopTrafficFluxStat"), [&](CIntelligentDevice& m) {
+    return byIntelligentHandle<apiframe::AsBool>(API_CALL("CLIENT_StopTrafficFluxStat"), [&](CIntelligentDevice& m) {
         return m.StopTrafficFluxStat(lFluxStatHandle);
     });
 }
@@ -65,7 +65,7 @@ CLIENT_SDK_API int CLIENT_DoFindFluxStat(LLONG lFindHandle, __NET_IN_TRAFFICDOFI
 {
     API_ENTER("Enter CLIENT_DoFindFluxStat. [lFindHandle=%ld, pstInParam=%p, pstOutParam=%p.]", lFindHandle,
               Ptr(pstInParam), Ptr(pstOutParam));
-    return byHandle<apiframe::AsValue>(API_CALL("CLIENT_DoFindFluxStat"), [&](CIntelligentDevice& m) {
+    return byIntelligentHandle<apiframe::AsValue>(API_CALL("CLIENT_DoFindFluxStat"), [&](CIntelligentDevice& m) {
         return m.DoFindFluxStat(lFindHandle, pstInParam, pstOutParam);
     });
 }
@@ -73,8 +73,8 @@ CLIENT_SDK_API int CLIENT_DoFindFluxStat(LLONG lFindHandle, __NET_IN_TRAFFICDOFI
 CLIENT_SDK_API BOOL CLIENT_StopFindFluxStat(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_StopFindFluxStat. [lFindHandle=%ld.]", lFindHandle);
-    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindFluxStat"),
-                                      [&](CIntelligentDevice& m) { return m.StopFindFluxStat(lFindHandle); });
+    return byIntelligentHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindFluxStat"),
+                                                 [&](CIntelligentDevice& m) { return m.StopFindFluxStat(lFindHandle); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_StartFindNumberStat(LLONG lLoginID, __NET_IN_FINDNUMBERSTAT* pstInParam,
@@ -93,7 +93,7 @@ CLIENT_SDK_API int CLIENT_DoFindNumberStat(LLONG lFindHandle, __NET_IN_DOFINDNUM
 {
     API_ENTER("Enter CLIENT_DoFindNumberStat. [lFindHandle=%ld, pstInParam=%p, pstOutParam=%p.]", lFindHandle,
               Ptr(pstInParam), Ptr(pstOutParam));
-    return byHandle<apiframe::AsValue>(API_CALL("CLIENT_DoFindNumberStat"), [&](CIntelligentDevice& m) {
+    return byIntelligentHandle<apiframe::AsValue>(API_CALL("CLIENT_DoFindNumberStat"), [&](CIntelligentDevice& m) {
         return m.DoFindNumberStat(lFindHandle, pstInParam, pstOutParam);
     });
 }
@@ -101,8 +101,8 @@ CLIENT_SDK_API int CLIENT_DoFindNumberStat(LLONG lFindHandle, __NET_IN_DOFINDNUM
 CLIENT_SDK_API BOOL CLIENT_StopFindNumberStat(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_StopFindNumberStat. [lFindHandle=%ld.]", lFindHandle);
-    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindNumberStat"),
-                                      [&](CIntelligentDevice& m) { return m.StopFindNumberStat(lFindHandle); });
+    return byIntelligentHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindNumberStat"),
+                                                 [&](CIntelligentDevice& m) { return m.StopFindNumberStat(lFindHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_OperateVideoAnalyseDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
@@ -175,7 +175,7 @@ CLIENT_SDK_API BOOL CLIENT_StartVideoDiagnosis(LLONG lLoginID, tagNET_IN_VIDEODI
 CLIENT_SDK_API BOOL CLIENT_StopVideoDiagnosis(LLONG hDiagnosisHandle)
 {
     API_ENTER("Enter CLIENT_StopVideoDiagnosis. [hDiagnosisHandle=%ld.]", hDiagnosisHandle);
-    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_StopVideoDiagnosis"), [&](CIntelligentDevice& m) {
+    return byIntelligentHandle<apiframe::AsBool>(API_CALL("CLIENT_StopVideoDiagnosis"), [&](CIntelligentDevice& m) {
         return m.StopVideoDiagnosis(hDiagnosisHandle);
     });
 }
@@ -206,8 +206,8 @@ CLIENT_SDK_API BOOL CLIENT_DoFindDiagnosisResult(LLONG hFindHandle, tagNET_IN_DI
 CLIENT_SDK_API BOOL CLIENT_StopFindDiagnosis(LLONG hFindHandle)
 {
     API_ENTER("Enter CLIENT_StopFindDiagnosis. [hFindHandle=%ld.]", hFindHandle);
-    return byHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindDiagnosis"),
-                                      [&](CIntelligentDevice& m) { return m.StopFindDiagnosis(hFindHandle); });
+    return byIntelligentHandle<apiframe::AsBool>(API_CALL("CLIENT_StopFindDiagnosis"),
+                                                 [&](CIntelligentDevice& m) { return m.StopFindDiagnosis(hFindHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_StartRealTimeProject(LLONG lLoginID, tagNET_IN_START_RT_PROJECT_INFO* pstInParam,

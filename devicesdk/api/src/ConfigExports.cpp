@@ -19,8 +19,6 @@ using family::TimeText;
 
 namespace {
 
-afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
-
 // The device-time reads name the time they got in their leave line.
 template <class Time, class BridgeOp, class Op>
 BOOL readTime(const apiframe::Call& call, LLONG login, Bridge variant, Time* time, BridgeOp bridgeOp, Op op)
@@ -65,7 +63,7 @@ BOOL queryRecordState(const apiframe::Call& call, Bridge variant, LLONG login, c
     };
     return LoginBool(call, login, variant, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryRecordState(deviceOf(login), buffer, maxlen, length, waittime, kind);
+            return m.QueryRecordState(apiframe::DeviceOf(login), buffer, maxlen, length, waittime, kind);
         });
     });
 }
@@ -81,7 +79,7 @@ BOOL setupRecordState(const apiframe::Call& call, Bridge variant, LLONG login, c
     };
     return LoginBool(call, login, variant, bridged, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.SetupRecordState(deviceOf(login), buffer, length, kind); });
+                          [&](CDevConfig& m) { return m.SetupRecordState(apiframe::DeviceOf(login), buffer, length, kind); });
     });
 }
 
@@ -93,7 +91,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryConfig(LLONG lLoginID, int nConfigType, char* pC
     API_LOG(LOG_LEVEL_DEBUG, 0, "Enter CLIENT_QueryConfig. [lLoginID=%ld, nConfigType=%d]", lLoginID, nConfigType);
     return LoginBool(apiframe::Call{"CLIENT_QueryConfig", __LINE__, LOG_LEVEL_DEBUG}, lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryConfig(deviceOf(lLoginID), nConfigType, 0, pConfigbuf, maxlen, nConfigbuflen, waittime);
+            return m.QueryConfig(apiframe::DeviceOf(lLoginID), nConfigType, 0, pConfigbuf, maxlen, nConfigbuflen, waittime);
         });
     });
 }
@@ -103,7 +101,7 @@ CLIENT_SDK_API BOOL CLIENT_SetupConfig(LLONG lLoginID, int nConfigType, char* pC
     API_LOG(LOG_LEVEL_DEBUG, 0, "Enter CLIENT_SetupConfig. [lLoginID=%ld, nConfigType=%d]", lLoginID, nConfigType);
     return LoginBool(apiframe::Call{"CLIENT_SetupConfig", __LINE__, LOG_LEVEL_DEBUG}, lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.SetupConfig(deviceOf(lLoginID), nConfigType, 0, pConfigbuf, buflen);
+            return m.SetupConfig(apiframe::DeviceOf(lLoginID), nConfigType, 0, pConfigbuf, buflen);
         });
     });
 }
@@ -124,7 +122,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryChannelName(LLONG lLoginID, char* pChannelName, 
     };
     return LoginBool(API_CALL("CLIENT_QueryChannelName"), lLoginID, Bridge::Returned, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryChannelName(deviceOf(lLoginID), pChannelName, maxlen, nChannelCount, waittime);
+            return m.QueryChannelName(apiframe::DeviceOf(lLoginID), pChannelName, maxlen, nChannelCount, waittime);
         });
     });
 }
@@ -163,7 +161,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime
     const auto bridged = [&]() -> long { return g_AVDuzADEMgr.GetDeviceTime(lLoginID, pDeviceTime, waittime); };
     return readTime(API_CALL("CLIENT_QueryDeviceTime"), lLoginID, Bridge::Served, pDeviceTime, bridged, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.QueryDeviceTime(deviceOf(lLoginID), pDeviceTime, waittime); });
+                          [&](CDevConfig& m) { return m.QueryDeviceTime(apiframe::DeviceOf(lLoginID), pDeviceTime, waittime); });
     });
 }
 
@@ -173,7 +171,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceTimeEx(LLONG lLoginID, NET_TIME_EX* pDevic
               static_cast<void*>(pDeviceTime), waittime);
     return readTime(API_CALL("CLIENT_QueryDeviceTimeEx"), lLoginID, Bridge::None, pDeviceTime, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryDeviceTimeEx(deviceOf(lLoginID), pDeviceTime, waittime);
+            return m.QueryDeviceTimeEx(apiframe::DeviceOf(lLoginID), pDeviceTime, waittime);
         });
     });
 }
@@ -184,7 +182,7 @@ CLIENT_SDK_API BOOL CLIENT_SetupDeviceTime(LLONG lLoginID, NET_TIME* pDeviceTime
     const auto bridged = [&]() -> long { return g_AVDuzADEMgr.SetDeviceTime(lLoginID, pDeviceTime); };
     return LoginBool(API_CALL("CLIENT_SetupDeviceTime"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.SetupDeviceTime(deviceOf(lLoginID), pDeviceTime, 0); });
+                          [&](CDevConfig& m) { return m.SetupDeviceTime(apiframe::DeviceOf(lLoginID), pDeviceTime, 0); });
     });
 }
 
@@ -193,7 +191,7 @@ CLIENT_SDK_API BOOL CLIENT_SetupDeviceTimeEx(LLONG lLoginID, NET_TIME_EX* pDevic
     API_ENTER("Enter CLIENT_SetupDeviceTimeEx. [lLoginID=%ld, devicetime=%s.]", lLoginID, TimeText(pDeviceTime).text);
     return LoginBool(API_CALL("CLIENT_SetupDeviceTimeEx"), lLoginID, Bridge::None, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.SetupDeviceTimeEx(deviceOf(lLoginID), pDeviceTime, 0); });
+                          [&](CDevConfig& m) { return m.SetupDeviceTimeEx(apiframe::DeviceOf(lLoginID), pDeviceTime, 0); });
     });
 }
 
@@ -206,7 +204,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryComProtocol(LLONG lLoginID, int nProtocolType, c
               waittime);
     return LoginBool(API_CALL("CLIENT_QueryComProtocol"), lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryComProtocol(deviceOf(lLoginID), nProtocolType, pProtocolBuffer, maxlen, nProtocollen,
+            return m.QueryComProtocol(apiframe::DeviceOf(lLoginID), nProtocolType, pProtocolBuffer, maxlen, nProtocollen,
                                       waittime, 0);
         });
     });
@@ -226,7 +224,7 @@ CLIENT_SDK_API BOOL CLIENT_QuerySystemInfo(LLONG lLoginID, int nSystemType, char
     };
     const auto own = [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.GetDevFunctionInfo(deviceOf(lLoginID), nSystemType, pSysInfoBuffer, maxlen, nSysInfolen,
+            return m.GetDevFunctionInfo(apiframe::DeviceOf(lLoginID), nSystemType, pSysInfoBuffer, maxlen, nSysInfolen,
                                         waittime);
         });
     };
@@ -255,7 +253,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryIOControlState(LLONG lLoginID, int emType, void*
               lLoginID, emType, pState, maxlen, static_cast<void*>(nIOCount), waittime);
     return LoginBool(API_CALL("CLIENT_QueryIOControlState"), lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryIOControlState(deviceOf(lLoginID), emType, pState, maxlen, nIOCount, waittime);
+            return m.QueryIOControlState(apiframe::DeviceOf(lLoginID), emType, pState, maxlen, nIOCount, waittime);
         });
     });
 }
@@ -267,7 +265,7 @@ CLIENT_SDK_API BOOL CLIENT_IOControl(LLONG lLoginID, int emType, void* pState, i
     // The device's acknowledgement is waited for at most 3000 ms, whatever the device.
     return LoginBool(API_CALL("CLIENT_IOControl"), lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.IOControl(deviceOf(lLoginID), emType, pState, maxlen, 3000); });
+                          [&](CDevConfig& m) { return m.IOControl(apiframe::DeviceOf(lLoginID), emType, pState, maxlen, 3000); });
     });
 }
 
@@ -277,7 +275,7 @@ CLIENT_SDK_API BOOL CLIENT_GetDEVWorkState(LLONG lLoginID, NET_DEV_WORKSTATE* lp
               static_cast<void*>(lpWorkState), waittime);
     return LoginBool(API_CALL("CLIENT_GetDEVWorkState"), lLoginID, Bridge::Refused, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.GetDEVWorkState(deviceOf(lLoginID), lpWorkState, waittime); });
+                          [&](CDevConfig& m) { return m.GetDEVWorkState(apiframe::DeviceOf(lLoginID), lpWorkState, waittime); });
     });
 }
 
@@ -288,7 +286,7 @@ template <class Op>
 BOOL userCall(const apiframe::Call& call, Bridge variant, LLONG login, Op op)
 {
     return LoginBool(call, login, variant,
-                     [&] { return family::on(devConfig(), [&](CDevConfig& m) { return op(m, deviceOf(login)); }); });
+                     [&] { return family::on(devConfig(), [&](CDevConfig& m) { return op(m, apiframe::DeviceOf(login)); }); });
 }
 
 } // namespace
@@ -318,7 +316,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryUserInfoNew(LLONG lLoginID, void* info, void* /*
     };
     return LoginBool(API_CALL("CLIENT_QueryUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryUserInfoNew(deviceOf(lLoginID), static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+            return m.QueryUserInfoNew(apiframe::DeviceOf(lLoginID), static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
         });
     });
 }
@@ -334,7 +332,7 @@ CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, 
     };
     return LoginBool(API_CALL("CLIENT_OperateUserInfoNew"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.OperateUserInfoEx(deviceOf(lLoginID), nOperateType, opParam, subParam, waittime, 1);
+            return m.OperateUserInfoEx(apiframe::DeviceOf(lLoginID), nOperateType, opParam, subParam, waittime, 1);
         });
     });
 }

@@ -18,8 +18,6 @@ using apiframe::Bridge;
 
 namespace {
 
-const int kLogModuleFailed = 0x90000003;
-
 // The in-memory configuration pack: a login the manager does not know is
 // refused without an error line; the module's BOOL is returned as it is.
 template <class Op>
@@ -129,7 +127,7 @@ CLIENT_SDK_API BOOL CLIENT_TransmitInfoForWeb(LLONG lLoginID, char* szInBuffer, 
                                                              dwOutBufferSize, waittime, nullptr, nullptr,
                                                              static_cast<tagNET_TRANSMIT_EXT_INFO*>(pReserved));
     use.Release();
-    if (r < 0) API_LOG(LOG_LEVEL_ERROR, kLogModuleFailed, "Sdk excute TransmitInfoForWeb error");
+    if (r < 0) API_LOG(LOG_LEVEL_ERROR, apiframe::kLogModuleFailed, "Sdk excute TransmitInfoForWeb error");
     const BOOL result = apiframe::AsBool::From(r);
     apiframe::AsBool::Write(API_CALL("CLIENT_TransmitInfoForWeb"), result);
     return result;
@@ -144,7 +142,7 @@ CLIENT_SDK_API BOOL CLIENT_TransmitInfoForWebEx(LLONG lLoginID, tagNET_IN_TRANSM
         API_CALL("CLIENT_TransmitInfoForWebEx"), lLoginID, Bridge::None, apiframe::NoBridge{}, [&] {
             const int r = apimodules::NewConfig().TransmitInfoForWebEx(lLoginID, pInParam, pOutParam, nWaittime);
             if (r < 0)
-                API_LOG(LOG_LEVEL_ERROR, kLogModuleFailed, "SDK excute CLIENT_TransmitInfoForWebEx error, errorCode: %d",
+                API_LOG(LOG_LEVEL_ERROR, apiframe::kLogModuleFailed, "SDK excute CLIENT_TransmitInfoForWebEx error, errorCode: %d",
                         r);
             return r;
         });

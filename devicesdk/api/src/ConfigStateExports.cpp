@@ -28,8 +28,6 @@ namespace {
 const unsigned int kFirstExtendedCommand = 37;
 const unsigned int kPtzOptAttrSize = 56;
 
-afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
-
 apiframe::Call debugCall(const char* name, int line) { return apiframe::Call{name, line, LOG_LEVEL_DEBUG}; }
 
 BOOL queryDevState(const apiframe::Call& call, Bridge variant, LLONG login, int type, int channel, char* buffer,
@@ -43,7 +41,7 @@ BOOL queryDevState(const apiframe::Call& call, Bridge variant, LLONG login, int 
     };
     return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, bridged, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryDevState(deviceOf(login), type, buffer, length, returned, waittime, channel);
+            return m.QueryDevState(apiframe::DeviceOf(login), type, buffer, length, returned, waittime, channel);
         });
     });
 }
@@ -69,7 +67,7 @@ CLIENT_SDK_API BOOL CLIENT_GetDevConfig(LLONG lLoginID, unsigned int dwCommand, 
             return apimodules::ConfigEx().GetDevNewConfig(lLoginID, dwCommand, lChannel, lpOutBuffer,
                                                           dwOutBufferSize, lpBytesReturned, waittime);
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.GetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpOutBuffer, dwOutBufferSize,
+            return m.GetDevConfig(apiframe::DeviceOf(lLoginID), dwCommand, lChannel, lpOutBuffer, dwOutBufferSize,
                                   lpBytesReturned, waittime);
         });
     });
@@ -87,7 +85,7 @@ CLIENT_SDK_API BOOL CLIENT_SetDevConfig(LLONG lLoginID, unsigned int dwCommand, 
             return apimodules::ConfigEx().SetDevNewConfig(lLoginID, dwCommand, lChannel, lpInBuffer, dwInBufferSize,
                                                           waittime);
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.SetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
+            return m.SetDevConfig(apiframe::DeviceOf(lLoginID), dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
         });
     });
 }
@@ -133,7 +131,7 @@ CLIENT_SDK_API BOOL CLIENT_GetPtzOptAttr(LLONG lLoginID, unsigned int dwProtocol
     const BOOL ret = LoginBool(API_CALL("CLIENT_GetPtzOptAttr"), lLoginID, Bridge::Refused, [&]() -> long {
         if (dwBufLen < kPtzOptAttrSize) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.GetDevConfig_PtzCfg(deviceOf(lLoginID), static_cast<PTZ_OPT_ATTR*>(lpOutBuffer),
+            return m.GetDevConfig_PtzCfg(apiframe::DeviceOf(lLoginID), static_cast<PTZ_OPT_ATTR*>(lpOutBuffer),
                                          static_cast<int>(dwProtocolIndex), waittime);
         });
     });
@@ -293,7 +291,7 @@ CLIENT_SDK_API BOOL CLIENT_SetupChannelName(LLONG lLoginID, char* pbuf, int nbuf
     };
     return LoginBool(API_CALL("CLIENT_SetupChannelName"), lLoginID, Bridge::Served, bridged, [&] {
         return family::on(devConfig(),
-                          [&](CDevConfig& m) { return m.SetupChannelName(deviceOf(lLoginID), pbuf, nbuflen, 1, 0); });
+                          [&](CDevConfig& m) { return m.SetupChannelName(apiframe::DeviceOf(lLoginID), pbuf, nbuflen, 1, 0); });
     });
 }
 
@@ -303,7 +301,7 @@ CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo,
               lLoginID, nChannelNo, struOsdString, nbuflen);
     return LoginBool(API_CALL("CLIENT_SetupChannelOsdString"), lLoginID, Bridge::None, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.SetupChannelOsdString(deviceOf(lLoginID), nChannelNo,
+            return m.SetupChannelOsdString(apiframe::DeviceOf(lLoginID), nChannelNo,
                                            static_cast<const _QX_CHANNEL_OSDSTRING*>(struOsdString), nbuflen);
         });
     });
@@ -319,7 +317,7 @@ CLIENT_SDK_API BOOL CLIENT_GetPlatFormInfo(LLONG lLoginID, unsigned int dwComman
               static_cast<void*>(lpBytesReturned), waittime);
     return LoginBool(API_CALL("CLIENT_GetPlatFormInfo"), lLoginID, Bridge::None, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.GetPlatFormInfo(deviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpOutBuffer, dwOutBufferSize,
+            return m.GetPlatFormInfo(apiframe::DeviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpOutBuffer, dwOutBufferSize,
                                      lpBytesReturned, waittime);
         });
     });
@@ -333,7 +331,7 @@ CLIENT_SDK_API BOOL CLIENT_SetPlatFormInfo(LLONG lLoginID, unsigned int dwComman
               lLoginID, dwCommand, nSubCommand, nParam, lpInBuffer, dwInBufferSize, waittime);
     return LoginBool(API_CALL("CLIENT_SetPlatFormInfo"), lLoginID, Bridge::None, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.SetPlatFormInfo(deviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpInBuffer, dwInBufferSize,
+            return m.SetPlatFormInfo(apiframe::DeviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpInBuffer, dwInBufferSize,
                                      waittime);
         });
     });
@@ -345,7 +343,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryTransComParams(LLONG lLoginID, int TransComType,
               lLoginID, TransComType, pCommState, waittime);
     return LoginBool(API_CALL("CLIENT_QueryTransComParams"), lLoginID, Bridge::None, [&] {
         return family::on(devConfig(), [&](CDevConfig& m) {
-            return m.QueryTransComParams(deviceOf(lLoginID), TransComType, static_cast<QX_COMM_STATE*>(pCommState),
+            return m.QueryTransComParams(apiframe::DeviceOf(lLoginID), TransComType, static_cast<QX_COMM_STATE*>(pCommState),
                                          waittime);
         });
     });

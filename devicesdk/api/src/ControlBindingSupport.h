@@ -30,6 +30,9 @@ inline tagReqPublicParam header(long login, unsigned int object = 0)
     return GetReqPublicParam(login, object, kJsonRpcChannelKind);
 }
 
+// The reply room of a request exchanged on the matrix module's blocking road.
+const int kReplyLimit = 10240;
+
 // One request on `object`: 0 or the request's error.
 inline int call(CManager& manager, long login, IREQ& request, unsigned int object, int waitMs)
 {

@@ -18,6 +18,7 @@ namespace apiframe {
 
 // Codes of the error lines.
 const int kLogMissingArgument = 0x90000001;
+const int kLogModuleFailed = 0x90000003;
 const int kLogInvalidHandle = 0x90000009;
 const int kLogLoginFailed = 0x90010002;
 const int kLogBridgeLoginFailed = 0x90010003;
@@ -170,6 +171,13 @@ typename Form::Result OnLogin(const Call& call, LLONG login, Bridge variant, Bri
 }
 
 // Variant V: the login is only validated, no reference is taken.
+// A login's operation that no bridge serves.
+template <class Form, class Op>
+typename Form::Result OnLoginUnbridged(const Call& call, LLONG login, Op op)
+{
+    return OnLogin<Form>(call, login, Bridge::None, NoBridge{}, op);
+}
+
 template <class Form, class BridgeOp, class Op>
 typename Form::Result OnValidLogin(const Call& call, LLONG login, BridgeOp bridgeOp, Op op)
 {
@@ -266,6 +274,9 @@ long FirstOf(First first, Second second)
 }
 
 // The text of an argument that may be null.
+// The device behind a login handle.
+inline afk_device_s* DeviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
+
 inline const char* Text(const char* s) { return s ? s : "NULL"; }
 template <class T>
 const void* Ptr(T p)

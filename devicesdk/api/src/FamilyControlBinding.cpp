@@ -1,5 +1,6 @@
 #include "FamilyControlBinding.h"
 
+#include "ControlBindingSupport.h"
 #include "control/FamilyControlCalls.h"
 #include "events/LowRateWPANControlRequests.h"
 #include "Platform/SdkLog.h"
@@ -14,7 +15,7 @@
 namespace {
 const int kExchangeReplySize = 10240;
 
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+using ctlbind::deviceOf;
 
 // The caller's input in a zeroed current version, as far as both sizes
 // reach (a size of 1 to 3 copies nothing and the zeroed copy goes).

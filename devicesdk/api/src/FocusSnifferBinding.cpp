@@ -13,7 +13,6 @@
 namespace {
 
 using namespace ctlbind;
-const int kReplyLimit = 10240;
 const int kStopWaitMs = 500;
 // Lens requests carry the configuration channel kind.
 const unsigned int kFocusKind = 20;

@@ -81,6 +81,6 @@ Module* InSlot(ModuleSlot slot)
     return dynamic_cast<Module*>(g_Manager.Module(slot));
 }
 
-inline afk_device_s* DeviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
+using apiframe::DeviceOf;
 
 } // namespace variant

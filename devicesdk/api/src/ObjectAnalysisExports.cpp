@@ -7,24 +7,12 @@
 #include "ExportFrame.h"
 #include "Modules.h"
 
-using apiframe::Bridge;
-
-namespace {
-
-template <class Form, class Op>
-typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{}, op);
-}
-
-} // namespace
-
 CLIENT_SDK_API BOOL CLIENT_DetectObjectStructlize(LLONG lLoginID, const tagNET_IN_OBJECTSTRUCTLIZE_DETECT_PIC* pstInParam, tagNET_OUT_OBJECTSTRUCTLIZE_DETECT_PIC* pstOutParam,
                                                   int nWaitTime)
 {
     API_ENTER("Enter CLIENT_DetectObjectStructlize. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_DetectObjectStructlize"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsBool>(API_CALL("CLIENT_DetectObjectStructlize"), lLoginID, [&] {
         return apimodules::ObjectStructlize().DetectObjectStructlize(
             lLoginID, pstInParam,
             pstOutParam, nWaitTime);
@@ -36,7 +24,7 @@ CLIENT_SDK_API BOOL CLIENT_StartFindObjectStructlize(LLONG lLoginID, const tagNE
 {
     API_ENTER("Enter CLIENT_StartFindObjectStructlize. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_StartFindObjectStructlize"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsBool>(API_CALL("CLIENT_StartFindObjectStructlize"), lLoginID, [&] {
         return apimodules::ObjectStructlize().StartFindObjectStructlize(
             lLoginID, pstInParam,
             pstOutParam, nWaitTime);
@@ -68,7 +56,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachObjectStructlizeFindState(LLONG lLoginID, cons
     API_ENTER("Enter CLIENT_AttachObjectStructlizeFindState. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, "
               "nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_AttachObjectStructlizeFindState"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsHandle>(API_CALL("CLIENT_AttachObjectStructlizeFindState"), lLoginID, [&] {
         return apimodules::ObjectStructlize().AttachObjectStructlizeFindState(
             lLoginID, pstInParam,
             pstOutParam, nWaitTime);
@@ -88,7 +76,7 @@ CLIENT_SDK_API LLONG CLIENT_StartFindExternalSensor(LLONG lLoginID, const tagNET
 {
     API_ENTER("Enter CLIENT_StartFindExternalSensor. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
               lLoginID, pstInParam, pstOutParam, nWaitTime);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartFindExternalSensor"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsHandle>(API_CALL("CLIENT_StartFindExternalSensor"), lLoginID, [&] {
         return apimodules::ExternalSensors().StartFindExternalSensor(
             lLoginID, pstInParam,
             pstOutParam, nWaitTime);

@@ -34,8 +34,6 @@ namespace {
 
 using namespace ctlbind;
 
-const int kReplyLimit = 10240;
-
 // The playback's channel text travels in a 128-byte field.
 const size_t kChannelTextLimit = 127;
 
@@ -80,8 +78,6 @@ int infrared(CManager& manager, long login, const void* param, int waitMs)
     CReqInfraredDestroy destroy;
     return onObject(manager, login, instance, destroy, command, waitMs, true);
 }
-
-
 
 int multiPlaybackChannels(CManager& manager, long login, const void* param, int waitMs)
 {

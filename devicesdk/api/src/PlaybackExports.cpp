@@ -14,7 +14,7 @@ using family::TimeText;
 
 namespace {
 
-const uint32_t kDefaultWait = 10000;
+const uint32_t kPlaybackStartWait = 10000;
 
 // The module's playback handle, or 0 with CLIENT_ERR_NO_MEMORY when it could not be made.
 template <class Call>
@@ -110,7 +110,7 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFileEx(LLONG lLoginID, NET_RECORDFIL
 {
     return startByFile(API_CALL("CLIENT_PlayBackByRecordFileEx"), lLoginID,
                        {lpRecordFile, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack, dwDataUser}, 0, nullptr,
-                       0, 0, kDefaultWait);
+                       0, 0, kPlaybackStartWait);
 }
 
 CLIENT_SDK_API LLONG CLIENT_StartPlayBackByRecordFile(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile, void* hWnd,
@@ -131,7 +131,7 @@ CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByRecordFile(LLONG lLoginID, NET_R
 {
     return startByFile(API_CALL("CLIENT_FramCotrolPlayBackByRecordFile"), lLoginID,
                        {lpRecordFile, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack, dwDataUser},
-                       nCutFrameRate, nullptr, 0, 0, kDefaultWait);
+                       nCutFrameRate, nullptr, 0, 0, kPlaybackStartWait);
 }
 
 CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFileProxy(LLONG lLoginID, tagNET_IN_PLAYBACK_BYFILE_PROXY* pInParam,
@@ -164,7 +164,7 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, tagNET_Synops
     // The caller's dwUser is not passed on.
     return start(API_CALL("CLIENT_PlayBackBySynopsisFile"), lLoginID, Bridge::None, [&](CSearchRecordAndPlayBack& m) {
         return m.PlayBackBySynopsisFile(lLoginID, lpRecordFile, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack,
-                                        dwDataUser, 0, 0, nullptr, 0, 0, kDefaultWait);
+                                        dwDataUser, 0, 0, nullptr, 0, 0, kPlaybackStartWait);
     });
 }
 
@@ -289,7 +289,7 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx(LLONG lLoginID, int nChannelID, NET
     return startByTime(API_CALL("CLIENT_PlayBackByTimeEx"), lLoginID,
                        {nChannelID, lpStartTime, lpStopTime, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack,
                         dwDataUser},
-                       0, 0, nullptr, 0, 0, kDefaultWait);
+                       0, 0, nullptr, 0, 0, kPlaybackStartWait);
 }
 
 CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx2(LLONG lLoginID, int nChannelID, NET_IN_PLAY_BACK_BY_TIME_INFO* pstNetIn,
@@ -332,7 +332,7 @@ CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByTime(LLONG lLoginID, int nChanne
     return startByTime(API_CALL("CLIENT_FramCotrolPlayBackByTime"), lLoginID,
                        {nChannelID, lpStartTime, lpStopTime, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack,
                         dwDataUser},
-                       0, nCutFrameRate, nullptr, 0, 0, kDefaultWait);
+                       0, nCutFrameRate, nullptr, 0, 0, kPlaybackStartWait);
 }
 
 // Retired: nothing is checked or logged.

@@ -4,9 +4,10 @@
 #include "control/DevControl.h"
 #include "intelligent/IntelligentDevice.h"
 
-#include "InstalledModule.h"
 #include "LoginVariants.h"
 #include "Modules.h"
+
+using apimodules::Intelligent;
 
 using apiframe::AsBool;
 using apiframe::AsHandle;
@@ -14,15 +15,6 @@ using apiframe::AsVerdict;
 using apiframe::Direct;
 using apimodules::Control;
 using variant::Refusal;
-
-namespace {
-
-CIntelligentDevice& intelligent()
-{
-    return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice);
-}
-
-} // namespace
 
 #define POINT_ENTRY_AT(level, name, handle, in, out, wait)                                                    \
     API_LOG(level, 0, "Enter " name ". [" #handle "=%ld, " #in "=%p, " #out "=%p, " #wait "=%d.]", handle,    \
@@ -35,7 +27,7 @@ CLIENT_SDK_API LLONG CLIENT_SCADAAttachInfo(LLONG lLoginID, const tagNET_IN_SCAD
 {
     POINT_ENTRY("CLIENT_SCADAAttachInfo", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnManagerLogin<AsHandle>(API_CALL("CLIENT_SCADAAttachInfo"), lLoginID, [&] {
-        return intelligent().SCADAAttachInfo(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().SCADAAttachInfo(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -43,7 +35,7 @@ CLIENT_SDK_API BOOL CLIENT_SCADADetachInfo(LLONG lAttachHandle)
 {
     HANDLE_ENTRY("CLIENT_SCADADetachInfo", lAttachHandle);
     return Direct<AsVerdict>(API_CALL("CLIENT_SCADADetachInfo"),
-                             [&] { return intelligent().SCADADetachInfo(lAttachHandle); });
+                             [&] { return Intelligent().SCADADetachInfo(lAttachHandle); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_StartFindSCADA(LLONG lLoginID, const tagNET_IN_SCADA_START_FIND* pInParam,
@@ -51,7 +43,7 @@ CLIENT_SDK_API LLONG CLIENT_StartFindSCADA(LLONG lLoginID, const tagNET_IN_SCADA
 {
     POINT_ENTRY("CLIENT_StartFindSCADA", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnLogin<AsHandle>(API_CALL("CLIENT_StartFindSCADA"), lLoginID, Refusal::Traced, [&] {
-        return intelligent().StartFindSCADA(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().StartFindSCADA(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -61,13 +53,13 @@ CLIENT_SDK_API BOOL CLIENT_DoFindSCADA(LLONG lFindHandle, const tagNET_IN_SCADA_
 {
     POINT_ENTRY_AT(LOG_LEVEL_DEBUG, "CLIENT_DoFindSCADA", lFindHandle, pInParam, pOutParam, nWaitTime);
     return Direct<AsBool>(apiframe::Call{"CLIENT_DoFindSCADA", __LINE__, LOG_LEVEL_DEBUG},
-                          [&] { return intelligent().DoFindSCADA(lFindHandle, pInParam, pOutParam, nWaitTime); });
+                          [&] { return Intelligent().DoFindSCADA(lFindHandle, pInParam, pOutParam, nWaitTime); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_StopFindSCADA(LLONG lFindHandle)
 {
     HANDLE_ENTRY("CLIENT_StopFindSCADA", lFindHandle);
-    return Direct<AsBool>(API_CALL("CLIENT_StopFindSCADA"), [&] { return intelligent().StopFindSCADA(lFindHandle); });
+    return Direct<AsBool>(API_CALL("CLIENT_StopFindSCADA"), [&] { return Intelligent().StopFindSCADA(lFindHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SCADAGetThreshold(LLONG lLoginID, const tagNET_IN_SCADA_GET_THRESHOLD* pInParam,
@@ -75,7 +67,7 @@ CLIENT_SDK_API BOOL CLIENT_SCADAGetThreshold(LLONG lLoginID, const tagNET_IN_SCA
 {
     POINT_ENTRY("CLIENT_SCADAGetThreshold", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnLogin<AsBool>(API_CALL("CLIENT_SCADAGetThreshold"), lLoginID, Refusal::Traced, [&] {
-        return intelligent().SCADAGetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().SCADAGetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -84,7 +76,7 @@ CLIENT_SDK_API BOOL CLIENT_SCADASetThreshold(LLONG lLoginID, const tagNET_IN_SCA
 {
     POINT_ENTRY("CLIENT_SCADASetThreshold", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnLogin<AsBool>(API_CALL("CLIENT_SCADASetThreshold"), lLoginID, Refusal::Traced, [&] {
-        return intelligent().SCADASetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().SCADASetThreshold(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -93,7 +85,7 @@ CLIENT_SDK_API BOOL CLIENT_SCADASetInfo(LLONG lLoginID, const tagNET_IN_SCADA_PO
 {
     POINT_ENTRY("CLIENT_SCADASetInfo", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnManagerLogin<AsBool>(API_CALL("CLIENT_SCADASetInfo"), lLoginID, [&] {
-        return intelligent().SCADASetInfo(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().SCADASetInfo(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 
@@ -102,7 +94,7 @@ CLIENT_SDK_API BOOL CLIENT_AttachVideoAnalyseState(LLONG lLoginID, const __NET_I
 {
     POINT_ENTRY("CLIENT_AttachVideoAnalyseState", lLoginID, pstInParam, pstOutParam, nWaitTime);
     return variant::OnManagerLogin<AsBool>(API_CALL("CLIENT_AttachVideoAnalyseState"), lLoginID, [&] {
-        return intelligent().AttachVideoAnalyseState(lLoginID, pstInParam, pstOutParam, nWaitTime);
+        return Intelligent().AttachVideoAnalyseState(lLoginID, pstInParam, pstOutParam, nWaitTime);
     });
 }
 
@@ -110,7 +102,7 @@ CLIENT_SDK_API BOOL CLIENT_DetachVideoAnalyseState(LLONG lAttachHandle)
 {
     HANDLE_ENTRY("CLIENT_DetachVideoAnalyseState", lAttachHandle);
     return Direct<AsBool>(API_CALL("CLIENT_DetachVideoAnalyseState"),
-                          [&] { return intelligent().DettachVideoAnalyseState(lAttachHandle); });
+                          [&] { return Intelligent().DettachVideoAnalyseState(lAttachHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetSimCardFlux(LLONG lLoginID, const tagNET_IN_SIM_CARD_FLUX_INFO* pNetDataIn,
@@ -119,7 +111,7 @@ CLIENT_SDK_API BOOL CLIENT_GetSimCardFlux(LLONG lLoginID, const tagNET_IN_SIM_CA
     POINT_ENTRY_AT(LOG_LEVEL_DEBUG, "CLIENT_GetSimCardFlux", lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
     return variant::OnRefusedLogin<AsBool>(apiframe::Call{"CLIENT_GetSimCardFlux", __LINE__, LOG_LEVEL_DEBUG},
                                            lLoginID, [&] {
-        return intelligent().GetSimCardFlux(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
+        return Intelligent().GetSimCardFlux(lLoginID, pNetDataIn, pNetDataOut, nWaitTime);
     });
 }
 
@@ -128,7 +120,7 @@ CLIENT_SDK_API BOOL CLIENT_SnapPictureByEvent(LLONG lLoginID, const tagNET_IN_SN
 {
     POINT_ENTRY("CLIENT_SnapPictureByEvent", lLoginID, pInParam, pOutParam, nWaitTime);
     return variant::OnRefusedLogin<AsBool>(API_CALL("CLIENT_SnapPictureByEvent"), lLoginID, [&] {
-        return intelligent().SnapPictureByEvent(lLoginID, pInParam, pOutParam, nWaitTime);
+        return Intelligent().SnapPictureByEvent(lLoginID, pInParam, pOutParam, nWaitTime);
     });
 }
 

@@ -9,7 +9,7 @@ using apimodules::RealPlay;
 
 namespace {
 
-const unsigned int kDefaultWait = 10000;
+const unsigned int kRealPlayStartWait = 10000;
 const unsigned kRealPlayType = Types({COnlineDeviceInfo::HT_REALPLAY});
 
 // What a public real-play type starts on a manager login.
@@ -89,7 +89,7 @@ LLONG CLIENT_RealPlay(LLONG lLoginID, int nChannelID, void* hWnd)
     return OnLogin<AsAddress>(
         API_CALL("CLIENT_RealPlay"), lLoginID, Bridge::Served,
         [&] { return g_AVDuzADEMgr.StartRealPlay(lLoginID, nChannelID, hWnd, 0); },
-        [&] { return RealPlay().StartRealPlay(lLoginID, nChannelID, hWnd, 0, nullptr, nullptr, 0, kDefaultWait); });
+        [&] { return RealPlay().StartRealPlay(lLoginID, nChannelID, hWnd, 0, nullptr, nullptr, 0, kRealPlayStartWait); });
 }
 
 LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType)
@@ -103,7 +103,7 @@ LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType)
             const Plan plan = planFor(rType, nChannelID, false);
             if (plan.kind == Plan::Refused)
                 API_LOG(LOG_LEVEL_ERROR, kLogBadRealPlayType, "Invalid Realplay Type:%d", rType);
-            return start(plan, lLoginID, hWnd, nullptr, nullptr, 0, kDefaultWait);
+            return start(plan, lLoginID, hWnd, nullptr, nullptr, 0, kRealPlayStartWait);
         });
 }
 
@@ -152,7 +152,7 @@ LLONG CLIENT_MultiPlay(LLONG lLoginID, void* hWnd)
 {
     API_ENTER("Enter CLIENT_MultiPlay. [lLoginID=%ld, hWnd=%p.]", lLoginID, hWnd);
     return OnLogin<AsHandle>(API_CALL("CLIENT_MultiPlay"), lLoginID, Bridge::Refused, NoBridge(), [&] {
-        return start({Plan::Preview, 0, 1}, lLoginID, hWnd, nullptr, nullptr, 0, kDefaultWait);
+        return start({Plan::Preview, 0, 1}, lLoginID, hWnd, nullptr, nullptr, 0, kRealPlayStartWait);
     });
 }
 

@@ -11,18 +11,6 @@
 #include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 
-using apiframe::Bridge;
-
-namespace {
-
-template <class Form, class Op>
-typename Form::Result onLogin(const apiframe::Call& call, LLONG login, Op op)
-{
-    return apiframe::OnLogin<Form>(call, login, Bridge::None, apiframe::NoBridge{}, op);
-}
-
-} // namespace
-
 CLIENT_SDK_API LLONG CLIENT_ListenServer(char* ip, uint16_t port, int nTimeout, fListenCallBack cbListen,
                                          LLONG dwUserData)
 {
@@ -55,7 +43,7 @@ CLIENT_SDK_API LLONG CLIENT_ControlConnectServer(LLONG lLoginID, char* RegServer
 {
     API_ENTER("Enter CLIENT_ControlConnectServer. [lLoginID=%ld, RegServerIP=%s, RegServerPort=%u, TimeOut=%d.]",
               lLoginID, apiframe::Text(RegServerIP), static_cast<unsigned>(RegServerPort), TimeOut);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ControlConnectServer"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsHandle>(API_CALL("CLIENT_ControlConnectServer"), lLoginID, [&] {
         return apimodules::Registration().ConnectRegServer(lLoginID, RegServerIP, RegServerPort, TimeOut);
     });
 }
@@ -64,7 +52,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 {
     API_ENTER("Enter CLIENT_ControlRegisterServer. [lLoginID=%ld, ConnectionID=%d, waittime=%d.]", lLoginID,
               ConnectionID, waittime);
-    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsSign>(API_CALL("CLIENT_ControlRegisterServer"), lLoginID, [&] {
         return apimodules::Registration().ControlRegister(lLoginID, ConnectionID, waittime);
     });
 }
@@ -72,7 +60,7 @@ CLIENT_SDK_API BOOL CLIENT_ControlRegisterServer(LLONG lLoginID, int ConnectionI
 CLIENT_SDK_API BOOL CLIENT_ControlDisconnectRegServer(LLONG lLoginID, int ConnectionID)
 {
     API_ENTER("Enter CLIENT_ControlDisconnectRegServer. [lLoginID=%ld, ConnectionID=%d.]", lLoginID, ConnectionID);
-    return onLogin<apiframe::AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsSign>(API_CALL("CLIENT_ControlDisconnectRegServer"), lLoginID, [&] {
         return apimodules::Registration().DisConnectRegServer(lLoginID, ConnectionID);
     });
 }
@@ -82,7 +70,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryControlRegServerInfo(LLONG lLoginID, __DEV_SERVE
 {
     API_ENTER("Enter CLIENT_QueryControlRegServerInfo. [lLoginID=%ld, lpRegServerInfo=%p, waittime=%d.]", lLoginID,
               static_cast<void*>(lpRegServerInfo), waittime);
-    return onLogin<apiframe::AsBool>(API_CALL("CLIENT_QueryControlRegServerInfo"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsBool>(API_CALL("CLIENT_QueryControlRegServerInfo"), lLoginID, [&] {
         return apimodules::Registration().QueryRegServerInfo(lLoginID, lpRegServerInfo, waittime);
     });
 }
@@ -126,7 +114,7 @@ CLIENT_SDK_API LLONG CLIENT_ConnectCloudService(LLONG lLoginID, tagCLOUDSERVICE_
               "pReserved=%p.]",
               lLoginID, static_cast<void*>(pConnectParm), apiframe::Ptr(pConnectMessCB), apiframe::Ptr(dwUser),
               pReserved);
-    return onLogin<apiframe::AsHandle>(API_CALL("CLIENT_ConnectCloudService"), lLoginID, [&] {
+    return apiframe::OnLoginUnbridged<apiframe::AsHandle>(API_CALL("CLIENT_ConnectCloudService"), lLoginID, [&] {
         return apimodules::Control().ConnectCloudService(lLoginID, pConnectParm, pConnectMessCB, dwUser);
     });
 }

@@ -21,7 +21,6 @@ namespace {
 
 using namespace ctlbind;
 const int kSensorListSize = 8200;
-const int kReplyLimit = 10240;
 
 // The caller's air-conditioner record in the current layout, or the refusal.
 template <class T>

@@ -20,7 +20,6 @@
 using apiframe::Bridge;
 
 namespace {
-const int kLogModuleFailed = 0x90000003;
 
 // An attach over a login: the module's handle, 0 with the last error set.
 template <class Op>
@@ -33,7 +32,7 @@ LLONG attachOn(const apiframe::Call& call, LLONG login, Op op)
 // A detach or stop by its handle: the module's code, FALSE with the last
 // error set for a negative one.
 template <class Op>
-BOOL byHandle(const apiframe::Call& call, Op op)
+BOOL bySubscriptionHandle(const apiframe::Call& call, Op op)
 {
     return apiframe::Direct<apiframe::AsBool>(call, [&] { return op(apimodules::ConfigEx()); });
 }
@@ -54,8 +53,8 @@ CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void
 CLIENT_SDK_API BOOL CLIENT_NetStorageDetachWriteInfo(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_NetStorageDetachWriteInfo. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_NetStorageDetachWriteInfo"),
-                    [&](CDevConfigEx& m) { return m.NetStorageDetachWriteInfo(lAttachHandle); });
+    return bySubscriptionHandle(API_CALL("CLIENT_NetStorageDetachWriteInfo"),
+                                [&](CDevConfigEx& m) { return m.NetStorageDetachWriteInfo(lAttachHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -87,8 +86,8 @@ CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, v
 CLIENT_SDK_API BOOL CLIENT_DetachConfigChange(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_DetachConfigChange. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_DetachConfigChange"),
-                    [&](CDevConfigEx& m) { return m.DetachConfigChange(static_cast<long>(lAttachHandle)); });
+    return bySubscriptionHandle(API_CALL("CLIENT_DetachConfigChange"),
+                                [&](CDevConfigEx& m) { return m.DetachConfigChange(static_cast<long>(lAttachHandle)); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -104,8 +103,8 @@ CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pIn
 CLIENT_SDK_API BOOL CLIENT_SCADAAlarmDetachInfo(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_SCADAAlarmDetachInfo. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_SCADAAlarmDetachInfo"),
-                    [&](CDevConfigEx& m) { return m.SCADAAlarmDetachInfo(lAttachHandle); });
+    return bySubscriptionHandle(API_CALL("CLIENT_SCADAAlarmDetachInfo"),
+                                [&](CDevConfigEx& m) { return m.SCADAAlarmDetachInfo(lAttachHandle); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_AttachUavFly(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -121,7 +120,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachUavFly(LLONG lLoginID, const void* pInParam, v
 CLIENT_SDK_API BOOL CLIENT_DetachUavFly(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_DetachUavFly. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_DetachUavFly"), [&](CDevConfigEx& m) { return m.DetachUavFly(lAttachHandle); });
+    return bySubscriptionHandle(API_CALL("CLIENT_DetachUavFly"), [&](CDevConfigEx& m) { return m.DetachUavFly(lAttachHandle); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_AttachVideoStatSummary(LLONG lLoginID, const void* pInParam, void* pOutParam,
@@ -138,8 +137,8 @@ CLIENT_SDK_API LLONG CLIENT_AttachVideoStatSummary(LLONG lLoginID, const void* p
 CLIENT_SDK_API BOOL CLIENT_DetachVideoStatSummary(LLONG lAttachHandle)
 {
     API_ENTER("Enter CLIENT_DetachVideoStatSummary. [lAttachHandle=%ld.]", lAttachHandle);
-    return byHandle(API_CALL("CLIENT_DetachVideoStatSummary"),
-                    [&](CDevConfigEx& m) { return m.DetachVideoStatSummary(lAttachHandle); });
+    return bySubscriptionHandle(API_CALL("CLIENT_DetachVideoStatSummary"),
+                                [&](CDevConfigEx& m) { return m.DetachVideoStatSummary(lAttachHandle); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_AttachTransmitInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -167,11 +166,11 @@ CLIENT_SDK_API BOOL CLIENT_DetachTransmitInfo(LLONG lAttachHandle, const void* p
 {
     API_ENTER("Enter CLIENT_DetachTransmitInfo. [lAttachHandle=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",
               lAttachHandle, pInParam, pOutParam, nWaitTime);
-    return byHandle(API_CALL("CLIENT_DetachTransmitInfo"), [&](CDevConfigEx& m) {
+    return bySubscriptionHandle(API_CALL("CLIENT_DetachTransmitInfo"), [&](CDevConfigEx& m) {
         const int r = m.DetachTransmitInfo(lAttachHandle, static_cast<const tagNET_IN_DETACH_TRANSMIT_INFO*>(pInParam),
                                            static_cast<tagNET_OUT_DETACH_TRANSMIT_INFO*>(pOutParam), nWaitTime);
         if (r < 0)
-            API_LOG(LOG_LEVEL_ERROR, kLogModuleFailed, "SDK excute CLIENT_DetachTransmitInfo error, errorCode: %d", r);
+            API_LOG(LOG_LEVEL_ERROR, apiframe::kLogModuleFailed, "SDK excute CLIENT_DetachTransmitInfo error, errorCode: %d", r);
         return r;
     });
 }
@@ -195,7 +194,7 @@ CLIENT_SDK_API BOOL CLIENT_StopTransmitInfoDirectly(LLONG lStartHandle, const vo
 {
     API_ENTER("Enter CLIENT_StopTransmitInfoDirectly. [lStartHandle=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]",
               lStartHandle, pInParam, pOutParam, nWaitTime);
-    return byHandle(API_CALL("CLIENT_StopTransmitInfoDirectly"), [&](CDevConfigEx& m) {
+    return bySubscriptionHandle(API_CALL("CLIENT_StopTransmitInfoDirectly"), [&](CDevConfigEx& m) {
         return m.StopTransmitInfoDirectly(lStartHandle, static_cast<const tagNET_IN_TRANSMIT_DIRECTLY*>(pInParam),
                                           static_cast<tagNET_OUT_TRANSMIT_DIRECTLY*>(pOutParam), nWaitTime);
     });

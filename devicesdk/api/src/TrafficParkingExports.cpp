@@ -4,16 +4,9 @@
 #include "intelligent/IntelligentDevice.h"
 
 #include "FamilyModules.h"
-#include "InstalledModule.h"
+#include "Modules.h"
 
-namespace {
-
-CIntelligentDevice& intelligent()
-{
-    return apimodules::InSlot<CIntelligentDevice>(ModuleSlot::IntelligentDevice);
-}
-
-} // namespace
+using apimodules::Intelligent;
 
 #define TRAFFIC_ENTRY(name, handle, in, out)                                                                  \
     API_ENTER("Enter " name ". [" #handle "=%ld, " #in "=%p, " #out "=%p.]", handle,                          \
@@ -28,7 +21,7 @@ CLIENT_SDK_API BOOL CLIENT_GetParkingSpaceStatus(LLONG lLoginID, tagNET_IN_GET_P
 {
     TRAFFIC_ENTRY("CLIENT_GetParkingSpaceStatus", lLoginID, pstInParam, pstOutParam);
     return family::ManagerOnly<apiframe::AsVerdict>(API_CALL("CLIENT_GetParkingSpaceStatus"), lLoginID, [&] {
-        return intelligent().GetParkingSpaceStatus(lLoginID, pstInParam, pstOutParam);
+        return Intelligent().GetParkingSpaceStatus(lLoginID, pstInParam, pstOutParam);
     });
 }
 
@@ -37,7 +30,7 @@ CLIENT_SDK_API LLONG CLIENT_AttachParkingSpaceData(LLONG lLoginID, tagNET_IN_ATT
 {
     TRAFFIC_ENTRY("CLIENT_AttachParkingSpaceData", lLoginID, pstInParam, pstOutParam);
     return family::ManagerOnly<apiframe::AsHandle>(API_CALL("CLIENT_AttachParkingSpaceData"), lLoginID, [&] {
-        return intelligent().AttachParkingSpaceData(lLoginID, pstInParam, pstOutParam);
+        return Intelligent().AttachParkingSpaceData(lLoginID, pstInParam, pstOutParam);
     });
 }
 
@@ -47,7 +40,7 @@ CLIENT_SDK_API BOOL CLIENT_DetachParkingSpaceData(tagNET_IN_DETACH_PARKINGSPACE*
     API_ENTER("Enter CLIENT_DetachParkingSpaceData. [pstInParam=%p, pstOutParam=%p.]",
               static_cast<void*>(pstInParam), static_cast<void*>(pstOutParam));
     return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_DetachParkingSpaceData"), [&] {
-        return intelligent().DetachParkingSpaceData(pstInParam, pstOutParam);
+        return Intelligent().DetachParkingSpaceData(pstInParam, pstOutParam);
     });
 }
 
@@ -56,7 +49,7 @@ CLIENT_SDK_API BOOL CLIENT_GetCarPortLightStatus(LLONG lLoginID, tagNET_IN_GET_C
 {
     TRAFFIC_WAIT_ENTRY("CLIENT_GetCarPortLightStatus", lLoginID, pstInParam, pstOutParam, waittime);
     return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_GetCarPortLightStatus"), lLoginID, [&] {
-        return intelligent().GetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
+        return Intelligent().GetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
     });
 }
 
@@ -65,7 +58,7 @@ CLIENT_SDK_API BOOL CLIENT_SetCarPortLightStatus(LLONG lLoginID, tagNET_IN_SET_C
 {
     TRAFFIC_WAIT_ENTRY("CLIENT_SetCarPortLightStatus", lLoginID, pstInParam, pstOutParam, waittime);
     return family::ManagerOnly<apiframe::AsBool>(API_CALL("CLIENT_SetCarPortLightStatus"), lLoginID, [&] {
-        return intelligent().SetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
+        return Intelligent().SetCarPortLightStatus(lLoginID, pstInParam, pstOutParam, waittime);
     });
 }
 
@@ -74,7 +67,7 @@ CLIENT_SDK_API BOOL CLIENT_ParkingControlDoFind(LLONG lFindeHandle, tagNET_IN_PA
 {
     TRAFFIC_WAIT_ENTRY("CLIENT_ParkingControlDoFind", lFindeHandle, pInParam, pOutParam, waittime);
     return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_ParkingControlDoFind"), [&] {
-        return intelligent().ParkingControlDoFind(lFindeHandle, pInParam, pOutParam, waittime);
+        return Intelligent().ParkingControlDoFind(lFindeHandle, pInParam, pOutParam, waittime);
     });
 }
 
@@ -82,7 +75,7 @@ CLIENT_SDK_API BOOL CLIENT_ParkingControlStopFind(LLONG lFindHandle)
 {
     HANDLE_ENTRY("CLIENT_ParkingControlStopFind", lFindHandle);
     return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_ParkingControlStopFind"), [&] {
-        return intelligent().ParkingControlStopFind(lFindHandle);
+        return Intelligent().ParkingControlStopFind(lFindHandle);
     });
 }
 
@@ -92,7 +85,7 @@ CLIENT_SDK_API BOOL CLIENT_ParkingControlStopFind(LLONG lFindHandle)
     {                                                                                                         \
         TRAFFIC_WAIT_ENTRY(#name, lLoginID, in, out, wait);                                                   \
         return family::ManagerOnly<apiframe::AsHandle>(API_CALL(#name), lLoginID,                                         \
-                                           [&] { return intelligent().operation(lLoginID, in, out, wait); }); \
+                                           [&] { return Intelligent().operation(lLoginID, in, out, wait); }); \
     }
 TRAFFIC_ATTACH(CLIENT_AttachCarPassInfo, AttachCarPassInfo, tagNET_IN_ATTACH_CAR_PASS_INFO, pstInParam, tagNET_OUT_ATTACH_CAR_PASS_INFO, pstOutParam, nWaitTime)
 TRAFFIC_ATTACH(CLIENT_AttachLanesState, AttachLanesState, tagNET_IN_ATTACH_LANES_STATE, pstInParam, tagNET_OUT_ATTACH_LANES_STATE, pstOutParam, nWaitTime)
@@ -107,7 +100,7 @@ TRAFFIC_ATTACH(CLIENT_ParkingControlAttachParkInfo, AttachParkInfo, tagNET_IN_PA
     {                                                                                                         \
         HANDLE_ENTRY(#name, handle);                                                                          \
         return apiframe::Direct<apiframe::AsVerdict>(API_CALL(#name),                                         \
-                                                     [&] { return intelligent().operation(handle); });        \
+                                                     [&] { return Intelligent().operation(handle); });        \
     }
 TRAFFIC_DETACH(CLIENT_DetachCarPassInfo, DetachCarPassInfo, lCarPassInfoHandle)
 TRAFFIC_DETACH(CLIENT_DetachLanesState, DetachLanesState, lLanesStateHandle)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -18,6 +19,50 @@
     } while (0)
 
 namespace avbridge {
+
+// The library's state types, as QueryLibraryState asks for them.
+enum LibraryState {
+    kStateVersion = 1,
+    kStateTalkFormats = 2,
+    kStateProtocol = 3,
+    kStateRaw = 4,
+    kStateTradeTypes = 6,
+    kStateChannelCount = 9,
+    kStateStreamCount = 10,
+    kStateNetInterface = 11,
+    kStatePower = 14,
+    kStateChannelStates = 19,
+    kStateExChannels = 20,
+    kStateBypass = 21,
+    kStateKeyboards = 22,
+    kStateDefenceAreas = 23,
+    kStateRecord = 24,
+    kStateDoorStatus = 25,
+    kStateOnline = 26,
+    kStateSubsystemActive = 27,
+    kStateSubSystems = 28,
+    kStateFaults = 29,
+    kStateDefence = 30,
+    kStateCodeIdCount = 31,
+    kStateCodeIdList = 32,
+    kStateRecordEx = 33,
+    kStateLockVersion = 34,
+    kStateDoorMode = 35,
+    kStateRedundantPower = 36,
+};
+
+// The library's user lists: the groups read at most, and the rights of one
+// user or group.
+const int kGroups = 20;
+const int kMaxRights = 1024;
+
+// The leading dwSize of a versioned record.
+inline uint32_t SizeOf(const void* record)
+{
+    uint32_t size;
+    memcpy(&size, record, sizeof(size));
+    return size;
+}
 
 // Stores `code` as the caller's last error; 0, the failed answer.
 inline int Fail(unsigned int code)

@@ -17,18 +17,6 @@ using namespace avbridge;
 
 namespace {
 
-// The library's state types served here.
-enum LibraryState {
-    kStateVersion = 1,
-    kStateTalkFormats = 2,
-    kStatePower = 14,
-    kStateSubSystems = 28,
-    kStateFaults = 29,
-    kStateDefence = 30,
-    kStateLockVersion = 34,
-    kStateRedundantPower = 36,
-};
-
 // Where the device-information record of state 15 keeps what the library
 // reports; the other bytes stay zero.
 namespace version {

@@ -9,7 +9,7 @@
 
 namespace {
 
-int notSupported()
+int refuseUnsupported()
 {
     g_Manager.SetLastError(CLIENT_ERR_NOT_SUPPORTED);
     return 0;
@@ -20,7 +20,7 @@ int notSupported()
 
 int CAVDuzADEMgr::Subscribe(long lLoginID)
 {
-    if (!m_AVDuzADEAPI.AV_Subscribe) return notSupported();
+    if (!m_AVDuzADEAPI.AV_Subscribe) return refuseUnsupported();
     AV_DUZADE::tagAV_IN_Subscribe in{};
     in.dwSize = sizeof(in);
     in.stuEvent.dwSize = sizeof(in.stuEvent);
@@ -43,7 +43,7 @@ int CAVDuzADEMgr::StopSubscribe(long lLoginID)
 {
     const long handle = GetSubscribeID(lLoginID);
     if (!handle) return 0;
-    if (!m_AVDuzADEAPI.AV_StopSubscribe) return notSupported();
+    if (!m_AVDuzADEAPI.AV_StopSubscribe) return refuseUnsupported();
     const int result = m_AVDuzADEAPI.AV_StopSubscribe(handle);
     if (result == 1) {
         RemoveSubscribeID(lLoginID);
@@ -55,7 +55,7 @@ int CAVDuzADEMgr::StopSubscribe(long lLoginID)
 
 long CAVDuzADEMgr::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, int rType)
 {
-    if (!m_AVDuzADEAPI.AV_QueryRealPlayURL || !m_AVDuzADEAPI.AV_RealPlay) return notSupported();
+    if (!m_AVDuzADEAPI.AV_QueryRealPlayURL || !m_AVDuzADEAPI.AV_RealPlay) return refuseUnsupported();
     const AV_DUZADE::tagAV_IN_RealPlayURL urlIn{sizeof(urlIn), 1, nChannelID, rType - 2 > 0 ? rType - 2 : 0};
     AV_DUZADE::tagAV_OUT_RealPlayURL url{};
     url.dwSize = sizeof(url);
@@ -82,7 +82,7 @@ long CAVDuzADEMgr::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, int 
 // back for a handle only until then.
 int CAVDuzADEMgr::StopRealPlay(long lRealHandle)
 {
-    if (!m_AVDuzADEAPI.AV_StopRealPlay) return notSupported();
+    if (!m_AVDuzADEAPI.AV_StopRealPlay) return refuseUnsupported();
     m_AVDuzADEAPI.AV_StopRealPlay(lRealHandle);
     RemoveRealPlayInfo(lRealHandle);
     return 1;

@@ -41,13 +41,6 @@ std::unique_ptr<AV_DUZADE::tagAV_Log_Info[]> logEntries(int count)
     return entries;
 }
 
-uint32_t sizeOf(const void* record)
-{
-    uint32_t size;
-    memcpy(&size, record, sizeof(size));
-    return size;
-}
-
 // A member is copied when both records reach its end.
 template <class Record>
 bool reaches(const Record* from, const Record* to, size_t end)
@@ -200,7 +193,7 @@ int CAVDuzADEMgr::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
     if (!out.pstuLogInfo || out.nMaxCount <= 0) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (!m_AVDuzADEAPI.AV_GetNextLog) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     // The caller's entries lie its first entry's dwSize apart.
-    const uint32_t stride = sizeOf(out.pstuLogInfo);
+    const uint32_t stride = SizeOf(out.pstuLogInfo);
     if (!stride) return Fail(CLIENT_ERR_INVALID_PARAM);
     const int wanted = pInParam->dwSize >= offsetof(tagNET_IN_QUERYNEXTLOG, nGetCount) + sizeof(int)
                            ? pInParam->nGetCount

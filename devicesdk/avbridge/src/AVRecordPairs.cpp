@@ -54,13 +54,6 @@ const uint32_t kSubsystemMode[] = {76, 2060};
 const uint32_t kSetDefenceMode[] = {76, 4};
 const uint32_t kGetDefenceMode[] = {520, 520};
 
-uint32_t sizeOf(const void* record)
-{
-    uint32_t size;
-    memcpy(&size, record, sizeof(size));
-    return size;
-}
-
 // A zeroed record of `size` bytes with its dwSize set.
 std::vector<char> record(uint32_t size)
 {
@@ -73,7 +66,7 @@ std::vector<char> record(uint32_t size)
 // when either size is below 4.
 bool paramConvert(const void* from, void* to)
 {
-    const uint32_t fromSize = sizeOf(from), toSize = sizeOf(to);
+    const uint32_t fromSize = SizeOf(from), toSize = SizeOf(to);
     if (fromSize < 4 || toSize < 4) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x9000001e, "_ParamConvert: invalid dwSize");
         return false;
@@ -112,7 +105,7 @@ int CAVDuzADEMgr::ControlCabinLED(long lLoginID, int emType, const void* pInPara
     if (!pInParam) return Fail(CLIENT_ERR_INVALID_PARAM);
     if (emType < kSyncTime || emType > kGetCharEncoding) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     if (emType <= kModifyContent) {
-        if (!sizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+        if (!SizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
         if (!m_AVDuzADEAPI.AV_ControlDevice) return Fail(CLIENT_ERR_NOT_SUPPORTED);
         if (emType == kSyncTime) {
             AV_DUZADE::tagAV_Small time{sizeof(time)};
@@ -180,9 +173,9 @@ static bool pairRefused(long lLoginID, const void* in, const void* out)
         Fail(CLIENT_ERR_INVALID_PARAM);
         return true;
     }
-    if (!sizeOf(in) || !sizeOf(out)) {
+    if (!SizeOf(in) || !SizeOf(out)) {
         AV_BRIDGE_LOG(LOG_LEVEL_ERROR, 0x9000001e, "dwSize is 0, pstuIn->dwSize = %u, pstuOut->dwSize = %u",
-                      sizeOf(in), sizeOf(out));
+                      SizeOf(in), SizeOf(out));
         Fail(CLIENT_ERR_BAD_SIZE);
         return true;
     }
@@ -242,9 +235,9 @@ int CAVDuzADEMgr::GetAuthClassifyList(long lLoginID, const void* pInParam, void*
 {
     if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam) return Fail(CLIENT_ERR_INVALID_PARAM);
-    if (!sizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!SizeOf(pInParam)) return Fail(CLIENT_ERR_BAD_SIZE);
     if (!pOutParam) return Fail(CLIENT_ERR_INVALID_PARAM);
-    if (!sizeOf(pOutParam)) return Fail(CLIENT_ERR_BAD_SIZE);
+    if (!SizeOf(pOutParam)) return Fail(CLIENT_ERR_BAD_SIZE);
     if (!m_AVDuzADEAPI.AV_GetAuthClassifyList) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     std::vector<char> in = record(kAuthorityIn), out = record(kAuthorityOut);
     paramConvert(pInParam, in.data());

@@ -191,10 +191,10 @@ const SearchKind* searchKind(int sdkType)
 struct FreeDeleter {
     void operator()(void* p) const { free(p); }
 };
-using Block = std::unique_ptr<char, FreeDeleter>;
+using RecordBlock = std::unique_ptr<char, FreeDeleter>;
 
 // A zeroed block of `count` records, null when it cannot be had.
-Block zeroedRecords(size_t count, size_t size) { return Block(static_cast<char*>(calloc(count, size))); }
+RecordBlock zeroedRecords(size_t count, size_t size) { return RecordBlock(static_cast<char*>(calloc(count, size))); }
 
 } // namespace
 
@@ -259,8 +259,8 @@ int CAVDuzADEMgr::FindNextRecordSet(long lFindHandle, const _NET_IN_FIND_NEXT_RE
     if (!kind) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 
     const size_t count = static_cast<size_t>(out.nMaxRecordNum);
-    Block records = zeroedRecords(count, kind->libSize);
-    Block local = zeroedRecords(1, kind->sdkSize);
+    RecordBlock records = zeroedRecords(count, kind->libSize);
+    RecordBlock local = zeroedRecords(1, kind->sdkSize);
     if (!records || !local) return failCode(CLIENT_ERR_NO_MEMORY);
     for (size_t i = 0; i < count; ++i) kind->presetLibrary(records.get() + i * kind->libSize);
 
@@ -322,8 +322,8 @@ int CAVDuzADEMgr::InsertAccessControlCards(long lLoginID, int nInsertCount,
     using LibraryCard = AV_DUZADE::tagAV_RecordSet_AccessCtlCard;
     const AVRecordKind* kind = FindAVRecordKind(AV_DUZADE::AV_RECORDSET_CARD);
     const size_t count = static_cast<size_t>(nInsertCount);
-    Block cards = zeroedRecords(count, sizeof(LibraryCard));
-    Block local = zeroedRecords(1, sizeof(tagNET_RECORDSET_ACCESS_CTL_CARD));
+    RecordBlock cards = zeroedRecords(count, sizeof(LibraryCard));
+    RecordBlock local = zeroedRecords(1, sizeof(tagNET_RECORDSET_ACCESS_CTL_CARD));
     if (!cards || !local) return Fail(CLIENT_ERR_NO_MEMORY);
     auto* card = reinterpret_cast<tagNET_RECORDSET_ACCESS_CTL_CARD*>(local.get());
     for (size_t i = 0; i < count; ++i) {

@@ -26,31 +26,6 @@ void setRet(int* pRetLen, int length)
     if (pRetLen) *pRetLen = length;
 }
 
-// The library's state types.
-enum LibraryState {
-    kStateVersion = 1,
-    kStateTalkFormat = 2,
-    kStateProtocol = 3,
-    kStateRaw = 4,
-    kStateTradeTypes = 6,
-    kStateChannelCount = 9,
-    kStateStreamCount = 10,
-    kStateKeyboards = 22,
-    kStateRecord = 24,
-    kStateDoorStatus = 25,
-    kStateOnline = 26,
-    kStateCodeIdCount = 31,
-    kStateCodeIdList = 32,
-    kStateRecordEx = 33,
-    kStateDoorMode = 35,
-    kStateChannelStates = 19,
-    kStateExChannels = 20,
-    kStateBypass = 21,
-    kStateDefenceAreas = 23,
-    kStateSubsystemActive = 27,
-    kStateNetInterface = 11,
-};
-
 // The library's network record: only its physical address is taken.
 const size_t kNetRecordSize = 516;
 const size_t kNetAddressAt = 116;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "AVBridgeErrors.h"
 #include "Utils/LegacyUserTexts.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "manager/Manager.h"
@@ -16,8 +17,8 @@ namespace {
 
 using AV_DUZADE::tagAV_ChannelList;
 using AV_DUZADE::tagAV_User_ChannelAuth;
+using avbridge::kMaxRights;
 
-const int kMaxRights = 1024;
 
 struct Counts {
     int alarmIn, alarmOut, exAlarmIn, exAlarmOut, accessControl;
@@ -42,7 +43,7 @@ struct ChannelFamily {
     const char* partialName;
 };
 
-const ChannelFamily kFamilies[] = {
+const ChannelFamily kChannelFamilies[] = {
     {10002, 266, &tagAV_User_ChannelAuth::stuBypass, &Counts::alarmIn, &Counts::exAlarmIn, 10004, 15001, 10004,
      15002, 10003, 15000, true, "Bypass_%d", "BypassEx_%d", "Bypass", "Bypass_Partial"},
     {20000, 267, &tagAV_User_ChannelAuth::stuAlarmConfirm, &Counts::alarmIn, &Counts::exAlarmIn, 20002, 25001, 20002,
@@ -118,7 +119,7 @@ uint32_t CAVDuzADEMgr::ExpandRights(const char (*names)[32], int nameCount, cons
         const int value = GetRightsIntFromString(name);
         const ChannelFamily* family = nullptr;
         bool whole = false;
-        for (const ChannelFamily& row : kFamilies) {
+        for (const ChannelFamily& row : kChannelFamilies) {
             if (row.whole == value) family = &row, whole = true;
             if (row.partial == value) family = &row;
         }
@@ -179,7 +180,7 @@ int CAVDuzADEMgr::ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, i
 {
     const Counts counts{device.m_nAlarmInCount, device.m_nAlarmOutCount, device.m_nExAlarmInCount,
                         device.m_nExAlarmOutCount, device.m_nAccessControlCount};
-    bool expanded[std::size(kFamilies)] = {};
+    bool expanded[std::size(kChannelFamilies)] = {};
     int count = 0;
     auto add = [&](int id, const char* name) {
         _OPR_RIGHT_NEW& right = info.rightList[count++];
@@ -197,15 +198,15 @@ int CAVDuzADEMgr::ListRightNames(const AV_DUZADE::tagAV_User_Authority* names, i
         copyText(name, sizeof(name), names[i].szName);
         const int value = GetRightsIntFromString(name);
         size_t f = 0;
-        while (f < std::size(kFamilies) && kFamilies[f].whole != value && kFamilies[f].partial != value) ++f;
-        if (f == std::size(kFamilies)) {
+        while (f < std::size(kChannelFamilies) && kChannelFamilies[f].whole != value && kChannelFamilies[f].partial != value) ++f;
+        if (f == std::size(kChannelFamilies)) {
             add(value, name);
             continue;
         }
         // A family's channels are listed once, at its first name.
         if (expanded[f]) continue;
         expanded[f] = true;
-        const ChannelFamily& family = kFamilies[f];
+        const ChannelFamily& family = kChannelFamilies[f];
         char text[32];
         for (int k = 0; k < counts.*family.local && count < kMaxRights; ++k) {
             snprintf(text, sizeof(text), family.localName, k + 1);
@@ -232,7 +233,7 @@ int CAVDuzADEMgr::FoldUserRights(const _USER_INFO_NEW& user, const COnlineDevice
     for (uint32_t i = 0; i < rights; ++i) {
         const int r = static_cast<int>(user.rights[i]);
         bool channel = false;
-        for (const ChannelFamily& family : kFamilies) {
+        for (const ChannelFamily& family : kChannelFamilies) {
             const int local = counts.*family.local;
             tagAV_ChannelList& list = out.stuChannelAuth.*family.list;
             if (r >= family.localBase && r < family.localBase + local) {
@@ -253,7 +254,7 @@ int CAVDuzADEMgr::FoldUserRights(const _USER_INFO_NEW& user, const COnlineDevice
     // channels listed than it has is partial and keeps its list.
     const size_t order[] = {4, 3, 1, 0, 2};
     for (size_t f : order) {
-        const ChannelFamily& family = kFamilies[f];
+        const ChannelFamily& family = kChannelFamilies[f];
         const int channels = counts.*family.local + (family.hasExtended ? counts.*family.extended : 0);
         const bool due = family.hasExtended ? channels != 0 : counts.*family.local != 0;
         if (!due) continue;

@@ -23,8 +23,6 @@ enum UserOperation {
     kModifyUser = 5,
     kModifyPassword = 6,
 };
-const int kGroups = 20;
-const int kMaxRights = 1024;
 
 struct tagAV_User_Modify {
     uint32_t dwSize; // 24

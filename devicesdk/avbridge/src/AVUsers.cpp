@@ -16,7 +16,6 @@ using namespace avbridge;
 namespace {
 
 const int kRightNames = 1024;
-const int kGroups = 20;
 const int kUsers = 200;
 const int kUserReadByName = 9;
 

@@ -16,11 +16,10 @@
 #include "rpc/LegacyEncodeStructures.h"
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/RecordConfigSdk.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
 const unsigned int kLegacyFailure = 0xFFFFFFFF;
 const unsigned int kLibraryRefusal = 0x80001002; // the stand-in's code for what it does not serve
 
@@ -308,11 +307,21 @@ TEST_F(AVBridgeLegacyConfig, Refusals)
         bool parser;
         unsigned int error;
     } cases[] = {
-        {3, 407, true, kBadParam},        {5, 1183, true, kBadParam},      {65, 143, true, kBadParam},
-        {3, 408, false, kLegacyFailure},  {5, 1184, false, kNotSupported}, {65, 144, false, kNotSupported},
-        {768, 4, false, kLegacyFailure},  {769, 32, false, kLegacyFailure}, {7, 100, true, kLegacyFailure},
-        {3, 408, true, kLibraryRefusal},  {5, 1184, true, kLibraryRefusal}, {769, 32, true, kLibraryRefusal},
-        {64, 7955, true, kBadParam},      {64, 7956, false, kNotSupported}, {64, 7956, true, kLibraryRefusal},
+        {3, 407, true, CLIENT_ERR_INVALID_PARAM},
+        {5, 1183, true, CLIENT_ERR_INVALID_PARAM},
+        {65, 143, true, CLIENT_ERR_INVALID_PARAM},
+        {3, 408, false, kLegacyFailure},
+        {5, 1184, false, CLIENT_ERR_NOT_SUPPORTED},
+        {65, 144, false, CLIENT_ERR_NOT_SUPPORTED},
+        {768, 4, false, kLegacyFailure},
+        {769, 32, false, kLegacyFailure},
+        {7, 100, true, kLegacyFailure},
+        {3, 408, true, kLibraryRefusal},
+        {5, 1184, true, kLibraryRefusal},
+        {769, 32, true, kLibraryRefusal},
+        {64, 7955, true, CLIENT_ERR_INVALID_PARAM},
+        {64, 7956, false, CLIENT_ERR_NOT_SUPPORTED},
+        {64, 7956, true, kLibraryRefusal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -327,12 +336,12 @@ TEST_F(AVBridgeLegacyConfig, Refusals)
     g_AVDuzADEMgr.m_ConfigSDKAPI.Register(&CLIENT_PacketData, &CLIENT_ParseData);
     char name[31] = "short";
     EXPECT_EQ(g_AVDuzADEMgr.SetupConfig(device, 769, -1, name, sizeof(name), 0), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kBadParam);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM);
     EXPECT_EQ(g_AVDuzADEMgr.SetupConfig(device, 3, -1, name, sizeof(name), 0), 0);
     EXPECT_EQ(g_Manager.GetLastError(), kLegacyFailure);
     g_AVDuzADEMgr.m_ConfigSDKAPI.Register(nullptr, &CLIENT_ParseData);
     EXPECT_EQ(g_AVDuzADEMgr.SetupConfig(device, 768, -1, name, 4, 0), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kNotSupported);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_NOT_SUPPORTED);
     EXPECT_EQ(control.setupChannel, -2); // nothing reached the library
 }
 

@@ -106,7 +106,7 @@ TEST_F(AVBridgeLibrary, LiveViewAsksTheStreamAndHandsMediaOnByteForByte)
 
 std::mutex g_codesLock;
 std::vector<int> g_codes;
-int onMessage(int code, long, char*, unsigned int, char*, int, long long)
+int onLoginMessage(int code, long, char*, unsigned int, char*, int, long long)
 {
     std::lock_guard<std::mutex> guard(g_codesLock);
     g_codes.push_back(code);
@@ -117,7 +117,7 @@ TEST_F(AVBridgeLibrary, SubscriptionDeliversTheLibrarysEventsOnItsThread)
 {
     const long handle = login();
     g_codes.clear();
-    g_Manager.SetDVRMessCallBack(onMessage, 0);
+    g_Manager.SetDVRMessCallBack(onLoginMessage, 0);
     // Every named row and every coded name, each with a detail record of
     // its row's size.
     std::vector<const char*> names;
@@ -248,7 +248,7 @@ void onUpgradeProgress(long, long, int, int, long long) { ++g_upgradeReports; }
 // nothing freed). Meant for the thread sanitizer.
 TEST_F(AVBridgeLibrary, LogoutWhileCallbacksRun)
 {
-    g_Manager.SetDVRMessCallBack(onMessage, 0);
+    g_Manager.SetDVRMessCallBack(onLoginMessage, 0);
     const uint8_t payload[64] = {};
     control.media = payload;
     control.mediaLength = sizeof(payload);

@@ -10,12 +10,9 @@
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/RecordSearchSdk.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
-
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotSupported = 0x80000017;
 
 template <class T>
 T at(const void* base, size_t offset)
@@ -215,12 +212,12 @@ TEST_F(AVBridgeRecordSets, StartRefusals)
         unsigned int error;
     };
     const Case cases[] = {
-        {"unknown login", 0x5151, true, true, 24, 4, kInvalidHandle},
-        {"no input", 0, false, true, 24, 4, kBadParam},
-        {"no output", 0, true, false, 24, 4, kBadParam},
-        {"zero size", 0, true, true, 0, 4, kBadParam},
-        {"traffic flow is not served", 0, true, true, 24, 8, kNotSupported},
-        {"a burn case is not served", 0, true, true, 24, 3, kNotSupported},
+        {"unknown login", 0x5151, true, true, 24, 4, CLIENT_ERR_INVALID_HANDLE},
+        {"no input", 0, false, true, 24, 4, CLIENT_ERR_INVALID_PARAM},
+        {"no output", 0, true, false, 24, 4, CLIENT_ERR_INVALID_PARAM},
+        {"zero size", 0, true, true, 0, 4, CLIENT_ERR_INVALID_PARAM},
+        {"traffic flow is not served", 0, true, true, 24, 8, CLIENT_ERR_NOT_SUPPORTED},
+        {"a burn case is not served", 0, true, true, 24, 3, CLIENT_ERR_NOT_SUPPORTED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,9 +287,9 @@ TEST_F(AVBridgeRecordSets, PageRefusalsAnswerTheirCode)
         unsigned int answer;
     };
     const Case cases[] = {
-        {"a handle that is no finder", device, 1, sizeof(Pwd), kInvalidHandle},
-        {"nothing wanted", finder, 0, sizeof(Pwd), kBadParam},
-        {"a first element of size zero would pile every record onto it", finder, 1, 0, kBadParam},
+        {"a handle that is no finder", device, 1, sizeof(Pwd), CLIENT_ERR_INVALID_HANDLE},
+        {"nothing wanted", finder, 0, sizeof(Pwd), CLIENT_ERR_INVALID_PARAM},
+        {"a first element of size zero would pile every record onto it", finder, 1, 0, CLIENT_ERR_INVALID_PARAM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,7 +313,7 @@ TEST_F(AVBridgeRecordSets, CountAndClose)
     EXPECT_EQ(g_AVDuzADEMgr.GetRecordSetCount(finder, nullptr, &count, 1000), 1);
     EXPECT_EQ(count.nRecordCount, 42);
     EXPECT_EQ(g_AVDuzADEMgr.GetRecordSetCount(device, nullptr, &count, 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_HANDLE);
 
     // A close the library refuses keeps the finder and stores no error.
     control.closeResult = 0;
@@ -328,7 +325,7 @@ TEST_F(AVBridgeRecordSets, CountAndClose)
     EXPECT_EQ(g_AVDuzADEMgr.FindCloseRecordSet(finder), 1);
     EXPECT_EQ(g_AVDuzADEMgr.IsServiceValid(finder, COnlineDeviceInfo::HT_RECORDSET_FINDER), 0);
     EXPECT_EQ(g_AVDuzADEMgr.FindCloseRecordSet(finder), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_HANDLE);
 }
 
 TEST_F(AVBridgeRecordSets, InsertedCardsTravelInTheLibrarysForm)
@@ -350,7 +347,7 @@ TEST_F(AVBridgeRecordSets, InsertedCardsTravelInTheLibrarysForm)
     for (int count : {0, 21}) {
         g_Manager.SetLastError(0);
         EXPECT_EQ(g_AVDuzADEMgr.InsertAccessControlCards(device, count, cards.data(), recNo, 1000), 0);
-        EXPECT_EQ(g_Manager.GetLastError(), kBadParam);
+        EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM);
     }
     EXPECT_EQ(g_AVDuzADEMgr.InsertAccessControlCards(device, 2, cards.data(), nullptr, 1000), 0);
     EXPECT_EQ(control.insertedCount, 0);
@@ -389,7 +386,7 @@ TEST_F(AVBridgeRecordSets, RepeatEntryAndLogSettingsCutTheirTexts)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(control.logSettings) + 8), std::string(259, 'p'));
     EXPECT_EQ(at<unsigned int>(control.logSettings, 288), 1u);
     EXPECT_EQ(g_AVDuzADEMgr.LogOpen(nullptr), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kBadParam);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM);
     EXPECT_EQ(g_AVDuzADEMgr.LogClose(), 1);
     EXPECT_EQ(control.logCloses, 1);
     EXPECT_EQ(control.badSizes, 0);
@@ -402,9 +399,9 @@ TEST_F(AVBridgeRecordSets, CabinCapsuleAndEventLogRecords)
 {
     uint32_t sync = 4;
     EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 8, &sync, nullptr, 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kNotSupported);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_NOT_SUPPORTED);
     EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 8, nullptr, nullptr, 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kBadParam) << "the input is checked before the type";
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM) << "the input is checked before the type";
     uint32_t zero = 0;
     control.controlType = -1;
     EXPECT_EQ(g_AVDuzADEMgr.ControlCabinLED(device, 1, &zero, nullptr, 1000), 0);
@@ -448,7 +445,7 @@ TEST_F(AVBridgeRecordSets, CabinCapsuleAndEventLogRecords)
     EXPECT_EQ(g_AVDuzADEMgr.GetCapsuleHumanNum(device, capsuleIn, lockState, 1000), 0);
     EXPECT_EQ(g_Manager.GetLastError(), 0x800001a7u);
     EXPECT_EQ(g_AVDuzADEMgr.GetCapsuleHumanNum(0, capsuleIn, lockState, 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_HANDLE);
 
     // The event log writes into the caller's own buffer.
     char events[32] = {};
@@ -463,7 +460,7 @@ TEST_F(AVBridgeRecordSets, CabinCapsuleAndEventLogRecords)
     const int calls = control.pairCalls;
     uint32_t logIn[2] = {8, 0};
     EXPECT_EQ(g_AVDuzADEMgr.GetEventLog(device, logIn, &log, 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kBadParam) << "no room: the library is not asked";
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM) << "no room: the library is not asked";
     log.nMaxDataLen = sizeof(events);
     ASSERT_EQ(g_AVDuzADEMgr.GetEventLog(device, logIn, &log, 1000), 1);
     EXPECT_STREQ(events, "event-log");
@@ -499,7 +496,7 @@ TEST_F(AVBridgeRecordSets, ArmModesBroadcastAndRecording)
     query[0] = answer[0] = 520;
     ASSERT_EQ(g_AVDuzADEMgr.GetDefenceArmMode(device, query.data(), answer.data(), 1000), 1);
     EXPECT_EQ(g_AVDuzADEMgr.GetDefenceArmMode(0, query.data(), answer.data(), 1000), 0);
-    EXPECT_EQ(g_Manager.GetLastError(), kInvalidHandle);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_HANDLE);
 
     EXPECT_EQ(g_AVDuzADEMgr.AudioBroadcastAddDev(device), 1);
     EXPECT_EQ(g_AVDuzADEMgr.AudioBroadcastDelDev(device), 1);

@@ -21,12 +21,11 @@
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 using Block = std::vector<unsigned char>;
 
@@ -78,7 +77,7 @@ int channelEvents(CManager* manager, long login, Cfg* cfg, int type, int sheetTy
     } catch (const std::bad_alloc&) {
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     auto* bytes = reinterpret_cast<char*>(area.data());
     const int result = blockread::Exact(manager, device, type, 0, bytes, static_cast<int>(area.size() * sizeof area[0]),
                                         16 * 252, waittime);
@@ -103,10 +102,10 @@ int collision(CManager* manager, long login, Cfg* cfg, int type, int waittime)
 {
     if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Block block;
-    const int result = readExact(manager, asDevice(login), type, 0, 252, block, true, waittime);
+    const int result = readExact(manager, LoginDevice(login), type, 0, 252, block, true, waittime);
     if (result < 0) return result;
     cfg->byEnable = static_cast<uint8_t>(word(block, 0));
-    alarmhandler::Read(block.data() + 4, type, alarmhandler::ShortLists(asDevice(login)), cfg->stHandle);
+    alarmhandler::Read(block.data() + 4, type, alarmhandler::ShortLists(LoginDevice(login)), cfg->stHandle);
     return 0;
 }
 
@@ -117,7 +116,7 @@ int gatedEvent(CManager* manager, long login, Cfg* cfg, int type, size_t size, b
                Fill fill)
 {
     if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     Cfg work{};
     const int right = alarmrights::ConfigRight(device);
     if (right != 1) {
@@ -149,7 +148,7 @@ int CDevConfigEx::GetDevNewConfig_AlmDecCfg(long lLoginID, int nDecoder, QX_ALAR
     if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     Block block;
     const int result = readExact(m_pManager, device, 252, nDecoder, 2088, block, false, waittime);
     if (result < 0) return result;
@@ -179,7 +178,7 @@ int CDevConfigEx::GetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CF
 int CDevConfigEx::GetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime)
 {
     if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     const alarmhandler::Lists lists = alarmhandler::LongLists(device);
     Block block;
     struct Part {
@@ -209,10 +208,10 @@ int CDevConfigEx::GetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_AL
 {
     if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     Block block;
-    const int result = readExact(m_pManager, asDevice(lLoginID), 259, 0, 252, block, true, waittime);
+    const int result = readExact(m_pManager, LoginDevice(lLoginID), 259, 0, 252, block, true, waittime);
     if (result < 0) return result;
     pCfg->byEnable = block[0];
-    alarmhandler::Read(block.data() + 4, 259, alarmhandler::LongLists(asDevice(lLoginID)), pCfg->stHandle);
+    alarmhandler::Read(block.data() + 4, 259, alarmhandler::LongLists(LoginDevice(lLoginID)), pCfg->stHandle);
     return 0;
 }
 
@@ -228,7 +227,7 @@ int CDevConfigEx::GetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_
 
 int CDevConfigEx::GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime)
 {
-    const alarmhandler::Lists lists = alarmhandler::LongLists(asDevice(lLoginID));
+    const alarmhandler::Lists lists = alarmhandler::LongLists(LoginDevice(lLoginID));
     return gatedEvent(m_pManager, lLoginID, pCfg, 271, 384, true, waittime,
                       [&](const Block& block, _QXDEV_ACC_POWEROFF_CFG& work) {
                           work.nDelayTime = static_cast<int32_t>(word(block, 4));
@@ -238,7 +237,7 @@ int CDevConfigEx::GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_PO
 
 int CDevConfigEx::GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime)
 {
-    const alarmhandler::Lists lists = alarmhandler::LongLists(asDevice(lLoginID));
+    const alarmhandler::Lists lists = alarmhandler::LongLists(LoginDevice(lLoginID));
     return gatedEvent(m_pManager, lLoginID, pCfg, 272, 312, false, waittime,
                       [&](const Block& block, _QXDEV_EXPLOSION_PROOF_CFG& work) {
                           alarmhandler::Read(block.data() + 4, 267, lists, work.stuMsg);
@@ -247,7 +246,7 @@ int CDevConfigEx::GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXP
 
 int CDevConfigEx::GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime)
 {
-    const alarmhandler::Lists lists = alarmhandler::LongLists(asDevice(lLoginID));
+    const alarmhandler::Lists lists = alarmhandler::LongLists(LoginDevice(lLoginID));
     return gatedEvent(m_pManager, lLoginID, pCfg, 273, 252, false, waittime,
                       [&](const Block& block, _QXDEV_RAID_EVENT_CFG& work) {
                           alarmhandler::Read(block.data() + 4, 267, lists, work.stuMsg);

@@ -6,6 +6,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyAlarmSchedule.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 namespace alarmhandler {
 
@@ -27,10 +28,7 @@ tagEVENT_HANDLER handlerAt(const unsigned char* bytes)
     return handler;
 }
 
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device && device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 Lists held(afk_device_s* device, int limit)
 {

@@ -4,15 +4,13 @@
 
 #include "config/DevConfig.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 namespace alarmwrite {
 
 namespace {
 
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device && device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 // Bit j for every non-zero flag below `limit` (and below the list's width).
 template <size_t N>

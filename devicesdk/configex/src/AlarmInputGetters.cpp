@@ -22,6 +22,8 @@
 #include "manager/DecoderInfo.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 using alarmblock::Buffer;
@@ -29,20 +31,15 @@ using alarmblock::Word;
 
 namespace {
 
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
 struct Inputs {
     int type;
     int sheetType;
     bool local;
 };
 const Inputs kLocal{250, 2, true}, kNet{251, 3, false};
-const int kEntry = 256, kOlderEntry = 56, kOlderType = 7;
+const int kEntry = 256, kOlderInputEntry = 56, kOlderInputType = 7;
 
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 // How many channel entries and upper tours the inputs' handlers fill: the
 // decoder's own channel count for decoder families, else the device's.
@@ -119,25 +116,25 @@ int olderInputs(CManager* manager, afk_device_s* device, QX_ALARMIN_CFG_EX* arra
     CDevConfig* legacy = legacyget::LegacyModule(manager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     Buffer buffer;
-    const size_t capacity = static_cast<size_t>(entries) * kOlderEntry;
+    const size_t capacity = static_cast<size_t>(entries) * kOlderInputEntry;
     int length = 0;
-    const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, kOlderInputType, capacity, buffer, length, waittime);
     if (result < 0) return result;
-    const bool bad = length < 0 || static_cast<size_t>(length) > capacity || length % kOlderEntry != 0;
+    const bool bad = length < 0 || static_cast<size_t>(length) > capacity || length % kOlderInputEntry != 0;
     if (one < 0 && bad) {
         SDK_LOG(0, kLogReplyLength, "response data len error. lChanNum=%d, retlen=%d, sizeof(CONFIG_ALARM)=%d.",
-                entries, length, kOlderEntry);
+                entries, length, kOlderInputEntry);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
-    if (one >= 0 && (bad || length < (one + 1) * kOlderEntry)) {
+    if (one >= 0 && (bad || length < (one + 1) * kOlderInputEntry)) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n), lChnNum=%d.", length,
-                kOlderEntry, entries);
+                kOlderInputEntry, entries);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     if (one < 0)
-        for (int i = 0; i < length / kOlderEntry; ++i) olderEntry(buffer.data() + i * kOlderEntry, entries, array[i]);
+        for (int i = 0; i < length / kOlderInputEntry; ++i) olderEntry(buffer.data() + i * kOlderInputEntry, entries, array[i]);
     else
-        olderEntry(buffer.data() + one * kOlderEntry, entries, array[0]);
+        olderEntry(buffer.data() + one * kOlderInputEntry, entries, array[0]);
 
     // The enables come from the I/O state of the inputs.
     int states = 0;
@@ -161,7 +158,7 @@ namespace alarminputs {
 int All(CManager* manager, long login, QX_ALARMIN_CFG_EX* array, int entries, const Inputs& inputs, int waittime)
 {
     if (login == 0 || !array) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     memset(static_cast<void*>(array), 0, sizeof *array * static_cast<size_t>(std::max(entries, 0)));
     const int road = gate(device, inputs);
     if (road < 0) return road;
@@ -193,7 +190,7 @@ int One(CManager* manager, long login, QX_ALARMIN_CFG_EX* cfg, int input, const 
 {
     if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     const int I = count(device, &afk_device_s::alarminputcount);
     if (input < 0 || input >= I) {
         SDK_LOG(0, kLogBadParam, "Error channel number. lChannel=%d, device_alarm_in_count=%d", input, I);

@@ -1,6 +1,5 @@
-#include <mutex>
-
 #include "configex/FileTransferTypes.h"
+#include "manager/RegisteredCalls.h"
 
 namespace {
 
@@ -12,25 +11,16 @@ int noTask(CManager&, long, long& transferId)
 }
 void noRemove(CManager&, long) {}
 
-std::mutex g_lock;
-BackupFileTasks& slot()
-{
-    static BackupFileTasks tasks;
-    return tasks;
-}
-
 } // namespace
 
 BackupFileTasks::BackupFileTasks() : Start(noStart), TransferId(noTask), Remove(noRemove) {}
 
 void SetBackupFileTasks(const BackupFileTasks& tasks)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = tasks;
+    RegisteredSlot<BackupFileTasks>().Set(tasks);
 }
 
 BackupFileTasks BackupFileTasksInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    return RegisteredSlot<BackupFileTasks>().Get();
 }

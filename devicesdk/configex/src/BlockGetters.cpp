@@ -24,12 +24,11 @@
 #include "devicesdk/VehicleConfigSdk.h"
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // `T` as the device sent it: block `type` of exactly sizeof(T) bytes.
 template <class T>
@@ -37,7 +36,7 @@ int copied(CManager* manager, long login, T* out, int type, int channel, int wai
 {
     if (!out || (loginChecked && login == 0)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(out, 0, sizeof *out);
-    return blockread::Exact(manager, asDevice(login), type, channel, reinterpret_cast<char*>(out), sizeof *out,
+    return blockread::Exact(manager, LoginDevice(login), type, channel, reinterpret_cast<char*>(out), sizeof *out,
                             sizeof *out, waittime);
 }
 
@@ -48,7 +47,7 @@ int keyLines(CManager* manager, long login, int type, int waittime, Fill fill)
     if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::vector<char> text(1025, 0);
     int length = 0;
-    const int result = blockread::Read(manager, asDevice(login), type, 0, text.data(), 1024, &length, waittime);
+    const int result = blockread::Read(manager, LoginDevice(login), type, 0, text.data(), 1024, &length, waittime);
     if (result < 0) return result;
     if (length <= 0) {
         SDK_LOG(0, kLogEmptyReply, "empty response data.");
@@ -108,7 +107,7 @@ int CDevConfigEx::GetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int w
     if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     char block[sizeof(_QXDEV_BIT_RATE)] = {};
-    const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 20, 0, block, sizeof block, 32, waittime);
+    const int result = blockread::Exact(m_pManager, LoginDevice(lLoginID), 20, 0, block, sizeof block, 32, waittime);
     if (result < 0) return result;
     uint32_t rate = 0;
     memcpy(&rate, block, sizeof rate);
@@ -126,7 +125,7 @@ int CDevConfigEx::GetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_contro
     if (!pCfg || lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     char block[512] = {};
-    const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 36, 1, block, sizeof block, 512, waittime);
+    const int result = blockread::Exact(m_pManager, LoginDevice(lLoginID), 36, 1, block, sizeof block, 512, waittime);
     if (result >= 0) memcpy(pCfg->bySnapState, block, sizeof pCfg->bySnapState);
     return result;
 }
@@ -159,7 +158,7 @@ int CDevConfigEx::GetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCO
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> block(kLightBlock, 0);
     const int result =
-        blockread::Exact(m_pManager, asDevice(lLoginID), 1, 1, block.data(), kLightBlock, kLightBlock, waittime);
+        blockread::Exact(m_pManager, LoginDevice(lLoginID), 1, 1, block.data(), kLightBlock, kLightBlock, waittime);
     if (result < 0) return result;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
     const int count = std::min<int>(bytes[kLightCountAt], kLightEntries);
@@ -175,7 +174,7 @@ int CDevConfigEx::GetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LI
     memset(pCfg, 0, sizeof *pCfg);
     const int type = nCommand == 78 ? 269 : 270;
     char block[368] = {};
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     const int result = blockread::Exact(m_pManager, device, type, 0, block, sizeof block, sizeof block, waittime);
     if (result < 0) return result;
     memcpy(pCfg->byLink, block, sizeof pCfg->byLink);

@@ -14,6 +14,7 @@
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
 #include "configex/NewConfigStructures.h"
+#include "RecordWords.h"
 
 namespace channelalarm {
 
@@ -39,7 +40,7 @@ const Kind kLocalInputs{57, 250, 256, 8, 2, true, Older::LocalInputs},
 
 const int kSheetSize = sizeof(tagWORKSHEET);
 
-inline void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+using cfgexwords::put32;
 
 // Row r's bit c for every detected cell, rows and columns held at 32.
 inline void regionMasks(const uint8_t (&cells)[32][32], int rows, int columns, unsigned char* at)
@@ -81,9 +82,9 @@ inline void leading(const QX_STATIC_DETECT_CFG_EX& s, unsigned char* e)
 }
 inline void leading(const QXDEV_FIRE_ALARM_CFG& s, unsigned char* e) { put32(e, static_cast<uint32_t>(s.bEnable)); }
 
-inline const QX_MSG_HANDLE_EX& handleOf(const QXDEV_FIRE_ALARM_CFG& s) { return s.stuMsg; }
+inline const QX_MSG_HANDLE_EX& alarmHandleOf(const QXDEV_FIRE_ALARM_CFG& s) { return s.stuMsg; }
 template <class T>
-const QX_MSG_HANDLE_EX& handleOf(const T& s)
+const QX_MSG_HANDLE_EX& alarmHandleOf(const T& s)
 {
     return s.stHandle;
 }
@@ -108,7 +109,7 @@ int mergeRecords(const Kind& kind, Buffer& buffer, int length, const T* records,
         const T& s = records[i - first];
         unsigned char* entry = buffer.data() + static_cast<size_t>(i) * kind.record;
         leading(s, entry);
-        alarmwrite::BuildAt(handleOf(s), limits, entry + kind.blockAt);
+        alarmwrite::BuildAt(alarmHandleOf(s), limits, entry + kind.blockAt);
     }
     return held;
 }

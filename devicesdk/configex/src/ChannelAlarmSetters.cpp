@@ -30,6 +30,8 @@
 #include "manager/DecoderInfo.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 using alarmblock::Buffer;
@@ -37,12 +39,7 @@ using namespace channelalarm;
 
 namespace {
 
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 // The video channels the local inputs' masks reach: a decoder's own count
 // for the decoder families, asked for once when the login has none.
@@ -101,7 +98,7 @@ int writeSheets(CDevConfig& legacy, afk_device_s* device, const Kind& kind, cons
 template <class T>
 int writeChannels(CManager* manager, long login, const Kind& kind, const T* records, int channel, int waittime)
 {
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!records) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);

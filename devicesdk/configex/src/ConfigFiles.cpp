@@ -17,6 +17,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ReqPublicParam.h"
 #include "CheckedJson.h"
+#include "RecordWords.h"
+#include "FileTransferRecord.h"
 
 using namespace cfgexlog;
 
@@ -27,11 +29,9 @@ const unsigned int kBlockData = 1024;
 const unsigned int kExportEnded = 0xFFFFFFFF;
 const unsigned int kDeviceFailure = 0x9009000B;
 const int kExportChannel = 16;
-const int kDownloadChannelKind = 3;
-const int kUpgradeChannelKind = 4;
 const int kImportMode = 1;
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+using cfgexwords::le32;
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 void progress(fConfigFileProgress callback, afk_channel_s* handle, uint32_t total, uint32_t count, long user)

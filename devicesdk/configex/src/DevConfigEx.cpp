@@ -16,8 +16,7 @@
 
 namespace {
 
-// Sent without waiting for the answer.
-const int kNoWait = -1;
+using subscription::kNoWait;
 
 int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
 {

@@ -17,6 +17,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
@@ -42,7 +43,7 @@ void endQuery(LogWait& query)
     SetEventEx(query.wait.hRecEvt);
 }
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+using cfgexwords::le32;
 
 _QXDEVTIME deviceTime(uint32_t packed)
 {

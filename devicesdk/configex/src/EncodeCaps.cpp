@@ -15,6 +15,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/EncodeCfgCaps.h"
 #include "rpc/JsonRead.h"
+#include "RecordWords.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ using namespace cfgexlog;
 const int kDspStateType = 17;
 const int kDspStateSize = 280;
 
-uint32_t le32(const unsigned char* p)
-{
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+using cfgexwords::le32;
 
 bool sized(const void* record) { return record && *static_cast<const uint32_t*>(record) != 0; }
 

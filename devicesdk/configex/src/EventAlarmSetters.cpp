@@ -23,15 +23,15 @@
 #include "devicesdk/AlarmConfigSdk.h"
 #include "devicesdk/RecordConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 using alarmblock::Buffer;
 
 namespace {
 
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+using cfgexwords::put32;
 
 int allocationFailed(int size)
 {
@@ -78,7 +78,7 @@ template <class T>
 int writeReadFirst(CManager* manager, long login, int type, int size, const T* cfg, const uint32_t* value,
                    int waittime)
 {
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (const int refused = alarmblock::RightsRefused(device, "alarmConfigCap=%d")) return refused;
@@ -105,7 +105,7 @@ int writeReadFirst(CManager* manager, long login, int type, int size, const T* c
 int writeChannelEvents(CManager* manager, long login, int type, int sheetKind, const int32_t count,
                        const QX_CHANNEL_EVENT_ITEM* items)
 {
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device || !items) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
@@ -136,7 +136,7 @@ int writeChannelEvents(CManager* manager, long login, int type, int sheetKind, c
 
 int CDevConfigEx::SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
@@ -172,21 +172,21 @@ int CDevConfigEx::SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX
 
 int CDevConfigEx::SetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 259, 252, pCfg->byEnable, pCfg->stHandle, 32);
 }
 
 int CDevConfigEx::SetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 266, 252, pCfg->byEnable, pCfg->stHandle, 16);
 }
 
 int CDevConfigEx::SetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return writeFresh(m_pManager, device, 268, 252, pCfg->byEnable, pCfg->stHandle, 16);
 }
@@ -221,7 +221,7 @@ int CDevConfigEx::SetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CF
 
 int CDevConfigEx::SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg, int nIndex, int waittime)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
@@ -252,7 +252,7 @@ int CDevConfigEx::SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg
 int CDevConfigEx::SetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, unsigned int dwCommand,
                                              int)
 {
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);

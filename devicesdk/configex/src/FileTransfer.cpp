@@ -19,13 +19,12 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
 namespace {
 
-const int kUpgradeChannelKind = 4;
-const int kDownloadChannelKind = 3;
 const int kFileTransferMode = 2;
 const int kListDownloadKind = 6;
 const int kHeader = 32;
@@ -52,13 +51,9 @@ const size_t kBackupPath = 4;
 const size_t kBackupSize = 244;
 const size_t kBackupName = 248;
 
-uint32_t le32(const unsigned char* at)
-{
-    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
-           static_cast<uint32_t>(at[3]) << 24;
-}
+using cfgexwords::le32;
 
-long handleOf(const char* buffer)
+long handleIn(const char* buffer)
 {
     long handle = 0;
     memcpy(&handle, buffer, sizeof handle);
@@ -467,7 +462,7 @@ long CDevConfigEx::SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char
     case 4:
     case 2:
     case 5: {
-        const long handle = handleOf(szInBuf);
+        const long handle = handleIn(szInBuf);
         const int result = nTransType == 1 || nTransType == 4 ? TransUpgradeFile(handle, nTransType)
                                                               : StopTransUpgradeFile(handle, nTransType);
         if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));
@@ -476,8 +471,8 @@ long CDevConfigEx::SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char
     case 6:
         return StartLoadBlackWhiteFile(lLoginID, reinterpret_cast<QXDEV_LOAD_BLACKWHITE_LIST_INFO*>(szInBuf),
                                        cbTransFile, dwUserData, waittime);
-    case 7: return StopLoadBlackWhiteFile(handleOf(szInBuf)) >= 0 ? 1 : 0;
-    case 43: return endBackupFile(lLoginID, handleOf(szInBuf), waittime);
+    case 7: return StopLoadBlackWhiteFile(handleIn(szInBuf)) >= 0 ? 1 : 0;
+    case 43: return endBackupFile(lLoginID, handleIn(szInBuf), waittime);
     default: return startBackupFile(lLoginID, szInBuf, cbTransFile, dwUserData, waittime);
     }
 }

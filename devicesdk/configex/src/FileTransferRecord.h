@@ -5,6 +5,11 @@
 
 #include "configex/ConfigExRecords.h"
 
+// The channel kinds a file travels on: a download from the device and an
+// upgrade (or import) to it.
+const int kDownloadChannelKind = 3;
+const int kUpgradeChannelKind = 4;
+
 // A cleared record with its lock, its start event (manual reset,
 // unsignalled) and one reference; null when any part could not be made.
 TransFileRecord* newTransferRecord();

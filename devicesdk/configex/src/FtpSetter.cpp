@@ -16,6 +16,7 @@
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
@@ -26,13 +27,8 @@ const size_t kChannelsAt = 388, kChannelBytes = 504, kPeriodBytes = 36;
 const size_t kValueAt = 8452, kEntriesAt = 8580, kEntryBytes = 388;
 const size_t kSdkValueAt = 12956, kSdkEntriesAt = 13080, kSdkProtocolAt = 12948;
 
-void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
-uint32_t word(const unsigned char* at)
-{
-    uint32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgexwords::put32;
+using cfgexwords::word;
 
 // At most `sourceLimit` characters of `text` in UTF-8, cut on a character
 // boundary to `room` bytes, into a cleared field of `field` bytes.

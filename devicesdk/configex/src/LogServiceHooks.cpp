@@ -1,8 +1,7 @@
 #include "configex/LogServiceHooks.h"
 
-#include <mutex>
-
 #include "ConfigExLogCodes.h"
+#include "manager/RegisteredCalls.h"
 
 namespace {
 
@@ -26,13 +25,6 @@ int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int)
 }
 int noStop(CManager&, long, unsigned int, unsigned int, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-std::mutex g_lock;
-LogServiceRequests& slot()
-{
-    static LogServiceRequests requests;
-    return requests;
-}
-
 } // namespace
 
 LogServiceRequests::LogServiceRequests()
@@ -43,12 +35,10 @@ LogServiceRequests::LogServiceRequests()
 
 void SetLogServiceRequests(const LogServiceRequests& requests)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = requests;
+    RegisteredSlot<LogServiceRequests>().Set(requests);
 }
 
 LogServiceRequests LogServiceRequestsInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    return RegisteredSlot<LogServiceRequests>().Get();
 }

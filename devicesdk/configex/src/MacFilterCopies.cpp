@@ -5,21 +5,17 @@
 #include <cstring>
 
 #include "configex/NewConfigTextStructures.h"
+#include "RecordWords.h"
 
 namespace {
 
-uint32_t word(const unsigned char* at)
-{
-    uint32_t value = 0;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgexwords::word;
 
 void copyWord(const unsigned char* from, unsigned char* to) { memcpy(to, from, sizeof(uint32_t)); }
 
 bool bothHold(uint32_t a, uint32_t b, size_t end) { return a >= end && b >= end; }
 
-void copyText(const char* from, char* to, size_t room) { snprintf(to, room, "%.*s", static_cast<int>(room - 1), from); }
+using cfgexwords::copyText;
 
 const size_t kMacList = offsetof(MACFILTER_INFO, szMac) + sizeof(MACFILTER_INFO::szMac);
 

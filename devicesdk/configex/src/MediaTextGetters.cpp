@@ -26,14 +26,13 @@
 #include "configex/NewConfigStructures.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
 using textquery::Reply;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // One query whose reply `read` takes: its error, the empty-reply refusal,
 // `read`'s refusal, or the query's result.
@@ -46,7 +45,7 @@ int query(CManager* manager, long login, int kind, void* request, int replySize,
         if (logNoMemory) SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", replySize);
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    const int result = textquery::QueryNotEmpty(manager, asDevice(login), kind, request, reply, waittime);
+    const int result = textquery::QueryNotEmpty(manager, LoginDevice(login), kind, request, reply, waittime);
     if (result < 0) return result;
     const int parsed = read(reply.text.get());
     return parsed < 0 ? parsed : result;

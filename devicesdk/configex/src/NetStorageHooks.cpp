@@ -1,9 +1,8 @@
 #include "configex/NetStorageHooks.h"
 
-#include <mutex>
-
 #include "ConfigExLogCodes.h"
 #include "devicesdk/SdkCodes.h"
+#include "manager/RegisteredCalls.h"
 
 namespace {
 
@@ -18,13 +17,6 @@ int noWriteInfo(CManager&, long, unsigned int, tagNET_OUT_STORAGE_GET_WRITE_INFO
 }
 bool noNotice(const char*, int, tagNET_STORAGE_WRITE_INFO&) { return false; }
 
-std::mutex g_lock;
-NetStorageRequests& slot()
-{
-    static NetStorageRequests requests;
-    return requests;
-}
-
 } // namespace
 
 NetStorageRequests::NetStorageRequests() : Instance(noInstance), GetWriteInfo(noWriteInfo), ParseWriteInfoNotice(noNotice)
@@ -33,12 +25,10 @@ NetStorageRequests::NetStorageRequests() : Instance(noInstance), GetWriteInfo(no
 
 void SetNetStorageRequests(const NetStorageRequests& requests)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = requests;
+    RegisteredSlot<NetStorageRequests>().Set(requests);
 }
 
 NetStorageRequests NetStorageRequestsInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    return RegisteredSlot<NetStorageRequests>().Get();
 }

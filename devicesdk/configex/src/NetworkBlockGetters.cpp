@@ -20,13 +20,12 @@
 #include "rpc/LegacyEventHandler.h"
 #include "devicesdk/NetworkConfigSdk.h"
 #include "devicesdk/RecordConfigSdk.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The function-capability block names `name`; `exact` also wants the call
 // to answer 0 with the whole 2048-byte block.
@@ -59,8 +58,8 @@ int offered(CManager* manager, long login, T* cfg, const char* capability, bool 
 {
     if (login == 0 || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(cfg, 0, sizeof *cfg);
-    if (!offers(manager, asDevice(login), capability, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
-    return blockread::Exact(manager, asDevice(login), type, channel, reinterpret_cast<char*>(cfg), sizeof *cfg,
+    if (!offers(manager, LoginDevice(login), capability, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    return blockread::Exact(manager, LoginDevice(login), type, channel, reinterpret_cast<char*>(cfg), sizeof *cfg,
                             sizeof *cfg, waittime);
 }
 
@@ -117,7 +116,7 @@ int CDevConfigEx::GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, i
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
-    return blockread::Exact(m_pManager, asDevice(lLoginID), 137, 0, reinterpret_cast<char*>(pCfg), sizeof *pCfg,
+    return blockread::Exact(m_pManager, LoginDevice(lLoginID), 137, 0, reinterpret_cast<char*>(pCfg), sizeof *pCfg,
                             sizeof *pCfg, waittime);
 }
 
@@ -126,7 +125,7 @@ int CDevConfigEx::GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* p
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> block(4100, 0);
-    const int result = blockread::Exact(m_pManager, asDevice(lLoginID), 153, 0, block.data(), 4100, 4100, waittime);
+    const int result = blockread::Exact(m_pManager, LoginDevice(lLoginID), 153, 0, block.data(), 4100, 4100, waittime);
     if (result < 0) return result;
     uint32_t count = 0;
     memcpy(&count, block.data(), sizeof count);
@@ -138,7 +137,7 @@ int CDevConfigEx::GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* p
 int CDevConfigEx::GetDevConfig_WLANDevCfg_EX(long lLoginID, QXDEV_WLAN_DEVICE_LIST_EX* pCfg, int waittime)
 {
     if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!wireless(m_pManager, device, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     memset(pCfg, 0, sizeof *pCfg);
     pCfg->dwSize = sizeof *pCfg;
@@ -192,7 +191,7 @@ int CDevConfigEx::GetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, in
 {
     if (lLoginID == 0 || !pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(pCfg, 0, sizeof *pCfg);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!offers(m_pManager, device, "ISCSI", false, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     int length = 0;
     const int result = blockread::Read(m_pManager, device, 142, 0, reinterpret_cast<char*>(pCfg), sizeof *pCfg,
@@ -211,7 +210,7 @@ int CDevConfigEx::GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_
     memset(pCfg, 0, sizeof *pCfg);
     std::vector<char> text(1025, 0);
     int length = 0;
-    const int result = blockread::Read(m_pManager, asDevice(lLoginID), 138, 0, text.data(), 1024, &length, waittime);
+    const int result = blockread::Read(m_pManager, LoginDevice(lLoginID), 138, 0, text.data(), 1024, &length, waittime);
     if (result < 0) return result;
     if (length <= 0) {
         SDK_LOG(0, kLogEmptyReply, "empty response data.");

@@ -14,14 +14,13 @@
 #include "config/LegacyNetworkStructures.h"
 #include "configex/NewConfigTextStructures.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
 using textquery::Reply;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // Both address-filter forms: the query, then its reply's keys.
 template <class Filter>
@@ -33,7 +32,7 @@ int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int wa
     cfg->dwSize = sizeof *cfg;
     Reply reply;
     if (!reply.Allocate(replySize)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int result = textquery::QueryNotEmpty(manager, asDevice(login), 257, nullptr, reply, waittime);
+    const int result = textquery::QueryNotEmpty(manager, LoginDevice(login), 257, nullptr, reply, waittime);
     if (result < 0) return result;
     const int read = netreply::ReadFilter(reply.text.get(), *cfg);
     return read < 0 ? read : result;
@@ -84,7 +83,7 @@ int readList(CManager* manager, long login, List* cfg, int kind, int waittime, R
     cfg->dwSize = sizeof *cfg;
     Reply reply;
     if (!reply.Allocate(5120)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int result = textquery::QueryNotEmpty(manager, asDevice(login), kind, nullptr, reply, waittime);
+    const int result = textquery::QueryNotEmpty(manager, LoginDevice(login), kind, nullptr, reply, waittime);
     if (result < 0) return result;
     const int parsed = read(reply.text.get(), *cfg);
     return parsed < 0 ? parsed : result;
@@ -194,7 +193,7 @@ int readAccessPoints(CManager* manager, long login, uint32_t& enable, int& count
     Reply reply;
     if (!reply.Allocate(102400)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char request[] = "Method:GetParameterValues\r\nParameterName:Velkor.Device.OnVehicle.Wifi.List\r\n\r\n";
-    const int result = textquery::QueryNotEmpty(manager, asDevice(login), 323, request, reply, waittime);
+    const int result = textquery::QueryNotEmpty(manager, LoginDevice(login), 323, request, reply, waittime);
     if (result < 0) return result;
     return CDevConfigEx::GetOneWifiApCfg(reply.text.get(), capacity, &count, &enable, records);
 }
@@ -289,7 +288,7 @@ int CDevConfigEx::GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* 
     std::string request = snifferRequest(nGroup + 1);
     Reply reply;
     if (!reply.Allocate(16500)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 284, &request[0], reply, waittime);
+    const int result = textquery::QueryNotEmpty(m_pManager, LoginDevice(lLoginID), 284, &request[0], reply, waittime);
     if (result < 0) return result;
     return netreply::ReadSniffer(reply.text.get(), *pCfg, result);
 }
@@ -303,7 +302,7 @@ int CDevConfigEx::GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_
              nChannel + 1);
     Reply reply;
     if (!reply.Allocate(4096)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 316, request, reply, waittime);
+    const int result = textquery::QueryNotEmpty(m_pManager, LoginDevice(lLoginID), 316, request, reply, waittime);
     memset(pCfg, 0, sizeof *pCfg);
     if (result < 0) return result;
     return netreply::ReadSip(reply.text.get(), *pCfg);
@@ -332,7 +331,7 @@ int CDevConfigEx::GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDE
     request.nDisChn = nChannel;
     Reply reply;
     if (!reply.Allocate(1024)) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 21, &request, reply, waittime);
+    const int result = textquery::QueryNotEmpty(m_pManager, LoginDevice(lLoginID), 21, &request, reply, waittime);
     if (result < 0) return result;
     netreply::ReadRtspUrl(reply.text.get(), *pCfg);
     return result;

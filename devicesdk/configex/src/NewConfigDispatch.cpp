@@ -19,6 +19,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/ConfigSdk.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
@@ -40,12 +41,7 @@ bool preparedBuffer(unsigned int command)
            command == QX_DEVCONFIG_VEHICLE_WIFI_AP_EX;
 }
 
-uint32_t sizeMember(const void* buffer)
-{
-    uint32_t size = 0;
-    memcpy(&size, buffer, sizeof size);
-    return size;
-}
+using cfgexwords::sizeMember;
 
 void setSizeMember(void* buffer, uint32_t size) { memcpy(buffer, &size, sizeof size); }
 

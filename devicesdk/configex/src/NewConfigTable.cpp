@@ -2,7 +2,6 @@
 
 #include "configex/NewConfigTable.h"
 
-
 #include "LegacyGetters.h"
 #include "NewConfigGetters.h"
 #include "SplitTourConfig.h"
@@ -39,7 +38,7 @@ using X = CDevConfigEx;
 const NewConfigGetter kNone = NewConfigNotBuilt;
 
 // Every code from 37 to 123, in order.
-const NewConfigRow kRows[] = {
+const NewConfigRow kTableRows[] = {
     {QX_DEVCONFIG_IP_FILTER, sizeof(QXDEV_IPIFILTER_CFG), R::Standard, exget::Plain<QXDEV_IPIFILTER_CFG, &X::GetDevNewConfig_IPFilter>, nullptr},
     {QX_DEVCONFIG_TALK_ENCODE, sizeof(QXDEV_TALK_ENCODE_CFG), R::Standard,
      exget::Plain<QXDEV_TALK_ENCODE_CFG, &X::GetDevNewConfig_TalkEncode>, nullptr},
@@ -189,7 +188,7 @@ const NewConfigRow kRows[] = {
 
 } // namespace
 
-NewConfigTable::NewConfigTable() : m_rows(std::begin(kRows), std::end(kRows)) {}
+NewConfigTable::NewConfigTable() : m_rows(std::begin(kTableRows), std::end(kTableRows)) {}
 
 const NewConfigRow* NewConfigTable::Find(unsigned int command) const
 {

@@ -41,6 +41,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/ConfigSdk.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 
@@ -80,25 +81,20 @@ struct Row {
     Setter setter;
 };
 
-int sizeRefused(unsigned int have, unsigned int expected)
+int inSizeRefused(unsigned int have, unsigned int expected)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d", have, expected);
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
-int channelSizeRefused(unsigned int have, unsigned int expected, int channel)
+int inChannelSizeRefused(unsigned int have, unsigned int expected, int channel)
 {
     SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, lChannel=%d", have, expected,
             channel);
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }
 
-uint32_t sizeMember(const void* buffer)
-{
-    uint32_t size;
-    memcpy(&size, buffer, sizeof size);
-    return size;
-}
+using cfgexwords::sizeMember;
 
 CDevConfig* legacyOf(const Write& w) { return legacyget::LegacyModule(w.module.Manager()); }
 
@@ -246,7 +242,7 @@ int staticDetection(const Write& w)
 
 int decodePolicy(const Write& w)
 {
-    if (w.channel < 0) return channelSizeRefused(w.size, sizeof(QXDEV_DECODE_POLICY_CFG), w.channel);
+    if (w.channel < 0) return inChannelSizeRefused(w.size, sizeof(QXDEV_DECODE_POLICY_CFG), w.channel);
     auto* decoder = dynamic_cast<CDecoderDevice*>(w.module.Manager()->Module(ModuleSlot::DecoderDevice));
     if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     textbuild::Text t;
@@ -287,7 +283,7 @@ int backupFormat(const Write& w)
 }
 
 // The text fields of the older network configuration, each up to its terminator.
-void copyText(const void* from, void* to, size_t width)
+void copyTextField(const void* from, void* to, size_t width)
 {
     memcpy(to, from, strnlen(static_cast<const char*>(from), width));
 }
@@ -299,7 +295,7 @@ int olderNetwork(const Write& w)
     const auto& from = *as<const QXDEV_NET_CFG_MULTI_ETH>(w);
     NET_CFG_EX to{};
     to.dwSize = sizeof to;
-    copyText(from.sDevName, to.sDevName, sizeof to.sDevName);
+    copyTextField(from.sDevName, to.sDevName, sizeof to.sDevName);
     memcpy(to.reserved0, from.wPorts, sizeof to.reserved0);
     to.dwEthernetNum = from.dwEthernetNum;
     const uint32_t interfaces = std::min<uint32_t>(from.dwEthernetNum, 10);
@@ -308,9 +304,9 @@ int olderNetwork(const Write& w)
     const unsigned char* hosts = from.byHostMembers;
     unsigned char* into = to.reserved1;
     memcpy(into, hosts, 6 * kHost);
-    copyText(hosts + 6 * kHost, into + 6 * kHost, 16);
+    copyTextField(hosts + 6 * kHost, into + 6 * kHost, 16);
     memcpy(into + 6 * kHost + 16, hosts + 6 * kHost + 16, kHost);
-    copyText(hosts + 7 * kHost + 16, into + 7 * kHost + 16, 64);
+    copyTextField(hosts + 7 * kHost + 16, into + 7 * kHost + 16, 64);
     memcpy(into + 7 * kHost + 80, hosts + 7 * kHost + 80, 2 * kHost);
     return legacy->SetDevConfig_NetCfg(w.device, &to, 10, w.waittime);
 }
@@ -354,7 +350,7 @@ int snapshots(const Write& w)
     int records = w.device->channelcount ? std::max(w.device->channelcount(w.device), 0) : 0;
     if (w.device->type && w.device->type(w.device) == 28) records = std::max(records - 4, 0);
     const unsigned int expected = static_cast<unsigned int>(records) * sizeof(QXDEV_SNAP_CFG_EX);
-    if (w.size < expected) return sizeRefused(w.size, expected);
+    if (w.size < expected) return inSizeRefused(w.size, expected);
     return legacy->SetDevConfig_SnapCfg(w.device, as<QXDEV_SNAP_CFG_EX>(w), records, w.waittime);
 }
 
@@ -396,7 +392,7 @@ constexpr Row row(unsigned int command, unsigned int minimum)
     return {command, minimum, Channel::None, plain<T, F>};
 }
 
-const Row kRows[] = {
+const Row kWriteRows[] = {
     row<QXDEV_IPIFILTER_CFG, &X::SetDevNewConfig_IPFilter>(QX_DEVCONFIG_IP_FILTER, 6740),
     row<QXDEV_TALK_ENCODE_CFG, &X::SetDevNewConfig_TalkEncode>(QX_DEVCONFIG_TALK_ENCODE, 268),
     row<QXDEV_RECORD_PACKET_CFG, &X::SetDevNewConfig_RecordPacketLen>(QX_DEVCONFIG_RECORD_PACKET, 140),
@@ -475,15 +471,12 @@ const Row kRows[] = {
 
 const Row* findRow(unsigned int command)
 {
-    for (const Row& r : kRows)
+    for (const Row& r : kWriteRows)
         if (r.command == command) return &r;
     return nullptr;
 }
 
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 // The size and channel rules of the row; 0 when the call may go on.
 int checked(const Row& row, const Write& w)
@@ -498,12 +491,12 @@ int checked(const Row& row, const Write& w)
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const unsigned int expected = w.channel == -1 ? row.minimum * static_cast<unsigned int>(c) : row.minimum;
-        return w.size < expected ? sizeRefused(w.size, expected) : 0;
+        return w.size < expected ? inSizeRefused(w.size, expected) : 0;
     }
     case Channel::NotAll:
     case Channel::NotNegative: {
         const bool channelOk = row.channel == Channel::NotAll ? w.channel != -1 : w.channel >= 0;
-        return w.size < row.minimum || !channelOk ? channelSizeRefused(w.size, row.minimum, w.channel) : 0;
+        return w.size < row.minimum || !channelOk ? inChannelSizeRefused(w.size, row.minimum, w.channel) : 0;
     }
     default: break;
     }
@@ -513,12 +506,12 @@ int checked(const Row& row, const Write& w)
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         }
         const unsigned int expected = w.channel == -1 ? 8 * row.minimum : row.minimum;
-        return w.size < expected ? sizeRefused(w.size, expected) : 0;
+        return w.size < expected ? inSizeRefused(w.size, expected) : 0;
     }
-    if (w.command == 73) return w.size < row.minimum ? channelSizeRefused(w.size, row.minimum, w.channel) : 0;
+    if (w.command == 73) return w.size < row.minimum ? inChannelSizeRefused(w.size, row.minimum, w.channel) : 0;
     if (w.command == 93) {
         const unsigned int record = sizeof(QXDEV_3GFLOW_INFO_CFG);
-        return w.size < record || w.size % record ? sizeRefused(w.size, record) : 0;
+        return w.size < record || w.size % record ? inSizeRefused(w.size, record) : 0;
     }
     if (w.command == 121 && w.size < row.minimum) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (w.command == 114 && w.size < row.minimum) {
@@ -528,7 +521,7 @@ int checked(const Row& row, const Write& w)
     }
     if ((w.command == 115 || w.command == 116) && w.size >= 4 && sizeMember(w.buffer) == 0)
         return versionedFilter(w);
-    return w.size < row.minimum ? sizeRefused(w.size, row.minimum) : 0;
+    return w.size < row.minimum ? inSizeRefused(w.size, row.minimum) : 0;
 }
 
 bool refusedCommand(unsigned int command)

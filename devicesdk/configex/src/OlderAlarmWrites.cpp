@@ -10,6 +10,7 @@
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
 
 using namespace cfgexlog;
 using alarmblock::Buffer;
@@ -21,12 +22,9 @@ namespace {
 const int kInputRecord = 56, kInputType = 7, kInputWait = 2000;
 const int kVideoRecord = 112, kVideoType = 6;
 
-void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+using cfgexwords::put32;
 
-int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
-{
-    return device->*get ? std::max((device->*get)(device), 0) : 0;
-}
+using cfgexwords::count;
 
 template <size_t N>
 uint32_t mask(const uint8_t (&flags)[N], int limit)

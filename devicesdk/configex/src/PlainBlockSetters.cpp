@@ -29,14 +29,14 @@
 #include "devicesdk/RecordConfigSdk.h"
 #include "devicesdk/VehicleConfigSdk.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 
 namespace {
 
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+using cfgexwords::put32;
 
 // One block to the device as it stands.
 int send(CManager* manager, long login, int type, int parameter, const void* block, int length)
@@ -44,7 +44,7 @@ int send(CManager* manager, long login, int type, int parameter, const void* blo
     if (!login || !block) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyget::LegacyModule(manager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
-    return legacy->SetupConfig(asDevice(login), type, parameter, static_cast<const char*>(block), length);
+    return legacy->SetupConfig(LoginDevice(login), type, parameter, static_cast<const char*>(block), length);
 }
 
 template <class T>
@@ -82,7 +82,7 @@ template <class T>
 int sendOffered(CManager* manager, long login, int type, int parameter, const T* cfg, int at, bool exact, int waittime)
 {
     if (!login || !cfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (!offers(manager, asDevice(login), at, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+    if (!offers(manager, LoginDevice(login), at, exact, waittime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return sendAsIs(manager, login, type, parameter, cfg);
 }
 

@@ -69,7 +69,7 @@ constexpr SingleRow named(SingleRow row)
 const Channel kCaller = Channel::Caller;
 const Channel kDevice = Channel::Device;
 
-const SingleRow kRows[] = {
+const SingleRow kSingleRows[] = {
     // Over the legacy module.
     named(module("NAS", 80, 19416)),
     module("RTSP", 76, 64),
@@ -107,7 +107,7 @@ const SingleRow kRows[] = {
     exported("IPv6", 94, 468, kCaller, kDevice, Check::None, static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED)),
     exported("WLan", 21, 200, kDevice, kDevice, Check::None, static_cast<int>(CLIENT_ERR_OPERATION_UNSUPPORTED)),
 };
-static_assert(sizeof kRows / sizeof kRows[0] == 34, "34 configurations of one structure");
+static_assert(sizeof kSingleRows / sizeof kSingleRows[0] == 34, "34 configurations of one structure");
 
 int channelOf(const Call& call, Channel channel) { return channel == Channel::Caller ? call.channel : -1; }
 
@@ -126,7 +126,7 @@ bool readRow(const Call& call, const SingleRow& row, int channel, Block& block, 
 
 const SingleRow* SingleRowOf(const char* key)
 {
-    for (const SingleRow& row : kRows)
+    for (const SingleRow& row : kSingleRows)
         if (strcmp(row.key, key) == 0) return &row;
     return nullptr;
 }

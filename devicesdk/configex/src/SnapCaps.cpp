@@ -23,6 +23,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "RecordWords.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ const int kSnapStateSize = 5508;
 const int kSnapChannelRecord = 344;
 const int kMaxSnapChannels = 16;
 
-uint32_t le32(const unsigned char* p)
-{
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+using cfgexwords::le32;
 
 void appendResolutions(uint32_t mask, int standard, tagNET_OUT_SNAP_CFG_CAPS& out)
 {

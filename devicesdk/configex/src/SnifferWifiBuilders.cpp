@@ -8,6 +8,8 @@
 #include "TextBuilder.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigTextStructures.h"
+#include "RecordWords.h"
+#include "SnifferWifiNames.h"
 
 using namespace cfgexlog;
 
@@ -22,11 +24,7 @@ int deliver(const textbuild::Text& text, char* buf, int nBufLen)
     return static_cast<int>(length);
 }
 
-template <size_t N>
-void terminate(char (&field)[N])
-{
-    field[N - 1] = 0;
-}
+using cfgexwords::terminate;
 
 // The UTF-8 form of a field, at most `room - 1` bytes.
 template <size_t N>
@@ -38,8 +36,8 @@ std::string utf8(const char (&field)[N], size_t room)
     return out;
 }
 
-const char* const kSafeTypes[] = {"OPEN", "RESTRICTE", "WEP", "WPA", "WPA2", "WPA-PSK", "WPA2-PSK"};
-const char* const kEncryptions[] = {"OPEN", "TKIP", "WEP", "AES", "NONE", "AUTO", "SHARED"};
+using snifferwifi::kEncryptions;
+using snifferwifi::kSafeTypes;
 
 } // namespace
 

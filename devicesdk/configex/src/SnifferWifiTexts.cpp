@@ -10,14 +10,15 @@
 #include "TextValues.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigTextStructures.h"
+#include "SnifferWifiNames.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
 
 namespace {
 
-const char* const kSafeTypes[] = {"OPEN", "RESTRICTE", "WEP", "WPA", "WPA2", "WPA-PSK", "WPA2-PSK"};
-const char* const kEncryptions[] = {"OPEN", "TKIP", "WEP", "AES", "NONE", "AUTO", "SHARED"};
+using snifferwifi::kEncryptions;
+using snifferwifi::kSafeTypes;
 
 // The value of `key` converted from UTF-8, its first `room - 1` characters.
 bool localText(const char* text, const char* key, char* out, size_t room)

@@ -1,20 +1,12 @@
 #include "configex/StatusInfoQueries.h"
 
-#include <mutex>
-
 #include "ConfigExLogCodes.h"
 #include "devicesdk/SdkCodes.h"
+#include "manager/RegisteredCalls.h"
 
 namespace {
 
 int notRegistered(long, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-
-std::mutex g_lock;
-StatusInfoQueries& slot()
-{
-    static StatusInfoQueries queries;
-    return queries;
-}
 
 } // namespace
 
@@ -27,12 +19,10 @@ StatusInfoQueries::StatusInfoQueries()
 
 void SetStatusInfoQueries(const StatusInfoQueries& queries)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = queries;
+    RegisteredSlot<StatusInfoQueries>().Set(queries);
 }
 
 StatusInfoQueries StatusInfoQueriesInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    return RegisteredSlot<StatusInfoQueries>().Get();
 }

@@ -45,7 +45,7 @@ std::string dotted(const unsigned char* address)
            std::to_string(address[3]);
 }
 
-int le16(const unsigned char* p)
+int streamLe16(const unsigned char* p)
 {
     return p[0] | p[1] << 8;
 }
@@ -114,7 +114,7 @@ int CDevConfigEx::GetUdpPort(afk_device_s* device, afk_connect_param_t* rec)
         return config.result;
     }
     snprintf(rec->szIp, sizeof rec->szIp, "%s", dotted(config.block + kDeviceAddressAt).c_str());
-    rec->nPort = le16(config.block + kUdpPortAt);
+    rec->nPort = streamLe16(config.block + kUdpPortAt);
     return config.result;
 }
 
@@ -129,7 +129,7 @@ int CDevConfigEx::GetMulticastAddr(afk_device_s* device, afk_connect_param_t* re
         const NetworkConfig config = readNetworkConfig(*m_pManager, device, wait);
         if (config.result < 0 || channels <= 0) return config.result;
         const std::string address = dotted(config.block + kMulticastAddressAt);
-        const int port = le16(config.block + kMulticastPortAt);
+        const int port = streamLe16(config.block + kMulticastPortAt);
         for (int channel = 0; channel < count; ++channel) {
             afk_multicast_channel_s groups{};
             groups.nChannel = channel;

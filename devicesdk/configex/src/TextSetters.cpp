@@ -29,12 +29,12 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
+#include "RecordWords.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The OEM segment of the OSD switch's parameter name, as the device's read names it.
 const char kOsdOemSegment[] = "Pelvo";
@@ -80,11 +80,7 @@ int sendText(CManager* manager, long login, int type, const textbuild::Text& tex
     return result;
 }
 
-template <size_t N>
-void terminate(char (&field)[N])
-{
-    field[N - 1] = 0;
-}
+using cfgexwords::terminate;
 
 template <size_t W, size_t N>
 const char* listOf(const char (&list)[N][W])
@@ -212,7 +208,7 @@ int CDevConfigEx::SetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* 
 int CDevConfigEx::SetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = std::min(device->channelcount ? std::max(device->channelcount(device), 0) : 0, 16);
     const int presets = std::min(std::max(pCfg->nSupportNum, 0), 144);
@@ -287,7 +283,7 @@ int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel,
                                                    int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     int maximum = 0;
     device->get_info(device, 52, &maximum);

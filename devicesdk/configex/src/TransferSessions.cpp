@@ -32,7 +32,7 @@ int infoInt(afk_device_s* device, int code)
     return value;
 }
 
-CDecoderDevice* decoderOf(CManager* manager)
+CDecoderDevice* sessionDecoderOf(CManager* manager)
 {
     return dynamic_cast<CDecoderDevice*>(manager->Module(ModuleSlot::DecoderDevice));
 }
@@ -53,7 +53,7 @@ bool replyNumber(const char* reply, const char* key, long long& number)
 int CDevConfigEx::GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime)
 {
     if (!pMedia || nWaitTime <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = sessionDecoderOf(m_pManager);
     if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     char request[] = "Method:GetParameterNames\r\nParameterName:Velkor.Device.StreamMedia.Info\r\n\r\n";
     char reply[1024] = {};
@@ -145,7 +145,7 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
     const int devicePort = device->port ? device->port(device) : 0;
 
     if (version >= 6) {
-        CDecoderDevice* decoder = decoderOf(m_pManager);
+        CDecoderDevice* decoder = sessionDecoderOf(m_pManager);
         if (!decoder) return static_cast<int>(CLIENT_ERR_SESSION_FAILED);
         char reply[kReplyBuffer] = {};
         int received = 0;
@@ -205,7 +205,7 @@ int CDevConfigEx::DestroySession(long lLoginID, int nConnectionID)
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (infoInt(device, 1) < 6) return 0;
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = sessionDecoderOf(m_pManager);
     if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
@@ -219,7 +219,7 @@ int CDevConfigEx::AsyncDestroySession(long lLoginID, int nConnectionID)
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (infoInt(device, 1) < 6) return 0;
-    CDecoderDevice* decoder = decoderOf(m_pManager);
+    CDecoderDevice* decoder = sessionDecoderOf(m_pManager);
     if (!decoder) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
     return static_cast<int>(decoder->AsyncSysSetupInfo(
         lLoginID, kDeletePassive, reinterpret_cast<void*>(static_cast<intptr_t>(nConnectionID))));

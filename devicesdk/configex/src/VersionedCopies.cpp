@@ -2,15 +2,13 @@
 #include <cstdio>
 
 #include "configex/NewConfigStructures.h"
+#include "RecordWords.h"
 
 namespace {
 
 bool bothReach(uint32_t a, uint32_t b, uint32_t beyond) { return a > beyond && b > beyond; }
 
-void copyText(const char* from, char* to, size_t room)
-{
-    snprintf(to, room, "%.*s", static_cast<int>(room - 1), from);
-}
+using cfgexwords::copyText;
 
 } // namespace
 

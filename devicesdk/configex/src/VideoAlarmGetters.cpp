@@ -19,14 +19,13 @@
 #include "devicesdk/AlarmConfigSdk.h"
 #include "configex/NewConfigStructures.h"
 #include "qxdvr/dvrinterface.h"
+#include "manager/LoginDevice.h"
 
 using namespace cfgexlog;
 using alarmblock::Buffer;
 using alarmblock::Word;
 
 namespace {
-
-afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 int channels(afk_device_s* device) { return device->channelcount ? std::max(device->channelcount(device), 0) : 0; }
 int outputs(afk_device_s* device)
@@ -36,17 +35,17 @@ int outputs(afk_device_s* device)
 
 // One kind's newer block: configuration type, entry size, where the handler
 // sits in an entry, and its work sheets' type (0: none).
-struct Kind {
+struct VideoKind {
     int type;
     int entry;
     int handlerAt;
     int sheetType;
     bool olderBlock; // devices below version 3 answer from the older block
 };
-const Kind kMotion{253, 384, 136, 4, true}, kStatic{267, 388, 140, 18, false}, kLoss{255, 252, 4, 6, true},
-    kBlind{254, 256, 8, 5, true}, kFire{274, 252, 4, 0, false};
+const VideoKind kMotionRead{253, 384, 136, 4, true}, kStaticRead{267, 388, 140, 18, false}, kLossRead{255, 252, 4, 6, true},
+    kBlindRead{254, 256, 8, 5, true}, kFireRead{274, 252, 4, 0, false};
 
-const int kOlderEntry = 112, kOlderType = 6, kOlderRows = 18, kNewerRows = 32;
+const int kOlderVideoEntry = 112, kOlderVideoType = 6, kOlderRows = 18, kNewerRows = 32;
 
 // The region of `rows` row words at `words`, `columns` cells of each.
 void region(const unsigned char* words, int rows, int columns, uint16_t& wRows, uint16_t& wCols,
@@ -98,18 +97,18 @@ struct Header {
     }
 };
 
-QX_MSG_HANDLE_EX& handleOf(QXDEV_FIRE_ALARM_CFG& s) { return s.stuMsg; }
+QX_MSG_HANDLE_EX& videoAlarmHandleOf(QXDEV_FIRE_ALARM_CFG& s) { return s.stuMsg; }
 template <class T>
-QX_MSG_HANDLE_EX& handleOf(T& s)
+QX_MSG_HANDLE_EX& videoAlarmHandleOf(T& s)
 {
     return s.stHandle;
 }
 
 template <class T>
-void convertEntry(const Header& header, const Kind& kind, const unsigned char* entry, T& s)
+void convertEntry(const Header& header, const VideoKind& kind, const unsigned char* entry, T& s)
 {
     header(entry, s);
-    alarmhandler::Read(entry + kind.handlerAt, kind.type, alarmhandler::LongLists(header.device), handleOf(s));
+    alarmhandler::Read(entry + kind.handlerAt, kind.type, alarmhandler::LongLists(header.device), videoAlarmHandleOf(s));
 }
 
 // The older entry's alarm outputs below `count` and its action flags.
@@ -171,7 +170,7 @@ void copySheet(const tagWORKSHEET&, QXDEV_FIRE_ALARM_CFG&) {}
 
 // The rights and version gate: 0 for the newer block, 1 for the older one,
 // or the refusal.
-int gate(afk_device_s* device, const Kind& kind)
+int gate(afk_device_s* device, const VideoKind& kind)
 {
     if (const int refused = alarmblock::RightsRefused(device, "alarmConfigCap=%d")) return refused;
     const int version = alarmrights::Version(device);
@@ -184,18 +183,18 @@ int olderAll(CManager* manager, afk_device_s* device, T* array, int count, int w
 {
     if constexpr (hasOlderBlock<T>()) {
         Buffer buffer;
-        const size_t capacity = static_cast<size_t>(count) * kOlderEntry;
+        const size_t capacity = static_cast<size_t>(count) * kOlderVideoEntry;
         int length = 0;
-        const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
+        const int result = alarmblock::ReadBlock(manager, device, kOlderVideoType, capacity, buffer, length, waittime);
         if (result < 0) return result;
-        if (length < 0 || static_cast<size_t>(length) > capacity || length % kOlderEntry != 0) {
+        if (length < 0 || static_cast<size_t>(length) > capacity || length % kOlderVideoEntry != 0) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChnNum=%d.", length,
-                    kOlderEntry, count);
+                    kOlderVideoEntry, count);
             return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         const Older older{manager, device, waittime};
-        for (int i = 0; i < std::min(count, length / kOlderEntry); ++i)
-            older(buffer.data() + static_cast<size_t>(i) * kOlderEntry, array[i]);
+        for (int i = 0; i < std::min(count, length / kOlderVideoEntry); ++i)
+            older(buffer.data() + static_cast<size_t>(i) * kOlderVideoEntry, array[i]);
         return 0;
     } else {
         (void)manager, (void)device, (void)array, (void)count, (void)waittime;
@@ -208,16 +207,16 @@ int olderOne(CManager* manager, afk_device_s* device, T& s, int channel, int wai
 {
     if constexpr (hasOlderBlock<T>()) {
         Buffer buffer;
-        const size_t capacity = static_cast<size_t>(std::max(channels(device), 16)) * kOlderEntry;
+        const size_t capacity = static_cast<size_t>(std::max(channels(device), 16)) * kOlderVideoEntry;
         int length = 0;
-        const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
+        const int result = alarmblock::ReadBlock(manager, device, kOlderVideoType, capacity, buffer, length, waittime);
         if (result < 0) return result;
-        if (length % kOlderEntry != 0 || length < (channel + 1) * kOlderEntry) {
+        if (length % kOlderVideoEntry != 0 || length < (channel + 1) * kOlderVideoEntry) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d*n), lChannel=%d.", length,
-                    kOlderEntry, channel);
+                    kOlderVideoEntry, channel);
             return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
-        Older{manager, device, waittime}(buffer.data() + static_cast<size_t>(channel) * kOlderEntry, s);
+        Older{manager, device, waittime}(buffer.data() + static_cast<size_t>(channel) * kOlderVideoEntry, s);
         return 0;
     } else {
         (void)manager, (void)device, (void)s, (void)channel, (void)waittime;
@@ -226,10 +225,10 @@ int olderOne(CManager* manager, afk_device_s* device, T& s, int channel, int wai
 }
 
 template <class T>
-int allChannels(CManager* manager, long login, T* array, int count, const Kind& kind, int waittime)
+int allChannels(CManager* manager, long login, T* array, int count, const VideoKind& kind, int waittime)
 {
     if (login == 0 || !array) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     memset(static_cast<void*>(array), 0, sizeof(T) * static_cast<size_t>(std::max(count, 0)));
     const int road = gate(device, kind);
     if (road < 0) return road;
@@ -241,16 +240,16 @@ int allChannels(CManager* manager, long login, T* array, int count, const Kind& 
     const int result = alarmblock::ReadBlock(manager, device, kind.type, size, buffer, length, waittime);
     if (result < 0) return result;
     if (length < 0 || length % kind.entry != 0) {
-        if (kind.type == kStatic.type) return blockread::LengthRefused(length, kind.entry);
+        if (kind.type == kStaticRead.type) return blockread::LengthRefused(length, kind.entry);
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n).", length, kind.entry);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const int C = channels(device);
-    const int n = std::min(kind.type == kLoss.type ? count : C, length / kind.entry);
+    const int n = std::min(kind.type == kLossRead.type ? count : C, length / kind.entry);
     const Header header{manager, device, waittime};
     for (int i = 0; i < n; ++i) convertEntry(header, kind, buffer.data() + static_cast<size_t>(i) * kind.entry, array[i]);
     if (!kind.sheetType) return 0;
-    const int sheets = kind.type == kLoss.type ? C : std::min(count, C);
+    const int sheets = kind.type == kLossRead.type ? C : std::min(count, C);
     std::vector<tagWORKSHEET> read;
     const int sheetResult = alarmblock::ReadSheets(manager, device, kind.sheetType, sheets, read, waittime);
     if (sheetResult < 0) return sheetResult;
@@ -259,10 +258,10 @@ int allChannels(CManager* manager, long login, T* array, int count, const Kind& 
 }
 
 template <class T>
-int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kind, int waittime)
+int oneChannel(CManager* manager, long login, T& s, int channel, const VideoKind& kind, int waittime)
 {
     if (login == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    afk_device_s* device = asDevice(login);
+    afk_device_s* device = LoginDevice(login);
     memset(static_cast<void*>(&s), 0, sizeof s);
     const int road = gate(device, kind);
     if (road < 0) return road;
@@ -273,7 +272,7 @@ int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kin
     const int result = alarmblock::ReadBlock(manager, device, kind.type, size, buffer, length, waittime);
     if (result < 0) return result;
     if (channel < 0 || length % kind.entry != 0 || length < (channel + 1) * kind.entry) {
-        if (kind.type == kFire.type)
+        if (kind.type == kFireRead.type)
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChannel=%d.", length,
                     kind.entry, channel);
         else
@@ -294,60 +293,60 @@ int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kin
 int CDevConfigEx::GetDevNewConfig_AllMotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nCount,
                                                   int waittime)
 {
-    return allChannels(m_pManager, lLoginID, pCfg, nCount, kMotion, waittime);
+    return allChannels(m_pManager, lLoginID, pCfg, nCount, kMotionRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nChannel,
                                                int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kMotion, waittime);
+    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kMotionRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_AllStaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nCount,
                                                   int waittime)
 {
-    return allChannels(m_pManager, lLoginID, pCfg, nCount, kStatic, waittime);
+    return allChannels(m_pManager, lLoginID, pCfg, nCount, kStaticRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nChannel,
                                                int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kStatic, waittime);
+    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kStaticRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_AllVideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nCount,
                                                      int waittime)
 {
-    return allChannels(m_pManager, lLoginID, pCfg, nCount, kLoss, waittime);
+    return allChannels(m_pManager, lLoginID, pCfg, nCount, kLossRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nChannel,
                                                   int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kLoss, waittime);
+    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kLossRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_AllBlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nCount, int waittime)
 {
-    return allChannels(m_pManager, lLoginID, pCfg, nCount, kBlind, waittime);
+    return allChannels(m_pManager, lLoginID, pCfg, nCount, kBlindRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nChannel, int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kBlind, waittime);
+    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kBlindRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_AllFireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nCount, int waittime)
 {
-    return allChannels(m_pManager, lLoginID, pCfg, nCount, kFire, waittime);
+    return allChannels(m_pManager, lLoginID, pCfg, nCount, kFireRead, waittime);
 }
 
 int CDevConfigEx::GetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nChannel, int waittime)
 {
     if (!pCfg) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kFire, waittime);
+    return oneChannel(m_pManager, lLoginID, *pCfg, nChannel, kFireRead, waittime);
 }

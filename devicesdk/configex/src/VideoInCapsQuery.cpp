@@ -7,11 +7,11 @@
 
 namespace {
 
-int notRegistered(long, const char*, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int capsNotRegistered(long, const char*, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
 int notRegisteredObject(long, void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-std::atomic<VideoInCapsQuery> g_query{notRegistered};
+std::atomic<VideoInCapsQuery> g_query{capsNotRegistered};
 std::atomic<VideoObjectQuery> g_windows{notRegisteredObject};
 std::atomic<VideoObjectQuery> g_detect{notRegisteredObject};
 std::atomic<VideoObjectQuery> g_regServer{notRegisteredObject};
@@ -19,7 +19,7 @@ std::atomic<VideoObjectQuery> g_sequencePower{notRegisteredObject};
 
 } // namespace
 
-void SetVideoInCapsQuery(VideoInCapsQuery query) { g_query = query ? query : notRegistered; }
+void SetVideoInCapsQuery(VideoInCapsQuery query) { g_query = query ? query : capsNotRegistered; }
 
 VideoInCapsQuery VideoInCapsQueryInUse() { return g_query; }
 

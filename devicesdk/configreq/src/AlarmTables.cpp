@@ -104,7 +104,7 @@ void packHandler(Json& handler, const QX_MSG_HANDLE& record)
 }
 void parseHandler(const Json& table, QX_MSG_HANDLE_EX& record)
 {
-    if (!present(table, "EventHandler")) return;
+    if (!Present(table, "EventHandler")) return;
     Json handler = table["EventHandler"];
     CReqConfigProtocolFix::Parse_EventHandler_Binary(handler, &record);
 }
@@ -142,9 +142,9 @@ uint16_t gridSize(const Json& value)
 
 void parseGrid(const Json& table, QX_MOTION_DETECT_CFG_EX& r)
 {
-    if (present(table, "Col")) r.wCols = gridSize(table["Col"]);
-    if (present(table, "Row")) r.wRows = gridSize(table["Row"]);
-    if (present(table, "Level")) r.wLevel = static_cast<uint16_t>(CheckedJson::IntOr(table["Level"]));
+    if (Present(table, "Col")) r.wCols = gridSize(table["Col"]);
+    if (Present(table, "Row")) r.wRows = gridSize(table["Row"]);
+    if (Present(table, "Level")) r.wLevel = static_cast<uint16_t>(CheckedJson::IntOr(table["Level"]));
     const Json& region = table["Region"];
     if (!region.isArray()) return;
     // A device's record may claim a larger grid than it holds: only its cells are written.
@@ -191,14 +191,14 @@ void packRecord(Json& table, R& r)
 template <const AlarmKind& K, class R>
 void parseRecord(const Json& table, R& r)
 {
-    if (present(table, "Enable")) r.byEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
+    if (Present(table, "Enable")) r.byEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     if (uint8_t* sensor = sensorByte(r)) {
         const Json& type = table["SensorType"];
         if (type.isString() && sameText(CheckedJson::TextOr(type), "NC")) *sensor = 0;
         else if (type.isString() && sameText(CheckedJson::TextOr(type), "NO")) *sensor = 1;
     }
     if (uint8_t* extra = K.extra ? extraByte(r) : nullptr)
-        if (present(table, K.extra)) *extra = static_cast<uint8_t>(CheckedJson::IntOr(table[K.extra]));
+        if (Present(table, K.extra)) *extra = static_cast<uint8_t>(CheckedJson::IntOr(table[K.extra]));
     parseExtras(table, r);
     // Without a handler in the table the sections stay too.
     parseSections(table["EventHandler"], r, 0);
@@ -236,18 +236,18 @@ int packF5(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& member = root[K.name];
-    if (present(member, "En")) table["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
+    if (Present(member, "En")) table["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
     if (K.sensor) {
         table["Name"] = member["Name"];
         table["SensorType"] = member["SensorType"];
     }
-    if (K.extra && present(member, K.extra)) table[K.extra] = member[K.extra];
+    if (K.extra && Present(member, K.extra)) table[K.extra] = member[K.extra];
     if (K.motion) {
         for (const char* key : {"Level", "Col", "Row"})
-            if (present(member, key)) table[key] = member[key];
+            if (Present(member, key)) table[key] = member[key];
         if (member["Region"].isArray()) table["Region"] = regionFromText(member["Region"]);
     }
-    if (present(member, "EventHandler"))
+    if (Present(member, "EventHandler"))
         CReqConfigProtocolFix::Packet_EventHandler_F5(table["EventHandler"], member["EventHandler"]);
     return kDone;
 }
@@ -260,14 +260,14 @@ int parseF5(const Context& context, const Json& table)
     if (!readF5(info.lpOutBuffer, info.dwOutBufferSize, root)) return kRefused;
     if (table.isObject() || table.isNull()) {
         Json& member = root[K.name];
-        if (present(table, "Enable")) member["En"] = jsonread::truthy(table["Enable"]) ? 1 : 0;
+        if (Present(table, "Enable")) member["En"] = jsonread::truthy(table["Enable"]) ? 1 : 0;
         if (K.sensor)
             for (const char* key : {"Name", "SensorType"})
-                if (present(table, key)) member[key] = table[key];
-        if (K.extra && present(table, K.extra)) member[K.extra] = table[K.extra];
+                if (Present(table, key)) member[key] = table[key];
+        if (K.extra && Present(table, K.extra)) member[K.extra] = table[K.extra];
         if (K.motion) {
             for (const char* key : {"Level", "Col", "Row"})
-                if (present(table, key)) member[key] = table[key];
+                if (Present(table, key)) member[key] = table[key];
             const Json& region = table["Region"];
             if (region.isArray()) {
                 const int col = CheckedJson::IntOr(table["Col"]);
@@ -277,7 +277,7 @@ int parseF5(const Context& context, const Json& table)
                     member["Region"][i]["En"] = regionText(region[i], width);
             }
         }
-        if (present(table, "EventHandler"))
+        if (Present(table, "EventHandler"))
             CReqConfigProtocolFix::Parse_EventHandler_F5(table["EventHandler"], member["EventHandler"]);
     }
     return writeF5(info, root);
@@ -345,8 +345,8 @@ int Packet_HealthMail(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& member = root["HealthMail"];
-    if (present(member, "En")) table["HealthReport"]["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
-    if (present(member, "Interval"))
+    if (Present(member, "En")) table["HealthReport"]["Enable"] = CheckedJson::IntOr(member["En"]) == 1;
+    if (Present(member, "Interval"))
         table["HealthReport"]["Interval"] = static_cast<int64_t>(CheckedJson::IntOr(member["Interval"])) * 60;
     return kDone;
 }
@@ -360,8 +360,8 @@ int Parse_HealthMail(const Context& context, const Json& table)
     const Json& report = table["HealthReport"];
     if (!report.isNull()) {
         Json& member = root["HealthMail"];
-        if (present(report, "Enable")) member["En"] = jsonread::truthy(report["Enable"]) ? 1 : 0;
-        if (present(report, "Interval")) member["Interval"] = CheckedJson::IntOr(report["Interval"]) / 60;
+        if (Present(report, "Enable")) member["En"] = jsonread::truthy(report["Enable"]) ? 1 : 0;
+        if (Present(report, "Interval")) member["Interval"] = CheckedJson::IntOr(report["Interval"]) / 60;
     }
     return writeF5(info, root);
 }

@@ -84,12 +84,12 @@ int Parse_VideoInOptions(const Context& context, const Json& table)
     if (!camera) return kRefused;
     if (!table.isObject()) return kDone;
     parseFields(table, camera, kDay);
-    if (present(table, "Flip")) camera->bFlip = jsonread::truthy(table["Flip"]) ? 1 : 0;
-    if (present(table, "WhiteBalance"))
+    if (Present(table, "Flip")) camera->bFlip = jsonread::truthy(table["Flip"]) ? 1 : 0;
+    if (Present(table, "WhiteBalance"))
         camera->bWhiteBalance = CReqConfigProtocolFix::ConvertWhiteBalanceToByte(text(table["WhiteBalance"]));
-    if (present(table, "SignalFormat"))
+    if (Present(table, "SignalFormat"))
         camera->bSignalFormat = CReqConfigProtocolFix::ConvertSignalFormatToByte(text(table["SignalFormat"]));
-    if (present(table, "ExternalSyncPhase")) {
+    if (Present(table, "ExternalSyncPhase")) {
         const float phase = CheckedJson::FloatOr(table["ExternalSyncPhase"]);
         // Out of the byte's reach the low bits of the whole part are kept.
         camera->bExternalSyncPhase =
@@ -97,7 +97,7 @@ int Parse_VideoInOptions(const Context& context, const Json& table)
     }
     const Json& night = table["NightOptions"];
     parseFields(night, camera, kNight);
-    if (present(night, "WhiteBalance"))
+    if (Present(night, "WhiteBalance"))
         camera->bNightWhiteBalance = CReqConfigProtocolFix::ConvertWhiteBalanceToByte(text(night["WhiteBalance"]));
     parseFields(table["FlashControl"], camera, kFlash);
     return kDone;

@@ -53,10 +53,10 @@ void packServer(Json& entry, const Server& server)
 void parseServer(const Json& entry, Server& server)
 {
     parseFields(entry, &server, kServer);
-    if (present(entry, "KeepAlive"))
+    if (Present(entry, "KeepAlive"))
         server.dwAlivePeriod =
             static_cast<int32_t>(static_cast<uint32_t>(CheckedJson::IntOr(entry["KeepAlive"])) * kSecondsPerMinute);
-    if (present(entry, "Protocol")) getText(Json(DdnsProtocolName(text(entry["Protocol"]))), server.szServerType);
+    if (Present(entry, "Protocol")) getText(Json(DdnsProtocolName(text(entry["Protocol"]))), server.szServerType);
     const Json& host = entry["DefaultHostName"];
     if (jsonread::truthy(host["Enable"])) {
         server.bDefaultHostName = 1;

@@ -49,8 +49,8 @@ void packPicture(Json& video, const QX_VIDEOENC_OPT& o, int standard)
 // Compression and size, the size only when both sides of it are given.
 void parsePicture(const Json& video, QX_VIDEOENC_OPT& o, int standard)
 {
-    if (present(video, "Compression")) o.byEncodeMode = compressionCode(video["Compression"]);
-    if (present(video, "Width") && present(video, "Height")) {
+    if (Present(video, "Compression")) o.byEncodeMode = compressionCode(video["Compression"]);
+    if (Present(video, "Width") && Present(video, "Height")) {
         int size = 0;
         CReqConfigProtocolFix::Video_WHTo_ImageSize(size, standard, CheckedJson::IntOr(video["Width"]),
                                                     CheckedJson::IntOr(video["Height"]));
@@ -80,27 +80,27 @@ void packStream(Json& stream, const QX_VIDEOENC_OPT& o, int standard)
 
 void parseStream(const Json& stream, QX_VIDEOENC_OPT& o, int standard, bool withProfile)
 {
-    if (present(stream, "VideoEnable")) o.byVideoEnable = jsonread::truthy(stream["VideoEnable"]) ? 1 : 0;
+    if (Present(stream, "VideoEnable")) o.byVideoEnable = jsonread::truthy(stream["VideoEnable"]) ? 1 : 0;
     const Json& video = stream["Video"];
     if (!video.isNull()) {
         parsePicture(video, o, standard);
-        if (present(video, "BitRateControl"))
+        if (Present(video, "BitRateControl"))
             o.byBitRateControl = static_cast<uint8_t>(CReqConfigProtocolFix::Video_BitRateControl(text(video["BitRateControl"])));
-        if (present(video, "Quality"))
+        if (Present(video, "Quality"))
             o.byImageQlty = static_cast<uint8_t>((o.byImageQlty & kRangeFlag) | (CheckedJson::IntOr(video["Quality"]) & 0x7F));
-        if (present(video, "BitRate")) o.wLimitStream = static_cast<uint16_t>(CheckedJson::IntOr(video["BitRate"]));
-        if (present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(CheckedJson::IntOr(video["FPS"]));
-        if (present(video, "GOP")) o.byIFrameInterval = static_cast<uint8_t>(CheckedJson::IntOr(video["GOP"]));
-        if (withProfile && present(video, "Profile"))
+        if (Present(video, "BitRate")) o.wLimitStream = static_cast<uint16_t>(CheckedJson::IntOr(video["BitRate"]));
+        if (Present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(CheckedJson::IntOr(video["FPS"]));
+        if (Present(video, "GOP")) o.byIFrameInterval = static_cast<uint8_t>(CheckedJson::IntOr(video["GOP"]));
+        if (withProfile && Present(video, "Profile"))
             o.byH264Profile = static_cast<uint8_t>(CReqConfigProtocolFix::Video_H264(text(video["Profile"])));
     }
-    if (present(stream, "AudioEnable")) o.byAudioEnable = jsonread::truthy(stream["AudioEnable"]) ? 1 : 0;
+    if (Present(stream, "AudioEnable")) o.byAudioEnable = jsonread::truthy(stream["AudioEnable"]) ? 1 : 0;
     const Json& audio = stream["Audio"];
     if (!audio.isNull()) {
-        if (present(audio, "Compression"))
+        if (Present(audio, "Compression"))
             o.byAudioEncodeType = static_cast<uint8_t>(CReqConfigProtocolFix::Audio_Compression(text(audio["Compression"])));
-        if (present(audio, "Frequency")) o.nSamplesPerSec = CheckedJson::IntOr(audio["Frequency"]);
-        if (present(audio, "Depth")) o.wBitsPerSample = static_cast<uint16_t>(CheckedJson::IntOr(audio["Depth"]));
+        if (Present(audio, "Frequency")) o.nSamplesPerSec = CheckedJson::IntOr(audio["Frequency"]);
+        if (Present(audio, "Depth")) o.wBitsPerSample = static_cast<uint16_t>(CheckedJson::IntOr(audio["Depth"]));
     }
 }
 
@@ -147,8 +147,8 @@ void packSnapshot(Json& video, const QX_VIDEOENC_OPT& o, int standard)
 void parseSnapshot(const Json& video, QX_VIDEOENC_OPT& o, int standard)
 {
     parsePicture(video, o, standard);
-    if (present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(snapshotRate(video["FPS"]));
-    if (!present(video, "Quality")) return;
+    if (Present(video, "FPS")) o.byFramesPerSec = static_cast<uint8_t>(snapshotRate(video["FPS"]));
+    if (!Present(video, "Quality")) return;
     const int q = CheckedJson::IntOr(video["Quality"]);
     if (!percentQuality(o.byImageQlty)) o.byImageQlty = static_cast<uint8_t>((o.byImageQlty & kRangeFlag) | (q & 0x7F));
     else if (q >= 1 && q <= 6) o.byImageQlty = static_cast<uint8_t>(kQualityPercent[q - 1]);
@@ -159,7 +159,7 @@ QX_VIDEOENC_OPT* streamsOf(QXDEV_CHANNEL_CFG& channel, int kind)
     return kind == 0 ? channel.stMainVideoEncOpt : channel.stAssiVideoEncOpt;
 }
 
-int packF5(const Context& context, Json& table)
+int packEncodeF5(const Context& context, Json& table)
 {
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
@@ -186,7 +186,7 @@ int packF5(const Context& context, Json& table)
     return kDone;
 }
 
-int parseF5(const Context& context, const Json& table)
+int parseEncodeF5(const Context& context, const Json& table)
 {
     Json root;
     if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
@@ -198,22 +198,22 @@ int parseF5(const Context& context, const Json& table)
             const Json& from = table[kStreamKinds[kind]][i];
             if (from.isNull()) continue;
             Json& to = encode[kStreamKinds[kind]][i];
-            if (present(from, "VideoEnable")) to["VideoEn"] = jsonread::truthy(from["VideoEnable"]) ? 1 : 0;
+            if (Present(from, "VideoEnable")) to["VideoEn"] = jsonread::truthy(from["VideoEnable"]) ? 1 : 0;
             const Json& video = from["Video"];
             for (const char* key : {"Compression", "Width", "Height", "BitRateControl", "Quality", "BitRate"})
-                if (present(video, key)) to["Video"][key] = video[key];
-            if (present(video, "FPS")) to["Video"]["FPS"] = CheckedJson::WholeOr<int>(video["FPS"], 0);
+                if (Present(video, key)) to["Video"][key] = video[key];
+            if (Present(video, "FPS")) to["Video"]["FPS"] = CheckedJson::WholeOr<int>(video["FPS"], 0);
             // The extra streams' key-frame interval is not the older text's.
-            if (kind == 0 && present(video, "GOP")) to["Video"]["GOP"] = CheckedJson::IntOr(video["GOP"]);
-            if (present(from, "AudioEnable")) to["AudioEn"] = jsonread::truthy(from["AudioEnable"]) ? 1 : 0;
+            if (kind == 0 && Present(video, "GOP")) to["Video"]["GOP"] = CheckedJson::IntOr(video["GOP"]);
+            if (Present(from, "AudioEnable")) to["AudioEn"] = jsonread::truthy(from["AudioEnable"]) ? 1 : 0;
         }
     for (int k = 0; k < QX_SNAP_FORMATS; ++k) {
         const Json& from = table["SnapFormat"][k]["Video"];
         if (from.isNull()) continue;
         Json& to = encode["SnapFormat"][k]["Video"];
         for (const char* key : {"Width", "Height", "Quality"})
-            if (present(from, key)) to[key] = CheckedJson::IntOr(from[key]);
-        if (present(from, "FPS")) to["FPS"] = snapshotRate(from["FPS"]);
+            if (Present(from, key)) to[key] = CheckedJson::IntOr(from[key]);
+        if (Present(from, "FPS")) to["FPS"] = snapshotRate(from["FPS"]);
     }
     return writeF5(context.info, root);
 }
@@ -223,7 +223,7 @@ int parseF5(const Context& context, const Json& table)
 int Packet_Encode(const Context& context, Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
-    if (info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    if (info.nType == CReqConfigProtocolFix::kF5) return packEncodeF5(context, table);
     if (info.nType != CReqConfigProtocolFix::kBinary || !info.lpInBuffer || info.dwInBufferSize < kStreamsNeed)
         return kRefused;
     // Only the bytes the size checks allow are reached.
@@ -241,7 +241,7 @@ int Packet_Encode(const Context& context, Json& table)
 int Parse_Encode(const Context& context, const Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
-    if (info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    if (info.nType == CReqConfigProtocolFix::kF5) return parseEncodeF5(context, table);
     if (info.nType != CReqConfigProtocolFix::kBinary || !info.lpOutBuffer || info.dwOutBufferSize < kStreamsNeed)
         return kRefused;
     QX_ENCODE_BUFFER& buffer = *static_cast<QX_ENCODE_BUFFER*>(info.lpOutBuffer);

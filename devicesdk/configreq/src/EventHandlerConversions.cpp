@@ -11,8 +11,8 @@
 namespace {
 
 using JsonValue = fix::Json;
+using CheckedJson::Present;
 using fix::isInteger;
-using fix::present;
 
 const int kChannels = 32;
 const int kSnapshotChannelsTaken = 16;
@@ -158,11 +158,11 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
     // Only the first sixteen snapshot channels are the table's; the rest stay.
     memset(out->bySnapshotChannels, 0, kSnapshotChannelsTaken);
     markChannels(in["SnapshotChannels"], out->bySnapshotChannels, kSnapshotChannelsTaken);
-    if (present(in, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(CheckedJson::IntOr(in["RecordLatch"]));
-    if (present(in, "AlarmOutLatch"))
+    if (Present(in, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(CheckedJson::IntOr(in["RecordLatch"]));
+    if (Present(in, "AlarmOutLatch"))
         out->dwAlarmOutLatch = static_cast<uint32_t>(CheckedJson::IntOr(in["AlarmOutLatch"]));
-    if (present(in, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(CheckedJson::IntOr(in["Dejitter"]));
-    if (present(in, "SnapshotPeriod"))
+    if (Present(in, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(CheckedJson::IntOr(in["Dejitter"]));
+    if (Present(in, "SnapshotPeriod"))
         out->bySnapshotPeriod = static_cast<uint8_t>(CheckedJson::IntOr(in["SnapshotPeriod"]));
 
     memset(out->stPtzLink, 0, sizeof out->stPtzLink);
@@ -181,8 +181,8 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
             if (fix::sameText(CheckedJson::TextOr(kind), "video")) out->byMailAttachmentType = 1;
             else if (fix::sameText(CheckedJson::TextOr(kind), "picture")) out->byMailAttachmentType = 0;
         }
-        if (present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxSize"]) / 1024);
-        if (present(mail, "MaxTimeLength"))
+        if (Present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxSize"]) / 1024);
+        if (Present(mail, "MaxTimeLength"))
             out->byMailMaxTimeLength = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxTimeLength"]));
     }
     for (const FlagByte& f : kFlagBytes)

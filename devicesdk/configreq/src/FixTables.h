@@ -43,11 +43,7 @@ struct Context {
 using ReadConverter = int (*)(const Context&, Json& table);
 using WriteConverter = int (*)(const Context&, const Json& table);
 
-// A member that exists and is not null.
-inline bool present(const Json& object, const char* key)
-{
-    return !object[key].isNull();
-}
+using CheckedJson::Present;
 inline bool isInteger(const Json& value)
 {
     return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;

@@ -30,15 +30,15 @@ const struct {
 } kF5Copied[] = {{"En", "Enable"}, {"Address", "Address"}, {"Password", "Password"}, {"UserName", "UserName"},
                  {"Directory", "Directory"}};
 
-int packF5(const Context& context, Json& table)
+int packNasF5(const Context& context, Json& table)
 {
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& nas = root["NAS"];
     Json& entry = table.subscript(0);
     for (const auto& key : kF5Copied)
-        if (present(nas, key.f5)) entry[key.table] = nas[key.f5];
-    if (present(nas, "Port")) entry["Port"] = nas["Port"];
+        if (Present(nas, key.f5)) entry[key.table] = nas[key.f5];
+    if (Present(nas, "Port")) entry["Port"] = nas["Port"];
     const Json& protocol = nas["Protocol"];
     if (isInteger(protocol)) {
         const int code = CheckedJson::IntOr(protocol);
@@ -47,7 +47,7 @@ int packF5(const Context& context, Json& table)
     return kDone;
 }
 
-int parseF5(const Context& context, const Json& table)
+int parseNasF5(const Context& context, const Json& table)
 {
     const PROTOCOL_FIX_INFO& info = context.info;
     Json root;
@@ -57,12 +57,12 @@ int parseF5(const Context& context, const Json& table)
     if (object || table.isArray()) {
         Json& nas = root["NAS"];
         for (const auto& key : kF5Copied)
-            if (present(entry, key.table)) nas[key.f5] = entry[key.table];
-        if (present(entry, "Port")) nas["Port"] = CheckedJson::UIntOr(entry["Port"]);
+            if (Present(entry, key.table)) nas[key.f5] = entry[key.table];
+        if (Present(entry, "Port")) nas["Port"] = CheckedJson::UIntOr(entry["Port"]);
         const int protocol = indexOf(kProtocols, 4, text(entry["Protocol"]), false);
-        if (present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
-        if (object && present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
-        if (object && present(entry, "Interval")) nas["Interval"] = entry["Interval"];
+        if (Present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
+        if (object && Present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
+        if (object && Present(entry, "Interval")) nas["Interval"] = entry["Interval"];
     }
     return writeF5(info, root);
 }
@@ -71,7 +71,7 @@ int parseF5(const Context& context, const Json& table)
 
 int Packet_NAS(const Context& context, Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return packNasF5(context, table);
     const R* record = context.source<R>();
     if (!record) return kRefused;
     Json& entry = table.subscript(0);
@@ -82,7 +82,7 @@ int Packet_NAS(const Context& context, Json& table)
 
 int Parse_NAS(const Context& context, const Json& table)
 {
-    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseNasF5(context, table);
     R* record = context.target<R>();
     if (!record) return kRefused;
     const bool object = table.isObject();

@@ -102,7 +102,7 @@ int Parse_NetWork(const Context& context, const Json& table)
 {
     NET_CFG_EX* config = context.target<NET_CFG_EX>();
     if (!config) return kRefused;
-    if (present(table, "Hostname")) getText(table["Hostname"], config->sDevName);
+    if (Present(table, "Hostname")) getText(table["Hostname"], config->sDevName);
     const uint8_t bonding = bondingCode(table);
     const std::string defaultName = text(table["DefaultInterface"]);
     const int count = config->dwEthernetNum < kMaxInterfaces ? static_cast<int>(config->dwEthernetNum) : kMaxInterfaces;
@@ -114,8 +114,8 @@ int Parse_NetWork(const Context& context, const Json& table)
         if (bonding) ethernet.bMode = bonding;
         ethernet.bDefaultEth = sameText(name, defaultName.c_str()) ? 1 : 0;
         parseFields(member, &ethernet, kInterface);
-        if (present(member, "DhcpEnable")) setBit(ethernet.bValid, kDhcpBit, jsonread::truthy(member["DhcpEnable"]));
-        if (present(member, "Enable")) setBit(ethernet.bValid, kEnabledBit, jsonread::truthy(member["Enable"]));
+        if (Present(member, "DhcpEnable")) setBit(ethernet.bValid, kDhcpBit, jsonread::truthy(member["DhcpEnable"]));
+        if (Present(member, "Enable")) setBit(ethernet.bValid, kEnabledBit, jsonread::truthy(member["Enable"]));
     }
     return kDone;
 }
@@ -133,7 +133,7 @@ int Parse_NetWork_DNS(const Context& context, const Json& table)
 {
     QXDEV_DNS_CFG* dns = context.target<QXDEV_DNS_CFG>();
     if (!dns) return kRefused;
-    const std::string name = present(table, "DefaultInterface") ? text(table["DefaultInterface"]) : "eth0";
+    const std::string name = Present(table, "DefaultInterface") ? text(table["DefaultInterface"]) : "eth0";
     const Json& servers = table[name]["DnsServers"];
     if (!servers.isArray()) return kDone;
     if (servers.subscript(0).isString()) getText(servers.subscript(0), dns->szPrimaryIp);

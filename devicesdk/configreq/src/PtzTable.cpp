@@ -30,16 +30,16 @@ int packPtzF5(const Context& context, Json& table)
     if (!readF5(info.lpInBuffer, info.dwInBufferSize, root) || info.nChannelID == kNoChannel) return kRefused;
     const Json& ptz = root["Ptz"];
     const Json& names = ptz["DecProName"];
-    if (names.isArray() && present(ptz, "ProName"))
+    if (names.isArray() && Present(ptz, "ProName"))
         table["ProtocolName"] = names[CheckedJson::IntOr(ptz["ProName"])]["name"];
-    if (present(ptz, "Address")) table["Address"] = ptz["Address"];
-    if (present(ptz, "MartixID")) table["NumberInMatrixs"] = ptz["MartixID"];
+    if (Present(ptz, "Address")) table["Address"] = ptz["Address"];
+    if (Present(ptz, "MartixID")) table["NumberInMatrixs"] = ptz["MartixID"];
     Json& attribute = table["Attribute"];
-    if (present(ptz, "BaudBase")) attribute.subscript(0) = baudRate(CheckedJson::IntOr(ptz["BaudBase"]));
-    if (present(ptz, "DataBits")) attribute.subscript(1) = CheckedJson::IntOr(ptz["DataBits"]) + 5;
-    if (present(ptz, "StopBits"))
+    if (Present(ptz, "BaudBase")) attribute.subscript(0) = baudRate(CheckedJson::IntOr(ptz["BaudBase"]));
+    if (Present(ptz, "DataBits")) attribute.subscript(1) = CheckedJson::IntOr(ptz["DataBits"]) + 5;
+    if (Present(ptz, "StopBits"))
         if (const char* stop = stopBitsText(CheckedJson::IntOr(ptz["StopBits"]))) attribute.subscript(3) = stop;
-    if (present(ptz, "Parity")) attribute.subscript(2) = parityName(CheckedJson::IntOr(ptz["Parity"]));
+    if (Present(ptz, "Parity")) attribute.subscript(2) = parityName(CheckedJson::IntOr(ptz["Parity"]));
     if (attribute.isNull()) table.removeMember("Attribute");
     return kDone;
 }
@@ -52,8 +52,8 @@ int parsePtzF5(const Context& context, const Json& table)
     if (table.isObject()) {
         if (info.nChannelID == kNoChannel) return kRefused;
         Json& ptz = root["Ptz"];
-        if (present(table, "Address")) ptz["Address"] = table["Address"];
-        if (present(table, "NumberInMatrixs")) ptz["MartixID"] = table["NumberInMatrixs"];
+        if (Present(table, "Address")) ptz["Address"] = table["Address"];
+        if (Present(table, "NumberInMatrixs")) ptz["MartixID"] = table["NumberInMatrixs"];
         const Json& attribute = table["Attribute"];
         if (!attribute.isNull()) {
             ptz["BaudBase"] = baudCode(CheckedJson::IntOr(attribute.subscript(0)));
@@ -64,7 +64,7 @@ int parsePtzF5(const Context& context, const Json& table)
             if (stop >= 0) ptz["StopBits"] = stop;
         }
         const Json& names = ptz["DecProName"];
-        if (present(table, "ProtocolName") && names.isArray()) {
+        if (Present(table, "ProtocolName") && names.isArray()) {
             const std::string wanted = text(table["ProtocolName"]);
             for (::Json::ArrayIndex i = 0; i < names.size(); ++i)
                 if (sameText(wanted, text(names[i]["name"]).c_str())) {
@@ -101,12 +101,12 @@ int Parse_Ptz(const Context& context, const Json& table)
     if (!table.isObject()) return kDone;
     if (!decoderChannel(context.info.nChannelID)) return kRefused;
     QX_DECODER_PROP& decoder = comm->stDecoder[context.info.nChannelID];
-    if (present(table, "Address")) decoder.byAddress = static_cast<uint8_t>(CheckedJson::IntOr(table["Address"]));
-    if (present(table, "NumberInMatrixs"))
+    if (Present(table, "Address")) decoder.byAddress = static_cast<uint8_t>(CheckedJson::IntOr(table["Address"]));
+    if (Present(table, "NumberInMatrixs"))
         decoder.byMartixID = static_cast<uint8_t>(CheckedJson::IntOr(table["NumberInMatrixs"]));
     const Json& attribute = table["Attribute"];
     if (!attribute.isNull()) parseAttribute(attribute, decoder);
-    if (present(table, "ProtocolName")) {
+    if (Present(table, "ProtocolName")) {
         const int slot = protocolSlot(comm->DecProName, protocolCount(*comm), text(table["ProtocolName"]));
         if (slot >= 0) decoder.byProtocol = static_cast<uint8_t>(slot);
     }

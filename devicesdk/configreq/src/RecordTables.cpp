@@ -47,7 +47,7 @@ int packRecordF5(const Context& context, Json& table)
     Json root;
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& record = recordMember(root);
-    if (present(record, "PreRec")) table["PreRecord"] = CheckedJson::IntOr(record["PreRec"]);
+    if (Present(record, "PreRec")) table["PreRecord"] = CheckedJson::IntOr(record["PreRec"]);
     eachSectionText(record["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
         tagQX_TSECT section{};
         CReqConfigProtocolFix::ParseNormalTime(section, text);
@@ -62,8 +62,8 @@ int parseRecordF5(const Context& context, const Json& table)
     if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
     if (objectOrNull(table)) {
         Json& record = root["Record"];
-        if (present(table, "PreRecord")) record["PreRec"] = CheckedJson::IntOr(table["PreRecord"]);
-        if (present(table, "TimeSection"))
+        if (Present(table, "PreRecord")) record["PreRec"] = CheckedJson::IntOr(table["PreRecord"]);
+        if (Present(table, "TimeSection"))
             eachSectionText(table["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
                 tagQX_TSECT section{};
                 CReqConfigProtocolFix::ParseRecordTime(section, text);
@@ -95,8 +95,8 @@ int packStorageLimitF5(const Context& context, Json& table)
     if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
     const Json& nas = root["NAS"];
     Json& limits = table[0u];
-    if (present(nas, "FileLen")) limits["FileLength"] = nas["FileLen"];
-    if (present(nas, "Interval")) limits["Interval"] = nas["Interval"];
+    if (Present(nas, "FileLen")) limits["FileLength"] = nas["FileLen"];
+    if (Present(nas, "Interval")) limits["Interval"] = nas["Interval"];
     const Json& channels = nas["ChnTime"];
     if (!channels.isArray() && !channels.isNull()) return kDone;
     // Missing members carry the previous section's mask and times over.
@@ -108,7 +108,7 @@ int packStorageLimitF5(const Context& context, Json& table)
                 const Json& day = channels[c][d];
                 const Json& times = day[dayKey("Time", k)];
                 if (!times.isNull()) CReqConfigProtocolFix::ParseNormalTimeEx(current, text(times).c_str());
-                if (present(day, dayKey("En", k).c_str())) current.iEnable = CheckedJson::IntOr(day[dayKey("En", k)]);
+                if (Present(day, dayKey("En", k).c_str())) current.iEnable = CheckedJson::IntOr(day[dayKey("En", k)]);
                 CReqConfigProtocolFix::PacketNormalTime(current, limits["Channels"][c]["TimeSchedule"][d][k]);
             }
     }
@@ -141,8 +141,8 @@ int parseStorageLimitF5(const Context& context, const Json& table)
             if (!scanned) return kRefused;
         }
     }
-    if (present(limits, "FileLength")) nas["FileLen"] = limits["FileLength"];
-    if (present(limits, "Interval")) nas["Interval"] = CheckedJson::IntOr(limits["Interval"]);
+    if (Present(limits, "FileLength")) nas["FileLen"] = limits["FileLength"];
+    if (Present(limits, "Interval")) nas["Interval"] = CheckedJson::IntOr(limits["Interval"]);
     return writeF5(context.info, root);
 }
 
@@ -167,7 +167,7 @@ int Parse_Record(const Context& context, const Json& table)
     QXDEV_RECORD_CFG* record = context.target<QXDEV_RECORD_CFG>();
     if (!record) return kRefused;
     if (!objectOrNull(table)) return kDone;
-    if (present(table, "PreRecord")) record->byPreRecord = static_cast<uint8_t>(CheckedJson::IntOr(table["PreRecord"]));
+    if (Present(table, "PreRecord")) record->byPreRecord = static_cast<uint8_t>(CheckedJson::IntOr(table["PreRecord"]));
     eachSectionText(table["TimeSection"], QX_DAY_SECTIONS, [&](int d, int s, const char* text) {
         CReqConfigProtocolFix::ParseRecordTime(record->stSect[d][s], text);
     });
@@ -180,7 +180,7 @@ int Packet_RecordSource(const Context& context, Json& table)
         Json root;
         if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
         const Json& record = recordMember(root);
-        if (!present(record, "Stream")) return kDone;
+        if (!Present(record, "Stream")) return kDone;
         const unsigned int stream = CheckedJson::UIntOr(record["Stream"]);
         if (stream < kStreamCount) table["VideoStream"] = kStreams[stream];
         return kDone;
@@ -193,7 +193,7 @@ int Packet_RecordSource(const Context& context, Json& table)
 
 int Parse_RecordSource(const Context& context, const Json& table)
 {
-    const bool named = objectOrNull(table) && present(table, "VideoStream");
+    const bool named = objectOrNull(table) && Present(table, "VideoStream");
     const int stream = named ? streamIndex(table["VideoStream"]) : -1;
     if (context.info.nType == CReqConfigProtocolFix::kF5) {
         Json root;
@@ -219,7 +219,7 @@ int Parse_StorageGlobal(const Context& context, const Json& table)
 {
     QXDEV_AUTOMT_CFG* record = context.target<QXDEV_AUTOMT_CFG>();
     if (!record) return kRefused;
-    if (present(table, "FileHoldTime"))
+    if (Present(table, "FileHoldTime"))
         record->byFileHoldTime = static_cast<uint8_t>(CheckedJson::IntOr(table["FileHoldTime"]));
     return kDone;
 }
@@ -283,8 +283,8 @@ int Parse_RemoteStorageLimit(const Context& context, const Json& table)
             });
         }
     }
-    if (present(limits, "FileLength")) record->iFileLen = CheckedJson::IntOr(limits["FileLength"]);
-    if (present(limits, "Interval")) record->iInterval = CheckedJson::IntOr(limits["Interval"]);
+    if (Present(limits, "FileLength")) record->iFileLen = CheckedJson::IntOr(limits["FileLength"]);
+    if (Present(limits, "Interval")) record->iInterval = CheckedJson::IntOr(limits["Interval"]);
     return kDone;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 const char* const kOptions[] = {"NeedRestart", "NeedReboot", "WriteFileError", "CapsNotSupport", "ValidateFailed"};
 const int kMaxOptions = 32;
-const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
+const char* const kConfigStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
 const int kMaxMulticastEntries = 256;
 
 // Both inputs lead with their size and hold the name's pointer at byte 8.
@@ -147,7 +147,7 @@ void CReqConfig::_MulticastParse(const DuzADE::Json::Value& entries, tagCFG_MULT
 int CReqConfig::StreamTypeStrToInt(const char* text)
 {
     if (!text) return 0;
-    for (int i = 0; i < static_cast<int>(sizeof kStreamTypes / sizeof kStreamTypes[0]); ++i)
-        if (_stricmp(text, kStreamTypes[i]) == 0) return i;
+    for (int i = 0; i < static_cast<int>(sizeof kConfigStreamTypes / sizeof kConfigStreamTypes[0]); ++i)
+        if (_stricmp(text, kConfigStreamTypes[i]) == 0) return i;
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "configreq/ReqConfigRemote.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
@@ -18,7 +20,6 @@ namespace {
 using Value = DuzADE::Json::Value;
 const char* const g_szManufactoryVelkor = "Velkor";
 const char* const arHint[] = {"Normal", "Alarm"};
-const int kMaxOptionalUrls = 8;
 
 char* newRemoteText(const Value& root, int& len)
 {
@@ -77,11 +78,11 @@ void packVideoInput(Value& entry, const QXVideoInput& input)
     writeText(entry, "MainStreamUrl", input.szMainStreamUrl);
     writeText(entry, "ExtraStreamUrl", input.szExtraStreamUrl);
     entry["ServiceType"] = ConvertConnetType(input.nServiceType);
-    const int mains = input.nOptionalMainUrlCount < kMaxOptionalUrls ? input.nOptionalMainUrlCount : kMaxOptionalUrls;
+    const int mains = std::min<int>(input.nOptionalMainUrlCount, std::size(input.szOptionalMainUrls));
     for (int i = 0; i < mains; ++i)
         packetStrToJsonNode(entry["OptionalMainUrls"].subscript(i),
                             std::string(input.szOptionalMainUrls[i], strnlen(input.szOptionalMainUrls[i], 260)).c_str(), 260);
-    const int extras = input.nOptionalExtraUrlCount < kMaxOptionalUrls ? input.nOptionalExtraUrlCount : kMaxOptionalUrls;
+    const int extras = std::min<int>(input.nOptionalExtraUrlCount, std::size(input.szOptionalExtraUrls));
     for (int i = 0; i < extras; ++i)
         packetStrToJsonNode(entry["OptionalExtraUrls"].subscript(i),
                             std::string(input.szOptionalExtraUrls[i], strnlen(input.szOptionalExtraUrls[i], 260)).c_str(), 260);

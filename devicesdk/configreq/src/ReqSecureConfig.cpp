@@ -18,7 +18,7 @@ bool known(int type)
     return type >= static_cast<int>(NET_EM_CFG_NAS) && type <= static_cast<int>(NET_EM_CFG_DDNS);
 }
 
-const char* tableName(int type)
+const char* secureTableName(int type)
 {
     return known(type) ? strCfgType[type - 1699] : "";
 }
@@ -33,7 +33,7 @@ const Packet kPackets[] = {&CReqSecureConfigProtocolFix::Packet_NAS, &CReqSecure
 void writeHead(DuzADE::Json::Value& root, const std::string& method, int type)
 {
     SetJsonString(root["method"], method.c_str(), true);
-    SetJsonString(root["params"]["name"], tableName(type), true);
+    SetJsonString(root["params"]["name"], secureTableName(type), true);
 }
 
 } // namespace

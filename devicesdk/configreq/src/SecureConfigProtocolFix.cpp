@@ -15,8 +15,8 @@
 #include "CheckedJson.h"
 
 using JsonValue = DuzADE::Json::Value;
+using CheckedJson::Present;
 using fix::getText;
-using fix::present;
 using fix::putText;
 
 namespace {
@@ -75,7 +75,7 @@ void prepare(tagNET_EMAIL_INFO& work, const char* caller)
 template <size_t N>
 void readFixText(const JsonValue& object, const char* key, char (&field)[N])
 {
-    if (present(object, key)) getText(object[key], field);
+    if (Present(object, key)) getText(object[key], field);
 }
 
 void readNas(const JsonValue& value, tagNET_NAS_INFO& nas)
@@ -138,7 +138,7 @@ void readServer(const JsonValue& value, QX_DDNS_SERVER_CFG& server)
     server.bEnable = jsonread::truthy(value["Enable"]) ? 1 : 0;
     server.dwServerPort = CheckedJson::IntOr(value["Port"]);
     server.dwAlivePeriod = static_cast<int32_t>(static_cast<uint32_t>(CheckedJson::IntOr(value["KeepAlive"])) * kSecondsPerMinute);
-    if (present(value, "Protocol")) getText(JsonValue(DdnsProtocolName(fix::text(value["Protocol"]))), server.szServerType);
+    if (Present(value, "Protocol")) getText(JsonValue(DdnsProtocolName(fix::text(value["Protocol"]))), server.szServerType);
     const JsonValue& host = value["DefaultHostName"];
     if (jsonread::truthy(host["Enable"])) {
         server.bDefaultHostName = 1;

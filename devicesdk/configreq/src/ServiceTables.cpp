@@ -94,7 +94,7 @@ int Packet_RTSP(const Context& context, Json& table)
 int Parse_RTSP(const Context& context, const Json& table)
 {
     QXDEV_RTSP_CFG* rtsp = context.target<QXDEV_RTSP_CFG>();
-    if (!rtsp || !present(table, "Port")) return kRefused;
+    if (!rtsp || !Present(table, "Port")) return kRefused;
     parseFields(table, rtsp, kRtsp);
     return kDone;
 }
@@ -171,8 +171,8 @@ int Parse_DVRIP_REGISTER(const Context& context, const Json& table)
     Register* config = context.target<Register>();
     if (!config) return kRefused;
     const Json& server = table["RegisterServer"];
-    if (present(server, "Enable")) config->bEnable = jsonread::truthy(server["Enable"]) ? 1 : 0;
-    if (present(server, "DeviceID")) getText(server["DeviceID"], config->szDeviceID);
+    if (Present(server, "Enable")) config->bEnable = jsonread::truthy(server["Enable"]) ? 1 : 0;
+    if (Present(server, "DeviceID")) getText(server["DeviceID"], config->szDeviceID);
     const Json& servers = server["Servers"];
     const int size = servers.isArray() ? static_cast<int>(servers.size()) : 0;
     const int count = size < kMaxRegisterServers ? size : kMaxRegisterServers;
@@ -218,9 +218,9 @@ int Parse_IpFilter(const Context& context, const Json& table)
 {
     Filter* filter = context.target<Filter>();
     if (!filter) return kRefused;
-    if (present(table, "Enable")) filter->dwEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
+    if (Present(table, "Enable")) filter->dwEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     const int type = indexOf(kFilterTypes, 2, text(table["Type"]), true);
-    if (present(table, "Type") && type >= 0) filter->dwType = type;
+    if (Present(table, "Type") && type >= 0) filter->dwType = type;
     parseAddresses(table["TrustList"], filter->szTrustIP, filter->dwTrustIPNum);
     parseAddresses(table["BannedList"], filter->szBannedIP, filter->dwBannedIPNum);
     return kDone;
@@ -245,7 +245,7 @@ int Parse_AlarmServer(const Context& context, const Json& table)
     Alarm* alarm = context.target<Alarm>();
     if (!alarm) return kRefused;
     parseFields(table, alarm, kAlarmServer);
-    if (present(table, "ReportWeekDay")) {
+    if (Present(table, "ReportWeekDay")) {
         const int day = CheckedJson::IntOr(table["ReportWeekDay"]);
         alarm->nByTimeEn = day == kNoWeekDay ? 0 : 1;
         alarm->nUploadDay = day == kNoWeekDay ? 0 : CReqConfigProtocolFix::DateFix_3To2(day);
@@ -272,7 +272,7 @@ int Parse_NTP(const Context& context, const Json& table)
 {
     Ntp* ntp = context.target<Ntp>();
     if (!ntp) return kRefused;
-    if (present(table, "Enable")) ntp->bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
+    if (Present(table, "Enable")) ntp->bEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     for (const Field& field : kNtpNumbers)
         if (isInteger(table[field.key])) parseFields(table, ntp, &field, 1);
     const Json& address = table["Address"];
@@ -315,7 +315,7 @@ int Parse_RemoteDevice(const Context& context, const Json& table)
         if (member.isNull()) continue;
         Encoder& device = config->stuDevInfo[k];
         parseFields(member, &device, kRemoteDevice);
-        if (present(member, "ProtocolType")) {
+        if (Present(member, "ProtocolType")) {
             const int protocol = indexOf(kRemoteProtocols + 1, 5, text(member["ProtocolType"]), true);
             device.nDevType = protocol >= 0 ? protocol + 1 : 0;
         }

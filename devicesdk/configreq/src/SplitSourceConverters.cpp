@@ -38,7 +38,7 @@ std::string CReqSplitSetSource::ConvertProtocolTypeToString(int value)
 namespace {
 
 // From -1 on.
-const char* const kStreamTypes[] = {"Auto", "Main", "Extra1", "Extra2", "Extra3", "@", "Preview"};
+const char* const kSourceStreamTypes[] = {"Auto", "Main", "Extra1", "Extra2", "Extra3", "@", "Preview"};
 const int kFirstStreamType = -1;
 
 } // namespace
@@ -46,14 +46,14 @@ const int kFirstStreamType = -1;
 std::string CReqSplitGetSource::ConvertStreamTypeToString(int value)
 {
     // Checked before the shift, so the largest numbers do not overflow it.
-    if (value < kFirstStreamType || value > kFirstStreamType + 6) return kStreamTypes[0];
-    return kStreamTypes[value - kFirstStreamType];
+    if (value < kFirstStreamType || value > kFirstStreamType + 6) return kSourceStreamTypes[0];
+    return kSourceStreamTypes[value - kFirstStreamType];
 }
 
 int CReqSplitGetSource::ConvertStreamTypeToInt(const std::string& text)
 {
     for (int i = 0; i < 7; ++i)
-        if (text == kStreamTypes[i]) return i + kFirstStreamType;
+        if (text == kSourceStreamTypes[i]) return i + kFirstStreamType;
     return 0;
 }
 

@@ -116,7 +116,7 @@ int Parse_Locales(const Context& context, const Json& table)
         }
     if (format.find("HH") != std::string::npos) attributes->byTimeFormat = 0;
     else if (format.find("hh") != std::string::npos) attributes->byTimeFormat = 1;
-    if (present(table, "DSTEnable")) attributes->byDSTEnable = jsonread::truthy(table["DSTEnable"]) ? 1 : 0;
+    if (Present(table, "DSTEnable")) attributes->byDSTEnable = jsonread::truthy(table["DSTEnable"]) ? 1 : 0;
     return kDone;
 }
 
@@ -182,10 +182,10 @@ int Parse_AutoMaintain(const Context& context, const Json& table)
 {
     QXDEV_AUTOMT_CFG* maintain = context.target<QXDEV_AUTOMT_CFG>();
     if (!maintain) return kRefused;
-    if (present(table, "AutoRebootDay"))
+    if (Present(table, "AutoRebootDay"))
         maintain->byAutoRebootDay =
             static_cast<uint8_t>(CReqConfigProtocolFix::DateFix_3To2(CheckedJson::IntOr(table["AutoRebootDay"])));
-    if (present(table, "AutoRebootHour"))
+    if (Present(table, "AutoRebootHour"))
         maintain->byAutoRebootTime = static_cast<uint8_t>(CheckedJson::IntOr(table["AutoRebootHour"]));
     return kDone;
 }
@@ -219,7 +219,7 @@ int Parse_Comm(const Context& context, const Json& table)
         QX_SERIAL_SETTING& port = comm->stComms[i];
         const Json& attribute = element["Attribute"];
         if (!attribute.isNull()) parseAttribute(attribute, port);
-        if (!present(element, "ProtocolName")) continue;
+        if (!Present(element, "ProtocolName")) continue;
         const int slot = protocolSlot(comm->szProtocolName, names, text(element["ProtocolName"]));
         if (slot >= 0) port.byProtocol = static_cast<uint8_t>(slot);
     }

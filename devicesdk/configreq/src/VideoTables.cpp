@@ -45,7 +45,7 @@ void parseColor(const Json& member, uint8_t (&bytes)[4])
 void partsToArray(const Json& parts, const char* const (&names)[4], Json& owner, const char* key)
 {
     for (int k = 0; k < 4; ++k)
-        if (present(parts, names[k])) owner[key].subscript(k) = parts[names[k]];
+        if (Present(parts, names[k])) owner[key].subscript(k) = parts[names[k]];
 }
 void arrayToParts(const Json& array, const char* const (&names)[4], Json& parts)
 {
@@ -55,11 +55,11 @@ void arrayToParts(const Json& array, const char* const (&names)[4], Json& parts)
 
 void flagToBool(const Json& from, const char* f5Key, Json& to, const char* key)
 {
-    if (present(from, f5Key)) to[key] = CheckedJson::IntOr(from[f5Key]) == 1;
+    if (Present(from, f5Key)) to[key] = CheckedJson::IntOr(from[f5Key]) == 1;
 }
 void boolToFlag(const Json& from, const char* key, Json& to, const char* f5Key)
 {
-    if (present(from, key)) to[f5Key] = jsonread::truthy(from[key]) ? 1 : 0;
+    if (Present(from, key)) to[f5Key] = jsonread::truthy(from[key]) ? 1 : 0;
 }
 
 // A title of the older text ("FrontColor", "BackColor" and "Rect" objects and
@@ -99,7 +99,7 @@ void parseTitle(const Json& title, QX_ENCODE_WIDGET& w)
     parseColor(title["BackColor"], w.rgbaBackground);
     if (quad(title["Rect"]))
         for (int k = 0; k < 4; ++k) w.rcRect[k] = CheckedJson::UIntOr(title["Rect"].subscript(k));
-    if (present(title, "EncodeBlend")) w.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
+    if (Present(title, "EncodeBlend")) w.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
 }
 
 // The table's section object or array element, or element 0.
@@ -130,7 +130,7 @@ int Packet_VideoColor(const Context& context, Json& table)
         if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
         const Json& color = root["Encode"]["VideoColor"];
         for (const char* key : kColorKeys)
-            if (present(color, key)) table.subscript(0)[key] = color[key];
+            if (Present(color, key)) table.subscript(0)[key] = color[key];
         return kDone;
     }
     const QXDEV_CHANNEL_CFG* channel = context.source<QXDEV_CHANNEL_CFG>();
@@ -151,7 +151,7 @@ int Parse_VideoColor(const Context& context, const Json& table)
         if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
         const Json& first = firstOf(table);
         for (const char* key : kColorKeys)
-            if (present(first, key)) root["Encode"]["VideoColor"][key] = first[key];
+            if (Present(first, key)) root["Encode"]["VideoColor"][key] = first[key];
         return writeF5(context.info, root);
     }
     QXDEV_CHANNEL_CFG* channel = context.target<QXDEV_CHANNEL_CFG>();
@@ -161,7 +161,7 @@ int Parse_VideoColor(const Context& context, const Json& table)
         const Json& entry = table.isObject() ? table : table.subscript(i);
         QX_COLOR_CFG& section = channel->stColorCfg[i];
         for (int k = 0; k < 4; ++k)
-            if (present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(CheckedJson::IntOr(entry[kColorKeys[k]]));
+            if (Present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(CheckedJson::IntOr(entry[kColorKeys[k]]));
         const Json& time = entry["TimeSection"];
         CReqConfigProtocolFix::ParseRecordTime(section.stSect, time.isString() ? CheckedJson::TextPtr(time) : nullptr);
     }
@@ -176,7 +176,7 @@ int Packet_VideoWidget(const Context& context, Json& table)
     const Json& encode = root["Encode"];
     if (!encode["ChnTitle"].isNull()) table["ChannelTitle"] = titleFromF5(encode["ChnTitle"], "Show");
     if (!encode["TimeTitle"].isNull()) table["TimeTitle"] = titleFromF5(encode["TimeTitle"], "Show");
-    if (present(encode, "Covers")) {
+    if (Present(encode, "Covers")) {
         const Json& blocks = encode["Covers"]["CoverBlock"];
         for (::Json::ArrayIndex i = 0; blocks.isArray() && i < blocks.size(); ++i) {
             Json& cover = table["Covers"][i];
@@ -186,7 +186,7 @@ int Packet_VideoWidget(const Context& context, Json& table)
             flagToBool(blocks[i], "PreviewBlend", cover, "PreviewBlend");
         }
     }
-    if (present(encode, "UserDefinedOSD")) {
+    if (Present(encode, "UserDefinedOSD")) {
         const Json& osds = encode["UserDefinedOSD"]["OSDs"];
         for (::Json::ArrayIndex i = 0; osds.isArray() && i < osds.size(); ++i) {
             Json& title = table["CustomTitle"][i];
@@ -204,8 +204,8 @@ int Parse_VideoWidget(const Context& context, const Json& table)
     if (!readF5(context.info.lpOutBuffer, context.info.dwOutBufferSize, root)) return kRefused;
     if (table.isObject()) {
         Json& encode = root["Encode"];
-        if (present(table, "ChannelTitle")) titleToF5(table["ChannelTitle"], encode["ChnTitle"], "Show");
-        if (present(table, "TimeTitle")) titleToF5(table["TimeTitle"], encode["TimeTitle"], "Show");
+        if (Present(table, "ChannelTitle")) titleToF5(table["ChannelTitle"], encode["ChnTitle"], "Show");
+        if (Present(table, "TimeTitle")) titleToF5(table["TimeTitle"], encode["TimeTitle"], "Show");
         // Covers and custom titles the table leaves out are gone.
         Json& blocks = encode["Covers"]["CoverBlock"];
         blocks = Json(::Json::arrayValue);
@@ -245,11 +245,11 @@ int Parse_VideoWidget_CHANNEL(const Context& context, const Json& table)
 {
     QXDEV_CHANNEL_CFG* channel = context.target<QXDEV_CHANNEL_CFG>();
     if (!channel) return kRefused;
-    if (present(table, "ChannelTitle")) parseTitle(table["ChannelTitle"], channel->stChannelOSD);
+    if (Present(table, "ChannelTitle")) parseTitle(table["ChannelTitle"], channel->stChannelOSD);
     const Json& time = table["TimeTitle"];
     if (!time.isNull()) {
         parseTitle(time, channel->stTimeOSD);
-        if (present(time, "ShowWeek")) channel->stTimeOSD.bShowWeek = jsonread::truthy(time["ShowWeek"]) ? 1 : 0;
+        if (Present(time, "ShowWeek")) channel->stTimeOSD.bShowWeek = jsonread::truthy(time["ShowWeek"]) ? 1 : 0;
     }
     return kDone;
 }
@@ -289,8 +289,8 @@ int Parse_VideoWidget_COVER(const Context& context, const Json& table)
         QX_VIDEO_COVER_ATTR& entry = record->CoverBlock[i];
         if (quad(cover["Rect"]))
             for (int k = 0; k < 4; ++k) entry.rcBlock[k] = CheckedJson::IntOr(cover["Rect"].subscript(k));
-        if (present(cover, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(cover["PreviewBlend"]) ? 1 : 0;
-        if (present(cover, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(cover["EncodeBlend"]) ? 1 : 0;
+        if (Present(cover, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(cover["PreviewBlend"]) ? 1 : 0;
+        if (Present(cover, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(cover["EncodeBlend"]) ? 1 : 0;
         if (quad(cover["FrontColor"]))
             for (int k = 0; k < 4; ++k)
                 entry.bgrColor[kCoverByteOfComponent[k]] = static_cast<uint8_t>(CheckedJson::IntOr(cover["FrontColor"].subscript(k)));
@@ -324,13 +324,13 @@ int Parse_VideoWidget_OSD(const Context& context, const Json& table)
     for (int i = 0; i < given && i < QX_CUSTOM_TITLES; ++i) {
         const Json& title = titles[i];
         QX_DVR_VIDEO_WIDGET& entry = record->StOSDTitleOpt[i];
-        if (present(title, "Text")) getText(title["Text"], entry.szOsdData);
+        if (Present(title, "Text")) getText(title["Text"], entry.szOsdData);
         if (quad(title["Rect"]))
             for (int k = 0; k < 4; ++k) entry.rcRect[k] = CheckedJson::IntOr(title["Rect"].subscript(k));
         parseColor(title["BackColor"], entry.rgbaBackground);
         parseColor(title["FrontColor"], entry.rgbaFrontground);
-        if (present(title, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(title["PreviewBlend"]) ? 1 : 0;
-        if (present(title, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
+        if (Present(title, "PreviewBlend")) entry.bPreviewBlend = jsonread::truthy(title["PreviewBlend"]) ? 1 : 0;
+        if (Present(title, "EncodeBlend")) entry.bEncodeBlend = jsonread::truthy(title["EncodeBlend"]) ? 1 : 0;
     }
     return kDone;
 }
@@ -342,7 +342,7 @@ int Packet_VideoWaterMark(const Context& context, Json& table)
         if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
         const Json& mark = firstOf(root["WaterMark"]);
         flagToBool(mark, "En", table, "Enable");
-        if (present(mark, "String")) table["String"] = mark["String"];
+        if (Present(mark, "String")) table["String"] = mark["String"];
         return kDone;
     }
     const __QXDEV_WATERMAKE_CFG* record = context.source<__QXDEV_WATERMAKE_CFG>();
@@ -371,8 +371,8 @@ int Parse_VideoWaterMark(const Context& context, const Json& table)
     if (!record) return kRefused;
     if (!table.isObject() && !table.isArray()) return kDone;
     const Json& mark = firstOf(table);
-    if (present(mark, "Enable")) record->nEnable = jsonread::truthy(mark["Enable"]) ? 1 : 0;
-    if (present(mark, "String")) {
+    if (Present(mark, "Enable")) record->nEnable = jsonread::truthy(mark["Enable"]) ? 1 : 0;
+    if (Present(mark, "String")) {
         record->nKey = 1;
         getText(mark["String"], record->szStr);
     }

@@ -5,11 +5,14 @@
 #include <memory>
 #include <new>
 
+#include "ControlShared.h"
 #include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
+
+using ctlshared::deviceOf;
 
 namespace {
 
@@ -26,8 +29,6 @@ uint32_t le32(const unsigned char* p)
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
 }
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The disk number of entry `index` of a disk answer in either layout, or -1.
 int diskNumberAt(const unsigned char* answer, int length, int index)

@@ -6,7 +6,7 @@
 #include "KeptChannel.h"
 #include "manager/CommDeviceCalls.h"
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -20,22 +20,16 @@ int attachNotBuilt(CManager&, long, const void*, int, CCommunicateInfo**)
 int exchangeNotBuilt(CManager&, long, const void*, int, long*) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int countNotBuilt(CManager&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-RegisteredCalls<CommDeviceCalls>& slot()
-{
-    static RegisteredCalls<CommDeviceCalls> calls;
-    return calls;
-}
-
 } // namespace
 
 CommDeviceCalls::CommDeviceCalls() : Attach(attachNotBuilt), Exchange(exchangeNotBuilt), Count(countNotBuilt) {}
 
-void SetCommDeviceCalls(const CommDeviceCalls& calls) { slot().Set(calls); }
+void SetCommDeviceCalls(const CommDeviceCalls& calls) { RegisteredSlot<CommDeviceCalls>().Set(calls); }
 
 long CDevControl::AttachDevComm(long lLoginID, const void* pInParam, void*, int nWaitTime)
 {
     CCommunicateInfo* info = nullptr;
-    const int result = slot().Get().Attach(*m_pManager, lLoginID, pInParam, nWaitTime, &info);
+    const int result = RegisteredSlot<CommDeviceCalls>().Get().Attach(*m_pManager, lLoginID, pInParam, nWaitTime, &info);
     if (result != 0 || !info) {
         m_pManager->SetLastError(static_cast<unsigned int>(result ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
@@ -79,7 +73,7 @@ void CDevControl::detachDevComms(afk_device_s* device)
 long CDevControl::ExChangeData(long lLoginID, const void* pInParam, void*, int nWaitTime)
 {
     long channel = 0;
-    const int result = slot().Get().Exchange(*m_pManager, lLoginID, pInParam, nWaitTime, &channel);
+    const int result = RegisteredSlot<CommDeviceCalls>().Get().Exchange(*m_pManager, lLoginID, pInParam, nWaitTime, &channel);
     if (result != 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result));
         return 0;
@@ -89,5 +83,5 @@ long CDevControl::ExChangeData(long lLoginID, const void* pInParam, void*, int n
 
 int CDevControl::getCommCount(long lLoginID, char* buffer, int length, int* returned, int waitTime)
 {
-    return slot().Get().Count(*m_pManager, lLoginID, buffer, length, returned, waitTime);
+    return RegisteredSlot<CommDeviceCalls>().Get().Count(*m_pManager, lLoginID, buffer, length, returned, waitTime);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ControlShared.h"
 #include "ControlTexts.h"
 #include "Platform/SdkLog.h"
 #include "devicesdk/DeviceControlSdk.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-const int kFunctionAbility = 26;
+using ctlshared::kAbilityAnswer;
+using ctlshared::kFunctionAbility;
 const int kFunctionPartitions = 321;
-const int kAbilityAnswer = 2048;
 const int kBackupMaxRecords = 1024;
 // The disk record's size field, disk index and operation, 32 bits each.
 const uint32_t kDiskOperationEnd = 12;

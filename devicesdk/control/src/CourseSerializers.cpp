@@ -9,6 +9,7 @@
 #include "rpc/JsonTime.h"
 
 using ctljson::ListCount;
+using ctljson::readNothing;
 
 namespace {
 
@@ -116,8 +117,6 @@ void getMediaFile(const DuzADE::Json::Value& value, tagNET_COURSEMEDIA_FILE_INFO
         for (int r = 0; r < file.nRecordNum[c]; ++r) getRecord(CheckedJson::Element(records, r), file.stuRecordInfo[c][r]);
     }
 }
-
-bool readNothing() { return true; }
 
 } // namespace
 

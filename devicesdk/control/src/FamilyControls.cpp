@@ -9,7 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "control/FamilyControlCalls.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -21,12 +21,6 @@ int attendanceNotBuilt(CManager&, long, AttendanceCall, const void*, void*, int)
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 int requestNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
-
-RegisteredCalls<FamilyControlCalls>& slot()
-{
-    static RegisteredCalls<FamilyControlCalls> calls;
-    return calls;
-}
 
 // Null pointers (logged with both, the output twice, as the texts want)
 // and zero sizes, each with the operation's own text.
@@ -83,7 +77,7 @@ int accessRow(CManager& manager, long login, int type, const void* in, void* out
     if (const int code = refused(in, out, "pInParam is %p, pOutParam is %p = %p",
                                  "pInParam.dwsize = %d, pOutParam.dwsize = %d"))
         return code;
-    return slot().Get().AccessControlManager(manager, login, type, in, out, waitMs);
+    return RegisteredSlot<FamilyControlCalls>().Get().AccessControlManager(manager, login, type, in, out, waitMs);
 }
 
 // The texts an attendance call logs for its null and size refusals.
@@ -107,7 +101,7 @@ int attendance(CManager& manager, long login, AttendanceCall call, const void* i
 {
     const AttendanceTexts& texts = kAttendanceTexts[static_cast<int>(call)];
     if (const int code = refused(in, out, texts.null, texts.size)) return code;
-    return slot().Get().Attendance(manager, login, call, in, out, waitMs);
+    return RegisteredSlot<FamilyControlCalls>().Get().Attendance(manager, login, call, in, out, waitMs);
 }
 
 const size_t kKeyCharsMax = 127;
@@ -120,7 +114,7 @@ FamilyControlCalls::FamilyControlCalls()
 {
 }
 
-void SetFamilyControlCalls(const FamilyControlCalls& calls) { slot().Set(calls); }
+void SetFamilyControlCalls(const FamilyControlCalls& calls) { RegisteredSlot<FamilyControlCalls>().Set(calls); }
 
 int CDevControl::OperateAccessControlManager(long lLoginID, int emType, const void* pInParam, void* pOutParam,
                                              int nWaitTime)
@@ -180,14 +174,14 @@ int CDevControl::Attendance_GetUser(long lLoginID, const void* pInParam, void* p
 int CDevControl::GetRecordState(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime)
 {
     const int refused = exchangeRefusal(pstInParam, pstOutParam);
-    return refused ? refused : slot().Get().RecordState(*m_pManager, lLoginID, pstInParam, pstOutParam, nWaitTime);
+    return refused ? refused : RegisteredSlot<FamilyControlCalls>().Get().RecordState(*m_pManager, lLoginID, pstInParam, pstOutParam, nWaitTime);
 }
 
 int CDevControl::SetLowRateWPANPower(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime)
 {
     const int refused = exchangeRefusal(pstInParam, pstOutParam);
     return refused ? refused
-                   : slot().Get().LowRateWPANPower(*m_pManager, lLoginID, pstInParam, pstOutParam, nWaitTime);
+                   : RegisteredSlot<FamilyControlCalls>().Get().LowRateWPANPower(*m_pManager, lLoginID, pstInParam, pstOutParam, nWaitTime);
 }
 
 int CDevControl::SetDeviceUkey(long lLoginID, const void* pstInParam, void* pstOutParam, int)

@@ -14,7 +14,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
 #include "control/GPSSubcrible.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "qxdvr/dvrinterface.h"
@@ -34,12 +34,6 @@ unsigned int noSid(IREQ&) { return 0; }
 void* noInfo(IREQ&, int) { return nullptr; }
 int notRegisteredCall(CManager&, long, const void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-RegisteredCalls<GpsMissionCalls>& slot()
-{
-    static RegisteredCalls<GpsMissionCalls> calls;
-    return calls;
-}
-
 } // namespace
 
 GpsMissionCalls::GpsMissionCalls()
@@ -48,7 +42,7 @@ GpsMissionCalls::GpsMissionCalls()
 {
 }
 
-void SetGpsMissionCalls(const GpsMissionCalls& calls) { slot().Set(calls); }
+void SetGpsMissionCalls(const GpsMissionCalls& calls) { RegisteredSlot<GpsMissionCalls>().Set(calls); }
 
 // One attach: the record the subscription's channel calls back with.
 struct GpsMissionRecord {
@@ -104,7 +98,7 @@ int CGPSSubcrible::attachFailed(GpsMissionRecord* record, int code)
 int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {
     if (lLoginID == 0 || !pInParam || RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    const GpsMissionCalls calls = slot().Get();
+    const GpsMissionCalls calls = RegisteredSlot<GpsMissionCalls>().Get();
     GpsMissionAttachArgs args;
     const int read = calls.ReadAttachInput(pInParam, args);
     if (read != 0) return read;
@@ -229,7 +223,7 @@ int CGPSSubcrible::AddMission(long lLoginID, const void* pInParam, void*, int nW
 {
     if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam || RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    return slot().Get().AddMission(*m_pManager, lLoginID, pInParam, nWaitTime);
+    return RegisteredSlot<GpsMissionCalls>().Get().AddMission(*m_pManager, lLoginID, pInParam, nWaitTime);
 }
 
 int CGPSSubcrible::BusConfirmEvent(long lLoginID, const void* pInParam, void*, int nWaitTime)
@@ -237,5 +231,5 @@ int CGPSSubcrible::BusConfirmEvent(long lLoginID, const void* pInParam, void*, i
     if (lLoginID == 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!pInParam) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (RecordSize(pInParam) == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    return slot().Get().BusConfirmEvent(*m_pManager, lLoginID, pInParam, nWaitTime);
+    return RegisteredSlot<GpsMissionCalls>().Get().BusConfirmEvent(*m_pManager, lLoginID, pInParam, nWaitTime);
 }

@@ -7,6 +7,9 @@
 
 namespace ctljson {
 
+// The reader of a reply that carries nothing to read.
+inline bool readNothing() { return true; }
+
 // The number of a peer's list to read into a capacity of `capacity`.
 inline int ListCount(const DuzADE::Json::Value& value, int capacity)
 {

@@ -1,26 +1,20 @@
 #include "manager/SmartLockCalls.h"
 
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "devicesdk/SdkCodes.h"
 
 namespace {
 
 int notRegistered(long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-RegisteredCalls<SmartLockCalls>& slot()
-{
-    static RegisteredCalls<SmartLockCalls> calls;
-    return calls;
-}
-
 } // namespace
 
 SmartLockCalls::SmartLockCalls() : SetUserName(notRegistered), GetRegisterInfo(notRegistered) {}
 
-void SetSmartLockCalls(const SmartLockCalls& calls) { slot().Set(calls); }
+void SetSmartLockCalls(const SmartLockCalls& calls) { RegisteredSlot<SmartLockCalls>().Set(calls); }
 
-SmartLockCalls SmartLockCallsInUse() { return slot().Get(); }
+SmartLockCalls SmartLockCallsInUse() { return RegisteredSlot<SmartLockCalls>().Get(); }
 
 int CDevControl::SetSmartLockUsername(long lLoginID, const void* pstInParam, void* pstOutParam, int nWaitTime)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "manager/StatusControlCalls.h"
 #include "manager/Manager.h"
 
@@ -18,12 +18,6 @@ int armNotBuilt(CManager&, long, const void*, void*, int) { return static_cast<i
 
 uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
 
-RegisteredCalls<StatusControlCalls>& slot()
-{
-    static RegisteredCalls<StatusControlCalls> calls;
-    return calls;
-}
-
 } // namespace
 
 StatusControlCalls::StatusControlCalls()
@@ -31,11 +25,11 @@ StatusControlCalls::StatusControlCalls()
 {
 }
 
-void SetStatusControlCalls(const StatusControlCalls& calls) { slot().Set(calls); }
+void SetStatusControlCalls(const StatusControlCalls& calls) { RegisteredSlot<StatusControlCalls>().Set(calls); }
 
 int CDevControl::course(long lLoginID, CourseCall call, const void* pInParam, void* pOutParam, int nWaitTime)
 {
-    return slot().Get().Course(*m_pManager, lLoginID, call, pInParam, pOutParam, nWaitTime);
+    return RegisteredSlot<StatusControlCalls>().Get().Course(*m_pManager, lLoginID, call, pInParam, pOutParam, nWaitTime);
 }
 
 int CDevControl::SetCourseRecordMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -65,7 +59,7 @@ int CDevControl::SetTorvane360MediaMode(long lLoginID, const void* pInParam, voi
 
 int CDevControl::ControlSequencePower(long lLoginID, int type, const void* param, int waitTime)
 {
-    return slot().Get().SequencePower(*m_pManager, lLoginID, type, param, waitTime);
+    return RegisteredSlot<StatusControlCalls>().Get().SequencePower(*m_pManager, lLoginID, type, param, waitTime);
 }
 
 int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
@@ -76,7 +70,7 @@ int CDevControl::SetSubsystemArmMode(long lLoginID, const void* pInParam, void* 
     else if (!pInParam || !pOutParam) refused = static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     else if (!sizeOf(pInParam) || !sizeOf(pOutParam)) refused = static_cast<int>(CLIENT_ERR_BAD_SIZE);
     const int result =
-        refused ? refused : slot().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
+        refused ? refused : RegisteredSlot<StatusControlCalls>().Get().SubsystemArmMode(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
     if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));
     return result >= 0 ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "ControlShared.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -28,7 +29,7 @@ const int kNoAnswerInTime = 2;
 const int kRefused = 3;
 const int kEmptyAnswer = 4;
 
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+using ctlshared::deviceOf;
 
 unsigned int sequenceOf(const tagReqPublicParam& header)
 {

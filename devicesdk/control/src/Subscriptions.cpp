@@ -6,7 +6,7 @@
 
 #include "KeptChannel.h"
 #include "control/DevControl.h"
-#include "control/RegisteredCalls.h"
+#include "manager/RegisteredCalls.h"
 #include "control/SubscriptionCalls.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
@@ -20,12 +20,6 @@ int attachNotBuilt(CManager&, ControlSubscription, long, const void*, void*, int
 }
 void detachNotBuilt(CManager&, ControlSubscription, CCommunicateInfo*) {}
 
-RegisteredCalls<SubscriptionCalls>& slot()
-{
-    static RegisteredCalls<SubscriptionCalls> calls;
-    return calls;
-}
-
 bool channelOf(const CCommunicateInfo* info, afk_device_s* device)
 {
     afk_channel_s* channel = info->m_pChannel;
@@ -36,7 +30,7 @@ bool channelOf(const CCommunicateInfo* info, afk_device_s* device)
 
 SubscriptionCalls::SubscriptionCalls() : Attach(attachNotBuilt), Detach(detachNotBuilt) {}
 
-void SetSubscriptionCalls(const SubscriptionCalls& calls) { slot().Set(calls); }
+void SetSubscriptionCalls(const SubscriptionCalls& calls) { RegisteredSlot<SubscriptionCalls>().Set(calls); }
 
 ControlList<CCommunicateInfo>& CDevControl::subscriptions(ControlSubscription kind)
 {
@@ -55,7 +49,7 @@ long CDevControl::attachSubscription(ControlSubscription kind, long lLoginID, co
                                      int nWaitTime)
 {
     CCommunicateInfo* info = nullptr;
-    const int result = slot().Get().Attach(*m_pManager, kind, lLoginID, pInParam, pOutParam, nWaitTime, &info);
+    const int result = RegisteredSlot<SubscriptionCalls>().Get().Attach(*m_pManager, kind, lLoginID, pInParam, pOutParam, nWaitTime, &info);
     if (result != 0 || !info) {
         m_pManager->SetLastError(static_cast<unsigned int>(result ? result : static_cast<int>(CLIENT_ERR_NO_MEMORY)));
         return 0;
@@ -79,7 +73,7 @@ int CDevControl::detachSubscription(ControlSubscription kind, long lAttachHandle
         m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
     }
-    slot().Get().Detach(*m_pManager, kind, info);
+    RegisteredSlot<SubscriptionCalls>().Get().Detach(*m_pManager, kind, info);
     ReleaseKeptChannel(info);
     return 1;
 }
@@ -98,7 +92,7 @@ void CDevControl::endSubscriptions(ControlSubscription kind, afk_device_s* devic
         it = list.items.erase(it);
     }
     list.lock.UnLock();
-    const SubscriptionCalls calls = slot().Get();
+    const SubscriptionCalls calls = RegisteredSlot<SubscriptionCalls>().Get();
     for (CCommunicateInfo* info : ended) {
         if (detach) calls.Detach(*m_pManager, kind, info);
         ReleaseKeptChannel(info);

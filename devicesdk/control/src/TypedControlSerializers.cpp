@@ -9,6 +9,7 @@
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
+using ctljson::readNothing;
 
 namespace {
 
@@ -32,8 +33,6 @@ void parseSection(const DuzADE::Json::Value& value, tagNET_CABINLED_TIME_SECTION
                &read.nBeginSec, &read.nEndHour, &read.nEndMin, &read.nEndSec) == 7)
         s = read;
 }
-
-bool readNothing() { return true; }
 
 } // namespace
 

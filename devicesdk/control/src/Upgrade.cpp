@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "ControlShared.h"
 #include "ControlRecords.h"
 #include "Platform/Md5.h"
 #include "Platform/SdkLog.h"
@@ -18,20 +19,14 @@
 
 namespace {
 
-const int kFunctionAbility = 26;
-const int kAbilityAnswer = 2048;
+using ctlshared::kAbilityAnswer;
+using ctlshared::kFunctionAbility;
+using ctlshared::netWaitTime;
 const int kAbilityWaitMs = 3000;
 
 void release(st_Upgrade_Info* info)
 {
     if (--info->references == 0) delete info;
-}
-
-int netWaitTime(CManager& manager)
-{
-    NET_PARAM net{};
-    manager.GetNetParameter(&net);
-    return net.nWaittime;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "ControlShared.h"
 #include "ControlRecords.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -20,13 +21,7 @@
 namespace {
 
 const size_t kPieceSize = 16384;
-
-int netWaitTime(CManager& manager)
-{
-    NET_PARAM net{};
-    manager.GetNetParameter(&net);
-    return net.nWaittime;
-}
+using ctlshared::netWaitTime;
 
 // One request on the upgrader object with a fresh id; `data` is the packet's
 // binary part.

@@ -14,6 +14,7 @@
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/PersonReaders.h"
 #include "CheckedJson.h"
+#include "rpc/FixedText.h"
 
 using DuzADE::Json::Value;
 
@@ -26,14 +27,6 @@ bool analogResultTrue(const Value& root)
 {
     const Value& result = root["result"];
     return !result.isNull() && jsonread::truthy(result);
-}
-
-template <size_t N>
-void text(char (&out)[N], const Value& value)
-{
-    const std::string word = CheckedJson::StringOrBoolText(value);
-    memset(out, 0, N);
-    memcpy(out, word.data(), std::min(word.size(), N - 1));
 }
 
 int status(const Value& value)
@@ -92,7 +85,7 @@ bool CReqAnalogAlarmGetSensorList::OnDeserialize(const Value& root)
     if (!analogResultTrue(root) || !list.isArray()) return false;
     m_stuList.nSupportSensorNum = static_cast<int>(std::min(list.size(), 128u));
     for (int i = 0; i < m_stuList.nSupportSensorNum; ++i)
-        text(m_stuList.szSensorList[i], list[static_cast<Value::ArrayIndex>(i)]);
+        readWordText(m_stuList.szSensorList[i], list[static_cast<Value::ArrayIndex>(i)]);
     return true;
 }
 
@@ -119,8 +112,8 @@ bool CReqAnalogAlarmInChannels::OnDeserialize(const Value& root)
         info.nSlot = CheckedJson::IntOr(element["Slot"]);
         info.nLevel1 = CheckedJson::Has(element, "Level1") ? CheckedJson::IntOr(element["Level1"]) : -1;
         info.nLevel2 = CheckedJson::Has(element, "Level2") ? CheckedJson::IntOr(element["Level2"]) : -1;
-        text(info.szName, element["Name"]);
-        text(info.szSenseMethod, element["SenseMethod"]);
+        readWordText(info.szName, element["Name"]);
+        readWordText(info.szSenseMethod, element["SenseMethod"]);
         info.bIsNull = static_cast<uint8_t>(CheckedJson::IntOr(element["IsNull"]));
         m_pFound->push_back(info);
     }

@@ -12,6 +12,7 @@
 #include "rpc/NameTable.h"
 #include "rpc/Request.h"
 #include "devicesdk/SdkCodes.h"
+#include "rpc/FixedText.h"
 
 
 const char* const g_strEventClassType[29] = {
@@ -33,23 +34,13 @@ namespace {
 const char* const kPlateColors[] = {"Other", "Blue", "Yellow", "White", "Black", "YellowbottomBlackText",
                                     "BluebottomWhiteText", "BlackBottomWhiteText", "ShadowGreen", "YellowGreen"};
 
-bool present(const DuzADE::Json::Value& value, const char* name)
-{
-    return CheckedJson::Has(value, name) && !value[name].isNull();
-}
-
-// The whole field cleared, then at most N - 1 converted characters.
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
+using CheckedJson::Present;
 
 // A text member of at most `keep` characters (the field may be wider).
 template <size_t N>
 void readTextMember(const DuzADE::Json::Value& value, const char* name, char (&field)[N], size_t keep = N - 1)
 {
-    if (!present(value, name)) return;
+    if (!Present(value, name)) return;
     memset(field, 0, N);
     GetJsonString(value[name], field, static_cast<int>(std::min(keep + 1, N)), true);
 }
@@ -147,7 +138,7 @@ void freePicturePath(Object& object)
 
 int CReqRealPicture::ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COMM_INFO& out)
 {
-    if (present(info, "NTPCheckTime")) {
+    if (Present(info, "NTPCheckTime")) {
         static const char* const kStates[] = {"", "Disable", "Successful", "Failed"};
         out.emNTPStatus = std::max(0, nametable::find(kStates, CheckedJson::StringOrBoolText(info["NTPCheckTime"]), nametable::Case::Ignore));
     }
@@ -189,7 +180,7 @@ int CReqRealPicture::ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COM
         }
     }
 
-    if (present(info, "ExhaustPara")) readExhaust(info["ExhaustPara"], out);
+    if (Present(info, "ExhaustPara")) readExhaust(info["ExhaustPara"], out);
 
     const DuzADE::Json::Value& originals = info["OriginalPictures"];
     if (originals.isArray() && !originals.empty()) {
@@ -200,7 +191,7 @@ int CReqRealPicture::ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COM
         }
     }
 
-    if (present(info, "RFIDEleTagInfo")) ParseRFIDEleTagInfo(info["RFIDEleTagInfo"], out.stuRFIDEleTagInfo);
+    if (Present(info, "RFIDEleTagInfo")) ParseRFIDEleTagInfo(info["RFIDEleTagInfo"], out.stuRFIDEleTagInfo);
     return 1;
 }
 
@@ -227,8 +218,8 @@ void CReqRealPicture::ParseRFIDEleTagInfo(const DuzADE::Json::Value& v, tagNET_R
     readTextMember(v, "ProductionDate", out.szProductionDate, 14);
     readTextMember(v, "InspectionValidity", out.szInspectionValidity, 14);
     for (const auto& n : numbers)
-        if (present(v, n.name)) out.*n.field = CheckedJson::IntOr(v[n.name]);
-    if (present(v, "ThroughTime")) {
+        if (Present(v, n.name)) out.*n.field = CheckedJson::IntOr(v[n.name]);
+    if (Present(v, "ThroughTime")) {
         const std::string text = CheckedJson::StringOrBoolText(v["ThroughTime"]);
         char* copy = new (std::nothrow) char[text.size() + 1];
         if (copy) {
@@ -258,9 +249,9 @@ void CReqRealPicture::ParsePlateInfo(const DuzADE::Json::Value& v, tagNET_PLATE_
         if (!CheckedJson::Has(v, name)) return;
         field = std::max(0, nametable::find(kPlateColors, CheckedJson::StringOrBoolText(v[name]), nametable::Case::Ignore));
     };
-    if (CheckedJson::Has(v, "FrontPlateNumber")) readText(v["FrontPlateNumber"], out.szFrontPlateNumber);
+    if (CheckedJson::Has(v, "FrontPlateNumber")) readFixedText(v["FrontPlateNumber"], out.szFrontPlateNumber);
     colour("FrontPlateColor", out.emFrontPlateColor);
-    if (CheckedJson::Has(v, "BackPlateNumber")) readText(v["BackPlateNumber"], out.szBackPlateNumber);
+    if (CheckedJson::Has(v, "BackPlateNumber")) readFixedText(v["BackPlateNumber"], out.szBackPlateNumber);
     colour("BackPlateColor", out.emBackPlateColor);
 }
 

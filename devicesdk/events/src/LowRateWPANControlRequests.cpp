@@ -15,7 +15,7 @@ using DuzADE::Json::Value;
 namespace {
 
 const char* const kTypes[] = {"", "KeyBoard", "Defence", "RemoteControl", "Magnetomer", "AlarmBell", "Switcher", "SmartLock"};
-const char* const kModes[] = {"", "Normal", "Polling"};
+const char* const kControlModes[] = {"", "Normal", "Polling"};
 const char* const kSenseMethods[] = {"", "DoorMagnetism", "GasSensor", "CurtainSensor", "MobileSensor",
                                      "PassiveInfrared", "UrgencyButton", "SmokingSensor"};
 
@@ -81,7 +81,7 @@ const char* LowRateWPANTypeText(int type)
 
 const char* LowRateWPANModeText(int mode)
 {
-    return mode > 0 ? nametable::at(kModes, mode) : "";
+    return mode > 0 ? nametable::at(kControlModes, mode) : "";
 }
 
 const char* LowRateWPANSenseMethodText(int method)

@@ -6,6 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
+#include "rpc/FixedText.h"
 
 using DuzADE::Json::Value;
 
@@ -27,14 +28,6 @@ int lookup(const char* const (&table)[N], const Value& value)
     return 0;
 }
 
-template <size_t N>
-void text(char (&out)[N], const Value& value)
-{
-    const std::string word = CheckedJson::StringOrBoolText(value);
-    memset(out, 0, N);
-    memcpy(out, word.data(), std::min(word.size(), N - 1));
-}
-
 } // namespace
 
 void ParseCodeIDInfo(const Value& element, tagNET_CODEID_INFO& info)
@@ -45,13 +38,13 @@ void ParseCodeIDInfo(const Value& element, tagNET_CODEID_INFO& info)
         info.nWirelessId = (static_cast<uint64_t>(CheckedJson::UIntOr(element["IDH"])) << 32) |
                            CheckedJson::UIntOr(element["ID"]);
     info.emType = lookup(kDeviceTypes, element["Type"]);
-    text(info.szUser, element["User"]);
+    readWordText(info.szUser, element["User"]);
     info.bEnable = jsonread::truthy(element["Enable"]) ? 1 : 0;
-    text(info.szName, element["Name"]);
+    readWordText(info.szName, element["Name"]);
     info.nChannelID = CheckedJson::IntOr(element["Channel"]);
     info.emMode = lookup(kWpanModes, element["Mode"]);
     info.emSenseMethod = lookup(kWpanSenseMethods, element["SenseMethod"]);
-    text(info.szSN, element["SN"]);
+    readWordText(info.szSN, element["SN"]);
 }
 
 bool CReqLowRateWPANAttach::OnSerialize(Value& root)

@@ -44,17 +44,14 @@ const RealPictureCode* FindRealPictureCode(unsigned int code);
 
 namespace realpicture {
 
-inline bool present(const DuzADE::Json::Value& value, const char* name)
-{
-    return CheckedJson::Has(value, name) && !value[name].isNull();
-}
+using CheckedJson::Present;
 
 // A number member, only when present; an 8- or 16-bit field keeps the low
 // bits of its signed value.
 template <class T>
 void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
 {
-    if (present(data, name)) field = static_cast<T>(CheckedJson::IntOr(data[name]));
+    if (Present(data, name)) field = static_cast<T>(CheckedJson::IntOr(data[name]));
 }
 
 // A group id is unsigned when the device wrote it so, else signed.
@@ -68,9 +65,29 @@ inline unsigned int readGroupId(const DuzADE::Json::Value& value)
 template <size_t N>
 void readText(const DuzADE::Json::Value& value, const char* name, char (&field)[N], size_t keep = N - 1)
 {
-    if (!present(value, name)) return;
+    if (!Present(value, name)) return;
     memset(field, 0, N);
     GetJsonString(value[name], field, static_cast<int>(std::min(keep + 1, N)), true);
+}
+
+// A text member taken only when the device wrote a text.
+template <size_t N>
+void textOnly(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
+{
+    if (data[name].isString()) readText(data, name, field);
+}
+
+// A citizen's sex in the records' numbering: the device's 1 and 2 as they
+// are, its 9 as 3, anything else (or no number) 0.
+inline int citizenSex(const DuzADE::Json::Value& sex)
+{
+    if (!sex.isIntegral()) return 0;
+    switch (CheckedJson::IntOr(sex)) {
+    case 1: return 1;
+    case 2: return 2;
+    case 9: return 3;
+    default: return 0;
+    }
 }
 
 // A text member read even when absent (the field then stays empty).
@@ -140,7 +157,7 @@ int ReadPointList(const DuzADE::Json::Value& list, QX_POINT (&points)[N])
 // At most 16 objects of "Objects"; answers how many.
 inline int ReadObjectList(const DuzADE::Json::Value& data, QX_MSG_OBJECT (&objects)[16])
 {
-    if (!present(data, "Objects")) return 0;
+    if (!Present(data, "Objects")) return 0;
     const DuzADE::Json::Value& list = data["Objects"];
     const unsigned int n = std::min(list.size(), 16u);
     for (unsigned int i = 0; i < n; ++i) ParseStrtoObject(list[i], &objects[i]);
@@ -159,20 +176,20 @@ inline void Colour(CReqRealPicture& self, const DuzADE::Json::Value& text, QX_MS
 template <class Record>
 void TrafficCarStep(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record)
 {
-    if (!present(data, "TrafficCar")) return;
+    if (!Present(data, "TrafficCar")) return;
     DuzADE::Json::Value car = data["TrafficCar"];
     ParseStrtoTrafficCar(car, &record.stTrafficCar);
-    if (present(car, "PlateNumber")) {
+    if (Present(car, "PlateNumber")) {
         memset(record.stuObject.szText, 0, sizeof(record.stuObject.szText));
         const char* plate = record.stTrafficCar.szPlateNumber;
         memcpy(record.stuObject.szText, plate, strnlen(plate, sizeof(record.stTrafficCar.szPlateNumber)));
     }
-    if (present(car, "PlateColor")) Colour(self, car["PlateColor"], record.stuObject);
-    if (present(car, "PlateType")) readText(car, "PlateType", record.stuObject.szObjectSubType, 63);
-    if (present(car, "VehicleColor")) Colour(self, car["VehicleColor"], record.stuVehicle);
-    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
-    if (present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(CheckedJson::IntOr(car["CountInGroup"]));
-    if (present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(car["IndexInGroup"]));
+    if (Present(car, "PlateColor")) Colour(self, car["PlateColor"], record.stuObject);
+    if (Present(car, "PlateType")) readText(car, "PlateType", record.stuObject.szObjectSubType, 63);
+    if (Present(car, "VehicleColor")) Colour(self, car["VehicleColor"], record.stuVehicle);
+    if (Present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
+    if (Present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(CheckedJson::IntOr(car["CountInGroup"]));
+    if (Present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(car["IndexInGroup"]));
 }
 
 void logRecordFailure(size_t size);

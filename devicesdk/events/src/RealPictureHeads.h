@@ -28,7 +28,7 @@ inline void UpdateGroupIntegers(const DuzADE::Json::Value& data, QX_EVENT_FILE_I
 template <class Record>
 void CommInfoWithPaths(CReqRealPicture& self, const RealPictureEvent& event, Record& record)
 {
-    if (present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
+    if (Present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
 }
 

@@ -104,16 +104,16 @@ int channelOf(const DuzADE::Json::Value& event)
 
 int CReqListenEvent::ParseGeneralInfo(const DuzADE::Json::Value& data, EVENT_GENERAL_INFO& info)
 {
-    using eventstream::present;
+    using CheckedJson::Present;
     info.nChannelID = m_nChannel;
-    if (present(data, "Name")) eventstream::text(data, "Name", info.szName);
-    if (present(data, "PTS")) info.PTS = CheckedJson::DoubleOr(data["PTS"]);
-    if (present(data, "UTC")) {
+    if (Present(data, "Name")) eventstream::text(data, "Name", info.szName);
+    if (Present(data, "PTS")) info.PTS = CheckedJson::DoubleOr(data["PTS"]);
+    if (Present(data, "UTC")) {
         info.UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["UTC"])));
-        if (present(data, "UTCMS")) info.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
+        if (Present(data, "UTCMS")) info.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
     }
-    if (present(data, "EventID")) info.nEventID = CheckedJson::UIntOr(data["EventID"]);
-    if (present(data, "Count")) info.nEventCount = CheckedJson::IntOr(data["Count"]);
+    if (Present(data, "EventID")) info.nEventID = CheckedJson::UIntOr(data["EventID"]);
+    if (Present(data, "Count")) info.nEventCount = CheckedJson::IntOr(data["Count"]);
     return 0;
 }
 

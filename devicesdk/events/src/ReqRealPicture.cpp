@@ -3,7 +3,7 @@
 
 #include "RealPictureEvent.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 const char* const g_strPictureFlags[7] = {"*", "Timing", "Manual", "Marked", "Event", "Mosaic", "Cutout"};
 
@@ -20,7 +20,7 @@ int caselessPosition(const char* const (&words)[N], const std::string& word)
 
 unsigned int pictureFlags(const DuzADE::Json::Value& info)
 {
-    if (!present(info, "Flags")) return 1; // "*"
+    if (!Present(info, "Flags")) return 1; // "*"
     const DuzADE::Json::Value& flags = info["Flags"];
     const unsigned int examined = std::min(flags.isArray() ? flags.size() : 0u, 32u);
     unsigned int mask = 0;
@@ -34,14 +34,14 @@ unsigned int pictureFlags(const DuzADE::Json::Value& info)
 QX_EVENT_FILE_INFO fileInformation(CReqRealPicture& self, const DuzADE::Json::Value& info)
 {
     QX_EVENT_FILE_INFO file{};
-    file.bCount = present(info, "CountInGroup") ? static_cast<uint8_t>(CheckedJson::IntOr(info["CountInGroup"])) : 1;
-    if (present(info, "IndexInGroup")) file.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(info["IndexInGroup"]));
-    if (present(info, "PictureType")) file.bFileType = static_cast<uint8_t>(CheckedJson::IntOr(info["PictureType"]));
-    if (present(info, "Time")) {
+    file.bCount = Present(info, "CountInGroup") ? static_cast<uint8_t>(CheckedJson::IntOr(info["CountInGroup"])) : 1;
+    if (Present(info, "IndexInGroup")) file.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(info["IndexInGroup"]));
+    if (Present(info, "PictureType")) file.bFileType = static_cast<uint8_t>(CheckedJson::IntOr(info["PictureType"]));
+    if (Present(info, "Time")) {
         const std::string time = CheckedJson::StringOrBoolText(info["Time"]);
         self.ConvertString2Time(time.c_str(), static_cast<int>(time.size()), &file.stuFileTime);
     }
-    if (present(info, "Tag")) {
+    if (Present(info, "Tag")) {
         static const char* const tags[] = {"ATMBeforePaste", "ATMAfterPaste"};
         file.bFileTag = static_cast<uint8_t>(caselessPosition(tags, CheckedJson::StringOrBoolText(info["Tag"])) + 1);
     }
@@ -85,28 +85,28 @@ int CReqRealPicture::Deserialize(const char* text, int)
     DuzADE::Json::Value parsed;
     if (m_nSubType != kRealPictureSubType || !readJson(text, parsed)) return 0;
     const DuzADE::Json::Value& root = parsed;
-    if (present(root, "result")) {
+    if (Present(root, "result")) {
         m_nRespondType = 0;
         m_nResult = jsonread::truthy(root["result"]) ? 1 : 0;
         return 1;
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& info = root["params"]["info"];
-    if (present(info, "Transfer")) {
+    if (Present(info, "Transfer")) {
         static const char* const modes[] = {"Realtime", "Offline", "OfflineOver"};
         const int mode = caselessPosition(modes, CheckedJson::StringOrBoolText(info["Transfer"]));
         if (mode >= 0) m_nTransferMode = mode;
     }
-    if (present(info, "Channel")) m_nChannel = CheckedJson::IntOr(info["Channel"]);
+    if (Present(info, "Channel")) m_nChannel = CheckedJson::IntOr(info["Channel"]);
     const QX_EVENT_FILE_INFO file = fileInformation(*this, info);
-    if (present(info, "Ack")) m_bAck = jsonread::truthy(info["Ack"]) ? 1 : 0;
+    if (Present(info, "Ack")) m_bAck = jsonread::truthy(info["Ack"]) ? 1 : 0;
     const DuzADE::Json::Value& picture = info["PicID"];
     if (picture.isArray() && picture.size() == 2) {
         m_nPicID[0] = CheckedJson::IntOr(picture[0u]);
         m_nPicID[1] = CheckedJson::IntOr(picture[1u]);
     }
     QX_RESOLUTION_INFO resolution{};
-    if (present(info, "Resolution")) {
+    if (Present(info, "Resolution")) {
         resolution.snWidth = static_cast<uint16_t>(CheckedJson::IntOr(info["Resolution"][0u]));
         resolution.snHight = static_cast<uint16_t>(CheckedJson::IntOr(info["Resolution"][1u]));
     }
@@ -121,7 +121,7 @@ int CReqRealPicture::ParseIVSFrameAlarmEvent(unsigned char* data, int)
     DuzADE::Json::Value parsed;
     if (m_nSubType != kRealPictureSubType || !readJson(reinterpret_cast<const char*>(data), parsed)) return 0;
     const DuzADE::Json::Value& root = parsed;
-    const DuzADE::Json::Value& events = present(root, "Event") ? root["Event"] : root["EventList"];
+    const DuzADE::Json::Value& events = Present(root, "Event") ? root["Event"] : root["EventList"];
     tagPARAM_EX paths{};
     parseAlarmEvent(events, QX_EVENT_FILE_INFO{}, QX_RESOLUTION_INFO{}, 0, paths);
     return 1;

@@ -7,7 +7,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALA
     copyHead(event, record);
     UpdateGroup(event.data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
-    if (present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
+    if (Present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
 }
 

@@ -3,7 +3,7 @@
 #include "RealPictureFills.h"
 #include "devicesdk/SdkCodes.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::ReadPointList;
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 template <size_t N>
 uint8_t wordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
 {
-    if (!present(data, name)) return 0;
+    if (!Present(data, name)) return 0;
     const std::string text = CheckedJson::StringOrBoolText(data[name]).substr(0, 127);
     for (size_t i = 0; i < N; ++i)
         if (strcasecmp(words[i], text.c_str()) == 0) return static_cast<uint8_t>(i);
@@ -25,18 +25,18 @@ const char* const kLineDirections[] = {"LeftToRight", "RightToLeft"};
 template <class Object>
 void readObject(const DuzADE::Json::Value& data, Object& object)
 {
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &object);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &object);
 }
 
 template <size_t N>
 int readPoints(const DuzADE::Json::Value& data, const char* name, QX_POINT (&points)[N])
 {
-    return present(data, name) ? ReadPointList(data[name], points) : 0;
+    return Present(data, name) ? ReadPointList(data[name], points) : 0;
 }
 
 void readClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
 {
-    if (present(data, "Class")) self.ParseClassType(data["Class"], out);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], out);
 }
 
 // The values every behaviour record takes from the event and the call.
@@ -125,7 +125,7 @@ namespace realpicture {
 // At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
 int ReadTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
 {
-    if (!present(data, "Tracks")) return 0;
+    if (!Present(data, "Tracks")) return 0;
     const DuzADE::Json::Value& list = data["Tracks"];
     const unsigned int n = std::min(list.size(), 16u);
     int counted = 0;
@@ -140,7 +140,7 @@ int ReadTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
 void BuildCrossLine(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
 {
     const DuzADE::Json::Value& data = event.data;
-    if (present(data, "Objects") || (present(data, "Object") && present(data["Object"], "Person"))) {
+    if (Present(data, "Objects") || (Present(data, "Object") && Present(data["Object"], "Person"))) {
         buildExtendedCrossLine(self, event, node);
         return;
     }
@@ -178,7 +178,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
     record.nTrackNum = ReadTracks(data, record.stuTrackInfo);
     readClass(self, data, record.stuIntelliCommInfo);
-    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
+    if (Present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
     sharedWithSource(event, record);
 }
 

@@ -2,7 +2,7 @@
 
 #include "VehicleEventFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace {
 
@@ -20,24 +20,24 @@ void begin(RealPictureEvent& event, Record& record, Group group = Group::Apply)
 
 void readObject(const DuzADE::Json::Value& data, QX_MSG_OBJECT& object)
 {
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &object);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &object);
 }
 
 void readPoints(const DuzADE::Json::Value& data, const char* name, tagNET_POLY_POINTS& list)
 {
-    if (present(data, name)) list.nPointNum = realpicture::ReadPointList(data[name], list.stuPoints);
+    if (Present(data, name)) list.nPointNum = realpicture::ReadPointList(data[name], list.stuPoints);
 }
 
 void readAnalysisClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
 {
-    if (present(data, "Class")) self.ParseClassType(data["Class"], out);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], out);
 }
 
 // The position of a word in `words` without regard to case; 0 for any other.
 template <size_t N>
 uint8_t analysisWordPosition(const DuzADE::Json::Value& data, const char* name, const char* const (&words)[N])
 {
-    if (!present(data, name)) return 0;
+    if (!Present(data, name)) return 0;
     const std::string text = CheckedJson::StringOrBoolText(data[name]);
     for (size_t i = 0; i < N; ++i)
         if (strcasecmp(text.c_str(), words[i]) == 0) return static_cast<uint8_t>(i);
@@ -89,8 +89,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RUN
     const DuzADE::Json::Value& data = event.data;
     begin(event, record);
     readObject(data, record.stuObject);
-    if (present(data, "Speed")) record.dSpeed = CheckedJson::DoubleOr(data["Speed"]);
-    if (present(data, "TriggerSpeed")) record.dTriggerSpeed = CheckedJson::DoubleOr(data["TriggerSpeed"]);
+    if (Present(data, "Speed")) record.dSpeed = CheckedJson::DoubleOr(data["Speed"]);
+    if (Present(data, "TriggerSpeed")) record.dTriggerSpeed = CheckedJson::DoubleOr(data["TriggerSpeed"]);
     record.bRunType = analysisWordPosition(data, "Type", types);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
     readPoints(data, "Track", record.stuTrack);
@@ -124,7 +124,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TAK
 {
     analysisObjectInRegion(self, event, record);
     record.nPresetID = static_cast<int16_t>(CheckedJson::IntOr(event.data["PresetID"]));
-    if (present(event.data, "PresetName")) {
+    if (Present(event.data, "PresetName")) {
         GetJsonString(event.data["PresetName"], record.szPresetName, static_cast<int>(sizeof record.szPresetName), true);
         record.szPresetName[sizeof record.szPresetName - 1] = 0;
     }
@@ -152,7 +152,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     readPoints(data, "DownstairsLine", record.stuDownstairsLine);
     readPoints(data, "Track", record.stuTrack);
     readAnalysisClass(self, data, record.stuIntelliCommInfo);
-    if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
+    if (Present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = CheckedJson::IntOr(data["PresetID"]);
     contextWithSource(event, record);
 }
 

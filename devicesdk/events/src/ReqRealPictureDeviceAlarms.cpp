@@ -4,9 +4,12 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/JsonTime.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace {
+
+using realpicture::citizenSex;
+using realpicture::textOnly;
 
 template <class T>
 void integerOnly(const DuzADE::Json::Value& data, const char* name, T& field)
@@ -14,31 +17,14 @@ void integerOnly(const DuzADE::Json::Value& data, const char* name, T& field)
     if (data[name].isIntegral()) field = static_cast<T>(CheckedJson::IntOr(data[name]));
 }
 
-template <size_t N>
-void textOnly(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
-{
-    if (data[name].isString()) realpicture::readText(data, name, field);
-}
-
 void dateOnly(const DuzADE::Json::Value& data, const char* name, NET_TIME& time)
 {
     if (data[name].isString()) GetJsonDate(data[name], time);
 }
 
-int citizenSex(const DuzADE::Json::Value& sex)
-{
-    if (!sex.isIntegral()) return 0;
-    switch (CheckedJson::IntOr(sex)) {
-    case 1: return 1;
-    case 2: return 2;
-    case 9: return 3;
-    default: return 0;
-    }
-}
-
 int staticMode(const DuzADE::Json::Value& data)
 {
-    if (!present(data, "Mode")) return 0;
+    if (!Present(data, "Mode")) return 0;
     const std::string mode = CheckedJson::StringOrBoolText(data["Mode"]);
     if (strcasecmp(mode.c_str(), "Indoor") == 0) return 1;
     if (strcasecmp(mode.c_str(), "Outdoor") == 0) return 2;

@@ -3,7 +3,7 @@
 #include "RealPictureEvent.h"
 #include "Utils/NameTables.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace {
 
@@ -12,7 +12,7 @@ const unsigned int kMaxEventsPerPacket = 128;
 
 uint8_t eventAction(const DuzADE::Json::Value& element)
 {
-    if (!present(element, "Action")) return 0;
+    if (!Present(element, "Action")) return 0;
     const std::string action = CheckedJson::StringOrBoolText(element["Action"]);
     if (strcasecmp(action.c_str(), "Start") == 0) return 1;
     if (strcasecmp(action.c_str(), "Stop") == 0) return 2;
@@ -26,23 +26,23 @@ void readShared(const DuzADE::Json::Value& data, RealPictureEvent& event)
     // One character short of the field, so the name stays terminated in the
     // records that copy the general information whole.
     realpicture::readText(data, "Name", general.szName);
-    if (present(data, "PTS")) general.PTS = CheckedJson::DoubleOr(data["PTS"]);
-    if (present(data, "EventID")) general.nEventID = static_cast<unsigned int>(CheckedJson::IntOr(data["EventID"]));
-    if (present(data, "UTC")) general.UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["UTC"])));
-    if (present(data, "UTCMS")) general.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
-    if (present(data, "InitialUTC")) event.dInitialUTC = CheckedJson::DoubleOr(data["InitialUTC"]);
-    if (present(data, "SourceIndex")) event.nSourceIndex = CheckedJson::IntOr(data["SourceIndex"]);
+    if (Present(data, "PTS")) general.PTS = CheckedJson::DoubleOr(data["PTS"]);
+    if (Present(data, "EventID")) general.nEventID = static_cast<unsigned int>(CheckedJson::IntOr(data["EventID"]));
+    if (Present(data, "UTC")) general.UTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["UTC"])));
+    if (Present(data, "UTCMS")) general.UTC.dwMillisecond = CheckedJson::UIntOr(data["UTCMS"]);
+    if (Present(data, "InitialUTC")) event.dInitialUTC = CheckedJson::DoubleOr(data["InitialUTC"]);
+    if (Present(data, "SourceIndex")) event.nSourceIndex = CheckedJson::IntOr(data["SourceIndex"]);
     realpicture::readText(data, "SourceDevice", event.szSourceDevice);
-    if (present(data, "IsExistAlarmRecord")) event.bIsExistAlarmRecord = jsonread::truthy(data["IsExistAlarmRecord"]);
+    if (Present(data, "IsExistAlarmRecord")) event.bIsExistAlarmRecord = jsonread::truthy(data["IsExistAlarmRecord"]);
     realpicture::readText(data, "AlarmRecordPath", event.szAlarmRecordPath);
-    if (present(data, "AlarmRecordSize")) event.nAlarmRecordSize = CheckedJson::UIntOr(data["AlarmRecordSize"]);
+    if (Present(data, "AlarmRecordSize")) event.nAlarmRecordSize = CheckedJson::UIntOr(data["AlarmRecordSize"]);
     const DuzADE::Json::Value& count = data["Count"];
     if (count.isIntegral() || count.isBool()) event.nEventCount = CheckedJson::UIntOr(count);
 }
 
 unsigned int eventCode(const DuzADE::Json::Value& element)
 {
-    if (!present(element, "Code")) return 0;
+    if (!Present(element, "Code")) return 0;
     return AlarmTypeToInt(CheckedJson::StringOrBoolText(element["Code"]).substr(0, 127).c_str());
 }
 
@@ -63,7 +63,7 @@ void CReqRealPicture::parseAlarmEvent(const DuzADE::Json::Value& events, QX_EVEN
         if (!node) continue;
         const DuzADE::Json::Value& element = events[i];
         node->dwAlarmType = eventCode(element);
-        const bool withData = present(element, "Data");
+        const bool withData = Present(element, "Data");
         const RealPictureCode* row = FindRealPictureCode(node->dwAlarmType);
         if ((!withData && !IsSpecialTypeDataNull(node->dwAlarmType)) || !row || !row->build) {
             delete node;

@@ -1,15 +1,15 @@
 #include "VehicleEventFills.h"
 #include "Utils/PasswordUtils.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace realpicture {
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FACERECOGNITION_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Candidates")) {
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Candidates")) {
         const DuzADE::Json::Value& candidates = data["Candidates"];
         const unsigned int n = std::min(candidates.size(), 50u);
         for (unsigned int i = 0; i < n; ++i) {
@@ -18,11 +18,11 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
             ++record.nCandidateNum;
         }
     }
-    if (present(data, "IsGlobalScene")) record.bGlobalScenePic = jsonread::truthy(data["IsGlobalScene"]) ? 1 : 0;
-    if (present(data, "ImageInfo")) ParseImageInfo(data["ImageInfo"], record.stuGlobalScenePicInfo);
-    if (present(data, "Address"))
+    if (Present(data, "IsGlobalScene")) record.bGlobalScenePic = jsonread::truthy(data["IsGlobalScene"]) ? 1 : 0;
+    if (Present(data, "ImageInfo")) ParseImageInfo(data["ImageInfo"], record.stuGlobalScenePicInfo);
+    if (Present(data, "Address"))
         parseJsonNodeToStr(data["Address"], record.szSnapDevAddress, static_cast<int>(sizeof(record.szSnapDevAddress)));
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.nChannelID = event.general.nChannelID;
     record.nEventID = static_cast<int>(event.general.nEventID);

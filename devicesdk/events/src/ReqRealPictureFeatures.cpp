@@ -2,7 +2,7 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/NameTable.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace {
 
@@ -40,7 +40,7 @@ void features(const RealPictureEvent& event, Record& record)
     JsonColor::parse(data["UpperBodyColor"], record.stuUpperBodyColor);
     JsonColor::parse(data["LowerBodyColor"], record.stuLowerBodyColor);
     JsonRect::parse(data["BoundingBox"], record.stuBoundingBox);
-    if (present(data, "Image")) {
+    if (Present(data, "Image")) {
         const DuzADE::Json::Value& image = data["Image"];
         record.nImageWidth = CheckedJson::IntOr(image["Width"]);
         record.nImageHeight = CheckedJson::IntOr(image["Height"]);

@@ -4,20 +4,20 @@
 #include "events/TrafficJamStatus.h"
 #include "rpc/JsonValueTables.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
 
 void readFloat(const DuzADE::Json::Value& detail, const char* name, float& field)
 {
-    if (present(detail, name)) field = CheckedJson::FloatOr(detail[name]);
+    if (Present(detail, name)) field = CheckedJson::FloatOr(detail[name]);
 }
 
 // A member that counts only when not null, as 0 or 1.
 void readFlag(const DuzADE::Json::Value& detail, const char* name, int& field)
 {
-    if (present(detail, name)) field = CheckedJson::IntOr(detail[name]) != 0 ? 1 : 0;
+    if (Present(detail, name)) field = CheckedJson::IntOr(detail[name]) != 0 ? 1 : 0;
 }
 
 uint8_t direction(const std::string& text)
@@ -59,14 +59,14 @@ void readCounts(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE& la
     readInt(detail, "LongVehicles", lane.nLongVehicles);
     readInt(detail, "Volume", lane.nVolume);
     readInt(detail, "FlowRate", lane.nFlowRate);
-    if (present(detail, "BackOfQueue")) lane.dBackOfQueue = CheckedJson::DoubleOr(detail["BackOfQueue"]);
+    if (Present(detail, "BackOfQueue")) lane.dBackOfQueue = CheckedJson::DoubleOr(detail["BackOfQueue"]);
     readInt(detail, "TravelTime", lane.nTravelTime);
     readInt(detail, "Delay", lane.nDelay);
 }
 
 void readDirections(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE& lane)
 {
-    if (!present(detail, "Direction")) return;
+    if (!Present(detail, "Direction")) return;
     const DuzADE::Json::Value& list = detail["Direction"];
     const unsigned int n = std::min(list.size(), 16u);
     for (unsigned int i = 0; i < n; ++i) lane.byDirection[i] = direction(CheckedJson::StringOrBoolText(list[i]));
@@ -75,7 +75,7 @@ void readDirections(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE
 
 void readVehicleTypes(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STATE& lane)
 {
-    if (!present(detail, "VehicleTypeFlow")) return;
+    if (!Present(detail, "VehicleTypeFlow")) return;
     const DuzADE::Json::Value& types = detail["VehicleTypeFlow"];
     const struct {
         const char* name;
@@ -98,7 +98,7 @@ void readVehicleTypes(const DuzADE::Json::Value& detail, tagDEV_TRAFFIC_FLOW_STA
 // not read.
 bool readDrivingDirection(const DuzADE::Json::Value& element, tagDEV_TRAFFIC_FLOW_STATE& lane)
 {
-    if (!present(element, "DrivingDirection")) return true;
+    if (!Present(element, "DrivingDirection")) return true;
     const DuzADE::Json::Value& driving = element["DrivingDirection"];
     if (!driving.isArray() || driving[0u].isNull()) return false;
     const std::string way = CheckedJson::StringOrBoolText(driving[0u]);
@@ -122,7 +122,7 @@ void readLane(const DuzADE::Json::Value& element, tagDEV_TRAFFIC_FLOW_STATE& lan
     readDirections(detail, lane);
     readVehicleTypes(detail, lane);
     if (!readDrivingDirection(element, lane)) return;
-    if (present(detail, "Rank")) lane.emRank = rank(CheckedJson::StringOrBoolText(detail["Rank"]));
+    if (Present(detail, "Rank")) lane.emRank = rank(CheckedJson::StringOrBoolText(detail["Rank"]));
     readInt(detail, "State", lane.nDetailState);
     readFlag(detail, "Occupyheadcoil", lane.bOccupyHeadCoil);
     readFlag(detail, "OccupyTailcoil", lane.bOccupyTailCoil);
@@ -141,7 +141,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     const DuzADE::Json::Value& data = event.data;
     copyHead(event, record);
     record.nSequence = CheckedJson::IntOr(data["Sequence"]);
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
     const DuzADE::Json::Value& lanes = data["FlowStates"];
     record.nStateNum = static_cast<int>(std::min(lanes.size(), 8u));
     for (int i = 0; i < record.nStateNum; ++i)

@@ -2,7 +2,7 @@
 #include "RealPictureLaterFills.h"
 #include "rpc/JsonValueTables.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
@@ -12,9 +12,9 @@ namespace {
 template <class Record>
 void objectsAndCar(const DuzADE::Json::Value& data, Record& record)
 {
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
-    if (present(data, "TrafficCar")) {
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record.stTrafficCar);
     }
@@ -47,7 +47,7 @@ void restrictedPlate(CReqRealPicture& self, RealPictureEvent& event, Record& rec
 // A seat's belt state: absent leaves 0.
 void seatBelt(const DuzADE::Json::Value& data, const char* name, int& field)
 {
-    if (present(data, name)) field = ParseSafeBeltStatue(CheckedJson::StringOrBoolText(data[name]));
+    if (Present(data, name)) field = ParseSafeBeltStatue(CheckedJson::StringOrBoolText(data[name]));
 }
 
 // An unsigned number of seconds since 1970 and its milliseconds, both read
@@ -85,7 +85,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "Lane", record.nLane);
     readInt(data, "Sequence", record.nSequence);
     readInt(data, "Speed", record.nSpeed);
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
     CommInfoWithPaths(self, event, record);
 }
 
@@ -134,8 +134,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     generalTraffic(event, record);
     record.nLane = CheckedJson::IntOr(data["Lane"]);
     record.nSequence = CheckedJson::IntOr(data["Sequence"]);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     TrafficCarStep(self, data, record);
     CommInfoWithPaths(self, event, record);
 }
@@ -170,11 +170,11 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "Speed", record.nSpeed);
     readInt(data, "Lane", record.nLane);
     readInt(data, "Sequence", record.nSequence);
-    if (present(data, "PlateInfo")) self.ParsePlateInfo(data["PlateInfo"], record.stuPlateInfo);
+    if (Present(data, "PlateInfo")) self.ParsePlateInfo(data["PlateInfo"], record.stuPlateInfo);
     // This record's common information carries no packet paths.
-    if (present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
+    if (Present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
     record.dwSnapFlagMask = event.flags;
-    if (present(data, "SnapTimeInfo")) {
+    if (Present(data, "SnapTimeInfo")) {
         const DuzADE::Json::Value& snap = data["SnapTimeInfo"];
         record.stuFrontSnapTime = snapTime(snap, "FrontUTC", "FrontUTCMS");
         record.stuBackSnapTime = snapTime(snap, "BackUTC", "BackUTCMS");

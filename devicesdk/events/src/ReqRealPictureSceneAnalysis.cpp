@@ -3,7 +3,7 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
@@ -87,7 +87,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_OBJ
 {
     headFileAndContext(event, record);
     objectArray(event.data, record);
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
     memcpy(record.szSourceDevice, event.szSourceDevice, sizeof(record.szSourceDevice) - 1);
     record.nSourceIndex = event.nSourceIndex;
     record.nOccurrenceCount = event.nEventCount;
@@ -98,15 +98,15 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_GETOUTBE
     const DuzADE::Json::Value& data = event.data;
     UpdateGroupIntegers(data, event.fileInfo);
     headFileAndContext(event, record);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "DetectRegion")) record.nDetectRegionNum = ReadPointList(data["DetectRegion"], record.DetectRegion);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "DetectRegion")) record.nDetectRegionNum = ReadPointList(data["DetectRegion"], record.DetectRegion);
 }
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_SHOOTINGSCORERECOGNITION_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
     headFileAndContext(event, record);
-    if (present(data, "DetectRegion")) {
+    if (Present(data, "DetectRegion")) {
         const DuzADE::Json::Value& point = data["DetectRegion"];
         record.stuDetectPoint = {static_cast<int16_t>(CheckedJson::IntOr(point[0u])), static_cast<int16_t>(CheckedJson::IntOr(point[1u]))};
     }
@@ -129,7 +129,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NEA
 {
     copyHeadDataName(event, record);
     record.nAction = event.action;
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TUMBLEDETECTION_INFO& record)

@@ -1,7 +1,7 @@
 #include "RealPictureFills.h"
 #include "rpc/NameTable.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
@@ -10,13 +10,13 @@ void readSignal(const DuzADE::Json::Value& v, tagDEV_TRAFFIC_SNAPSHOT_SIGNAL& si
 {
     readInt(v, "Speed", signal.nSpeed);
     readInt(v, "CarLength", signal.nCarLength);
-    if (present(v, "RedTime")) signal.fRedTime = CheckedJson::FloatOr(v["RedTime"]);
-    if (present(v, "CapTime")) signal.fCapTime = CheckedJson::FloatOr(v["CapTime"]);
+    if (Present(v, "RedTime")) signal.fRedTime = CheckedJson::FloatOr(v["RedTime"]);
+    if (Present(v, "CapTime")) signal.fCapTime = CheckedJson::FloatOr(v["CapTime"]);
     readInt(v, "SigSequence", signal.bSigSequence);
     readInt(v, "Type", signal.bType);
     readInt(v, "Direction", signal.bDirection);
     readInt(v, "LightColor", signal.bLightColor);
-    if (present(v, "SnapFlag")) {
+    if (Present(v, "SnapFlag")) {
         const std::string flag = CheckedJson::StringOrBoolText(v["SnapFlag"]);
         memcpy(signal.szSnapFlag, flag.data(), std::min(flag.size(), sizeof(signal.szSnapFlag)));
     }
@@ -38,7 +38,7 @@ bool readLane(const DuzADE::Json::Value& v, tagDEV_TRAFFIC_SNAPSHOT_LANE& lane)
 template <class Record>
 void commonInfo(CReqRealPicture& self, const RealPictureEvent& event, Record& record)
 {
-    if (present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
+    if (Present(event.data, "CommInfo")) CReqRealPicture::ParseCommInfo(event.data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
 }
 
@@ -85,14 +85,14 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     copyHead(event, record);
     record.stuFileInfo = event.fileInfo;
     readInt(data, "Lane", record.nLane);
-    if (present(data, "StartJaming"))
+    if (Present(data, "StartJaming"))
         record.stuStartJamTime = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["StartJaming"])));
     readInt(data, "AlarmInterval", record.nAlarmIntervalTime);
     readInt(data, "Sequence", record.nSequence);
-    if (present(data, "TrafficCar")) {
+    if (Present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record.stTrafficCar);
-        if (present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
+        if (Present(car, "GroupID")) record.stuFileInfo.nGroupId = CheckedJson::UIntOr(car["GroupID"]);
         readInt(car, "CountInGroup", record.stuFileInfo.bCount);
         readInt(car, "IndexInGroup", record.stuFileInfo.bIndex);
     }
@@ -109,13 +109,13 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
 {
     const DuzADE::Json::Value& data = event.data;
     // Face groups are unsigned only: a negative id reads as 0.
-    if (present(data, "GroupID")) event.fileInfo.nGroupId = CheckedJson::UIntOr(data["GroupID"]);
+    if (Present(data, "GroupID")) event.fileInfo.nGroupId = CheckedJson::UIntOr(data["GroupID"]);
     readInt(data, "CountInGroup", event.fileInfo.bCount);
     readInt(data, "IndexInGroup", event.fileInfo.bIndex);
     copyHead(event, record);
     record.stuFileInfo = event.fileInfo;
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "DetectRegion")) record.nDetectRegionNum = ReadPointList(data["DetectRegion"], record.DetectRegion);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "DetectRegion")) record.nDetectRegionNum = ReadPointList(data["DetectRegion"], record.DetectRegion);
     readText(data, "Address", record.szSnapDevAddress);
     if (data["Sex"].isString()) record.emSex = std::max(0, nametable::find(strSexType, CheckedJson::StringOrBoolText(data["Sex"])));
     record.nAge = data["Age"].isInt() ? CheckedJson::IntOr(data["Age"]) : -1;
@@ -130,7 +130,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
         record.nFacesNum = static_cast<int>(std::min(faces.size(), 10u));
         for (int i = 0; i < record.nFacesNum; ++i) readFace(faces[static_cast<unsigned int>(i)], record.stuFaces[i]);
     }
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
     record.bEventAction = event.action;

@@ -1,14 +1,14 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
 
 // The picture numbers and context every record of this family ends with.
 template <class Record>
-void context(const RealPictureEvent& event, Record& record)
+void contextWithResolution(const RealPictureEvent& event, Record& record)
 {
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
@@ -21,9 +21,9 @@ void context(const RealPictureEvent& event, Record& record)
 template <class Record>
 void parkingSpaceTail(CReqRealPicture& self, RealPictureEvent& event, Record& record)
 {
-    if (present(event.data, "ParkingInfo")) self.ParseTraffic_Parkinginfo(event.data["ParkingInfo"], &record.stuParkingInfo);
+    if (Present(event.data, "ParkingInfo")) self.ParseTraffic_Parkinginfo(event.data["ParkingInfo"], &record.stuParkingInfo);
     realpicture::CommInfoWithPaths(self, event, record);
-    context(event, record);
+    contextWithResolution(event, record);
 }
 
 // The general block and the file information after the group keys.
@@ -43,7 +43,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     self.ParseTraffic_RunYellowLight(event.data, &record, event.fileInfo);
     CommInfoWithPaths(self, event, record);
     memcpy(record.szSourceDevice, event.szSourceDevice, sizeof(record.szSourceDevice) - 1);
-    context(event, record);
+    contextWithResolution(event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO& record)
@@ -70,7 +70,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 {
     self.ParseTraffic_JunctionInfo(event.data, &record.stuJunctionInfo, event.fileInfo, event.general, event.paths,
                                    event.resolution, event.flags, event.action);
-    if (present(event.data, "CarWeightInfo")) self.ParseCarWeightData(event.data["CarWeightInfo"], record.stuCarWeightInfo);
+    if (Present(event.data, "CarWeightInfo")) self.ParseCarWeightData(event.data["CarWeightInfo"], record.stuCarWeightInfo);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO& record)
@@ -84,10 +84,10 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     UpdateGroup(data, event.fileInfo);
     generalAndFile(event, record);
     readInt(data, "Lane", record.nLane);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     CommInfoWithPaths(self, event, record);
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
-    if (present(data, "TrafficCar")) {
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "TrafficCar")) {
         // Only two texts of the car are kept; the rest is freed at once.
         auto* car = new (std::nothrow) tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO();
         if (car) {
@@ -100,7 +100,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
             delete car;
         }
     }
-    context(event, record);
+    contextWithResolution(event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_IDLE_INFO& record)
@@ -109,7 +109,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     generalAndFile(event, record);
     readInt(event.data, "Lane", record.nLane);
     CommInfoWithPaths(self, event, record);
-    context(event, record);
+    contextWithResolution(event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO& record)
@@ -117,11 +117,11 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     const DuzADE::Json::Value& data = event.data;
     UpdateGroupAlways(data, event.fileInfo);
     generalAndFile(event, record);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     record.nLane = CheckedJson::IntOr(data["Lane"]);
     record.nSequence = CheckedJson::IntOr(data["Sequence"]);
     CommInfoWithPaths(self, event, record);
-    context(event, record);
+    contextWithResolution(event, record);
 }
 
 } // namespace realpicture

@@ -3,21 +3,23 @@
 #include "RealPictureFills.h"
 #include "rpc/PersonReaders.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readText;
 
 namespace {
 
+using realpicture::citizenSex;
+
 int cardType(const DuzADE::Json::Value& data)
 {
-    if (!present(data, "CardType")) return -1;
+    if (!Present(data, "CardType")) return -1;
     const int type = CheckedJson::IntOr(data["CardType"]);
     return (type >= 0 && type <= 6) || type == 255 ? type : -1;
 }
 
 int openMethod(const DuzADE::Json::Value& data)
 {
-    if (!present(data, "Method")) return 0;
+    if (!Present(data, "Method")) return 0;
     static const struct {
         int device;
         int stored;
@@ -27,17 +29,6 @@ int openMethod(const DuzADE::Json::Value& data)
     for (const auto& m : methods)
         if (m.device == method) return m.stored;
     return 0;
-}
-
-int citizenSex(const DuzADE::Json::Value& sex)
-{
-    if (!sex.isIntegral()) return 0;
-    switch (CheckedJson::IntOr(sex)) {
-    case 1: return 1;
-    case 2: return 2;
-    case 9: return 3;
-    default: return 0;
-    }
 }
 
 // A date text: the time of day is left at zero.
@@ -66,15 +57,15 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_LINKSD_I
 {
     const DuzADE::Json::Value& data = event.data;
     copyHeadWholeSeconds(event, record);
-    if (present(data, "SrcInfo")) {
+    if (Present(data, "SrcInfo")) {
         record.pstuSrcInfo = new (std::nothrow) tagDEV_SRC_INFO();
         if (record.pstuSrcInfo)
             ParseSrcInfo(data["SrcInfo"], record.pstuSrcInfo);
         else
             logRecordFailure(sizeof(tagDEV_SRC_INFO));
     }
-    if (present(data, "StartTime")) GetJsonTime(data["StartTime"], record.stuStartTime);
-    if (present(data, "EndTime")) GetJsonTime(data["EndTime"], record.stuEndTime);
+    if (Present(data, "StartTime")) GetJsonTime(data["StartTime"], record.stuStartTime);
+    if (Present(data, "EndTime")) GetJsonTime(data["EndTime"], record.stuEndTime);
     record.nPresetID = CheckedJson::IntOr(data["PresetID"]);
 }
 
@@ -94,11 +85,11 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_ACCESSCO
 {
     const DuzADE::Json::Value& data = event.data;
     copyHeadDataName(event, record);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
     record.stuFileInfo = event.fileInfo;
     const std::string type = CheckedJson::StringOrBoolText(data["Type"]);
     record.emEventType = strcasecmp(type.c_str(), "Entry") == 0 ? 1 : strcasecmp(type.c_str(), "Exit") == 0 ? 2 : 0;
-    record.bStatus = !present(data, "Status") || CheckedJson::IntOr(data["Status"]) != 0 ? 1 : 0;
+    record.bStatus = !Present(data, "Status") || CheckedJson::IntOr(data["Status"]) != 0 ? 1 : 0;
     record.emCardType = cardType(data);
     record.emOpenMethod = openMethod(data);
     readText(data, "CardNo", record.szCardNo);
@@ -106,12 +97,13 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_ACCESSCO
     readText(data, "ReaderID", record.szReaderID);
     readText(data, "UserID", record.szUserID);
     readTextAlways(data, "SnapURL", record.szSnapURL);
-    if (present(data, "ErrorCode")) record.nErrorCode = CheckedJson::IntOr(data["ErrorCode"]);
-    if (present(data, "RecNo")) record.nPunchingRecNo = CheckedJson::IntOr(data["RecNo"]);
-    record.nNumbers = present(data, "Numbers") ? CheckedJson::IntOr(data["Numbers"]) : record.szSnapURL[0] ? 1 : 0;
+    if (Present(data, "ErrorCode")) record.nErrorCode = CheckedJson::IntOr(data["ErrorCode"]);
+    if (Present(data, "RecNo")) record.nPunchingRecNo = CheckedJson::IntOr(data["RecNo"]);
+    record.nNumbers = Present(data, "Numbers") ? CheckedJson::IntOr(data["Numbers"]) : record.szSnapURL[0] ? 1
+                                                                                                           : 0;
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
-    if (present(data, "AttendanceState")) record.emAttendanceState = CheckedJson::IntOr(data["AttendanceState"]);
+    if (Present(data, "AttendanceState")) record.emAttendanceState = CheckedJson::IntOr(data["AttendanceState"]);
 }
 
 // The object's picture path is the record's too: without this the path
@@ -194,7 +186,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MAN
             out.stuCenter.nx = static_cast<int16_t>(CheckedJson::IntOr(man["Center"][0u]));
             out.stuCenter.ny = static_cast<int16_t>(CheckedJson::IntOr(man["Center"][1u]));
         });
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MANNUMDETECTION_INFO& record)
@@ -206,7 +198,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MAN
             GetJsonRect(man["BoudingBox"], out.stuBoudingBox);
             out.nStature = CheckedJson::IntOr(man["Stature"]);
         });
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 } // namespace realpicture

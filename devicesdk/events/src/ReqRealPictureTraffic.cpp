@@ -4,14 +4,14 @@
 #include "RealPictureFills.h"
 #include "rpc/JsonValueTables.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 using realpicture::readText;
 
 namespace {
 
 template <class Record>
-void shared(const RealPictureEvent& event, Record& record)
+void trafficShared(const RealPictureEvent& event, Record& record)
 {
     record.bEventAction = event.action;
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
@@ -49,14 +49,14 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
     readInt(car, "SnapshotMode", record.bySnapMode);
     readText(car, "ViolationCode", record.szViolationCode);
     readInt(car, "VehicleLength", record.byVehicleLenth);
-    if (present(car, "VehicleSize"))
+    if (Present(car, "VehicleSize"))
         readText(car, "VehicleSize", record.szVehicleType);
     else
         memcpy(record.szVehicleType, record.stuVehicle.szObjectSubType, sizeof(record.szVehicleType) - 1);
-    if (present(car, "PlateColor")) realpicture::Colour(self, car["PlateColor"], record.stuObject);
+    if (Present(car, "PlateColor")) realpicture::Colour(self, car["PlateColor"], record.stuObject);
     readText(car, "PlateNumber", record.stuObject.szText);
     readText(car, "PlateType", record.stuObject.szObjectSubType);
-    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = realpicture::readGroupId(car["GroupID"]);
+    if (Present(car, "GroupID")) record.stuFileInfo.nGroupId = realpicture::readGroupId(car["GroupID"]);
     readInt(car, "CountInGroup", record.stuFileInfo.bCount);
     readInt(car, "IndexInGroup", record.stuFileInfo.bIndex);
     readInt(car, "LowerSpeedLimit", record.nSpeedLowerLimit);
@@ -67,11 +67,11 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
     readText(car, "MachineName", record.szMachineName);
     readText(car, "MachineAddress", record.szMachineAddress);
     readText(car, "MachineGroup", record.szMachineGroup);
-    if (present(car, "VehicleColor")) realpicture::Colour(self, car["VehicleColor"], record.stuVehicle);
+    if (Present(car, "VehicleColor")) realpicture::Colour(self, car["VehicleColor"], record.stuVehicle);
     const DuzADE::Json::Value& redundance = car["Redundance"];
     for (unsigned int i = 0; i < std::min(redundance.size(), 8u); ++i)
         record.byRedundance[i] = static_cast<uint8_t>(CheckedJson::UIntOr(redundance[i]));
-    if (present(car, "DeviceAddress")) {
+    if (Present(car, "DeviceAddress")) {
         const std::string address = CheckedJson::StringOrBoolText(car["DeviceAddress"]);
         record.szDeviceAddress = new (std::nothrow) char[address.size() + 1]();
         if (record.szDeviceAddress)
@@ -79,9 +79,9 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
         else
             realpicture::logRecordFailure(address.size() + 1);
     }
-    if (present(car, "ActualShutter")) record.fActualShutter = CheckedJson::FloatOr(car["ActualShutter"]);
+    if (Present(car, "ActualShutter")) record.fActualShutter = CheckedJson::FloatOr(car["ActualShutter"]);
     readInt(car, "ActualGain", record.byActualGain);
-    record.byDirection = present(car, "Direction") ? static_cast<uint8_t>(CheckedJson::IntOr(car["Direction"])) : 8;
+    record.byDirection = Present(car, "Direction") ? static_cast<uint8_t>(CheckedJson::IntOr(car["Direction"])) : 8;
     readText(car, "DefendCode", record.szDefendCode);
     readInt(car, "TrafficBlackListID", record.nTrafficBlackListID);
 }
@@ -94,8 +94,8 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_
 {
     UpdateGroup(event.data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
-    if (present(event.data, "Object")) ParseStrtoObject(event.data["Object"], &record.stuObject);
-    shared(event, record);
+    if (Present(event.data, "Object")) ParseStrtoObject(event.data["Object"], &record.stuObject);
+    trafficShared(event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO& record)
@@ -104,7 +104,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     UpdateGroup(data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
     record.nObjectNum = ReadObjectList(data, record.stuObjectIDs);
-    if (present(data, "TrafficCar")) {
+    if (Present(data, "TrafficCar")) {
         auto car = std::unique_ptr<tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO>(new (std::nothrow)
                                                                              tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO());
         if (car) {
@@ -115,7 +115,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
             self.DelTrafficCarData(*car);
         }
     }
-    shared(event, record);
+    trafficShared(event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record)
@@ -129,10 +129,10 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     const DuzADE::Json::Value& data = event.data;
     UpdateGroup(data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
-    if (present(data, "OpenStrobeState")) ParseStrobeState(data["OpenStrobeState"], record.byOpenStrobeState);
+    if (Present(data, "OpenStrobeState")) ParseStrobeState(data["OpenStrobeState"], record.byOpenStrobeState);
     readInt(data, "LightState", record.byLightState);
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     readInt(data, "Lane", record.nLane);
     readInt(data, "Speed", record.nSpeed);
     readInt(data, "Sequence", record.nSequence);
@@ -141,7 +141,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
         record.nSpeedLowerLimit = CheckedJson::IntOr(limits[0u]);
         record.nSpeedUpperLimit = CheckedJson::IntOr(limits[1u]);
     }
-    if (present(data, "Breaking")) record.dwBreakingRule = gateBreaking(data["Breaking"]);
+    if (Present(data, "Breaking")) record.dwBreakingRule = gateBreaking(data["Breaking"]);
     readText(data["ManualSnap"], "SerialNo", record.szManualSnapNo);
     readInt(data, "SnapTimes", record.stuFileInfo.bCount);
     readInt(data, "IndexInGroup", record.stuFileInfo.bIndex);
@@ -149,16 +149,16 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "RedLightMargin", record.byRedLightMargin);
     readInt(data, "SpeedingPercentage", record.byOverSpeedPercentage);
     readInt(data, "UnderSpeedingPercentage", record.byUnderSpeedingPercentage);
-    if (present(data, "RedLightUTC")) record.RedLightUTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
-    if (present(data, "RedLightUTCMS")) record.RedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
-    if (present(data, "TrafficCar")) gateCar(self, data["TrafficCar"], record);
+    if (Present(data, "RedLightUTC")) record.RedLightUTC = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
+    if (Present(data, "RedLightUTCMS")) record.RedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
+    if (Present(data, "TrafficCar")) gateCar(self, data["TrafficCar"], record);
     const DuzADE::Json::Value& cards = data["CardInfo"];
     if (cards.isArray()) {
         record.bCardNum = static_cast<uint8_t>(std::min(cards.size(), 16u));
         for (unsigned int i = 0; i < record.bCardNum; ++i)
             readText(cards[i], "CardNumber", record.stuCardInfo[i].szCardNumber);
     }
-    if (present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
+    if (Present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     memcpy(record.szFilePath, event.paths.szFilePath, sizeof(record.szFilePath) - 1);

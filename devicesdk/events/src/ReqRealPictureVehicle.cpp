@@ -1,6 +1,6 @@
 #include "VehicleEventFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
@@ -10,14 +10,14 @@ enum class Plate { FromCar, CarOnly };
 // Before the record's own members: the group keys into the call's working
 // copy, the head, the file information and both objects.
 template <class Record>
-void begin(RealPictureEvent& event, Record& record)
+void beginWithObjects(RealPictureEvent& event, Record& record)
 {
     const DuzADE::Json::Value& data = event.data;
     realpicture::UpdateGroup(data, event.fileInfo);
     realpicture::copyHead(event, record);
     record.stuFileInfo = event.fileInfo;
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
 }
 
 // After them: the car block (completing the plate when told), the common
@@ -28,11 +28,11 @@ void finish(CReqRealPicture& self, RealPictureEvent& event, Record& record, Plat
     const DuzADE::Json::Value& data = event.data;
     if (plate == Plate::FromCar) {
         realpicture::TrafficCarStep(self, data, record);
-    } else if (present(data, "TrafficCar")) {
+    } else if (Present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record.stTrafficCar);
     }
-    if (present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
+    if (Present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
@@ -53,7 +53,7 @@ void laneSequenceSpeed(const DuzADE::Json::Value& data, Record& record)
 template <class Record>
 void plateFromCar(CReqRealPicture& self, RealPictureEvent& event, Record& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     readInt(event.data, "Lane", record.nLane);
     readInt(event.data, "Speed", record.nSpeed);
     finish(self, event, record, Plate::FromCar);
@@ -75,7 +75,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     readInt(event.data, "Lane", record.nLane);
     finish(self, event, record, Plate::CarOnly);
     record.dInitialUTC = event.dInitialUTC;
@@ -87,8 +87,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     realpicture::copyHeadWholeSeconds(event, record);
     realpicture::UpdateGroup(data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     readInt(data, "Lane", record.nLane);
     readInt(data, "TriggerType", record.nTriggerType);
     readInt(data, "Mark", record.nMark);
@@ -101,7 +101,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     readInt(event.data, "Lane", record.nLane);
     readText(event.data, "SerialNo", record.szSerialNo);
     finish(self, event, record, Plate::CarOnly);
@@ -109,7 +109,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_STAY_INFO& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     readInt(event.data, "Lane", record.nLane);
     readInt(event.data, "Sequence", record.nSequence);
     finish(self, event, record, Plate::CarOnly);
@@ -117,15 +117,15 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     laneSequenceSpeed(event.data, record);
     finish(self, event, record, Plate::CarOnly);
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO& record)
 {
-    begin(event, record);
+    beginWithObjects(event, record);
     laneSequenceSpeed(event.data, record);
     finish(self, event, record, Plate::CarOnly);
 }

@@ -5,10 +5,12 @@
 #include "RealPictureHeads.h"
 #include "RealPictureLaterFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
+
+using realpicture::textOnly;
 
 const char* const kFuelGrades[] = {"98#", "97#", "95#", "93#", "90#", "10#", "5#", "0#", "-10#", "-20#", "-35#", "-50#"};
 
@@ -23,7 +25,7 @@ int fuelGrade(const std::string& text)
 template <class T>
 void onOrOther(const DuzADE::Json::Value& data, const char* name, T& field)
 {
-    if (present(data, name)) field = static_cast<T>(CheckedJson::StringOrBoolText(data[name]) == "On" ? 1 : 2);
+    if (Present(data, name)) field = static_cast<T>(CheckedJson::StringOrBoolText(data[name]) == "On" ? 1 : 2);
 }
 
 // The device's UTF-8 text cut to the field; nothing past the field is
@@ -31,21 +33,14 @@ void onOrOther(const DuzADE::Json::Value& data, const char* name, T& field)
 template <size_t N>
 void localText(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
 {
-    if (!present(data, name)) return;
+    if (!Present(data, name)) return;
     const std::string text = CheckedJson::StringOrBoolText(data[name]);
     Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(text.c_str()), field, static_cast<int>(N));
 }
 
-// A text member taken only when the device wrote a text.
-template <size_t N>
-void textOnly(const DuzADE::Json::Value& data, const char* name, char (&field)[N])
-{
-    if (data[name].isString()) realpicture::readText(data, name, field);
-}
-
 void gps(const DuzADE::Json::Value& data, _NET_GPS_STATUS_INFO& out)
 {
-    ParseGPSStatusInfo(present(data, "GPS") ? data["GPS"] : DuzADE::Json::Value(), &out);
+    ParseGPSStatusInfo(Present(data, "GPS") ? data["GPS"] : DuzADE::Json::Value(), &out);
 }
 
 } // namespace
@@ -80,10 +75,10 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_
     readInt(data, "Num", record.nNum);
     readInt(data, "Litre", record.nLitre);
     readInt(data, "Money", record.dwMoney);
-    if (present(data, "Type")) record.emType = fuelGrade(CheckedJson::StringOrBoolText(data["Type"]));
+    if (Present(data, "Type")) record.emType = fuelGrade(CheckedJson::StringOrBoolText(data["Type"]));
     localText(data, "Text", record.szText);
     localText(data, "Time", record.szTime);
-    if (present(data, "Object")) {
+    if (Present(data, "Object")) {
         const DuzADE::Json::Value& image = data["Object"]["Image"];
         record.nPicOffset = CheckedJson::IntOr(image["Offset"]);
         record.nPicLength = CheckedJson::IntOr(image["Length"]);

@@ -1,7 +1,7 @@
 #include "RealPictureFills.h"
 #include "rpc/NameTable.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 
 namespace {
 
@@ -9,7 +9,7 @@ namespace {
 void readCounts(const DuzADE::Json::Value& data, std::initializer_list<std::pair<const char*, int*>> counts)
 {
     for (const auto& count : counts)
-        if (present(data, count.first)) *count.second = CheckedJson::IntOr(data[count.first]);
+        if (Present(data, count.first)) *count.second = CheckedJson::IntOr(data[count.first]);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NUM
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
     record.dwSnapFlagMask = event.flags;
     record.nEventCount = event.nEventCount;
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO& record)
@@ -47,7 +47,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VID
     UpdateGroup(event.data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
     record.bEventAction = event.action;
-    if (present(event.data, "Type")) {
+    if (Present(event.data, "Type")) {
         const int type = nametable::find(CReqRealPicture::s_arVADetectType, CheckedJson::StringOrBoolText(event.data["Type"]).substr(0, 127));
         record.bType = type < 0 ? 0xFF : static_cast<uint8_t>(type);
     }
@@ -56,7 +56,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VID
     record.nSourceIndex = event.nSourceIndex;
     memcpy(record.szSourceDevice, event.szSourceDevice, sizeof(record.szSourceDevice));
     record.nEventCount = event.nEventCount;
-    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+    if (Present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
 }
 
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_VIDEOBLIND_INFO& record)

@@ -1,6 +1,6 @@
 #include "RealPictureFills.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
@@ -18,16 +18,16 @@ void violation(CReqRealPicture& self, RealPictureEvent& event, Record& record, V
     realpicture::UpdateGroup(data, event.fileInfo);
     realpicture::copyHead(event, record);
     record.stuFileInfo = event.fileInfo;
-    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
-    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    if (Present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (Present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
     readInt(data, "Lane", record.nLane);
     if (plate == ViolationPlate::FromCar) {
         realpicture::TrafficCarStep(self, data, record);
-    } else if (present(data, "TrafficCar")) {
+    } else if (Present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record.stTrafficCar);
     }
-    if (present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
+    if (Present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
     self.ParsePathInfo(record.stCommInfo, event.paths);
     record.bEventAction = event.action;
     record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
@@ -46,14 +46,14 @@ void alarmRecord(const RealPictureEvent& event, Record& record)
 template <class Record>
 void region(const DuzADE::Json::Value& data, Record& record)
 {
-    if (present(data, "DetectRegion"))
+    if (Present(data, "DetectRegion"))
         record.nDetectRegionNum = realpicture::ReadPointList(data["DetectRegion"], record.DetectRegion);
 }
 
 template <class Record>
 void eventClass(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record)
 {
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
 }
 
 // "SpeedLimit" [lower, upper], stored upper first.
@@ -69,7 +69,7 @@ void speedLimits(const DuzADE::Json::Value& data, Record& record)
 // An unsigned number of seconds since 1970.
 void utcTime(const DuzADE::Json::Value& data, const char* name, NET_TIME_EX& time)
 {
-    if (present(data, name)) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data[name])));
+    if (Present(data, name)) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data[name])));
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
     readInt(data, "Speed", record.nSpeed);
     readInt(data, "Sequence", record.nSequence);
     utcTime(data, "RedLightUTC", record.stRedLightUTC);
-    if (present(data, "RedLightUTCMS")) record.stRedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
+    if (Present(data, "RedLightUTCMS")) record.stRedLightUTC.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
     readInt(data, "RedLightMargin", record.byRedLightMargin);
     readInt(data, "RedLightPeriod", record.nRedLightPeriod);
 }

@@ -10,21 +10,21 @@
 #include "devicesdk/TrafficSdk.h"
 #include "rpc/JsonValueTables.h"
 
-using realpicture::present;
+using CheckedJson::Present;
 using realpicture::readInt;
 
 namespace {
 
 void readObject(const DuzADE::Json::Value& data, const char* name, QX_MSG_OBJECT& object)
 {
-    if (present(data, name)) ParseStrtoObject(data[name], &object);
+    if (Present(data, name)) ParseStrtoObject(data[name], &object);
 }
 
 // A time of seconds since 1970 and its millisecond.
 void readRedLight(const DuzADE::Json::Value& data, NET_TIME_EX& time)
 {
-    if (present(data, "RedLightUTC")) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
-    if (present(data, "RedLightUTCMS")) time.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
+    if (Present(data, "RedLightUTC")) time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::UIntOr(data["RedLightUTC"])));
+    if (Present(data, "RedLightUTCMS")) time.dwMillisecond = CheckedJson::UIntOr(data["RedLightUTCMS"]);
 }
 
 // The group data into the working copy, which the record then takes whole.
@@ -54,8 +54,8 @@ void climbOrLeave(CReqRealPicture& self, const DuzADE::Json::Value& data, Record
 {
     groupStep(data, record, working);
     readObject(data, "Object", record.stuObject);
-    if (present(data, points)) record.nDetectLineNum = realpicture::ReadPointList(data[points], record.DetectLine);
-    if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
+    if (Present(data, points)) record.nDetectLineNum = realpicture::ReadPointList(data[points], record.DetectLine);
+    if (Present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
 }
 
 int analogStatus(const DuzADE::Json::Value& status)
@@ -93,9 +93,9 @@ uint32_t breakingRules(const DuzADE::Json::Value& list)
 
 void realpicture::UpdateGroup(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)
 {
-    if (present(data, "GroupID")) working.nGroupId = realpicture::readGroupId(data["GroupID"]);
-    if (present(data, "CountInGroup")) working.bCount = static_cast<uint8_t>(CheckedJson::IntOr(data["CountInGroup"]));
-    if (present(data, "IndexInGroup")) working.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(data["IndexInGroup"]));
+    if (Present(data, "GroupID")) working.nGroupId = realpicture::readGroupId(data["GroupID"]);
+    if (Present(data, "CountInGroup")) working.bCount = static_cast<uint8_t>(CheckedJson::IntOr(data["CountInGroup"]));
+    if (Present(data, "IndexInGroup")) working.bIndex = static_cast<uint8_t>(CheckedJson::IntOr(data["IndexInGroup"]));
 }
 
 int CReqRealPicture::ParseTraffic_RunYellowLight(const DuzADE::Json::Value& data,
@@ -168,10 +168,10 @@ int CReqRealPicture::ParseIvs_Leave(const DuzADE::Json::Value& data, tagDEV_EVEN
 
 int CReqRealPicture::ParseAnalogAlarm(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_ANALOGALRM_INFO* record)
 {
-    if (present(data, "SenseMethod")) StrToSenseType(CheckedJson::StringOrBoolText(data["SenseMethod"]).c_str(), record->emSensorType);
-    record->nStatus = present(data, "status") ? analogStatus(data["status"]) : -1;
-    if (present(data, "value")) record->fValue = CheckedJson::FloatOr(data["value"]);
-    if (present(data, "time")) {
+    if (Present(data, "SenseMethod")) StrToSenseType(CheckedJson::StringOrBoolText(data["SenseMethod"]).c_str(), record->emSensorType);
+    record->nStatus = Present(data, "status") ? analogStatus(data["status"]) : -1;
+    if (Present(data, "value")) record->fValue = CheckedJson::FloatOr(data["value"]);
+    if (Present(data, "time")) {
         const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(data["time"], 0)));
         record->stuCollectTime = {time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond};
     }
@@ -181,7 +181,7 @@ int CReqRealPicture::ParseAnalogAlarm(const DuzADE::Json::Value& data, tagDEV_EV
 int CReqRealPicture::ParsePicInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_PIC_INFO* record)
 {
     GetJsonTime(data["Time"], record->stuTime);
-    record->nAlarmType = present(data, "Type") ? static_cast<int>(AlarmTypeToInt(CheckedJson::StringOrBoolText(data["Type"]).substr(0, 63).c_str())) : 0;
+    record->nAlarmType = Present(data, "Type") ? static_cast<int>(AlarmTypeToInt(CheckedJson::StringOrBoolText(data["Type"]).substr(0, 63).c_str())) : 0;
     record->nSpeed = CheckedJson::IntOr(data["Speed"]);
     record->nDisk = CheckedJson::IntOr(data["Disk"]);
     record->nPartition = CheckedJson::IntOr(data["Partition"]);
@@ -251,7 +251,7 @@ int CReqRealPicture::ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data,
     readInt(data, "Lane", record->nLane);
     readInt(data, "Sequence", record->nSequence);
     readInt(data, "Speed", record->nSpeed);
-    if (present(data, "Breaking")) record->dwBreakingRule = breakingRules(data["Breaking"]);
+    if (Present(data, "Breaking")) record->dwBreakingRule = breakingRules(data["Breaking"]);
     readRedLight(data, record->RedLightUTC);
     readObject(data, "Vehicle", record->stuVehicle);
     realpicture::TrafficCarStep(*this, data, *record);
@@ -261,13 +261,13 @@ int CReqRealPicture::ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data,
         for (int i = 0; i < record->nCardNum; ++i)
             realpicture::readText(cards[static_cast<unsigned int>(i)], "CardNumber", record->stuCardInfo[i].szCardNumber);
     }
-    if (present(data, "JunctionDirection")) record->byDirection = oneOfTwo(data["JunctionDirection"], "Obverse", "Reverse");
-    if (present(data, "OpenStrobeState")) ParseStrobeState(data["OpenStrobeState"], record->byOpenStrobeState);
-    if (present(data, "VehicleDirection")) record->byVehicleDirection = oneOfTwo(data["VehicleDirection"], "Head", "Tail");
-    if (present(data, "MainSeat")) ParseSeatBelt(data["MainSeat"], record->bMainSeatBelt);
-    if (present(data, "SlaveSeat")) ParseSeatBelt(data["SlaveSeat"], record->bSlaveSeatBelt);
-    if (present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
-    if (present(data, "Custom")) ParseCustomInfo(data["Custom"], record->stuCustomInfo);
+    if (Present(data, "JunctionDirection")) record->byDirection = oneOfTwo(data["JunctionDirection"], "Obverse", "Reverse");
+    if (Present(data, "OpenStrobeState")) ParseStrobeState(data["OpenStrobeState"], record->byOpenStrobeState);
+    if (Present(data, "VehicleDirection")) record->byVehicleDirection = oneOfTwo(data["VehicleDirection"], "Head", "Tail");
+    if (Present(data, "MainSeat")) ParseSeatBelt(data["MainSeat"], record->bMainSeatBelt);
+    if (Present(data, "SlaveSeat")) ParseSeatBelt(data["SlaveSeat"], record->bSlaveSeatBelt);
+    if (Present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
+    if (Present(data, "Custom")) ParseCustomInfo(data["Custom"], record->stuCustomInfo);
     ParsePathInfo(record->stCommInfo, paths);
     CheckedJson::ToWhole(data["TriggerType"], record->nTriggerType);
     record->byPlateTextSource = static_cast<uint8_t>(CheckedJson::UIntOr(data["TextSource"]));
@@ -285,7 +285,7 @@ int CReqRealPicture::ParseTraffic_PreSnap(const DuzADE::Json::Value& data,
 {
     memset(static_cast<void*>(record), 0, sizeof(*record));
     memcpy(static_cast<void*>(record), general, sizeof(*general));
-    if (present(data, "GroupID")) record->nGroupID = realpicture::readGroupId(data["GroupID"]);
+    if (Present(data, "GroupID")) record->nGroupID = realpicture::readGroupId(data["GroupID"]);
     readInt(data, "CountInGroup", record->nCountInGroup);
     readInt(data, "IndexInGroup", record->nIndexInGroup);
     readObject(data, "Object", record->stuObject);
@@ -295,11 +295,11 @@ int CReqRealPicture::ParseTraffic_PreSnap(const DuzADE::Json::Value& data,
     readInt(data, "FrameSequence", record->nFrameSequence);
     readInt(data, "Lane", record->nLane);
     readInt(data, "Sequence", record->nSequence);
-    if (present(data, "TrafficCar")) {
+    if (Present(data, "TrafficCar")) {
         DuzADE::Json::Value car = data["TrafficCar"];
         ParseStrtoTrafficCar(car, &record->stTrafficCar);
     }
-    if (present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
+    if (Present(data, "CommInfo")) ParseCommInfo(data["CommInfo"], record->stCommInfo);
     // Kept within the field: the device's largest status would overflow it.
     const int64_t status = static_cast<int64_t>(CheckedJson::IntOr(data["ParkingSpaceStatus"])) + 1;
     record->nParkingSpaceStatus = static_cast<int>(std::min<int64_t>(status, INT32_MAX));

@@ -6,6 +6,13 @@
 #include "Platform/osIndependent.h"
 #include "qxdvr/dvrinterface.h"
 
+unsigned int SessionOf(afk_device_s* device)
+{
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    return session;
+}
+
 int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const char* text, int length,
                           const ChannelExchange& how, int wait)
 {

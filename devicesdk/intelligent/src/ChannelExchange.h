@@ -5,8 +5,13 @@
 #pragma once
 
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "rpc/ReqPublicParam.h"
 
 class afk_device_s;
+
+// The channel kind of ordinary JSON-RPC requests, as the int a request id is
+// built from.
+const int kRpcKind = static_cast<int>(kJsonRpcChannelKind);
 
 struct ChannelExchange {
     afk_json_callback callback;
@@ -15,6 +20,10 @@ struct ChannelExchange {
     int* status;
     int replyBytes; // 0: no reply buffer
 };
+
+// The session of the device's login (device information 5), which every
+// request id carries.
+unsigned int SessionOf(afk_device_s* device);
 
 // 0; the open error; CLIENT_ERR_TIMEOUT when nothing came in time; CLIENT_ERR_NOT_OFFERED when
 // the result word is not 0.

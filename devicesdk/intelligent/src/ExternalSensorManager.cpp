@@ -12,8 +12,7 @@
 
 namespace {
 
-const unsigned int kRequestKind = 43;
-const int kStopWait = 1000;
+const int kSensorStopWait = 1000;
 
 } // namespace
 
@@ -37,7 +36,7 @@ long CExternalSensorManager::StartFindExternalSensor(long lLoginID, const tagNET
     }
     auto local = CurrentVersion<tagNET_IN_STARTFIND_EXTERNALSENSOR>();
     _ParamConvert(*in, local);
-    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), local);
+    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), local);
     const int result =
         m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), request.get(), nWaitTime, nullptr, 0,
                                 nullptr, 0);
@@ -91,7 +90,7 @@ int CExternalSensorManager::DoFindExternalSensor(long lFindHandle, const tagNET_
     }
     m_finds.lock.UnLock();
     if (!device) return result;
-    request->SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), 0, kRequestKind), localIn);
+    request->SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), 0, kJsonRpcChannelKind), localIn);
     result = m_pManager->JsonRpcCall(device, request.get(), nWaitTime, nullptr, 0, nullptr, 0);
     m_pManager->EndDeviceUse(device);
     if (result >= 0) {
@@ -112,8 +111,8 @@ int CExternalSensorManager::StopFindExternalSensor(long lFindHandle)
     std::unique_ptr<CReqStopFindExternalSensor> request(new (std::nothrow) CReqStopFindExternalSensor);
     int result = static_cast<int>(CLIENT_ERR_NO_MEMORY);
     if (request) {
-        request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
-        result = m_pManager->JsonRpcCall(device, request.get(), kStopWait, nullptr, 0, nullptr, 0);
+        request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kJsonRpcChannelKind), find->nToken);
+        result = m_pManager->JsonRpcCall(device, request.get(), kSensorStopWait, nullptr, 0, nullptr, 0);
     } else {
         analysis::logNoMemory();
     }

@@ -17,13 +17,12 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
+#include "ChannelExchange.h"
 
 namespace {
 
-const int kKind = 43;
-const int kReplyBytes = 10240;
-const int kDestroyWait = 1000;
-
+const int kFaceReplyBytes = 10240;
+const int kFaceDestroyWait = 1000;
 
 } // namespace
 
@@ -88,7 +87,7 @@ void CFaceRecognition::destroyInstance(long login, unsigned int object, int wait
     auto* device = reinterpret_cast<afk_device_s*>(login);
     IREQ destroy("faceRecognitionServer.destroy");
     const int sequence = m_pManager->GetPacketSequence();
-    destroy.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, object});
+    destroy.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kRpcKind, object});
     m_pManager->JsonRpcCall(device, &destroy, waitTime, nullptr, 0, nullptr, 0);
 }
 
@@ -104,8 +103,8 @@ int CFaceRecognition::send(afk_device_s* device, IREQ& request, unsigned int obj
     const long login = reinterpret_cast<long>(device);
     if (!matrix || !listed(login, request)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
-    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, object});
-    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kReplyBytes,
+    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kRpcKind, object});
+    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kFaceReplyBytes,
                                     reinterpret_cast<unsigned char*>(const_cast<char*>(binary)), binaryLength, 1);
 }
 
@@ -114,7 +113,7 @@ int CFaceRecognition::sendForBinary(afk_device_s* device, IREQ& request, unsigne
 {
     if (!listed(reinterpret_cast<long>(device), request)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
-    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, object});
+    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kRpcKind, object});
     // The reply's binary part reaches the caller's buffer only when it fits whole.
     tagNET_JSON_PRC_BIN_OUT binary{reinterpret_cast<unsigned char*>(binOut),
                                    binOut && binOutSize > 0 ? static_cast<unsigned int>(binOutSize) : 0u, 0, 0};
@@ -221,10 +220,10 @@ int CFaceRecognition::OperateFaceRecognitionGroup(long login, const tagNET_IN_OP
         result = send(device, request, object, waitTime, nullptr, 0);
         break;
     }
-    default: destroyInstance(login, object, kDestroyWait); return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    default: destroyInstance(login, object, kFaceDestroyWait); return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (result == static_cast<int>(CLIENT_ERR_NOT_OFFERED)) return result;
-    destroyInstance(login, object, kDestroyWait);
+    destroyInstance(login, object, kFaceDestroyWait);
     return result;
 }
 
@@ -250,7 +249,7 @@ int CFaceRecognition::FindGroupInfo(long login, const tagNET_IN_FIND_GROUP_INFO*
         groups.nRetGroupNum = std::max(n, 0);
         CReqFindFaceRecognitionGroup::InterfaceParamConvert(&groups, out);
     }
-    destroyInstance(login, object, kDestroyWait);
+    destroyInstance(login, object, kFaceDestroyWait);
     return result;
 }
 
@@ -268,7 +267,7 @@ int CFaceRecognition::SetGroupInfoForChannel(long login, const tagNET_IN_SET_GRO
     if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     request->SetRequestInfo({}, *local);
     const int result = send(reinterpret_cast<afk_device_s*>(login), *request, object, waitTime, nullptr, 0);
-    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kDestroyWait);
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kFaceDestroyWait);
     return result;
 }
 
@@ -283,7 +282,7 @@ int CFaceRecognition::SetSearchImageInfo(long login, const tagNET_IN_FACE_RECOGN
     CReqFaceRecognitionServerSetSearchImageInfo request;
     request.SetRequestInfo({}, &local);
     const int result = send(reinterpret_cast<afk_device_s*>(login), request, object, waitTime, nullptr, 0);
-    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kDestroyWait);
+    if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) destroyInstance(login, object, kFaceDestroyWait);
     return result;
 }
 
@@ -297,7 +296,7 @@ int CFaceRecognition::MatchTwoFaceImage(long login, const tagNET_MATCH_TWO_FACE_
     CReqFaceRecognitionMatchTwoImage request;
     request.SetRequestInfo({}, local);
     const int sequence = m_pManager->GetPacketSequence();
-    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kKind, 0});
+    request.IREQ::SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kRpcKind, 0});
     const int result = m_pManager->JsonRpcCall(device, &request, waitTime,
                                                reinterpret_cast<unsigned char*>(local.pSendBuf), local.dwSendBufLen,
                                                nullptr, 0);

@@ -11,9 +11,9 @@
 
 namespace {
 
-const int kStopWait = 500;
-const int kDestroyWait = 1000;
-const int kMaxCandidates = 20;
+const int kFaceFindStopWait = 500;
+const int kFaceFindDestroyWait = 1000;
+const int kFindMaxCandidates = 20;
 
 } // namespace
 
@@ -91,7 +91,7 @@ int CFaceRecognition::DoFindFaceRecognition(const __NET_IN_DOFIND_FACERECONGNITI
     if (result >= 0) {
         std::list<tagCANDIDATE_INFO> candidates = request->TakeCandidates();
         int n = 0;
-        for (auto c = candidates.begin(); c != candidates.end() && n < kMaxCandidates; ++c) page->stCadidateInfo[n++] = *c;
+        for (auto c = candidates.begin(); c != candidates.end() && n < kFindMaxCandidates; ++c) page->stCadidateInfo[n++] = *c;
         page->nCadidateNum = n;
         CReqDoFindFaceDB::InterfaceParamConvert(page.get(), out);
         search.delivered = std::move(candidates);
@@ -109,8 +109,8 @@ int CFaceRecognition::StopFindFaceRecognition(long findHandle)
     if (!search->device) return 0;
     CReqStopFindFaceDB stop;
     stop.SetRequestInfo({}, search->token);
-    const int result = send(search->device, stop, search->objectId, kStopWait, nullptr, 0);
+    const int result = send(search->device, stop, search->objectId, kFaceFindStopWait, nullptr, 0);
     if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED))
-        destroyInstance(reinterpret_cast<long>(search->device), search->objectId, kDestroyWait);
+        destroyInstance(reinterpret_cast<long>(search->device), search->objectId, kFaceFindDestroyWait);
     return result;
 }

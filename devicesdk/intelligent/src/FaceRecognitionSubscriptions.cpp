@@ -17,9 +17,9 @@
 
 namespace {
 
-const int kFindStateKind = 64;
+const int kFaceFindStateKind = 64;
 const int kPersonKind = 43;
-const int kReplyBytes = 1024;
+const int kSubscriptionReplyBytes = 1024;
 
 } // namespace
 
@@ -50,14 +50,14 @@ long CFaceRecognition::AttachFaceFindState(long login, const tagNET_IN_FACE_FIND
     record->m_nSessionId = sessionOf(device);
     record->m_nValue = reinterpret_cast<long long>(local.cbFaceFindState);
     const int sequence = m_pManager->GetPacketSequence();
-    request->SetRequestInfo({static_cast<int>(record->m_nSessionId), sequence << 8 | kFindStateKind, object}, local,
+    request->SetRequestInfo({static_cast<int>(record->m_nSessionId), sequence << 8 | kFaceFindStateKind, object}, local,
                             login, reinterpret_cast<long>(record));
     // The channel writes through these fields as long as it lives, and
     // sends the detach on this object when it closes.
-    afk_json_channel_param param = KeptChannelParam(*record, kFindStateKind, sequence);
+    afk_json_channel_param param = KeptChannelParam(*record, kFaceFindStateKind, sequence);
     param.pJsonOperateID = &record->m_nObjectId;
     param.nProc = static_cast<int>(record->m_nSessionId);
-    const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kReplyBytes, &record->m_pChannel);
+    const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kSubscriptionReplyBytes, &record->m_pChannel);
     if (result == 0) record->m_pReceiveBuffer = param.pReplyBuffer;
     if (result != 0) {
         destroyInstance(login, object, wait);
@@ -112,7 +112,7 @@ long CFaceRecognition::AttachPersonInfoCollect(long login, const tagNET_IN_ATTAC
                             reinterpret_cast<long>(record));
     afk_json_channel_param param = KeptChannelParam(*record, kPersonKind, sequence);
     param.pOutput = &record->m_reply;
-    const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kReplyBytes, &record->m_pChannel);
+    const int result = m_pManager->JsonCommunicate(device, request, &param, wait, kSubscriptionReplyBytes, &record->m_pChannel);
     if (result != 0) {
         release(record);
         return fail(result);
@@ -154,7 +154,7 @@ int CFaceRecognition::DetachPersonInfoCollect(const tagNET_IN_DETACH_PERSONINFOC
     const int sequence = m_pManager->GetPacketSequence();
     detach.SetRequestInfo({static_cast<int>(record->m_nSessionId), sequence << 8 | kPersonKind, 0},
                           static_cast<unsigned int>(record->m_nValue));
-    SendUnwaited(*m_pManager, record->m_pDevice, detach, kPersonKind, sequence, kReplyBytes);
+    SendUnwaited(*m_pManager, record->m_pDevice, detach, kPersonKind, sequence, kSubscriptionReplyBytes);
     release(record);
     return 1;
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-const int kKind = 20;
-const int kReplyBytes = 32768;
+const int kTrackingKind = 20;
+const int kTrackingReplyBytes = 32768;
 
 } // namespace
 
@@ -44,22 +44,22 @@ int CIntelligentDevice::OperateMasterSlaveDevice(long login, int channel, const 
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
     CReqMasterSlave request;
-    request.SetReqCommonParam(session, object, static_cast<unsigned int>(sequence) << 8 | kKind);
+    request.SetReqCommonParam(session, object, static_cast<unsigned int>(sequence) << 8 | kTrackingKind);
     request.SetReqCmdParam(callerIn.szMethod);
     request.SetReqInParam(&fullIn);
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
     if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
 
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kTrackingReplyBytes + 1]());
     if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     if (m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text.get(), static_cast<unsigned int>(sequence),
-                                                     reply.get(), kReplyBytes, &replyLength, waitTime) != 0)
+                                                     reply.get(), kTrackingReplyBytes, &replyLength, waitTime) != 0)
         return -1;
     CReqMasterSlave answer;
     answer.SetReqCmdParam(callerIn.szMethod);
-    const int answerLength = replyLength > 0 && replyLength <= kReplyBytes ? replyLength : kReplyBytes;
+    const int answerLength = replyLength > 0 && replyLength <= kTrackingReplyBytes ? replyLength : kTrackingReplyBytes;
     if (!answer.Deserialize(reply.get(), answerLength)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     if (!answer.GetResult()) return -1;
     __REQ_OUT_MSParam callerOut{};

@@ -16,10 +16,9 @@
 
 namespace {
 
-const unsigned int kRequestKind = 43;
-const int kFindStateKind = 68;
+const int kStructlizeStateKind = 68;
 const int kFindStateReplyBytes = 1024;
-const int kStopWait = 1000;
+const int kStructlizeStopWait = 1000;
 
 // A zeroed copy of the SDK's own version holding what the caller's version shares with it.
 template <class T>
@@ -68,7 +67,7 @@ int CObjectStructlizeManager::DetectObjectStructlize(long lLoginID, const tagNET
         analysis::logNoMemory();
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
+    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), *local);
     const int result = call(*m_pManager, lLoginID, *request, nWaitTime, local->pBuffer, local->nBufferLen);
     if (result >= 0) _ParamConvert(request->GetResult(), *out);
     return result;
@@ -85,7 +84,7 @@ int CObjectStructlizeManager::StartFindObjectStructlize(long lLoginID, const tag
         analysis::logNoMemory();
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kRequestKind), *local);
+    request->SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind), *local);
     const int result = call(*m_pManager, lLoginID, *request, nWaitTime, local->pBuffer, local->nBufferLen);
     if (result < 0) return result;
     auto* find = new (std::nothrow) CObjectStructlizeFindInfo{lLoginID, request->GetResult().nToken};
@@ -118,7 +117,7 @@ int CObjectStructlizeManager::DoFindObjectStructlize(const tagNET_IN_DOFIND_OBJE
         const CObjectStructlizeFindInfo& find = **it;
         result = static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         if (find.lLoginID) {
-            request->SetRequestInfo(GetReqPublicParam(find.lLoginID, 0, kRequestKind), *localIn, *localOut,
+            request->SetRequestInfo(GetReqPublicParam(find.lLoginID, 0, kJsonRpcChannelKind), *localIn, *localOut,
                                     find.nToken);
             tagNET_JSON_PRC_BIN_OUT binOut{reinterpret_cast<unsigned char*>(localOut->pBuffer), localOut->nBufferLen,
                                            0, 0};
@@ -146,8 +145,8 @@ int CObjectStructlizeManager::StopFindObjectStructlize(long lFindHandle)
         analysis::logNoMemory();
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kRequestKind), find->nToken);
-    return call(*m_pManager, find->lLoginID, *request, kStopWait);
+    request->SetRequestInfo(GetReqPublicParam(find->lLoginID, 0, kJsonRpcChannelKind), find->nToken);
+    return call(*m_pManager, find->lLoginID, *request, kStructlizeStopWait);
 }
 
 long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
@@ -177,7 +176,7 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
 
     const int sequence = m_pManager->GetPacketSequence();
     afk_json_channel_param param{};
-    param.nKind = kFindStateKind;
+    param.nKind = kStructlizeStateKind;
     param.nSequence = sequence;
     param.pUser = record;
     param.pError = &record->m_nResult;
@@ -187,7 +186,7 @@ long CObjectStructlizeManager::AttachObjectStructlizeFindState(long lLoginID,
     param.pJsonOperateID = &record->m_nObjectId;
     param.nProc = static_cast<int>(record->m_nSessionId);
     const tagReqPublicParam header{static_cast<int>(record->m_nSessionId),
-                                   static_cast<int>(static_cast<unsigned int>(sequence) << 8 | kFindStateKind),
+                                   static_cast<int>(static_cast<unsigned int>(sequence) << 8 | kStructlizeStateKind),
                                    record->m_nObjectId};
     request->SetRequestInfo(header, local, lLoginID, reinterpret_cast<long>(record));
     const int result = m_pManager->JsonCommunicate(device, request, &param, nWaitTime, kFindStateReplyBytes,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "ChannelExchange.h"
 #include "ListRecords.h"
 #include "intelligent/IntelligentDevice.h"
 #include "manager/Manager.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-const int kKind = 43;
-const int kReplyBytes = 10240;
-const int kStopWait = 500;
-const int kDestroyWait = 1000;
+const int kParkingReplyBytes = 10240;
+const int kParkingStopWait = 500;
+const int kParkingDestroyWait = 1000;
 
 } // namespace
 
@@ -28,9 +28,9 @@ int CIntelligentDevice::blockExchange(afk_device_s* device, IREQ& request, unsig
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
-    const tagReqPublicParam param{static_cast<int>(session), sequence << 8 | kKind, object};
+    const tagReqPublicParam param{static_cast<int>(session), sequence << 8 | kRpcKind, object};
     request.IREQ::SetRequestInfo(param);
-    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kReplyBytes, nullptr, 0, 1);
+    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kParkingReplyBytes, nullptr, 0, 1);
 }
 
 long CIntelligentDevice::ParkingControlStartFind(long login, const tagNET_IN_PARKING_CONTROL_START_FIND_PARAM* in,
@@ -97,14 +97,14 @@ int CIntelligentDevice::ParkingControlStopFind(long handle)
     if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     CReqParkingControlStopFind stop;
     stop.SetRequestInfo(tagReqPublicParam{}, search->token);
-    const int result = blockExchange(search->device, stop, search->objectId, kStopWait);
+    const int result = blockExchange(search->device, stop, search->objectId, kParkingStopWait);
     if (result != static_cast<int>(CLIENT_ERR_NOT_OFFERED)) {
         CReqParkingControlDestroy destroy;
         unsigned int session = 0;
         search->device->get_info(search->device, 5, &session);
         const int sequence = m_pManager->GetPacketSequence();
-        destroy.SetRequestInfo({static_cast<int>(session), sequence << 8 | kKind, search->objectId});
-        m_pManager->JsonRpcCall(search->device, &destroy, kDestroyWait, nullptr, 0, nullptr, 0);
+        destroy.SetRequestInfo({static_cast<int>(session), sequence << 8 | kRpcKind, search->objectId});
+        m_pManager->JsonRpcCall(search->device, &destroy, kParkingDestroyWait, nullptr, 0, nullptr, 0);
     }
     delete search;
     return result;

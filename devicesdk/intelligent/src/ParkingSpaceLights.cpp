@@ -5,11 +5,11 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "ChannelExchange.h"
 
 namespace {
 
-const int kKind = 43;
-const int kReplyBytes = 10240;
+const int kLightsReplyBytes = 10240;
 
 } // namespace
 
@@ -27,8 +27,8 @@ int CIntelligentDevice::onLightObject(long login, int channel, const char* metho
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     if (!m_pManager->IsMethodSupported(login, method, 0, nullptr)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const int sequence = m_pManager->GetPacketSequence();
-    prepare(tagReqPublicParam{static_cast<int>(session), sequence << 8 | kKind, object});
-    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kReplyBytes, nullptr, 0, 1);
+    prepare(tagReqPublicParam{static_cast<int>(session), sequence << 8 | kRpcKind, object});
+    return matrix->BlockCommunicate(device, &request, sequence, waitTime, kLightsReplyBytes, nullptr, 0, 1);
 }
 
 int CIntelligentDevice::GetCarPortLightStatus(long login, const tagNET_IN_GET_CARPORTLIGHT_STATUS* in,

@@ -25,6 +25,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "status/SnapshotRequests.h"
+#include "ChannelExchange.h"
 
 using DuzADE::Json::Value;
 
@@ -114,19 +115,12 @@ std::unique_ptr<char[]> copyText(const std::string& text)
     return out;
 }
 
-unsigned int sessionOf(afk_device_s* device)
-{
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    return session;
-}
-
 void acknowledge(CLoadPictureInfo& record, const CReqRealPicture& push)
 {
     const unsigned int second = static_cast<unsigned int>(push.m_nPicID[1]);
     SDK_LOG(2, 0, "RealLoadPicture INFO,[%d][%d]\n", second & 0xFFFFFF, second >> 24);
     const int sequence = record.manager->GetPacketSequence();
-    const tagReqPublicParam param{static_cast<int>(sessionOf(record.device)),
+    const tagReqPublicParam param{static_cast<int>(SessionOf(record.device)),
                                   static_cast<int>(static_cast<unsigned int>(sequence) << 8 | kAckKind), 0};
     QX_ACK_PICID picture{};
     picture.nPicID[0] = static_cast<uint32_t>(push.m_nPicID[0]);
@@ -231,7 +225,7 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
         return failHandle(setup);
     }
     const int sequence = m_pManager->GetPacketSequence();
-    const std::string text = request.write(static_cast<unsigned int>(sequence), sessionOf(device));
+    const std::string text = request.write(static_cast<unsigned int>(sequence), SessionOf(device));
     record->requestText = copyText(text);
     if (!record->requestText) {
         if (live) SDK_LOG(0, static_cast<int>(0x90000002), "NEW memory Error");

@@ -19,8 +19,8 @@
 namespace {
 
 const int kFinderReplyBytes = 10240;
-const int kDestroyWait = 1000;
-const unsigned int kConfigKind = 20;
+const int kFinderDestroyWait = 1000;
+const unsigned int kFinderConfigKind = 20;
 
 } // namespace
 
@@ -129,8 +129,8 @@ int CIntelligentDevice::FindRecordClose(long handle)
     if (!search) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     // The finder object goes with the search, as a typed-configuration text.
     IREQ destroy("RecordFinder.destroy");
-    destroy.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(search->device), search->objectId, kConfigKind));
-    m_pManager->JsonRpcCall(search->device, &destroy, kDestroyWait, nullptr, 0, nullptr, 0);
+    destroy.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(search->device), search->objectId, kFinderConfigKind));
+    m_pManager->JsonRpcCall(search->device, &destroy, kFinderDestroyWait, nullptr, 0, nullptr, 0);
     return 0;
 }
 

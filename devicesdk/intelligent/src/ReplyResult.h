@@ -6,6 +6,13 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "CheckedJson.h"
 
+// Whether the reply's "result" is the JSON boolean true.
+inline bool ResultTrue(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = CheckedJson::Member(root, "result");
+    return result.isBool() && CheckedJson::BoolOr(result);
+}
+
 // Sets the respond type and the result word (1 true, 0 false) when the reply
 // carries "result"; false when it does not.
 template <class Result>

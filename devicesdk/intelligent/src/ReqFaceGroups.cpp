@@ -15,16 +15,11 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonValueTables.h"
 #include "CheckedJson.h"
+#include "ReplyResult.h"
 
 using DuzADE::Json::Value;
 
 namespace {
-
-bool resultTrue(const Value& root)
-{
-    const Value& result = CheckedJson::Member(root, "result");
-    return result.isBool() && CheckedJson::BoolOr(result);
-}
 
 // At most `limit` characters of `text`, terminated, into the field.
 template <size_t N>
@@ -66,14 +61,14 @@ bool CReqFaceGroupInfo::OnSerialize(Value& root)
 
 bool CReqFaceGroupInfo::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqAddFaceRecognitionGroup::OnDeserialize(const Value& root)
 {
     const Value& id = CheckedJson::Member(CheckedJson::Member(root, "params"), "groupID");
     if (id.isString()) readFixedText(id, m_out.szGroupId);
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 void CReqDeleteFaceRecognitionGroup::SetRequestInfo(const tagReqPublicParam& param, const char* groupId)
@@ -90,7 +85,7 @@ bool CReqDeleteFaceRecognitionGroup::OnSerialize(Value& root)
 
 bool CReqDeleteFaceRecognitionGroup::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 void CReqFindFaceRecognitionGroup::SetRequestInfo(const tagReqPublicParam& param, const char* groupId)
@@ -132,7 +127,7 @@ bool CReqFindFaceRecognitionGroup::OnDeserialize(const Value& root)
             DeserializeGroupInfo(list[i], group);
             m_groups.push_back(group);
         }
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqSetFaceRecognitionGroup::OnSerialize(Value& root)
@@ -146,7 +141,7 @@ bool CReqSetFaceRecognitionGroup::OnSerialize(Value& root)
 
 bool CReqSetFaceRecognitionGroup::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 void CReqFacePersonTypeEdit::SetRequestInfo(const tagReqPublicParam& param, const char* type, const char* newType)
@@ -167,14 +162,14 @@ bool CReqFacePersonTypeEdit::OnSerialize(Value& root)
 
 bool CReqFacePersonTypeEdit::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqDeleteFaceRecognitionServerPersonType::OnDeserialize(const Value& root)
 {
     const Value& code = CheckedJson::Member(CheckedJson::Member(root, "params"), "FailedCode");
     if (code.isString()) readFixedText(code, m_out.szFailedCode);
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqGetFaceRecognitionServerPersonType::OnDeserialize(const Value& root)
@@ -185,7 +180,7 @@ bool CReqGetFaceRecognitionServerPersonType::OnDeserialize(const Value& root)
         for (int i = 0; i < n; ++i) readFixedText(types[static_cast<Value::ArrayIndex>(i)], m_out.szTypes[i]);
         m_out.nTypeNum = n;
     }
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 void CReqFaceFindState::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_FACE_FIND_STATE& in, long login,

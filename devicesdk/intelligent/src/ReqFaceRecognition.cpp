@@ -10,18 +10,13 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "ReplyResult.h"
 
 using DuzADE::Json::Value;
 
 namespace {
 
 const int kMaxCandidates = 20;
-
-bool resultTrue(const Value& root)
-{
-    const Value& result = CheckedJson::Member(root, "result");
-    return result.isBool() && CheckedJson::BoolOr(result);
-}
 
 // Slot i of the array holds the name of entry i; an unknown value leaves
 // its slot unset (null when a later slot is set).
@@ -60,7 +55,7 @@ bool CReqFacePersonDB::OnSerialize(Value& root)
 
 bool CReqFacePersonDB::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 CReqDeleteByUIDFaceRecognitionDB::CReqDeleteByUIDFaceRecognitionDB(int count, const tagNET_UID_CHAR* uids)
@@ -83,7 +78,7 @@ bool CReqDeleteByUIDFaceRecognitionDB::OnSerialize(Value& root)
 
 bool CReqDeleteByUIDFaceRecognitionDB::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqDetectFace::OnSerialize(Value& root)
@@ -103,7 +98,7 @@ void CReqDetectFace::DeserializePicInfo(const Value& value, QX_PIC_INFO& picture
 
 bool CReqDetectFace::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root)) return false;
+    if (!ResultTrue(root)) return false;
     const Value& faces = CheckedJson::Member(CheckedJson::Member(root, "params"), "imageinfo");
     if (!faces.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < faces.size(); ++i) {
@@ -155,7 +150,7 @@ bool CReqStartFindFaceDB::OnDeserialize(const Value& root)
     const Value& params = CheckedJson::Member(root, "params");
     if (CheckedJson::Has(params, "token")) m_nToken = CheckedJson::UIntOr(params["token"]);
     if (CheckedJson::Has(params, "totalCount")) m_nTotalCount = CheckedJson::IntOr(params["totalCount"]);
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 CReqDoFindFaceDB::~CReqDoFindFaceDB()
@@ -188,7 +183,7 @@ bool CReqDoFindFaceDB::OnSerialize(Value& root)
 bool CReqDoFindFaceDB::OnDeserialize(const Value& root)
 {
     const Value& results = CheckedJson::Member(CheckedJson::Member(root, "params"), "results");
-    if (!resultTrue(root) || results.isNull()) return false;
+    if (!ResultTrue(root) || results.isNull()) return false;
     // A second reply parsed into the same request replaces the first page.
     freeCandidates();
     m_nFound = CheckedJson::IntOr(CheckedJson::Member(results, "found"));
@@ -212,7 +207,7 @@ bool CReqStopFindFaceDB::OnSerialize(Value& root)
 
 bool CReqStopFindFaceDB::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 bool CReqFaceRecognitionServerSetSearchImageInfo::OnSerialize(Value& root)
@@ -230,7 +225,7 @@ bool CReqFaceRecognitionServerSetSearchImageInfo::OnSerialize(Value& root)
 
 bool CReqFaceRecognitionServerSetSearchImageInfo::OnDeserialize(const Value& root)
 {
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 void CReqFaceRecognitionMatchTwoImage::PacketImageInfo(const tagNET_IMAGE_COMPARE_INFO& image, Value& value)
@@ -248,7 +243,7 @@ bool CReqFaceRecognitionMatchTwoImage::OnSerialize(Value& root)
 
 bool CReqFaceRecognitionMatchTwoImage::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !CheckedJson::Has(root, "params")) return false;
+    if (!ResultTrue(root) || !CheckedJson::Has(root, "params")) return false;
     m_out.nSimilarity = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(root["params"], "similarity")));
     return true;
 }

@@ -9,9 +9,11 @@
 #include "PushDelivery.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/DetectedObjects.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "ReplyResult.h"
 
 using DuzADE::Json::Value;
 
@@ -46,12 +48,6 @@ const char* textOf(int value, const char* const (&table)[N], bool zeroIsEmpty = 
 {
     if (value < 0 || static_cast<size_t>(value) >= N || (zeroIsEmpty && value == 0)) return "";
     return table[value];
-}
-
-template <size_t N>
-void readText(const Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
 }
 
 Value equalTo(const Value& value)
@@ -112,8 +108,8 @@ void readPerson(const Value& person, tagDEV_PERSON_CONDITION_RESULT_FEATURE_INFO
 
 void readVehicle(const Value& vehicle, tagDEV_VEHICLE_RESULT_FEATURE_INFO& out)
 {
-    readText(CheckedJson::Member(vehicle, "PlateNumber"), out.szPlateNumber);
-    readText(CheckedJson::Member(vehicle, "VehicleLogo"), out.szVehicleLogo);
+    readFixedText(CheckedJson::Member(vehicle, "PlateNumber"), out.szPlateNumber);
+    readFixedText(CheckedJson::Member(vehicle, "VehicleLogo"), out.szVehicleLogo);
     JsonColor::parse(CheckedJson::Member(vehicle, "VehicleColor"), out.stuVehicleColor);
     JsonColor::parse(CheckedJson::Member(vehicle, "PlateColor"), out.stuPlateColor);
     out.nVehicleSubBrand = static_cast<uint16_t>(CheckedJson::IntOr(CheckedJson::Member(vehicle, "VehicleSubBrand")));
@@ -182,12 +178,6 @@ void packVehicle(Value& vehicle, const tagDEV_VEHICLE_CONDITION_FEATURE_INFO& in
     vehicle["VehicleDirection"] = textOf(in.emDirection, kDirection);
 }
 
-bool resultTrue(const Value& root)
-{
-    const Value& result = CheckedJson::Member(root, "result");
-    return result.isBool() && CheckedJson::BoolOr(result);
-}
-
 template <class T>
 void zeroSized(T& record)
 {
@@ -219,7 +209,7 @@ bool CReqObjectStructlizeDetectPic::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeDetectPic::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !CheckedJson::Has(root, "params")) return false;
+    if (!ResultTrue(root) || !CheckedJson::Has(root, "params")) return false;
     const Value& objects = CheckedJson::Member(root["params"], "objectinfo");
     if (!objects.isArray()) return true;
     const int count = objects.size() < 16 ? static_cast<int>(objects.size()) : 16;
@@ -230,8 +220,8 @@ bool CReqObjectStructlizeDetectPic::OnDeserialize(const Value& root)
         GetJsonPoint(CheckedJson::Member(object, "Point"), out.stuPoint);
         out.nHeight = CheckedJson::UIntOr(CheckedJson::Member(object, "Height"));
         out.nWidth = CheckedJson::UIntOr(CheckedJson::Member(object, "Width"));
-        readText(CheckedJson::Member(object, "Category"), out.szCategory);
-        readText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
+        readFixedText(CheckedJson::Member(object, "Category"), out.szCategory);
+        readFixedText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
         readSummary(object, out);
     }
     return true;
@@ -287,7 +277,7 @@ bool CReqObjectStructlizeAttachStartDBFind::OnDeserialize(const Value& root)
     const Value& params = CheckedJson::Member(root, "params");
     if (CheckedJson::Has(params, "token")) m_stuOut.nToken = CheckedJson::UIntOr(params["token"]);
     if (CheckedJson::Has(params, "totalCount")) m_stuOut.nTotalCount = CheckedJson::IntOr(params["totalCount"]);
-    return resultTrue(root);
+    return ResultTrue(root);
 }
 
 CReqObjectStructlizeDoDBFind::CReqObjectStructlizeDoDBFind() : IREQ("ObjectStructlize.doDBFind")
@@ -318,7 +308,7 @@ bool CReqObjectStructlizeDoDBFind::OnSerialize(Value& root)
 
 bool CReqObjectStructlizeDoDBFind::OnDeserialize(const Value& root)
 {
-    if (!resultTrue(root) || !CheckedJson::Has(root, "params") || !CheckedJson::Has(root["params"], "results")) return false;
+    if (!ResultTrue(root) || !CheckedJson::Has(root, "params") || !CheckedJson::Has(root["params"], "results")) return false;
     const Value& results = root["params"]["results"];
     m_stuOut.nFound = CheckedJson::IntOr(CheckedJson::Member(results, "found"));
     const Value& objects = CheckedJson::Member(results, "objectinfo");
@@ -329,8 +319,8 @@ bool CReqObjectStructlizeDoDBFind::OnDeserialize(const Value& root)
         const Value& object = objects[i];
         tagNET_DODBFIND_OBJECT_DETECTED_INFO& out = m_stuOut.stuObjects[i];
         out.nChannel = CheckedJson::UIntOr(CheckedJson::Member(object, "Channel"));
-        readText(CheckedJson::Member(object, "Category"), out.szCategory);
-        readText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
+        readFixedText(CheckedJson::Member(object, "Category"), out.szCategory);
+        readFixedText(CheckedJson::Member(object, "ObjectType"), out.szObjectType);
         const Value& images = CheckedJson::Member(object, "Image");
         if (images.isArray()) {
             out.nImageNum = images.size() < 4 ? static_cast<int>(images.size()) : 4;
@@ -343,8 +333,8 @@ bool CReqObjectStructlizeDoDBFind::OnDeserialize(const Value& root)
                 picture.nSceneOffset = CheckedJson::UIntOr(CheckedJson::Member(image, "SceneOffset"));
                 picture.nSceneLength = CheckedJson::UIntOr(CheckedJson::Member(image, "SceneLength"));
                 JsonTime::parse(CheckedJson::Member(image, "Time"), picture.stuTime);
-                readText(CheckedJson::Member(image, "ObjectFilePath"), picture.szObjectFilePath);
-                readText(CheckedJson::Member(image, "SceneFilePath"), picture.szSceneFilePath);
+                readFixedText(CheckedJson::Member(image, "ObjectFilePath"), picture.szObjectFilePath);
+                readFixedText(CheckedJson::Member(image, "SceneFilePath"), picture.szSceneFilePath);
                 JsonRect::parse(CheckedJson::Member(image, "ObjectRect"), picture.stuObjectRect);
             }
         }

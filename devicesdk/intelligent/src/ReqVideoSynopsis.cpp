@@ -22,7 +22,7 @@ void packTaskIds(Value& array, const uint32_t* ids, uint32_t count)
     for (uint32_t i = 0; i < count; ++i) array.append(ids[i]);
 }
 
-bool resultTrue(const Value& root)
+bool resultTruthy(const Value& root)
 {
     const Value& result = CheckedJson::Member(root, "result");
     return !result.isNull() && jsonread::truthy(result);
@@ -175,7 +175,7 @@ int CReqVideoSynopsis::Deserialize(const char* text, int len)
 
 int CReqVideoSynopsis::readTaskReply(const Value& root)
 {
-    if (!resultTrue(root) || !m_pOut) return 0;
+    if (!resultTruthy(root) || !m_pOut) return 0;
     const Value& params = CheckedJson::Member(root, "params");
     if (m_nSubType == st::kSynoInfoReply) {
         auto* out = static_cast<tagNET_OUT_RUN_VIDEOSYNOPSIS_TASK*>(m_pOut);

@@ -31,7 +31,7 @@ namespace {
 const int kScadaKind = 59;
 const int kAttachReplyBytes = 20480;
 const int kStopReplyBytes = 10240;
-const int kStopWait = 500;
+const int kScadaStopWait = 500;
 const size_t kMaxPoints = 128;
 
 template <size_t N, size_t W>
@@ -202,7 +202,7 @@ int CIntelligentDevice::StopFindSCADA(long handle)
                            search->token);
     if (!matrix || !m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
-    return matrix->BlockCommunicate(search->device, &request, sequence, kStopWait, kStopReplyBytes, nullptr, 0, 1);
+    return matrix->BlockCommunicate(search->device, &request, sequence, kScadaStopWait, kStopReplyBytes, nullptr, 0, 1);
 }
 
 int CIntelligentDevice::SCADAGetThreshold(long login, const tagNET_IN_SCADA_GET_THRESHOLD* in,

@@ -32,13 +32,6 @@ const int kStartReplyBytes = 1024;
 const int kNumberRecordBytes = 1024;
 const unsigned int kFlowStatEvent = EVENT_IVS_TRAFFIC_FLOW_STAT;
 
-unsigned int sessionOf(afk_device_s* device)
-{
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    return session;
-}
-
 const char* granularityName(int granularity)
 {
     static const char* const kNames[] = {"Hour", "Day", "Week", "Month", "Season", "Year"};
@@ -116,7 +109,7 @@ long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFIC
     record->device = device;
     const int sequence = m_pManager->GetPacketSequence();
     const std::string text =
-        GetJsonCondition("trafficFlowStat.attach", nullptr, sessionOf(device), sequence << 8 | kFluxKind, 0);
+        GetJsonCondition("trafficFlowStat.attach", nullptr, SessionOf(device), sequence << 8 | kFluxKind, 0);
     record->requestText.reset(new (std::nothrow) char[text.size() + 1]);
     if (!record->requestText) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     memcpy(record->requestText.get(), text.c_str(), text.size() + 1);
@@ -260,7 +253,7 @@ long CIntelligentDevice::StartFindFluxStat(long login, const __NET_IN_TRAFFICSTA
     if (!search) return failHandle(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int sequence = m_pManager->GetPacketSequence();
     const std::string text =
-        GetJsonCondition("trafficFlowStat.startFind", in, sessionOf(device), sequence << 8 | kFluxFindKind, 0);
+        GetJsonCondition("trafficFlowStat.startFind", in, SessionOf(device), sequence << 8 | kFluxFindKind, 0);
     StatisticsQuery query{search->requestKind, 0, 0, &search->token, nullptr, 0, nullptr, nullptr, nullptr};
     const ChannelExchange how{&CIntelligentDevice::QueryFluxStatFunc, &query, &query.result, &query.status,
                               kStartReplyBytes};
@@ -303,7 +296,7 @@ int CIntelligentDevice::DoFindFluxStat(long handle, const __NET_IN_TRAFFICDOFIND
     root["method"] = "trafficFlowStat.doFind";
     root["params"]["token"] = search.token;
     root["params"]["count"] = in->nCount;
-    const std::string text = envelope(root, sequence, kFluxFindKind, sessionOf(search.device));
+    const std::string text = envelope(root, sequence, kFluxFindKind, SessionOf(search.device));
     StatisticsQuery query{static_cast<uint32_t>(fluxstat::kDoFind), 0, 0, nullptr, nullptr, in->nCount,
                           out->pstuTrafficFlowStat, &out->nCount, nullptr};
     const long long bytes = (static_cast<long long>(in->nCount) + 1) * static_cast<long long>(sizeof(tagQX_TRAFFICFLOWSTAT));
@@ -330,7 +323,7 @@ int CIntelligentDevice::StopFindFluxStat(long handle)
     Value root;
     root["method"] = "trafficFlowStat.stopFind";
     root["params"]["token"] = search->token;
-    const std::string text = envelope(root, sequence, kFluxFindKind, sessionOf(search->device));
+    const std::string text = envelope(root, sequence, kFluxFindKind, SessionOf(search->device));
     return UnwaitedChannelRequest(search->device, kFluxFindKind, sequence, text.c_str(), static_cast<int>(text.size()));
 }
 
@@ -351,7 +344,7 @@ long CIntelligentDevice::StartFindNumberStat(long login, const __NET_IN_FINDNUMB
                                                                       local.nChannelID, local.nWaitTime);
     if (!object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
     const int sequence = m_pManager->GetPacketSequence();
-    const std::string text = GetJsonCondition("videoStatServer.startFind", &local, sessionOf(device),
+    const std::string text = GetJsonCondition("videoStatServer.startFind", &local, SessionOf(device),
                                               sequence << 8 | kNumberFindKind, object);
     StatisticsQuery query{search->requestKind, 0, 0, &search->token, &search->totalCount, 0, nullptr, nullptr, nullptr};
     const ChannelExchange how{&CIntelligentDevice::QueryNumberStatFunc, &query, &query.result, &query.status,
@@ -414,7 +407,7 @@ int CIntelligentDevice::DoFindNumberStat(long handle, const __NET_IN_DOFINDNUMBE
         root["params"]["token"] = search.token;
         root["params"]["count"] = local.nCount;
         root["params"]["beginNumber"] = local.nBeginNumber;
-        const std::string text = envelope(root, sequence, kNumberFindKind, sessionOf(search.device));
+        const std::string text = envelope(root, sequence, kNumberFindKind, SessionOf(search.device));
         StatisticsQuery query{static_cast<uint32_t>(numberstat::kDoFind), 0, 0, nullptr, nullptr, 0, nullptr, nullptr,
                               out};
         const ChannelExchange how{&CIntelligentDevice::QueryNumberStatFunc, &query, &query.result, &query.status,
@@ -463,7 +456,7 @@ int CIntelligentDevice::StopFindNumberStat(long handle)
     root["object"] = object;
     root["method"] = "videoStatServer.stopFind";
     root["params"]["token"] = owned->token;
-    const std::string text = envelope(root, sequence, kNumberFindKind, sessionOf(owned->device));
+    const std::string text = envelope(root, sequence, kNumberFindKind, SessionOf(owned->device));
     return UnwaitedChannelRequest(owned->device, kNumberFindKind, sequence, text.c_str(), static_cast<int>(text.size()));
 }
 

@@ -67,13 +67,6 @@ uint32_t readColours(const Value& array, uint32_t* colours)
     return n;
 }
 
-template <size_t N>
-void readText(const Value& value, char (&field)[N], size_t most)
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(std::min(most + 1, N)), true);
-}
-
 } // namespace
 
 void CReqVideoSynopsis::SerializeFileList(Value& value, const tagNET_FILEPATH_INFO* files, uint32_t count)
@@ -281,8 +274,8 @@ bool CReqVideoSynopsis::DeserializeRuleInfo(const Value& value, tagNET_VIDEOSYNO
         filter.nMaxSpeed = static_cast<int>(CheckedJson::UIntOr(CheckedJson::Member(f, "MaxSpeed")));
         if (CheckedJson::Has(f, "BeginTime")) GetSynopsisTime(CheckedJson::StringOrBoolText(f["BeginTime"]), filter.stuBeginTime);
         if (CheckedJson::Has(f, "EndTime")) GetSynopsisTime(CheckedJson::StringOrBoolText(f["EndTime"]), filter.stuEndTime);
-        readText(CheckedJson::Member(f, "ObjectType"), filter.szObjectType, 14);
-        readText(CheckedJson::Member(f, "Category"), filter.szCategory, 63);
+        readBoundedText(CheckedJson::Member(f, "ObjectType"), filter.szObjectType, 14);
+        readBoundedText(CheckedJson::Member(f, "Category"), filter.szCategory, 63);
         if (CheckedJson::Has(f, "MainColor")) filter.nMainColorNum = readColours(f["MainColor"], filter.nRGBMainColor);
         filter.bPartitionLowerUpperBodyColor = 0;
         if (CheckedJson::Has(f, "PartitionLowerUpperBodyColor")) {

@@ -15,18 +15,7 @@ namespace st = synopsistype;
 
 namespace {
 
-bool present(const Value& value, const char* name)
-{
-    return CheckedJson::Has(value, name) && !value[name].isNull();
-}
-
-// At most `most` characters into the field (from UTF-8 unless `raw`).
-template <size_t N>
-void readText(const Value& value, char (&field)[N], size_t most, bool raw = false)
-{
-    memset(field, 0, N);
-    GetJsonString(value, field, static_cast<int>(std::min(most + 1, N)), !raw);
-}
+using CheckedJson::Present;
 
 void readPoint(const Value& value, QX_POINT& point)
 {
@@ -39,23 +28,23 @@ void readFilePath(const Value& value, tagNET_FILEPATH_INFO& path)
     const std::string type = CheckedJson::StringOrBoolText(CheckedJson::Member(value, "Type"));
     if (type == "Local") {
         path.bFileType = 1;
-        readText(CheckedJson::Member(value, "LocalFilePath"), path.stuLocalFile.szFilePath, 259);
+        readBoundedText(CheckedJson::Member(value, "LocalFilePath"), path.stuLocalFile.szFilePath, 259);
     } else if (type == "Remote") {
         path.bFileType = 0;
         const Value& device = CheckedJson::Member(CheckedJson::Member(value, "RemoteFile"), "Device");
         tagNET_REMOTEFILE_INFO& remote = path.stuRemoteFile;
-        readText(CheckedJson::Member(device, "Address"), remote.szAddress, 96);
+        readBoundedText(CheckedJson::Member(device, "Address"), remote.szAddress, 96);
         const std::string protocol = CheckedJson::StringOrBoolText(CheckedJson::Member(device, "ProtocolType"));
         if (protocol == "Velkor2") remote.byProtocolType = 2;
         else if (protocol == "Velkor3") remote.byProtocolType = 3;
-        readText(CheckedJson::Member(device, "UserName"), remote.szUserName, 15);
-        readText(CheckedJson::Member(device, "Password"), remote.szPassword, 15);
+        readBoundedText(CheckedJson::Member(device, "UserName"), remote.szUserName, 15);
+        readBoundedText(CheckedJson::Member(device, "Password"), remote.szPassword, 15);
     }
 }
 
 void readModule(const Value& value, tagNET_MODULE_INFO& module)
 {
-    if (present(value, "Sensitivity")) module.bSensitivity = static_cast<uint8_t>(CheckedJson::UIntOr(value["Sensitivity"]));
+    if (Present(value, "Sensitivity")) module.bSensitivity = static_cast<uint8_t>(CheckedJson::UIntOr(value["Sensitivity"]));
     const Value& detect = CheckedJson::Member(value, "DetectRegion");
     if (detect.isArray()) {
         module.nDetectRegionPoint = std::min<uint32_t>(detect.size(), 16);
@@ -76,26 +65,26 @@ void readModule(const Value& value, tagNET_MODULE_INFO& module)
 
 void readTask(const Value& value, tagNET_VSTASK_INFO& task)
 {
-    if (present(value, "FailedCode")) readText(value["FailedCode"], task.szFailedCode, 127, true);
-    if (present(value, "RecNo")) task.nTaskID = CheckedJson::UIntOr(value["RecNo"]);
-    if (present(value, "CreateTime"))
+    if (Present(value, "FailedCode")) readBoundedText(value["FailedCode"], task.szFailedCode, 127, true);
+    if (Present(value, "RecNo")) task.nTaskID = CheckedJson::UIntOr(value["RecNo"]);
+    if (Present(value, "CreateTime"))
         task.stuCreateTime = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::WholeOr<int64_t>(value["CreateTime"], 0)));
-    if (present(value, "LocalFilePath")) readText(value["LocalFilePath"], task.szLocalFilePath, 259);
-    if (present(value, "VideoSourceFilePath")) readFilePath(value["VideoSourceFilePath"], task.stuVideoSourceFilePath);
-    if (present(value, "SynopsisVideoFilePath"))
+    if (Present(value, "LocalFilePath")) readBoundedText(value["LocalFilePath"], task.szLocalFilePath, 259);
+    if (Present(value, "VideoSourceFilePath")) readFilePath(value["VideoSourceFilePath"], task.stuVideoSourceFilePath);
+    if (Present(value, "SynopsisVideoFilePath"))
         readFilePath(value["SynopsisVideoFilePath"], task.stuSynopsisVideoFilePath);
-    if (present(value, "CurrentState")) readText(value["CurrentState"], task.szCurrentState, 48);
-    if (present(value, "CreateUserID")) readText(value["CreateUserID"], task.szCreateUserID, 15);
-    if (present(value, "Progress")) task.nProgress = CheckedJson::UIntOr(value["Progress"]);
-    if (present(value, "CountOfObjet")) task.nObjectCount = CheckedJson::UIntOr(value["CountOfObjet"]);
-    if (present(value, "Name")) readText(value["Name"], task.szName, 63);
-    if (present(value, "VideoSynopsisAnalyseModule")) readModule(value["VideoSynopsisAnalyseModule"], task.stuModuleInfo);
-    if (present(value, "VideoSynopsisAnalyseRule"))
+    if (Present(value, "CurrentState")) readBoundedText(value["CurrentState"], task.szCurrentState, 48);
+    if (Present(value, "CreateUserID")) readBoundedText(value["CreateUserID"], task.szCreateUserID, 15);
+    if (Present(value, "Progress")) task.nProgress = CheckedJson::UIntOr(value["Progress"]);
+    if (Present(value, "CountOfObjet")) task.nObjectCount = CheckedJson::UIntOr(value["CountOfObjet"]);
+    if (Present(value, "Name")) readBoundedText(value["Name"], task.szName, 63);
+    if (Present(value, "VideoSynopsisAnalyseModule")) readModule(value["VideoSynopsisAnalyseModule"], task.stuModuleInfo);
+    if (Present(value, "VideoSynopsisAnalyseRule"))
         CReqVideoSynopsis::DeserializeRuleInfo(value["VideoSynopsisAnalyseRule"], &task.stuRuleInfo);
     const Value& scene = CheckedJson::Member(CheckedJson::Member(value, "VideoSynopsisGlobal"), "Scene");
-    if (present(scene, "Dejitter")) task.stuGlobalInfo.bDejitter = jsonread::truthy(scene["Dejitter"]) ? 1 : 0;
-    if (present(scene, "Jitter")) task.stuGlobalInfo.nJitter = CheckedJson::IntOr(scene["Jitter"]);
-    if (present(scene, "Type")) readText(scene["Type"], task.stuGlobalInfo.szSceneType, 15);
+    if (Present(scene, "Dejitter")) task.stuGlobalInfo.bDejitter = jsonread::truthy(scene["Dejitter"]) ? 1 : 0;
+    if (Present(scene, "Jitter")) task.stuGlobalInfo.nJitter = CheckedJson::IntOr(scene["Jitter"]);
+    if (Present(scene, "Type")) readBoundedText(scene["Type"], task.stuGlobalInfo.szSceneType, 15);
 }
 
 void readObject(const Value& value, tagNET_VSOBJECT_INFO& record)
@@ -107,7 +96,7 @@ void readObject(const Value& value, tagNET_VSOBJECT_INFO& record)
     record.nSnapshotFileSize = CheckedJson::UIntOr(CheckedJson::Member(object, "SnapShotFileSize"));
     const Value& snapshot = CheckedJson::Member(object, "SnapShotFilePath");
     if (CheckedJson::StringOrBoolText(CheckedJson::Member(snapshot, "Type")) == "Local") record.stuSnapshotFilePath.bFileType = 1;
-    readText(CheckedJson::Member(snapshot, "LocalFilePath"), record.stuSnapshotFilePath.stuLocalFile.szFilePath, 259);
+    readBoundedText(CheckedJson::Member(snapshot, "LocalFilePath"), record.stuSnapshotFilePath.stuLocalFile.szFilePath, 259);
 }
 
 } // namespace
@@ -118,8 +107,8 @@ int CReqVideoSynopsis::readQueryReply(const Value& root)
     if (result.isNull() || !jsonread::truthy(result) || !m_pOut) return 0;
     auto* out = static_cast<tagNET_OUT_QUERY_VIDEOSYNOPSIS*>(m_pOut);
     const Value& params = CheckedJson::Member(root, "params");
-    if (present(params, "totalCount")) out->nTotalCount = CheckedJson::UIntOr(params["totalCount"]);
-    if (present(params, "found")) out->nFoundCount = CheckedJson::UIntOr(params["found"]);
+    if (Present(params, "totalCount")) out->nTotalCount = CheckedJson::UIntOr(params["totalCount"]);
+    if (Present(params, "found")) out->nFoundCount = CheckedJson::UIntOr(params["found"]);
     const Value& results = CheckedJson::Member(params, "results");
     const uint32_t size = results.isArray() ? results.size() : 0;
     const uint32_t most = out->nMaxCount > 0 ? static_cast<uint32_t>(out->nMaxCount) : 0;
@@ -135,7 +124,7 @@ int CReqVideoSynopsis::readQueryReply(const Value& root)
 
 int CReqVideoSynopsis::readNotice(const Value& root)
 {
-    if (present(root, "result")) {
+    if (Present(root, "result")) {
         m_nRespondType = 0;
         m_bResult = jsonread::truthy(root["result"]);
         return 1;
@@ -144,7 +133,7 @@ int CReqVideoSynopsis::readNotice(const Value& root)
     const Value& params = CheckedJson::Member(root, "params");
     if (m_nSubType == st::kObjectData) {
         m_objectData.dwSize = sizeof m_objectData;
-        if (present(params, "taskID")) m_objectData.nTaskID = CheckedJson::UIntOr(params["taskID"]);
+        if (Present(params, "taskID")) m_objectData.nTaskID = CheckedJson::UIntOr(params["taskID"]);
         ParseStrtoObject(CheckedJson::Member(params, "object"), &m_objectData.stuObjectInfo);
         return 1;
     }
@@ -156,16 +145,16 @@ int CReqVideoSynopsis::readNotice(const Value& root)
         if (source.isNull()) continue;
         ++m_nStateCount;
         tagNET_VIDEOSYNOPSIS_STATE_INFO& state = m_states[i];
-        if (present(source, "taskID")) state.nTaskID = CheckedJson::UIntOr(source["taskID"]);
-        if (present(source, "state")) readText(source["state"], state.szState, 63);
-        if (present(source, "progress")) state.nProgress = CheckedJson::UIntOr(source["progress"]);
-        if (present(source, "progressOfCurrentState"))
+        if (Present(source, "taskID")) state.nTaskID = CheckedJson::UIntOr(source["taskID"]);
+        if (Present(source, "state")) readBoundedText(source["state"], state.szState, 63);
+        if (Present(source, "progress")) state.nProgress = CheckedJson::UIntOr(source["progress"]);
+        if (Present(source, "progressOfCurrentState"))
             state.nProgressOfCurrentState = CheckedJson::UIntOr(source["progressOfCurrentState"]);
-        if (present(source, "countOfObjet")) state.nObjectNum = CheckedJson::UIntOr(source["countOfObjet"]);
-        if (CheckedJson::Has(source, "FailedCode")) readText(source["FailedCode"], state.szFailedCode, 127);
+        if (Present(source, "countOfObjet")) state.nObjectNum = CheckedJson::UIntOr(source["countOfObjet"]);
+        if (CheckedJson::Has(source, "FailedCode")) readBoundedText(source["FailedCode"], state.szFailedCode, 127);
         state.nMaxTime = CheckedJson::IntOr(CheckedJson::Member(source, "MaxTime"));
         state.nMinTime = CheckedJson::IntOr(CheckedJson::Member(source, "MinTime"));
-        readText(CheckedJson::Member(source, "PicPath"), state.szPicPath, 511);
+        readBoundedText(CheckedJson::Member(source, "PicPath"), state.szPicPath, 511);
     }
     return 1;
 }
@@ -195,7 +184,7 @@ void readNames(const Value& value, const char* member, Out& out, Entry* entries,
     if (!names.isArray() || out.nMaxNum == 0 || !entries) return;
     const uint32_t n = std::min<uint32_t>(names.size(), out.nMaxNum);
     out.nRetNum = static_cast<int>(n);
-    for (uint32_t i = 0; i < n; ++i) readText(names[i], entries[i].*name, most);
+    for (uint32_t i = 0; i < n; ++i) readBoundedText(names[i], entries[i].*name, most);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kKind = 20;
+const int kForcingKind = 20;
 const int kInstanceWaitFallback = 3000;
 const int kAnswerBytes = 1024;
 
@@ -32,7 +32,7 @@ int CIntelligentDevice::TrafficForceLightState(long login, int channel, const __
     device->get_info(device, 5, &session);
     const int sequence = m_pManager->GetPacketSequence();
     CReqForceLightState request;
-    request.SetRequestInfo({static_cast<int>(session), sequence << 8 | kKind, object}, &local);
+    request.SetRequestInfo({static_cast<int>(session), sequence << 8 | kForcingKind, object}, &local);
     int length = 0;
     std::unique_ptr<char[]> text(request.Serialize(length));
     if (!text) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));

@@ -15,7 +15,7 @@
 namespace {
 
 const int kListKind = 44;
-const int kReplyBytes = 1028;
+const int kListReplyBytes = 1028;
 const int kNoWaitLimit = -1; // 0xFFFFFFFF
 
 // What the receive thread writes; the opener reads it after the wake.
@@ -95,7 +95,7 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
     int textLength = 0;
     char* text = request.Serialize(textLength);
     if (!text) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes]());
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kListReplyBytes]());
     if (!reply) return failCode(static_cast<int>(CLIENT_ERR_NO_MEMORY));
 
     ListOperation operation{device, -1, &localOut, 1, operationCode};
@@ -110,7 +110,7 @@ int CIntelligentDevice::OperateTrafficList(long login, const tagNET_IN_OPERATE_T
     param.nJsonLength = textLength;
     param.nKind = kListKind;
     param.pReplyBuffer = reply.get();
-    param.nReplyBufferSize = kReplyBytes;
+    param.nReplyBufferSize = kListReplyBytes;
     param.pReplyLength = &received;
     param.pWait = &wake;
     param.pError = &operation.result;

@@ -12,6 +12,7 @@
 #include "manager/NetParam.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "ChannelExchange.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ const int kReplyBytes = 1024;
 unsigned int requestId(int sequence)
 {
     return static_cast<unsigned int>(sequence) << 8 | kKind;
-}
-
-unsigned int sessionOf(afk_device_s* device)
-{
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    return session;
 }
 
 } // namespace
@@ -86,7 +80,7 @@ int CIntelligentDevice::GetParkingSpaceStatus(long login, const tagNET_IN_GET_PA
     localOut.dwSize = sizeof localOut;
     CGetParkingSpaceStatus::InterfaceParamConvert(out, &localOut);
     const int wait = localIn.nWaitTime == 0 ? defaultWait(device) : localIn.nWaitTime;
-    const unsigned int session = sessionOf(device);
+    const unsigned int session = SessionOf(device);
     const unsigned int object = trafficSnapInstance(device, session, localIn.nChannel, wait);
     if (!object) return 0;
     const int sequence = m_pManager->GetPacketSequence();
@@ -203,7 +197,7 @@ long CIntelligentDevice::AttachParkingSpaceData(long login, const tagNET_IN_ATTA
     local.dwSize = sizeof local;
     CAttachParkingSpaceData::InterfaceParamConvert(in, &local);
     const int wait = local.nWaitTime <= 0 ? defaultWait(device) : local.nWaitTime;
-    const unsigned int session = sessionOf(device);
+    const unsigned int session = SessionOf(device);
     const unsigned int object = trafficSnapInstance(device, session, local.nChannel, wait);
     if (!object) return 0;
     auto* request = new (std::nothrow) CAttachParkingSpaceData;
@@ -250,7 +244,7 @@ long CIntelligentDevice::AttachLanesState(long login, const tagNET_IN_ATTACH_LAN
     if (!local.cbLanesState) return failHandle(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     if (!validLogin(device)) return 0;
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
-    const unsigned int session = sessionOf(device);
+    const unsigned int session = SessionOf(device);
     const unsigned int object = trafficSnapInstance(device, session, local.nChannel, wait);
     if (!object) return 0;
     auto* request = new (std::nothrow) CAttachLanesState;
@@ -291,7 +285,7 @@ long CIntelligentDevice::AttachCarPassInfo(long login, const tagNET_IN_ATTACH_CA
     const int wait = waitTime <= 0 ? defaultWait(device) : waitTime;
     if (!m_pManager->IsMethodSupported(login, "trafficSnap.attachCarPassInfo", wait, nullptr))
         return failHandle(static_cast<int>(CLIENT_ERR_NOT_OFFERED));
-    const unsigned int session = sessionOf(device);
+    const unsigned int session = SessionOf(device);
     const unsigned int object = trafficSnapInstance(device, session, local.nChannel, wait);
     if (!object) return 0;
     auto* request = new (std::nothrow) CAttachCarPassInfo;

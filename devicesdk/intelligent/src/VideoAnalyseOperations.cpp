@@ -22,12 +22,13 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "ChannelExchange.h"
 
 namespace {
 
-const int kConfigKind = 20;
-const int kStateKind = 51;
-const int kReplyBytes = 32768;
+const int kAnalyseConfigKind = 20;
+const int kAnalyseStateKind = 51;
+const int kAnalyseReplyBytes = 32768;
 
 const struct {
     const char* method;
@@ -51,13 +52,6 @@ int checkOptions(const tagNET_INTERNAL_OPTION* options)
     if (options[0].dwSize > sizeof(tagNET_INTERNAL_OPTION) || options[0].nKeyLength > 24)
         return static_cast<int>(CLIENT_ERR_RECORD_TOO_LARGE);
     return 0;
-}
-
-unsigned int sessionOf(afk_device_s* device)
-{
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    return session;
 }
 
 } // namespace
@@ -115,20 +109,20 @@ int CIntelligentDevice::OperateVideoAnalyseDevice(long login, int channel, const
                                                                       waitTime);
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
-    const tagReqPublicParam param{static_cast<int>(sessionOf(device)), sequence << 8 | kConfigKind, object};
+    const tagReqPublicParam param{static_cast<int>(SessionOf(device)), sequence << 8 | kAnalyseConfigKind, object};
     CReqVideoAnalyse request(code, param, inCopy.empty() ? nullptr : inCopy.data());
     int length = 0;
     const char* text = request.Serialize(length);
     if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kAnalyseReplyBytes + 1]());
     if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     const int sent = m_pManager->ModuleHooks().SysConfigInfo_Json(*m_pManager, login, text,
                                                                   static_cast<unsigned int>(sequence), reply.get(),
-                                                                  kReplyBytes, &replyLength, waitTime);
+                                                                  kAnalyseReplyBytes, &replyLength, waitTime);
     if (sent != 0) return sent;
     CReqVideoAnalyse answer(code, param, outCopy.data());
-    if (!answer.Deserialize(reply.get(), kReplyBytes) || !answer.Succeeded())
+    if (!answer.Deserialize(reply.get(), kAnalyseReplyBytes) || !answer.Succeeded())
         return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     ConvertRPCParams(code, in, inCopy, out, outCopy, 1);
     return 0;
@@ -170,7 +164,7 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqAttachVideoAnalyseState attach;
-    attach.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kStateKind, object});
+    attach.SetRequestInfo({static_cast<int>(SessionOf(device)), sequence << 8 | kAnalyseStateKind, object});
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     if (!matrix || !m_pManager->IsMethodSupported(login, attach.GetMethod().c_str(), 0, nullptr))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
@@ -187,7 +181,7 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
     info.pnRecvLen = &record->replyLength;
     info.pfnCallback = &CIntelligentDevice::AttachVideoAnalyseStateCallback;
     info.pUserData = record.get();
-    info.nChannelType = kStateKind;
+    info.nChannelType = kAnalyseStateKind;
     info.pnObjectID = &record->objectId;
     info.pEvent = &record->wake;
     info.pnResult = &record->result;
@@ -267,21 +261,21 @@ int CIntelligentDevice::ControlIntelliTracker(long login, const tagNET_IN_CONTRO
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqIntelliTracker request;
-    request.SetReqCommonParam(sessionOf(device), object, static_cast<unsigned int>(sequence) << 8 | kConfigKind);
+    request.SetReqCommonParam(SessionOf(device), object, static_cast<unsigned int>(sequence) << 8 | kAnalyseConfigKind);
     request.SetControlParam(&local);
     int length = 0;
     const char* text = request.Serialize(length);
     if (!text || length <= 0) return static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplyBytes + 1]());
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kAnalyseReplyBytes + 1]());
     if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     int replyLength = 0;
     const int exchanged = m_pManager->ModuleHooks().SysConfigInfo_Json(
-        *m_pManager, login, text, static_cast<unsigned int>(sequence), reply.get(), kReplyBytes, &replyLength,
+        *m_pManager, login, text, static_cast<unsigned int>(sequence), reply.get(), kAnalyseReplyBytes, &replyLength,
         local.nWaitTime);
     // A failure answers an SDK code the caller can look up.
     if (exchanged != 0) return exchanged < 0 ? exchanged : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     CReqIntelliTracker answer;
-    if (!answer.Deserialize(reply.get(), kReplyBytes)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
+    if (!answer.Deserialize(reply.get(), kAnalyseReplyBytes)) return static_cast<int>(CLIENT_ERR_REPLY_NOT_JSON);
     if (!answer.GetResult()) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     tagNET_OUT_CONTROL_INTELLITRACKER result{};
     result.dwSize = sizeof result;

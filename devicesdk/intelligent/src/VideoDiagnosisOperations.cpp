@@ -32,13 +32,6 @@ const int kStartFindBytes = 1024;
 const int kBytesPerResult = 2048;
 const int kProjectReplyBytes = 10240;
 
-unsigned int sessionOf(afk_device_s* device)
-{
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    return session;
-}
-
 // A sound request kind of the chosen server object.
 int typeFor(bool manager, int server, int managerType) { return manager ? managerType : server; }
 
@@ -155,7 +148,7 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
 
     const int sequence = m_pManager->GetPacketSequence();
     CReqVideoDiagnosis request;
-    request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kAttachKind, 0});
+    request.SetRequestInfo({static_cast<int>(SessionOf(device)), sequence << 8 | kAttachKind, 0});
     request.m_nSubscriber = reinterpret_cast<long long>(this);
     request.m_nProcess = reinterpret_cast<long long>(this);
     const DiagnosisServer server = diagnosisServer(device, in->nDiagnosisID, wait, wait);
@@ -283,7 +276,7 @@ long CIntelligentDevice::StartFindDiagnosisResult(long login, const tagNET_IN_FI
 
     const int sequence = m_pManager->GetPacketSequence();
     CReqVideoDiagnosis request;
-    request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | kSearchKind, 0});
+    request.SetRequestInfo({static_cast<int>(SessionOf(device)), sequence << 8 | kSearchKind, 0});
     request.SetCondition(&condition);
     const DiagnosisServer server = diagnosisServer(device, condition.nDiagnosisID, wait, wait);
     if (!server.object) return failHandle(static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
@@ -342,7 +335,7 @@ int CIntelligentDevice::DoFindDiagnosisResult(long handle, const tagNET_IN_DIAGN
         temporary.output = &output;
         const int sequence = m_pManager->GetPacketSequence();
         CReqVideoDiagnosis request;
-        request.SetRequestInfo({static_cast<int>(sessionOf(search.device)), sequence << 8 | kSearchKind, 0});
+        request.SetRequestInfo({static_cast<int>(SessionOf(search.device)), sequence << 8 | kSearchKind, 0});
         request.m_nToken = search.token;
         request.SetCondition(&fetch);
         const int wait = static_cast<int>(fetch.dwWaitTime);
@@ -378,7 +371,7 @@ int CIntelligentDevice::StopFindDiagnosis(long handle)
     if (!server.object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     const int sequence = m_pManager->GetPacketSequence();
     CReqVideoDiagnosis request;
-    request.SetRequestInfo({static_cast<int>(sessionOf(search->device)), sequence << 8 | kSearchKind, 0});
+    request.SetRequestInfo({static_cast<int>(SessionOf(search->device)), sequence << 8 | kSearchKind, 0});
     request.m_nToken = search->token;
     request.m_nSubType = typeFor(server.manager, diagnosis::kStopFind, diagnosis::kManagerStopFind);
     request.m_nObject = server.object;
@@ -399,7 +392,7 @@ int CIntelligentDevice::realTimeProject(long login, const In* in, const void* ou
     if (!object) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     Request request;
     const int sequence = m_pManager->GetPacketSequence();
-    request.SetRequestInfo({static_cast<int>(sessionOf(device)), sequence << 8 | 43, object}, local.pszProjectInfo);
+    request.SetRequestInfo({static_cast<int>(SessionOf(device)), sequence << 8 | 43, object}, local.pszProjectInfo);
     auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
     if (!matrix || !m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), 0, nullptr))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);

@@ -21,7 +21,7 @@ namespace st = synopsistype;
 
 namespace {
 
-const int kConfigKind = 20;
+const int kSynopsisConfigKind = 20;
 
 // Whether a caller's record holds `member`, one of its own, whole by the
 // size it declares; only the size is read.
@@ -172,7 +172,7 @@ int CVideoSynopsis::exchange(long login, CReqVideoSynopsis& request, int request
     std::unique_ptr<char[]> reply(new (std::nothrow) char[static_cast<size_t>(replyBytes)]());
     if (!reply) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const int sequence = m_pManager->GetPacketSequence();
-    request.SetRequestInfo(tagReqPublicParam{static_cast<int>(sessionOf(device)), sequence << 8 | kConfigKind, 0});
+    request.SetRequestInfo(tagReqPublicParam{static_cast<int>(sessionOf(device)), sequence << 8 | kSynopsisConfigKind, 0});
     request.SetRequest(requestType, in);
     int length = 0;
     const char* text = request.Serialize(length);

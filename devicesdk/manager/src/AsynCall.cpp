@@ -18,10 +18,6 @@ const int kTransmitKind = 62;
 
 thread_local int t_notifyDepth = 0;
 
-struct TextDeleter {
-    void operator()(char* text) const { delete[] text; }
-};
-
 } // namespace
 
 CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId)
@@ -127,7 +123,7 @@ int CManager::JsonRpcCallAsyn(CAsynCallInfo* info, IREQ* request)
         return -1;
     }
     int length = 0;
-    std::unique_ptr<char, TextDeleter> text(request->Serialize(length));
+    std::unique_ptr<char[]> text(request->Serialize(length));
     if (!text) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300b), "JsonRpcCallAsyn Serialize error.");
         return -1;

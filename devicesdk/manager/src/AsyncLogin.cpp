@@ -10,10 +10,10 @@
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
-const int kLoginMulticast = 3;
 const int kInfoLoginType = 97;
 
 bool startableType(int type)

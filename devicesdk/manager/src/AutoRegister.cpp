@@ -14,6 +14,7 @@
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 const int kQueryServers = 266;
@@ -21,7 +22,6 @@ const int kQueryServer = 267;
 const int kChooseServer = 268;
 const int kDropServer = 278;
 const int kReplySize = 512;
-const int kInfoSession = 5;
 const int kInfoGeneration = 57;
 const int kDropWaitMs = 500;
 

@@ -8,11 +8,11 @@
 #include "Registration.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
 const int kInfoProtocol = 1;
-const int kInfoRegistration = 73;
 const int kTakeSubConnection = 74;
 const int kCommandGone = -1;
 const size_t kSerialSize = 48;

@@ -11,16 +11,15 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
+#include "manager/LoginDevice.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
-const int kRequestChannel = 19;
 const int kDigitalChannelKind = 350;
 const int kInfoReconnectGeneration = 57;
 const int kInfoDigitalChannels = 63;
 const int kDeviceEventRestart = 0;
-
-afk_device_s* asDevice(long device) { return reinterpret_cast<afk_device_s*>(device); }
 
 bool isLastChunk(void* marker) { return reinterpret_cast<intptr_t>(marker) == -1; }
 
@@ -173,7 +172,7 @@ CDecoderDevice::Exchange CDecoderDevice::exchange(afk_device_s* device, afk_requ
     param.nSequence = m_pManager->GetPacketSequence();
     param.pWait = &wait;
     int error = 0;
-    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
+    afk_channel_s* channel = device->open_channel(device, kDecoderRequestChannel, &param, &error);
     if (!channel) {
         CloseEventEx(wait);
         openError = static_cast<unsigned int>(error);
@@ -188,7 +187,7 @@ CDecoderDevice::Exchange CDecoderDevice::exchange(afk_device_s* device, afk_requ
 unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter, char* reply, int replySize,
                                           int* received, int waitMs)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev || !reply) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
                 "Invalid param(SysQueryInfo), Device:%p, OutBuffer:%p", static_cast<void*>(dev), reply);
@@ -224,7 +223,7 @@ unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter
 
 unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter, int waitMs)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return CLIENT_ERR_INVALID_PARAM;
     int result = -1;
     afk_request_channel_param_s param{};
@@ -244,14 +243,14 @@ unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter
 
 unsigned int CDecoderDevice::AsyncSysSetupInfo(long device, int kind, void* parameter)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return CLIENT_ERR_INVALID_PARAM;
     afk_request_channel_param_s param{};
     param.nSequence = m_pManager->GetPacketSequence();
     param.nRequestType = kind;
     param.pData = parameter;
     int error = 0;
-    afk_channel_s* channel = dev->open_channel(dev, kRequestChannel, &param, &error);
+    afk_channel_s* channel = dev->open_channel(dev, kDecoderRequestChannel, &param, &error);
     if (!channel) return static_cast<unsigned int>(error);
     channel->close(channel);
     return 0;
@@ -259,7 +258,7 @@ unsigned int CDecoderDevice::AsyncSysSetupInfo(long device, int kind, void* para
 
 ConnectIdQuery* CDecoderDevice::StartQueryConnetID(long device, void* parameter, int kind)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) {
         m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
@@ -283,7 +282,7 @@ ConnectIdQuery* CDecoderDevice::StartQueryConnetID(long device, void* parameter,
     int error = 0;
     // Under the lock, so that a reply racing the open finds the record listed.
     m_csQueries.Lock();
-    query->channel = dev->open_channel(dev, kRequestChannel, &param, &error);
+    query->channel = dev->open_channel(dev, kDecoderRequestChannel, &param, &error);
     if (!query->channel) {
         m_csQueries.UnLock();
         CloseEventEx(query->event);
@@ -312,7 +311,7 @@ int CDecoderDevice::StopQueryConnetID(ConnectIdQuery* handle)
 
 void CDecoderDevice::GetDigitalChannelCountAsync(long device)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return;
     afk_request_channel_param_s param{};
     param.fnCallback = &onDigitalChannelCount;
@@ -321,5 +320,5 @@ void CDecoderDevice::GetDigitalChannelCountAsync(long device)
     param.nRequestType = kDigitalChannelKind;
     int error = 0;
     // The request channel removes itself after the reply (or the device's sweep does).
-    dev->open_channel(dev, kRequestChannel, &param, &error);
+    dev->open_channel(dev, kDecoderRequestChannel, &param, &error);
 }

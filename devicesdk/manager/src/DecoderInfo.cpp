@@ -24,7 +24,7 @@ const int kDecodeQuery = 6;
 const int kLayoutQuery = 19;
 const int kInfoTypeText = 13;
 const int kInfoDecoderChannels = 10;
-const int kReplySize = 4096;
+const int kDecoderReplySize = 4096;
 const int kDecodeReplySize = 512;
 const int kMostListed = 16;
 const int kMostLayoutChannels = 64;
@@ -70,14 +70,14 @@ int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int 
     dev->get_info(dev, kInfoTypeText, typeText);
     memcpy(info->szDecType, typeText, strnlen(typeText, sizeof info->szDecType - 1));
 
-    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplySize]);
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kDecoderReplySize]);
     if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const int unusable = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     std::string value;
 
     int length = 0;
-    if (SysQueryInfo(device, kTvQuery, nullptr, reply.get(), kReplySize, &length, waitMs) == 0 && length > 0) {
-        if (!ReadDecoderTvText(std::string(reply.get(), static_cast<size_t>(std::min(length, kReplySize))), *info))
+    if (SysQueryInfo(device, kTvQuery, nullptr, reply.get(), kDecoderReplySize, &length, waitMs) == 0 && length > 0) {
+        if (!ReadDecoderTvText(std::string(reply.get(), static_cast<size_t>(std::min(length, kDecoderReplySize))), *info))
             return unusable;
     }
 
@@ -94,10 +94,10 @@ int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int 
     for (int channel = 0; channel < std::min(info->nEncoderNum, kMostLayoutChannels); ++channel) {
         int asked = channel;
         const int queried =
-            static_cast<int>(SysQueryInfo(device, kLayoutQuery, &asked, reply.get(), kReplySize, &length, waitMs));
+            static_cast<int>(SysQueryInfo(device, kLayoutQuery, &asked, reply.get(), kDecoderReplySize, &length, waitMs));
         if (queried != 0) continue;
         last = queried;
-        const std::string layout(reply.get(), static_cast<size_t>(std::min(std::max(length, 0), kReplySize)));
+        const std::string layout(reply.get(), static_cast<size_t>(std::min(std::max(length, 0), kDecoderReplySize)));
         if (!valueAfter(layout, "LayoutEnable:", 0, value)) return unusable;
         if (!isTrue(value)) continue;
         if (channel < kLayoutBytes) info->byLayoutEnable[channel] = 1;

@@ -22,10 +22,11 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
+#include "manager/LoginDevice.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
-const int kRequestChannel = 19;
 const int kScreenKind = 1;
 const int kSourceKind = 2;
 const int kOperateTvQuery = 3;
@@ -52,8 +53,6 @@ const int kMostTvs = 64;
 const int kOperateScreen = 1;
 const int kOperateSource = 2;
 const int kOperatePlayback = 3;
-
-afk_device_s* asDevice(long device) { return reinterpret_cast<afk_device_s*>(device); }
 
 int code(unsigned int result) { return static_cast<int>(result); }
 
@@ -179,7 +178,7 @@ long CDecoderDevice::asyncSetting(afk_device_s* device, int kind, int subKind, v
     param.values[2] = reinterpret_cast<intptr_t>(operate.pUser);
     param.nFurther = callbackKind;
     int error = 0;
-    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
+    afk_channel_s* channel = device->open_channel(device, kDecoderRequestChannel, &param, &error);
     if (!channel) {
         m_pManager->SetLastError(static_cast<unsigned int>(error));
         return 0;
@@ -286,13 +285,13 @@ int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, i
     table.nValue1 = 0;
     table.nValue2 = count;
     memcpy(table.data, maxima, sizeof maxima);
-    asDevice(device)->set_info(asDevice(device), kInfoSplitTable, &table);
+    LoginDevice(device)->set_info(LoginDevice(device), kInfoSplitTable, &table);
     return 0;
 }
 
 int CDecoderDevice::QueryDecoderTVMaxSplitType(long device, int tv, int* maximum, int waitMs)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return code(CLIENT_ERR_INVALID_HANDLE);
     afk_decoder_tv_record table{};
     dev->get_info(dev, kInfoSplitTable, &table);
@@ -360,7 +359,7 @@ int CDecoderDevice::operateAndWait(afk_device_s* device, int kind, void* block, 
     param.pWait = &wait;
     param.pResult = &status;
     int error = 0;
-    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
+    afk_channel_s* channel = device->open_channel(device, kDecoderRequestChannel, &param, &error);
     if (!channel) {
         CloseEventEx(wait);
         return error;
@@ -378,7 +377,7 @@ int CDecoderDevice::switchSource(long device, int encoder, const Info* info, int
     if (!device || !info) return code(CLIENT_ERR_INVALID_PARAM);
     afk_digital_chn_cfg_s block;
     fillSource(block, encoder, *info);
-    return operateAndWait(asDevice(device), kSourceKind, &block, waitMs);
+    return operateAndWait(LoginDevice(device), kSourceKind, &block, waitMs);
 }
 
 int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
@@ -401,7 +400,7 @@ long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __D
     // not outlive the call.
     afk_digital_chn_cfg_s block;
     fillSource(block, encoder, *info);
-    return asyncSetting(asDevice(device), kSourceKind, 0, &block, kOperateSource, userdata);
+    return asyncSetting(LoginDevice(device), kSourceKind, 0, &block, kOperateSource, userdata);
 }
 
 int CDecoderDevice::screenBlock(int tv, int enable, int splitType, void* channels, int count,
@@ -435,7 +434,7 @@ int CDecoderDevice::CtrlDecTVScreen(long device, int tv, int enable, int splitTy
     if (!device) return code(CLIENT_ERR_INVALID_PARAM);
     afk_tv_combin_cfg_s block;
     const int made = screenBlock(tv, enable, splitType, channels, count, block);
-    return made != 0 ? made : operateAndWait(asDevice(device), kScreenKind, &block, waitMs);
+    return made != 0 ? made : operateAndWait(LoginDevice(device), kScreenKind, &block, waitMs);
 }
 
 long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int splitType, void* channels, int count,
@@ -448,7 +447,7 @@ long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int s
         m_pManager->SetLastError(static_cast<unsigned int>(made));
         return 0;
     }
-    return asyncSetting(asDevice(device), kScreenKind, 0, &block, kOperateScreen, userdata);
+    return asyncSetting(LoginDevice(device), kScreenKind, 0, &block, kOperateScreen, userdata);
 }
 
 int CDecoderDevice::AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs)
@@ -575,7 +574,7 @@ long CDecoderDevice::DecTVPlayback(long device, int, int mode, const void* buffe
         block.nFileLength = static_cast<int>(file.size);
         strcpy(block.szFileType, file.nRecordFileType == 0 ? "R" : "A");
     }
-    return asyncSetting(asDevice(device), kPlaybackKind, mode == 1 ? 2 : 1, &block, kOperatePlayback, userdata);
+    return asyncSetting(LoginDevice(device), kPlaybackKind, mode == 1 ? 2 : 1, &block, kOperatePlayback, userdata);
 }
 
 int CDecoderDevice::CtrlDecPlayback(long device, int encoder, int type, int value, int waitMs)
@@ -604,10 +603,10 @@ int storeCallback(afk_device_s* device, int info, void* callback, long user)
 
 int CDecoderDevice::SetOperateCallBack(long device, void (*callback)(long, __NET_CALLBACK_DATA*, long), long user)
 {
-    return storeCallback(asDevice(device), kInfoOperateCallback, reinterpret_cast<void*>(callback), user);
+    return storeCallback(LoginDevice(device), kInfoOperateCallback, reinterpret_cast<void*>(callback), user);
 }
 
 int CDecoderDevice::SetDecPlaybackPos(long device, void* callback, long user)
 {
-    return storeCallback(asDevice(device), kInfoPlaybackPosCallback, callback, user);
+    return storeCallback(LoginDevice(device), kInfoPlaybackPosCallback, callback, user);
 }

@@ -11,6 +11,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ const int kDiskWaitMs = 500;
 const int kMostDisks = 128;
 const int kDiskEntrySize = 48;
 const int kFunctionAbility = 26;
-const int kAbilitySize = 2048;
 const int kOptionAbility = 59;
 
 void setAlarmCounts(NET_DEVICEINFO& info, int inputs, int outputs)

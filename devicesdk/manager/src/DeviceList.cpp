@@ -12,11 +12,9 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
-
-const int kInfoRegistration = 73;
-const int kInfoLoginPending = 90;
 
 std::string serialOf(afk_device_s* device)
 {

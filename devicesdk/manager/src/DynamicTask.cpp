@@ -10,11 +10,11 @@
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
 const int kInfoLinkLost = 17;
-const int kInfoConnectRecord = 28;
 const int kOptionSubLinkState = 38;
 const int kOptionDynamicTask = 39;
 const int kOptionRecovered = 42;

@@ -6,10 +6,9 @@
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
-
-const int kInfoSession = 5;
 
 } // namespace
 

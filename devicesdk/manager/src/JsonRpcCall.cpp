@@ -20,10 +20,6 @@
 
 namespace {
 
-struct TextDeleter {
-    void operator()(char* text) const { delete[] text; }
-};
-
 // Replaces "params" by {"salt", "cipher", "content"}: the compact params
 // under a fresh AES key that travels RSA-encrypted under the device's key.
 bool encryptParams(CManager& manager, afk_device_s* device, const char* text, CAESEncryptDecrypt& cipher,
@@ -59,7 +55,7 @@ int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std:
         out.assign(reply, size);
         return 0;
     }
-    std::unique_ptr<char, TextDeleter> plain(cipher.DecryptData(CheckedJson::TextOr(root["params"]["content"])));
+    std::unique_ptr<char[]> plain(cipher.DecryptData(CheckedJson::TextOr(root["params"]["content"])));
     DuzADE::Json::Value params;
     if (!plain || !DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), params)) return -1;
     root["params"] = params;
@@ -104,7 +100,7 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
         return -1;
     }
     int length = 0;
-    std::unique_ptr<char, TextDeleter> text(request->Serialize(length));
+    std::unique_ptr<char[]> text(request->Serialize(length));
     if (!text) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300b), "JsonRpcCall Serialize error.");
         return -1;

@@ -17,6 +17,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/qxdvr.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ const size_t kMostCredential = 64;
 // The failure index before the connector ran: the login was refused first.
 const int kNotConnected = -1;
 const int kInfoOnline = 19;
-const int kOptionLoginPending = 90;
 const int kOptionLocalMac = 49;
 const int kOptionPolicyValue = 104;
 
@@ -184,7 +184,7 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
         device->set_info(device, kOptionLocalMac, m_localMac);
         if (type != 2) {
             int done = 0;
-            device->set_info(device, kOptionLoginPending, &done);
+            device->set_info(device, kInfoLoginPending, &done);
         }
         GetDevAbility(device);
         int online = 0;

@@ -9,14 +9,14 @@
 #include "ManagerLog.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
+#include "manager/LoginDevice.h"
 
 namespace {
 
-const int kInfoSession = 5;
 const int kInfoAbility = 59;
 const int kInfoSupportF6 = 72;
 const int kInfoCameraAttribute = 100;
-const int kAbilitySize = 2048;
 const int kProbeAnswerSize = 512;
 const int kProbeKind = 20;
 const unsigned int kKnownJsonWaitMs = 4000;
@@ -36,16 +36,11 @@ uint32_t wordAt(const unsigned char* ability, int offset)
     return value;
 }
 
-afk_device_s* asDevice(long device)
-{
-    return reinterpret_cast<afk_device_s*>(device);
-}
-
 } // namespace
 
 bool CManager::IsGetCameraAttribute(long device)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return false;
     int flag = 0;
     dev->get_info(dev, kInfoCameraAttribute, &flag);
@@ -64,7 +59,7 @@ bool CManager::isConfigMember(long device, const char* name, int waitTime)
 
 int CManager::IsSupportF6(long device, int waitTime)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return 0;
     int cached = -1;
     dev->get_info(dev, kInfoSupportF6, &cached);
@@ -94,7 +89,7 @@ int CManager::IsSupportF6(long device, int waitTime)
 
 int CManager::QuerySupportProtocol(long device, int kind, int waitTime, const char* method, const char* configName)
 {
-    afk_device_s* dev = asDevice(device);
+    afk_device_s* dev = LoginDevice(device);
     if (!dev) return -1;
     const int type = dev->type(dev);
     const bool json = jsonByType(type) || IsSupportF6(device, kKnownJsonWaitMs) == 1;

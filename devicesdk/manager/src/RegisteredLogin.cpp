@@ -9,7 +9,7 @@
 #include "qxdvr/qxdvr.h"
 
 namespace {
-const size_t kMostSerial = 48;
+const size_t kMostLoginSerial = 48;
 
 } // namespace
 
@@ -24,8 +24,8 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
         SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
-    const size_t serialLength = strnlen(wanted, kMostSerial + 1);
-    if (serialLength > kMostSerial) {
+    const size_t serialLength = strnlen(wanted, kMostLoginSerial + 1);
+    if (serialLength > kMostLoginSerial) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Param error! len:%d",
                 static_cast<int>(strlen(wanted)));
         SetLastError(CLIENT_ERR_INVALID_PARAM);

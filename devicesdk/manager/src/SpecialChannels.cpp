@@ -12,13 +12,15 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
-enum Option { kPicInPicWord = 37, kAbility = 59, kSpecialChannels = 80 };
+enum SpecialOption { kPicInPicWord = 37,
+                     kAbility = 59,
+                     kSpecialChannels = 80 };
 const int kComposedCamera = 3; // channel type "Compose"
 const int kNoStream = 9;       // stream type "None"
-const int kAbilitySize = 2048;
 const int kAbilityQuery = 26; // "ABILITY_DEVALL_INFO"
 const int kPicInPicWordAt = 184;
 

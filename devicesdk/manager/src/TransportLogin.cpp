@@ -5,13 +5,11 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
+#include "DeviceInfoKinds.h"
 
 namespace {
 
-const int kLoginMulticast = 3;
 const int kLoginUdp = 4;
-const int kInfoConnectRecord = 28;
-const int kOptionLoginPending = 90;
 const uint32_t kNetUdp = 1;
 const uint32_t kNetMulticast = 2;
 
@@ -33,7 +31,7 @@ bool CManager::takeTransportAddress(afk_device_s* device, int type, int* result)
     record.nNetType = multicast ? kNetMulticast : kNetUdp;
     device->set_info(device, kInfoConnectRecord, &record);
     int done = 0;
-    device->set_info(device, kOptionLoginPending, &done);
+    device->set_info(device, kInfoLoginPending, &done);
     return true;
 }
 

@@ -18,7 +18,7 @@ using mgrtest::LoggedIn;
 namespace {
 
 std::atomic<int> g_delivered{0};
-int onMessage(int, long, char*, unsigned int, char*, int, long long)
+int onRestoreMessage(int, long, char*, unsigned int, char*, int, long long)
 {
     ++g_delivered;
     return 0;
@@ -43,7 +43,7 @@ TEST(DevSdkEventRestoreAck, SentAfterTheCallbackWithTheStoredUuid)
     ASSERT_NE(nullptr, f.device);
     f.manager.ModuleHooks().NewEventRestoreAck = &apimodules::NewEventRestoreAck;
     g_delivered = 0;
-    f.manager.SetDVRMessCallBack(&onMessage, 0);
+    f.manager.SetDVRMessCallBack(&onRestoreMessage, 0);
 
     // No subscription stored a UUID: delivered, not acknowledged. (The
     // second record's delivery shows the worker is done with the first.)

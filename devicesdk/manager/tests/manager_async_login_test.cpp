@@ -31,20 +31,20 @@ struct Callback {
     std::string thread;
 };
 
-std::mutex g_mutex;
+std::mutex g_asyncMutex;
 std::vector<Callback> g_callbacks;
 
-void onLogin(long handle, char*, int port, unsigned int online, NET_DEVICEINFO_Ex info, int error, long, void*)
+void onAsyncLogin(long handle, char*, int port, unsigned int online, NET_DEVICEINFO_Ex info, int error, long, void*)
 {
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_asyncMutex);
     g_callbacks.push_back({handle, port, online, error, info.byLeftLogTimes, info.nChanNum, name});
 }
 
 std::vector<Callback> callbacks()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_asyncMutex);
     return g_callbacks;
 }
 
@@ -65,15 +65,15 @@ TEST(DevSdkAsyncLogin, CallsBackOnceEach)
     manager.SetNetParameter(&quick);
     manager.SetOptimizeMode(EM_OPT_TYPE_P2P_NETPARAM_V1, &quick);
     for (int type : {2, 4, 15, 16}) {
-        EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, "u", "p", type, nullptr, &onLogin, 0, 4));
+        EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, "u", "p", type, nullptr, &onAsyncLogin, 0, 4));
         EXPECT_EQ(0x80000007u, manager.GetLastError());
     }
-    EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, std::string(65, 'u').c_str(), "p", 0, nullptr, &onLogin, 0, 4));
+    EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, std::string(65, 'u').c_str(), "p", 0, nullptr, &onAsyncLogin, 0, 4));
 
     FakeDevice first, second, refusing;
-    void* a = manager.Login_Start("127.0.0.1", first.port(), "admin", "secret", 19, nullptr, &onLogin, 0, 4);
-    void* b = manager.Login_Start("127.0.0.1", second.port(), "admin", "secret", 0, nullptr, &onLogin, 0, 4);
-    void* c = manager.Login_Start("127.0.0.1", refusing.port(), "admin", "wrong", 0, nullptr, &onLogin, 0, 4);
+    void* a = manager.Login_Start("127.0.0.1", first.port(), "admin", "secret", 19, nullptr, &onAsyncLogin, 0, 4);
+    void* b = manager.Login_Start("127.0.0.1", second.port(), "admin", "secret", 0, nullptr, &onAsyncLogin, 0, 4);
+    void* c = manager.Login_Start("127.0.0.1", refusing.port(), "admin", "wrong", 0, nullptr, &onAsyncLogin, 0, 4);
     ASSERT_TRUE(a && b && c);
     ASSERT_FALSE(first.serveLoginOnly(accepted(4)).empty());
     ASSERT_FALSE(second.serveLoginOnly(accepted(8)).empty());
@@ -103,7 +103,7 @@ TEST(DevSdkAsyncLogin, CallsBackOnceEach)
 
     // A stopped login never calls back, even when its device answers later.
     FakeDevice late;
-    void* d = manager.Login_Start("127.0.0.1", late.port(), "admin", "secret", 0, nullptr, &onLogin, 0, 4);
+    void* d = manager.Login_Start("127.0.0.1", late.port(), "admin", "secret", 0, nullptr, &onAsyncLogin, 0, 4);
     ASSERT_NE(nullptr, d);
     ASSERT_TRUE(late.acceptClient());
     EXPECT_EQ(0, manager.Login_Stop(reinterpret_cast<long>(d)));

@@ -53,7 +53,7 @@ Deliveries* g_deliveries = nullptr;
 
 void onDisconnect(long, char* ip, int port, long long) { g_deliveries->add("disconnect " + std::string(ip) + ":" + std::to_string(port)); }
 void onReconnect(long, char* ip, int, long long) { g_deliveries->add("reconnect " + std::string(ip)); }
-int onMessage(int command, long, char* buffer, unsigned int length, char*, int, long long)
+int onDeviceMessage(int command, long, char* buffer, unsigned int length, char*, int, long long)
 {
     std::string value;
     if (command == 0x3000 && length == 16) value = std::to_string(*reinterpret_cast<unsigned int*>(buffer));
@@ -179,7 +179,7 @@ TEST(DevSdkManagerDevices, DisconnectsAndEventsReachTheCallbacksOnWorkers)
     devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(&onDisconnect, 0, 1));
     manager.SetAutoReconnect(&onReconnect, 0);
-    manager.SetDVRMessCallBack(&onMessage, 0);
+    manager.SetDVRMessCallBack(&onDeviceMessage, 0);
     DeviceDouble device;
     DeviceDouble registered;
     manager.AddDevice(&device);

@@ -22,7 +22,7 @@ using devsdktest::waitFor;
 
 namespace {
 
-std::string acceptedReply()
+std::string transportAcceptedReply()
 {
     return makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}});
 }
@@ -39,15 +39,15 @@ int refuse(CManager&, afk_device_s*, afk_connect_param_t*)
     return -5;
 }
 
-struct Started {
-    Started()
+struct TransportStarted {
+    TransportStarted()
     {
         EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
         NET_PARAM quick{};
         quick.nWaittime = 2000;
         manager.SetNetParameter(&quick);
     }
-    ~Started() { manager.Uninit(); }
+    ~TransportStarted() { manager.Uninit(); }
     afk_device_s* login(FakeDevice& fake, int type, int* error)
     {
         auto login = std::async(std::launch::async, [&] {
@@ -57,7 +57,7 @@ struct Started {
             lastError = manager.GetLastError();
             return device;
         });
-        EXPECT_FALSE(fake.serveLogin(acceptedReply()).empty());
+        EXPECT_FALSE(fake.serveLogin(transportAcceptedReply()).empty());
         return login.get();
     }
     devsdktest::CoreManager manager;
@@ -68,7 +68,7 @@ struct Started {
 
 TEST(DevSdkTransportLogin, AddressFromTheConfigurationSetsTheTransport)
 {
-    Started s;
+    TransportStarted s;
     s.manager.ModuleHooks().GetMulticastAddr = &fillGroup;
     s.manager.ModuleHooks().GetUdpPort = &fillGroup;
     for (const auto& c : {std::make_pair(3, 2u), std::make_pair(4, 1u)}) {
@@ -91,7 +91,7 @@ TEST(DevSdkTransportLogin, AddressFromTheConfigurationSetsTheTransport)
 
 TEST(DevSdkTransportLogin, WithoutAnAddressNoDeviceStays)
 {
-    Started s;
+    TransportStarted s;
     // The extended configuration is not built (its stub answers) or refuses.
     for (auto hook : {s.manager.ModuleHooks().GetMulticastAddr, &refuse}) {
         s.manager.ModuleHooks().GetMulticastAddr = hook;
@@ -113,18 +113,18 @@ TEST(DevSdkTransportLogin, WithoutAnAddressNoDeviceStays)
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_transportMutex;
 std::vector<std::pair<unsigned int, int>> g_results; // online, error
 
-void onLogin(long, char*, int, unsigned int online, NET_DEVICEINFO_Ex, int error, long, void*)
+void onTransportLogin(long, char*, int, unsigned int online, NET_DEVICEINFO_Ex, int error, long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_transportMutex);
     g_results.emplace_back(online, error);
 }
 
 size_t resultCount()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_transportMutex);
     return g_results.size();
 }
 
@@ -132,12 +132,12 @@ size_t resultCount()
 
 TEST(DevSdkTransportLogin, AsynchronousMulticastLogin)
 {
-    Started s;
+    TransportStarted s;
     g_results.clear();
     s.manager.ModuleHooks().GetMulticastAddr = &refuse;
     FakeDevice refused;
-    ASSERT_NE(nullptr, s.manager.Login_Start("127.0.0.1", refused.port(), "admin", "secret", 3, nullptr, &onLogin, 0, 4));
-    ASSERT_FALSE(refused.serveLoginOnly(acceptedReply()).empty());
+    ASSERT_NE(nullptr, s.manager.Login_Start("127.0.0.1", refused.port(), "admin", "secret", 3, nullptr, &onTransportLogin, 0, 4));
+    ASSERT_FALSE(refused.serveLoginOnly(transportAcceptedReply()).empty());
     ASSERT_TRUE(waitFor([] { return resultCount() == 1; }));
     EXPECT_EQ(0u, g_results[0].first);
     EXPECT_EQ(-5, g_results[0].second) << "the query's result";
@@ -146,9 +146,9 @@ TEST(DevSdkTransportLogin, AsynchronousMulticastLogin)
     s.manager.ModuleHooks().GetMulticastAddr = &fillGroup;
     FakeDevice accepted;
     void* handle =
-        s.manager.Login_Start("127.0.0.1", accepted.port(), "admin", "secret", 3, nullptr, &onLogin, 0, 4);
+        s.manager.Login_Start("127.0.0.1", accepted.port(), "admin", "secret", 3, nullptr, &onTransportLogin, 0, 4);
     ASSERT_NE(nullptr, handle);
-    ASSERT_FALSE(accepted.serveLoginOnly(acceptedReply()).empty());
+    ASSERT_FALSE(accepted.serveLoginOnly(transportAcceptedReply()).empty());
     ASSERT_TRUE(waitFor([] { return resultCount() == 2; }));
     EXPECT_EQ(1u, g_results[1].first);
     EXPECT_EQ(0, g_results[1].second);

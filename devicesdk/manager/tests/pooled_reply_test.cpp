@@ -17,12 +17,12 @@ using mgrtest::LoggedIn;
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_pooledMutex;
 std::vector<std::string> g_replies;
 
 int onReply(afk_channel_s*, const char* data, unsigned int length, afk_json_channel_param*, void*)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_pooledMutex);
     g_replies.emplace_back(data, length);
     return 0;
 }
@@ -75,7 +75,7 @@ TEST(DevSdkPooledReply, CollectedInAPictureBlock)
     f.fake.sendBytes(chunk(request, reply.substr(0, 1000), 0, reply.size()));
     f.fake.sendBytes(chunk(request, reply.substr(1000), 1, reply.size()));
     ASSERT_TRUE(devsdktest::waitFor([] {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_pooledMutex);
         return !g_replies.empty();
     }));
     EXPECT_EQ(reply, g_replies[0]);

@@ -30,7 +30,7 @@ std::string addressAt128(const std::string& address, size_t bodySize)
     return body;
 }
 
-struct Outcome {
+struct ResolveOutcome {
     int found;
     unsigned int lastError;
     std::string address;
@@ -66,7 +66,7 @@ TEST(DevSdkResolveByServer, AddressFromTheReply)
             manager.SetLastError(0);
             const unsigned char name[] = "camera-7";
             const int found = manager.GetDVRIPByResolveRuv("127.0.0.1", server.port(), name, 8, nullptr, 0, out);
-            return Outcome{found, manager.GetLastError(), found ? std::string(out) : std::string()};
+            return ResolveOutcome{found, manager.GetLastError(), found ? std::string(out) : std::string()};
         });
         ASSERT_TRUE(server.acceptClient());
         const std::string request = server.readExactly(96); // always 96 bytes, whatever the name
@@ -76,7 +76,7 @@ TEST(DevSdkResolveByServer, AddressFromTheReply)
         EXPECT_EQ(50, request[8]);
         EXPECT_EQ("camera-7", request.substr(32, 8));
         server.sendBytes(answer(c.body));
-        const Outcome outcome = lookup.get();
+        const ResolveOutcome outcome = lookup.get();
         EXPECT_EQ(c.found, outcome.found) << c.body.size();
         EXPECT_EQ(c.lastError, outcome.lastError) << c.body.size();
         EXPECT_EQ(c.address, outcome.address);
@@ -88,11 +88,11 @@ TEST(DevSdkResolveByServer, AddressFromTheReply)
         char out[32];
         const int found = manager.GetDVRIPByResolveRuv("127.0.0.1", silent.port(), reinterpret_cast<const unsigned char*>("x"), 1,
                                                        nullptr, 0, out);
-        return Outcome{found, manager.GetLastError(), ""};
+        return ResolveOutcome{found, manager.GetLastError(), ""};
     });
     ASSERT_TRUE(silent.acceptClient());
     EXPECT_EQ(96u, silent.readExactly(96).size());
-    Outcome outcome = lookup.get();
+    ResolveOutcome outcome = lookup.get();
     EXPECT_EQ(0, outcome.found);
     EXPECT_EQ(0x80000002u, outcome.lastError);
     char out[32];

@@ -26,27 +26,27 @@ struct Seen {
     long user;
     std::string thread;
 };
-std::mutex g_mutex;
+std::mutex g_deliveryMutex;
 std::vector<Seen> g_operates;
 std::vector<std::string> g_buffers;
 
-void onOperate(long kind, __NET_CALLBACK_DATA* data, long user)
+void onDeliveryOperate(long kind, __NET_CALLBACK_DATA* data, long user)
 {
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_deliveryMutex);
     g_operates.push_back({kind, data ? data->nResultCode : -99, user, name});
 }
 
 void onBuffer(long handle, void* buffer, int zero, long)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_deliveryMutex);
     g_buffers.push_back(std::to_string(handle) + ":" + static_cast<char*>(buffer) + ":" + std::to_string(zero));
 }
 
 size_t delivered()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_deliveryMutex);
     return g_operates.size() + g_buffers.size();
 }
 
@@ -63,7 +63,7 @@ afk_response_item* operateItem(int kind, int result, long user)
     }
     item->nKind = kind;
     item->pCallbackData = data;
-    item->cbOperate = &onOperate;
+    item->cbOperate = &onDeliveryOperate;
     item->lUser = user;
     return item;
 }

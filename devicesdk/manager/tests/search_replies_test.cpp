@@ -17,27 +17,27 @@ using namespace devsearch;
 
 namespace {
 
-std::vector<DEVICE_NET_INFO_EX> g_found;
-void collect(const DEVICE_NET_INFO_EX* record, void*) { g_found.push_back(*record); }
+std::vector<DEVICE_NET_INFO_EX> g_searchFound;
+void collect(const DEVICE_NET_INFO_EX* record, void*) { g_searchFound.push_back(*record); }
 
 std::vector<DEVICE_NET_INFO_EX> parseJson(const std::string& text)
 {
-    g_found.clear();
+    g_searchFound.clear();
     DuzADE::Json::Value reply;
     EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), reply));
     ParseDevInfo(reply, &collect, nullptr);
-    return g_found;
+    return g_searchFound;
 }
 
 std::vector<DEVICE_NET_INFO_EX> parseBroadcast(const std::string& datagram)
 {
-    g_found.clear();
+    g_searchFound.clear();
     ParseBroadcastReply(reinterpret_cast<const unsigned char*>(datagram.data()), datagram.size(), &collect, nullptr);
-    return g_found;
+    return g_searchFound;
 }
 
 using searchfix::broadcastReply;
-const std::string kMac = searchfix::kMac;
+const std::string kSearchMac = searchfix::kMac;
 const std::string kThreeIpv6 = searchfix::kThreeIpv6;
 
 } // namespace
@@ -85,7 +85,7 @@ TEST(DevSdkSearchReplies, JsonReplyOddShapesAreCutOrIgnored)
 
 TEST(DevSdkSearchReplies, BroadcastReplyWithIpv6Lines)
 {
-    const auto found = parseBroadcast(broadcastReply(kMac + "IPC-HFW", kThreeIpv6));
+    const auto found = parseBroadcast(broadcastReply(kSearchMac + "IPC-HFW", kThreeIpv6));
     ASSERT_EQ(4u, found.size());
     EXPECT_EQ(4, found[0].nIpVersion);
     EXPECT_STREQ("192.168.1.108", found[0].szIPAddress);
@@ -111,11 +111,11 @@ TEST(DevSdkSearchReplies, BroadcastReplyWithIpv6Lines)
         EXPECT_EQ(7, r.byVendorCode);
     }
     // An empty gateway ends the list.
-    EXPECT_EQ(2u, parseBroadcast(broadcastReply(kMac, "IPv6Addr:fe80::5;gateway:fe80::1\r\n"
-                                                      "IPv6Addr:fe80::6;gateway:\r\nIPv6Addr:fe80::7;gateway:fe80::1\r\n"))
+    EXPECT_EQ(2u, parseBroadcast(broadcastReply(kSearchMac, "IPv6Addr:fe80::5;gateway:fe80::1\r\n"
+                                                            "IPv6Addr:fe80::6;gateway:\r\nIPv6Addr:fe80::7;gateway:fe80::1\r\n"))
                       .size());
     // A long trailer keeps the MAC only.
-    const auto longTrailer = parseBroadcast(broadcastReply(kMac + std::string(43, 'T'), ""));
+    const auto longTrailer = parseBroadcast(broadcastReply(kSearchMac + std::string(43, 'T'), ""));
     ASSERT_EQ(1u, longTrailer.size());
     EXPECT_STREQ("00:12:34:56:78:9a", longTrailer[0].szMac);
     EXPECT_STREQ("", longTrailer[0].szDeviceType);
@@ -124,7 +124,7 @@ TEST(DevSdkSearchReplies, BroadcastReplyWithIpv6Lines)
 
 TEST(DevSdkSearchReplies, BroadcastReplyThatDoesNotAddUpIsDropped)
 {
-    const std::string good = broadcastReply(kMac, kThreeIpv6);
+    const std::string good = broadcastReply(kSearchMac, kThreeIpv6);
     std::string wrongBody = good;
     wrongBody[4] = 87;
     std::string notB3 = good;
@@ -145,7 +145,7 @@ TEST(DevSdkSearchReplies, BroadcastReplyThatDoesNotAddUpIsDropped)
 
 TEST(DevSdkSearchReplies, ShortRecordsFillTheBufferWhileWholeRecordsFit)
 {
-    const std::string reply = broadcastReply(kMac + "IPC-HFW", kThreeIpv6);
+    const std::string reply = broadcastReply(kSearchMac + "IPC-HFW", kThreeIpv6);
     const auto* bytes = reinterpret_cast<const unsigned char*>(reply.data());
     std::vector<char> small(300);
     int written = 0;
@@ -180,7 +180,7 @@ TEST(DevSdkSearchReplies, ShortRecordsFillTheBufferWhileWholeRecordsFit)
     EXPECT_EQ(0, r[3].initState);
 
     // A trailer of 60 bytes gives neither MAC nor device type here.
-    const std::string longTrailer = broadcastReply(kMac + std::string(43, 'T'), "");
+    const std::string longTrailer = broadcastReply(kSearchMac + std::string(43, 'T'), "");
     written = 0;
     ASSERT_EQ(1, WriteShortRecords(reinterpret_cast<const unsigned char*>(longTrailer.data()), longTrailer.size(),
                                    buffer.data(), 156, &written));

@@ -2,11 +2,20 @@
 // queries instead of the split object.
 #pragma once
 
+#include <cstdint>
+
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace matrixcall {
+
+// The legacy decoder's stream-address command, and the maker number that
+// reaches this maker's channels by stream address.
+const unsigned int kStreamUrlCommand = 120;
+const uint8_t kUrlManufacturer = 48;
+// The most windows of a TV output's split that are read.
+const int kTvWindows = 256;
 
 inline CDecoderDevice* DecoderOf(CManager* manager)
 {

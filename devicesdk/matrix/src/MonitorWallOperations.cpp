@@ -191,20 +191,18 @@ int renameWall(const WallCall& c)
     return MonitorWallManagerCall(c.manager, c.login, request, c.waitMs);
 }
 
-struct Row {
+struct WallRow {
     int type;
     int (*handler)(const WallCall&);
 };
-const Row kOperations[] = {{0, addWall},    {1, collectionTour}, {2, wallStatus}, {3, setSchedule},
-                           {4, getSchedule}, {5, removeWalls},   {6, setEnable},  {7, getEnable},
-                           {8, nameExists},  {9, renameWall}};
+const WallRow kWallOperations[] = {{0, addWall}, {1, collectionTour}, {2, wallStatus}, {3, setSchedule}, {4, getSchedule}, {5, removeWalls}, {6, setEnable}, {7, getEnable}, {8, nameExists}, {9, renameWall}};
 
 } // namespace
 
 int CMatrixFunMdl::OperateMonitorWall(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    for (const Row& row : kOperations)
+    for (const WallRow& row : kWallOperations)
         if (row.type == emType) return row.handler(WallCall{*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

@@ -55,7 +55,7 @@ int onSplitByChannel(const SplitCall& c, int channel, IREQ& request, Fill fill)
 
 // A split object of a channel or composite screen.
 template <class Fill>
-int onSplit(const SplitCall& c, int channel, const char* compositeID, IREQ& request, Fill fill)
+int onSplitCall(const SplitCall& c, int channel, const char* compositeID, IREQ& request, Fill fill)
 {
     if (!c.matrix.IsMethodSupported(c.login, request.GetMethod().c_str(), c.waitMs))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
@@ -211,7 +211,7 @@ int getScene(const SplitCall& c)
     auto in = SizedRecord<In>();
     CReqSplitGetScene::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     auto request = std::make_unique<CReqSplitGetSceneEx>();
-    const int result = onSplit(c, in.nChannel, in.pszCompositeID, *request, plain(*request));
+    const int result = onSplitCall(c, in.nChannel, in.pszCompositeID, *request, plain(*request));
     if (result >= 0) CReqSplitGetScene::InterfaceParamConvert(&request->GetResult(), static_cast<Out*>(c.out));
     return result;
 }
@@ -226,8 +226,8 @@ int openWindows(const SplitCall& c)
     if (in.nRectCount <= 0 || !in.pstuRects || !out.pstuWindows || out.nMaxWindowCount <= 0)
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqSplitOpenWindows request;
-    const int result = onSplit(c, in.nChannel, in.pszCompositeID, request,
-                               [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
+    const int result = onSplitCall(c, in.nChannel, in.pszCompositeID, request,
+                                   [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
     if (result >= 0) {
         request.GetWindows(out);
         CopyVersioned(&out, static_cast<Out*>(c.out));
@@ -242,8 +242,8 @@ int configWorkMode(const SplitCall& c)
     auto in = SizedRecord<In>();
     CReqSplitConfig::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitConfig request;
-    return onSplit(c, in.nChannel, in.pszCompositeID, request,
-                   [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
+    return onSplitCall(c, in.nChannel, in.pszCompositeID, request,
+                       [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
 }
 
 int getPlayer(const SplitCall& c)
@@ -254,8 +254,8 @@ int getPlayer(const SplitCall& c)
     auto in = SizedRecord<In>();
     CReqSplitGetPlayer::InterfaceParamConvert(static_cast<const In*>(c.in), &in);
     CReqSplitGetPlayer request;
-    const int result = onSplit(c, in.nChannel, in.pszCompositeID, request,
-                               [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
+    const int result = onSplitCall(c, in.nChannel, in.pszCompositeID, request,
+                                   [&](const tagReqPublicParam& pub) { request.SetRequestInfo(pub, in); });
     if (result >= 0) CReqSplitGetPlayer::InterfaceParamConvert(&request.GetResult(), static_cast<Out*>(c.out));
     return result;
 }
@@ -392,16 +392,31 @@ int getWindowBackground(const SplitCall& c)
     return result;
 }
 
-struct Row {
+struct SplitRow {
     int type;
     int (*handler)(const SplitCall&);
 };
-const Row kOperations[] = {
-    {0, setBackground},      {1, getBackground},      {2, setPrepullSource}, {3, setHighLight},
-    {4, setZOrder},          {5, setTour},            {6, getTourStatus},    {7, getScene},
-    {8, openWindows},        {9, configWorkMode},     {10, getPlayer},       {11, setWindowWorkMode},
-    {12, getWindowWorkMode}, {13, closeWindows},      {14, setFishEye},      {15, setCorridor},
-    {16, getCorridor},       {17, setVolumeColumn},   {18, getVolumeColumn}, {19, setWindowBackground},
+const SplitRow kSplitOperations[] = {
+    {0, setBackground},
+    {1, getBackground},
+    {2, setPrepullSource},
+    {3, setHighLight},
+    {4, setZOrder},
+    {5, setTour},
+    {6, getTourStatus},
+    {7, getScene},
+    {8, openWindows},
+    {9, configWorkMode},
+    {10, getPlayer},
+    {11, setWindowWorkMode},
+    {12, getWindowWorkMode},
+    {13, closeWindows},
+    {14, setFishEye},
+    {15, setCorridor},
+    {16, getCorridor},
+    {17, setVolumeColumn},
+    {18, getVolumeColumn},
+    {19, setWindowBackground},
     {20, getWindowBackground},
 };
 
@@ -410,7 +425,7 @@ const Row kOperations[] = {
 int CMatrixFunMdl::SplitOperate(long lLoginID, int emType, void* pInParam, void* pOutParam, int nWaitTime)
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    for (const Row& row : kOperations)
+    for (const SplitRow& row : kSplitOperations)
         if (row.type == emType)
             return row.handler(SplitCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);

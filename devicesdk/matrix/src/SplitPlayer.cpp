@@ -127,7 +127,7 @@ int timeSections(const PlayerCall& call)
 
 using Operation = int (*)(const PlayerCall&);
 
-const Operation kOperations[] = {
+const Operation kPlayerOperations[] = {
     operate<CReqSplitPlayerOperateOpen, tagNET_IN_PLAYER_OPEN>,
     operate<CReqSplitPlayerOperateClose, tagNET_IN_PLAYER_CLOSE>,
     operate<CReqSplitPlayerOperateStart, tagNET_IN_PLAYER_START>,
@@ -152,7 +152,7 @@ int CMatrixFunMdl::OperateSplitPlayer(long lLoginID, tagNET_PLAYER_OPERATE_TYPE 
 {
     if (!lLoginID) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int type = static_cast<int>(emType);
-    if (type < 0 || type >= static_cast<int>(sizeof kOperations / sizeof kOperations[0]))
+    if (type < 0 || type >= static_cast<int>(sizeof kPlayerOperations / sizeof kPlayerOperations[0]))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
-    return kOperations[type](PlayerCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
+    return kPlayerOperations[type](PlayerCall{*this, *m_pManager, lLoginID, pInParam, pOutParam, nWaitTime});
 }

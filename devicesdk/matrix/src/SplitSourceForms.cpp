@@ -18,9 +18,6 @@ using namespace matrixcall;
 
 namespace {
 
-const unsigned int kStreamUrlCommand = 120;
-// Legacy decoders reach this maker's channels by stream address.
-const uint8_t kUrlManufacturer = 48;
 const int kTransportStream = 5; // the decoder's protocol number
 const int kProductWaitMs = 2000;
 

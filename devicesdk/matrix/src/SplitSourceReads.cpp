@@ -14,8 +14,6 @@ using namespace matrixcall;
 
 namespace {
 
-const int kTvWindows = 256;
-
 tagQX_SPLIT_SOURCE blankSource()
 {
     tagQX_SPLIT_SOURCE s{};

@@ -21,10 +21,6 @@ using namespace matrixcall;
 
 namespace {
 
-const unsigned int kStreamUrlCommand = 120;
-const uint8_t kUrlManufacturer = 48;
-const int kTvWindows = 256;
-
 // One push port per source, written into the caller's results as far as
 // they reach.
 void writeResults(const std::vector<int>& ports, tagNET_OUT_SET_SPLIT_SOURCE* caller)

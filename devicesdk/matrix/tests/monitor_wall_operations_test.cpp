@@ -15,7 +15,7 @@ using namespace matrixtest;
 
 namespace {
 
-void wallDevice(Device& d)
+void operationsDevice(Device& d)
 {
     d.script.offer({"monitorWall.factory.instance", "monitorWall.destroy", "monitorWall.controlCollectionTour",
                     "monitorWall.getStatus", "monitorWallManager.factory.instance", "monitorWallManager.destroy",
@@ -44,7 +44,7 @@ std::string lastParams(const Device& d, const std::string& method)
 TEST(MatrixMonitorWallOperations, RowsSendAndRead)
 {
     Device d;
-    wallDevice(d);
+    operationsDevice(d);
     d.script.start();
 
     // The collection tour's actions run stop, start (the window tour's run the other way).
@@ -108,7 +108,7 @@ TEST(MatrixMonitorWallOperations, RowsSendAndRead)
 TEST(MatrixMonitorWallOperations, Refusals)
 {
     Device d;
-    wallDevice(d);
+    operationsDevice(d);
     d.script.start();
     tagNET_IN_MONITORWALL_GET_STATUS statusIn{sizeof statusIn, 2};
     auto status = std::make_unique<tagNET_OUT_MONITORWALL_GET_STATUS>();

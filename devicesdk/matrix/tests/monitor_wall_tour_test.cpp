@@ -16,7 +16,7 @@ using matrixtest::Device;
 
 namespace {
 
-struct Seen {
+struct TourSeen {
     std::mutex mutex;
     std::condition_variable changed;
     long attach = 0;
@@ -24,16 +24,16 @@ struct Seen {
     int status = -1;
     std::string name;
 };
-Seen g_seen;
+TourSeen g_tourSeen;
 
 void onTour(long, long attach, tagNET_WM_TOUR_STATUS_INFO* info, void* reserved, long user)
 {
-    std::lock_guard<std::mutex> lock(g_seen.mutex);
-    g_seen.attach = attach;
-    g_seen.user = reserved ? -1 : user;
-    g_seen.status = info->emStatus;
-    g_seen.name = info->stuScene.szName;
-    g_seen.changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_tourSeen.mutex);
+    g_tourSeen.attach = attach;
+    g_tourSeen.user = reserved ? -1 : user;
+    g_tourSeen.status = info->emStatus;
+    g_tourSeen.name = info->stuScene.szName;
+    g_tourSeen.changed.notify_all();
 }
 
 // A wall that makes object 7 and answers every tour request.
@@ -68,12 +68,12 @@ TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
     ASSERT_TRUE(d.script.push("monitorWall.attachTour", R"({"method":"client.notifyTourStatus","params":{"info":
         {"name":"night","status":"START","detail":{"MonitorWall":{"Name":"hall","Enable":true}}}}})"));
     {
-        std::unique_lock<std::mutex> lock(g_seen.mutex);
-        ASSERT_TRUE(g_seen.changed.wait_for(lock, std::chrono::seconds(20), [] { return g_seen.status >= 0; }));
-        EXPECT_EQ(handle, g_seen.attach);
-        EXPECT_EQ(42, g_seen.user);
-        EXPECT_EQ(1, g_seen.status);
-        EXPECT_EQ("night", g_seen.name);
+        std::unique_lock<std::mutex> lock(g_tourSeen.mutex);
+        ASSERT_TRUE(g_tourSeen.changed.wait_for(lock, std::chrono::seconds(20), [] { return g_tourSeen.status >= 0; }));
+        EXPECT_EQ(handle, g_tourSeen.attach);
+        EXPECT_EQ(42, g_tourSeen.user);
+        EXPECT_EQ(1, g_tourSeen.status);
+        EXPECT_EQ("night", g_tourSeen.name);
     }
     EXPECT_EQ(0, matrix.MonitorWallDetachTour(handle));
     EXPECT_EQ(static_cast<int>(0x80000004), matrix.MonitorWallDetachTour(handle));

@@ -46,7 +46,7 @@ std::string lineOf(const std::string& text, const std::string& key)
 }
 
 // A TV output showing decoding channels 2..5 in four windows.
-void serveDecoderTv(Device& d)
+void serveSourcesDecoderTv(Device& d)
 {
     d.script.answerText("VideoOut.TV.CfgTv", "TvNum:1\r\nTVEnable:True\r\nTvSplitMode:16\r\n");
     d.script.answerText("Decode.Cfg", "ChannelNum:16\r\nTVTipDisplay:False\r\n");
@@ -127,7 +127,7 @@ TEST(MatrixSplitSources, OwnInputOfATrxDecoderGoesAsRemote)
 TEST(MatrixSplitSources, DecoderSwitchesTheWindowsChannelAndReportsItsPushPort)
 {
     Device d(Device::Decoder);
-    serveDecoderTv(d);
+    serveSourcesDecoderTv(d);
     d.script.answerConfig("CfgDigitalChn", "");
     d.script.start();
     tagQX_SPLIT_SOURCE source = sourceAt("10.0.0.5");
@@ -267,7 +267,7 @@ TEST(MatrixSplitSources, WallReadsOneOrEveryWindowIntoTheCallersForm)
 TEST(MatrixSplitSources, DecoderWindowZeroReadsEveryWindow)
 {
     Device d(Device::Decoder);
-    serveDecoderTv(d);
+    serveSourcesDecoderTv(d);
     d.script.answerConfig("CfgDigitalChn", "DisChn:2\r\nEnable:True\r\nIP:10.0.0.7\r\nPort:37777\r\nDstChn:3\r\n"
                                            "DstPicType:second2\r\nUserName:admin\r\nPassWord:pa55\r\n"
                                            "Mode:Transmit\r\nServiceType:TCP\r\nServicePort:8000\r\n");

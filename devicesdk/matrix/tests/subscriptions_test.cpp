@@ -24,7 +24,7 @@ namespace {
 const int kInvalidHandle = static_cast<int>(0x80000004);
 
 // Every callback of a test lands here.
-struct Seen {
+struct SourceSeen {
     std::mutex mutex;
     std::condition_variable changed;
     int calls = 0;
@@ -52,31 +52,31 @@ struct Seen {
         go = false;
     }
 };
-Seen g_seen;
+SourceSeen g_sourceSeen;
 
 void onSource(long, long, tagNET_WINDOW_SOURCE_INFO* info, void*, long)
 {
-    std::lock_guard<std::mutex> lock(g_seen.mutex);
-    ++g_seen.calls;
-    g_seen.count = info->nSourceCount;
-    if (info->nSourceCount > 0) g_seen.item = info->pstuSources[0];
-    g_seen.changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+    ++g_sourceSeen.calls;
+    g_sourceSeen.count = info->nSourceCount;
+    if (info->nSourceCount > 0) g_sourceSeen.item = info->pstuSources[0];
+    g_sourceSeen.changed.notify_all();
 }
 
 void onTour(long, long, tagNET_SPLIT_TOUR_STATUS_INFO* info, void*, long)
 {
-    std::lock_guard<std::mutex> lock(g_seen.mutex);
-    ++g_seen.calls;
-    g_seen.status = info->emStatus;
-    g_seen.changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+    ++g_sourceSeen.calls;
+    g_sourceSeen.status = info->emStatus;
+    g_sourceSeen.changed.notify_all();
 }
 
 void onWallTour(long, long, tagNET_WM_TOUR_STATUS_INFO* info, void*, long)
 {
-    std::lock_guard<std::mutex> lock(g_seen.mutex);
-    ++g_seen.calls;
-    g_seen.status = info->emStatus;
-    g_seen.changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+    ++g_sourceSeen.calls;
+    g_sourceSeen.status = info->emStatus;
+    g_sourceSeen.changed.notify_all();
 }
 
 // Waits for the main thread to start detaching this very subscription, then
@@ -84,12 +84,12 @@ void onWallTour(long, long, tagNET_WM_TOUR_STATUS_INFO* info, void*, long)
 void detachingAnother(long, long, tagNET_SPLIT_TOUR_STATUS_INFO*, void*, long)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!g_seen.go && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-    const int result = g_seen.matrix->SplitDetachTour(g_seen.other);
-    std::lock_guard<std::mutex> lock(g_seen.mutex);
-    ++g_seen.calls;
-    g_seen.otherDetached = result;
-    g_seen.changed.notify_all();
+    while (!g_sourceSeen.go && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    const int result = g_sourceSeen.matrix->SplitDetachTour(g_sourceSeen.other);
+    std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+    ++g_sourceSeen.calls;
+    g_sourceSeen.otherDetached = result;
+    g_sourceSeen.changed.notify_all();
 }
 
 void answerSplit(Device& d)
@@ -110,7 +110,7 @@ const char* const kTourPush =
 
 TEST(MatrixSubscriptions, WindowSourceFilteredByItsWindowUntilDetached)
 {
-    g_seen.reset();
+    g_sourceSeen.reset();
     Device d;
     answerSplit(d);
     d.script.start();
@@ -125,14 +125,14 @@ TEST(MatrixSubscriptions, WindowSourceFilteredByItsWindowUntilDetached)
 
     ASSERT_TRUE(d.script.push("windowManager.attachWindowSource", R"({"method":"client.notifyWindowSource",
         "params":{"list":[{"window":5,"info":{"CameraChannel":8,"Mode":"Replay","StartTime":"2026-12-19 10:11:12"}}]}})"));
-    ASSERT_TRUE(g_seen.waitFor([] { return g_seen.calls > 0; }));
+    ASSERT_TRUE(g_sourceSeen.waitFor([] { return g_sourceSeen.calls > 0; }));
     {
-        std::lock_guard<std::mutex> lock(g_seen.mutex);
-        EXPECT_EQ(1, g_seen.count);
-        EXPECT_EQ(3, g_seen.item.nWindowID);
-        EXPECT_EQ(0, g_seen.item.nCameraChannel);
-        EXPECT_EQ(0, g_seen.item.emMode);
-        EXPECT_EQ(0u, g_seen.item.stuStartTime.dwYear);
+        std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+        EXPECT_EQ(1, g_sourceSeen.count);
+        EXPECT_EQ(3, g_sourceSeen.item.nWindowID);
+        EXPECT_EQ(0, g_sourceSeen.item.nCameraChannel);
+        EXPECT_EQ(0, g_sourceSeen.item.emMode);
+        EXPECT_EQ(0u, g_sourceSeen.item.stuStartTime.dwYear);
     }
     EXPECT_EQ(0, d.matrix.DetachWindowSource(handle));
     EXPECT_EQ(kInvalidHandle, d.matrix.DetachWindowSource(handle));
@@ -207,23 +207,23 @@ TEST(MatrixSubscriptions, MissedOrRefusedFirstReplyDestroysTheObject)
 // the one it runs for: neither waits for the other.
 TEST(MatrixSubscriptions, CallbackDetachingWhileAnotherThreadDetaches)
 {
-    g_seen.reset();
+    g_sourceSeen.reset();
     Device d;
     answerSplit(d);
     d.script.start();
-    g_seen.matrix = &d.matrix;
+    g_sourceSeen.matrix = &d.matrix;
     tagNET_IN_ATTACH_SPLIT_TOUR plain{sizeof plain, 3, nullptr, &onTour, 0};
-    g_seen.other = d.matrix.SplitAttachTour(d.login(), &plain, nullptr, kWait);
-    ASSERT_NE(0, g_seen.other);
+    g_sourceSeen.other = d.matrix.SplitAttachTour(d.login(), &plain, nullptr, kWait);
+    ASSERT_NE(0, g_sourceSeen.other);
     tagNET_IN_ATTACH_SPLIT_TOUR detaching{sizeof detaching, 2, nullptr, &detachingAnother, 0};
     const long handle = d.matrix.SplitAttachTour(d.login(), &detaching, nullptr, kWait);
     ASSERT_NE(0, handle);
 
     ASSERT_TRUE(d.script.push("split.attachTour", kTourPush)); // the last attach's channel
-    g_seen.go = true;
+    g_sourceSeen.go = true;
     EXPECT_EQ(0, d.matrix.SplitDetachTour(handle));
-    ASSERT_TRUE(g_seen.waitFor([] { return g_seen.calls > 0; }));
-    EXPECT_EQ(0, g_seen.otherDetached);
+    ASSERT_TRUE(g_sourceSeen.waitFor([] { return g_sourceSeen.calls > 0; }));
+    EXPECT_EQ(0, g_sourceSeen.otherDetached);
     EXPECT_EQ(0u, d.matrix.AttachCount(CMatrixFunMdl::SplitTour));
     EXPECT_TRUE(devsdktest::waitFor([&] { return d.count("split.detachTour") == 2; }));
 }
@@ -232,7 +232,7 @@ TEST(MatrixSubscriptions, CallbackDetachingWhileAnotherThreadDetaches)
 // one, while the device's records are ended; no callback after either.
 TEST(MatrixSubscriptions, DetachAndDeviceRemovalRacingPushes)
 {
-    g_seen.reset();
+    g_sourceSeen.reset();
     Device d;
     answerSplit(d);
     d.script.start();
@@ -244,16 +244,16 @@ TEST(MatrixSubscriptions, DetachAndDeviceRemovalRacingPushes)
         std::thread pusher([&] {
             while (!stop && d.script.push("split.attachTour", kTourPush)) std::this_thread::yield();
         });
-        ASSERT_TRUE(g_seen.waitFor([] { return g_seen.calls > 0; }));
+        ASSERT_TRUE(g_sourceSeen.waitFor([] { return g_sourceSeen.calls > 0; }));
         if (round == 0)
             EXPECT_EQ(0, d.matrix.SplitDetachTour(handle));
         else
             d.matrix.CloseChannelOfDevice(d.device);
         int after = 0;
         {
-            std::lock_guard<std::mutex> lock(g_seen.mutex);
-            after = g_seen.calls;
-            EXPECT_EQ(0, g_seen.status) << "\"Start\" with a capital is none of the two texts";
+            std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+            after = g_sourceSeen.calls;
+            EXPECT_EQ(0, g_sourceSeen.status) << "\"Start\" with a capital is none of the two texts";
         }
         stop = true;
         pusher.join();
@@ -261,9 +261,9 @@ TEST(MatrixSubscriptions, DetachAndDeviceRemovalRacingPushes)
         // push before it has been handled.
         unsigned int object = 0;
         EXPECT_EQ(0, d.matrix.SplitInstance(d.login(), 2, object, kWait));
-        std::lock_guard<std::mutex> lock(g_seen.mutex);
-        EXPECT_EQ(after, g_seen.calls) << "a callback after the end of the subscription";
+        std::lock_guard<std::mutex> lock(g_sourceSeen.mutex);
+        EXPECT_EQ(after, g_sourceSeen.calls) << "a callback after the end of the subscription";
         EXPECT_EQ(kInvalidHandle, d.matrix.SplitDetachTour(handle));
-        g_seen.calls = 0;
+        g_sourceSeen.calls = 0;
     }
 }

@@ -24,7 +24,7 @@ const char* const kWallMethods[] = {"monitorWall.factory.instance", "monitorWall
                                     "monitorWall.getTvInfo",        "monitorWall.getBackgroundColor",
                                     "monitorWall.switchDisplaySignalType", "matrix.switch"};
 
-void wallDevice(Device& d)
+void attributesDevice(Device& d)
 {
     d.script.offer(std::vector<std::string>(std::begin(kWallMethods), std::end(kWallMethods)));
     d.script.answerJson("monitorWall.factory.instance", R"({"result":8})");
@@ -42,7 +42,7 @@ std::string lastText(const Device& d, const std::string& method)
 TEST(MatrixWallAttributes, CapsMaskFromTheListedNames)
 {
     Device d;
-    wallDevice(d);
+    attributesDevice(d);
     d.script.answerJson("monitorWall.getAttributeCaps",
                         R"({"result":true,"params":{"attributeCaps":{"VGA":["Clock","Contrast","Tint"],"MENU":[]}}})");
     d.script.start();
@@ -68,7 +68,7 @@ TEST(MatrixWallAttributes, CapsMaskFromTheListedNames)
 TEST(MatrixWallAttributes, TvInformationThroughControlAndState)
 {
     Device d;
-    wallDevice(d);
+    attributesDevice(d);
     d.script.answerJson("monitorWall.setTvInfo", R"({"result":true})");
     d.script.answerJson("monitorWall.getTvInfo",
                         R"({"result":true,"params":{"info":{"decodeChannel":"on","controlID":"On","cameraID":"Off"}}})");
@@ -105,7 +105,7 @@ TEST(MatrixWallAttributes, TvInformationThroughControlAndState)
 TEST(MatrixWallAttributes, ScopedObjectGettersAndSetters)
 {
     Device d;
-    wallDevice(d);
+    attributesDevice(d);
     d.script.answerJson("monitorWall.getBackgroundColor",
                         R"({"result":true,"params":{"screen":[1,2,3,4],"window":[5,6,7]}})");
     d.script.answerJson("monitorWall.switchDisplaySignalType", R"({"result":true})");
@@ -137,7 +137,7 @@ TEST(MatrixWallAttributes, ScopedObjectGettersAndSetters)
 TEST(MatrixWallAttributes, MatrixSwitch)
 {
     Device d;
-    wallDevice(d);
+    attributesDevice(d);
     d.script.answerJson("matrix.switch", R"({"result":true})");
     d.script.start();
     int outputs[] = {1, 2};

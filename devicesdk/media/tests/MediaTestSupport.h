@@ -26,6 +26,9 @@
 
 namespace mediatest {
 
+// The login reply bytes (offset, value) that make the stand-in an older device.
+inline const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
+
 struct LoggedIn {
     explicit LoggedIn(const std::vector<std::pair<int, unsigned char>>& replyBytes = {})
     {

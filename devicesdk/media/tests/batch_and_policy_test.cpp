@@ -12,13 +12,8 @@ using devsdktest::FakeDevice;
 using devsdktest::mediaPacket;
 using devsdktest::waitFor;
 using mediatest::Collected;
+using mediatest::kOlderDevice;
 using mediatest::startView;
-
-namespace {
-
-const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
-
-} // namespace
 
 TEST(BatchLiveView, DuplicatesAndOtherTypesAreSkippedAndOneRequestStartsAll)
 {

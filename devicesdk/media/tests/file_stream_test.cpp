@@ -61,9 +61,9 @@ struct Streams {
     CFileOPerate files{&g_Manager};
 };
 
-const std::vector<std::string> kAll = {"fileStream.factory.create", "fileStream.destroy",   "fileStream.getFrameInfo",
-                                       "fileStream.setTags",        "fileStream.clearTags", "fileStream.getTags",
-                                       "fileStream.filterTags",     "fileStream.motionMatch"};
+const std::vector<std::string> kAllStreamMethods = {"fileStream.factory.create", "fileStream.destroy", "fileStream.getFrameInfo",
+                                                    "fileStream.setTags", "fileStream.clearTags", "fileStream.getTags",
+                                                    "fileStream.filterTags", "fileStream.motionMatch"};
 
 NET_RECORDFILE_INFO recordFile()
 {
@@ -84,7 +84,7 @@ NET_RECORDFILE_INFO recordFile()
 
 TEST(FileStream, FramesTagsAndCloseOnTheStreamObject)
 {
-    Streams s(kAll);
+    Streams s(kAllStreamMethods);
     ASSERT_NE(nullptr, s.device);
     __NET_IN_FIND_FRAMEINFO_PRAM in{};
     in.dwSize = sizeof in;
@@ -188,7 +188,7 @@ TEST(FileStream, FramesTagsAndCloseOnTheStreamObject)
 TEST(FileStream, MotionMatchInARegionOfTheFile)
 {
     for (bool listed : {false, true}) {
-        std::vector<std::string> offered = kAll;
+        std::vector<std::string> offered = kAllStreamMethods;
         if (!listed) offered.pop_back();
         Streams s(offered);
         ASSERT_NE(nullptr, s.device);

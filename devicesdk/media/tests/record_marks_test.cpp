@@ -46,7 +46,7 @@ struct Marks {
     CFileOPerate files{&g_Manager};
 };
 
-const std::vector<std::string> kAll = {"storage.markFile", "StorageFunc.markFile", "StorageFunc.getMarkInfo"};
+const std::vector<std::string> kAllMarkMethods = {"storage.markFile", "StorageFunc.markFile", "StorageFunc.getMarkInfo"};
 
 tagNET_IN_SET_MARK_FILE markIn()
 {
@@ -57,7 +57,7 @@ tagNET_IN_SET_MARK_FILE markIn()
 
 TEST(RecordMarks, ByNameByTimeAndInformationReachTheDevice)
 {
-    Marks m(kAll);
+    Marks m(kAllMarkMethods);
     ASSERT_NE(nullptr, m.device);
     tagNET_OUT_SET_MARK_FILE out{sizeof out};
 

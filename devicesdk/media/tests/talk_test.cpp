@@ -18,13 +18,12 @@
 #include "SizedCallerRecord.h"
 
 using devsdktest::FakeDevice;
-using mediatest::byteAt;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
+using mediatest::byteAt;
+using mediatest::kOlderDevice;
 
 namespace {
-
-const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
 
 std::string nextOf(FakeDevice& fake, unsigned char command, int timeoutMs = 5000)
 {

@@ -183,7 +183,7 @@ void decodeAccessPoints(const Value& table, tagNET_NETAPP_ACCESSPOINT& info)
     info = fresh;
 }
 
-const JsonMapping kRows[] = {
+const JsonMapping kAccessPointRows[] = {
     makeJsonMapping<tagNET_NETAPP_ACCESSPOINT, decodeAccessPoints, encodeAccessPoints>(
         NET_EM_CFG_NETAPP_ACCESSPOINT, EntryShape::Object, false, GetStart::FromCaller),
 };
@@ -222,7 +222,7 @@ void ParseAccessPointInfo(const Value& interfaceObject, tagNET_ACCESSPOINT_INFO&
     }
 }
 
-JsonMappingList accessPointMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+JsonMappingList accessPointMappings() { return {kAccessPointRows, sizeof kAccessPointRows / sizeof kAccessPointRows[0]}; }
 
 #undef AP_BOOL
 #undef AP_ENUM

@@ -89,21 +89,21 @@ void encodeSound(Value& entry, const tagNET_ALARM_SOUND_INFO& info)
     jsonrules::writeEnum(entry["Sound"], kAlarmSounds, info.emSound);
 }
 
-const JsonMapping kRows[] = {
+const JsonMapping kAudioTitleRows[] = {
     makeJsonMapping<tagNET_ENCODE_CHANNELTITLE_INFO, decodeTitle, encodeTitle>(NET_EM_CFG_ENCODE_CHANNELTITLE,
-                                                                              EntryShape::Object, true),
+                                                                               EntryShape::Object, true),
     makeJsonMapping<tagNET_ENCODE_AUDIO_SOURCE_INFO, decodeSources, encodeSources>(NET_EM_CFG_ENCODE_AUDIO_SOURCE,
-                                                                                  EntryShape::Object, true),
+                                                                                   EntryShape::Object, true),
     makeJsonMapping<tagNET_AUDIOIN_DENOISE_INFO, decodeDenoise, encodeDenoise>(NET_EM_CFG_AUDIOIN_DENOISE,
-                                                                              EntryShape::Object, true),
+                                                                               EntryShape::Object, true),
     makeJsonMapping<tagNET_AUDIOIN_VOLUME_INFO, decodeVolume, encodeVolume>(NET_EM_CFG_AUDIOIN_VOLUME,
-                                                                           EntryShape::Number, true),
-    makeJsonMapping<tagNET_AUDIOOUT_VOLUME_INFO, decodeVolume, encodeVolume>(NET_EM_CFG_AUDIOOUT_VOLUME,
                                                                             EntryShape::Number, true),
+    makeJsonMapping<tagNET_AUDIOOUT_VOLUME_INFO, decodeVolume, encodeVolume>(NET_EM_CFG_AUDIOOUT_VOLUME,
+                                                                             EntryShape::Number, true),
     makeJsonMapping<tagNET_ALARM_SOUND_INFO, decodeSound, encodeSound>(NET_EM_CFG_ALARM_SOUND, EntryShape::Object,
-                                                                      true),
+                                                                       true),
 };
 
 } // namespace
 
-JsonMappingList audioTitleMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+JsonMappingList audioTitleMappings() { return {kAudioTitleRows, sizeof kAudioTitleRows / sizeof kAudioTitleRows[0]}; }

@@ -16,7 +16,6 @@
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
 const int kSnapSwitchCommand = 123;
 
 struct Records {

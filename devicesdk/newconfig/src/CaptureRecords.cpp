@@ -5,7 +5,6 @@
 
 #include "newconfig/CaptureRecords.h"
 
-
 #include "ConverterCopies.h"
 #include "NewConfigLog.h"
 #include "Platform/StringFunctions.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
 // Quality 1-6 as a step of the quality byte.
 const uint8_t kQualitySteps[] = {10, 30, 50, 60, 80, 100};
 

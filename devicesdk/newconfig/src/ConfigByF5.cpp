@@ -34,7 +34,7 @@ bool isEncodeType(uint32_t type)
 }
 
 // The object holding "VideoColor", or null.
-const Value* encodeOf(const Value& root)
+const Value* colourEncodeOf(const Value& root)
 {
     const Value& encode = root["Encode"];
     const Value& e = encode.isArray() ? encode[0u] : encode;
@@ -43,7 +43,7 @@ const Value* encodeOf(const Value& root)
 
 void readColour(const Value& root, char* element)
 {
-    const Value* e = encodeOf(root);
+    const Value* e = colourEncodeOf(root);
     const Value& v = e ? (*e)["VideoColor"] : Value::null;
     tagNET_VIDEOIN_COLOR_INFO local{sizeof local, 0, CheckedJson::IntOr(v["Brightness"]),
                                     CheckedJson::IntOr(v["Contrast"]), CheckedJson::IntOr(v["Saturation"]), 0};
@@ -52,7 +52,7 @@ void readColour(const Value& root, char* element)
 
 void writeColour(Value& root, const char* element)
 {
-    if (!encodeOf(root)) return;
+    if (!colourEncodeOf(root)) return;
     Value& encode = root["Encode"];
     Value& v = (encode.isArray() ? encode[0u] : encode)["VideoColor"];
     const auto local = elementcopy::fromCaller<tagNET_VIDEOIN_COLOR_INFO>(element);

@@ -11,6 +11,7 @@
 #include "SecureReply.h"
 #include "Platform/AutoBuffer.h"
 #include "Utils/AESEncryptDecrypt.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
@@ -73,8 +74,6 @@ int SynConfigInfoFunc_Json(afk_channel_s* channel, const char*, unsigned int len
     return 0;
 }
 
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
 struct EventGuard {
     COSEvent event;
     EventGuard() { CreateEventEx(event, 1, 0); }
@@ -92,7 +91,7 @@ unsigned int CDevNewConfig::NextSequence() { return static_cast<unsigned int>(m_
 int CDevNewConfig::SysConfigInfo_New(long login, int reserved, void* request, char* reply, int replySize,
                                      int* replyLen, int* error, int* restart, int waitTime)
 {
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device || !reply || replySize <= 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(reply, 0, static_cast<size_t>(replySize));
     *replyLen = 0;
@@ -122,7 +121,7 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
                                       int* replyLen, int* error, int* restart, int waitTime,
                                       tagNET_TRANSMIT_EXT_INFO* ext)
 {
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device || !reply || !request || replySize <= 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "[SysConfigInfo_Json]device ||  pOutBuffer is NULL");
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
@@ -223,7 +222,7 @@ int CDevNewConfig::SysConfigInfo_Directly(long login, const char* request, unsig
                                           unsigned int replySize, unsigned int* replyLen, int* error, int* restart,
                                           int waitTime, unsigned char* binary, unsigned int binaryLen)
 {
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device || !request || !reply || !replyLen || !error || !restart) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
                  "[SysConfigInfo_Directly]device ||  pOutBuffer is NULL");

@@ -10,6 +10,7 @@
 #include "NewConfigLog.h"
 #include "TableReply.h"
 #include "TableRequest.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "devicesdk/AlarmSdk.h"
 #include "devicesdk/EncodeConfigSdk.h"
@@ -22,10 +23,8 @@
 using DuzADE::Json::Value;
 
 namespace {
-const uint64_t kBytesPerChannel = 512;
+const uint64_t kDefaultBytesPerChannel = 512;
 const char kEventLinkMethod[] = "eventManager.getEventLink";
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // A member present in the entry overwrites the plan's field; an absent one
 // keeps what the previous entry left there.
@@ -69,7 +68,7 @@ int CDevNewConfig::GetDefaultConfig(long lLoginID, tagNET_EM_CFG_OPERATE_TYPE em
 int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_EM_CFG_OPERATE_TYPE emCfgOpType,
                                          void* pCfgBuffer, int nCount, int nWaitTime)
 {
-    afk_device_s* device = deviceOf(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
@@ -87,7 +86,7 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     const bool oneChannel = IsConfigWithChannel(name) && nChannelID != -1;
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size =
-        oneChannel ? kBytesPerChannel : kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1);
+        oneChannel ? kDefaultBytesPerChannel : kDefaultBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1);
     std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
@@ -154,7 +153,7 @@ int CDevNewConfig::GetDefaultConfigJsonInfo(long lLoginID, const char* szCommand
     }
     const int channelChecked = checkLoginAndChannel(m_pManager, lLoginID, nChannelID, true);
     if (channelChecked < 0) return channelChecked;
-    afk_device_s* device = deviceOf(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     const unsigned int sequence = NextSequence();
     Value root;
     root["method"] = "configManager.getDefault";
@@ -188,7 +187,7 @@ int CDevNewConfig::GetEventLink(long lLoginID, const tagNET_IN_EVENT_LINK* pInPa
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam->dwSize = 0 or pOutParam->dwSize = 0");
         return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
-    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) {
+    if (m_pManager->IsDeviceValid(LoginDevice(lLoginID), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }

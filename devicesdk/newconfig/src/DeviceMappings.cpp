@@ -222,24 +222,24 @@ JsonMapping matrixMapping()
     return m;
 }
 
-const JsonMapping kRows[] = {
+const JsonMapping kDeviceRows[] = {
     makeJsonMapping<tagNET_OSD_NUMBER_STATPLAN, decodePlans, encodePlans>(NET_EM_CFG_OSD_NUMBER_STATPLAN,
                                                                           EntryShape::List, true),
     matrixMapping(),
     makeJsonMapping<tagNET_SNAP_MODE, decodeSnapMode, encodeSnapMode>(NET_EM_CFG_SNAP_MODE, EntryShape::Object, true),
     makeJsonMapping<tagNET_DEV_CAR_COACH_INFO, decodeCarCoach, encodeCarCoach>(NET_EM_CFG_DEV_CAR_COACH,
-                                                                              EntryShape::Object, false),
+                                                                               EntryShape::Object, false),
     makeJsonMapping<tagNET_YUEQING_SUPPLYLIGHTING_INFO, decodeSupplyLighting, encodeSupplyLighting>(
         NET_EM_CFG_YUEQING_SUPPLYLIGHTING, EntryShape::Object, false),
     makeJsonMapping<tagNET_MEDIA_GLOBAL_INFO, decodeMediaGlobal, encodeMediaGlobal>(NET_EM_CFG_MEDIA_GLOBAL,
-                                                                                   EntryShape::Object, false),
+                                                                                    EntryShape::Object, false),
     makeReadOnlyJsonMapping<tagNET_STEREO_CALIBRATE_INFO, decodeStereo>(NET_EM_CFG_STEREO_CALIBRATE,
                                                                         EntryShape::Object, true),
     makeJsonMapping<tagDEV_RADAR_CONFIG, decodeRadar, encodeRadar>(NET_EM_CFG_RADAR, EntryShape::Object, false),
     makeJsonMapping<tagNET_CFG_VTH_PASSWORD_INFO, decodeVthUser, encodeVthUser>(NET_EM_CFG_VTH_PASSWORD,
-                                                                               EntryShape::Object, false),
+                                                                                EntryShape::Object, false),
 };
 
 } // namespace
 
-JsonMappingList deviceMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+JsonMappingList deviceMappings() { return {kDeviceRows, sizeof kDeviceRows / sizeof kDeviceRows[0]}; }

@@ -17,10 +17,9 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
 // The write request's fixed size: the head and the caller's members.
 const size_t kWriteRequestSize = 0x80100;
-const int kWriteReplySize = 1024;
+const int kEncodeWriteReplySize = 1024;
 
 // The converters of one operate type over the channel's root value.
 struct EncodeConversion {
@@ -96,9 +95,9 @@ int CDevNewConfig::SetEncodeByChannel(long lLoginID, int nChannelID, const char*
         return finish(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     }
     appendRequestBody(request.get() + head, kWriteRequestSize - static_cast<size_t>(head), pInBuf, length);
-    char reply[kWriteReplySize] = {};
+    char reply[kEncodeWriteReplySize] = {};
     const int result =
-        SysConfigInfo_New(lLoginID, 0, request.get(), reply, kWriteReplySize, &replyLen, &status, &restart, nWaitTime);
+        SysConfigInfo_New(lLoginID, 0, request.get(), reply, kEncodeWriteReplySize, &replyLen, &status, &restart, nWaitTime);
     return finish(result < 0 ? result : 0);
 }
 

@@ -22,7 +22,6 @@ using encodetables::lookup;
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
 const int kFormatNameSize = 16;
 
 void logInvalidFormat(int type) { NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "emFormatType=%d is invalid", type); }

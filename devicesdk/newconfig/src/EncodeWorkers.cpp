@@ -23,7 +23,6 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
 const uint64_t kLongestEncodeText = 8191;
 const int kTextBufferSize = 4096;
 const char kCountLog[] = "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d";

@@ -15,8 +15,7 @@
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
-const unsigned int kWriteReplySize = 1024;
+const unsigned int kNameWriteReplySize = 1024;
 
 struct FixedTable {
     const char* name;
@@ -117,29 +116,29 @@ int writeFixed(CDevNewConfig& module, CManager* manager, unsigned int sequence, 
     std::string request = configRequest(login, sequence, form.name, channel, &table);
 
     std::unique_ptr<char[]> heap;
-    char local[kWriteReplySize];
+    char local[kNameWriteReplySize];
     char* reply = local;
     if (form.allocateReply) {
-        heap.reset(new (std::nothrow) char[kWriteReplySize]);
+        heap.reset(new (std::nothrow) char[kNameWriteReplySize]);
         if (!heap) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc szOutBuffer failed!, size is %d",
-                     static_cast<int>(kWriteReplySize));
+                     static_cast<int>(kNameWriteReplySize));
             return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         }
         reply = heap.get();
     }
-    memset(reply, 0, kWriteReplySize);
+    memset(reply, 0, kNameWriteReplySize);
     tagNET_TRANSMIT_EXT_INFO ext{};
     ext.dwSize = 32;
     int replyLen = 0, error = 0, restart = 0;
-    int result = module.SysConfigInfo_Json(login, &request[0], sequence, reply, kWriteReplySize, &replyLen, &error,
+    int result = module.SysConfigInfo_Json(login, &request[0], sequence, reply, kNameWriteReplySize, &replyLen, &error,
                                            &restart, waitTime, &ext);
     if (result < 0 && form.logLowerFailure)
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "SysConfigInfo_Json failed! error code is 0x%x",
                  static_cast<unsigned int>(result));
     // The channel leaves the length 0 for an accepted reply: the cleared
     // buffer's text is what came.
-    result = writeReplyOutcome(reply, strnlen(reply, kWriteReplySize), result, &restart, form.acceptedOptions);
+    result = writeReplyOutcome(reply, strnlen(reply, kNameWriteReplySize), result, &restart, form.acceptedOptions);
     if (pRestart) *pRestart = restart;
     return result;
 }

@@ -21,7 +21,7 @@
 using DuzADE::Json::Value;
 
 namespace {
-const uint64_t kBytesPerChannel = 8192;
+const uint64_t kJsonBytesPerChannel = 8192;
 
 const JsonMapping* mappingOf(uint32_t type)
 {
@@ -174,8 +174,8 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
-    const uint64_t size = nChannel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
-                                         : kBytesPerChannel;
+    const uint64_t size = nChannel == -1 ? kJsonBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
+                                         : kJsonBytesPerChannel;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
     if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     char name[64] = {};

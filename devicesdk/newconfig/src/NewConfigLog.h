@@ -5,3 +5,6 @@
 #include "Platform/SdkLog.h"
 
 #define NCFG_LOG SDK_LOG
+
+// The code of a log record that tells of an invalid argument.
+const int kLogInvalid = static_cast<int>(0x90000001);

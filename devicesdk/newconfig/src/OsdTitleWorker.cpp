@@ -12,8 +12,6 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const int kLogInvalid = static_cast<int>(0x90000001);
-
 void readPtzZoom(const Value& zoom, tagNET_OSD_PTZZOOM_INFO& info)
 {
     info.bEncodeBlend = CheckedJson::BoolOr(zoom["EncodeBlend"]);

@@ -7,18 +7,16 @@
 
 #include "NewConfigLog.h"
 #include "config/DevConfig.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-const int kLogInvalid = static_cast<int>(0x90000001);
 const int kOsdCommand = 44;
 const int kOsdRecord = 960;
 const int kCaptureCommand = 127;
 const int kCaptureRecord = 180;
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // What the generic transport and the fixed ones differ in.
 struct RecordForm {
@@ -34,9 +32,9 @@ const RecordForm kGeneric{"input pCfg is NULL",     false, false, true, false,
                           "call QueryConfig failed!", "call SetupConfig failed!"};
 const RecordForm kOsd{"input pVideoOSDCfg is NULL", false, false, false, true,
                       "call QueryConfig CONFIG_TYPE_VIDEO_OSD failed!", "call SetupConfig CONFIG_TYPE_VIDEO_OSD failed!"};
-const RecordForm kCapture{"input pNewCaptureCfg is NULL", true, true, true, false,
-                          "call QueryConfig CONFIG_TYPE_CAPTURE_127 failed!",
-                          "call SetupConfig CONFIG_TYPE_CAPTURE_127 failed!"};
+const RecordForm kCaptureForm{"input pNewCaptureCfg is NULL", true, true, true, false,
+                              "call QueryConfig CONFIG_TYPE_CAPTURE_127 failed!",
+                              "call SetupConfig CONFIG_TYPE_CAPTURE_127 failed!"};
 
 // The block size of `count` records, or -1 (logged) when it does not fit
 // the legacy module's int length (a record size of 0 or less included).
@@ -53,12 +51,12 @@ int checkRecordArguments(CManager* manager, long login, const char* records, int
 {
     // A handle the manager does not know is refused like a null one: the
     // device object is asked for its channel count.
-    if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
+    if (!login || manager->IsDeviceValid(LoginDevice(login), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "input lLoginID is NULL");
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
     if (form.refuseNoCapture) {
-        const int type = deviceOf(login)->type(deviceOf(login));
+        const int type = LoginDevice(login)->type(LoginDevice(login));
         if (type == 26 || type == 51) {
             NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000004f),
                      "device type QX_NVD_SERIAL and QX_UDS not support Capture Config");
@@ -87,7 +85,7 @@ int readRecords(CManager* manager, const RecordForm& form, long login, int comma
 {
     const int checked = checkRecordArguments(manager, login, records, count, form);
     if (checked != 1) return checked;
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const int least = form.atLeastSixteen && channels < 16 ? 16 : channels;
     if (count < least) {
@@ -142,7 +140,7 @@ int writeRecords(CManager* manager, const RecordForm& form, long login, int comm
     if (size < 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CDevConfig* legacy = legacyModule(manager);
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
-    const int result = legacy->SetupConfig(deviceOf(login), command, 0, records, size);
+    const int result = legacy->SetupConfig(LoginDevice(login), command, 0, records, size);
     if (result < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "%s", form.setupFailedLog);
     return result;
 }
@@ -175,11 +173,11 @@ int CDevNewConfig::SetVideoOSDCfg(long lLoginID, char* pVideoOSDCfg, const int& 
 int CDevNewConfig::GetCaptureCfg(long lLoginID, char* pNewCaptureCfg, const int& lChnNum, int& nRetCount,
                                  int nWaitTime)
 {
-    return readRecords(m_pManager, kCapture, lLoginID, kCaptureCommand, pNewCaptureCfg, kCaptureRecord, lChnNum,
+    return readRecords(m_pManager, kCaptureForm, lLoginID, kCaptureCommand, pNewCaptureCfg, kCaptureRecord, lChnNum,
                        nRetCount, nWaitTime);
 }
 
 int CDevNewConfig::SetCaptureCfg(long lLoginID, char* pNewCaptureCfg, const int& lChnNum, int)
 {
-    return writeRecords(m_pManager, kCapture, lLoginID, kCaptureCommand, pNewCaptureCfg, kCaptureRecord, lChnNum);
+    return writeRecords(m_pManager, kCaptureForm, lLoginID, kCaptureCommand, pNewCaptureCfg, kCaptureRecord, lChnNum);
 }

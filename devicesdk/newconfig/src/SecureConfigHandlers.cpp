@@ -26,7 +26,7 @@ struct SecureRow {
     int (CReqSecureConfigProtocolFix::*packet)(DuzADE::Json::Value&);
 };
 
-const SecureRow kRows[] = {
+const SecureRow kSecureRows[] = {
     {"NAS", &CReqSecureConfigProtocolFix::Parse_NAS, &CReqSecureConfigProtocolFix::Packet_NAS},
     {"PPPoE", &CReqSecureConfigProtocolFix::Parse_PPPoE, &CReqSecureConfigProtocolFix::Packet_PPPoE},
     {"Email", &CReqSecureConfigProtocolFix::Parse_Email, &CReqSecureConfigProtocolFix::Packet_Email},
@@ -46,7 +46,7 @@ int secureCall(CManager& manager, long login, tagNET_EM_CFG_OPERATE_TYPE type, v
 const SecureRow* rowOf(tagNET_EM_CFG_OPERATE_TYPE type)
 {
     const int index = static_cast<int>(type) - NET_EM_CFG_NAS;
-    return index < 0 || index > 3 ? nullptr : &kRows[index];
+    return index < 0 || index > 3 ? nullptr : &kSecureRows[index];
 }
 
 } // namespace

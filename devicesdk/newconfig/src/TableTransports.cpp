@@ -11,14 +11,13 @@
 #include "NewConfigLog.h"
 #include "TableReply.h"
 #include "TableRequest.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
 const unsigned int kWriteReplySize = 1024;
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // What the two read forms and the two write forms differ in.
 struct Form {
@@ -34,7 +33,7 @@ const Form kScada{false, true};
 // device's, or -1 for all of them.
 int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel, const char* channelLog)
 {
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     if (!device || manager->IsDeviceValid(device, 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", login);
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
@@ -51,7 +50,7 @@ int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkC
 std::string configRequest(long login, unsigned int sequence, const char* name, int channel,
                           const DuzADE::Json::Value* table)
 {
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     DuzADE::Json::Value root;
     root["method"] = table ? "configManager.setConfig" : "configManager.getConfig";
     root["params"]["name"] = name;

@@ -15,7 +15,6 @@ namespace tableworker {
 
 namespace {
 const uint64_t kBytesPerChannel = 8192;
-const int kLogInvalid = static_cast<int>(0x90000001);
 } // namespace
 
 uint64_t textBufferSize(int channels, int channel)

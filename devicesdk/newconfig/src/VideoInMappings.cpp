@@ -382,44 +382,44 @@ constexpr JsonMapping bySet(uint32_t type)
     return makeJsonMapping<T, decodeMembers<T>, encodeMembers<T>>(type, EntryShape::Sets, true);
 }
 
-const JsonMapping kRows[] = {
+const JsonMapping kVideoInRows[] = {
     makeJsonMapping<tagNET_VIDEOIN_SWITCH_MODE_INFO, decodeSwitchMode, encodeSwitchMode>(
         NET_EM_CFG_VIDEOIN_SWITCH_MODE, EntryShape::Object, true),
     bySet<tagNET_VIDEOIN_COLOR_INFO>(NET_EM_CFG_VIDEOIN_COLOR),
     makeJsonMapping<tagNET_VIDEOIN_IMAGE_INFO, decodeMembers, encodeMembers>(NET_EM_CFG_VIDEOIN_IMAGE,
-                                                                            EntryShape::Object, true,
-                                                                            GetStart::KeepIndex),
+                                                                             EntryShape::Object, true,
+                                                                             GetStart::KeepIndex),
     makeJsonMapping<tagNET_VIDEOIN_STABLE_INFO, decodeMembers, encodeMembers>(NET_EM_CFG_VIDEOIN_STABLE,
-                                                                             EntryShape::Object, true),
+                                                                              EntryShape::Object, true),
     bySet<tagNET_VIDEOIN_IRISAUTO_INFO>(NET_EM_CFG_VIDEOIN_IRISAUTO),
     makeJsonMapping<tagNET_VIDEOIN_IMAGEENHANCEMENT_INFO, decodeMembers, encodeMembers>(
         NET_EM_CFG_VIDEOIN_IMAGEENHANCEMENT, EntryShape::Object, true),
     bySet<tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO>(NET_EM_CFG_VIDEOIN_EXPOSURE_NORMAL),
     bySet<tagNET_VIDEOIN_EXPOSURE_OTHER_INFO>(NET_EM_CFG_VIDEOIN_EXPOSURE_OTHER),
     makeJsonMapping<tagNET_VIDEOIN_BACKLIGHT_INFO, decodeBacklight, encodeBacklight>(NET_EM_CFG_VIDEOIN_BACKLIGHT,
-                                                                                    EntryShape::Sets, true),
+                                                                                     EntryShape::Sets, true),
     makeJsonMapping<tagNET_VIDEOIN_INTENSITY_INFO, decodeIntensity, encodeIntensity>(NET_EM_CFG_VIDEOIN_INTENSITY,
-                                                                                    EntryShape::Sets, true),
+                                                                                     EntryShape::Sets, true),
     makeJsonMapping<tagNET_VIDEOIN_LIGHTING_INFO, decodeLighting, encodeLighting>(NET_EM_CFG_VIDEOIN_LIGHTING,
-                                                                                 EntryShape::FirstSet, true),
+                                                                                  EntryShape::FirstSet, true),
     bySet<tagNET_VIDEOIN_DEFOG_INFO>(NET_EM_CFG_VIDEOIN_DEFOG),
     bySet<tagNET_VIDEOIN_FOCUSMODE_INFO>(NET_EM_CFG_VIDEOIN_FOCUSMODE),
     makeJsonMapping<tagNET_VIDEOIN_FOCUSVALUE_INFO, decodeFocusValue, encodeFocusValue>(
         NET_EM_CFG_VIDEOIN_FOCUSVALUE, EntryShape::Sets, true),
     bySet<tagNET_VIDEOIN_WHITEBALANCE_INFO>(NET_EM_CFG_VIDEOIN_WHITEBALANCE),
     makeJsonMapping<tagNET_VIDEOIN_DAYNIGHT_INFO, decodeDayNight, encodeDayNight>(NET_EM_CFG_VIDEOIN_DAYNIGHT,
-                                                                                 EntryShape::Sets, true),
+                                                                                  EntryShape::Sets, true),
     bySet<tagNET_VIDEOIN_DAYNIGHT_ICR_INFO>(NET_EM_CFG_VIDEOIN_DAYNIGHT_ICR),
     bySet<tagNET_VIDEOIN_SHARPNESS_INFO>(NET_EM_CFG_VIDEOIN_SHARPNESS),
     makeJsonMapping<tagNET_VIDEOIN_DENOISE_INFO, decodeDenoise, encodeDenoise>(NET_EM_CFG_VIDEOIN_DENOISE,
-                                                                              EntryShape::Sets, true),
+                                                                               EntryShape::Sets, true),
     makeJsonMapping<tagNET_VIDEOIN_3D_DENOISE_INFO, decode3dDenoise, encode3dDenoise>(NET_EM_CFG_VIDEOIN_3D_DENOISE,
-                                                                                     EntryShape::Sets, true),
+                                                                                      EntryShape::Sets, true),
 };
 
 } // namespace
 
-JsonMappingList videoInMappings() { return {kRows, sizeof kRows / sizeof kRows[0]}; }
+JsonMappingList videoInMappings() { return {kVideoInRows, sizeof kVideoInRows / sizeof kVideoInRows[0]}; }
 
 #undef NCFG_BOOL
 #undef NCFG_ENUM

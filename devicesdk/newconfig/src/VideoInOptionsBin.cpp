@@ -14,6 +14,7 @@
 #include "WorkerConversions.h"
 #include "NewConfigLog.h"
 #include "config/DevConfig.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
@@ -25,8 +26,6 @@
 namespace {
 const int kCameraCommand = 38, kColorCommand = 126;
 const int kLongNameSlot = 256;
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // The records the device keeps: its channel count, at least 16.
 int recordCount(afk_device_s* device)
@@ -77,7 +76,7 @@ void walk(void* array, unsigned int count, Visit&& visit)
 // The login the manager knows and a caller array: 1 to go on, else the result.
 int checkLoginAndArray(CManager* manager, long login, const void* array)
 {
-    if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
+    if (!login || manager->IsDeviceValid(LoginDevice(login), 0) < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
         return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     }
@@ -202,7 +201,7 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
 {
     const int usable = checkLoginAndArray(m_pManager, login, array);
     if (usable != 1) return usable;
-    afk_device_s* device = deviceOf(login);
+    afk_device_s* device = LoginDevice(login);
     const int n = recordCount(device);
     auto* legacy = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
     if (!legacy) return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
@@ -279,7 +278,7 @@ int CDevNewConfig::ConfigVideoInColor(long login, const int& channel, const tagN
 {
     const int usable = checkLoginAndArray(m_pManager, login, array);
     if (usable != 1) return usable;
-    const int n = recordCount(deviceOf(login));
+    const int n = recordCount(LoginDevice(login));
     const uint64_t size = static_cast<uint64_t>(n) * sizeof(VIDEOIN_COLOR_RECORD);
     std::unique_ptr<char[]> records = zeroedBuffer(size, "pVideoColorCfg");
     if (!records) return static_cast<int>(CLIENT_ERR_NO_MEMORY);

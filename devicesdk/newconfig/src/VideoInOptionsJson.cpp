@@ -26,7 +26,7 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const uint64_t kBytesPerChannel = 8192;
+const uint64_t kVideoInBytesPerChannel = 8192;
 
 enum class Table { Options, Preview, VideoIn };
 const char* tableName(Table table)
@@ -335,8 +335,8 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
-    const uint64_t size = channel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
-                                        : kBytesPerChannel;
+    const uint64_t size = channel == -1 ? kVideoInBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
+                                        : kVideoInBytesPerChannel;
     std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
     if (!buffer) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const OptionsType* t = typeOf(type);

@@ -13,14 +13,14 @@ namespace {
 
 // Row 0 of each table is the absent value.
 const char* const kStatuses[] = {"", "Begin", "Uploading", "End"};
-const char* const kTypes[] = {"", "upSystem", "upApp"};
+const char* const kUpgradeTypes[] = {"", "upSystem", "upApp"};
 const char* const kActions[] = {"", "start", "stop"};
 const char* const kPositions[] = {"", "top", "middle", "bottom"};
 const size_t kScreenNameMax = 255;
 
 // The row a text names exactly; `unchanged` for a missing value or another text.
 template <size_t N>
-int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value, int unchanged)
+int rowOrUnchanged(const char* const (&names)[N], const DuzADE::Json::Value& value, int unchanged)
 {
     if (!value.isString()) return unchanged;
     const int row = nametable::find(names, CheckedJson::TextOr(value));
@@ -53,8 +53,8 @@ bool CReqNotifyAIOFile::OnDeserialize(const DuzADE::Json::Value& root)
     if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
     const DuzADE::Json::Value& info = root["params"]["info"];
     m_stuInfo.nLength = CheckedJson::IntOr(info["length"]);
-    m_stuInfo.emStatus = rowOf(kStatuses, info["status"], m_stuInfo.emStatus);
-    m_stuInfo.emType = rowOf(kTypes, info["type"], m_stuInfo.emType);
+    m_stuInfo.emStatus = rowOrUnchanged(kStatuses, info["status"], m_stuInfo.emStatus);
+    m_stuInfo.emType = rowOrUnchanged(kUpgradeTypes, info["type"], m_stuInfo.emType);
     return true;
 }
 
@@ -103,7 +103,7 @@ bool CReqAIOManagerUpload::OnSerialize(DuzADE::Json::Value& root)
     DuzADE::Json::Value& params = root["params"];
     params["length"] = m_stuUpload.nDataLen;
     putRow(params, "status", kStatuses, m_emStatus);
-    putRow(params, "type", kTypes, m_stuUpload.emType);
+    putRow(params, "type", kUpgradeTypes, m_stuUpload.emType);
     return true;
 }
 

@@ -9,7 +9,7 @@ using DuzADE::Json::Value;
 
 namespace {
 
-const char* const kTypes[] = {"", "ALL", "YC", "YX", "YT", "YK"};
+const char* const kFindPointTypes[] = {"", "ALL", "YC", "YX", "YT", "YK"};
 
 } // namespace
 
@@ -49,7 +49,7 @@ void CReqDoFindSCADA::SetRequestInfo(const tagReqPublicParam& stuPublic, int nCo
 
 int CReqDoFindSCADA::TransStr2EmType(const char* szType)
 {
-    const int row = szType ? nametable::find(kTypes, szType) : -1;
+    const int row = szType ? nametable::find(kFindPointTypes, szType) : -1;
     return row > 0 ? row : 0;
 }
 

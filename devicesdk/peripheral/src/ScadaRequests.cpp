@@ -25,7 +25,7 @@ const int kIdsByID = 128;
 const int kThresholdIds = 1024;
 
 template <size_t N>
-std::string bounded(const char (&field)[N])
+std::string boundedText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N - 1));
 }
@@ -60,7 +60,7 @@ template <size_t N, size_t W>
 std::vector<std::string> idsOf(const char (&ids)[N][W], int count)
 {
     std::vector<std::string> out;
-    for (int i = 0; i < pjson::bounded(count, static_cast<int>(N)); ++i) out.push_back(bounded(ids[i]));
+    for (int i = 0; i < pjson::bounded(count, static_cast<int>(N)); ++i) out.push_back(boundedText(ids[i]));
     return out;
 }
 
@@ -174,7 +174,7 @@ bool CReqSCADAGetCaps::OnParams(const Value& params)
 void CReqSCADAGetByID::SetRequestInfo(const tagReqPublicParam& param, const tagNET_SCADA_INFO_BY_ID& in)
 {
     IREQ::SetRequestInfo(param);
-    m_strDeviceID = bounded(in.szDeviceID);
+    m_strDeviceID = boundedText(in.szDeviceID);
     m_ids = idsOf(in.szIDs, pjson::bounded(in.nIDNum, kIdsByID));
 }
 
@@ -225,7 +225,7 @@ bool CReqSCADAGetDeviceList::OnParams(const Value& params)
 void CReqSCADAGetThreshold::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_GET_THRESHOLD& in)
 {
     IREQ::SetRequestInfo(param);
-    m_strDeviceID = bounded(in.szDeviceID);
+    m_strDeviceID = boundedText(in.szDeviceID);
     m_ids = idsOf(in.szIDs, pjson::bounded(in.nIDNum, kThresholdIds));
 }
 

@@ -13,6 +13,7 @@
 #include "LinkTestSupport.h"
 #include "qxdvr/Net/SocketCallBack.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/qxdvr.h"
 
 namespace devsdktest {
@@ -28,6 +29,12 @@ struct ConnectorTable {
 inline unsigned char at(const std::string& packet, size_t i)
 {
     return static_cast<unsigned char>(packet.at(i));
+}
+
+// The little-endian 32-bit field at `at` of a packet the stand-in device read.
+inline uint32_t le32(const std::string& packet, size_t at)
+{
+    return dvrproto::getLe32(reinterpret_cast<const unsigned char*>(packet.data()) + at);
 }
 
 inline afk_dvrdevice_info deviceInfo(int type = 6, int channels = 4)

@@ -9,14 +9,10 @@
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
+using devsdktest::le32;
 using devsdktest::LinkedDevice;
 
 namespace {
-
-uint32_t le32(const std::string& packet, size_t at)
-{
-    return dvrproto::getLe32(reinterpret_cast<const unsigned char*>(packet.data()) + at);
-}
 
 // The whole message out of its chunks, checking their indexes on the way.
 std::string reassemble(const std::vector<std::string>& chunks, size_t payloadAt)

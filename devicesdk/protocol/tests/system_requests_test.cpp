@@ -14,19 +14,10 @@
 using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::deviceInfo;
+using devsdktest::le32;
 using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
-
-namespace {
-
-
-uint32_t le32(const std::string& packet, size_t i)
-{
-    return dvrproto::getLe32(reinterpret_cast<const unsigned char*>(packet.data()) + i);
-}
-
-} // namespace
 
 TEST(DvrSystemRequests, AlarmSubscriptionCounts)
 {

@@ -37,7 +37,7 @@ struct Sent {
     size_t size;
 };
 
-Sent send(LinkedDevice& d, int type, void* params, int subType = 0)
+Sent sendRequest(LinkedDevice& d, int type, void* params, int subType = 0)
 {
     Sent s{sendRequestPacket_comm(d.device, type, kTransaction, subType, params), 0, 0, {}, 0};
     if (!s.accepted) return s;
@@ -88,7 +88,7 @@ TEST(DvrTextRequests, RequestsWithoutArguments)
     LinkedDevice d(6);
     ASSERT_TRUE(d.connected);
     for (const auto& row : rows) {
-        const Sent s = send(d, row.type, nullptr);
+        const Sent s = sendRequest(d, row.type, nullptr);
         ASSERT_TRUE(s.accepted) << row.type;
         EXPECT_EQ(0xF4, s.command) << row.type;
         EXPECT_EQ(head(row.method, row.path) + "\r\n", s.text) << row.type;
@@ -222,7 +222,7 @@ TEST(DvrTextRequests, RequestsWithArguments)
     LinkedDevice d(6);
     ASSERT_TRUE(d.connected);
     for (const auto& row : rows) {
-        const Sent s = send(d, row.type, row.params);
+        const Sent s = sendRequest(d, row.type, row.params);
         ASSERT_TRUE(s.accepted) << row.type;
         EXPECT_EQ(0xF4, s.command) << row.type;
         EXPECT_EQ(0, s.byte16) << row.type;
@@ -265,18 +265,18 @@ TEST(DvrTextRequests, DecoderPlayback)
     const std::string common = "ProtoType:VelkorII\r\n";
     const std::string source =
         "DisChn:2\r\nIP:10.0.0.8\r\nPort:37777\r\nDstChn:1\r\nDstPicType:main\r\nUserName:admin\r\nPassWord:pw\r\nRecChn:4\r\n";
-    Sent s = send(d, 14, &play, 2);
+    Sent s = sendRequest(d, 14, &play, 2);
     ASSERT_TRUE(s.accepted);
     EXPECT_EQ(head("SetParameterValues", "Decode.ControlPlayback.Start") + common + "Mode:ByTime\r\n" + source +
                   "RecDiskNO:0\r\nRecClusNo:0\r\nRecStartTime:2024-5-6-7-8-9\r\nRecEndTime:2024-5-6-8-0-0\r\nRecHint:0\r\n\r\n",
               s.text);
-    s = send(d, 14, &play, 1);
+    s = sendRequest(d, 14, &play, 1);
     ASSERT_TRUE(s.accepted);
     EXPECT_EQ(head("SetParameterValues", "Decode.ControlPlayback.Start") + common + "Mode:ByFile\r\n" + source +
                   "RecDiskNO:3\r\nRecClusNo:99\r\nRecStartTime:2024-5-6-7-8-9\r\nRecEndTime:2024-5-6-8-0-0\r\n"
                   "RecHint:2\r\nRecFileLength:1000\r\nRecFileType:dav\r\n\r\n",
               s.text);
-    EXPECT_FALSE(send(d, 14, &play, 3).accepted);
+    EXPECT_FALSE(sendRequest(d, 14, &play, 3).accepted);
 
     const struct {
         bool (*builder)(CDvrDevice*, int, int);
@@ -388,7 +388,7 @@ TEST(DvrTextRequests, ConfigurationForms)
              "HttpPort:80\r\nRtspPort:554\r\nManuFactory:Sony\r\nDeviceType:IPC\r\nDstChnName:door\r\n\r\n"},
     };
     for (const auto& row : rows) {
-        const Sent s = send(d, row.type, row.params);
+        const Sent s = sendRequest(d, row.type, row.params);
         ASSERT_TRUE(s.accepted) << row.type;
         EXPECT_EQ(row.command, s.command) << row.type;
         EXPECT_EQ(0xF7, s.byte16) << row.type;
@@ -415,7 +415,7 @@ TEST(DvrTextRequests, BackupRecordsFreeTextsAndLogout)
     files[1].nRecordFileType = 4;
     files[1].bRecType = 2;
     afk_backup_start_s backup{"usb0", 2, files};
-    Sent s = send(d, 302, &backup);
+    Sent s = sendRequest(d, 302, &backup);
     ASSERT_TRUE(s.accepted);
     auto record = [](int i, const char* type, const char* alarm, int stream) {
         const std::string n = "[" + std::to_string(i) + "]";
@@ -431,7 +431,7 @@ TEST(DvrTextRequests, BackupRecordsFreeTextsAndLogout)
     // The caller's text follows the first line unchanged, no empty line added.
     char freeText[] = "Method:GetParameterValues\r\nParameterName:Velkor.Device.Record.General\r\n";
     for (int type : {283, 294, 306, 318, 325, 341}) {
-        s = send(d, type, freeText);
+        s = sendRequest(d, type, freeText);
         ASSERT_TRUE(s.accepted) << type;
         EXPECT_EQ(0xF4, s.command);
         EXPECT_EQ(std::string("TransactionID:7\r\n") + freeText, s.text) << type;

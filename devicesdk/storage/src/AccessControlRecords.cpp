@@ -20,14 +20,14 @@ bool CReqFindNextDBRecord::ParseAccessControlCardInfo(const DuzADE::Json::Value&
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "CardName", rec.szCardName);
     readTextIfPresent(v, "CardNo", rec.szCardNo);
     readTextIfPresent(v, "UserID", rec.szUserID);
-    if (present(v, "CardStatus")) rec.emStatus = CheckedJson::IntOr(v["CardStatus"]);
-    if (present(v, "CardType")) rec.emType = CheckedJson::IntOr(v["CardType"]);
-    if (present(v, "FirstEnter")) rec.bFirstEnter = jsonread::truthy(v["FirstEnter"]) ? 1 : 0;
+    if (Present(v, "CardStatus")) rec.emStatus = CheckedJson::IntOr(v["CardStatus"]);
+    if (Present(v, "CardType")) rec.emType = CheckedJson::IntOr(v["CardType"]);
+    if (Present(v, "FirstEnter")) rec.bFirstEnter = jsonread::truthy(v["FirstEnter"]) ? 1 : 0;
     readTextIfPresent(v, "Password", rec.szPsw);
     if (v["Doors"].isArray()) {
         readInts(v["Doors"], rec.nDoorNum, rec.sznDoors);
@@ -37,13 +37,13 @@ bool CReqFindNextDBRecord::ParseAccessControlCardInfo(const DuzADE::Json::Value&
         readInts(v["TimeSections"], rec.nTimeSectionNum, rec.sznTimeSectionNo);
         readInts(v["TimeSections"], rec.nNewTimeSectionNum, rec.nNewTimeSectionNo);
     }
-    if (present(v, "UseTime")) rec.nUserTime = CheckedJson::IntOr(v["UseTime"]);
-    if (present(v, "ValidDateStart")) JsonTime::parse<NET_TIME>(v["ValidDateStart"], rec.stuValidStartTime);
-    if (present(v, "ValidDateEnd")) JsonTime::parse<NET_TIME>(v["ValidDateEnd"], rec.stuValidEndTime);
+    if (Present(v, "UseTime")) rec.nUserTime = CheckedJson::IntOr(v["UseTime"]);
+    if (Present(v, "ValidDateStart")) JsonTime::parse<NET_TIME>(v["ValidDateStart"], rec.stuValidStartTime);
+    if (Present(v, "ValidDateEnd")) JsonTime::parse<NET_TIME>(v["ValidDateEnd"], rec.stuValidEndTime);
     readTextIfPresent(v, "VTOPosition", rec.szVTOPosition);
-    if (present(v, "IsValid")) rec.bIsValid = jsonread::truthy(v["IsValid"]) ? 1 : 0;
+    if (Present(v, "IsValid")) rec.bIsValid = jsonread::truthy(v["IsValid"]) ? 1 : 0;
     rec.bHandicap = jsonread::truthy(v["Handicap"]) ? 1 : 0;
-    if (present(v, "FaceData")) {
+    if (Present(v, "FaceData")) {
         const Value& faces = v["FaceData"];
         const unsigned int n = faces.isArray() ? faces.size() : 0;
         rec.nFaceDataNum = static_cast<int>(n < 20 ? n : 20);
@@ -55,7 +55,7 @@ bool CReqFindNextDBRecord::ParseAccessControlCardInfo(const DuzADE::Json::Value&
     }
     readTextIfPresent(v, "DynamicCheckCode", rec.szDynamicCheckCode);
     if (v["RepeatEnterRoute"].isArray()) readInts(v["RepeatEnterRoute"], rec.nRepeatEnterRouteNum, rec.arRepeatEnterRoute);
-    if (present(v, "RepeatEnterRouteTimeout"))
+    if (Present(v, "RepeatEnterRouteTimeout"))
         rec.nRepeatEnterRouteTimeout = CheckedJson::IntOr(v["RepeatEnterRouteTimeout"]);
     return true;
 }
@@ -64,8 +64,8 @@ bool CReqFindNextDBRecord::ParseAccessControlPwdInfo(const DuzADE::Json::Value& 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "UserID", rec.szUserID);
     readTextIfPresent(v, "OpenDoorPassword", rec.szDoorOpenPwd);
     readTextIfPresent(v, "AlarmPassword", rec.szAlarmPwd);

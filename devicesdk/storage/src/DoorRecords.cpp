@@ -39,7 +39,8 @@ bool CReqFindNextDBRecord::ParseAccessCtlCardRecInfo(const DuzADE::Json::Value& 
     if (CheckedJson::Has(v, "Status")) rec.bStatus = CheckedJson::IntOr(v["Status"]);
     if (CheckedJson::Has(v, "Door")) rec.nDoor = CheckedJson::IntOr(v["Door"]);
     if (CheckedJson::Has(v, "Method")) rec.emMethod = methodFromDevice(CheckedJson::IntOr(v["Method"]));
-    const char* timeKey = present(v, "CreateTime") ? "CreateTime" : present(v, "DateTime") ? "DateTime" : nullptr;
+    const char* timeKey = Present(v, "CreateTime") ? "CreateTime" : Present(v, "DateTime") ? "DateTime"
+                                                                                           : nullptr;
     if (timeKey) {
         const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(v[timeKey], 0)));
         rec.stuTime = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};

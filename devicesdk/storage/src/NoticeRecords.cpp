@@ -63,13 +63,13 @@ bool CReqFindNextDBRecord::ParseAnnouncementInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
-    if (present(v, "IssueTime")) JsonTime::parse<NET_TIME>(v["IssueTime"], rec.stuIssueTime);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "IssueTime")) JsonTime::parse<NET_TIME>(v["IssueTime"], rec.stuIssueTime);
     readTextIfPresent(v, "Title", rec.szTitle);
     readTextIfPresent(v, "Content", rec.szContent);
     readTextIfPresent(v, "User", rec.szUser);
-    if (present(v, "ExpirTime")) JsonTime::parse<NET_TIME>(v["ExpirTime"], rec.stuExpirTime);
+    if (Present(v, "ExpirTime")) JsonTime::parse<NET_TIME>(v["ExpirTime"], rec.stuExpirTime);
     rec.emState = stateOf(v["State"], 2, 3);
     rec.emReadFlag = stateOf(v["ReadFlag"], 1, 2);
     return true;
@@ -79,9 +79,9 @@ bool CReqFindNextDBRecord::ParseAlarmrecordInfo(const DuzADE::Json::Value& v, ta
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
-    if (present(v, "Channel")) rec.nChannel = CheckedJson::IntOr(v["Channel"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "Channel")) rec.nChannel = CheckedJson::IntOr(v["Channel"]);
     if (v["SenseMethod"].isString()) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
     readTextIfPresent(v, "RoomNumber", rec.szRoomNumber);
     rec.emReadFlag = stateOf(v["ReadFlag"], 1, 2);
@@ -125,9 +125,9 @@ bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = static_cast<int>(CheckedJson::UIntOr(v["RecNo"]));
-    if (present(v, "time")) rec.stuTime = secondsTime(v["time"]);
-    if (present(v, "ID")) rec.nID = CheckedJson::UIntOr(v["ID"]);
+    if (Present(v, "RecNo")) rec.nRecNo = static_cast<int>(CheckedJson::UIntOr(v["RecNo"]));
+    if (Present(v, "time")) rec.stuTime = secondsTime(v["time"]);
+    if (Present(v, "ID")) rec.nID = CheckedJson::UIntOr(v["ID"]);
     const struct {
         const char* key;
         uint8_t tagNET_RECORD_SENSOR_RECORD::*member;
@@ -135,17 +135,17 @@ bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, t
                  {"ExceptionCode", &tagNET_RECORD_SENSOR_RECORD::byExceptionCode},
                  {"SwitchOn", &tagNET_RECORD_SENSOR_RECORD::bySwitchOn}};
     for (const auto& field : bytes)
-        if (present(v, field.key)) rec.*field.member = static_cast<uint8_t>(CheckedJson::IntOr(v[field.key]) & 0xFF);
-    if (present(v, "PowerVoltage")) rec.nPowerVoltage = CheckedJson::IntOr(v["PowerVoltage"]);
-    if (present(v, "PowerCurrent")) rec.nPowerCurrent = CheckedJson::IntOr(v["PowerCurrent"]);
-    if (present(v, "PowerValue")) rec.nPowerValue = CheckedJson::IntOr(v["PowerValue"]);
-    if (present(v, "ActualValue")) rec.dbActualValue = CheckedJson::DoubleOr(v["ActualValue"]);
+        if (Present(v, field.key)) rec.*field.member = static_cast<uint8_t>(CheckedJson::IntOr(v[field.key]) & 0xFF);
+    if (Present(v, "PowerVoltage")) rec.nPowerVoltage = CheckedJson::IntOr(v["PowerVoltage"]);
+    if (Present(v, "PowerCurrent")) rec.nPowerCurrent = CheckedJson::IntOr(v["PowerCurrent"]);
+    if (Present(v, "PowerValue")) rec.nPowerValue = CheckedJson::IntOr(v["PowerValue"]);
+    if (Present(v, "ActualValue")) rec.dbActualValue = CheckedJson::DoubleOr(v["ActualValue"]);
     readTextIfPresent(v, "Name", rec.szName);
     rec.emSenseMethod = -1;
     rec.emUnit = -1;
     // Only sensors of the first kind name their method and unit.
     if ((rec.nID >> 24) == 1) {
-        if (present(v, "SenseMethod")) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
+        if (Present(v, "SenseMethod")) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
         if (v["Unit"].isString()) StrToSenseUnit(CheckedJson::TextPtr(v["Unit"]), rec.emUnit);
     }
     return true;

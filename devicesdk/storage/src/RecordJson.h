@@ -17,10 +17,7 @@ namespace recordjson {
 
 using Value = DuzADE::Json::Value;
 
-inline bool present(const Value& record, const char* key)
-{
-    return CheckedJson::Has(record, key) && !record[key].isNull();
-}
+using CheckedJson::Present;
 
 // At most `keep` - 1 characters of a text into a member of `N` bytes.
 template <size_t N>
@@ -59,7 +56,7 @@ void writeInts(Value& list, long long count, const int (&in)[N])
 template <size_t N>
 void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
 {
-    if (present(record, key)) readText(record[key], member);
+    if (Present(record, key)) readText(record[key], member);
 }
 
 // A whole number of either kind; not a real, a boolean or a text.

@@ -52,11 +52,11 @@ bool CReqFindNextDBRecord::ParseTrafficListRecord(const DuzADE::Json::Value& v, 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "MasterOfCar")) readText(v["MasterOfCar"], rec.szMasterOfCar);
-    if (present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 16);
-    if (present(v, "BeginTime")) JsonTime::parse<NET_TIME>(v["BeginTime"], rec.stuBeginTime);
-    if (present(v, "CancelTime")) JsonTime::parse<NET_TIME>(v["CancelTime"], rec.stuCancelTime);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "MasterOfCar")) readText(v["MasterOfCar"], rec.szMasterOfCar);
+    if (Present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 16);
+    if (Present(v, "BeginTime")) JsonTime::parse<NET_TIME>(v["BeginTime"], rec.stuBeginTime);
+    if (Present(v, "CancelTime")) JsonTime::parse<NET_TIME>(v["CancelTime"], rec.stuCancelTime);
     if (kind == EM_RECORD_TRAFFIC_BLACK_LIST && CheckedJson::Has(v, "ControlledType")) {
         const JValue& control = v["ControlledType"];
         for (size_t row = 0; row < sizeof kControlTypes / sizeof *kControlTypes; ++row)
@@ -67,9 +67,9 @@ bool CReqFindNextDBRecord::ParseTrafficListRecord(const DuzADE::Json::Value& v, 
     }
     if (kind == EM_RECORD_TRAFFIC_RED_LIST && CheckedJson::Has(v, "AuthorityList")) readAuthorities(v["AuthorityList"], rec);
     if (v["PlateColor"].isString()) readRow(v["PlateColor"], rec.emPlateColor, GetJsonPlateColorType);
-    if (present(v, "PlateType")) readRow(v["PlateType"], rec.emPlateType, GetJsonPlateType);
-    if (present(v, "VehicleType")) readRow(v["VehicleType"], rec.emVehicleType, GetJsonVehicleType);
-    if (present(v, "VehicleColor")) readRow(v["VehicleColor"], rec.emVehicleColor, GetJsonVehicleColorType);
+    if (Present(v, "PlateType")) readRow(v["PlateType"], rec.emPlateType, GetJsonPlateType);
+    if (Present(v, "VehicleType")) readRow(v["VehicleType"], rec.emVehicleType, GetJsonVehicleType);
+    if (Present(v, "VehicleColor")) readRow(v["VehicleColor"], rec.emVehicleColor, GetJsonVehicleColorType);
     return true;
 }
 
@@ -133,16 +133,16 @@ const struct {
 bool CReqFindNextDBRecord::ParseEleTagInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ELECTRONICSTAG_INFO& rec)
 {
     if (v.isNull()) return false;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "Match")) rec.bMatch = CheckedJson::IntOr(v["Match"]) == 1 ? 1 : 0;
-    if (present(v, "DevID")) rec.nDevID = CheckedJson::UIntOr(v["DevID"]);
-    if (present(v, "CardID")) readText(v["CardID"], rec.szCardID, 15);
-    if (present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 31);
-    if (present(v, "ProductionDate")) readText(v["ProductionDate"], rec.szProductionDate, 15);
-    if (present(v, "InspectionValidity")) readText(v["InspectionValidity"], rec.szInspectionValidity, 15);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "Match")) rec.bMatch = CheckedJson::IntOr(v["Match"]) == 1 ? 1 : 0;
+    if (Present(v, "DevID")) rec.nDevID = CheckedJson::UIntOr(v["DevID"]);
+    if (Present(v, "CardID")) readText(v["CardID"], rec.szCardID, 15);
+    if (Present(v, "PlateNumber")) readText(v["PlateNumber"], rec.szPlateNumber, 31);
+    if (Present(v, "ProductionDate")) readText(v["ProductionDate"], rec.szProductionDate, 15);
+    if (Present(v, "InspectionValidity")) readText(v["InspectionValidity"], rec.szInspectionValidity, 15);
     for (const auto& field : kTagIntegers)
-        if (present(v, field.key)) rec.*field.member = CheckedJson::IntOr(v[field.key]);
-    if (present(v, "ThroughTime"))
+        if (Present(v, field.key)) rec.*field.member = CheckedJson::IntOr(v[field.key]);
+    if (Present(v, "ThroughTime"))
         rec.stuThroughTime = GetNetTimeByUTCTime(static_cast<long>(CheckedJson::WholeOr<int64_t>(v["ThroughTime"], 0)));
     return true;
 }

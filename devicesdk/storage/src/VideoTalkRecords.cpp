@@ -27,7 +27,7 @@ const char* const kDevTypes[] = {"Unknown", "DigitVTH", "AnalogVTH", "DigitVTO",
 template <size_t N>
 int rowOf(const Value& record, const char* key, const char* const (&table)[N], nametable::Case mode)
 {
-    if (!present(record, key) || !record[key].isString()) return 0;
+    if (!Present(record, key) || !record[key].isString()) return 0;
     const int row = nametable::find(table, CheckedJson::TextOr(record[key]), mode);
     return row > 0 ? row : 0;
 }
@@ -45,8 +45,8 @@ bool CReqFindNextDBRecord::ParseVideoTalkContactInfo(const DuzADE::Json::Value& 
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "FirstName", rec.szFirstName);
     readTextIfPresent(v, "FamilyName", rec.szFamilyName);
     readTextIfPresent(v, "VTShortNumber", rec.szVTShortNumber);
@@ -55,12 +55,12 @@ bool CReqFindNextDBRecord::ParseVideoTalkContactInfo(const DuzADE::Json::Value& 
     readTextIfPresent(v, "VTNetAddress", rec.szVTNetAddress);
     readTextIfPresent(v, "VTOPosition", rec.szVTOPosition);
     rec.emVTSlaveBindMode = 0;
-    if (present(v, "VTSlaveBindMode")) {
+    if (Present(v, "VTSlaveBindMode")) {
         const int mode = CheckedJson::IntOr(v["VTSlaveBindMode"]);
         if (mode == 0 || mode == 1) rec.emVTSlaveBindMode = mode + 1;
     }
-    if (present(v, "VTSlaveId")) rec.nVTSlaveId = CheckedJson::IntOr(v["VTSlaveId"]);
-    if (present(v, "VTSlavePort")) rec.nVTSlavePort = CheckedJson::IntOr(v["VTSlavePort"]);
+    if (Present(v, "VTSlaveId")) rec.nVTSlaveId = CheckedJson::IntOr(v["VTSlaveId"]);
+    if (Present(v, "VTSlavePort")) rec.nVTSlavePort = CheckedJson::IntOr(v["VTSlavePort"]);
     readTextIfPresent(v, "VTSlaveAddress", rec.szVTSlaveAddress);
     readTextIfPresent(v, "Nickname", rec.szNickname);
     readTextIfPresent(v, "NickName", rec.szNickname);
@@ -78,15 +78,15 @@ bool CReqFindNextDBRecord::ParseVideoTalkLogInfo(const DuzADE::Json::Value& v, t
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     rec.emCallType = rowOf(v, "CallType", kCallTypes, nametable::Case::Ignore);
     rec.emEndState = rowOf(v, "EndState", kEndStates, nametable::Case::Ignore);
     readTextIfPresent(v, "PeerNumber", rec.szPeerNumber);
     rec.emPeerType = rowOf(v, "PeerType", kPeerTypes, nametable::Case::Ignore);
     readTextIfPresent(v, "LocalNumber", rec.szLocalNumber);
-    if (present(v, "TalkTime")) rec.nTalkTime = CheckedJson::IntOr(v["TalkTime"]);
-    if (present(v, "MessageTime")) rec.nMessageTime = CheckedJson::IntOr(v["MessageTime"]);
+    if (Present(v, "TalkTime")) rec.nTalkTime = CheckedJson::IntOr(v["TalkTime"]);
+    if (Present(v, "MessageTime")) rec.nMessageTime = CheckedJson::IntOr(v["MessageTime"]);
     readTextIfPresent(v, "PicturePath", rec.szPicturePath);
     return true;
 }
@@ -96,14 +96,14 @@ bool CReqFindNextDBRecord::ParseRegisterUserStateInfo(const DuzADE::Json::Value&
 {
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
-    if (present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (Present(v, "RecNo")) rec.nRecNo = CheckedJson::IntOr(v["RecNo"]);
+    if (Present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "UserID", rec.szUserID);
     const Value& online = v["Online"];
     if (online.isBool()) rec.bOnline = CheckedJson::BoolOr(online) ? 1 : 0;
     else if (isWholeNumber(online)) rec.bOnline = CheckedJson::IntOr(online);
     readTextIfPresent(v, "Address", rec.szAddress);
-    if (present(v, "Port")) rec.nPort = CheckedJson::IntOr(v["Port"]);
+    if (Present(v, "Port")) rec.nPort = CheckedJson::IntOr(v["Port"]);
     readStateTime(v["OnlineTime"], rec.stuOnlineTime);
     readStateTime(v["OfflineTime"], rec.stuOfflineTime);
     rec.emDevType = rowOf(v, "DevType", kDevTypes, nametable::Case::Ignore);

@@ -61,7 +61,7 @@ bool cardOperate(const EventContext& e, __EVENT_DATA& out)
     r->emActionType = lookUp(kOperations, word(e.data, "ActionType", 63), Case::Ignore);
     textIfPresent(e.data, "CardNo", r->szCardNo);
     const int result = i32(e.data, "Result");
-    r->emResult = present(e.data, "Result") && (result == 0 || result == 1) ? result : 2;
+    r->emResult = Present(e.data, "Result") && (result == 0 || result == 1) ? result : 2;
     r->nChannelID = e.channel;
     return true;
 }
@@ -87,7 +87,7 @@ bool remoteControl(const EventContext& e, __EVENT_DATA& out)
     static const char* const kModes[] = {"", "Normal", "Polling"};
     auto* r = newRecord<tagALARM_REMOTE_CTRL_STATUS_INFO>(e, out);
     if (!r) return false;
-    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    if (Present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     r->nID = u32(e.data, "ID");
     text(e.data, "Name", r->szName);
     text(e.data, "User", r->szUser);
@@ -100,7 +100,7 @@ bool soundAlarm(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_SOUND_ALARM_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
-    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    if (Present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     return true;
 }
 
@@ -125,7 +125,7 @@ bool lowPower(const EventContext& e, __EVENT_DATA& out)
     const JValue& low = CheckedJson::Member(e.data, "LowPower");
     r->emLowPower = low.isNull() ? 0 : wordValue(JValue(CheckedJson::StringOrBoolText(low)), kStates, Case::Ignore, 2);
     r->stuTime = e.date;
-    if (present(e.data, "ID")) r->nID = u32(e.data, "ID");
+    if (Present(e.data, "ID")) r->nID = u32(e.data, "ID");
     r->emType = wordValue(CheckedJson::Member(e.data, "Type"), kKinds, Case::Ignore);
     return true;
 }
@@ -137,7 +137,7 @@ bool defenceArmMode(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->emDefenceStatus = wordValue(CheckedJson::Member(e.data, "Mode"), kModes, Case::Ignore);
     r->nDefenceID = e.channel;
-    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    if (Present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     return true;
 }
 
@@ -147,7 +147,7 @@ bool subSystemStatus(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_SUBSYSTEM_STATUS_INFO>(e, out);
     if (!r) return false;
     r->emState = wordValue(CheckedJson::Member(e.data, "Status"), kStates, Case::Ignore);
-    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    if (Present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
     text(e.data, "Name", r->szName);
     r->nChannelID = e.channel;
     return true;
@@ -218,7 +218,7 @@ bool powerSwitcher(const EventContext& e, __EVENT_DATA& out)
                     {"SwitchOn", &tagALARM_POWER_SWITCHER_INFO::nSwitchOn},
                     {"PowerState", &tagALARM_POWER_SWITCHER_INFO::nPowerState}};
     for (const auto& number : kNumbers)
-        if (present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
+        if (Present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
     return true;
 }
 

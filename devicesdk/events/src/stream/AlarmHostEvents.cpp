@@ -25,7 +25,7 @@ template <size_t N>
 int valueOf(const JValue& data, const char* name, const WordValue (&rows)[N], int miss, int absent,
             Case mode = Case::Ignore, size_t keep = std::string::npos)
 {
-    if (!present(data, name)) return absent;
+    if (!Present(data, name)) return absent;
     const std::string w = word(data, name, keep);
     for (const WordValue& row : rows)
         if (mode == Case::Exact ? w == row.word : strcasecmp(w.c_str(), row.word) == 0) return row.value;
@@ -34,7 +34,7 @@ int valueOf(const JValue& data, const char* name, const WordValue (&rows)[N], in
 
 int senseType(const JValue& data)
 {
-    if (!present(data, "SenseMethod")) return 0;
+    if (!Present(data, "SenseMethod")) return 0;
     int type = -1;
     StrToSenseType(word(data, "SenseMethod").c_str(), type);
     return type;
@@ -55,10 +55,10 @@ void reading(const JValue& data, Record& r)
     r.emSensorType = senseType(data);
     textIfPresent(data, "Name", r.szName);
     r.emStatus = readingStatus(data);
-    if (present(data, "value")) r.fValue = f32(data, "value");
-    if (present(data, "time"))
+    if (Present(data, "value")) r.fValue = f32(data, "value");
+    if (Present(data, "time"))
         r.stuCollectTime = GetNetTimeByUTCTimeNew(static_cast<long>(i32(data, "time")));
-    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &r.stuGPS);
+    if (Present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &r.stuGPS);
 }
 
 bool invite(const EventContext& e, __EVENT_DATA& out)
@@ -72,7 +72,7 @@ bool invite(const EventContext& e, __EVENT_DATA& out)
     const JValue& remote = CheckedJson::Member(e.data, "RemoteDevice");
     if (!remote.isNull()) {
         textIfPresent(remote, "Address", r->szAddress);
-        if (present(remote, "Port")) r->nPort = i32(remote, "Port");
+        if (Present(remote, "Port")) r->nPort = i32(remote, "Port");
         static const WordValue kProtocols[] = {{"HIKVISION", 1}};
         r->emProtocol = valueOf(remote, "ProtocolType", kProtocols, 0, 0);
         textIfPresent(remote, "UserName", r->szUserName);
@@ -194,7 +194,7 @@ bool duress(const EventContext& e, __EVENT_DATA& out)
 
 int openMethod(const JValue& data)
 {
-    if (!present(data, "Method")) return 0;
+    if (!Present(data, "Method")) return 0;
     static const int kMethods[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 0, 12, 13, 14, 0, 16};
     const int method = i32(data, "Method");
     return method >= 0 && method < 16 ? kMethods[method] : 0;
@@ -209,18 +209,19 @@ bool accessControl(const EventContext& e, __EVENT_DATA& out)
     textIfPresent(e.data, "Name", r->szDoorName);
     r->stuTime = e.date;
     r->emEventType = valueOf(e.data, "Type", kTypes, 0, 0);
-    r->bStatus = !present(e.data, "Status") || i32(e.data, "Status") != 0 ? 1 : 0;
+    r->bStatus = !Present(e.data, "Status") || i32(e.data, "Status") != 0 ? 1 : 0;
     const int card = i32(e.data, "CardType");
-    r->emCardType = present(e.data, "CardType") && ((card >= 0 && card <= 6) || card == 255) ? card : -1;
+    r->emCardType = Present(e.data, "CardType") && ((card >= 0 && card <= 6) || card == 255) ? card : -1;
     r->emOpenMethod = openMethod(e.data);
     text(e.data, "CardNo", r->szCardNo);
     text(e.data, "Password", r->szPwd);
     text(e.data, "ReaderID", r->szReaderID);
     text(e.data, "UserID", r->szUserID);
     text(e.data, "SnapURL", r->szSnapURL);
-    if (present(e.data, "ErrorCode")) r->nErrorCode = i32(e.data, "ErrorCode");
-    if (present(e.data, "RecNo")) r->nPunchingRecNo = i32(e.data, "RecNo");
-    r->nNumbers = present(e.data, "Numbers") ? i32(e.data, "Numbers") : r->szSnapURL[0] ? 1 : 0;
+    if (Present(e.data, "ErrorCode")) r->nErrorCode = i32(e.data, "ErrorCode");
+    if (Present(e.data, "RecNo")) r->nPunchingRecNo = i32(e.data, "RecNo");
+    r->nNumbers = Present(e.data, "Numbers") ? i32(e.data, "Numbers") : r->szSnapURL[0] ? 1
+                                                                                        : 0;
     return true;
 }
 
@@ -229,7 +230,7 @@ bool emergency(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_EMERGENCY_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
-    if (present(e.data, "ID")) r->dwID = u32(e.data, "ID");
+    if (Present(e.data, "ID")) r->dwID = u32(e.data, "ID");
     return true;
 }
 
@@ -266,7 +267,7 @@ bool accessSnap(const EventContext& e, __EVENT_DATA& out)
     textIfPresent(e.data, "CardNo", r->szCardNo);
     textIfPresent(e.data, "Password", r->szPwd);
     textIfPresent(e.data, "FtpUrl", r->szFtpUrl);
-    if (present(e.data, "Numbers")) r->nPicNum = i32(e.data, "Numbers");
+    if (Present(e.data, "Numbers")) r->nPicNum = i32(e.data, "Numbers");
     return true;
 }
 
@@ -309,7 +310,7 @@ bool emergencyCall(const EventContext& e, __EVENT_DATA& out)
     r->emAlarmType = type + 1;
     r->stuTime = e.date;
     r->emMode = lookUp(aModeType, word(e.data, "Mode", 127), Case::Ignore, -1) + 1;
-    if (present(e.data, "ID")) r->dwID = u32(e.data, "ID");
+    if (Present(e.data, "ID")) r->dwID = u32(e.data, "ID");
     return true;
 }
 
@@ -388,7 +389,7 @@ bool moduleLost(const EventContext& e, __EVENT_DATA& out)
     r->emBusType = lookUp(kModuleBusTypes, word(e.data, "Type", 31), Case::Ignore, -1) + 1;
     r->nAddr = readArray(CheckedJson::Member(e.data, "Addr"), r->anAddr, 256);
     textIfPresent(e.data, "DevType", r->szDevType);
-    if (present(e.data, "Online")) r->bOnline = jsonread::truthy(e.data["Online"]) ? 1 : 0;
+    if (Present(e.data, "Online")) r->bOnline = jsonread::truthy(e.data["Online"]) ? 1 : 0;
     return true;
 }
 

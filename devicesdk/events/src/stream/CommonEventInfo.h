@@ -9,10 +9,10 @@ namespace eventstream {
 template <class Record>
 bool ParseCommonEventInfo(const JValue& data, Record& record)
 {
-    if (present(data, "PTS")) record.PTS = CheckedJson::DoubleOr(data["PTS"]);
-    if (present(data, "UTC")) record.UTC = GetNetTimeByUTCTime(static_cast<long>(u32(data, "UTC")));
-    if (present(data, "UTCMS")) record.UTC.dwMillisecond = u32(data, "UTCMS");
-    if (present(data, "EventID")) record.nEventID = i32(data, "EventID");
+    if (Present(data, "PTS")) record.PTS = CheckedJson::DoubleOr(data["PTS"]);
+    if (Present(data, "UTC")) record.UTC = GetNetTimeByUTCTime(static_cast<long>(u32(data, "UTC")));
+    if (Present(data, "UTCMS")) record.UTC.dwMillisecond = u32(data, "UTCMS");
+    if (Present(data, "EventID")) record.nEventID = i32(data, "EventID");
     return true;
 }
 

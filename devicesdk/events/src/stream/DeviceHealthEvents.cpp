@@ -26,7 +26,7 @@ bool batteryLow(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_BATTERYLOWPOWER_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
-    if (present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
+    if (Present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
     r->stuTime = e.date;
     return true;
 }
@@ -122,7 +122,7 @@ bool upsReport(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_COMM_PORT_EVENT_INFO>(e, out);
     if (!r) return false;
     r->nAction = e.action;
-    if (present(e.data, "CommPortInfo")) CReqListenEvent::ParseCommPortInfo(e.data["CommPortInfo"], r);
+    if (Present(e.data, "CommPortInfo")) CReqListenEvent::ParseCommPortInfo(e.data["CommPortInfo"], r);
     return true;
 }
 
@@ -195,9 +195,9 @@ bool batteryPower(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_BATTERYPOWER_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
-    if (present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
-    if (present(e.data, "Voltage")) r->fVoltage = f32(e.data, "Voltage");
-    if (present(e.data, "Charging")) r->bCharging = jsonread::truthy(e.data["Charging"]) ? 1 : 0;
+    if (Present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
+    if (Present(e.data, "Voltage")) r->fVoltage = f32(e.data, "Voltage");
+    if (Present(e.data, "Charging")) r->bCharging = jsonread::truthy(e.data["Charging"]) ? 1 : 0;
     return true;
 }
 
@@ -209,7 +209,7 @@ bool loginFailure(const EventContext& e, __EVENT_DATA& out)
     textIfPresent(e.data, "Name", r->szName);
     textIfPresent(e.data, "Type", r->szType);
     textIfPresent(e.data, "Address", r->szAddr);
-    if (present(e.data, "Error")) r->nError = i32(e.data, "Error");
+    if (Present(e.data, "Error")) r->nError = i32(e.data, "Error");
     return true;
 }
 
@@ -289,8 +289,8 @@ const EventDecoderTable kDeviceHealthDecoders = tableOf(kDeviceHealthRows);
 
 void CReqListenEvent::ParseCommPortInfo(const DuzADE::Json::Value& data, tagALARM_COMM_PORT_EVENT_INFO* info)
 {
-    using eventstream::present;
-    if (!info || !present(data, "UPSInfo")) return;
+    using CheckedJson::Present;
+    if (!info || !Present(data, "UPSInfo")) return;
     const DuzADE::Json::Value& ups = data["UPSInfo"];
     tagNET_UPS_INFO& out = info->stuUPSInfo;
     out.dwSize = sizeof out;
@@ -305,8 +305,8 @@ void CReqListenEvent::ParseCommPortInfo(const DuzADE::Json::Value& data, tagALAR
                   {"Voltage", &tagNET_UPS_INFO::fVoltage},
                   {"Temp", &tagNET_UPS_INFO::fTemperature}};
     for (const auto& real : kReals)
-        if (present(ups, real.name)) out.*real.field = eventstream::f32(ups, real.name);
-    if (present(ups, "Status")) {
+        if (Present(ups, real.name)) out.*real.field = eventstream::f32(ups, real.name);
+    if (Present(ups, "Status")) {
         const std::string status = eventstream::word(ups, "Status");
         for (size_t i = 0; i < status.size() && i < 8; ++i)
             out.byStatus[7 - i] = static_cast<uint8_t>(status[i] - '0');

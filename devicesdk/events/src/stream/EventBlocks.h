@@ -49,7 +49,7 @@ inline bool headAWithAction(const EventContext& e, __EVENT_DATA& out)
 
 inline void gpsIfPresent(const JValue& data, _NET_GPS_STATUS_INFO& gps)
 {
-    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
+    if (Present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
 }
 
 // The member's seconds since 1970 as a calendar time, milliseconds 0.

@@ -118,10 +118,7 @@ inline bool dropRecord(__EVENT_DATA& out)
 }
 
 // Readers over "Data": missing members read as 0 or the empty text.
-inline bool present(const JValue& object, const char* name)
-{
-    return CheckedJson::Has(object, name) && !object[name].isNull();
-}
+using CheckedJson::Present;
 inline int i32(const JValue& object, const char* name)
 {
     return CheckedJson::IntOr(CheckedJson::Member(object, name));
@@ -143,7 +140,7 @@ void text(const JValue& object, const char* name, char (&field)[N])
 template <size_t N>
 void textIfPresent(const JValue& object, const char* name, char (&field)[N])
 {
-    if (present(object, name)) text(object, name, field);
+    if (Present(object, name)) text(object, name, field);
 }
 // A member's text, at most `keep` characters.
 inline std::string word(const JValue& object, const char* name, size_t keep = std::string::npos)

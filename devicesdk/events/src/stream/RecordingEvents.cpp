@@ -57,10 +57,10 @@ bool newFile(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     r->nChannel = e.channel;
     r->nEventID = static_cast<int>(e.info.nEventID);
-    if (present(e.data, "Event")) r->dwEvent = AlarmTypeToInt(word(e.data, "Event").c_str());
+    if (Present(e.data, "Event")) r->dwEvent = AlarmTypeToInt(word(e.data, "Event").c_str());
     r->nFileSize = i32(e.data, "Size");
     r->nIndex = i32(e.data, "Index");
-    if (present(e.data, "StoragePoint"))
+    if (Present(e.data, "StoragePoint"))
         r->dwStorPoint = static_cast<unsigned int>(StoragePointTypeToInt(word(e.data, "StoragePoint").c_str()));
     textIfPresent(e.data, "File", r->szFileName);
     return true;
@@ -151,14 +151,14 @@ bool wifiSearch(const EventContext& e, __EVENT_DATA& out)
     auto* r = newRecord<tagALARM_WIFI_SEARCH_INFO>(e, out);
     if (!r) return false;
     r->nChannel = e.channel;
-    if (present(e.data, "BasicInfo")) {
+    if (Present(e.data, "BasicInfo")) {
         const JValue& basic = e.data["BasicInfo"];
         if (basic.isArray()) return dropRecord(out);
         r->nPeriodUTC = u32(basic, "PeriodUTC");
         r->nDeviceSum = i32(basic, "DeviceSum");
         r->nCurDeviceCount = i32(basic, "CurDeviceCount");
     }
-    if (present(e.data, "GPS")) {
+    if (Present(e.data, "GPS")) {
         const JValue& gps = e.data["GPS"];
         r->bGPSValid = 1;
         const int result = i32(gps, "PositioningResult");

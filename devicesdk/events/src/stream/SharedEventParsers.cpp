@@ -23,8 +23,8 @@ const char* const kTriggerModes[4] = {"", "Net", "Keyboard", "RemoteControl"};
 
 namespace {
 
+using CheckedJson::Present;
 using eventstream::JValue;
-using eventstream::present;
 
 // A boolean key sets or clears its bit; any other value leaves it.
 void flag(const JValue& handler, const char* key, uint32_t bit, uint32_t& flags)
@@ -80,8 +80,8 @@ void mailDetail(const JValue& mail, QX_MSG_HANDLE_EX& out)
         if (strcasecmp(CheckedJson::TextPtr(attachment), "video") == 0) out.byMailAttachmentType = 1;
         else if (strcasecmp(CheckedJson::TextPtr(attachment), "picture") == 0) out.byMailAttachmentType = 0;
     }
-    if (present(mail, "MaxSize")) out.byMailMaxSizeKB = static_cast<uint8_t>(eventstream::i32(mail, "MaxSize") / 1024);
-    if (present(mail, "MaxTimeLength"))
+    if (Present(mail, "MaxSize")) out.byMailMaxSizeKB = static_cast<uint8_t>(eventstream::i32(mail, "MaxSize") / 1024);
+    if (Present(mail, "MaxTimeLength"))
         out.byMailMaxTimeLength = static_cast<uint8_t>(eventstream::i32(mail, "MaxTimeLength"));
 }
 
@@ -94,16 +94,16 @@ int CReqListenEvent::Parse_EventHandler(const DuzADE::Json::Value& handler, QX_M
     uint32_t& flags = out->dwLinkFlags;
     flag(handler, "RecordEnable", QX_LINK_RECORD, flags);
     channels(CheckedJson::Member(handler, "RecordChannels"), out->byRecordChannels, 32);
-    if (present(handler, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(i32(handler, "RecordLatch"));
-    if (present(handler, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(i32(handler, "Dejitter"));
+    if (Present(handler, "RecordLatch")) out->dwRecordLatch = static_cast<uint32_t>(i32(handler, "RecordLatch"));
+    if (Present(handler, "Dejitter")) out->dwDejitter = static_cast<uint32_t>(i32(handler, "Dejitter"));
     flag(handler, "AlarmOutEnable", QX_LINK_ALARMOUT, flags);
     channels(CheckedJson::Member(handler, "AlarmOutChannels"), out->byAlarmOutChannels, 32);
-    if (present(handler, "AlarmOutLatch")) out->dwAlarmOutLatch = static_cast<uint32_t>(i32(handler, "AlarmOutLatch"));
+    if (Present(handler, "AlarmOutLatch")) out->dwAlarmOutLatch = static_cast<uint32_t>(i32(handler, "AlarmOutLatch"));
     flag(handler, "PtzLinkEnable", QX_LINK_PTZ, flags);
     ptzLinks(CheckedJson::Member(handler, "PtzLink"), *out);
     flag(handler, "SnapshotEnable", QX_LINK_SNAPSHOT, flags);
     channels(CheckedJson::Member(handler, "SnapshotChannels"), out->bySnapshotChannels, 16);
-    if (present(handler, "SnapshotPeriod")) out->bySnapshotPeriod = static_cast<uint8_t>(i32(handler, "SnapshotPeriod"));
+    if (Present(handler, "SnapshotPeriod")) out->bySnapshotPeriod = static_cast<uint8_t>(i32(handler, "SnapshotPeriod"));
     flag(handler, "TipEnable", QX_LINK_TIP, flags);
     flag(handler, "MailEnable", QX_LINK_MAIL, flags);
     mailDetail(CheckedJson::Member(handler, "MailDetail"), *out);

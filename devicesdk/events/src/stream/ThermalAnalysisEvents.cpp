@@ -240,7 +240,7 @@ bool shootingScore(const EventContext& e, __EVENT_DATA& out)
     r->nCountInGroup = i32(e.data, "CountInGroup");
     r->nIndexInGroup = i32(e.data, "IndexInGroup");
     text(e.data, "FilePath", r->szFilePath);
-    if (present(e.data, "DetectRegion")) {
+    if (Present(e.data, "DetectRegion")) {
         r->nDetectRegion[0] = static_cast<int16_t>(CheckedJson::IntOr(e.data["DetectRegion"][0u]));
         r->nDetectRegion[1] = static_cast<int16_t>(CheckedJson::IntOr(e.data["DetectRegion"][1u]));
     }

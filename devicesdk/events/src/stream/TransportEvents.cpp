@@ -13,7 +13,7 @@ using nametable::Case;
 // "%d-%d-%d %d:%d:%d": the fields the text supplies, the rest left 0.
 void clockText(const JValue& data, const char* name, NET_TIME_EX& time)
 {
-    if (!present(data, name)) return;
+    if (!Present(data, name)) return;
     int f[6] = {};
     sscanf(word(data, name).c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
     uint32_t* fields[] = {&time.dwYear, &time.dwMonth, &time.dwDay, &time.dwHour, &time.dwMinute, &time.dwSecond};
@@ -184,7 +184,7 @@ bool trafficFlow(const EventContext& e, __EVENT_DATA& out)
                    {"OverPercent", &tagALARM_TRAFFIC_FLOW_INFO::nOverPercent},
                    {"MetersUints", &tagALARM_TRAFFIC_FLOW_INFO::nMetersUints}};
     for (const auto& count : kCounts)
-        if (present(e.data, count.name)) r->*count.field = u32(e.data, count.name);
+        if (Present(e.data, count.name)) r->*count.field = u32(e.data, count.name);
     return true;
 }
 
@@ -203,7 +203,7 @@ bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_TICKET_STATISTIC_INFO>(e, out);
     if (!r) return false;
     gpsIfPresent(e.data, r->stuGPS);
-    if (present(e.data, "Time")) JsonTime::parse<NET_TIME>(e.data["Time"], r->stuTime);
+    if (Present(e.data, "Time")) JsonTime::parse<NET_TIME>(e.data["Time"], r->stuTime);
     const JValue& count = CheckedJson::Member(e.data, "Count");
     const JValue& price = CheckedJson::Member(e.data, "Price");
     const struct {
@@ -218,7 +218,7 @@ bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
                    {price, "Discount", &tagALARM_TICKET_STATISTIC_INFO::nDiscountPrice},
                    {price, "Subsidy", &tagALARM_TICKET_STATISTIC_INFO::nSubsidyPrice}};
     for (const auto& field : kFields)
-        if (present(field.object, field.name)) r->*field.field = i32(field.object, field.name);
+        if (Present(field.object, field.name)) r->*field.field = i32(field.object, field.name);
     return true;
 }
 
@@ -253,11 +253,11 @@ bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
     if (!r) return false;
     gpsIfPresent(e.data, r->stuGPSStatus);
     clockText(e.data, "Time", r->stuTime);
-    if (present(e.data, "UTC")) {
+    if (Present(e.data, "UTC")) {
         r->nUTC = u32(e.data, "UTC");
         r->stuUTCTime = GetNetTimeByUTCTime(static_cast<long>(r->nUTC));
     }
-    if (present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::truthy(e.data["EventConfirm"]) ? 1 : 0;
+    if (Present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::truthy(e.data["EventConfirm"]) ? 1 : 0;
     return true;
 }
 
@@ -268,7 +268,7 @@ bool enclosure(const EventContext& e, __EVENT_DATA& out)
     r->dwAlarmType = static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmType(CheckedJson::Member(e.data, "AlarmType")));
     r->dwAlarmDetail =
         static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmDetail(CheckedJson::Member(e.data, "AlarmDetail")));
-    if (present(e.data, "State")) r->emState = CReqListenEvent::ParseBusState(e.data["State"]);
+    if (Present(e.data, "State")) r->emState = CReqListenEvent::ParseBusState(e.data["State"]);
     const struct {
         const char* name;
         int tagALARM_ENCLOSURE_ALARM_INFO::*field;
@@ -277,7 +277,7 @@ bool enclosure(const EventContext& e, __EVENT_DATA& out)
                     {"LimitSpeed", &tagALARM_ENCLOSURE_ALARM_INFO::nLimitSpeed},
                     {"CurrentSpeed", &tagALARM_ENCLOSURE_ALARM_INFO::nCurrentSpeed}};
     for (const auto& number : kNumbers)
-        if (present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
+        if (Present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
     clockText(e.data, "CurrentTime", r->stuTime);
     gpsIfPresent(e.data, r->stuGPS);
     return true;
@@ -288,12 +288,12 @@ bool auxiliaryState(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_AUXILIARY_DEV_STATE_INFO>(e, out);
     if (!r) return false;
     const JValue& d = e.data;
-    r->emCarDetectorState = present(d, "CarDetector") ? CReqListenEvent::ParseCarDetectorState(d["CarDetector"]) : 0;
-    r->emLEDState = present(d, "LED") ? CReqListenEvent::ParseAuxiliaryState(d["LED"]) : 0;
-    r->emICDetectBoardState = present(d, "ICDetectBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICDetectBoard"]) : 0;
-    r->emICSenderBoardState = present(d, "ICSenderBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICSenderBoard"]) : 0;
-    r->emICCardStatus = present(d, "ICCardStatus") ? CReqListenEvent::ParseICCardStatus(d["ICCardStatus"]) : 0;
-    r->emWorkMode = present(d, "WorkMode") ? CReqListenEvent::ParseAuxiliaryWorkMode(d["WorkMode"]) : 0;
+    r->emCarDetectorState = Present(d, "CarDetector") ? CReqListenEvent::ParseCarDetectorState(d["CarDetector"]) : 0;
+    r->emLEDState = Present(d, "LED") ? CReqListenEvent::ParseAuxiliaryState(d["LED"]) : 0;
+    r->emICDetectBoardState = Present(d, "ICDetectBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICDetectBoard"]) : 0;
+    r->emICSenderBoardState = Present(d, "ICSenderBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICSenderBoard"]) : 0;
+    r->emICCardStatus = Present(d, "ICCardStatus") ? CReqListenEvent::ParseICCardStatus(d["ICCardStatus"]) : 0;
+    r->emWorkMode = Present(d, "WorkMode") ? CReqListenEvent::ParseAuxiliaryWorkMode(d["WorkMode"]) : 0;
     return true;
 }
 
@@ -303,7 +303,7 @@ bool parkingCard(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_PARKING_CARD_INFO>(e, out);
     if (!r) return false;
     r->emType = exactValue(CheckedJson::Member(e.data, "Type"), kTypes, 0);
-    if (present(e.data, "CardNo")) r->dwCardNo = u32(e.data, "CardNo");
+    if (Present(e.data, "CardNo")) r->dwCardNo = u32(e.data, "CardNo");
     textIfPresent(e.data, "Plate", r->szPlate);
     return true;
 }
@@ -333,15 +333,15 @@ using eventstream::JValue;
 void CReqListenEvent::ParseWindingInfo(const DuzADE::Json::Value& data, __ALARM_WINGDING_INFO* info)
 {
     if (!info) return;
-    using eventstream::present;
-    if (present(data, "DevID")) {
+    using CheckedJson::Present;
+    if (Present(data, "DevID")) {
         const JValue& ids = data["DevID"];
         const unsigned n = ids.isArray() ? ids.size() : 0;
         info->nDevIDCount = static_cast<int>(n < 8 ? n : 8);
         for (int i = 0; i < info->nDevIDCount; ++i) info->nDevIDs[i] = CheckedJson::UIntOr(ids[static_cast<unsigned>(i)]);
         info->nDeviceID = info->nDevIDCount > 0 ? info->nDevIDs[0] : 0;
     }
-    if (present(data, "Lane")) info->nDriveWayID = eventstream::u32(data, "Lane");
+    if (Present(data, "Lane")) info->nDriveWayID = eventstream::u32(data, "Lane");
 }
 
 int CReqListenEvent::ParseBusAlarmType(const DuzADE::Json::Value& value)
@@ -385,8 +385,8 @@ int CReqListenEvent::ParseAuxiliaryWorkMode(const DuzADE::Json::Value& value)
 
 void CReqListenEvent::ParseTyreInfoEventInfo(const DuzADE::Json::Value& data, tagEVENT_TYRE_INFO* info)
 {
-    using eventstream::present;
-    if (!info || !present(data, "TyreInfo")) return;
+    using CheckedJson::Present;
+    if (!info || !Present(data, "TyreInfo")) return;
     const JValue& list = data["TyreInfo"];
     if (!list.isArray()) return;
     const int count = list.size() < 128 ? static_cast<int>(list.size()) : 128;
@@ -403,20 +403,20 @@ void CReqListenEvent::ParseTyreInfoEventInfo(const DuzADE::Json::Value& data, ta
         const JValue& entry = list[static_cast<unsigned>(i)];
         tagNET_TYRE_INFO& tyre = tyres[i];
         tyre.nSensorIDCount = eventstream::readArray(CheckedJson::Member(entry, "SensorID"), tyre.nSensorIDs, 20);
-        if (present(entry, "TyreNum")) tyre.nTyreNum = eventstream::u32(entry, "TyreNum");
-        if (present(entry, "TyrePlace")) tyre.nTyrePlace = eventstream::u32(entry, "TyrePlace");
-        if (present(entry, "AlarmFlag")) {
+        if (Present(entry, "TyreNum")) tyre.nTyreNum = eventstream::u32(entry, "TyreNum");
+        if (Present(entry, "TyrePlace")) tyre.nTyrePlace = eventstream::u32(entry, "TyrePlace");
+        if (Present(entry, "AlarmFlag")) {
             const std::string flag = eventstream::word(entry, "AlarmFlag");
             tyre.emAlarmState = 7;
             for (const auto& row : kAlarms)
                 if (strcasecmp(flag.c_str(), row.word) == 0) tyre.emAlarmState = row.value;
         }
-        if (present(entry, "Temp")) tyre.nTemp = eventstream::i32(entry, "Temp");
-        if (present(entry, "TempLimit")) tyre.nTempLimit = eventstream::i32(entry, "TempLimit");
-        if (present(entry, "Pressure")) tyre.fPressure = eventstream::f32(entry, "Pressure");
-        if (present(entry, "UpperLimit")) tyre.fUpperLimit = eventstream::f32(entry, "UpperLimit");
-        if (present(entry, "LowerLimit")) tyre.fLowerLimit = eventstream::f32(entry, "LowerLimit");
-        if (present(entry, "Voltage")) tyre.fVoltage = eventstream::f32(entry, "Voltage");
+        if (Present(entry, "Temp")) tyre.nTemp = eventstream::i32(entry, "Temp");
+        if (Present(entry, "TempLimit")) tyre.nTempLimit = eventstream::i32(entry, "TempLimit");
+        if (Present(entry, "Pressure")) tyre.fPressure = eventstream::f32(entry, "Pressure");
+        if (Present(entry, "UpperLimit")) tyre.fUpperLimit = eventstream::f32(entry, "UpperLimit");
+        if (Present(entry, "LowerLimit")) tyre.fLowerLimit = eventstream::f32(entry, "LowerLimit");
+        if (Present(entry, "Voltage")) tyre.fVoltage = eventstream::f32(entry, "Voltage");
     }
     info->nTyreCount = count;
     info->pstuTyres = tyres;

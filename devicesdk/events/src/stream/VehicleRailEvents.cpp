@@ -12,7 +12,7 @@ using nametable::Case;
 // 0 when absent, 1 for exactly "On", 2 for anything else.
 int onState(const JValue& data, const char* name)
 {
-    if (!present(data, name)) return 0;
+    if (!Present(data, name)) return 0;
     return word(data, name) == "On" ? 1 : 2;
 }
 
@@ -39,10 +39,10 @@ bool suspiciousCar(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_TRAFFIC_SUSPICIOUS_CAR_INFO>(e, out);
     if (!r) return false;
     r->nActionCode = e.action == 0 ? 2 : -1;
-    if (present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
-    if (present(e.data, "CarInfo") && g_TrafficListRecordReader.Parse)
+    if (Present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
+    if (Present(e.data, "CarInfo") && g_TrafficListRecordReader.Parse)
         g_TrafficListRecordReader.Parse(e.data["CarInfo"], r->stuCarInfo, 2);
-    if (present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
+    if (Present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
     return true;
 }
 
@@ -67,7 +67,7 @@ bool passengerCard(const EventContext& e, __EVENT_DATA& out)
     r->bEventConfirm = jsonread::truthy(CheckedJson::Member(e.data, "EventConfirm")) ? 1 : 0;
     text(e.data, "CardNum", r->szCardNum);
     gpsIfPresent(e.data, r->stuGPS);
-    if (present(e.data, "UTC")) {
+    if (Present(e.data, "UTC")) {
         utcTime(e.data, "UTC", r->stuTime);
         r->nUTC = i32(e.data, "UTC");
     }
@@ -106,17 +106,17 @@ bool pictureAnalyse(const EventContext& e, __EVENT_DATA& out)
     r->PTS = e.info.PTS;
     r->UTC = e.info.UTC;
     r->nEventID = static_cast<int>(e.info.nEventID);
-    if (present(e.data, "Object")) ParseStrtoObject(e.data["Object"], &r->stuObject);
-    if (present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
+    if (Present(e.data, "Object")) ParseStrtoObject(e.data["Object"], &r->stuObject);
+    if (Present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
     r->nGroupID = i32(e.data, "GroupID");
     r->nCountInGroup = i32(e.data, "CountInGroup");
     r->nIndexInGroup = i32(e.data, "IndexInGroup");
     text(e.data, "FilePath", r->szFilePath);
-    if (present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
+    if (Present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
     const JValue& analysis = CheckedJson::Member(e.data, "AnalyseInfo");
-    if (present(analysis, "Object")) ParseStrtoObject(analysis["Object"], &r->stuAnalyseObject);
-    if (present(analysis, "Vehicle")) ParseStrtoObject(analysis["Vehicle"], &r->stuAnalyseVehicle);
-    if (present(analysis, "CommInfo")) CReqRealPicture::ParseCommInfo(analysis["CommInfo"], r->stuAnalyseCommInfo);
+    if (Present(analysis, "Object")) ParseStrtoObject(analysis["Object"], &r->stuAnalyseObject);
+    if (Present(analysis, "Vehicle")) ParseStrtoObject(analysis["Vehicle"], &r->stuAnalyseVehicle);
+    if (Present(analysis, "CommInfo")) CReqRealPicture::ParseCommInfo(analysis["CommInfo"], r->stuAnalyseCommInfo);
     return true;
 }
 
@@ -175,8 +175,8 @@ bool trafficSpeed(const EventContext& e, __EVENT_DATA& out)
 {
     auto* r = headedRecord<tagALARM_TRAFFIC_SPEED_INFO>(e, out, e.action);
     if (!r) return false;
-    if (present(e.data, "Speed")) r->nSpeed = i32(e.data, "Speed");
-    if (present(e.data, "SpeedLimit")) {
+    if (Present(e.data, "Speed")) r->nSpeed = i32(e.data, "Speed");
+    if (Present(e.data, "SpeedLimit")) {
         r->nSpeedUpperLimit = CheckedJson::IntOr(e.data["SpeedLimit"][1u]);
         r->nSpeedLowerLimit = CheckedJson::IntOr(e.data["SpeedLimit"][0u]);
     }

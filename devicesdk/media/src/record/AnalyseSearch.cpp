@@ -121,7 +121,7 @@ char* writeFilter(Value root, const Filter* in, const char* nullText, const char
 
 // The batch's records, or null (logged) when they cannot be had.
 template <class Record>
-Record* readRecords(const Value& infos, unsigned n, const char* name)
+Record* readAnalyseRecords(const Value& infos, unsigned n, const char* name)
 {
     auto* records = new (std::nothrow) Record[n]();
     if (!records) {
@@ -156,8 +156,8 @@ int CReqSearch::DeserializeAnalyse(const char* text, int len)
     if (header != kRecordsFollow) return header;
     const Value& infos = root["params"]["infos"];
     void* records = m_nRequestType == kIvsEventQueryCode
-                        ? static_cast<void*>(readRecords<__MEDIAFILE_IVS_EVENT_INFO>(infos, n, "MEDIAFILE_IVS_EVENT_INFO"))
-                        : readRecords<__MEDIAFILE_ANALYSE_OBJECT_INFO>(infos, n, "MEDIAFILE_ANALYSE_OBJECT_INFO");
+                        ? static_cast<void*>(readAnalyseRecords<__MEDIAFILE_IVS_EVENT_INFO>(infos, n, "MEDIAFILE_IVS_EVENT_INFO"))
+                        : readAnalyseRecords<__MEDIAFILE_ANALYSE_OBJECT_INFO>(infos, n, "MEDIAFILE_ANALYSE_OBJECT_INFO");
     if (!records) return 0;
     KeepRecords(records, n, m_nRequestType == kIvsEventQueryCode ? sizeof(__MEDIAFILE_IVS_EVENT_INFO)
                                                                  : sizeof(__MEDIAFILE_ANALYSE_OBJECT_INFO));

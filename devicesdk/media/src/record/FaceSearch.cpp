@@ -168,7 +168,7 @@ void readRecord(const Value& info, __MEDIAFILE_FACE_DETECTION_INFO& out)
 }
 
 template <class Record>
-Record* readRecords(const Value& infos, unsigned n)
+Record* readFaceRecords(const Value& infos, unsigned n)
 {
     auto* records = new (std::nothrow) Record[n]();
     if (!records) return nullptr;
@@ -325,9 +325,9 @@ int CReqSearch::DeserializeFace(const char* text, int len)
     if (header != kRecordsFollow) return header;
     const Value& infos = root["params"]["infos"];
     if (m_nRequestType == kFaceRecognitionQueryCode)
-        return KeepFoundRecords(readRecords<__MEDIAFILE_FACERECOGNITION_INFO>(infos, n), n,
+        return KeepFoundRecords(readFaceRecords<__MEDIAFILE_FACERECOGNITION_INFO>(infos, n), n,
                                 sizeof(__MEDIAFILE_FACERECOGNITION_INFO));
-    return KeepFoundRecords(readRecords<__MEDIAFILE_FACE_DETECTION_INFO>(infos, n), n,
+    return KeepFoundRecords(readFaceRecords<__MEDIAFILE_FACE_DETECTION_INFO>(infos, n), n,
                             sizeof(__MEDIAFILE_FACE_DETECTION_INFO));
 }
 

@@ -11,6 +11,7 @@
 #include "../MediaLocked.h"
 #include "Platform/SdkLog.h"
 #include "Platform/osIndependent.h"
+#include "RecordInternal.h"
 #include "manager/DeviceInUse.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
@@ -25,11 +26,7 @@ const int kSearchChannelKind = 23;
 const int kReplyPerElement = 16384;
 const int kBatch = 32;
 const int kMaxRecords = 5000;
-
-int code(unsigned int error)
-{
-    return static_cast<int>(error);
-}
+using recordmdl::code;
 
 // A "mediaFileFind" request that is not waited for.
 void sendUnanswered(CManager& manager, long lLoginID, IREQ& request, unsigned int object)

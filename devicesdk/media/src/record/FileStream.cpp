@@ -8,6 +8,7 @@
 #include "../MediaLocked.h"
 #include "FileStreamRequests.h"
 #include "Platform/SdkLog.h"
+#include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "media/record/FileOPerate.h"
 #include "qxdvr/dvrinterface.h"
@@ -18,13 +19,9 @@
 
 namespace {
 const int kRequestKind = 43;
-const int kReplyBuffer = 10240;
+const int kStreamReplyBuffer = 10240;
 const int kDestroyWaitMs = 500;
-
-int code(unsigned int error)
-{
-    return static_cast<int>(error);
-}
+using recordmdl::code;
 
 // A request on `object` through the matrix module's blocking call, when the
 // device lists its method.
@@ -37,7 +34,7 @@ int send(afk_device_s* device, IREQ& request, uint32_t object, int waitMs)
     }
     const tagReqPublicParam envelope = GetReqPublicParam(login, object, kRequestKind);
     request.SetRequestInfo(envelope);
-    return MatrixFunMdl().BlockCommunicate(device, &request, envelope.nRequestId >> 8, waitMs, kReplyBuffer, nullptr, 0,
+    return MatrixFunMdl().BlockCommunicate(device, &request, envelope.nRequestId >> 8, waitMs, kStreamReplyBuffer, nullptr, 0,
                                            1);
 }
 

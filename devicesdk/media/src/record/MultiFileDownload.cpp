@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../MediaLocked.h"
+#include "CoveredCopy.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "ReqFileReader.h"
@@ -40,11 +41,7 @@ using multidownload::kSetStart;
 const int kSetDataLink = 46;
 const int kTypeFileStart = 1;
 const int kTypeFileEnd = 4;
-
-int code(unsigned int error)
-{
-    return static_cast<int>(error);
-}
+using recordmdl::code;
 
 // Copies the caller's entry as far as both sizes reach, whole fields only
 // (`ends` lists where each field ends); the copy keeps its own size.
@@ -56,12 +53,6 @@ void copyWholeFields(Entry& to, const unsigned char* from, uint32_t fromSize, co
         if (end <= fromSize && end <= sizeof(Entry)) reach = end;
     memcpy(reinterpret_cast<unsigned char*>(&to) + 4, from + 4, reach - 4);
     to.dwSize = sizeof(Entry);
-}
-
-template <size_t N>
-void terminate(char (&text)[N])
-{
-    text[N - 1] = '\0';
 }
 
 } // namespace

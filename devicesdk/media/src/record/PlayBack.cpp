@@ -79,7 +79,6 @@ namespace {
 const int kPlaybackKind = 3;
 const int kPiece = 1024;
 const int kPiecesPerPass = 11;
-const int kReasonWaterMark = 0;
 
 CRenderManager* renders(CManager& manager)
 {

@@ -18,10 +18,6 @@ using namespace recordmdl;
 
 namespace {
 
-const int kReasonWaterMark = 0;
-const int kReasonSeek = 1;
-const int kReasonUser = 2;
-
 uint32_t duration(const NET_RECORDFILE_INFO& file)
 {
     return static_cast<uint32_t>(GetOffsetTime(file.starttime, file.endtime));

@@ -14,7 +14,7 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-const int kReplyBuffer = 10240;
+const int kRestoreReplyBuffer = 10240;
 
 } // namespace
 
@@ -28,7 +28,7 @@ int CRecBakRestoreMdl::send(afk_device_s* device, CReqRecBakRestorePdu& request,
     const tagReqPublicParam pub = GetReqPublicParam(login, 0, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int sequence = static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8);
-    return matrix->BlockCommunicate(device, &request, sequence, nWaitTime, kReplyBuffer, nullptr, 0, 1);
+    return matrix->BlockCommunicate(device, &request, sequence, nWaitTime, kRestoreReplyBuffer, nullptr, 0, 1);
 }
 
 int CRecBakRestoreMdl::defaultWait(afk_device_s* device)

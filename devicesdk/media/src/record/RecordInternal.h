@@ -26,6 +26,11 @@ const int kPassBytes = kPassEntries * kEntryBytes; // 3136
 const int kMaxListEntries = 5000;
 const int kAbilityBytes = 2048;
 
+// Why a playback buffer is paused; each reason is resumed on its own.
+const int kReasonWaterMark = 0;
+const int kReasonSeek = 1;
+const int kReasonUser = 2;
+
 inline int code(unsigned int error)
 {
     return static_cast<int>(error);

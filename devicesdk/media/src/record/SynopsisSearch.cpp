@@ -66,7 +66,7 @@ void readRecord(const Value& info, ShortSynopsisFileRecord& out)
 }
 
 template <class Record>
-Record* readRecords(const Value& infos, unsigned n)
+Record* readSynopsisRecords(const Value& infos, unsigned n)
 {
     auto* records = new (std::nothrow) Record[n]();
     if (!records) return nullptr;
@@ -95,8 +95,8 @@ int CReqSearch::DeserializeSynopsis(const char* text, int len)
     const unsigned n = infos.isArray() ? infos.size() : 0;
     DeletFileInfo();
     const bool full = m_nRequestType == kSynopsisFileQueryCode;
-    m_pFileInfo = full ? static_cast<void*>(readRecords<SynopsisFileRecord>(infos, n))
-                       : readRecords<ShortSynopsisFileRecord>(infos, n);
+    m_pFileInfo = full ? static_cast<void*>(readSynopsisRecords<SynopsisFileRecord>(infos, n))
+                       : readSynopsisRecords<ShortSynopsisFileRecord>(infos, n);
     if (!m_pFileInfo) return 0;
     m_nFoundCount = static_cast<int>(n);
     m_nFileInfoLen = static_cast<int>(n * (full ? sizeof(SynopsisFileRecord) : sizeof(ShortSynopsisFileRecord)));

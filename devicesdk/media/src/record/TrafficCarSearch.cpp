@@ -266,7 +266,7 @@ void readRecord(const Value& info, tagMEDIAFILE_TRAFFICCAR_INFO_EX& out)
 
 // The batch's records, or null when the allocation fails.
 template <class Record>
-Record* readRecords(const Value& infos, int& bytes)
+Record* readTrafficCarRecords(const Value& infos, int& bytes)
 {
     const unsigned n = infos.size();
     auto* records = new (std::nothrow) Record[n]();
@@ -311,9 +311,9 @@ int CReqSearch::DeserializeTrafficCar(const char* text, int len)
         return 1;
     DeletFileInfo();
     if (m_nRequestType == kTrafficCarQueryCode)
-        m_pFileInfo = readRecords<MEDIAFILE_TRAFFICCAR_INFO>(infos, m_nFileInfoLen);
+        m_pFileInfo = readTrafficCarRecords<MEDIAFILE_TRAFFICCAR_INFO>(infos, m_nFileInfoLen);
     else
-        m_pFileInfo = readRecords<tagMEDIAFILE_TRAFFICCAR_INFO_EX>(infos, m_nFileInfoLen);
+        m_pFileInfo = readTrafficCarRecords<tagMEDIAFILE_TRAFFICCAR_INFO_EX>(infos, m_nFileInfoLen);
     return 1;
 }
 

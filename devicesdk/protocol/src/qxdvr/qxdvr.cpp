@@ -24,7 +24,7 @@ const int kNoLink = 0;
 
 std::atomic<bool (*)(void*, afk_manager_net_seconds*)> gSecondsReader{nullptr};
 
-void setError(int* error, int value)
+void storeError(int* error, int value)
 {
     if (error) *error = value;
 }
@@ -126,7 +126,7 @@ CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
     if (device) return static_cast<CDvrDevice*>(device);
     dropLink(link);
     DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-    setError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
+    storeError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
     return nullptr;
 }
 
@@ -139,14 +139,14 @@ CTcpSocket* mainLink(int specCap, void* capParam, afk_connect_param_t& param, __
         auto* given = static_cast<CTcpSocket*>(capParam);
         if (!given) {
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
-            setError(error, noLinkError);
+            storeError(error, noLinkError);
         }
         return given;
     }
     CTcpSocket* link = device_create_connect<CTcpSocket>(&param, proxy);
     if (!link) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
-        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
+        storeError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     link->SetTcpNoDelay(1);
@@ -201,7 +201,7 @@ afk_device_s* failSubConnection(CDvrDevice* dvr, int* error)
     dvr->device_close();
     dvr->device_DecRef();
     DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create sub connection");
-    setError(error, CLIENT_LOGIN_FAIL_SUBCONNECTION);
+    storeError(error, CLIENT_LOGIN_FAIL_SUBCONNECTION);
     return nullptr;
 }
 
@@ -248,7 +248,7 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
         proxy = static_cast<__afk_proxy_info*>(capParam);
         if (!proxy) {
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
-            setError(error, kNoLink);
+            storeError(error, kNoLink);
             return nullptr;
         }
     }
@@ -352,7 +352,7 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     if (addRegisteredDevice(manager, dvr) != 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e),
                 "Failed to add device to device list, because there is a same serinal device in list");
-        setError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
+        storeError(error, CLIENT_LOGIN_FAIL_NO_DEVICE);
         return dropRegisteredDevice(dvr, manager, false);
     }
 
@@ -402,19 +402,19 @@ afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const 
     auto* link = new (std::nothrow) CTcpSocket(engine);
     if (!link) {
         DVR_LOG(LOG_LEVEL_INFO, static_cast<int>(0x90000002), "Failed to new memory");
-        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
+        storeError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     if (link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d", recvBufSize);
         delete link;
-        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
+        storeError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     if (link->CreateConn() < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create connection");
         delete link;
-        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
+        storeError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     afk_dvrdevice_info info{};
@@ -452,7 +452,7 @@ afk_device_s* _try_dealsocket_qxdvr(long engine, const char* ip, int port, const
     if (!link || link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0 ||
         link->SetSocket(*socket, ip, port, nullptr, nullptr, nullptr, 0, 0) < 0) {
         delete link;
-        setError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
+        storeError(error, CLIENT_LOGIN_FAIL_DISCONNECTED);
         return nullptr;
     }
     afk_parse_logpacket_info info{};
@@ -480,23 +480,23 @@ void* start_listen_qxdvr(long engine, char* ip, int port, CTcpSocket::ListenCall
     auto* link = new (std::nothrow) CTcpSocket(engine);
     if (!link) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
-        setError(error, static_cast<int>(0x90000002));
+        storeError(error, static_cast<int>(0x90000002));
         return nullptr;
     }
     if (link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d", recvBufSize);
-        setError(error, static_cast<int>(0x9001000f));
+        storeError(error, static_cast<int>(0x9001000f));
         delete link;
         return nullptr;
     }
     if (link->StartListen(ip, port, listen, user) < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010010), "Failed to start listen, ip:%s, port:%d, callback:%p",
                 ip ? ip : "", port, reinterpret_cast<void*>(listen));
-        setError(error, static_cast<int>(0x90010010));
+        storeError(error, static_cast<int>(0x90010010));
         delete link;
         return nullptr;
     }
-    setError(error, 0);
+    storeError(error, 0);
     return link;
 }
 
@@ -504,17 +504,17 @@ int stop_listen_qxdvr(void* link, int* error)
 {
     if (!link) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
-        setError(error, static_cast<int>(0x90000001));
+        storeError(error, static_cast<int>(0x90000001));
         return 0;
     }
     auto* listening = static_cast<CTcpSocket*>(link);
     const int stopped = listening->StopListen();
     delete listening;
     if (stopped < 0) {
-        setError(error, static_cast<int>(0x90002006));
+        storeError(error, static_cast<int>(0x90002006));
         return 0;
     }
-    setError(error, 0);
+    storeError(error, 0);
     return 1;
 }
 
@@ -561,17 +561,17 @@ long _start_alarm_server(long engine, char* ip, int port, CTcpSockServer::Accept
     auto* server = new (std::nothrow) CTcpSockServer(engine);
     if (!server) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
-        setError(error, static_cast<int>(0x90000002));
+        storeError(error, static_cast<int>(0x90000002));
         return 0;
     }
     if (server->StartListen(ip, port, callback, user) < 0) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010010), "Failed to start listen, ip:%s, port:%d, callback:%p",
                 ip ? ip : "", port, reinterpret_cast<void*>(callback));
-        setError(error, static_cast<int>(0x90010010));
+        storeError(error, static_cast<int>(0x90010010));
         delete server;
         return 0;
     }
-    setError(error, 0);
+    storeError(error, 0);
     return reinterpret_cast<long>(server);
 }
 

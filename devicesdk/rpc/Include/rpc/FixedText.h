@@ -3,11 +3,15 @@
 // its terminator.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonValueTables.h"
+#include "CheckedJson.h"
 
 template <size_t N>
 void packFixedText(DuzADE::Json::Value& value, const char (&field)[N])
@@ -19,4 +23,23 @@ template <size_t N>
 void readFixedText(const DuzADE::Json::Value& value, char (&field)[N])
 {
     GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+// At most `most` characters (from UTF-8 unless `raw`), the rest of the field
+// cleared.
+template <size_t N>
+void readBoundedText(const DuzADE::Json::Value& value, char (&field)[N], size_t most, bool raw = false)
+{
+    memset(field, 0, N);
+    GetJsonString(value, field, static_cast<int>(std::min(most + 1, N)), !raw);
+}
+
+// The value's text (a string as it is, a boolean as "true" or "false",
+// anything else empty), at most N - 1 characters, the field cleared.
+template <size_t N>
+void readWordText(char (&field)[N], const DuzADE::Json::Value& value)
+{
+    const std::string word = CheckedJson::StringOrBoolText(value);
+    memset(field, 0, N);
+    memcpy(field, word.data(), std::min(word.size(), N - 1));
 }

@@ -113,8 +113,10 @@ class CDvrDevice;
 int sendcammand_dvr2(CDvrDevice* device, void* packet, int length);
 
 // Hands a finished packet to a link; the link's WriteData result unchanged
-// (0 queued, -1 failure, -2 not online, -3 queue full); -1 for no link.
+// (0 queued, -1 failure, -2 not online, kSendQueueFull); -1 for no link.
 int sendSocketData_dvr2(void* link, void* packet, int length);
+// The send result of a link whose queue is full: the sender backs off.
+const int kSendQueueFull = -3;
 
 // Routing of the request builders by the device's type code: each calls its
 // builder only for the device types that take it, else sends nothing and

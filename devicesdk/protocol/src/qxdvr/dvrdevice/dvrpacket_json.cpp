@@ -20,7 +20,6 @@ namespace {
 
 const int kPacketSize = 32768;
 const int kChunkLimit = 32736;
-const int kQueueFull = -3;
 const useconds_t kRetryUs = 10000;
 
 std::atomic<int> gMaxQueueRetries{1000}; // ten seconds of a full queue
@@ -30,7 +29,7 @@ std::atomic<int> gMaxQueueRetries{1000}; // ten seconds of a full queue
 int sendChunk(CDvrDevice* device, unsigned char* packet, int length)
 {
     int result = sendcammand_dvr2(device, packet, length);
-    for (int retries = 0; result == kQueueFull && retries < gMaxQueueRetries; ++retries) {
+    for (int retries = 0; result == kSendQueueFull && retries < gMaxQueueRetries; ++retries) {
         usleep(kRetryUs);
         result = sendcammand_dvr2(device, packet, length);
     }

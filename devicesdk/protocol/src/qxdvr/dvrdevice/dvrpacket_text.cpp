@@ -73,7 +73,7 @@ typedef void (*ArgumentWriter)(Lines&, const Request&);
 
 enum Input { kNone, kBlock, kArgument };
 
-struct Row {
+struct TextRow {
     int type;
     Form form;
     const char* path; // parameter path, or the ProtocolType name of a configuration form
@@ -304,7 +304,7 @@ void monitorPolicy(Lines& l, const Request& r)
 // Capture-less lambdas below become plain function pointers.
 #define ARGS [](Lines & l, const Request & r)
 
-const Row kRows[] = {
+const TextRow kTextRows[] = {
     {1, Form::ConfigSet, "CfgTVCombin", kBlock, tvCombinSet, kDefaultBuffer},
     {2, Form::ConfigSet, "CfgDigitalChn", kBlock, digitalChannelSet, 544},
     {3, Form::ConfigQuery, "CfgTVCombin", kBlock, ARGS { l.number("DisTV", r.block<afk_tv_combin_cfg_s>().nTV); },
@@ -515,9 +515,9 @@ const FreeTextRow kFreeTexts[] = {
     {316, 317, 4128},  {318, 318, 288},  {321, 324, 102400}, {325, 326, 1024}, {340, 341, 102400},
 };
 
-const Row* findRow(int type)
+const TextRow* findRow(int type)
 {
-    for (const Row& row : kRows)
+    for (const TextRow& row : kTextRows)
         if (row.type == type) return &row;
     return nullptr;
 }
@@ -579,7 +579,7 @@ bool sendRequestPacket_dvr2(CDvrDevice* device, int type, int transactionId, int
         const size_t buffer = free->buffer ? free->buffer : strlen(text) + 160;
         return sendTextPacket(device, dvrproto::kTextRequest, false, transactionLine(transactionId) + text, buffer);
     }
-    const Row* row = findRow(type);
+    const TextRow* row = findRow(type);
     if (!row) return false;
     if (row->input == kBlock && !params) return false;
     const Request request{type, transactionId, subType, params};

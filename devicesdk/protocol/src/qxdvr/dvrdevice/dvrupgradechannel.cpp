@@ -12,7 +12,6 @@
 namespace {
 
 const int kBlockSize = 1024;
-const int kQueueFull = -3;
 const useconds_t kBackOffUs = 10000;
 
 struct WordStatus {
@@ -165,7 +164,7 @@ void CDvrUpgradeChannel::runWorker()
         const size_t got = fread(block, 1, sizeof block, file);
         if (got == 0) {
             int result = sendBlock(copy, copy.nPacketValue, nullptr, -1);
-            while (result == kQueueFull && WaitForSingleObjectEx(m_stopEvent, 0) != 0) {
+            while (result == kSendQueueFull && WaitForSingleObjectEx(m_stopEvent, 0) != 0) {
                 usleep(kBackOffUs);
                 result = sendBlock(copy, copy.nPacketValue, nullptr, -1);
             }
@@ -175,11 +174,11 @@ void CDvrUpgradeChannel::runWorker()
             return;
         }
         int result = sendBlock(copy, number, block, static_cast<int>(got));
-        while (result == kQueueFull && WaitForSingleObjectEx(m_stopEvent, 0) != 0) {
+        while (result == kSendQueueFull && WaitForSingleObjectEx(m_stopEvent, 0) != 0) {
             usleep(kBackOffUs);
             result = sendBlock(copy, number, block, static_cast<int>(got));
         }
-        if (result == kQueueFull) break; // stopped while backing off
+        if (result == kSendQueueFull) break; // stopped while backing off
         if (result < 0) {
             fclose(file);
             report(0, 0, failure);

@@ -1,6 +1,6 @@
-// The slot of a set of calls a higher family registers with the control
-// module when the SDK starts (its requests live there); until then the set's
-// own defaults answer CLIENT_ERR_NOT_SUPPORTED.
+// The slot of a set of calls a higher family registers with a lower module
+// when the SDK starts (its requests live there); until then the set's own
+// defaults answer CLIENT_ERR_NOT_SUPPORTED.
 #pragma once
 
 #include <mutex>
@@ -23,3 +23,11 @@ private:
     mutable std::mutex m_lock;
     Calls m_calls;
 };
+
+// The one slot of a set of calls.
+template <class Calls>
+RegisteredCalls<Calls>& RegisteredSlot()
+{
+    static RegisteredCalls<Calls> calls;
+    return calls;
+}

@@ -1,0 +1,14 @@
+// Numbers several of the manager's files share: kinds of device information
+// (get_info/set_info), a login type, the decoder's request channel and the
+// room an ability answer is given.
+#pragma once
+
+const int kInfoSession = 5;
+const int kInfoConnectRecord = 28;
+const int kInfoRegistration = 73;
+const int kInfoLoginPending = 90;
+
+const int kLoginMulticast = 3;
+
+const int kDecoderRequestChannel = 19;
+const int kAbilitySize = 2048;
