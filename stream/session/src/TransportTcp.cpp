@@ -219,8 +219,8 @@ int CTransportTcp::handle_stream_input()
     if (failure == 0 && !m_send_exception)
         return frames;
     // The owner hears of it below and says whether it is a failure (a
-    // session it is closing ends this way too).
-    SRLOG_OBJ(SRLOG_WARN, "net exception occur, recv ret:%d, m_send_exception:%d \n", failure, int(m_send_exception));
+    // session it is closing ends this way too), so this line is only a trace.
+    SRLOG_OBJ(SRLOG_INFO, "net exception occur, recv ret:%d, m_send_exception:%d \n", failure, int(m_send_exception));
     if (!m_data_proc.empty())
         m_data_proc(failure, CMediaFrame());
     m_exception = true;
