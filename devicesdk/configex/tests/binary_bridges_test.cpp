@@ -16,12 +16,11 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
 const int kLongWait = 3000;
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kBadArgument = 0x80000007;
 
 // What the newer commands' getters serve and what their writer received.
 std::map<unsigned int, std::string> g_served;
@@ -168,24 +167,24 @@ TEST_F(Bridges, EveryKeyInAnyCaseReachesItsBridge)
                 const std::string name = cased(key, upper);
                 std::string text;
                 get(name.c_str(), 0, text);
-                EXPECT_NE(kNotSupported, lastError()) << name;
+                EXPECT_NE(CLIENT_ERR_NOT_SUPPORTED, lastError()) << name;
                 set(name.c_str(), 0, "{}");
-                EXPECT_NE(kNotSupported, lastError()) << name << " (write)";
+                EXPECT_NE(CLIENT_ERR_NOT_SUPPORTED, lastError()) << name << " (write)";
             }
         for (const char* name : {"Encoder", "", "Network_DNS", "HealthMail"}) {
             std::string text;
             EXPECT_EQ(0, get(name, 0, text));
-            EXPECT_EQ(kNotSupported, lastError()) << name;
+            EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, lastError()) << name;
             EXPECT_EQ(0, set(name, 0, "{}"));
-            EXPECT_EQ(kNotSupported, lastError()) << name;
+            EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, lastError()) << name;
         }
     });
     char buffer[64];
     EXPECT_EQ(0, module.GetDevConfigFromBinary(login(), nullptr, 0, buffer, sizeof buffer, kWait));
-    EXPECT_EQ(kBadArgument, manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, manager.GetLastError());
     manager.SetLastError(0);
     EXPECT_EQ(0, module.SetDevConfigFromBinary(login(), const_cast<char*>("RTSP"), 0, nullptr, 0, kWait));
-    EXPECT_EQ(kBadArgument, manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, manager.GetLastError());
 }
 
 // The single-structure rows over the newer commands: the text is JSON with
@@ -263,7 +262,7 @@ TEST_F(Bridges, FrameEdges)
         // The full check refuses -1 and the count without asking the device.
         for (int channel : {-1, 4}) {
             EXPECT_EQ(0, get("Alarm", channel, text));
-            EXPECT_EQ(kBadArgument, lastError()) << channel;
+            EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError()) << channel;
         }
     });
 }
@@ -328,7 +327,7 @@ TEST_F(Bridges, ChannelNamesStayInTheirSlots)
         EXPECT_TRUE(jqAccepts(text));
         EXPECT_EQ("Cam3", parsed(text)["params"]["table"]["Name"].asString());
         EXPECT_EQ(0, get("ChannelTitle", 4, text));
-        EXPECT_EQ(kBadArgument, lastError());
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     });
 
     struct Case {
@@ -474,9 +473,9 @@ TEST_F(BridgesOnManyChannels, RecordModeRefusesChannelsBeyondItsLists)
     onDevice([&] {
         std::string text;
         EXPECT_EQ(0, get("RecordMode", 128, text));
-        EXPECT_EQ(kBadArgument, lastError());
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
         EXPECT_EQ(0, set("RecordMode", 129, "{}"));
-        EXPECT_EQ(kBadArgument, lastError());
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
         EXPECT_EQ(1, get("RecordMode", 127, text));
     });
 }

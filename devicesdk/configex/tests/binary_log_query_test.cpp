@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kWait = 10000;
+const int kLogQueryWait = 10000;
 
 // Text records "n0".."n<count-1>" from `first` on.
 std::string records(int first, int count)
@@ -39,7 +39,7 @@ struct BinaryLogQuery : ::testing::Test {
     {
         std::vector<char> out(size, '\0');
         const int result = config.QueryLogByBinary(device ? device : login(), request.c_str(),
-                                                   static_cast<unsigned int>(request.size()), out.data(), size, kWait);
+                                                   static_cast<unsigned int>(request.size()), out.data(), size, kLogQueryWait);
         return {result, std::string(out.data(), strnlen(out.data(), size))};
     }
 
@@ -47,7 +47,7 @@ struct BinaryLogQuery : ::testing::Test {
     std::string nextCondition()
     {
         for (;;) {
-            std::string packet = logged.fake.readPacket(kWait);
+            std::string packet = logged.fake.readPacket(kLogQueryWait);
             if (logged.fake.answerFunctionList(packet)) continue;
             if (packet.empty()) return "";
             if (static_cast<unsigned char>(packet[0]) == 0xA2) return packet.substr(32);
@@ -136,12 +136,12 @@ TEST_F(BinaryLogQuery, Refusals)
 {
     ASSERT_NE(nullptr, logged.device);
     char out[256];
-    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), nullptr, 5, out, sizeof out, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "", 1, out, sizeof out, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 0, out, sizeof out, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 2, nullptr, sizeof out, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 2, out, 0, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000004), config.QueryLogByBinary(0, "{}", 2, out, sizeof out, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), nullptr, 5, out, sizeof out, kLogQueryWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "", 1, out, sizeof out, kLogQueryWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 0, out, sizeof out, kLogQueryWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 2, nullptr, sizeof out, kLogQueryWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), config.QueryLogByBinary(login(), "{}", 2, out, 0, kLogQueryWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), config.QueryLogByBinary(0, "{}", 2, out, sizeof out, kLogQueryWait));
     EXPECT_EQ(static_cast<int>(0x80000004), call("{}", 256, 0x1234).first);
 
     const uint32_t token = start("{}");

@@ -12,6 +12,7 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/SdkCodes.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
@@ -29,7 +30,6 @@ using cfgtest::LegacyBlockStore;
 namespace {
 
 using sdktest::kBadReply;
-const int kNoMethod = static_cast<int>(0x8000004f);
 
 void put32(std::string& block, size_t at, uint32_t value)
 {
@@ -197,14 +197,14 @@ TEST_F(Blocks, AlarmRightsAndVersionsGate)
     _QXDEV_EXPLOSION_PROOF_CFG explosion{};
     QX_STATIC_DETECT_CFG_EX detect{};
     QX_ALARMIN_CFG_EX input{};
-    EXPECT_EQ(kNoMethod, get(90, 0, &explosion, sizeof explosion));
-    EXPECT_EQ(kNoMethod, get(72, 0, &detect, sizeof detect));
-    EXPECT_EQ(kNoMethod, get(58, 0, &input, sizeof input));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(90, 0, &explosion, sizeof explosion));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(72, 0, &detect, sizeof detect));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(58, 0, &input, sizeof input));
     setVersion(3);
     setAlarmRight(0);
     const int before = store.reads();
-    EXPECT_EQ(kNoMethod, get(90, 0, &explosion, sizeof explosion));
-    EXPECT_EQ(kNoMethod, get(57, 0, &input, sizeof input));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(90, 0, &explosion, sizeof explosion));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(57, 0, &input, sizeof input));
     EXPECT_EQ(before, store.reads());
 }
 
@@ -332,7 +332,7 @@ TEST_F(Blocks, NetworkBlocksAfterTheirCapabilities)
     store.setFunctionList("ISCSI:1:ISCSIConfig");
     store.put(141, std::string(332, 's'));
     QXDEV_NET_SNMP_CFG snmp{};
-    EXPECT_EQ(kNoMethod, get(95, 0, &snmp, sizeof snmp));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, get(95, 0, &snmp, sizeof snmp));
     store.put(142, std::string(100, 'i'));
     QXDEV_ISCSI_CFG iscsi{};
     EXPECT_EQ(0, get(100, 0, &iscsi, sizeof iscsi));

@@ -13,6 +13,7 @@
 #include "config/LegacyNetworkStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/SdkCodes.h"
 #include "rpc/LegacyEventHandler.h"
 #include "rpc/LegacyTimeSection.h"
 #include "devicesdk/AlarmConfigSdk.h"
@@ -38,8 +39,6 @@ struct Device : writetest::Writes {
     Device() : Writes(16) {}
 };
 
-const int kBad = static_cast<int>(0x80000007);
-const int kNoMethod = static_cast<int>(0x8000004f);
 
 struct SixtyFour : writetest::Writes {
     SixtyFour() : Writes(64) {}
@@ -166,9 +165,9 @@ TEST_F(Device, NoAlarmRightNoRequest)
     ASSERT_NE(nullptr, device);
     setAlarmRight(0);
     QX_MOTION_DETECT_CFG_EX motion{};
-    EXPECT_EQ(kNoMethod, set(59, 0, &motion, sizeof motion));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, set(59, 0, &motion, sizeof motion));
     _QXDEV_ACC_POWEROFF_CFG acc{};
-    EXPECT_EQ(kNoMethod, set(89, 0, &acc, sizeof acc));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, set(89, 0, &acc, sizeof acc));
     EXPECT_EQ(0, store.reads());
     EXPECT_TRUE(store.writes().empty());
 }
@@ -294,7 +293,7 @@ TEST_F(Device, TextRequestsByteForByte)
               lastBody());
     overlay->bLocation = 5;
     const size_t before = store.textRequests().size();
-    EXPECT_EQ(kBad, set(114, 0, overlay, overlayBuffer.size()));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(114, 0, overlay, overlayBuffer.size()));
     EXPECT_EQ(before, store.textRequests().size());
 
     store.answerText("Decode.Cfg", "DecodeTour:1\r\nTourMaxChn:2\r\n");
@@ -323,7 +322,7 @@ TEST_F(Device, TextRequestsByteForByte)
     EXPECT_EQ(std::string::npos, sent.find("10.0.0.3")) << "the device takes two entries";
     EXPECT_EQ(sent.size() - 4, sent.rfind("\r\n\r\n"));
     tour->stuCfg[0].nPicType = 2;
-    EXPECT_EQ(kBad, set(69, 1, tour.get(), sizeof *tour));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(69, 1, tour.get(), sizeof *tour));
 }
 
 TEST_F(Device, SeventyAccessPointsSendSixtyFour)
@@ -357,9 +356,9 @@ TEST(TextBuilders, AccessPointsRefusedPastTheTablesOrTheRoom)
     strcpy(items[0].szSSID, "first");
     items[1].nEncryption = 7;
     char text[4096];
-    EXPECT_EQ(kBad, CDevConfigEx::SetOneWifiApCfg(text, sizeof text, 2, 1, items));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, CDevConfigEx::SetOneWifiApCfg(text, sizeof text, 2, 1, items));
     EXPECT_EQ(0, CDevConfigEx::SetOneWifiApCfg(text, sizeof text, 1, 0, items));
-    EXPECT_EQ(kBad, CDevConfigEx::SetOneWifiApCfg(text, 64, 1, 0, items)) << "never more than the room";
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, CDevConfigEx::SetOneWifiApCfg(text, 64, 1, 0, items)) << "never more than the room";
 
     QX_ATM_SNIFFER_CFG_EX group{};
     memset(group.szSrcIP, '1', sizeof group.szSrcIP);
@@ -406,9 +405,9 @@ TEST_F(Device, OlderDevicesMergeIntoTheSharedVideoBlock)
 
     const size_t before = store.writes().size();
     QX_STATIC_DETECT_CFG_EX still{};
-    EXPECT_EQ(kNoMethod, set(72, 0, &still, sizeof still));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, set(72, 0, &still, sizeof still));
     _QXDEV_ACC_POWEROFF_CFG acc{};
-    EXPECT_EQ(kNoMethod, set(89, 0, &acc, sizeof acc));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, set(89, 0, &acc, sizeof acc));
     EXPECT_EQ(before, store.writes().size());
 }
 
@@ -459,7 +458,7 @@ TEST_F(Device, UnansweredSipWriteReportsTheTimeout)
     std::vector<unsigned char> sip(1560, 0);
     EXPECT_EQ(static_cast<int>(0x80000002),
               config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 300));
-    EXPECT_EQ(kBad, config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 0))
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 0))
         << "a wait of 0 is refused";
 }
 

@@ -11,6 +11,7 @@
 #include "WriteFixture.h"
 #include "SdkLogFile.h"
 #include "config/LegacyAlarmStructures.h"
+#include "devicesdk/SdkCodes.h"
 #include "rpc/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
@@ -30,8 +31,6 @@ namespace {
 
 using Writes = writetest::Writes;
 
-const int kBad = static_cast<int>(0x80000007);
-const int kNotSupported = static_cast<int>(0x80000017);
 
 struct EightChannelsType28 : Writes {
     EightChannelsType28() : Writes(8, 69) {}
@@ -66,7 +65,7 @@ TEST_F(Writes, EachRowsMinimumSize)
         if (c.minimum >= 4) memcpy(buffer.data(), &size, sizeof size);
         {
             devsdktest::SdkLogFile log;
-            EXPECT_EQ(kBad, set(c.command, 0, buffer.data(), c.minimum - 1, 100));
+            EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(c.command, 0, buffer.data(), c.minimum - 1, 100));
             EXPECT_NE(std::string::npos, log.closed().find("expectedSize=" + std::to_string(c.minimum)));
         }
         devsdktest::SdkLogFile log;
@@ -83,14 +82,14 @@ TEST_F(Writes, RefusalsBeforeTheHandleAndTheCommand)
     char buffer[64] = {};
     {
         devsdktest::SdkLogFile log;
-        EXPECT_EQ(kBad, config.SetDevNewConfig(0, 37, 0, nullptr, 6740, 100));
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.SetDevNewConfig(0, 37, 0, nullptr, 6740, 100));
         EXPECT_NE(std::string::npos, log.closed().find("SetDevNewConfig lpInBuffer is null"));
     }
     EXPECT_EQ(static_cast<int>(0x80000004), config.SetDevNewConfig(0, 38, 0, buffer, sizeof buffer, 100));
     EXPECT_EQ(static_cast<int>(0x80000004), config.SetDevNewConfig(12345, 38, 0, buffer, sizeof buffer, 100));
     for (unsigned int command : {36u, 43u, 47u, 67u, 77u, 88u, 107u, 111u, 124u}) {
         devsdktest::SdkLogFile log;
-        EXPECT_EQ(kBad, set(command, 0, buffer, sizeof buffer));
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(command, 0, buffer, sizeof buffer));
         EXPECT_NE(std::string::npos, log.closed().find("invalid config command: " + std::to_string(command)));
     }
     EXPECT_TRUE(store.writes().empty());
@@ -117,12 +116,12 @@ TEST_F(Writes, ChannelRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         devsdktest::SdkLogFile log;
-        EXPECT_EQ(kBad, set(c.command, c.channel, buffer.data(), 6816));
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(c.command, c.channel, buffer.data(), 6816));
         EXPECT_NE(std::string::npos, log.closed().find(c.logged));
     }
     // Channel -1 needs every input's record.
     devsdktest::SdkLogFile log;
-    EXPECT_EQ(kBad, set(57, -1, buffer.data(), 3 * 2136));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(57, -1, buffer.data(), 3 * 2136));
     EXPECT_NE(std::string::npos, log.closed().find("expectedSize=8544"));
 }
 
@@ -160,7 +159,7 @@ TEST_F(Writes, FlowRecordsOnePerRequest)
     EXPECT_EQ('B', blocks[1].block[0]);
     EXPECT_NE(blocks[0].extra, blocks[1].extra);
     devsdktest::SdkLogFile log;
-    EXPECT_EQ(kBad, set(93, 0, records.data(), 100));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(93, 0, records.data(), 100));
     EXPECT_NE(std::string::npos, log.closed().find("dwInBufferSize=100, expectedSize=96"));
 }
 
@@ -170,7 +169,7 @@ TEST_F(EightChannelsType28, SnapshotsOfTheChannelsLessFour)
     ASSERT_EQ(28, device->type(device));
     std::vector<unsigned char> buffer(8 * 316, 0);
     devsdktest::SdkLogFile log;
-    EXPECT_EQ(kBad, set(119, 0, buffer.data(), 4 * 316 - 1));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(119, 0, buffer.data(), 4 * 316 - 1));
     set(119, 0, buffer.data(), 4 * 316);
     const std::string text = log.closed();
     const size_t first = text.find("Error config size");
@@ -185,13 +184,13 @@ TEST_F(Writes, VersionedRecordsTakeTheBufferSize)
     set(120, 1, url.data(), url.size());
     EXPECT_EQ(600u, word(std::string(url.begin(), url.begin() + 4), 0));
     tagQXDEV_TOUR_ENABLE tour{0, 1, 1};
-    EXPECT_EQ(kNotSupported, set(121, 0, &tour, sizeof tour));
+    EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, set(121, 0, &tour, sizeof tour));
     EXPECT_EQ(12u, tour.dwSize);
-    EXPECT_EQ(kBad, set(121, 0, &tour, 7));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(121, 0, &tour, 7));
     uint32_t filter[4] = {0, 0, 0, 0};
-    EXPECT_EQ(kBad, set(115, 0, filter, sizeof filter));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, set(115, 0, filter, sizeof filter));
     filter[0] = 16;
-    EXPECT_EQ(kNotSupported, set(116, 0, filter, sizeof filter));
+    EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, set(116, 0, filter, sizeof filter));
 }
 
 // Static detection: the older per-channel form is converted, the current

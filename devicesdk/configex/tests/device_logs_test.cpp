@@ -17,7 +17,7 @@ using cfgextest::logReply;
 
 namespace {
 
-const int kWait = 10000;
+const int kLogWait = 10000;
 
 // `count` 16-byte records, each numbered in its bytes 6-7, of log type 3.
 std::string binaryRecords(int count)
@@ -37,7 +37,7 @@ struct DeviceLog : ::testing::Test {
     std::string nextLogQuery()
     {
         for (;;) {
-            std::string packet = logged.fake.readPacket(kWait);
+            std::string packet = logged.fake.readPacket(kLogWait);
             // The device's function list tells which log form it speaks.
             if (logged.fake.answerFunctionList(packet)) continue;
             if (packet.empty() || static_cast<unsigned char>(packet[0]) == 0xA2) return packet;
@@ -77,7 +77,7 @@ TEST_F(DeviceLog, BinaryRecordsFromTheStartNumberUpToTheEndNumber)
         _QUERY_DEVICE_LOG_PARAM param = query(c.start, c.end);
         auto read = std::async(std::launch::async, [&] {
             return config.QueryDeviceLog(login(), &param, reinterpret_cast<char*>(entries.data()),
-                                         static_cast<int>(entries.size() * sizeof entries[0]), &count, kWait);
+                                         static_cast<int>(entries.size() * sizeof entries[0]), &count, kLogWait);
         });
         ASSERT_FALSE(nextLogQuery().empty());
         const std::string records = binaryRecords(c.served);
@@ -101,7 +101,7 @@ TEST_F(TextDeviceLog, TextRecordsWithTheirPackedTimes)
     param.channelid = 3;
     auto read = std::async(std::launch::async, [&] {
         return config.QueryDeviceLog(login(), &param, reinterpret_cast<char*>(entries.data()),
-                                     static_cast<int>(entries.size() * sizeof entries[0]), &count, kWait);
+                                     static_cast<int>(entries.size() * sizeof entries[0]), &count, kLogWait);
     });
     const std::string request = nextLogQuery();
     ASSERT_GT(request.size(), 32u);
@@ -136,7 +136,7 @@ TEST_F(DeviceLog, GpsLogBytesAndTheMoreRecordsFlagOfGpsRepliesOnly)
         char buffer[256] = {};
         int length = -1, more = -1;
         auto read = std::async(std::launch::async, [&] {
-            return config.QueryGPSLog(login(), &param, buffer, sizeof buffer, &length, &more, kWait);
+            return config.QueryGPSLog(login(), &param, buffer, sizeof buffer, &length, &more, kLogWait);
         });
         const std::string request = nextLogQuery();
         ASSERT_EQ(32u + 32u, request.size());

@@ -19,6 +19,7 @@
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
 #include "devicesdk/ConfigSdk.h"
+#include "devicesdk/SdkCodes.h"
 
 using devsdktest::jqHolds;
 using devsdktest::pythonJson;
@@ -26,7 +27,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
 
 struct Pictures {
     std::mutex lock;
@@ -153,8 +153,8 @@ TEST_F(Subscriptions, RadiometryAttachesDeliversChecksTheLengthAndDetaches)
     EXPECT_EQ(1000, announced);
 
     EXPECT_EQ(0, config.RadiometryDetach(handle));
-    EXPECT_EQ(kInvalidHandle, config.RadiometryDetach(handle));
-    EXPECT_EQ(kInvalidHandle, config.RadiometryDetach(0));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.RadiometryDetach(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.RadiometryDetach(0));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("RadiometryManager.detachProc").size() == 1; }));
     EXPECT_TRUE(jqHolds(sentText("RadiometryManager.detachProc"),
                         R"(.method == "RadiometryManager.detachProc" and .params.channel == 3)"));
@@ -188,7 +188,7 @@ TEST_F(Subscriptions, RefusalsLateRepliesAndSilentCallbacks)
     EXPECT_TRUE(procIsSessionXorId("Fly.attach"));
     ASSERT_TRUE(device.push("Fly.attach", pythonJson("{'method': 'client.notifyUavFly', 'params': {}}")));
     EXPECT_EQ(0, config.DetachUavFly(flight));
-    EXPECT_EQ(kInvalidHandle, config.DetachUavFly(flight));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachUavFly(flight));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("Fly.detach").size() == 1; }));
     EXPECT_TRUE(procIsSessionXorId("Fly.detach"));
 }
@@ -259,8 +259,8 @@ TEST_F(Subscriptions, RemovingTheDeviceEndsEveryKind)
     EXPECT_TRUE(jqHolds(sentText("SCADA.alarmDetach"), ".object == 22 and .params.proc == .session"));
     EXPECT_TRUE(config.m_netStorageWriteInfo.items.empty());
     EXPECT_TRUE(config.m_scadaAlarms.items.empty());
-    EXPECT_EQ(kInvalidHandle, config.RadiometryDetach(picture));
-    EXPECT_EQ(kInvalidHandle, config.DetachUavFly(flight));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.RadiometryDetach(picture));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachUavFly(flight));
 }
 
 namespace {
@@ -320,7 +320,7 @@ TEST_F(Subscriptions, ConfigurationChangesArriveWithResultTrueAndDetachWithTheir
         EXPECT_EQ(static_cast<int>(changes.texts[0].size()), changes.sizes[0]);
     }
     EXPECT_EQ(0, config.DetachConfigChange(handle));
-    EXPECT_EQ(kInvalidHandle, config.DetachConfigChange(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachConfigChange(handle));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("configManager.detach").size() == 1; }));
     EXPECT_TRUE(jqHolds(sentText("configManager.detach"),
                         ".params == {\"name\":\"Encode\",\"proc\":" + std::to_string(proc) + "}"))

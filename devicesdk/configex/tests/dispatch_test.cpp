@@ -12,11 +12,10 @@
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigStructures.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
-const int kBad = static_cast<int>(0x80000007);
-const int kNotSupported = static_cast<int>(0x80000017);
 
 // The getters' calls: (channel, count) in order.
 std::vector<std::pair<int, int>> g_calls;
@@ -66,16 +65,16 @@ TEST_F(Dispatch, ChecksComeBeforeAnyGetter)
         int channel;
         int result;
     } cases[] = {
-        {37, 20, kBad},           // channels from 16 only for a few commands
+        {37, 20, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},           // channels from 16 only for a few commands
         {69, 20, static_cast<int>(0x90000002)}, // one of them: its getter asks the double, which refuses
-        {37, -2, kBad},
-        {77, 0, kBad},            // not a command of this table
-        {130, 0, kBad},
-        {45, 0, kBad},
-        {121, 0, kNotSupported},  // no matrix family installed to read the split tour
+        {37, -2, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
+        {77, 0, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},            // not a command of this table
+        {130, 0, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
+        {45, 0, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
+        {121, 0, static_cast<int>(CLIENT_ERR_NOT_SUPPORTED)},  // no matrix family installed to read the split tour
     };
     for (const Case& c : cases) EXPECT_EQ(c.result, get(c.command, c.channel, buffer.data(), 20000)) << c.command;
-    EXPECT_EQ(kBad, config.GetDevNewConfig(reinterpret_cast<long>(&device), 37, 0, nullptr, 10, &count, 100));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.GetDevNewConfig(reinterpret_cast<long>(&device), 37, 0, nullptr, 10, &count, 100));
     EXPECT_EQ(static_cast<int>(0x80000004),
               config.GetDevNewConfig(12345, 37, 0, buffer.data(), 20000, &count, 100));
 }
@@ -97,8 +96,8 @@ TEST_F(Dispatch, AlarmInputsOneOrAllOfThem)
     EXPECT_EQ(size, returned);
     EXPECT_EQ(2, buffer[0]);
 
-    EXPECT_EQ(kBad, get(57, 3, buffer.data(), static_cast<unsigned int>(buffer.size())));
-    EXPECT_EQ(kBad, get(57, -1, buffer.data(), static_cast<unsigned int>(2 * size)));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(57, 3, buffer.data(), static_cast<unsigned int>(buffer.size())));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(57, -1, buffer.data(), static_cast<unsigned int>(2 * size)));
     EXPECT_EQ(2u, g_calls.size());
     EXPECT_EQ(0u, returned);
 }
@@ -117,11 +116,11 @@ TEST_F(Dispatch, StaticDetectionInTheCurrentOrOlderLayout)
     } cases[] = {
         {1, current, 0, current},
         {1, older + 10, 0, older},
-        {1, older - 1, kBad, 0},
+        {1, older - 1, static_cast<int>(CLIENT_ERR_INVALID_PARAM), 0},
         {-1, 4 * current, 0, 4 * current},
         {-1, 4 * older, 0, 4 * older},
-        {-1, 4 * older - 1, kBad, 0},
-        {4, current, kBad, 0},
+        {-1, 4 * older - 1, static_cast<int>(CLIENT_ERR_INVALID_PARAM), 0},
+        {4, current, static_cast<int>(CLIENT_ERR_INVALID_PARAM), 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result, get(72, c.channel, buffer.data(), static_cast<unsigned int>(c.size))) << c.size;
@@ -141,8 +140,8 @@ TEST_F(Dispatch, TrafficEntriesAsManyAsFitAndTheDeviceReports)
     };
     config.ReplaceNewConfigGetters(93, marking<96>, fiveEntries);
     std::vector<unsigned char> buffer(5 * 96);
-    EXPECT_EQ(kBad, get(93, 0, buffer.data(), 96 + 48));
-    EXPECT_EQ(kBad, get(93, 0, buffer.data(), 0));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(93, 0, buffer.data(), 96 + 48));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(93, 0, buffer.data(), 0));
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(0, get(93, 0, buffer.data(), 2 * 96));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}), g_calls);
@@ -153,12 +152,12 @@ TEST_F(Dispatch, TrafficEntriesAsManyAsFitAndTheDeviceReports)
 TEST_F(Dispatch, VersionedCommandsAreCheckedThenNotSupported)
 {
     uint32_t buffer[8] = {32, 7, 7, 7, 7, 7, 7, 7};
-    EXPECT_EQ(kNotSupported, get(115, 0, buffer, 32));
+    EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, get(115, 0, buffer, 32));
     EXPECT_EQ(7u, buffer[1]); // the caller's buffer is left as it was
-    EXPECT_EQ(kBad, get(116, 0, buffer, 16 * 2 + 4));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(116, 0, buffer, 16 * 2 + 4));
     buffer[0] = 0;
-    EXPECT_EQ(kBad, get(115, 0, buffer, 32));
-    EXPECT_EQ(kBad, get(115, 0, buffer, 2)); // too short to hold its size member
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(115, 0, buffer, 32));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(115, 0, buffer, 2)); // too short to hold its size member
 }
 
 TEST_F(Dispatch, DecoderAddressesByTheCallersSizeMember)
@@ -178,12 +177,12 @@ TEST_F(Dispatch, DecoderAddressesByTheCallersSizeMember)
         unsigned int bufferSize;
         int result;
     } cases[] = {
-        {0, size + 100, kBad}, // an unset size member only with the exact buffer
+        {0, size + 100, static_cast<int>(CLIENT_ERR_INVALID_PARAM)}, // an unset size member only with the exact buffer
         {0, size, 0},
-        {size - 1, size + 100, kBad},
-        {size + 101, size + 100, kBad},
+        {size - 1, size + 100, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
+        {size + 101, size + 100, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
         {size + 100, size + 100, 0},
-        {size, size - 1, kBad},
+        {size, size - 1, static_cast<int>(CLIENT_ERR_INVALID_PARAM)},
     };
     for (const Case& c : cases) {
         std::fill(buffer.begin(), buffer.end(), 0);

@@ -15,21 +15,20 @@
 
 #include "ScriptedConfigEx.h"
 #include "configex/FileTransferTypes.h"
+#include "devicesdk/SdkCodes.h"
 
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
 namespace {
 
-const unsigned int kBadArgument = 0x80000007;
-const unsigned int kInvalidHandle = 0x80000004;
 
-struct Progress {
+struct TransferProgress {
     std::mutex lock;
     std::vector<std::vector<int>> calls; // type, state, done, total
     static void on(long, int type, int state, int done, int total, long user)
     {
-        auto* self = reinterpret_cast<Progress*>(user);
+        auto* self = reinterpret_cast<TransferProgress*>(user);
         std::lock_guard<std::mutex> guard(self->lock);
         self->calls.push_back({type, state, done, total});
     }
@@ -52,12 +51,12 @@ std::string randomBytes(size_t size, unsigned seed)
 
 std::string tempPath(const std::string& name) { return "/tmp/i90-" + name + "-" + std::to_string(getpid()); }
 
-void writeFile(const std::string& path, const std::string& bytes)
+void writeTransferFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-bool cmpEqual(const std::string& a, const std::string& b)
+bool sameBytes(const std::string& a, const std::string& b)
 {
     return system(("cmp -s " + a + " " + b).c_str()) == 0;
 }
@@ -87,7 +86,7 @@ struct Transfers : cfgextest::ScriptedConfigEx {
     long transmit(int type, std::vector<char>& buffer, int length = -1, int wait = 5000)
     {
         return config.SetDevNewConfig_FileTrans(login(), type, buffer.data(),
-                                                length < 0 ? static_cast<int>(buffer.size()) : length, &Progress::on,
+                                                length < 0 ? static_cast<int>(buffer.size()) : length, &TransferProgress::on,
                                                 reinterpret_cast<long>(&progress), wait);
     }
     long transmitHandle(int type, long handle)
@@ -97,7 +96,7 @@ struct Transfers : cfgextest::ScriptedConfigEx {
         return transmit(type, buffer);
     }
     unsigned int lastError() { return logged.manager.GetLastError(); }
-    Progress progress;
+    TransferProgress progress;
 };
 
 } // namespace
@@ -107,7 +106,7 @@ TEST_F(Transfers, AListUploadReachesTheDeviceWholeInItsBlocks)
     ASSERT_NE(nullptr, logged.device);
     const std::string path = tempPath("upload"), received = tempPath("received");
     const std::string bytes = randomBytes(5000, 7);
-    writeFile(path, bytes);
+    writeTransferFile(path, bytes);
     std::mutex lock;
     std::string startText, assembled;
     std::vector<size_t> blocks;
@@ -146,16 +145,16 @@ TEST_F(Transfers, AListUploadReachesTheDeviceWholeInItsBlocks)
         std::lock_guard<std::mutex> guard(lock);
         EXPECT_TRUE(ended);
         for (size_t size : blocks) EXPECT_LE(size, 1024u);
-        writeFile(received, assembled);
+        writeTransferFile(received, assembled);
     }
-    EXPECT_TRUE(cmpEqual(path, received));
+    EXPECT_TRUE(sameBytes(path, received));
     EXPECT_TRUE(progress.saw({4, 0, 1024, 5000}));
     EXPECT_TRUE(progress.saw({4, 0, -1, 5000}));
     EXPECT_TRUE(progress.saw({4, 1, 777, 5000}));
     EXPECT_EQ(1, transmitHandle(5, handle));
     EXPECT_TRUE(config.m_transfers.items.empty());
     EXPECT_EQ(0, transmitHandle(5, handle));
-    EXPECT_EQ(kInvalidHandle, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, lastError());
 
     // Selector 5 is no list: the device gets the upgrade form (channel 0).
     std::vector<char> other = transferRequest(path, 5, 0);
@@ -174,7 +173,7 @@ TEST_F(Transfers, AServedListLandsInTheLocalFile)
 {
     ASSERT_NE(nullptr, logged.device);
     const std::string served = randomBytes(1000, 9), local = tempPath("list"), expected = tempPath("served");
-    writeFile(expected, served);
+    writeTransferFile(expected, served);
     std::mutex lock;
     std::string requestText;
     device.answerBinary(0xD2, [&](const std::string& packet) -> std::vector<std::string> {
@@ -199,7 +198,7 @@ TEST_F(Transfers, AServedListLandsInTheLocalFile)
         EXPECT_EQ("Type:BlackList\r\n\r\n", requestText.substr(0, requestText.find('\0')));
     }
     EXPECT_EQ(1, transmitHandle(7, handle));
-    EXPECT_TRUE(cmpEqual(local, expected));
+    EXPECT_TRUE(sameBytes(local, expected));
     // A stop of no download: FALSE, the last error as it was.
     logged.manager.SetLastError(0x12345);
     EXPECT_EQ(0, transmitHandle(7, handle));
@@ -221,26 +220,26 @@ TEST_F(Transfers, BufferLengthsAndFirstFailures)
         std::vector<char> buffer(600, 0);
         logged.manager.SetLastError(0);
         EXPECT_EQ(0, transmit(row.type, buffer, row.shortest - 1)) << row.type;
-        EXPECT_EQ(kBadArgument, lastError()) << row.type;
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError()) << row.type;
     }
     std::vector<char> buffer(600, 0);
     for (int type : {8, 42, 45, -1}) {
         EXPECT_EQ(0, transmit(type, buffer)) << type;
-        EXPECT_EQ(kBadArgument, lastError()) << type;
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError()) << type;
     }
     EXPECT_EQ(0, config.SetDevNewConfig_FileTrans(login(), 0, nullptr, 400, nullptr, 0, 100));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
 
     // One byte more passes the check, then the first failure of each.
     EXPECT_EQ(0, transmitHandle(2, 12345));
-    EXPECT_EQ(kInvalidHandle, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, lastError());
     std::vector<char> missing = transferRequest(tempPath("absent"), 0, 0);
     EXPECT_EQ(0, transmit(0, missing));
     EXPECT_EQ(0xFFFFFFFFu, lastError());
     std::vector<char> list(368, 0);
     snprintf(list.data(), 240, "/nonexistent-dir/list");
     EXPECT_EQ(0, transmit(6, list));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_TRUE(config.m_transfers.items.empty());
     EXPECT_TRUE(device.jsonRequests().empty());
 }
@@ -250,7 +249,7 @@ TEST_F(Transfers, AnUnacknowledgedStartLeavesNoRecord)
     ASSERT_NE(nullptr, logged.device);
     device.start(); // 0xD1 has no handler: the device stays silent
     const std::string path = tempPath("silent");
-    writeFile(path, "abc");
+    writeTransferFile(path, "abc");
     std::vector<char> request = transferRequest(path, 1, 1);
     EXPECT_EQ(0, transmit(3, request, -1, 300));
     EXPECT_EQ(0x80000002u, lastError());
@@ -303,7 +302,7 @@ TEST_F(Transfers, ABackupFileIsMeasuredAnnouncedAndEndedByItsTask)
     device.answerText("Record.Backup.Extra", "Result:OK\r\n");
     device.start();
     const std::string path = tempPath("backup");
-    writeFile(path, std::string(321, 'b'));
+    writeTransferFile(path, std::string(321, 'b'));
     std::vector<char> request(552, 0);
     snprintf(request.data() + 4, 240, "%s", path.c_str());
     snprintf(request.data() + 248, 240, "extra.dav");
@@ -335,7 +334,7 @@ TEST_F(Transfers, ABackupFileIsMeasuredAnnouncedAndEndedByItsTask)
     std::vector<char> absent(552, 0);
     snprintf(absent.data() + 4, 240, "%s", tempPath("absent").c_str());
     EXPECT_EQ(0, transmit(44, absent));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     SetBackupFileTasks(BackupFileTasks{});
     remove(path.c_str());
 }

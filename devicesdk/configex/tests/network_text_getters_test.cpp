@@ -12,6 +12,7 @@
 #include "StandInConfigFixture.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/SdkCodes.h"
 #include "manager/DecoderTypes.h"
 #include "devicesdk/AudioConfigSdk.h"
 #include "devicesdk/DecoderSdk.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const int kBad = static_cast<int>(0x80000007);
 using sdktest::kBadReply;
 
 std::string lines(const char* key, int count, const char* prefix = "")
@@ -114,8 +114,8 @@ TEST_F(TextGetters, SipAccountNeedsEveryKey)
     EXPECT_STREQ("stun.example", sip.szSTUNServer);
     EXPECT_EQ(0u, sip.dwLocalRTPPort);
 
-    EXPECT_EQ(kBad, config.GetDevNewConfig_SIPConfig(login(), 0, &sip, 0));
-    EXPECT_EQ(kBad, get(70, -1, &sip, sizeof sip));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.GetDevNewConfig_SIPConfig(login(), 0, &sip, 0));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(70, -1, &sip, sizeof sip));
 }
 
 namespace {
@@ -188,7 +188,7 @@ TEST(SnifferGroupParser, KeysRequiredAndBounded)
         EXPECT_STREQ(c.srcIp, group.szSrcIP) << c.to;
         EXPECT_EQ(c.channelMask1, group.nChannelMask1) << c.to;
     }
-    EXPECT_EQ(kBad, CDevConfigEx::GetDevNewConfig_SnifferGroup(nullptr, &group));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, CDevConfigEx::GetDevNewConfig_SnifferGroup(nullptr, &group));
 }
 
 namespace {
@@ -245,7 +245,7 @@ TEST(AccessPointParser, RecordsUntilTheListEndsOrBreaks)
     EXPECT_EQ(4, items[1].nPriority);
     EXPECT_EQ(3, items[0].byWepIndex);
     EXPECT_EQ(0, items[0].bDhcp);
-    EXPECT_EQ(kBad, CDevConfigEx::GetOneWifiApCfg(text.c_str(), 4, &count, &enable, nullptr));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, CDevConfigEx::GetOneWifiApCfg(text.c_str(), 4, &count, &enable, nullptr));
 }
 
 TEST_F(TextGetters, AccessPointsIntoTheFixedOrTheCallersArray)
@@ -266,7 +266,7 @@ TEST_F(TextGetters, AccessPointsIntoTheFixedOrTheCallersArray)
     EXPECT_STREQ("bus-1", records[1].szSSID);
 
     callers.pWifiAp = nullptr;
-    EXPECT_EQ(kBad, get(122, 0, &callers, sizeof callers));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, get(122, 0, &callers, sizeof callers));
 }
 
 TEST(MacFilterCopies, ListsFollowEachOtherByTheirOwnSizes)

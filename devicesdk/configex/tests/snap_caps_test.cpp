@@ -20,20 +20,20 @@
 namespace {
 
 uint32_t g_configAbility = 1;
-std::string g_request;
-std::string g_reply;
+std::string g_snapRequest;
+std::string g_snapReply;
 
 int textProtocol(CManager&, long, const char* request, char* answer, int size, int* length, int)
 {
-    g_request = request;
-    snprintf(answer, static_cast<size_t>(size), "%s", g_reply.c_str());
-    *length = static_cast<int>(g_reply.size());
+    g_snapRequest = request;
+    snprintf(answer, static_cast<size_t>(size), "%s", g_snapReply.c_str());
+    *length = static_cast<int>(g_snapReply.size());
     return 0;
 }
 
 // A device whose ability record holds the configuration ability word.
-struct OlderDevice : mgrtest::DeviceDouble {
-    OlderDevice()
+struct OlderSnapDevice : mgrtest::DeviceDouble {
+    OlderSnapDevice()
     {
         get_info = [](afk_device_s*, int code, void* data) -> int64_t {
             if (code == 59 && data) {
@@ -55,16 +55,16 @@ uint32_t code(int width, int height)
 TEST(SnapCaps, TextConfigurationLists)
 {
     devsdktest::CoreManager manager;
-    OlderDevice device;
+    OlderSnapDevice device;
     CDevConfigEx config{&manager};
     manager.ModuleHooks().SysConfigInfo_New = &textProtocol;
     g_configAbility = 1;
-    g_reply = R"({"SnapInfo":{"Size":"0:23:255:254:28","FPS":"1:-2:25","Mode":"0:33","Format":"1","Quality":"1:6"}})";
+    g_snapReply = R"({"SnapInfo":{"Size":"0:23:255:254:28","FPS":"1:-2:25","Mode":"0:33","Format":"1","Quality":"1:6"}})";
     tagNET_IN_SNAP_CFG_CAPS in{2};
     tagNET_OUT_SNAP_CFG_CAPS out{};
     out.stuResolutionTypes[2] = 0xABCD;
     EXPECT_EQ(0, config.GetDevCaps(reinterpret_cast<long>(&device), 12, &in, &out, 1000));
-    EXPECT_EQ(R"({"Request":{"Channel":3,"Name":"SnapInfo","OperateType":"GetConfig"}})", g_request);
+    EXPECT_EQ(R"({"Request":{"Channel":3,"Name":"SnapInfo","OperateType":"GetConfig"}})", g_snapRequest);
     ASSERT_EQ(5, out.nResolutionTypeNum);
     EXPECT_EQ(code(704, 576), out.stuResolutionTypes[0]); // no readable standard: PAL
     EXPECT_EQ(code(2432, 2050), out.stuResolutionTypes[1]);
@@ -139,7 +139,7 @@ std::unique_ptr<tagNET_OUT_ENCODE_CFG_CAPS> encodeOutput()
 TEST(EncodeCaps, OlderDevicesAnswerFromTheTextConfigurationOrTheDspState)
 {
     devsdktest::CoreManager manager;
-    OlderDevice device;
+    OlderSnapDevice device;
     CDevConfigEx config{&manager};
     manager.ModuleHooks().SysConfigInfo_New = &textProtocol;
     manager.ModuleHooks().QueryDevState = &dspState;
@@ -148,11 +148,11 @@ TEST(EncodeCaps, OlderDevicesAnswerFromTheTextConfigurationOrTheDspState)
 
     g_configAbility = 1;
     g_dspQueries = 0;
-    g_reply = R"({"DspEncodeCap":{"EncodeModeMask":128,"ImageSizeMask":5,"MaxFrameOfImageSize":[25,0,30],)"
+    g_snapReply = R"({"DspEncodeCap":{"EncodeModeMask":128,"ImageSizeMask":5,"MaxFrameOfImageSize":[25,0,30],)"
               R"("ImageSizeMask_Assi":[1,4]}})";
     auto out = encodeOutput();
     ASSERT_EQ(0, config.GetDevCaps(login, 2, &in, out.get(), 1000));
-    EXPECT_EQ(R"({"Request":{"Channel":2,"Name":"DspEncodeCap","OperateType":"GetConfig"}})", g_request);
+    EXPECT_EQ(R"({"Request":{"Channel":2,"Name":"DspEncodeCap","OperateType":"GetConfig"}})", g_snapRequest);
     EXPECT_EQ(0, g_dspQueries);
     EXPECT_EQ(1, out->nMainFormCaps);
     EXPECT_EQ(1, out->nExtraFormCaps);
@@ -166,7 +166,7 @@ TEST(EncodeCaps, OlderDevicesAnswerFromTheTextConfigurationOrTheDspState)
     }
 
     // No encode modes in the text: the DSP block answers instead.
-    g_reply = R"({"DspEncodeCap":{"ImageSizeMask":1}})";
+    g_snapReply = R"({"DspEncodeCap":{"ImageSizeMask":1}})";
     out = encodeOutput();
     ASSERT_EQ(0, config.GetDevCaps(login, 2, &in, out.get(), 1000));
     EXPECT_EQ(1, g_dspQueries);
@@ -182,10 +182,10 @@ TEST(EncodeCaps, OlderDevicesAnswerFromTheTextConfigurationOrTheDspState)
 
     // Ability word 0: straight to the DSP block, whose failure is the answer.
     g_configAbility = 0;
-    g_request.clear();
+    g_snapRequest.clear();
     g_dspResult = -5;
     EXPECT_EQ(-5, config.GetDevCaps(login, 2, &in, encodeOutput().get(), 1000));
-    EXPECT_TRUE(g_request.empty());
+    EXPECT_TRUE(g_snapRequest.empty());
     EXPECT_EQ(2, g_dspQueries);
     g_dspResult = 0;
 }

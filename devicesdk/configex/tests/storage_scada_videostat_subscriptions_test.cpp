@@ -14,6 +14,7 @@
 #include "ScriptedConfigEx.h"
 #include "configex/NetStorageHooks.h"
 #include "configex/SubscriptionTypes.h"
+#include "devicesdk/SdkCodes.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 #include "rpc/ScadaAlarmRequests.h"
@@ -28,12 +29,7 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadArgument = static_cast<int>(0x80000007);
 using sdktest::kBadReply;
-const int kNotSupported = static_cast<int>(0x80000017);
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 
 // The storage family's requests, registered as the SDK does at start-up.
 NetStorageRequests storageFamily()
@@ -165,7 +161,7 @@ TEST_F(PushedSubscriptions, NetworkStorageAttachesOnItsObjectDeliversAndDetaches
     }
 
     EXPECT_EQ(0, config.NetStorageDetachWriteInfo(handle));
-    EXPECT_EQ(kInvalidHandle, config.NetStorageDetachWriteInfo(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.NetStorageDetachWriteInfo(handle));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("NetStorage.destroy").size() == 1; }));
     EXPECT_TRUE(jqHolds(sentText("NetStorage.detachWriteInfo"), ".object == 21 and .params.proc == .session"));
     EXPECT_TRUE(jqHolds(sentText("NetStorage.destroy"), ".object == 21"));
@@ -177,18 +173,18 @@ TEST_F(PushedSubscriptions, NetworkStorageRefusals)
     ASSERT_NE(nullptr, logged.device);
     device.start();
     EXPECT_EQ(0, storage(""));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_EQ(0, storage(nullptr));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     tagNET_IN_STORAGE_ATTACH_WRITE_INFO silent{sizeof silent, "Disk1", nullptr, 0};
     EXPECT_EQ(0, config.NetStorageAttachWriteInfo(login(), &silent, nullptr, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_TRUE(device.sentOf("NetStorage.factory.instance").empty());
 
     // The storage family not registered yet.
     SetNetStorageRequests(NetStorageRequests{});
     EXPECT_EQ(0, storage("Disk1"));
-    EXPECT_EQ(kNotSupported, lastError());
+    EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, lastError());
     EXPECT_TRUE(device.sentOf("NetStorage.factory.instance").empty());
     SetNetStorageRequests(storageFamily());
 
@@ -203,7 +199,7 @@ TEST_F(PushedSubscriptions, NetworkStorageRefusals)
 
     device.answerJson("NetStorage.factory.instance", pythonJson("{'result': 0}"));
     EXPECT_EQ(0, storage("Disk1"));
-    EXPECT_EQ(kNoObject, lastError());
+    EXPECT_EQ(CLIENT_ERR_NO_REMOTE_OBJECT, lastError());
 }
 
 TEST_F(PushedSubscriptions, WriteInformationQueryFillsAsFarAsTheCallerReachesAndDestroysItsObject)
@@ -232,8 +228,8 @@ TEST_F(PushedSubscriptions, WriteInformationQueryFillsAsFarAsTheCallerReachesAnd
     ASSERT_TRUE(waitFor([&] { return device.sentOf("NetStorage.destroy").size() == 2; }));
 
     tagNET_IN_STORAGE_GET_WRITE_INFO unnamed{sizeof unnamed, ""};
-    EXPECT_EQ(kBadArgument, config.NetStorageGetWriteInfo(login(), &unnamed, out, 5000));
-    EXPECT_EQ(kBadArgument, config.NetStorageGetWriteInfo(login(), &in, nullptr, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.NetStorageGetWriteInfo(login(), &unnamed, out, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.NetStorageGetWriteInfo(login(), &in, nullptr, 5000));
 }
 
 TEST_F(PushedSubscriptions, MethodsTheDeviceDoesNotListAreNotSent)
@@ -242,14 +238,14 @@ TEST_F(PushedSubscriptions, MethodsTheDeviceDoesNotListAreNotSent)
     device.offer({"NetStorage.factory.instance", "NetStorage.destroy"});
     device.start();
     EXPECT_EQ(0, storage("Disk1"));
-    EXPECT_EQ(kNoMethod, lastError());
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, lastError());
     tagNET_IN_STORAGE_GET_WRITE_INFO in{sizeof in, "Disk1"};
     tagNET_OUT_STORAGE_GET_WRITE_INFO out{};
     out.dwSize = sizeof out;
-    EXPECT_EQ(kNoMethod, config.NetStorageGetWriteInfo(login(), &in, &out, 5000));
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, config.NetStorageGetWriteInfo(login(), &in, &out, 5000));
     tagNET_IN_SCADA_ALARM_ATTACH_INFO scada{sizeof scada, &Delivered<tagNET_SCADA_NOTIFY_POINT_ALARM_INFO_LIST>::on, 0};
     EXPECT_EQ(0, config.SCADAAlarmAttachInfo(login(), &scada, nullptr, 5000));
-    EXPECT_EQ(kNoMethod, lastError());
+    EXPECT_EQ(CLIENT_ERR_NOT_OFFERED, lastError());
     for (const std::string& sent : device.methods()) EXPECT_NE(std::string::npos, sent.find(".listMethod")) << sent;
 }
 
@@ -295,14 +291,14 @@ TEST_F(PushedSubscriptions, ScadaAlarmsArriveAsTheirListAndDetachWithTheSession)
         device.push("SCADA.alarmAttach", pythonJson("{'method': 'client.notifyAlarmInfo', 'params': {'info': 5}}")));
 
     EXPECT_EQ(0, config.SCADAAlarmDetachInfo(handle));
-    EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.SCADAAlarmDetachInfo(handle));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("SCADA.alarmDetach").size() == 1; }));
     EXPECT_TRUE(jqHolds(sentText("SCADA.alarmDetach"), ".params == {\"proc\": .session} and has(\"object\") == false"));
     EXPECT_EQ(1u, alarms.count());
 
     tagNET_IN_SCADA_ALARM_ATTACH_INFO silent{sizeof silent, nullptr, 0};
     EXPECT_EQ(0, config.SCADAAlarmAttachInfo(login(), &silent, &out, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
 }
 
 TEST_F(PushedSubscriptions, VideoStatisticsSummaryKeepsItsSidForTheDetach)
@@ -348,8 +344,8 @@ TEST_F(PushedSubscriptions, VideoStatisticsSummaryKeepsItsSidForTheDetach)
     }
 
     EXPECT_EQ(0, config.DetachVideoStatSummary(handle));
-    EXPECT_EQ(kInvalidHandle, config.DetachVideoStatSummary(handle));
-    EXPECT_EQ(kInvalidHandle, config.DetachVideoStatSummary(0));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachVideoStatSummary(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachVideoStatSummary(0));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("videoStatServer.detach").size() == 1; }));
     EXPECT_TRUE(jqHolds(sentText("videoStatServer.detach"),
                         ".object == 33 and .params == {\"SID\": 77, \"proc\": " + std::to_string(proc) + "}"))
@@ -358,10 +354,10 @@ TEST_F(PushedSubscriptions, VideoStatisticsSummaryKeepsItsSidForTheDetach)
 
     tagNET_IN_ATTACH_VIDEOSTAT_SUM silent{sizeof silent, 2, nullptr, 0};
     EXPECT_EQ(0, config.AttachVideoStatSummary(login(), &silent, &out, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     device.answerJson("videoStatServer.factory.instance", pythonJson("{'result': False}"));
     EXPECT_EQ(0, config.AttachVideoStatSummary(login(), &in, &out, 5000));
-    EXPECT_EQ(kNoObject, lastError());
+    EXPECT_EQ(CLIENT_ERR_NO_REMOTE_OBJECT, lastError());
     EXPECT_EQ(1u, device.sentOf("videoStatServer.attach").size());
 }
 
@@ -402,7 +398,7 @@ TEST_F(PushedSubscriptions, AScadaCallbackDetachingItsOwnSubscription)
     ASSERT_TRUE(waitFor([&] { return d.ownDetach.load() != 1; }));
     EXPECT_EQ(0, d.ownDetach.load());
     EXPECT_EQ(1, d.calls.load());
-    EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.SCADAAlarmDetachInfo(handle));
 }
 
 // Pushes keep coming while a detach, the device's removal or the shut-down
@@ -426,6 +422,6 @@ TEST_F(PushedSubscriptions, ScadaPushesRacingTheirEnd)
                                               config.Uninit();
                                       }));
         EXPECT_EQ(0, d.late.load());
-        EXPECT_EQ(kInvalidHandle, config.SCADAAlarmDetachInfo(handle));
+        EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.SCADAAlarmDetachInfo(handle));
     }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kWait = 10000;
+const int kAddressWait = 10000;
 
 // The 88-byte network block: device 192.168.1.108, UDP port 37778, group
 // 239.1.2.3 port 36666.
@@ -46,7 +46,7 @@ struct Streams {
     {
         auto run = std::async(std::launch::async, call);
         for (;;) {
-            const std::string packet = fake.readPacket(kWait);
+            const std::string packet = fake.readPacket(kAddressWait);
             if (fake.answerFunctionList(packet)) {
                 ++functionLists;
                 continue;
@@ -148,7 +148,7 @@ TEST(StreamAddresses, MulticastConfigurationGroupsByChannelAndStream)
                 {"Channel":-1,"StreamType":"Main","MulticastAddr":"239.2.0.1","Port":8000}]}}})";
     afk_connect_param_t record{};
     auto first = std::async(std::launch::async, [&] { return s.config.GetMulticastAddr(s.device, &record); });
-    EXPECT_TRUE(s.fake.serveFunctionList(kWait));
+    EXPECT_TRUE(s.fake.serveFunctionList(kAddressWait));
     EXPECT_EQ(0, first.get());
     int ability = -1;
     s.device->get_info(s.device, 50, &ability);

@@ -19,6 +19,7 @@
 #include "devicesdk/FilesSdk.h"
 #include "devicesdk/MatrixSdk.h"
 #include "devicesdk/PosSdk.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/TrafficSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
@@ -28,9 +29,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadArgument = static_cast<int>(0x80000007);
-const int kTimeout = static_cast<int>(0x80000002);
 using sdktest::kBadReply;
 
 struct Messages {
@@ -129,8 +127,8 @@ TEST_F(Transmits, TransmitInformationCarriesTheCallersTextAndEndsWithItsDetachTe
     EXPECT_TRUE(jqHolds(DuzADE::Json::WriteFastText(device.sentOf("eventManager.detach")[0].first),
                         ".params.SID == 4"));
     EXPECT_TRUE(jqHolds(std::string(reply), ".result == true")) << reply;
-    EXPECT_EQ(kInvalidHandle, config.DetachTransmitInfo(handle, &in, &detached, 5000));
-    EXPECT_EQ(kBadArgument, config.DetachTransmitInfo(handle, nullptr, &detached, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachTransmitInfo(handle, &in, &detached, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, config.DetachTransmitInfo(handle, nullptr, &detached, 5000));
     EXPECT_TRUE(config.m_transmitInfo.items.empty());
 }
 
@@ -146,19 +144,19 @@ TEST_F(Transmits, TransmitInformationRefusals)
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", buffer, sizeof buffer, out));
     EXPECT_EQ(kBadReply, lastError());
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", buffer, sizeof buffer, out, 0));
-    EXPECT_EQ(kTimeout, lastError());
+    EXPECT_EQ(CLIENT_ERR_TIMEOUT, lastError());
     EXPECT_TRUE(config.m_transmitInfo.items.empty());
 
     for (const std::string& text : {std::string("not json"), std::string(R"({"params":{}})")}) {
         EXPECT_EQ(0, attach(text, buffer, sizeof buffer, out)) << text;
-        EXPECT_EQ(kBadArgument, lastError()) << text;
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError()) << text;
     }
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", nullptr, sizeof buffer, out));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", buffer, 0, out));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_EQ(0, config.AttachTransmitInfo(login(), nullptr, &out, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_TRUE(waitFor([&] { return device.sentOf("eventManager.attach").size() == 2; }));
 }
 
@@ -207,8 +205,8 @@ TEST_F(Transmits, DirectTransmissionSendsTextAndBinaryAndStopsWithTheCallersText
     in.dwInBinBufferSize = 0;
     EXPECT_EQ(0, config.StopTransmitInfoDirectly(handle, &in, &out, 5000));
     ASSERT_EQ(1u, device.sentOf("recordUpdater.detach").size());
-    EXPECT_EQ(kInvalidHandle, config.StopTransmitInfoDirectly(handle, &in, &out, 5000));
-    EXPECT_EQ(kInvalidHandle, config.StopTransmitInfoDirectly(0, &in, &out, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.StopTransmitInfoDirectly(handle, &in, &out, 5000));
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.StopTransmitInfoDirectly(0, &in, &out, 5000));
 
     // Starts given up at once while their replies arrive: each record goes
     // with its channel, and no late first reply writes into the finished
@@ -221,7 +219,7 @@ TEST_F(Transmits, DirectTransmissionSendsTextAndBinaryAndStopsWithTheCallersText
         const long given = config.StartTransmitInfoDirectly(login(), &in, &lateOut, &Messages::onDirect,
                                                             reinterpret_cast<int64_t>(&messages), 0);
         if (given) EXPECT_EQ(0, config.StopTransmitInfoDirectly(given, &in, &lateOut, 100));
-        else EXPECT_EQ(static_cast<unsigned int>(kTimeout), lastError());
+        else EXPECT_EQ(static_cast<unsigned int>(CLIENT_ERR_TIMEOUT), lastError());
     }
     EXPECT_TRUE(config.m_directTransmissions.items.empty());
 
@@ -229,9 +227,9 @@ TEST_F(Transmits, DirectTransmissionSendsTextAndBinaryAndStopsWithTheCallersText
     ASSERT_TRUE(waitFor([&] { return device.sentOf("recordUpdater.attach").size() >= 21; }));
     const size_t starts = device.sentOf("recordUpdater.attach").size();
     EXPECT_EQ(0, config.StartTransmitInfoDirectly(login(), &in, &out, nullptr, 0, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     tagNET_OUT_TRANSMIT_DIRECTLY empty{sizeof empty, reply, 0, 0};
     EXPECT_EQ(0, config.StartTransmitInfoDirectly(login(), &in, &empty, &Messages::onDirect, 0, 5000));
-    EXPECT_EQ(kBadArgument, lastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, lastError());
     EXPECT_EQ(starts, device.sentOf("recordUpdater.attach").size());
 }

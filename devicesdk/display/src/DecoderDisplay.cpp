@@ -14,11 +14,11 @@ using display::Value;
 
 namespace {
 
-const char* const kStates[] = {"", "Idle", "Play", "Monitor", "Tour"};
+const char* const kDecoderStates[] = {"", "Idle", "Play", "Monitor", "Tour"};
 const int kSilenceEntries = 4;
 const int kSilenceOutputs = 8;
 
-const VersionedMember kWindowMembers[] = {
+const VersionedMember kOutWindowMembers[] = {
     VERSIONED_MEMBER(tagQX_VIDEO_OUT_WINDOW, nBackboardID, false),
     VERSIONED_MEMBER(tagQX_VIDEO_OUT_WINDOW, nScreenID, false),
     VERSIONED_MEMBER(tagQX_VIDEO_OUT_WINDOW, nWindowID, false),
@@ -90,7 +90,7 @@ int CA4VideoOutWindows::CopyTo(tagQX_VIDEO_OUT_WINDOW* windows, int capacity) co
 
 void CA4VideoOutWindows::InterfaceParamConvert(const tagQX_VIDEO_OUT_WINDOW* from, tagQX_VIDEO_OUT_WINDOW* to)
 {
-    copyVersioned(from, to, kWindowMembers);
+    copyVersioned(from, to, kOutWindowMembers);
 }
 
 void CReqDecodeManager::SetRequestInfo(const tagReqPublicParam& param, tagNET_OUT_GET_VIDEOINFO* out)
@@ -101,7 +101,7 @@ void CReqDecodeManager::SetRequestInfo(const tagReqPublicParam& param, tagNET_OU
 
 int CReqDecodeManager::ConvertState(const std::string& state)
 {
-    return std::max(0, nametable::find(kStates, state));
+    return std::max(0, nametable::find(kDecoderStates, state));
 }
 
 bool CReqDecodeManager::OnDeserialize(const Value& root)

@@ -12,6 +12,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
 #include "CheckedJson.h"
+#include "configreq/SplitSourceConverters.h"
 
 namespace display {
 
@@ -49,6 +50,43 @@ inline char* newText(const Value& root, int& len)
     len = out ? static_cast<int>(text.size()) : 0;
     if (out) memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// A name member of a request: the caller's text, empty when there is none.
+inline void writeName(Value& value, const char* name)
+{
+    SetJsonString(value, name ? name : "", true);
+}
+
+// A rectangle as the array [left, top, right, bottom].
+inline void writeRect(Value& value, const QX_RECT& rect)
+{
+    value = Value(::Json::arrayValue);
+    value.subscript(0) = static_cast<int>(rect.nLeft);
+    value.subscript(1) = static_cast<int>(rect.nTop);
+    value.subscript(2) = static_cast<int>(rect.nRight);
+    value.subscript(3) = static_cast<int>(rect.nBottom);
+}
+
+// A stream member's number, from its name (or a boolean's text).
+inline int streamOf(const Value& value)
+{
+    return CReqSplitGetSource::ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(value));
+}
+
+// Whether a reply's "result" is the boolean true.
+inline bool resultIsTrue(const Value& root)
+{
+    const Value& result = root["result"];
+    return result.isBool() && CheckedJson::BoolOr(result);
+}
+
+// Whether both records are there and sized, so that a copy between them can
+// read their sizes.
+template <class T>
+bool usable(const T* from, const T* to)
+{
+    return from && to && from->dwSize != 0 && to->dwSize != 0;
 }
 
 // Cleared to the current version.

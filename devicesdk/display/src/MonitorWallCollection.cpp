@@ -14,16 +14,6 @@ using display::Value;
 
 namespace {
 
-void writeName(Value& value, const char* text)
-{
-    SetJsonString(value, text ? text : "", true);
-}
-
-int streamOf(const Value& value)
-{
-    return CReqSplitGetSource::ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(value));
-}
-
 void parseWindowCollection(const Value& item, tagQX_WINDOW_COLLECTION& window)
 {
     memset(&window, 0, sizeof window);
@@ -47,9 +37,9 @@ void parseWindowCollection(const Value& item, tagQX_WINDOW_COLLECTION& window)
         window.bSrcEnable = CheckedJson::IntOr(source["Enable"]);
         display::readText(source["Device"], window.szDevice);
         window.nVideoChannel = CheckedJson::IntOr(source["VideoChannel"]);
-        window.nVideoStream = streamOf(source["VideoStream"]);
+        window.nVideoStream = display::streamOf(source["VideoStream"]);
         window.nAudioChannel = CheckedJson::IntOr(source["AudioChannel"]);
-        window.nAudioStream = streamOf(source["AudioStream"]);
+        window.nAudioStream = display::streamOf(source["AudioStream"]);
         window.nUniqueChannel = CheckedJson::IntOr(source["UniqueChannel"]);
     }
 }
@@ -104,7 +94,7 @@ void CReqMonitorWallGetCollection::SetRequestInfo(const tagReqPublicParam& param
 
 void CReqMonitorWallGetCollection::WriteParams(Value& params)
 {
-    writeName(params["name"], m_pszName);
+    display::writeName(params["name"], m_pszName);
 }
 
 void CReqMonitorWallGetCollection::ClearColleciton(tagQX_MONITORWALL_COLLECTION*& collection)
@@ -157,7 +147,7 @@ void CReqMonitorWallLoadCollection::SetRequestInfo(const tagReqPublicParam& para
 
 void CReqMonitorWallLoadCollection::WriteParams(Value& params)
 {
-    writeName(params["name"], m_pszName);
+    display::writeName(params["name"], m_pszName);
 }
 
 void CReqMonitorWallSaveCollection::SetRequestInfo(const tagReqPublicParam& param, const char* name,
@@ -170,8 +160,8 @@ void CReqMonitorWallSaveCollection::SetRequestInfo(const tagReqPublicParam& para
 
 void CReqMonitorWallSaveCollection::WriteParams(Value& params)
 {
-    writeName(params["name"], m_pszName);
-    if (m_pszControlID) writeName(params["controlID"], m_pszControlID);
+    display::writeName(params["name"], m_pszName);
+    if (m_pszControlID) display::writeName(params["controlID"], m_pszControlID);
 }
 
 void CReqMonitorWallSetCollectionName::SetRequestInfo(const tagReqPublicParam& param, const char* oldName,
@@ -184,8 +174,8 @@ void CReqMonitorWallSetCollectionName::SetRequestInfo(const tagReqPublicParam& p
 
 void CReqMonitorWallSetCollectionName::WriteParams(Value& params)
 {
-    writeName(params["oldName"], m_pszOldName);
-    writeName(params["newName"], m_pszNewName);
+    display::writeName(params["oldName"], m_pszOldName);
+    display::writeName(params["newName"], m_pszNewName);
 }
 
 void CReqMonitorWallCollectionInstance::SetRequestInfo(const tagReqPublicParam& param, int monitorWall)
@@ -244,7 +234,7 @@ bool CReqMonitorWallCollectionGetSchedule::OnSerialize(Value& root)
         return true;
     }
     int i = 0;
-    for (const tagMONITORWALL_COLLECTION_SCHEDULE& schedule : m_lstSchedules) writeName(names.subscript(i++), schedule.szName);
+    for (const tagMONITORWALL_COLLECTION_SCHEDULE& schedule : m_lstSchedules) display::writeName(names.subscript(i++), schedule.szName);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 #define MEMBER(type, member, text) VERSIONED_MEMBER(type, member, text)
 
-const VersionedMember kWindowMembers[] = {
+const VersionedMember kWindowCollectionMembers[] = {
     MEMBER(tagQX_WINDOW_COLLECTION, nWindowID, false),     MEMBER(tagQX_WINDOW_COLLECTION, bEnable, false),
     MEMBER(tagQX_WINDOW_COLLECTION, stuRect, false),       MEMBER(tagQX_WINDOW_COLLECTION, bDirectable, false),
     MEMBER(tagQX_WINDOW_COLLECTION, nZorder, false),       MEMBER(tagQX_WINDOW_COLLECTION, bSrcEnable, false),
@@ -19,14 +19,14 @@ const VersionedMember kWindowMembers[] = {
     MEMBER(tagQX_WINDOW_COLLECTION, nVideoStream, false),  MEMBER(tagQX_WINDOW_COLLECTION, nAudioChannel, false),
     MEMBER(tagQX_WINDOW_COLLECTION, nAudioStream, false),  MEMBER(tagQX_WINDOW_COLLECTION, nUniqueChannel, false),
 };
-const VersionedMember kBlockHead[] = {MEMBER(tagQX_BLOCK_COLLECTION, emSplitMode, false)};
-const VersionedMember kBlockTail[] = {
+const VersionedMember kBlockCollectionHead[] = {MEMBER(tagQX_BLOCK_COLLECTION, emSplitMode, false)};
+const VersionedMember kBlockCollectionTail[] = {
     MEMBER(tagQX_BLOCK_COLLECTION, nWindowCount, false),
     MEMBER(tagQX_BLOCK_COLLECTION, szName, true),
     MEMBER(tagQX_BLOCK_COLLECTION, nScreen, false),
     MEMBER(tagQX_BLOCK_COLLECTION, szCompositeID, true),
 };
-const VersionedMember kBlockExtra[] = {
+const VersionedMember kBlockCollectionExtra[] = {
     MEMBER(tagQX_BLOCK_COLLECTION, pstuWindowsEx, false),
     MEMBER(tagQX_BLOCK_COLLECTION, nWindowExCapacity, false),
     MEMBER(tagQX_BLOCK_COLLECTION, nWindowExCount, false),
@@ -42,12 +42,12 @@ const VersionedMember kGetCollectionsOut[] = {
     MEMBER(tagQX_OUT_WM_GET_COLLECTIONS, nCollectionCapacity, false),
     MEMBER(tagQX_OUT_WM_GET_COLLECTIONS, nCollectionCount, false),
 };
-const VersionedMember kLoadIn[] = {MEMBER(tagQX_IN_WM_LOAD_COLLECTION, nMonitorWallID, false),
+const VersionedMember kWallLoadIn[] = {MEMBER(tagQX_IN_WM_LOAD_COLLECTION, nMonitorWallID, false),
                                    MEMBER(tagQX_IN_WM_LOAD_COLLECTION, pszName, false)};
-const VersionedMember kSaveIn[] = {MEMBER(tagQX_IN_WM_SAVE_COLLECTION, nMonitorWallID, false),
+const VersionedMember kWallSaveIn[] = {MEMBER(tagQX_IN_WM_SAVE_COLLECTION, nMonitorWallID, false),
                                    MEMBER(tagQX_IN_WM_SAVE_COLLECTION, pszName, false),
                                    MEMBER(tagQX_IN_WM_SAVE_COLLECTION, pszControlID, false)};
-const VersionedMember kRenameIn[] = {MEMBER(tagQX_IN_WM_RENAME_COLLECTION, nMonitorWallID, false),
+const VersionedMember kWallRenameIn[] = {MEMBER(tagQX_IN_WM_RENAME_COLLECTION, nMonitorWallID, false),
                                      MEMBER(tagQX_IN_WM_RENAME_COLLECTION, pszOldName, false),
                                      MEMBER(tagQX_IN_WM_RENAME_COLLECTION, pszNewName, false)};
 const VersionedMember kScheduleMembers[] = {
@@ -68,17 +68,6 @@ std::vector<VersionedMember> getScheduleInMembers()
     for (size_t i = 0; i < kCollectionSchedules; ++i) members.push_back({offsetof(In, szNames) + i * 64, 64, true});
     members.push_back(VERSIONED_MEMBER(In, nMonitorWallID, false));
     return members;
-}
-
-template <class T, size_t N>
-void members(const T* from, T* to, const VersionedMember (&table)[N], ptrdiff_t fromShift = 0, ptrdiff_t toShift = 0)
-{
-    display::copyShiftedMembers(from, from->dwSize, fromShift, to, to->dwSize, toShift, table, N);
-}
-
-bool usable(const void* from, const void* to, uint32_t fromSize, uint32_t toSize)
-{
-    return from && to && fromSize != 0 && toSize != 0;
 }
 
 // An embedded array of `count` versioned elements, copied whole when both
@@ -105,11 +94,11 @@ void copyEmbedded(const Outer* from, Outer* to, size_t offset, int count, void (
 void blockFields(const tagQX_BLOCK_COLLECTION* from, tagQX_BLOCK_COLLECTION* to, ptrdiff_t& fromShift,
                  ptrdiff_t& toShift)
 {
-    members(from, to, kBlockHead);
+    display::members(from, to, kBlockCollectionHead);
     copyEmbedded<tagQX_BLOCK_COLLECTION, tagQX_WINDOW_COLLECTION>(
         from, to, offsetof(tagQX_BLOCK_COLLECTION, stuWindows), kCollectionWindows,
         &CReqMonitorWallGetCollection::InterfaceParamConvert, fromShift, toShift);
-    members(from, to, kBlockTail, fromShift, toShift);
+    display::members(from, to, kBlockCollectionTail, fromShift, toShift);
 }
 
 // The extra-window members of a block at their shifted places.
@@ -138,12 +127,12 @@ void schedules(const T* from, T* to, ptrdiff_t& fromShift, ptrdiff_t& toShift)
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_WINDOW_COLLECTION* from, tagQX_WINDOW_COLLECTION* to)
 {
-    copyVersioned(from, to, kWindowMembers);
+    copyVersioned(from, to, kWindowCollectionMembers);
 }
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_BLOCK_COLLECTION* from, tagQX_BLOCK_COLLECTION* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     ptrdiff_t fromShift = 0, toShift = 0;
     blockFields(from, to, fromShift, toShift);
     ExtraWindows source{}, destination{};
@@ -157,22 +146,22 @@ void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_BLOCK_COLLE
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert2(const tagQX_BLOCK_COLLECTION* from, tagQX_BLOCK_COLLECTION* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     ptrdiff_t fromShift = 0, toShift = 0;
     blockFields(from, to, fromShift, toShift);
-    members(from, to, kBlockExtra, fromShift, toShift);
+    display::members(from, to, kBlockCollectionExtra, fromShift, toShift);
 }
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_MONITORWALL_COLLECTION* from,
                                                          tagQX_MONITORWALL_COLLECTION* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
-    members(from, to, kCollectionHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kCollectionHead);
     ptrdiff_t fromShift = 0, toShift = 0;
     copyEmbedded<tagQX_MONITORWALL_COLLECTION, tagQX_BLOCK_COLLECTION>(
         from, to, offsetof(tagQX_MONITORWALL_COLLECTION, stuBlocks), kCollectionBlocks, &InterfaceParamConvert,
         fromShift, toShift);
-    members(from, to, kCollectionTail, fromShift, toShift);
+    display::members(from, to, kCollectionTail, fromShift, toShift);
     const ptrdiff_t wall = static_cast<ptrdiff_t>(offsetof(tagQX_MONITORWALL_COLLECTION, stuMonitorWall));
     size_t fromEnd = 0, toEnd = 0;
     display::copyNestedAt<tagQX_MONITORWALL>(from, from->dwSize, static_cast<size_t>(wall + fromShift), to, to->dwSize,
@@ -195,19 +184,19 @@ void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_OUT_WM_GET_
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_IN_WM_LOAD_COLLECTION* from,
                                                          tagQX_IN_WM_LOAD_COLLECTION* to)
 {
-    copyVersioned(from, to, kLoadIn);
+    copyVersioned(from, to, kWallLoadIn);
 }
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_IN_WM_SAVE_COLLECTION* from,
                                                          tagQX_IN_WM_SAVE_COLLECTION* to)
 {
-    copyVersioned(from, to, kSaveIn);
+    copyVersioned(from, to, kWallSaveIn);
 }
 
 void CReqMonitorWallGetCollection::InterfaceParamConvert(const tagQX_IN_WM_RENAME_COLLECTION* from,
                                                          tagQX_IN_WM_RENAME_COLLECTION* to)
 {
-    copyVersioned(from, to, kRenameIn);
+    copyVersioned(from, to, kWallRenameIn);
 }
 
 void CReqMonitorWallCollectionSetSchedule::InterfaceParamConvert(const tagMONITORWALL_COLLECTION_SCHEDULE* from,
@@ -219,17 +208,17 @@ void CReqMonitorWallCollectionSetSchedule::InterfaceParamConvert(const tagMONITO
 void CReqMonitorWallCollectionSetSchedule::InterfaceParamConvert(const tagNET_IN_MONITORWALL_SET_COLL_SCHD* from,
                                                                  tagNET_IN_MONITORWALL_SET_COLL_SCHD* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
-    members(from, to, kSetScheduleHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSetScheduleHead);
     ptrdiff_t fromShift = 0, toShift = 0;
     schedules(from, to, fromShift, toShift);
-    members(from, to, kSetScheduleTail, fromShift, toShift);
+    display::members(from, to, kSetScheduleTail, fromShift, toShift);
 }
 
 void CReqMonitorWallCollectionGetSchedule::InterfaceParamConvert(const tagNET_IN_MONITORWALL_GET_COLL_SCHD* from,
                                                                  tagNET_IN_MONITORWALL_GET_COLL_SCHD* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     static const std::vector<VersionedMember> table = getScheduleInMembers();
     copyVersionedMembers(from, from->dwSize, to, to->dwSize, table.data(), table.size());
 }
@@ -237,8 +226,8 @@ void CReqMonitorWallCollectionGetSchedule::InterfaceParamConvert(const tagNET_IN
 void CReqMonitorWallCollectionGetSchedule::InterfaceParamConvert(const tagNET_OUT_MONITORWALL_GET_COLL_SCHD* from,
                                                                  tagNET_OUT_MONITORWALL_GET_COLL_SCHD* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
-    members(from, to, kGetScheduleOutHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kGetScheduleOutHead);
     ptrdiff_t fromShift = 0, toShift = 0;
     schedules(from, to, fromShift, toShift);
 }

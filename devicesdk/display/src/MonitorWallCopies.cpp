@@ -68,21 +68,11 @@ const VersionedMember kSceneHead[] = {
     MEMBER(tagQX_MONITORWALL_SCENE, szName, true),
     MEMBER(tagQX_MONITORWALL_SCENE, szControlID, true),
 };
-const VersionedMember kGetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_GET_SCENE, nMonitorWallID, false)};
-const VersionedMember kGetSceneOut[] = {MEMBER(tagQX_OUT_MONITORWALL_GET_SCENE, szName, true)};
-const VersionedMember kSetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_SET_SCENE, nMonitorWallID, false)};
+const VersionedMember kWallGetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_GET_SCENE, nMonitorWallID, false)};
+const VersionedMember kWallGetSceneOut[] = {MEMBER(tagQX_OUT_MONITORWALL_GET_SCENE, szName, true)};
+const VersionedMember kWallSetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_SET_SCENE, nMonitorWallID, false)};
 #undef MEMBER
 
-template <class T, size_t N>
-void members(const T* from, T* to, const VersionedMember (&table)[N])
-{
-    copyVersionedMembers(from, from->dwSize, to, to->dwSize, table, N);
-}
-
-bool usable(const void* from, uint32_t fromSize, const void* to, uint32_t toSize)
-{
-    return from && to && fromSize != 0 && toSize != 0;
-}
 
 template <class Outer, class Nested>
 bool copyNested(const Outer* from, Outer* to, size_t offset, void (*convert)(const Nested*, Nested*),
@@ -121,8 +111,8 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_OUTP
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_BLOCK* from, tagQX_MONITORWALL_BLOCK* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kBlockHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kBlockHead);
     if (!BOTH_REACH(from, to, tagQX_MONITORWALL_BLOCK, nRetOutputCount)) return;
     to->nRetOutputCount = display::copyElements(from->pstuOutputs, from->nRetOutputCount, to->pstuOutputs,
                                              to->nMaxOutputCount, &InterfaceParamConvert);
@@ -130,18 +120,18 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_BLOC
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL* from, tagQX_MONITORWALL* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kWallHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kWallHead);
     if (BOTH_REACH(from, to, tagQX_MONITORWALL, nRetBlockCount))
         to->nRetBlockCount = display::copyElements(from->pstuBlocks, from->nRetBlockCount, to->pstuBlocks,
                                                 to->nMaxBlockCount, &InterfaceParamConvert);
-    members(from, to, kWallTail);
+    display::members(from, to, kWallTail);
 }
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WND_SOURCE* from, tagQX_SPLIT_WND_SOURCE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSourceHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSourceHead);
     size_t fromEnd = 0, toEnd = 0;
     copyNested<tagQX_SPLIT_WND_SOURCE, tagQX_REMOTE_DEVICE>(from, to, offsetof(tagQX_SPLIT_WND_SOURCE, stuRemoteDevice),
                                                             &CReqMatrixGetCameraAll::InterfaceParamConvert, fromEnd,
@@ -150,8 +140,8 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WND_SOURCE
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WINDOW* from, tagQX_SPLIT_WINDOW* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kWindowHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kWindowHead);
     size_t fromEnd = 0, toEnd = 0;
     copyNested<tagQX_SPLIT_WINDOW, tagQX_SPLIT_WND_SOURCE>(from, to, offsetof(tagQX_SPLIT_WINDOW, stuSource),
                                                            &InterfaceParamConvert, fromEnd, toEnd);
@@ -159,8 +149,8 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WINDOW* fr
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_SCENE* from, tagQX_SPLIT_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSplitSceneHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSplitSceneHead);
     if (!BOTH_REACH(from, to, tagQX_SPLIT_SCENE, nRetWndCount)) return;
     to->nRetWndCount = display::copyElements(from->pstuWnds, from->nRetWndCount, to->pstuWnds,
                                              to->nMaxWndCount, &InterfaceParamConvert);
@@ -168,8 +158,8 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_SCENE* fro
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_SCENE* from, tagQX_MONITORWALL_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSceneHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSceneHead);
     size_t fromEnd = 0, toEnd = 0;
     if (!copyNested<tagQX_MONITORWALL_SCENE, tagQX_MONITORWALL>(
             from, to, offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall), &InterfaceParamConvert, fromEnd, toEnd))
@@ -185,14 +175,14 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_SCEN
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_IN_MONITORWALL_GET_SCENE* from,
                                                     tagQX_IN_MONITORWALL_GET_SCENE* to)
 {
-    copyVersioned(from, to, kGetSceneIn);
+    copyVersioned(from, to, kWallGetSceneIn);
 }
 
 void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_OUT_MONITORWALL_GET_SCENE* from,
                                                     tagQX_OUT_MONITORWALL_GET_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kGetSceneOut);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kWallGetSceneOut);
     size_t fromEnd = 0, toEnd = 0;
     copyNested<tagQX_OUT_MONITORWALL_GET_SCENE, tagQX_MONITORWALL_SCENE>(
         from, to, offsetof(tagQX_OUT_MONITORWALL_GET_SCENE, stuScene), &InterfaceParamConvert, fromEnd, toEnd);
@@ -200,30 +190,30 @@ void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_OUT_MONITORWALL_
 
 void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_BLOCK* from, tagQX_MONITORWALL_BLOCK* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kBlockHead);
-    members(from, to, kBlockArray);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kBlockHead);
+    display::members(from, to, kBlockArray);
 }
 
 void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL* from, tagQX_MONITORWALL* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kWallHead);
-    members(from, to, kWallArray);
-    members(from, to, kWallTail);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kWallHead);
+    display::members(from, to, kWallArray);
+    display::members(from, to, kWallTail);
 }
 
 void CReqMonitorWallSetScene::ParamConvert(const tagQX_SPLIT_SCENE* from, tagQX_SPLIT_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSplitSceneHead);
-    members(from, to, kSplitSceneArray);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSplitSceneHead);
+    display::members(from, to, kSplitSceneArray);
 }
 
 void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_SCENE* from, tagQX_MONITORWALL_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSceneHead);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kSceneHead);
     size_t fromEnd = 0, toEnd = 0;
     if (!copyNested<tagQX_MONITORWALL_SCENE, tagQX_MONITORWALL>(
             from, to, offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall), &ParamConvert, fromEnd, toEnd))
@@ -238,8 +228,8 @@ void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_SCENE* from, 
 void CReqMonitorWallSetScene::ParamConvert(const tagQX_IN_MONITORWALL_SET_SCENE* from,
                                            tagQX_IN_MONITORWALL_SET_SCENE* to)
 {
-    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
-    members(from, to, kSetSceneIn);
+    if (!display::usable(from, to)) return;
+    display::members(from, to, kWallSetSceneIn);
     size_t fromEnd = 0, toEnd = 0;
     copyNested<tagQX_IN_MONITORWALL_SET_SCENE, tagQX_MONITORWALL_SCENE>(
         from, to, offsetof(tagQX_IN_MONITORWALL_SET_SCENE, stuScene), &ParamConvert, fromEnd, toEnd);

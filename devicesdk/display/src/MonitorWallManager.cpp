@@ -52,11 +52,6 @@ void copyEntries(const T* from, T* to)
                                                                display::strided(&to->stuEnable[0], i));
 }
 
-bool usable(const void* from, const void* to, uint32_t fromSize, uint32_t toSize)
-{
-    return from && to && fromSize != 0 && toSize != 0;
-}
-
 #define COPY_IF_BOTH(from, to, type, member) \
     if (BOTH_REACH(from, to, type, member)) (to)->member = (from)->member
 
@@ -88,7 +83,7 @@ bool CReqMonitorWallManagerAddMonitorWall::OnDeserialize(const Value& root)
 void CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(const tagNET_IN_MONITORWALL_ADD* from,
                                                                  tagNET_IN_MONITORWALL_ADD* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     size_t fromEnd = 0, toEnd = 0;
     display::copyNestedAt<tagQX_MONITORWALL>(from, from->dwSize, offsetof(tagNET_IN_MONITORWALL_ADD, stuMonitorWall),
                                              to, to->dwSize, offsetof(tagNET_IN_MONITORWALL_ADD, stuMonitorWall),
@@ -98,7 +93,7 @@ void CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(const tagNET_IN
 void CReqMonitorWallManagerAddMonitorWall::InterfaceParamConvert(const tagNET_OUT_MONITORWALL_ADD* from,
                                                                  tagNET_OUT_MONITORWALL_ADD* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_OUT_MONITORWALL_ADD, nMonitorWallID);
 }
 
@@ -120,7 +115,7 @@ bool CReqMonitorWallManagerRemove::OnSerialize(Value& root)
 void CReqMonitorWallManagerRemove::InterfaceParamConvert(const tagNET_IN_MONITORWALL_REMOVE* from,
                                                          tagNET_IN_MONITORWALL_REMOVE* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_IN_MONITORWALL_REMOVE, nMonitorWallNum);
     copyNames(from, to);
 }
@@ -146,7 +141,7 @@ bool CReqMonitorWallManagerSetEnable::OnSerialize(Value& root)
 void CReqMonitorWallManagerSetEnable::InterfaceParamConvert(const tagNET_MONITORWALL_ENABLE_INFO* from,
                                                             tagNET_MONITORWALL_ENABLE_INFO* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_MONITORWALL_ENABLE_INFO, bEnable);
     if (BOTH_REACH(from, to, tagNET_MONITORWALL_ENABLE_INFO, szName)) display::copyText(to->szName, from->szName);
 }
@@ -154,7 +149,7 @@ void CReqMonitorWallManagerSetEnable::InterfaceParamConvert(const tagNET_MONITOR
 void CReqMonitorWallManagerSetEnable::InterfaceParamConvert(const tagNET_IN_MONITORWALL_SET_ENABLE* from,
                                                             tagNET_IN_MONITORWALL_SET_ENABLE* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_IN_MONITORWALL_SET_ENABLE, nMonitorWallNum);
     copyEntries(from, to);
 }
@@ -202,7 +197,7 @@ bool CReqMonitorWallManagerGetEnable::OnDeserialize(const Value& root)
 void CReqMonitorWallManagerGetEnable::InterfaceParamConvert(const tagNET_IN_MONITORWALL_GET_ENABLE* from,
                                                             tagNET_IN_MONITORWALL_GET_ENABLE* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_IN_MONITORWALL_GET_ENABLE, nMonitorWallNum);
     copyNames(from, to);
 }
@@ -210,7 +205,7 @@ void CReqMonitorWallManagerGetEnable::InterfaceParamConvert(const tagNET_IN_MONI
 void CReqMonitorWallManagerGetEnable::InterfaceParamConvert(const tagNET_OUT_MONITORWALL_GET_ENABLE* from,
                                                             tagNET_OUT_MONITORWALL_GET_ENABLE* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_OUT_MONITORWALL_GET_ENABLE, nMonitorWallNum);
     copyEntries(from, to);
 }
@@ -257,7 +252,7 @@ bool CReqMonitorWallManagerGetCompositeCaps::OnDeserialize(const Value& root)
 void CReqMonitorWallManagerGetCompositeCaps::InterfaceParamConvert(const tagNET_IN_COMPOSITE_CAPS* from,
                                                                    tagNET_IN_COMPOSITE_CAPS* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_IN_COMPOSITE_CAPS, nChannelNum);
     if (BOTH_REACH(from, to, tagNET_IN_COMPOSITE_CAPS, nChannels)) memcpy(to->nChannels, from->nChannels, sizeof to->nChannels);
     COPY_IF_BOTH(from, to, tagNET_IN_COMPOSITE_CAPS, nLayoutFirst);
@@ -267,7 +262,7 @@ void CReqMonitorWallManagerGetCompositeCaps::InterfaceParamConvert(const tagNET_
 void CReqMonitorWallManagerGetCompositeCaps::InterfaceParamConvert(const tagNET_OUT_COMPOSITE_CAPS* from,
                                                                    tagNET_OUT_COMPOSITE_CAPS* to)
 {
-    if (!usable(from, to, from ? from->dwSize : 0, to ? to->dwSize : 0)) return;
+    if (!display::usable(from, to)) return;
     COPY_IF_BOTH(from, to, tagNET_OUT_COMPOSITE_CAPS, nModeNum);
     if (BOTH_REACH(from, to, tagNET_OUT_COMPOSITE_CAPS, emModes)) memcpy(to->emModes, from->emModes, sizeof to->emModes);
     COPY_IF_BOTH(from, to, tagNET_OUT_COMPOSITE_CAPS, nMaxFreeWindow);

@@ -21,11 +21,6 @@ T* newZeroed(int count)
     return array;
 }
 
-int streamOf(const Value& value)
-{
-    return CReqSplitGetSource::ConvertStreamTypeToInt(CheckedJson::StringOrBoolText(value));
-}
-
 void readRect(const Value& value, QX_RECT& rect)
 {
     GetJsonRect(value, rect);
@@ -110,9 +105,9 @@ bool CReqMonitorWallGetScene::ParseSplitWndSource(const Value& value, tagQX_SPLI
     display::readText(value["Device"], source.szDeviceID);
     display::readText(value["ControlID"], source.szControlID);
     source.nVideoChannel = CheckedJson::IntOr(value["VideoChannel"]);
-    source.nVideoStream = streamOf(value["VideoStream"]);
+    source.nVideoStream = display::streamOf(value["VideoStream"]);
     source.nAudioChannel = CheckedJson::IntOr(value["AudioChannel"]);
-    source.nAudioStream = streamOf(value["AudioStream"]);
+    source.nAudioStream = display::streamOf(value["AudioStream"]);
     source.nUniqueChannel = CheckedJson::IntOr(value["UniqueChannel"]);
     if (CheckedJson::Has(value, "DeviceInfo")) {
         source.bRemoteDevice = 1;

@@ -13,15 +13,6 @@ using display::Value;
 
 namespace {
 
-void writeRect(Value& value, const QX_RECT& rect)
-{
-    value = Value(::Json::arrayValue);
-    value.subscript(0) = static_cast<int>(rect.nLeft);
-    value.subscript(1) = static_cast<int>(rect.nTop);
-    value.subscript(2) = static_cast<int>(rect.nRight);
-    value.subscript(3) = static_cast<int>(rect.nBottom);
-}
-
 void writeOutputs(Value& list, const tagQX_MONITORWALL_BLOCK& block)
 {
     list = Value();
@@ -68,7 +59,7 @@ bool CReqMonitorWallSetScene::PacketMonitorWallConfig(Value& value, const tagQX_
         item["Line"] = block.nLine;
         item["Column"] = block.nColumn;
         display::writeText(item["Name"], block.szName);
-        writeRect(item["Rect"], block.stuRect);
+        display::writeRect(item["Rect"], block.stuRect);
         display::writeText(item["CompositeID"], block.szCompositeID);
         SetJsonTimeSchedule(item["PowerSchedule"], &block.stuPowerSchedule[0][0], kPowerScheduleDays,
                             kPowerScheduleSections);
@@ -95,7 +86,7 @@ bool CReqMonitorWallSetScene::PacketBlockScene(Value& value, const tagQX_SPLIT_S
         item["WindowID"] = window->nWindowID;
         display::writeText(item["ControlID"], window->szControlID);
         Value& position = item["FreePosition"];
-        writeRect(position["Rect"], window->stuRect);
+        display::writeRect(position["Rect"], window->stuRect);
         position["Directable"] = window->bDirectable != 0;
         position["Zorder"] = window->nZOrder;
         writeSource(item["Source"], window->stuSource);

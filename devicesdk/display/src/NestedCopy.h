@@ -88,6 +88,15 @@ inline void copyShiftedMembers(const void* from, uint32_t fromSize, ptrdiff_t fr
     }
 }
 
+// A table of members copied between two versions of a record, the members
+// of each side moved by its shift (where an embedded array before them
+// differs from the current one).
+template <class T, size_t N>
+void members(const T* from, T* to, const VersionedMember (&table)[N], ptrdiff_t fromShift = 0, ptrdiff_t toShift = 0)
+{
+    copyShiftedMembers(from, from->dwSize, fromShift, to, to->dwSize, toShift, table, N);
+}
+
 // How far the members after an embedded array of `count` elements move on a
 // side whose first element is `first` bytes long (0: the current length).
 inline ptrdiff_t arrayShift(uint32_t first, size_t current, int count)

@@ -21,7 +21,7 @@ const char* const arFieldsVGA[] = {"Brightness", "Contrast", "HorPosition", "Ver
 const char* const arFieldsDVI[] = {"Brightness", "Contrast", "HorPosition", "VerPosition", "Clock", nullptr};
 const char* const arFieldsMENU[] = {"Menu", "Up", "Down", "Left", "Right", "FactoryMenu", nullptr};
 const char* const arStatus[] = {"Start", "Stop"};
-const char* const kTourActions[] = {"stop", "start"};
+const char* const kWallTourActions[] = {"stop", "start"};
 
 void readCaps(const Value& caps, const char* name, const char* const* fields, int& support, uint32_t& mask)
 {
@@ -156,7 +156,7 @@ void CReqMonitorWallCtrlCollectionTour::SetRequestInfo(const tagReqPublicParam& 
 char* CReqMonitorWallCtrlCollectionTour::Serialize(int& len)
 {
     Value params;
-    params["action"] = nametable::at(kTourActions, m_nAction);
+    params["action"] = nametable::at(kWallTourActions, m_nAction);
     return ownEnvelope(m_strMethod, GetRequestInfo(), params, len);
 }
 

@@ -12,8 +12,8 @@ using display::Value;
 namespace {
 
 const char* const kZOrders[] = {"Top", "Bottom", "Up", "Down"};
-const char* const kTourActions[] = {"start", "stop"};
-const char* const kWorkModes[] = {"", "Display", "Replay"};
+const char* const kWindowTourActions[] = {"start", "stop"};
+const char* const kWindowWorkModes[] = {"", "Display", "Replay"};
 
 // The instance head every input starts with, then its own members.
 #define HEAD(type) VERSIONED_MEMBER(type, nChannel, false), VERSIONED_MEMBER(type, pszCompositeID, false)
@@ -161,7 +161,7 @@ void CReqWindowManagerSetTour::SetRequestInfo(const tagReqPublicParam& param, in
 
 std::string CReqWindowManagerSetTour::WindowTourAction2String(tagEM_NET_WINDOW_TOUR_ACTION action)
 {
-    return nametable::at(kTourActions, action);
+    return nametable::at(kWindowTourActions, action);
 }
 
 bool CReqWindowManagerSetTour::OnSerialize(Value& root)
@@ -225,7 +225,7 @@ void CReqWindowManagerSetWorkMode::SetRequestInfo(const tagReqPublicParam& param
 
 std::string CReqWindowManagerSetWorkMode::WindowWorkMode2String(tagNET_WM_WORK_MODE mode)
 {
-    return nametable::at(kWorkModes, mode);
+    return nametable::at(kWindowWorkModes, mode);
 }
 
 bool CReqWindowManagerSetWorkMode::OnSerialize(Value& root)
@@ -248,7 +248,7 @@ CReqWindowManagerGetWorkMode::CReqWindowManagerGetWorkMode() : CReqWindowManager
 
 tagNET_WM_WORK_MODE CReqWindowManagerGetWorkMode::WindowWorkMode2Em(const std::string& name)
 {
-    return static_cast<tagNET_WM_WORK_MODE>(std::max(0, nametable::find(kWorkModes, name)));
+    return static_cast<tagNET_WM_WORK_MODE>(std::max(0, nametable::find(kWindowWorkModes, name)));
 }
 
 bool CReqWindowManagerGetWorkMode::OnDeserialize(const Value& root)

@@ -13,15 +13,15 @@ using display::Value;
 namespace {
 
 #define MEMBER(type, member) VERSIONED_MEMBER(type, member, false)
-const VersionedMember kGetIn[] = {MEMBER(tagQX_IN_SPLIT_GET_COLLECTIONS, nChannel)};
-const VersionedMember kGetOut[] = {MEMBER(tagQX_OUT_SPLIT_GET_COLLECTIONS, pstuCollections),
+const VersionedMember kSplitGetCollectionsIn[] = {MEMBER(tagQX_IN_SPLIT_GET_COLLECTIONS, nChannel)};
+const VersionedMember kSplitGetCollectionsOut[] = {MEMBER(tagQX_OUT_SPLIT_GET_COLLECTIONS, pstuCollections),
                                    MEMBER(tagQX_OUT_SPLIT_GET_COLLECTIONS, nCollectionCapacity),
                                    MEMBER(tagQX_OUT_SPLIT_GET_COLLECTIONS, nCollectionCount)};
-const VersionedMember kLoadIn[] = {MEMBER(tagQX_IN_SPLIT_LOAD_COLLECTION, nChannel),
+const VersionedMember kSplitLoadIn[] = {MEMBER(tagQX_IN_SPLIT_LOAD_COLLECTION, nChannel),
                                    MEMBER(tagQX_IN_SPLIT_LOAD_COLLECTION, pszName)};
-const VersionedMember kSaveIn[] = {MEMBER(tagQX_IN_SPLIT_SAVE_COLLECTION, nChannel),
+const VersionedMember kSplitSaveIn[] = {MEMBER(tagQX_IN_SPLIT_SAVE_COLLECTION, nChannel),
                                    MEMBER(tagQX_IN_SPLIT_SAVE_COLLECTION, pszName)};
-const VersionedMember kRenameIn[] = {MEMBER(tagQX_IN_SPLIT_RENAME_COLLECTION, nChannel),
+const VersionedMember kSplitRenameIn[] = {MEMBER(tagQX_IN_SPLIT_RENAME_COLLECTION, nChannel),
                                      MEMBER(tagQX_IN_SPLIT_RENAME_COLLECTION, pszOldName),
                                      MEMBER(tagQX_IN_SPLIT_RENAME_COLLECTION, pszNewName)};
 const VersionedMember kDeleteIn[] = {MEMBER(tagQX_IN_SPLIT_DELETE_COLLECTION, nChannel),
@@ -30,10 +30,6 @@ const VersionedMember kDeleteIn[] = {MEMBER(tagQX_IN_SPLIT_DELETE_COLLECTION, nC
 #undef MEMBER
 
 // Every name travels as text; a missing one as the empty text.
-void writeName(Value& value, const char* name)
-{
-    SetJsonString(value, name ? name : "", true);
-}
 
 } // namespace
 
@@ -55,13 +51,13 @@ int CReqSplitGetCollectionNames::ReadReply(const Value& root)
 void CReqSplitGetCollectionNames::InterfaceParamConvert(const tagQX_IN_SPLIT_GET_COLLECTIONS* from,
                                                         tagQX_IN_SPLIT_GET_COLLECTIONS* to)
 {
-    copyVersionedChecked(from, to, kGetIn);
+    copyVersionedChecked(from, to, kSplitGetCollectionsIn);
 }
 
 void CReqSplitGetCollectionNames::InterfaceParamConvert(const tagQX_OUT_SPLIT_GET_COLLECTIONS* from,
                                                         tagQX_OUT_SPLIT_GET_COLLECTIONS* to)
 {
-    copyVersionedChecked(from, to, kGetOut);
+    copyVersionedChecked(from, to, kSplitGetCollectionsOut);
 }
 
 void CReqSplitNamedCollection::SetRequestInfo(const tagReqPublicParam& param, const char* name)
@@ -72,19 +68,19 @@ void CReqSplitNamedCollection::SetRequestInfo(const tagReqPublicParam& param, co
 
 void CReqSplitNamedCollection::WriteParams(Value& params)
 {
-    writeName(params["name"], m_pszName);
+    display::writeName(params["name"], m_pszName);
 }
 
 void CReqSplitLoadCollection::InterfaceParamConvert(const tagQX_IN_SPLIT_LOAD_COLLECTION* from,
                                                     tagQX_IN_SPLIT_LOAD_COLLECTION* to)
 {
-    copyVersionedChecked(from, to, kLoadIn);
+    copyVersionedChecked(from, to, kSplitLoadIn);
 }
 
 void CReqSplitSaveCollection::InterfaceParamConvert(const tagQX_IN_SPLIT_SAVE_COLLECTION* from,
                                                     tagQX_IN_SPLIT_SAVE_COLLECTION* to)
 {
-    copyVersionedChecked(from, to, kSaveIn);
+    copyVersionedChecked(from, to, kSplitSaveIn);
 }
 
 void CReqSplitSetCollectionName::SetRequestInfo(const tagReqPublicParam& param, const char* oldName,
@@ -97,14 +93,14 @@ void CReqSplitSetCollectionName::SetRequestInfo(const tagReqPublicParam& param, 
 
 void CReqSplitSetCollectionName::WriteParams(Value& params)
 {
-    writeName(params["oldName"], m_pszOldName);
-    writeName(params["newName"], m_pszNewName);
+    display::writeName(params["oldName"], m_pszOldName);
+    display::writeName(params["newName"], m_pszNewName);
 }
 
 void CReqSplitSetCollectionName::InterfaceParamConvert(const tagQX_IN_SPLIT_RENAME_COLLECTION* from,
                                                        tagQX_IN_SPLIT_RENAME_COLLECTION* to)
 {
-    copyVersionedChecked(from, to, kRenameIn);
+    copyVersionedChecked(from, to, kSplitRenameIn);
 }
 
 void CReqSplitDeleteCollection::SetRequestInfo(const tagReqPublicParam& param, const char* const* names, int count)
@@ -118,7 +114,7 @@ void CReqSplitDeleteCollection::WriteParams(Value& params)
 {
     Value& names = params["names"];
     int i = 0;
-    for (const std::string& name : m_lstNames) writeName(names.subscript(i++), name.c_str());
+    for (const std::string& name : m_lstNames) display::writeName(names.subscript(i++), name.c_str());
 }
 
 void CReqSplitDeleteCollection::InterfaceParamConvert(const tagQX_IN_SPLIT_DELETE_COLLECTION* from,

@@ -27,11 +27,11 @@ const VersionedMember kItem[] = {
     MEMBER(tagNET_SPLIT_OSD, byType),        MEMBER(tagNET_SPLIT_OSD, byReserved),
     VERSIONED_MEMBER(tagNET_SPLIT_OSD, szContent, true), MEMBER(tagNET_SPLIT_OSD, fPitch),
     VERSIONED_MEMBER(tagNET_SPLIT_OSD, szFontType, true)};
-const VersionedMember kGetIn[] = {MEMBER(tagNET_IN_SPLIT_GET_OSD_EX, nChannel), MEMBER(tagNET_IN_SPLIT_GET_OSD_EX, nWindow)};
-const VersionedMember kLegacyGetIn[] = {MEMBER(tagQX_IN_SPLIT_GET_OSD, nChannel), MEMBER(tagQX_IN_SPLIT_GET_OSD, nWindow)};
-const VersionedMember kGetOut[] = {MEMBER(tagNET_OUT_SPLIT_GET_OSD_EX, nOSDNum)};
-const VersionedMember kLegacyGetOut[] = {MEMBER(tagQX_OUT_SPLIT_GET_OSD, nOSDNum)};
-const VersionedMember kSetIn[] = {MEMBER(tagNET_IN_SPLIT_SET_OSD_EX, nChannel), MEMBER(tagNET_IN_SPLIT_SET_OSD_EX, nWindow),
+const VersionedMember kOsdGetIn[] = {MEMBER(tagNET_IN_SPLIT_GET_OSD_EX, nChannel), MEMBER(tagNET_IN_SPLIT_GET_OSD_EX, nWindow)};
+const VersionedMember kLegacyOsdGetIn[] = {MEMBER(tagQX_IN_SPLIT_GET_OSD, nChannel), MEMBER(tagQX_IN_SPLIT_GET_OSD, nWindow)};
+const VersionedMember kOsdGetOut[] = {MEMBER(tagNET_OUT_SPLIT_GET_OSD_EX, nOSDNum)};
+const VersionedMember kLegacyOsdGetOut[] = {MEMBER(tagQX_OUT_SPLIT_GET_OSD, nOSDNum)};
+const VersionedMember kOsdSetIn[] = {MEMBER(tagNET_IN_SPLIT_SET_OSD_EX, nChannel), MEMBER(tagNET_IN_SPLIT_SET_OSD_EX, nWindow),
                                   MEMBER(tagNET_IN_SPLIT_SET_OSD_EX, nOSDNum)};
 const VersionedMember kLegacySetIn[] = {MEMBER(tagQX_IN_SPLIT_SET_OSD, nChannel), MEMBER(tagQX_IN_SPLIT_SET_OSD, nWindow),
                                         MEMBER(tagQX_IN_SPLIT_SET_OSD, nOSDNum)};
@@ -93,21 +93,13 @@ void readItem(const Value& item, tagNET_SPLIT_OSD& osd)
     display::readText(item["FontType"], osd.szFontType);
 }
 
-void writeRect(Value& value, const QX_RECT& rect)
-{
-    value.subscript(0) = static_cast<int32_t>(rect.nLeft);
-    value.subscript(1) = static_cast<int32_t>(rect.nTop);
-    value.subscript(2) = static_cast<int32_t>(rect.nRight);
-    value.subscript(3) = static_cast<int32_t>(rect.nBottom);
-}
-
 void writeItem(Value& item, const tagNET_SPLIT_OSD& osd)
 {
     item["Enable"] = osd.bEnable != 0;
     JsonColor::pack(item["FrontColor"], osd.stuFrontColor);
     JsonColor::pack(item["BackColor"], osd.stuBackColor);
-    writeRect(item["ForegroundRect"], osd.stuFrontRect);
-    writeRect(item["BackgroundRect"], osd.stuBackRect);
+    display::writeRect(item["ForegroundRect"], osd.stuFrontRect);
+    display::writeRect(item["BackgroundRect"], osd.stuBackRect);
     item["IsRoll"] = osd.bRoll != 0;
     item["RollMode"] = CReqSplitGetOSD::ConvertRollMode(osd.byRollMode);
     item["RollSpeed"] = static_cast<int>(osd.byRollSpeed);
@@ -168,19 +160,19 @@ void CReqSplitGetOSD::InterfaceParamConvert(const tagNET_SPLIT_OSD* from, tagNET
 }
 void CReqSplitGetOSD::InterfaceParamConvert(const tagNET_IN_SPLIT_GET_OSD_EX* from, tagNET_IN_SPLIT_GET_OSD_EX* to)
 {
-    copyVersionedChecked(from, to, kGetIn);
+    copyVersionedChecked(from, to, kOsdGetIn);
 }
 void CReqSplitGetOSD::InterfaceParamConvert(const tagNET_OUT_SPLIT_GET_OSD_EX* from, tagNET_OUT_SPLIT_GET_OSD_EX* to)
 {
-    copyWithItems(from, to, kGetOut);
+    copyWithItems(from, to, kOsdGetOut);
 }
 void CReqSplitGetOSD::InterfaceParamConvert(const tagQX_IN_SPLIT_GET_OSD* from, tagQX_IN_SPLIT_GET_OSD* to)
 {
-    copyVersionedChecked(from, to, kLegacyGetIn);
+    copyVersionedChecked(from, to, kLegacyOsdGetIn);
 }
 void CReqSplitGetOSD::InterfaceParamConvert(const tagQX_OUT_SPLIT_GET_OSD* from, tagQX_OUT_SPLIT_GET_OSD* to)
 {
-    copyWithItems(from, to, kLegacyGetOut);
+    copyWithItems(from, to, kLegacyOsdGetOut);
 }
 
 CReqSplitSetOSD::CReqSplitSetOSD() : IREQ("split.setOSD")
@@ -210,7 +202,7 @@ void CReqSplitSetOSD::InterfaceParamConvert(const tagNET_SPLIT_OSD* from, tagNET
 }
 void CReqSplitSetOSD::InterfaceParamConvert(const tagNET_IN_SPLIT_SET_OSD_EX* from, tagNET_IN_SPLIT_SET_OSD_EX* to)
 {
-    copyWithItems(from, to, kSetIn);
+    copyWithItems(from, to, kOsdSetIn);
 }
 void CReqSplitSetOSD::InterfaceParamConvert(const tagQX_IN_SPLIT_SET_OSD* from, tagQX_IN_SPLIT_SET_OSD* to)
 {

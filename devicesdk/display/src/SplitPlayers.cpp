@@ -14,7 +14,7 @@ namespace {
 
 const char* const kPlayerTypes[] = {"", "fileListPlayer", "filePlayer"};
 const char* const kSearchStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
-const char* const kStates[] = {"", "Error", "Reading", "Standby", "Running", "Paused", "Closed"};
+const char* const kPlayerStates[] = {"", "Error", "Reading", "Standby", "Running", "Paused", "Closed"};
 const int kMaxSearchEvents = 256;
 
 template <size_t N>
@@ -23,12 +23,12 @@ std::string nameOf(const char* const (&table)[N], int value)
     return value > 0 && static_cast<size_t>(value) < N ? table[value] : "";
 }
 
-using GetIn = tagNET_IN_SPLIT_GET_PLAYER;
-using GetOut = tagNET_OUT_SPLIT_GET_PLAYER;
-const VersionedMember kGetInMembers[] = {
-    VERSIONED_MEMBER(GetIn, nChannel, false), VERSIONED_MEMBER(GetIn, pszCompositeID, false),
-    VERSIONED_MEMBER(GetIn, emType, false), VERSIONED_MEMBER(GetIn, nWindow, false)};
-const VersionedMember kGetOutMembers[] = {VERSIONED_MEMBER(GetOut, lPlayer, false)};
+using PlayerGetIn = tagNET_IN_SPLIT_GET_PLAYER;
+using PlayerGetOut = tagNET_OUT_SPLIT_GET_PLAYER;
+const VersionedMember kPlayerGetInMembers[] = {
+    VERSIONED_MEMBER(PlayerGetIn, nChannel, false), VERSIONED_MEMBER(PlayerGetIn, pszCompositeID, false),
+    VERSIONED_MEMBER(PlayerGetIn, emType, false), VERSIONED_MEMBER(PlayerGetIn, nWindow, false)};
+const VersionedMember kPlayerGetOutMembers[] = {VERSIONED_MEMBER(PlayerGetOut, lPlayer, false)};
 
 } // namespace
 
@@ -73,7 +73,7 @@ bool PlayerPauses(const tagNET_IN_PLAYER_PAUSE& in)
     return in.bPause == 1;
 }
 
-void CReqSplitGetPlayer::SetRequestInfo(const tagReqPublicParam& param, const GetIn& in)
+void CReqSplitGetPlayer::SetRequestInfo(const tagReqPublicParam& param, const PlayerGetIn& in)
 {
     IREQ::SetRequestInfo(param);
     m_stuIn = in;
@@ -84,14 +84,14 @@ std::string CReqSplitGetPlayer::PlayerTypeTransfEm2Str(int type)
     return nameOf(kPlayerTypes, type);
 }
 
-void CReqSplitGetPlayer::InterfaceParamConvert(const GetIn* from, GetIn* to)
+void CReqSplitGetPlayer::InterfaceParamConvert(const PlayerGetIn* from, PlayerGetIn* to)
 {
-    copyVersionedChecked(from, to, kGetInMembers);
+    copyVersionedChecked(from, to, kPlayerGetInMembers);
 }
 
-void CReqSplitGetPlayer::InterfaceParamConvert(const GetOut* from, GetOut* to)
+void CReqSplitGetPlayer::InterfaceParamConvert(const PlayerGetOut* from, PlayerGetOut* to)
 {
-    copyVersionedChecked(from, to, kGetOutMembers);
+    copyVersionedChecked(from, to, kPlayerGetOutMembers);
 }
 
 bool CReqSplitGetPlayer::OnSerialize(Value& root)
@@ -172,7 +172,7 @@ bool CReqSplitPlayerOperateSetVolume::OnSerialize(Value& root)
 int CReqSplitPlayerOperateGetState::StateTransfStr2Em(const std::string& state)
 {
     for (int i = 1; i < 7; ++i)
-        if (state == kStates[i]) return i;
+        if (state == kPlayerStates[i]) return i;
     return 0;
 }
 

@@ -11,7 +11,7 @@ using display::Value;
 
 namespace {
 
-const char* const kWorkModes[] = {"", "Local", "Replay"};
+const char* const kSplitWorkModes[] = {"", "Local", "Replay"};
 
 #define MEMBER(type, member) VERSIONED_MEMBER(type, member, false)
 const VersionedMember kWorkModeIn[] = {MEMBER(tagNET_IN_SPLIT_SET_WORK_MODE, nChannel),
@@ -141,7 +141,7 @@ void CReqSplitConfig::SetRequestInfo(const tagReqPublicParam& param, const tagNE
 
 std::string CReqSplitConfig::WorkModeTransfEm2Str(tagNET_SPLIT_WORK_MODE mode)
 {
-    return nametable::at(kWorkModes, mode);
+    return nametable::at(kSplitWorkModes, mode);
 }
 
 bool CReqSplitConfig::OnSerialize(Value& root)

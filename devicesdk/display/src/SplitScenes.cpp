@@ -27,11 +27,6 @@ const VersionedMember kGetSceneIn[] = {MEMBER(tagNET_IN_SPLIT_GET_SCENE, nChanne
                                        MEMBER(tagNET_IN_SPLIT_GET_SCENE, pszCompositeID)};
 #undef MEMBER
 
-bool resultIsTrue(const Value& root)
-{
-    const Value& result = root["result"];
-    return result.isBool() && CheckedJson::BoolOr(result);
-}
 
 } // namespace
 
@@ -42,7 +37,7 @@ CReqSplitGetBackground::CReqSplitGetBackground() : IREQ("split.getBackground")
 
 bool CReqSplitGetBackground::OnDeserialize(const Value& root)
 {
-    if (!resultIsTrue(root)) return false;
+    if (!display::resultIsTrue(root)) return false;
     display::sized(m_stuOut);
     m_stuOut.bEnable = CheckedJson::IntOr(root["params"]["enable"]);
     display::readText(root["params"]["name"], m_stuOut.szFileName);
@@ -90,7 +85,7 @@ CReqSplitGetScene::~CReqSplitGetScene()
 bool CReqSplitGetScene::OnDeserialize(const Value& root)
 {
     ClearPointList(m_lstWindows);
-    if (!resultIsTrue(root)) return false;
+    if (!display::resultIsTrue(root)) return false;
     const Value& infos = root["params"]["infos"];
     m_emMode = CReqSplitGetMode::ConvertSplitModeToInt(CheckedJson::StringOrBoolText(infos["Mode"]));
     m_nScreen = CheckedJson::IntOr(infos["Screen"]);
@@ -143,7 +138,7 @@ void CReqSplitGetSceneEx::Clear()
 
 bool CReqSplitGetSceneEx::OnDeserialize(const Value& root)
 {
-    if (!resultIsTrue(root)) return false;
+    if (!display::resultIsTrue(root)) return false;
     Clear();
     m_stuOut.dwSize = sizeof m_stuOut;
     return CReqMonitorWallGetScene::ParseSplitScene(root["params"]["infos"], m_stuOut.stuScene);
@@ -164,5 +159,5 @@ bool CReqSplitEnableTour::OnSerialize(Value& root)
 bool CReqSplitTourFlag::OnDeserialize(const Value& root)
 {
     m_bFlag = jsonread::truthy(root["params"][m_pszMember]);
-    return resultIsTrue(root);
+    return display::resultIsTrue(root);
 }

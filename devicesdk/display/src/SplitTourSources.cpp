@@ -10,24 +10,24 @@ using display::Value;
 
 namespace {
 
-using SetIn = tagNET_IN_SET_TOUR_SOURCE;
-using GetIn = tagNET_IN_GET_TOUR_SOURCE;
-using GetOut = tagNET_OUT_GET_TOUR_SOURCE;
-using Window = tagNET_SPLIT_TOUR_SOURCE;
+using TourSetIn = tagNET_IN_SET_TOUR_SOURCE;
+using TourGetIn = tagNET_IN_GET_TOUR_SOURCE;
+using TourGetOut = tagNET_OUT_GET_TOUR_SOURCE;
+using TourWindow = tagNET_SPLIT_TOUR_SOURCE;
 
-const VersionedMember kSetInMembers[] = {VERSIONED_MEMBER(SetIn, nChannel, false),
-                                         VERSIONED_MEMBER(SetIn, nWindowID, false),
-                                         VERSIONED_MEMBER(SetIn, pstuSrcs, false),
-                                         VERSIONED_MEMBER(SetIn, nSrcCount, false)};
-const VersionedMember kGetInMembers[] = {VERSIONED_MEMBER(GetIn, nChannel, false),
-                                         VERSIONED_MEMBER(GetIn, pszCompositeID, false),
-                                         VERSIONED_MEMBER(GetIn, nWindowID, false)};
-const VersionedMember kGetOutMembers[] = {VERSIONED_MEMBER(GetOut, pstuTourSrcs, false),
-                                          VERSIONED_MEMBER(GetOut, nMaxCount, false),
-                                          VERSIONED_MEMBER(GetOut, nRetCount, false)};
-const VersionedMember kWindowMembers[] = {VERSIONED_MEMBER(Window, pstuSrcs, false),
-                                          VERSIONED_MEMBER(Window, nMaxSrcCount, false),
-                                          VERSIONED_MEMBER(Window, nRetSrcCount, false)};
+const VersionedMember kTourSetInMembers[] = {VERSIONED_MEMBER(TourSetIn, nChannel, false),
+                                         VERSIONED_MEMBER(TourSetIn, nWindowID, false),
+                                         VERSIONED_MEMBER(TourSetIn, pstuSrcs, false),
+                                         VERSIONED_MEMBER(TourSetIn, nSrcCount, false)};
+const VersionedMember kTourGetInMembers[] = {VERSIONED_MEMBER(TourGetIn, nChannel, false),
+                                         VERSIONED_MEMBER(TourGetIn, pszCompositeID, false),
+                                         VERSIONED_MEMBER(TourGetIn, nWindowID, false)};
+const VersionedMember kTourGetOutMembers[] = {VERSIONED_MEMBER(TourGetOut, pstuTourSrcs, false),
+                                          VERSIONED_MEMBER(TourGetOut, nMaxCount, false),
+                                          VERSIONED_MEMBER(TourGetOut, nRetCount, false)};
+const VersionedMember kTourWindowMembers[] = {VERSIONED_MEMBER(TourWindow, pstuSrcs, false),
+                                          VERSIONED_MEMBER(TourWindow, nMaxSrcCount, false),
+                                          VERSIONED_MEMBER(TourWindow, nRetSrcCount, false)};
 
 // A window's list read from an array of sources (anything else: empty);
 // null when an allocation failed, the list built so far gone with it.
@@ -57,9 +57,9 @@ void CReqSplitSetWinSource::SetRequestInfo(const tagReqPublicParam& param, int w
     m_nCount = count;
 }
 
-void CReqSplitSetWinSource::InterfaceParamConvert(const SetIn* from, SetIn* to)
+void CReqSplitSetWinSource::InterfaceParamConvert(const TourSetIn* from, TourSetIn* to)
 {
-    copyVersionedChecked(from, to, kSetInMembers);
+    copyVersionedChecked(from, to, kTourSetInMembers);
 }
 
 bool CReqSplitSetWinSource::OnSerialize(Value& root)
@@ -90,19 +90,19 @@ void CReqSplitGetWinSource::SetRequestInfo(const tagReqPublicParam& param, int w
     m_nWindow = window;
 }
 
-void CReqSplitGetWinSource::InterfaceParamConvert(const GetIn* from, GetIn* to)
+void CReqSplitGetWinSource::InterfaceParamConvert(const TourGetIn* from, TourGetIn* to)
 {
-    copyVersionedChecked(from, to, kGetInMembers);
+    copyVersionedChecked(from, to, kTourGetInMembers);
 }
 
-void CReqSplitGetWinSource::InterfaceParamConvert(const GetOut* from, GetOut* to)
+void CReqSplitGetWinSource::InterfaceParamConvert(const TourGetOut* from, TourGetOut* to)
 {
-    copyVersionedChecked(from, to, kGetOutMembers);
+    copyVersionedChecked(from, to, kTourGetOutMembers);
 }
 
-void CReqSplitGetWinSource::InterfaceParamConvert(const Window* from, Window* to)
+void CReqSplitGetWinSource::InterfaceParamConvert(const TourWindow* from, TourWindow* to)
 {
-    copyVersionedChecked(from, to, kWindowMembers);
+    copyVersionedChecked(from, to, kTourWindowMembers);
 }
 
 bool CReqSplitGetWinSource::OnSerialize(Value& root)

@@ -30,11 +30,6 @@ void writeUnsignedRect(Value& value, const QX_RECT& rect)
     for (int i = 0; i < 4; ++i) value.subscript(i) = static_cast<uint32_t>(sides[i]);
 }
 
-bool resultIsTrue(const Value& root)
-{
-    const Value& result = root["result"];
-    return result.isBool() && CheckedJson::BoolOr(result);
-}
 
 } // namespace
 
@@ -78,7 +73,7 @@ bool CReqSplitOpenWindows::OnSerialize(Value& root)
 
 bool CReqSplitOpenWindows::OnDeserialize(const Value& root)
 {
-    if (!resultIsTrue(root)) return false;
+    if (!display::resultIsTrue(root)) return false;
     m_vecWindows.clear();
     const Value& windows = root["params"]["windows"];
     const int count = windows.isArray() ? static_cast<int>(windows.size()) : 0;
@@ -120,7 +115,7 @@ bool CReqSplitCloseWindow::OnSerialize(Value& root)
 
 bool CReqSplitCloseWindow::OnDeserialize(const Value& root)
 {
-    m_bResult = resultIsTrue(root);
+    m_bResult = display::resultIsTrue(root);
     return m_bResult;
 }
 

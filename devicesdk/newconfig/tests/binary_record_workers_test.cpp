@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeLegacyConfig.h"
+#include "TableDevice.h"
 #include "newconfig/CaptureRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "devicesdk/SdkTestCodes.h"
@@ -61,14 +62,7 @@ std::vector<size_t> changedBytes(const std::string& before, const std::string& a
     return at;
 }
 
-template <class T>
-T sized(int type = 0)
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    memcpy(reinterpret_cast<char*>(&t) + 4, &type, 4);
-    return t;
-}
+using ncfgtest::sized;
 
 const std::string& lastWrite(const RecordDevice& d)
 {

@@ -14,7 +14,7 @@ using ncfgtest::parse;
 namespace {
 
 template <class T>
-T sized(int formatType = 0)
+T sizedFormat(int formatType = 0)
 {
     T info{};
     info.dwSize = sizeof(T);
@@ -49,7 +49,7 @@ TEST(DevNewConfigEncodeConverters, TextProtocolVideoByFormatType)
         {6, 10, 0, 2, 0, 0.0f},    // no ExtraFormat[2]
     };
     for (const Case& c : cases) {
-        auto info = sized<tagNET_ENCODE_VIDEO_INFO>(c.type);
+        auto info = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(c.type);
         GetVideoOptFromEncode(root, &info);
         EXPECT_EQ(c.type, info.emFormatType);
         EXPECT_EQ(c.compression, info.emCompression) << c.type;
@@ -60,13 +60,13 @@ TEST(DevNewConfigEncodeConverters, TextProtocolVideoByFormatType)
     }
 
     // Type 7 is logged and leaves the caller's structure as it was.
-    auto seven = sized<tagNET_ENCODE_VIDEO_INFO>(7);
+    auto seven = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(7);
     seven.nWidth = 99;
     GetVideoOptFromEncode(root, &seven);
     EXPECT_EQ(99, seven.nWidth);
 
     // No "Encode": zeros, format type included, codes at their not-found values.
-    auto none = sized<tagNET_ENCODE_VIDEO_INFO>(1);
+    auto none = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(1);
     none.nWidth = 99;
     GetVideoOptFromEncode(parse(R"({"Other":1})"), &none);
     EXPECT_EQ(0, none.emFormatType);
@@ -86,7 +86,7 @@ TEST(DevNewConfigEncodeConverters, TextProtocolVideoByFormatType)
 
 TEST(DevNewConfigEncodeConverters, TextProtocolWritesOnlyTheChosenEntry)
 {
-    auto info = sized<tagNET_ENCODE_VIDEO_INFO>(5);
+    auto info = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(5);
     info.bVideoEnable = 1;
     info.emCompression = 8;
     info.nWidth = 1280;
@@ -102,7 +102,7 @@ TEST(DevNewConfigEncodeConverters, TextProtocolWritesOnlyTheChosenEntry)
 
     for (int type : {0, -1, 7}) {
         Value same = parse(R"({"Encode":{"MainFormat":[{}]}})");
-        auto other = sized<tagNET_ENCODE_VIDEO_INFO>(type);
+        auto other = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(type);
         SetVideoOptToEncode(same, &other);
         EXPECT_EQ(R"({"Encode":{"MainFormat":[{}]}})", WriteText(same)) << type;
     }
@@ -115,7 +115,7 @@ TEST(DevNewConfigEncodeConverters, TextProtocolPackAudioAndSnapshot)
         int type, pack;
     } reads[] = {{1, 1}, {5, 0}, {0, 0}, {8, 0}};
     for (const PackRead& r : reads) {
-        auto pack = sized<tagNET_ENCODE_VIDEO_PACK_INFO>(r.type);
+        auto pack = sizedFormat<tagNET_ENCODE_VIDEO_PACK_INFO>(r.type);
         GetVideoPackFromEncode(root, &pack);
         EXPECT_EQ(r.pack, pack.emPackType) << r.type;
     }
@@ -126,7 +126,7 @@ TEST(DevNewConfigEncodeConverters, TextProtocolPackAudioAndSnapshot)
     } writes[] = {{1, "QXAV"}, {2, "PS"}, {0, ""}, {3, ""}};
     for (const PackWrite& w : writes) {
         Value out = parse(R"({"Encode":{}})");
-        auto pack = sized<tagNET_ENCODE_VIDEO_PACK_INFO>(1);
+        auto pack = sizedFormat<tagNET_ENCODE_VIDEO_PACK_INFO>(1);
         pack.emPackType = w.pack;
         SetVideoPackToEncode(out, &pack);
         EXPECT_EQ(w.text, out["Encode"]["MainFormat"].subscript(0)["video"]["Pack"].asString()) << w.pack;
@@ -214,7 +214,7 @@ TEST(DevNewConfigEncodeConverters, JsonRpcEntries)
         int expected;
     } cases[] = {{"vbr", 1}, {"CBR", 0}, {"Cbr", 0}, {"ABR", 6}};
     for (const Case& c : cases) {
-        auto info = sized<tagNET_ENCODE_VIDEO_INFO>(2);
+        auto info = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(2);
         info.emBitRateControl = 6;
         ParseEncodeVideoInfo(parse(std::string(R"({"VideoEnable":true,"Video":{"Compression":"HEVC","FPS":12.5,"BitRateControl":")") +
                                    c.control + "\"}}"),
@@ -225,7 +225,7 @@ TEST(DevNewConfigEncodeConverters, JsonRpcEntries)
         EXPECT_FLOAT_EQ(12.5f, info.fFrameRate);
     }
     Value root;
-    auto info = sized<tagNET_ENCODE_VIDEO_INFO>(2);
+    auto info = sizedFormat<tagNET_ENCODE_VIDEO_INFO>(2);
     info.emCompression = 9;
     info.emBitRateControl = 4;
     PacketEncodeVideoInfo(root, "MainFormat", 1, info);

@@ -17,14 +17,7 @@ namespace {
 
 using sdktest::kBadParam;
 
-template <class T>
-T sized(int type = 0)
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    memcpy(reinterpret_cast<char*>(&t) + 4, &type, 4);
-    return t;
-}
+using ncfgtest::sized;
 
 const char kEncodeEntry[] = R"({"MainFormat":[{"AudioEnable":false,"Audio":{"Compression":"G.711A","Pack":"QXAV",
   "Depth":16},"Video":{"Compression":"H.264","Width":1920,"Height":1080,"BitRateControl":"vbr","FPS":25,
@@ -39,12 +32,7 @@ std::string encodeTable(int channels)
     return table + "]";
 }
 
-std::string tableWritten(const ncfgtest::Device& d)
-{
-    const std::vector<std::string> sent = configRequests(*d.responder);
-    if (sent.empty() || ncfgtest::methodOf(sent.back()) != "configManager.setConfig") return "";
-    return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
-}
+using ncfgtest::tableWritten;
 
 template <class T>
 int encode(ncfgtest::Device& d, int channel, int type, T* elements, unsigned int count, bool set, int* restart = nullptr)
@@ -124,14 +112,14 @@ TEST(DevNewConfigEncodeWorker, WritesBackTheWholeTable)
         entry["AudioEnable"] = true;
         entry["Audio"]["Compression"] = "AAC";
     }
-    EXPECT_TRUE(jqEqual(DuzADE::Json::WriteText(expected), tableWritten(d))) << tableWritten(d);
+    EXPECT_TRUE(jqEqual(DuzADE::Json::WriteText(expected), tableWritten(*d.responder))) << tableWritten(*d.responder);
 
     // An audio pack code other than 0 or 1 keeps the device's text.
     auto info = sized<tagNET_ENCODE_AUDIO_INFO>(1);
     info.emPack = 2;
     info.nDepth = 8;
     ASSERT_EQ(0, encode(d, 1, 1105, &info, 1, true));
-    const DuzADE::Json::Value written = parse(tableWritten(d));
+    const DuzADE::Json::Value written = parse(tableWritten(*d.responder));
     EXPECT_EQ("QXAV", written.subscript(0)["MainFormat"].subscript(0)["Audio"]["Pack"].asString());
     EXPECT_EQ(8, written.subscript(0)["MainFormat"].subscript(0)["Audio"]["Depth"].asInt());
     EXPECT_EQ(R"({"method":"configManager.setConfig","params":{"channel":1,"name":"Encode"}})",
@@ -158,10 +146,10 @@ TEST(DevNewConfigEncodeWorker, TableTextOver8191IsNotWritten)
     auto pack = sized<tagNET_ENCODE_VIDEO_PACK_INFO>(1);
     t.tables["Encode"] = head + std::string(8192 - frame, 'n') + tail;
     EXPECT_EQ(kBadParam, encode(d, -1, 1101, &pack, 1, true));
-    EXPECT_EQ("", tableWritten(d));
+    EXPECT_EQ("", tableWritten(*d.responder));
     t.tables["Encode"] = head + std::string(8191 - frame, 'n') + tail;
     EXPECT_EQ(0, encode(d, -1, 1101, &pack, 1, true)) << "8191 bytes go";
-    EXPECT_EQ(8191u, tableWritten(d).size());
+    EXPECT_EQ(8191u, tableWritten(*d.responder).size());
 }
 
 TEST(DevNewConfigOsdWorker, TitlesOfEveryChannel)
@@ -180,7 +168,7 @@ TEST(DevNewConfigOsdWorker, TitlesOfEveryChannel)
 
     for (int c = 0; c < 4; ++c) times[static_cast<size_t>(c)].bShowWeek = c % 2;
     ASSERT_EQ(0, widget(d, -1, 1001, times.data(), 4, true));
-    const DuzADE::Json::Value written = parse(tableWritten(d));
+    const DuzADE::Json::Value written = parse(tableWritten(*d.responder));
     ASSERT_EQ(4u, written.size());
     for (int c = 0; c < 4; ++c) EXPECT_EQ(c % 2 == 1, written.subscript(c)["TimeTitle"]["ShowWeek"].asBool()) << c;
 
@@ -190,7 +178,7 @@ TEST(DevNewConfigOsdWorker, TitlesOfEveryChannel)
     EXPECT_EQ(5, zoom.nDisplayTime);
     zoom.stuFrontColor = {255, 0, 0, 128};
     ASSERT_EQ(0, widget(d, 3, 1005, &zoom, 1, true));
-    EXPECT_EQ("[255,0,0,128]", DuzADE::Json::WriteText(parse(tableWritten(d))["PTZZoom"]["FrontColor"]));
+    EXPECT_EQ("[255,0,0,128]", DuzADE::Json::WriteText(parse(tableWritten(*d.responder))["PTZZoom"]["FrontColor"]));
     EXPECT_EQ(kBadParam, widget(d, 0, 1007, &zoom, 1, true));
 }
 
@@ -204,7 +192,7 @@ TEST(DevNewConfigOsdWorker, RefusalsLeaveTheCallerAlone)
     auto zoom = sized<tagNET_OSD_PTZZOOM_INFO>();
     ASSERT_EQ(0, widget(d, 0, 1005, &zoom, 1, false));
     ASSERT_EQ(kBadParam, widget(d, 0, 1005, &zoom, 1, true));
-    EXPECT_EQ("", tableWritten(d));
+    EXPECT_EQ("", tableWritten(*d.responder));
     auto gps = sized<tagNET_OSD_GPS_TITLE>();
     t.tables["VideoWidget"] = "1"; // a table that is neither object nor array converts nothing
     gps.bEncodeBlend = 7;

@@ -16,13 +16,7 @@ namespace {
 
 using sdktest::kBadParam;
 
-template <class T>
-T sized()
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    return t;
-}
+using ncfgtest::sized;
 
 template <class T>
 int run(ncfgtest::Device& d, int channel, tagNET_EM_CFG_OPERATE_TYPE type, T* structs, unsigned int count, bool set,
@@ -31,12 +25,7 @@ int run(ncfgtest::Device& d, int channel, tagNET_EM_CFG_OPERATE_TYPE type, T* st
     return d.module.ConfigJsonInfo(d.sdk.device, channel, type, structs, count, set ? 1u : 0u, 3000, restart);
 }
 
-std::string tableWritten(const ncfgtest::Device& d)
-{
-    const std::vector<std::string> sent = configRequests(*d.responder);
-    if (sent.empty() || ncfgtest::methodOf(sent.back()) != "configManager.setConfig") return "";
-    return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
-}
+using ncfgtest::tableWritten;
 
 } // namespace
 
@@ -66,7 +55,7 @@ TEST(DevNewConfigJsonFrame, VolumeIsWrittenAsTheBareInteger)
     EXPECT_EQ(20, out[1].nVolume);
     out[1].nVolume = 25;
     ASSERT_EQ(0, run(d, -1, NET_EM_CFG_AUDIOOUT_VOLUME, out, 2, true));
-    EXPECT_EQ("[10,25]", tableWritten(d));
+    EXPECT_EQ("[10,25]", tableWritten(*d.responder));
     d.expectRequestsAcceptedByJq();
 }
 
@@ -115,7 +104,7 @@ TEST(DevNewConfigJsonFrame, AudioSourceListBothWays)
         in.nSourceNum = w.count;
         for (size_t i = 0; i < w.types.size(); ++i) in.emSourceType[i] = tagNET_EM_AUDIOIN_SOURCE_TYPE(w.types[i]);
         ASSERT_EQ(0, run(d, 0, NET_EM_CFG_ENCODE_AUDIO_SOURCE, &in, 1, true));
-        EXPECT_EQ(std::string("{\"AudioSource\":\"") + w.text + "\",\"Other\":1}", tableWritten(d));
+        EXPECT_EQ(std::string("{\"AudioSource\":\"") + w.text + "\",\"Other\":1}", tableWritten(*d.responder));
     }
 
     // Each channel's own list, not one joined text.
@@ -126,7 +115,7 @@ TEST(DevNewConfigJsonFrame, AudioSourceListBothWays)
     two[0].emSourceType[0] = tagNET_EM_AUDIOIN_SOURCE_TYPE(8);
     two[1].emSourceType[0] = tagNET_EM_AUDIOIN_SOURCE_TYPE(4);
     ASSERT_EQ(0, run(d, -1, NET_EM_CFG_ENCODE_AUDIO_SOURCE, two, 2, true));
-    EXPECT_EQ("[{\"AudioSource\":\"Mic\"},{\"AudioSource\":\"LineIn\"}]", tableWritten(d));
+    EXPECT_EQ("[{\"AudioSource\":\"Mic\"},{\"AudioSource\":\"LineIn\"}]", tableWritten(*d.responder));
 }
 
 TEST(DevNewConfigJsonFrame, WriteKeepsEveryMemberItDoesNotMap)
@@ -148,8 +137,8 @@ TEST(DevNewConfigJsonFrame, WriteKeepsEveryMemberItDoesNotMap)
     ASSERT_EQ(0, run(d, -1, NET_EM_CFG_ENCODE_CHANNELTITLE, titles, 3, true));
     EXPECT_TRUE(jqEqual(
         R"([{"Name":"Gate","RemoteName":"G","Extra":{"a":[1,2]}},{"Name":"Pier","Font":12},{"Name":"Dock","Flag":true}])",
-        tableWritten(d)))
-        << tableWritten(d);
+        tableWritten(*d.responder)))
+        << tableWritten(*d.responder);
 
     tagNET_ALARM_SOUND_INFO sounds[3] = {sized<tagNET_ALARM_SOUND_INFO>(), sized<tagNET_ALARM_SOUND_INFO>(),
                                          sized<tagNET_ALARM_SOUND_INFO>()};
@@ -160,13 +149,13 @@ TEST(DevNewConfigJsonFrame, WriteKeepsEveryMemberItDoesNotMap)
     sounds[0].emSound = 2;
     sounds[1].emSound = 4;
     ASSERT_EQ(0, run(d, -1, NET_EM_CFG_ALARM_SOUND, sounds, 3, true));
-    EXPECT_TRUE(jqEqual(R"([{"Sound":"notice","Pitch":3},{"Sound":""},{"Sound":"","Keep":"y"}])", tableWritten(d)))
-        << tableWritten(d);
+    EXPECT_TRUE(jqEqual(R"([{"Sound":"notice","Pitch":3},{"Sound":""},{"Sound":"","Keep":"y"}])", tableWritten(*d.responder)))
+        << tableWritten(*d.responder);
 
     auto denoise = sized<tagNET_AUDIOIN_DENOISE_INFO>();
     denoise.bEnable = 7;
     ASSERT_EQ(0, run(d, 0, NET_EM_CFG_AUDIOIN_DENOISE, &denoise, 1, true));
-    EXPECT_TRUE(jqEqual(R"({"enable":true,"Level":4})", tableWritten(d))) << tableWritten(d);
+    EXPECT_TRUE(jqEqual(R"({"enable":true,"Level":4})", tableWritten(*d.responder))) << tableWritten(*d.responder);
     d.expectRequestsAcceptedByJq();
 }
 
@@ -185,7 +174,7 @@ TEST(DevNewConfigJsonFrame, TitleTextsAreBoundedBothWays)
     // the field's 256 characters.
     memset(title.szChannelName, 'q', sizeof title.szChannelName);
     ASSERT_EQ(0, run(d, 0, NET_EM_CFG_ENCODE_CHANNELTITLE, &title, 1, true));
-    EXPECT_EQ("{\"Name\":\"" + std::string(256, 'q') + "\"}", tableWritten(d));
+    EXPECT_EQ("{\"Name\":\"" + std::string(256, 'q') + "\"}", tableWritten(*d.responder));
 }
 
 TEST(DevNewConfigJsonFrame, RefusalsBeforeAnyConversion)

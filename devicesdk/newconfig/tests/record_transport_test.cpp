@@ -14,9 +14,9 @@ namespace {
 const int kCommand = 126;
 const int kRecord = 8;
 
-struct RecordDevice {
-    RecordDevice() : device(cfgtest::loginWithChannels(manager, fake, 4)), login(reinterpret_cast<long>(device)) {}
-    ~RecordDevice() { manager.Uninit(); }
+struct TransportRecordDevice {
+    TransportRecordDevice() : device(cfgtest::loginWithChannels(manager, fake, 4)), login(reinterpret_cast<long>(device)) {}
+    ~TransportRecordDevice() { manager.Uninit(); }
 
     devsdktest::FakeDevice fake;
     devsdktest::CoreManager manager;
@@ -30,7 +30,7 @@ struct RecordDevice {
 
 TEST(DevNewConfigRecordTransport, SixteenRecordsOrTheDevicesOwnCount)
 {
-    RecordDevice d;
+    TransportRecordDevice d;
     ASSERT_NE(nullptr, d.device);
     struct Case {
         int records; // in the device's block
@@ -62,7 +62,7 @@ TEST(DevNewConfigRecordTransport, SixteenRecordsOrTheDevicesOwnCount)
 
 TEST(DevNewConfigRecordTransport, WriteHandsTheWholeBlock)
 {
-    RecordDevice d;
+    TransportRecordDevice d;
     ASSERT_NE(nullptr, d.device);
     std::vector<char> records(4 * kRecord, 'w');
     const int four = 4, negative = -1;

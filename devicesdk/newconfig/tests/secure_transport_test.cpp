@@ -31,7 +31,7 @@ std::string opensslSeal(std::string plain, const std::string& keyText)
 // The inner reply as the module writes it back.
 const char* const kInnerReplyWritten = "{ \"params\" : { \"table\" : [ \"Gate\" ] }, \"result\" : true }\n";
 
-struct SecureDevice {
+struct SecureTransportDevice {
     // Inner requests as the device decrypted them, and the reply per inner method.
     std::vector<std::string> opened;
     std::string innerReply = "{ \"result\" : true, \"params\" : { \"table\" : [ \"Gate\" ] } }";
@@ -65,7 +65,7 @@ struct SecureDevice {
 TEST(DevNewConfigSecure, ChannelTitleThroughTheEnvelope)
 {
     ASSERT_FALSE(devsdktest::deviceKey().modulus.empty()) << "openssl could not make a key";
-    SecureDevice secure;
+    SecureTransportDevice secure;
     ncfgtest::Device d([&](const ConfigRequest& r) { return secure.answer(r); }, {"system.multiSec"});
     std::vector<char> reply(1024 * 1024);
     ASSERT_EQ(0, d.module.GetDevConfig(d.sdk.device, const_cast<char*>("ChannelTitle"), -1, reply.data(),
@@ -90,7 +90,7 @@ TEST(DevNewConfigSecure, ChannelTitleThroughTheEnvelope)
 TEST(DevNewConfigSecure, ReplyTooLargeAndKeyRefused)
 {
     ASSERT_FALSE(devsdktest::deviceKey().modulus.empty()) << "openssl could not make a key";
-    SecureDevice secure;
+    SecureTransportDevice secure;
     ncfgtest::Device d([&](const ConfigRequest& r) { return secure.answer(r); }, {"system.multiSec"});
     char request[] = "{ \"id\" : 5140, \"method\" : \"configManager.getConfig\", \"params\" : { \"name\" : \"X\" } }";
     char reply[16];

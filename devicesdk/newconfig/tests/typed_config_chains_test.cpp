@@ -19,7 +19,6 @@ namespace {
 const int kNoAnswer = static_cast<int>(0x80000002);
 using sdktest::kBadParam;
 const int kTooSmall = static_cast<int>(0x80000016);
-const int kNotBuilt = static_cast<int>(0x80000017);
 const int kNotSupported = static_cast<int>(0x8000004f);
 const int kUntouched = 7;
 const int kNoRestart = -100; // a read: no restart pointer
@@ -152,7 +151,7 @@ TEST(TypedConfigChains, Encode)
              p.protocol["Encode"] = 2;
              p.routeResult[CfgRoute::EncodeByF6] = kNoAnswer;
          },
-         {1, 1, 6}, "protocol Encode set, ConfigEncodeByF6", kNotBuilt,
+         {1, 1, 6}, "protocol Encode set, ConfigEncodeByF6", sdktest::kNotBuilt,
          {"call ConfigEncodeByF6 faild! error code is 0x80000002", "The device is not support this compression type."},
          kUntouched},
         {"only the first compression counts: AAC goes on to the retry rule", NET_EM_CFG_ENCODE_AUDIO_COMPRESSION, 1,

@@ -13,10 +13,6 @@
 
 namespace {
 
-const unsigned int kNoLogin = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNotBuilt = 0x80000017;
-const unsigned int kBadStructSize = 0x800001a7;
 const long kSomeLogin = 1; // never dereferenced: the handlers below are the test's
 
 std::vector<unsigned char> sized(const std::vector<uint32_t>& sizes, unsigned int length)
@@ -63,12 +59,12 @@ TEST(TypedConfigDispatch, StructureArrays)
     const Case cases[] = {
         {"one 4-byte structure", {4}, 4, 5, 1, nullptr},
         {"100 bytes of 40: two, the rest ignored", {40, 40}, 100, 5, 2, nullptr},
-        {"40, 40, 36 fail at index 2", {40, 40, 36}, 120, kBadParam, 0,
+        {"40, 40, 36 fail at index 2", {40, 40, 36}, 120, CLIENT_ERR_INVALID_PARAM, 0,
          "input struct size is less or equal to zero or not same to before in index 2"},
-        {"3 bytes", {}, 3, kBadParam, 0, "input buffer size is less than sizeof(DWORD)"},
-        {"a first size of 0", {0}, 8, kBadStructSize, 0, "structSize less than zero"},
-        {"a first size above the buffer", {64}, 40, kBadParam, 0, "nCnt is less or equal to Zero"},
-        {"a first size negative as signed", {0x80000000u}, 0x80000000u, kBadParam, 0, "in index 0"},
+        {"3 bytes", {}, 3, CLIENT_ERR_INVALID_PARAM, 0, "input buffer size is less than sizeof(DWORD)"},
+        {"a first size of 0", {0}, 8, CLIENT_ERR_BAD_SIZE, 0, "structSize less than zero"},
+        {"a first size above the buffer", {64}, 40, CLIENT_ERR_INVALID_PARAM, 0, "nCnt is less or equal to Zero"},
+        {"a first size negative as signed", {0x80000000u}, 0x80000000u, CLIENT_ERR_INVALID_PARAM, 0, "in index 0"},
     };
     ncfgtest::SdkLogFile log;
     for (const Case& c : cases) {
@@ -104,7 +100,7 @@ TEST(TypedConfigDispatch, SizesOneToThreeNeverReadPastTheBuffer)
             // Room for one structure only: that one is counted; more always
             // fail at the second size field, which is read only when it fits.
             const bool one = length / size == 1;
-            EXPECT_EQ(one ? 5u : kBadParam,
+            EXPECT_EQ(one ? 5u : CLIENT_ERR_INVALID_PARAM,
                       static_cast<unsigned int>(
                           r.module.SetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, buffer.get(), length, &restart, 1000)));
             EXPECT_EQ(one ? std::vector<unsigned int>{1} : std::vector<unsigned int>{}, r.counts);
@@ -117,10 +113,10 @@ TEST(TypedConfigDispatch, ArgumentsAndTypes)
     CDevNewConfig module(&g_Manager);
     uint32_t one = 4;
     int restart = 0;
-    EXPECT_EQ(kNoLogin, static_cast<unsigned int>(module.GetConfig(0, NET_EM_CFG_RADAR, 0, &one, 4, 1000)));
-    EXPECT_EQ(kBadParam,
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, static_cast<unsigned int>(module.GetConfig(0, NET_EM_CFG_RADAR, 0, &one, 4, 1000)));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM,
               static_cast<unsigned int>(module.SetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, nullptr, 4, &restart, 1000)));
-    EXPECT_EQ(kBadParam, static_cast<unsigned int>(module.GetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, &one, 0, 1000)));
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, static_cast<unsigned int>(module.GetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, &one, 0, 1000)));
     const std::string argumentLines = log.fresh();
     for (const char* line : {"input lLoginID is NULL", "input szInBuffer is NULL",
                              "input dwOutBufferSize is less than or equal 0"})
@@ -132,12 +128,12 @@ TEST(TypedConfigDispatch, ArgumentsAndTypes)
         SCOPED_TRACE(type);
         const auto t = static_cast<tagNET_EM_CFG_OPERATE_TYPE>(type);
         uint32_t zero = 0;
-        EXPECT_EQ(kBadStructSize, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &zero, 4, 1000)));
+        EXPECT_EQ(CLIENT_ERR_BAD_SIZE, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &zero, 4, 1000)));
         uint64_t unequal[2] = {8, 4};
-        EXPECT_EQ(kBadParam,
+        EXPECT_EQ(CLIENT_ERR_INVALID_PARAM,
                   static_cast<unsigned int>(module.SetConfig(kSomeLogin, t, 0, unequal, 16, &restart, 1000)));
         log.fresh();
-        EXPECT_EQ(kNotBuilt, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &one, 4, 1000)));
+        EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &one, 4, 1000)));
         EXPECT_NE(std::string::npos, log.fresh().find("duzade don't support this operator " + std::to_string(type)));
     }
 
@@ -171,7 +167,7 @@ TEST(TypedConfigDispatch, StereoCalibrationIsReadOnly)
     ncfgtest::SdkLogFile log;
     uint32_t record[64] = {sizeof record};
     int restart = 3;
-    EXPECT_EQ(kNotBuilt, static_cast<unsigned int>(d.module.SetConfig(d.sdk.device, NET_EM_CFG_STEREO_CALIBRATE, 0,
+    EXPECT_EQ(CLIENT_ERR_NOT_SUPPORTED, static_cast<unsigned int>(d.module.SetConfig(d.sdk.device, NET_EM_CFG_STEREO_CALIBRATE, 0,
                                                                       record, sizeof record, &restart, 1000)));
     EXPECT_NE(std::string::npos, log.fresh().find("duzade don't support this operator 2100"));
     EXPECT_EQ(3, restart);
@@ -224,7 +220,7 @@ TEST(TypedConfigDispatch, CameraAttributeAnswerPerDevice)
     EXPECT_EQ(0u, flag);
     EXPECT_EQ(1, askedWithout);
     EXPECT_EQ(1, askedWith);
-    EXPECT_EQ(static_cast<int>(kNoLogin), module.isSupportCameraAttribute(0, &flag, 2000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.isSupportCameraAttribute(0, &flag, 2000));
 }
 
 TEST(TypedConfigDispatch, RetryRuleAndTextProtocolCheck)

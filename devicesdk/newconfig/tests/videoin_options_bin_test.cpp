@@ -11,6 +11,7 @@
 
 
 #include "FakeLegacyConfig.h"
+#include "TableDevice.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/VideoInValues.h"
@@ -58,14 +59,7 @@ std::string patterned(int records, int size)
     return block;
 }
 
-template <class T>
-T sized(int period = 0)
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    memcpy(reinterpret_cast<char*>(&t) + 4, &period, 4);
-    return t;
-}
+using ncfgtest::sized;
 
 } // namespace
 

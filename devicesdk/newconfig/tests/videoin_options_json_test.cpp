@@ -22,7 +22,7 @@ namespace {
 
 using sdktest::kBadParam;
 
-struct Bench {
+struct VideoInBench {
     ncfgtest::TableDevice t;
     ncfgtest::Device d{t.handler()};
 
@@ -39,7 +39,7 @@ struct Bench {
 
 TEST(DevNewConfigVideoInOptions, PeriodsLiveInTheirSubObjects)
 {
-    Bench b;
+    VideoInBench b;
     // Day at the top of "VideoInOptions", night and normal below it.
     b.t.tables["VideoInOptions"] =
         R"({"WhiteBalance":"Auto","GainRed":1,"NightOptions":{"WhiteBalance":"Night","GainRed":2,"Other":1},)"
@@ -115,7 +115,7 @@ TEST(DevNewConfigVideoInOptions, PeriodsLiveInTheirSubObjects)
 
 TEST(DevNewConfigVideoInOptions, GammaTitlesShutterAndImageStops)
 {
-    Bench b;
+    VideoInBench b;
     b.t.tables["VideoInPreviewOptions"] = R"({"NormalOptions":{"GammaMode":3}})";
     tagNET_VIDEOIN_COLOR_INFO colour{sizeof colour, 2, 11, 12, 13, 0};
     ASSERT_EQ(0, b.run(NET_EM_CFG_VIDEOIN_COLOR, 0, &colour, 1, false));
@@ -165,7 +165,7 @@ TEST(DevNewConfigVideoInOptions, GammaTitlesShutterAndImageStops)
 
 TEST(DevNewConfigVideoInOptions, RefusalsWriteNothing)
 {
-    Bench b;
+    VideoInBench b;
     b.t.tables["VideoInOptions"] = R"([{"Mirror":true},{"Mirror":true},{"Mirror":true}])";
     tagNET_VIDEOIN_IMAGE_INFO two[2] = {sized<tagNET_VIDEOIN_IMAGE_INFO>(), sized<tagNET_VIDEOIN_IMAGE_INFO>()};
     for (bool set : {false, true}) EXPECT_EQ(kBadParam, b.run(NET_EM_CFG_VIDEOIN_IMAGE, -1, two, 2, set));

@@ -12,7 +12,7 @@ namespace {
 
 using devsdktest::ConfigRequest;
 
-const std::string kTitles =
+const std::string kWholeTitles =
     "{ \"id\" : 0, \"params\" : { \"table\" : [ { \"Name\" : \"Gate\" } ] }, \"result\" : true }";
 
 // Silent until woken; then a JSON-RPC device that has the channel titles.
@@ -23,7 +23,7 @@ devsdktest::ConfigResponder::Handler wakingDevice(const std::shared_ptr<std::ato
         if (root["method"].asString() != "configManager.getConfig") return {};
         if (root["params"]["name"].asString() == "ANY")
             return {devsdktest::jsonReplyPacket(r, "{\"result\":false}", 1)};
-        return {devsdktest::jsonReplyPacket(r, kTitles)};
+        return {devsdktest::jsonReplyPacket(r, kWholeTitles)};
     };
     auto answering = devsdktest::standardDevice({}, next);
     return [awake, answering](const ConfigRequest& r) {
@@ -73,5 +73,5 @@ TEST(DevNewConfigWholeWait, ASilentDeviceIsGivenUpAfterTheCallersWait)
     std::fill(reply.begin(), reply.end(), 'x');
     EXPECT_EQ(0, module.GetDevConfig(sdk.device, const_cast<char*>("ChannelTitle"), -1, reply.data(), 4096, nullptr,
                                       5000));
-    EXPECT_EQ(kTitles, std::string(reply.data()));
+    EXPECT_EQ(kWholeTitles, std::string(reply.data()));
 }

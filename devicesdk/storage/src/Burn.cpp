@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "BurnExchange.h"
 #include "Platform/SdkLog.h"
 #include "manager/HolderList.h"
 #include "manager/Manager.h"
@@ -16,10 +17,6 @@
 #include "storage/BurnSessionRequests.h"
 
 namespace {
-// Stop and pause ask whether the device lists the method this long, then
-// hand the request over without waiting for the answer.
-const int kQuickCheckMs = 1000;
-
 // A zeroed copy of the caller's versioned structure, as far as both sizes reach.
 template <class T>
 T sizedCopy(const T* in)
@@ -151,7 +148,7 @@ int CBurn::StartBurn(long lBurnSession, const tagNET_IN_START_BURN* in, tagNET_O
 
 int CBurn::StopBurn(long lBurnSession)
 {
-    return withSession(lBurnSession, "BurnerSession.stop", kQuickCheckMs,
+    return withSession(lBurnSession, "BurnerSession.stop", burnexchange::kQuickCheckMs,
                        [&](const BurnSessionInfo& session, const tagReqPublicParam& param) {
                            CReqBurnSessionStop request;
                            request.SetRequestInfo(param);
@@ -162,7 +159,7 @@ int CBurn::StopBurn(long lBurnSession)
 int CBurn::PauseBurn(long lBurnSession, unsigned int bPause)
 {
     const char* method = bPause ? "BurnerSession.pause" : "BurnerSession.resume";
-    return withSession(lBurnSession, method, kQuickCheckMs,
+    return withSession(lBurnSession, method, burnexchange::kQuickCheckMs,
                        [&](const BurnSessionInfo& session, const tagReqPublicParam& param) {
                            CReqBurnPlain request(method);
                            request.SetRequestInfo(param);

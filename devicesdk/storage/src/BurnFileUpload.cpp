@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "BurnExchange.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ReqPublicParam.h"
@@ -12,7 +13,6 @@ namespace {
 
 const int kInfoSession = 5;
 const int kEndOfFile = -1;
-const int kFailed = -2;
 
 } // namespace
 
@@ -79,11 +79,11 @@ void CBurnFileUploadInfo::run()
     do {
         if (WaitForSingleObjectEx(m_stopEvent, 0) == 0) break;
         if (!file) {
-            progress = kFailed;
+            progress = burnexchange::kUploadFailed;
         } else {
             const size_t read = fread(buffer.get(), 1, kChunkBytes, file);
             if (read == 0) {
-                progress = ferror(file) ? kFailed : kEndOfFile;
+                progress = ferror(file) ? burnexchange::kUploadFailed : kEndOfFile;
             } else {
                 CReqBurnSessionFileUpload request;
                 const tagReqPublicParam param{session, static_cast<int>((m_pManager->GetPacketSequence() << 8) | kJsonRpcChannelKind),
@@ -91,7 +91,7 @@ void CBurnFileUploadInfo::run()
                 request.SetRequestInfo(param, static_cast<unsigned int>(read));
                 const int result = m_pManager->JsonRpcCall(device, &request, kChunkWaitMs, buffer.get(),
                                                            static_cast<unsigned int>(read), nullptr, 0);
-                progress = result < 0 ? kFailed : progress + static_cast<int>(read);
+                progress = result < 0 ? burnexchange::kUploadFailed : progress + static_cast<int>(read);
             }
         }
         if (callback)

@@ -12,6 +12,7 @@
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
+#include "RecordJson.h"
 #include "CheckedJson.h"
 
 namespace {
@@ -20,18 +21,12 @@ const char* const kModes[] = {"Sync", "Turn", "Cycle"};
 const char* const kPacks[] = {"QXAV", "PS", "ASF", "MP4", "TS"};
 const char* const kExtModes[] = {"Unknown", "Normal", "NoDisk"};
 const char* const kBurnerUse[] = {"Unknown", "Stop", "Burning"};
-const char* const kStates[] = {"BurnFileStop",     "Stopping",      "InitBurnDevice",  "Burning",
+const char* const kBurnStates[] = {"BurnFileStop",     "Stopping",      "InitBurnDevice",  "Burning",
                                "BurnFilePause",    "ChangeDisk",    "PrepareExtraFile", "WaitExtraFile",
                                "UploadFileStart",  "ChekingDisk",   "DiskReady"};
 const char* const kErrors[] = {"Normal", "UnknownError", "SpaceFull", "StartError", "StopError", "WriteError", "Unknown"};
 
-template <size_t N>
-int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
-{
-    if (!value.isString()) return 0;
-    const int row = nametable::find(names, CheckedJson::TextOr(value));
-    return row < 0 ? 0 : row;
-}
+using recordjson::rowOf;
 
 // A UTF-8 text as local text: at most `size` - 1 characters, zero-filled,
 // empty when the value is not a text.
@@ -129,7 +124,7 @@ CReqBurnSessionGetState::CReqBurnSessionGetState() : IREQ("BurnerSession.getStat
 
 int CReqBurnSessionGetState::ConvertBurnState(const std::string& text)
 {
-    const int row = nametable::find(kStates, text);
+    const int row = nametable::find(kBurnStates, text);
     return row < 0 ? 0 : row;
 }
 
@@ -143,7 +138,7 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
 {
     memset(&state, 0, sizeof state);
     state.dwSize = sizeof state;
-    state.emState = rowOf(kStates, info["state"]);
+    state.emState = rowOf(kBurnStates, info["state"]);
     state.emErrorCode = rowOf(kErrors, info["errorcode"]);
     state.emExtMode = rowOf(kExtModes, info["extmode"]);
     state.emMode = rowOf(kModes, info["mode"]);

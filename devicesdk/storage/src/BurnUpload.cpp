@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "BurnExchange.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "storage/Burn.h"
@@ -10,10 +11,6 @@
 #include "storage/BurnSessionRequests.h"
 #include "storage/BurnDevControl.h"
 
-namespace {
-const int kQuickCheckMs = 1000;
-
-} // namespace
 
 long CBurn::StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in,
                                   tagNET_OUT_FILEBURNED_START* out, int nWaitTime)
@@ -58,7 +55,7 @@ int CBurn::SendFileBurned(long lUploadHandle, bool* ownUpload)
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) {
         if (reinterpret_cast<long>(upload) != lUploadHandle) continue;
         if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(upload->device), "BurnerSession.fileUpload",
-                                           kQuickCheckMs, nullptr))
+                                           burnexchange::kQuickCheckMs, nullptr))
             return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
         return upload->StartUpload() ? 0 : static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }

@@ -8,6 +8,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "RecordJson.h"
 #include "rpc/PackedCopy.h"
 
 #include "SubscriptionReply.h"
@@ -19,16 +20,12 @@ const int kMostListed = 32;
 
 // The burner list's own tables: unlike the burner-state pushes', the type
 // and bus tables have no empty row and the buses start with "USB".
-const char* const kTypes[] = {"QXFS", "DISK", "CDRW"};
+const char* const kBurnerTypes[] = {"QXFS", "DISK", "CDRW"};
 const char* const kBuses[] = {"USB", "1394", "IDE", "SATA", "ESATA"};
 const char* const kTrays[] = {"", "Ready", "Open", "NoDisk", "NotReady"};
 const char* const kOperates[] = {"", "Write", "Read", "Idle"};
 
-template <size_t N>
-int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
-{
-    return value.isString() ? std::max(0, nametable::find(names, CheckedJson::TextOr(value))) : 0;
-}
+using recordjson::rowOf;
 
 } // namespace
 
@@ -54,7 +51,7 @@ bool CReqBurnerManagerGetDeviceList::OnDeserialize(const DuzADE::Json::Value& ro
         entry.dwRemainSpace = CheckedJson::UIntOr(element["remainSpace"]);
         entry.emTray = rowOf(kTrays, element["Tray"]);
         entry.emOperate = rowOf(kOperates, element["Operate"]);
-        entry.emType = rowOf(kTypes, element["type"]);
+        entry.emType = rowOf(kBurnerTypes, element["type"]);
         entry.emBus = rowOf(kBuses, element["bus"]);
         m_entries.push_back(entry);
     }

@@ -4,6 +4,7 @@
 #include <new>
 #include <pthread.h>
 
+#include "BurnExchange.h"
 #include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const unsigned int kBurnerKind = 40;
-const int kReplySize = 1024;
 // What a subscription record watches (its m_nValue).
 const int kBurnStateRecord = 0;
 const int kBurnCheckRecord = 1;
@@ -36,7 +36,7 @@ int send(CManager& manager, afk_device_s* device, IPDU& request, int sequence, i
     afk_json_channel_param channel{};
     channel.nKind = static_cast<int>(kBurnerKind);
     channel.nSequence = sequence;
-    return manager.JsonCommunicate(device, &request, &channel, waitMs, kReplySize, nullptr);
+    return manager.JsonCommunicate(device, &request, &channel, waitMs, burnexchange::kReplySize, nullptr);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     afk_json_channel_param ordinary{};
     ordinary.nKind = static_cast<int>(kJsonRpcChannelKind);
     ordinary.nSequence = static_cast<int>(static_cast<unsigned int>(instanceParam.nRequestId) >> 8);
-    const int made = m_pManager->JsonCommunicate(device, &instance, &ordinary, nWaitTime, kReplySize, nullptr);
+    const int made = m_pManager->JsonCommunicate(device, &instance, &ordinary, nWaitTime, burnexchange::kReplySize, nullptr);
     int sequence = 0;
     const unsigned int object = instance.GetObjectId();
     if (made < 0 || object == 0) return refuse(made < 0 ? made : static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT));
@@ -309,7 +309,7 @@ int CBurnerObjectRoad::keep(CCommunicateInfo& info, int sequence, int waitMs)
     param.pError = &info.m_nResult;
     param.pWait = &info.m_event;
     param.pReplyLength = &info.m_nReceivedLength;
-    const int result = m_pManager->JsonCommunicate(info.m_pDevice, info.m_pRequest, &param, waitMs, kReplySize,
+    const int result = m_pManager->JsonCommunicate(info.m_pDevice, info.m_pRequest, &param, waitMs, burnexchange::kReplySize,
                                                    &info.m_pChannel);
     info.m_pReceiveBuffer = param.pReplyBuffer;
     return result;

@@ -1,5 +1,6 @@
 #include "storage/BurnerUpload.h"
 
+#include "BurnExchange.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -9,9 +10,7 @@
 namespace {
 
 const int kChunkWaitMs = 30000;
-const int kReplySize = 1024;
 const unsigned int kBusyPauseMs = 100;
-const int kFailed = -2;
 
 bool stopped(st_BurnUpload_Info& upload) { return WaitForSingleObjectEx(upload.stopEvent, 0) == 0; }
 
@@ -33,10 +32,10 @@ int sendChunk(st_BurnUpload_Info& upload, CReqDevBurnerUpload& request, unsigned
         channel.pBinary = chunk;
         channel.nBinaryLength = static_cast<int>(request.GetChunkLength());
         const int result =
-            upload.manager->JsonCommunicate(upload.device, &request, &channel, kChunkWaitMs, kReplySize, nullptr);
-        if (result < 0) return kFailed;
+            upload.manager->JsonCommunicate(upload.device, &request, &channel, kChunkWaitMs, burnexchange::kReplySize, nullptr);
+        if (result < 0) return burnexchange::kUploadFailed;
         if (request.GetUploadState() != CReqDevBurnerUpload::kStateBusy) return static_cast<int>(upload.sentSize);
-        if (WaitForSingleObjectEx(upload.stopEvent, kBusyPauseMs) == 0) return kFailed;
+        if (WaitForSingleObjectEx(upload.stopEvent, kBusyPauseMs) == 0) return burnexchange::kUploadFailed;
     }
 }
 
@@ -48,7 +47,7 @@ void run(st_BurnUpload_Info& upload)
         unsigned char* chunk = upload.file && upload.sentSize <= upload.totalSize
                                    ? request.ReadData(upload.file, upload.totalSize, offset)
                                    : nullptr;
-        int progress = kFailed;
+        int progress = burnexchange::kUploadFailed;
         if (chunk) {
             upload.sentSize = static_cast<uint32_t>(offset);
             progress = sendChunk(upload, request, chunk);

@@ -10,6 +10,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "rpc/NameTable.h"
+#include "RecordJson.h"
 
 namespace {
 
@@ -20,13 +21,9 @@ const char* const kConditions[] = {"", "Voice"};
 const char* const kActions[] = {"", "Mark"};
 const char* const kUploadStatus[] = {"", "Begin", "Uploading", "End"};
 
-bool empty(const char* text) { return !text || !*text; }
+using recordjson::emptyText;
 
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
+using recordjson::readText;
 
 } // namespace
 
@@ -161,7 +158,7 @@ void CReqFileManagerRename::SetRequestInfo(const tagReqPublicParam& param, const
 
 bool CReqFileManagerRename::OnSerialize(DuzADE::Json::Value& root)
 {
-    if (empty(m_pszOld) || empty(m_pszNew)) return false;
+    if (emptyText(m_pszOld) || emptyText(m_pszNew)) return false;
     SetJsonString(root["params"]["oldName"], m_pszOld, true);
     SetJsonString(root["params"]["newName"], m_pszNew, true);
     return true;
@@ -193,7 +190,7 @@ void CReqFileManagerDownload::SetRequestInfo(const tagReqPublicParam& param, con
 
 bool CReqFileManagerDownload::OnSerialize(DuzADE::Json::Value& root)
 {
-    if (empty(m_files.szRemoteFile) || empty(m_files.szLocalFile)) return false;
+    if (emptyText(m_files.szRemoteFile) || emptyText(m_files.szLocalFile)) return false;
     SetJsonString(root["params"]["fileName"], m_files.szRemoteFile, true);
     return true;
 }
@@ -256,7 +253,7 @@ void CReqFileManagerUpload::SetRequestInfo(const tagReqPublicParam& param, const
 
 bool CReqFileManagerUpload::OnSerialize(DuzADE::Json::Value& root)
 {
-    if (empty(m_file.szFileName)) return false;
+    if (emptyText(m_file.szFileName)) return false;
     DuzADE::Json::Value& params = root["params"];
     SetJsonString(params["fileName"], m_file.szFileName, true);
     params["fileLength"] = m_file.nFileLength;

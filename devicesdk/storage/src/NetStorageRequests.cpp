@@ -12,7 +12,7 @@ namespace {
 
 // Row 0 answers any text outside the table; the device's own spelling of
 // "StreamNotExsit" is kept.
-const char* const kStates[] = {"", "Success", "DiskIOError", "DiskNotReady", "DiskFault", "StreamNotExsit",
+const char* const kStorageStates[] = {"", "Success", "DiskIOError", "DiskNotReady", "DiskFault", "StreamNotExsit",
                                "MountDiskError"};
 
 } // namespace
@@ -47,7 +47,7 @@ bool CReqNetStorageProc::OnSerialize(DuzADE::Json::Value& root)
 
 int CReqNetStorageNotifyWriteInfo::WriteState(const std::string& status)
 {
-    const int row = nametable::find(kStates, status);
+    const int row = nametable::find(kStorageStates, status);
     return row < 0 ? 0 : row;
 }
 

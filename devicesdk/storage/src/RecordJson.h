@@ -19,6 +19,12 @@ using Value = DuzADE::Json::Value;
 
 using CheckedJson::Present;
 
+// Whether a caller's text is absent or empty.
+inline bool emptyText(const char* text)
+{
+    return !text || !*text;
+}
+
 // At most `keep` - 1 characters of a text into a member of `N` bytes.
 template <size_t N>
 void readText(const Value& value, char (&member)[N], size_t keep = N)
@@ -80,6 +86,16 @@ inline Value secondsOf(const NET_TIME& time)
 inline void readTimeIfText(const Value& value, NET_TIME& time)
 {
     if (value.isString()) JsonTime::parse<NET_TIME>(value, time);
+}
+
+// The row of a text in a table: 0 for a text not listed or a member that
+// is not a text.
+template <size_t N>
+int rowOf(const char* const (&names)[N], const Value& value)
+{
+    if (!value.isString()) return 0;
+    const int row = nametable::find(names, CheckedJson::TextOr(value));
+    return row < 0 ? 0 : row;
 }
 
 template <size_t N>

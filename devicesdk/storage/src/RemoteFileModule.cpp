@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/SdkLog.h"
+#include "RecordJson.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ParamConvert.h"
@@ -19,7 +20,7 @@ namespace {
 const int kLogBadParam = static_cast<int>(0x90000001);
 const int kLogSizeMismatch = static_cast<int>(0x9000001e);
 
-bool empty(const char* text) { return !text || !*text; }
+using recordjson::emptyText;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
@@ -79,7 +80,7 @@ int createRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_CREATE_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.createDirectory", waitMs)) return refused;
     const tagQX_IN_CREATE_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszPath)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (emptyText(copy.pszPath)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqFileManagerCreate request;
     return exchange(module, deviceOf(login), request, 0, waitMs, nullptr, 0, copy.pszPath);
 }
@@ -104,7 +105,7 @@ int renameRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_RENAME_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.rename", waitMs)) return refused;
     const tagQX_IN_RENAME_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszOldName) || empty(copy.pszNewName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (emptyText(copy.pszOldName) || emptyText(copy.pszNewName)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     CReqFileManagerRename request;
     return exchange(module, deviceOf(login), request, 0, waitMs, nullptr, 0, copy.pszOldName, copy.pszNewName);
 }
@@ -140,7 +141,7 @@ int downloadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_DOWNLOA
 {
     if (const int refused = opening(module, login, in, "FileManager.downloadFile", waitMs)) return refused;
     const tagQX_IN_DOWNLOAD_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszFileName) || empty(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (emptyText(copy.pszFileName) || emptyText(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return onInstance(module, deviceOf(login), waitMs, [&](unsigned int object) {
         CReqFileManagerDownload request;
         return exchange(module, deviceOf(login), request, object, waitMs, nullptr, 0,
@@ -182,7 +183,7 @@ int uploadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_UPLOAD_RE
 {
     if (const int refused = opening(module, login, in, "FileManager.uploadFile", waitMs)) return refused;
     const tagQX_IN_UPLOAD_REMOTE_FILE copy = local(*in);
-    if (empty(copy.pszFileSrc) || empty(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (emptyText(copy.pszFileSrc) || emptyText(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::unique_ptr<FILE, FileCloser> file(fopen(copy.pszFileSrc, "rb"));
     if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     if (fseek(file.get(), 0, SEEK_END) != 0) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);

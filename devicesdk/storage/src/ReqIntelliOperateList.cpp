@@ -42,16 +42,16 @@ Table<37> olderVehicleTypes()
     return table;
 }
 
-const Table<25> kPlateTypes = olderPlateTypes();
-const Table<10> kPlateColors = tableOf(trafficlist::kPlateColors);
-const Table<37> kVehicleTypes = olderVehicleTypes();
-const Table<11> kVehicleColors = tableOf(trafficlist::kVehicleColors);
-const Table<5> kControlTypes = tableOf(trafficlist::kControlTypes);
-const Table<2> kAuthorities{"Unknow", "OpenGate"};
+const Table<25> kOlderPlateTypes = olderPlateTypes();
+const Table<10> kOlderPlateColors = tableOf(trafficlist::kPlateColors);
+const Table<37> kOlderVehicleTypes = olderVehicleTypes();
+const Table<11> kOlderVehicleColors = tableOf(trafficlist::kVehicleColors);
+const Table<5> kOlderControlTypes = tableOf(trafficlist::kControlTypes);
+const Table<2> kOlderAuthorities{"Unknow", "OpenGate"};
 
 // A value outside the table, negatives too, writes the first row.
 template <size_t N>
-const std::string& rowOf(const Table<N>& table, long long value)
+const std::string& olderRow(const Table<N>& table, long long value)
 {
     return value >= 0 && value < static_cast<long long>(N) ? table[static_cast<size_t>(value)] : table[0];
 }
@@ -93,21 +93,21 @@ void CReqIntelliOperateList::PacketJsonStr(Value& v, const tagNET_TRAFFIC_LIST_R
     if (!rec) return;
     writeText(v["PlateNumber"], rec->szPlateNumber);
     writeText(v["MasterOfCar"], rec->szMasterOfCar);
-    v["PlateColor"] = rowOf(kPlateColors, rec->emPlateColor);
-    v["PlateType"] = rowOf(kPlateTypes, rec->emPlateType);
-    v["VehicleType"] = rowOf(kVehicleTypes, rec->emVehicleType);
-    v["VehicleColor"] = rowOf(kVehicleColors, rec->emVehicleColor);
+    v["PlateColor"] = olderRow(kOlderPlateColors, rec->emPlateColor);
+    v["PlateType"] = olderRow(kOlderPlateTypes, rec->emPlateType);
+    v["VehicleType"] = olderRow(kOlderVehicleTypes, rec->emVehicleType);
+    v["VehicleColor"] = olderRow(kOlderVehicleColors, rec->emVehicleColor);
     JsonTime::pack<NET_TIME>(v["BeginTime"], rec->stuBeginTime);
     JsonTime::pack<NET_TIME>(v["CancelTime"], rec->stuCancelTime);
     const int list = m_pIn ? m_pIn->emRecordType : 0;
-    if (list == EM_RECORD_TRAFFIC_BLACK_LIST) v["ControlledType"] = rowOf(kControlTypes, rec->emControlType);
+    if (list == EM_RECORD_TRAFFIC_BLACK_LIST) v["ControlledType"] = olderRow(kOlderControlTypes, rec->emControlType);
     if (list != EM_RECORD_TRAFFIC_RED_LIST) return;
     // The count is taken as unsigned; the record holds 16 entries.
     const unsigned int claimed = static_cast<unsigned int>(rec->nAuthorityNum);
     const unsigned int count = claimed < kMaxAuthorityTypes ? claimed : kMaxAuthorityTypes;
     for (unsigned int i = 0; i < count; ++i) {
         const tagNET_AUTHORITY_TYPE& authority = rec->stuAuthorityTypes[i];
-        v["AuthorityList"][rowOf(kAuthorities, authority.emAuthorityType)] = authority.bAuthorityEnable != 0;
+        v["AuthorityList"][olderRow(kOlderAuthorities, authority.emAuthorityType)] = authority.bAuthorityEnable != 0;
     }
 }
 

@@ -19,7 +19,7 @@ using namespace recordjson;
 using namespace trafficlist;
 
 // The writer's authority texts (the reader uses the JSON helpers' own tables).
-const char* const kAuthorities[] = {"Unknown", "OpenGate"};
+const char* const kWriterAuthorities[] = {"Unknown", "OpenGate"};
 
 // A helper's row, or 0 when no row matches.
 void readRow(const JValue& value, int& member, void (*lookUp)(const JValue&, int&))
@@ -164,7 +164,7 @@ void CReqRecordUpdaterPacket::PacketNetTrafficListRecord(DuzADE::Json::Value& v,
     const int count = rec.nAuthorityNum < kMaxAuthorityTypes ? rec.nAuthorityNum : kMaxAuthorityTypes;
     for (int i = 0; i < count; ++i) {
         const tagNET_AUTHORITY_TYPE& authority = rec.stuAuthorityTypes[i];
-        v["AuthorityList"][rowText(kAuthorities, authority.emAuthorityType)] = authority.bAuthorityEnable != 0;
+        v["AuthorityList"][rowText(kWriterAuthorities, authority.emAuthorityType)] = authority.bAuthorityEnable != 0;
     }
 }
 

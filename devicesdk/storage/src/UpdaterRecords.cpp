@@ -1,5 +1,6 @@
 #include "UpdaterRecords.h"
 
+#include "RecordReaders.h"
 #include "storage/BurnSessionRequests.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/ReqFindNextDBRecord.h"
@@ -14,12 +15,6 @@ template <class T, void (*Write)(Value&, const T&)>
 void writeAs(Value& record, const void* from, int)
 {
     Write(record, *static_cast<const T*>(from));
-}
-
-template <class T, bool (*Read)(const Value&, T&)>
-bool readAs(const Value& record, void* to, int)
-{
-    return Read(record, *static_cast<T*>(to));
 }
 
 template <class T, int T::*Number>
@@ -40,14 +35,8 @@ void writeTrafficList(Value& record, const void* from, int type)
                                                         static_cast<_EM_NET_RECORD_TYPE>(type));
 }
 
-bool readTrafficList(const Value& record, void* to, int type)
-{
-    return CReqFindNextDBRecord::ParseTrafficListRecord(record, *static_cast<tagNET_TRAFFIC_LIST_RECORD*>(to),
-                                                        static_cast<_EM_NET_RECORD_TYPE>(type));
-}
-
 // The flow reader's answer means nothing: a get of a flow record succeeds.
-bool readTrafficFlow(const Value& record, void* to, int)
+bool readTrafficFlowAlwaysTrue(const Value& record, void* to, int)
 {
     CReqFindNextDBRecord::ParseTrafficFlowInfo(record, static_cast<tagNET_RECORD_TRAFFIC_FLOW_STATE*>(to));
     return true;
@@ -56,38 +45,38 @@ bool readTrafficFlow(const Value& record, void* to, int)
 using P = CReqRecordUpdaterPacket;
 using F = CReqFindNextDBRecord;
 
-const UpdaterRecord kTrafficList{sizeof(tagNET_TRAFFIC_LIST_RECORD), &writeTrafficList,
+const UpdaterRecord kTrafficListUpdater{sizeof(tagNET_TRAFFIC_LIST_RECORD), &writeTrafficList,
                                  &numberOf<tagNET_TRAFFIC_LIST_RECORD, &tagNET_TRAFFIC_LIST_RECORD::nRecNo>,
                                  &readTrafficList};
 // A burn case is numbered by its "num".
-const UpdaterRecord kBurnCase{sizeof(tagNET_BURN_CASE_INFO), &writeAs<tagNET_BURN_CASE_INFO, &P::PacketNetBurnCaseInfo>,
+const UpdaterRecord kBurnCaseUpdater{sizeof(tagNET_BURN_CASE_INFO), &writeAs<tagNET_BURN_CASE_INFO, &P::PacketNetBurnCaseInfo>,
                               &numberOf<tagNET_BURN_CASE_INFO, &tagNET_BURN_CASE_INFO::nNum>,
                               &readAs<tagNET_BURN_CASE_INFO, &CReqBurnSessionManagerNotifyCase::ParseCaseInfo>};
-const UpdaterRecord kTrafficFlow{
+const UpdaterRecord kTrafficFlowUpdater{
     sizeof(tagNET_RECORD_TRAFFIC_FLOW_STATE),
     &writeAs<tagNET_RECORD_TRAFFIC_FLOW_STATE, &P::PacketNetRecordTrafficFlowState>,
-    &numberOf<tagNET_RECORD_TRAFFIC_FLOW_STATE, &tagNET_RECORD_TRAFFIC_FLOW_STATE::nRecNo>, &readTrafficFlow};
-const UpdaterRecord kCard =
+    &numberOf<tagNET_RECORD_TRAFFIC_FLOW_STATE, &tagNET_RECORD_TRAFFIC_FLOW_STATE::nRecNo>, &readTrafficFlowAlwaysTrue};
+const UpdaterRecord kCardUpdater =
     recordOf<tagNET_RECORDSET_ACCESS_CTL_CARD, &P::PacketNetRecordsetAccessCtlCard, &F::ParseAccessControlCardInfo>();
-const UpdaterRecord kPassword =
+const UpdaterRecord kPasswordUpdater =
     recordOf<tagNET_RECORDSET_ACCESS_CTL_PWD, &P::PacketNetRecordsetAccessCtlPwd, &F::ParseAccessControlPwdInfo>();
-const UpdaterRecord kHoliday = recordOf<tagNET_RECORDSET_HOLIDAY, &P::PacketHoliday, &F::ParseAccessCtlHoliday>();
-const UpdaterRecord kCardRecord = recordOf<tagNET_RECORDSET_ACCESS_CTL_CARDREC, &P::PacketNetRecordSetAccessCtlCardRec,
+const UpdaterRecord kHolidayUpdater = recordOf<tagNET_RECORDSET_HOLIDAY, &P::PacketHoliday, &F::ParseAccessCtlHoliday>();
+const UpdaterRecord kCardRecordUpdater = recordOf<tagNET_RECORDSET_ACCESS_CTL_CARDREC, &P::PacketNetRecordSetAccessCtlCardRec,
                                            &F::ParseAccessCtlCardRecInfo>();
-const UpdaterRecord kResident =
+const UpdaterRecord kResidentUpdater =
     recordOf<tagNET_RECORD_RESIDENT_INFO, &P::PacketNetRecordResident, &F::ParResidentInfo>();
-const UpdaterRecord kQrCode =
+const UpdaterRecord kQrCodeUpdater =
     recordOf<tagNET_RECORD_ACCESSQRCODE_INFO, &P::PacketNetRecordAccessQRCode, &F::ParAccessQRCodeInfo>();
-const UpdaterRecord kEleTag = recordOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &P::PacketEleTagInfo, &F::ParseEleTagInfo>();
-const UpdaterRecord kTalkLog =
+const UpdaterRecord kEleTagUpdater = recordOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &P::PacketEleTagInfo, &F::ParseEleTagInfo>();
+const UpdaterRecord kTalkLogUpdater =
     recordOf<tagNET_RECORD_VIDEO_TALK_LOG, &P::PacketNetRecordVideoTalkLog, &F::ParseVideoTalkLogInfo>();
-const UpdaterRecord kUserState = recordOf<tagNET_RECORD_REGISTER_USER_STATE, &P::PacketNetRecordRegisterUserState,
+const UpdaterRecord kUserStateUpdater = recordOf<tagNET_RECORD_REGISTER_USER_STATE, &P::PacketNetRecordRegisterUserState,
                                           &F::ParseRegisterUserStateInfo>();
-const UpdaterRecord kContact =
+const UpdaterRecord kContactUpdater =
     recordOf<tagNET_RECORD_VIDEO_TALK_CONTACT, &P::PacketNetRecordVideoTalkContact, &F::ParseVideoTalkContactInfo>();
-const UpdaterRecord kCommodity =
+const UpdaterRecord kCommodityUpdater =
     recordOf<tagNET_RECORD_COMMODITY_NOTICE, &P::PacketNetRecordCommodityNotice, &F::ParseCommodityNoticeInfo>();
-const UpdaterRecord kHealthCare = recordOf<tagNET_RECORD_HEALTH_CARE_NOTICE, &P::PacketNetRecordHealthCareNotice,
+const UpdaterRecord kHealthCareUpdater = recordOf<tagNET_RECORD_HEALTH_CARE_NOTICE, &P::PacketNetRecordHealthCareNotice,
                                            &F::ParseHealthCareNoticeInfo>();
 
 } // namespace
@@ -96,21 +85,21 @@ const UpdaterRecord* UpdaterRecordOf(int type)
 {
     switch (type) {
     case EM_RECORD_TRAFFIC_RED_LIST:
-    case EM_RECORD_TRAFFIC_BLACK_LIST: return &kTrafficList;
-    case EM_RECORD_BURN_CASE: return &kBurnCase;
-    case EM_RECORD_ACCESS_CONTROL_CARD: return &kCard;
-    case EM_RECORD_ACCESS_CONTROL_PASSWORD: return &kPassword;
-    case EM_RECORD_HOLIDAY: return &kHoliday;
-    case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlow;
-    case EM_RECORD_VIDEO_TALK_LOG: return &kTalkLog;
-    case EM_RECORD_REGISTER_USER_STATE: return &kUserState;
-    case EM_RECORD_VIDEO_TALK_CONTACT: return &kContact;
-    case EM_RECORD_COMMODITY_NOTICE: return &kCommodity;
-    case EM_RECORD_HEALTH_CARE_NOTICE: return &kHealthCare;
-    case EM_RECORD_ACCESS_CONTROL_CARD_REC: return &kCardRecord;
-    case EM_RECORD_RESIDENT: return &kResident;
-    case EM_RECORD_ACCESS_QR_CODE: return &kQrCode;
-    case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;
+    case EM_RECORD_TRAFFIC_BLACK_LIST: return &kTrafficListUpdater;
+    case EM_RECORD_BURN_CASE: return &kBurnCaseUpdater;
+    case EM_RECORD_ACCESS_CONTROL_CARD: return &kCardUpdater;
+    case EM_RECORD_ACCESS_CONTROL_PASSWORD: return &kPasswordUpdater;
+    case EM_RECORD_HOLIDAY: return &kHolidayUpdater;
+    case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlowUpdater;
+    case EM_RECORD_VIDEO_TALK_LOG: return &kTalkLogUpdater;
+    case EM_RECORD_REGISTER_USER_STATE: return &kUserStateUpdater;
+    case EM_RECORD_VIDEO_TALK_CONTACT: return &kContactUpdater;
+    case EM_RECORD_COMMODITY_NOTICE: return &kCommodityUpdater;
+    case EM_RECORD_HEALTH_CARE_NOTICE: return &kHealthCareUpdater;
+    case EM_RECORD_ACCESS_CONTROL_CARD_REC: return &kCardRecordUpdater;
+    case EM_RECORD_RESIDENT: return &kResidentUpdater;
+    case EM_RECORD_ACCESS_QR_CODE: return &kQrCodeUpdater;
+    case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTagUpdater;
     default: return nullptr;
     }
 }

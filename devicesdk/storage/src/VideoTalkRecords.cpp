@@ -14,7 +14,7 @@ namespace {
 
 using namespace recordjson;
 
-const char* const kTypes[] = {"Unknown", "VTH", "VTO"};
+const char* const kTalkDeviceTypes[] = {"Unknown", "VTH", "VTO"};
 const char* const kRegisterTypes[] = {"Unknown", "public", "local"};
 const char* const kCallTypes[] = {"Unknown", "Incoming", "Outgoing"};
 const char* const kEndStates[] = {"Unknown", "Missed", "Received"};
@@ -65,7 +65,7 @@ bool CReqFindNextDBRecord::ParseVideoTalkContactInfo(const DuzADE::Json::Value& 
     readTextIfPresent(v, "Nickname", rec.szNickname);
     readTextIfPresent(v, "NickName", rec.szNickname);
     readTextIfPresent(v, "Notes", rec.szNotes);
-    rec.emType = rowOf(v, "Type", kTypes, nametable::Case::Exact);
+    rec.emType = rowOf(v, "Type", kTalkDeviceTypes, nametable::Case::Exact);
     rec.emRegisterType = rowOf(v, "RegisterType", kRegisterTypes, nametable::Case::Exact);
     readTextIfPresent(v, "VTHPassword", rec.szVTHPassword);
     readTextIfPresent(v, "VTOBuilding", rec.szVTOBuilding);
@@ -143,7 +143,7 @@ void CReqRecordUpdaterPacket::PacketNetRecordVideoTalkContact(DuzADE::Json::Valu
     writeText(v["VTSlaveAddress"], rec.szVTSlaveAddress);
     writeText(v["Nickname"], rec.szNickname);
     writeText(v["Notes"], rec.szNotes);
-    v["Type"] = rowText(kTypes, rec.emType);
+    v["Type"] = rowText(kTalkDeviceTypes, rec.emType);
     v["RegisterType"] = rowText(kRegisterTypes, rec.emRegisterType);
     writeText(v["VTHPassword"], rec.szVTHPassword);
     writeText(v["VTOBuilding"], rec.szVTOBuilding);
