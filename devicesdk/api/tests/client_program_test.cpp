@@ -61,7 +61,7 @@ std::string streams(const std::string& path)
 
 // The next packet of `command` on the device's link; every packet read on
 // the way goes to the request log.
-std::string nextOf(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, unsigned char command)
+std::string nextLoggedOf(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, unsigned char command)
 {
     for (int i = 0; i < 30; ++i) {
         const std::string packet = device.readPacket(10000);
@@ -98,7 +98,7 @@ std::string serveLiveStart(requestlog::RequestLog& log, const std::string& name,
 {
     std::string session;
     for (int i = 0; i < 30 && session.find("ControlConnection.Passive") == std::string::npos; ++i) {
-        const std::string packet = nextOf(log, name, main, 0xF4);
+        const std::string packet = nextLoggedOf(log, name, main, 0xF4);
         if (packet.empty()) return std::string();
         session = packet.substr(32);
     }
@@ -111,7 +111,7 @@ std::string serveLiveStart(requestlog::RequestLog& log, const std::string& name,
     if (ack.find("AckSubChannel") == std::string::npos) return std::string();
     media.sendBytes(makePacket(0xF4, "TransactionID:0\r\nParameterName:Velkor.Device.Network.ControlConnection."
                                      "AckSubChannel\r\nFaultCode:OK\r\n\r\n"));
-    const std::string start = nextOf(log, name, main, 0xF4);
+    const std::string start = nextLoggedOf(log, name, main, 0xF4);
     return start.size() > 32 ? start.substr(32) : std::string();
 }
 
@@ -223,11 +223,11 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
         ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, stream.substr(offset, 4096))));
 
     // PTZ: left-up at speeds 3 and 5, then its stop.
-    std::string ptz = nextOf(requests, "A", deviceA, 0x12);
+    std::string ptz = nextLoggedOf(requests, "A", deviceA, 0x12);
     EXPECT_EQ(7, byteAt(ptz, 10)) << readBytes(log);
     EXPECT_EQ(3, byteAt(ptz, 11));
     EXPECT_EQ(5, byteAt(ptz, 12));
-    ptz = nextOf(requests, "A", deviceA, 0x12);
+    ptz = nextLoggedOf(requests, "A", deviceA, 0x12);
     EXPECT_EQ(7, byteAt(ptz, 10));
     EXPECT_EQ(1, byteAt(ptz, 8));
 
@@ -254,13 +254,13 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     ASSERT_TRUE(servedLogin(requests, "B", deviceB,
                             makePacket(0xB0, "", {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}})))
         << readBytes(log);
-    const std::string talkStart = nextOf(requests, "B", deviceB, 0x1D);
+    const std::string talkStart = nextLoggedOf(requests, "B", deviceB, 0x1D);
     EXPECT_EQ(2, byteAt(talkStart, 8)) << readBytes(log);
-    const std::string audio = nextOf(requests, "B", deviceB, 0x1D);
+    const std::string audio = nextLoggedOf(requests, "B", deviceB, 0x1D);
     ASSERT_EQ(32u + 808u, audio.size()) << readBytes(log);
     EXPECT_EQ(std::string("\x00\x00\x01\xF0\x07\x02\x20\x03", 8), audio.substr(32, 8));
     deviceB.sendBytes(makePacket(0x1D, "device says hi", {{8, 2}, {12, 0}}));
-    EXPECT_EQ(3, byteAt(nextOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
+    EXPECT_EQ(3, byteAt(nextLoggedOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
 
     // A device registering at the program's listening server, from the
     // program's side of the pair.
