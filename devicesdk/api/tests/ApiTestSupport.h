@@ -8,7 +8,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -18,6 +21,7 @@
 #include "FakeDevice.h"
 #include "SdkTypes.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
 
 namespace apitest {
 
@@ -60,6 +64,60 @@ inline std::string pointerText(LLONG handle)
     char text[32];
     snprintf(text, sizeof text, "%p", reinterpret_cast<void*>(handle));
     return text;
+}
+
+// How long a test waits for the stand-in device's answer.
+const int kAnswerWaitMs = 5000;
+
+// The login the bridge test's link-time wrap makes the bridge claim.
+const LLONG kBridgeOwnedLogin = static_cast<LLONG>(0x5a5a00000000a5a5LL);
+
+// The uses a login has: each call in flight holds one.
+inline int useCount(LLONG login)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    return device->dev_refvalue(device).value;
+}
+
+// A logout that waits means a refusal kept its reference on the login.
+inline void logoutDoesNotWait(LLONG login)
+{
+    auto done = std::async(std::launch::async, [login] { return CLIENT_Logout(login); });
+    if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "the logout still waits: a refused call kept its use of the login";
+        std::_Exit(1);
+    }
+    EXPECT_TRUE(done.get());
+}
+
+// Room for any structure the calls name; checks before the module never read it.
+template <class T>
+T* scratch()
+{
+    alignas(16) static char bytes[1 << 16];
+    return reinterpret_cast<T*>(bytes);
+}
+
+// How often `what` occurs in `text`, overlaps counted.
+inline size_t count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The byte at `at` of a packet, or -1 past its end.
+inline int byteAt(const std::string& packet, size_t at)
+{
+    return at < packet.size() ? static_cast<unsigned char>(packet[at]) : -1;
+}
+
+// The little-endian word at `at` of a packet.
+inline uint32_t le32(const std::string& bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return v;
 }
 
 class Session {

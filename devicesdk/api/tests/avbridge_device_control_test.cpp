@@ -32,7 +32,7 @@ const int kCallerWait = 10;
 const int kRecordWait = 3000;
 
 template <class T>
-T sized()
+T sizedRecord()
 {
     T record{};
     record.dwSize = sizeof(record);
@@ -40,7 +40,7 @@ T sized()
 }
 
 template <class T>
-T at(const uint8_t* bytes, size_t offset)
+T fieldAt(const uint8_t* bytes, size_t offset)
 {
     T value;
     memcpy(&value, bytes + offset, sizeof(value));
@@ -91,12 +91,12 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
     arm.bState = 2;
     arm.szDevPwd = "arm-pw";
     __CTRL_ARM_DISARM_PARAM armNoPassword{};
-    tagNET_CTRL_START_PLAYAUDIO play = sized<tagNET_CTRL_START_PLAYAUDIO>();
+    tagNET_CTRL_START_PLAYAUDIO play = sizedRecord<tagNET_CTRL_START_PLAYAUDIO>();
     memset(play.szAudioPath, 'p', sizeof(play.szAudioPath)); // no terminator: 259 go
-    tagNET_CTRL_START_PLAYAUDIO noFile = sized<tagNET_CTRL_START_PLAYAUDIO>();
+    tagNET_CTRL_START_PLAYAUDIO noFile = sizedRecord<tagNET_CTRL_START_PLAYAUDIO>();
     tagNET_CTRL_ALARMBELL bell{sizeof(bell), 5};
     tagNET_CTRL_ALARMBELL bellUnsized{0, 5};
-    tagNET_CTRL_ACCESS_OPEN open = sized<tagNET_CTRL_ACCESS_OPEN>();
+    tagNET_CTRL_ACCESS_OPEN open = sizedRecord<tagNET_CTRL_ACCESS_OPEN>();
     open.nChannelID = 2;
     tagNET_CTRL_ACCESS_CLOSE close{sizeof(close), 1};
     int local[2] = {1, 2};
@@ -108,11 +108,11 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
     const uint32_t remoteTalkSize = 40;
     memcpy(remoteTalk.data(), &remoteTalkSize, sizeof(remoteTalkSize));
     tagNET_CTRL_RESTORE_DEFAULT restore{sizeof(restore), "Encode&&Network"};
-    tagNET_CTRL_CAPTURE_FINGER_PRINT finger = sized<tagNET_CTRL_CAPTURE_FINGER_PRINT>();
+    tagNET_CTRL_CAPTURE_FINGER_PRINT finger = sizedRecord<tagNET_CTRL_CAPTURE_FINGER_PRINT>();
     finger.nChannelID = 6;
     memset(finger.szReaderID, 'r', sizeof(finger.szReaderID));
     tagNET_CTRL_CAPTURE_FINGER_PRINT fingerUnsized{};
-    tagNET_CTRL_LOWRATEWPAN_REMOVE removal = sized<tagNET_CTRL_LOWRATEWPAN_REMOVE>();
+    tagNET_CTRL_LOWRATEWPAN_REMOVE removal = sizedRecord<tagNET_CTRL_LOWRATEWPAN_REMOVE>();
     removal.nWirelessId = 0x1122334455ull;
     tagNET_CTRL_LOWRATEWPAN_REMOVE shortRemoval = removal;
     shortRemoval.dwSize = 8;
@@ -146,66 +146,66 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
         {"silent alarm takes no structure", 409, &alarmOut, TRUE, kUntouched, 20,
          [&] { EXPECT_FALSE(control.controlHadBlock); }},
         {"alarm output", 101, &alarmOut, TRUE, kUntouched, 18, [&] {
-             EXPECT_EQ(at<int>(block(), 4), 3);
-             EXPECT_EQ(at<int>(block(), 8), 1);
+             EXPECT_EQ(fieldAt<int>(block(), 4), 3);
+             EXPECT_EQ(fieldAt<int>(block(), 8), 1);
          }},
         {"alarm output without a record", 101, nullptr, FALSE, 0x80000007, -1, none},
         {"arming widens the mode byte", 228, &arm, TRUE, kUntouched, 10, [&] {
-             EXPECT_EQ(at<const char*>(block(), 8), arm.szDevPwd);
-             EXPECT_EQ(at<int>(block(), 16), 2);
+             EXPECT_EQ(fieldAt<const char*>(block(), 8), arm.szDevPwd);
+             EXPECT_EQ(fieldAt<int>(block(), 16), 2);
          }},
         {"arming without a password", 228, &armNoPassword, FALSE, 0x80000007, -1, none},
         {"play a file: 259 characters", 250, &play, TRUE, kUntouched, 3,
          [&] { EXPECT_EQ(strnlen(reinterpret_cast<const char*>(block()) + 4, 260), 259u); }},
         {"play no file", 250, &noFile, FALSE, 0x80000007, -1, none},
-        {"bell on", 252, &bell, TRUE, kUntouched, 5, [&] { EXPECT_EQ(at<int>(block(), 4), 5); }},
+        {"bell on", 252, &bell, TRUE, kUntouched, 5, [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 5); }},
         {"bell off", 253, &bell, TRUE, kUntouched, 6, none},
         {"bell record of size 0", 252, &bellUnsized, FALSE, 0x80000007, -1, none},
-        {"door open", 254, &open, TRUE, kUntouched, 7, [&] { EXPECT_EQ(at<int>(block(), 4), 2); }},
-        {"door close", 260, &close, TRUE, kUntouched, 16, [&] { EXPECT_EQ(at<int>(block(), 4), 1); }},
+        {"door open", 254, &open, TRUE, kUntouched, 7, [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 2); }},
+        {"door close", 260, &close, TRUE, kUntouched, 16, [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 1); }},
         {"door close without a record", 260, nullptr, FALSE, 0x80000007, -1, none},
         {"bypass keeps the caller's positions", 255, &bypass, TRUE, kUntouched, 11, [&] {
-             EXPECT_EQ(bypass.szDevPwd, at<const char*>(block(), 8));
-             EXPECT_EQ(3, at<int>(block(), 16));
-             EXPECT_EQ(2, at<int>(block(), 20));
-             EXPECT_EQ(static_cast<int*>(local), at<int*>(block(), 24));
-             EXPECT_EQ(0, at<int>(block(), 32));
-             EXPECT_EQ(nullptr, at<int*>(block(), 40));
+             EXPECT_EQ(bypass.szDevPwd, fieldAt<const char*>(block(), 8));
+             EXPECT_EQ(3, fieldAt<int>(block(), 16));
+             EXPECT_EQ(2, fieldAt<int>(block(), 20));
+             EXPECT_EQ(static_cast<int*>(local), fieldAt<int*>(block(), 24));
+             EXPECT_EQ(0, fieldAt<int>(block(), 32));
+             EXPECT_EQ(nullptr, fieldAt<int*>(block(), 40));
          }},
         {"bypass without a password", 255, &bypassNoPassword, FALSE, 0x80000007, -1, none},
         {"sub-system activation", 261, &subsystem, TRUE, kUntouched, 17, [&] {
-             EXPECT_EQ(at<int>(block(), 4), 4);
-             EXPECT_EQ(at<int>(block(), 8), 1);
+             EXPECT_EQ(fieldAt<int>(block(), 4), 4);
+             EXPECT_EQ(fieldAt<int>(block(), 8), 1);
          }},
-        {"talk refusal", 264, &refusal, TRUE, kUntouched, 19, [&] { EXPECT_EQ(at<int>(block(), 4), 77); }},
+        {"talk refusal", 264, &refusal, TRUE, kUntouched, 19, [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 77); }},
         {"talk refusal of size 4 sends 0", 264, &shortRefusal, TRUE, kUntouched, 19,
-         [&] { EXPECT_EQ(at<int>(block(), 4), 0); }},
+         [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 0); }},
         {"remote talk passes the caller's record", 266, remoteTalk.data(), TRUE, kUntouched, 34,
          [&] { EXPECT_EQ(0, memcmp(block(), remoteTalk.data(), remoteTalk.size())); }},
         {"restore", 407, &restore, TRUE, kUntouched, 2,
-         [&] { EXPECT_EQ(at<const char*>(block(), 8), restore.szCfgNames); }},
+         [&] { EXPECT_EQ(fieldAt<const char*>(block(), 8), restore.szCfgNames); }},
         {"restore without a record", 407, nullptr, FALSE, 0x80000007, -1, none},
         {"fingerprint: 31 characters of the reader", 416, &finger, TRUE, kUntouched, 23, [&] {
-             EXPECT_EQ(at<int>(block(), 4), 6);
+             EXPECT_EQ(fieldAt<int>(block(), 4), 6);
              EXPECT_EQ(strnlen(reinterpret_cast<const char*>(block()) + 8, 32), 31u);
          }},
         {"fingerprint of size 0", 416, &fingerUnsized, FALSE, 0x800001a7, -1, none},
         {"wireless removal", 420, &removal, TRUE, kUntouched, 25,
-         [&] { EXPECT_EQ(at<uint64_t>(block(), 8), 0x1122334455ull); }},
+         [&] { EXPECT_EQ(fieldAt<uint64_t>(block(), 8), 0x1122334455ull); }},
         {"wireless removal of size 8 sends id 0", 420, &shortRemoval, TRUE, kUntouched, 25,
-         [&] { EXPECT_EQ(at<uint64_t>(block(), 8), 0u); }},
+         [&] { EXPECT_EQ(fieldAt<uint64_t>(block(), 8), 0u); }},
         {"wireless removal without a record", 420, nullptr, FALSE, 0x80000007, -1, none},
         {"wireless table cleared", 65554, &removeAll, TRUE, kUntouched, 29, none},
         {"wireless clear of size 0", 65554, &removeAllUnsized, FALSE, 0x800001a7, -1, none},
         {"file delivery passes the whole record", 433, delivery.get(), TRUE, kUntouched, 35, [&] {
-             EXPECT_EQ(at<int>(block(), 4), 9);
+             EXPECT_EQ(fieldAt<int>(block(), 4), 9);
          }},
         {"file delivery without a record", 433, nullptr, FALSE, 0x80000007, -1, none},
         {"file delivery of size 0", 433, &deliveryUnsized, FALSE, 0x80000007, -1, none},
         {"door work mode as a control", 65555, &door, TRUE, kUntouched, 30,
-         [&] { EXPECT_EQ(at<int>(block(), 4), 4); }},
+         [&] { EXPECT_EQ(fieldAt<int>(block(), 4), 4); }},
         {"record set cleared", 259, &clear, TRUE, kUntouched, 15, [&] {
-             EXPECT_EQ(at<int>(block(), 4), 1);
+             EXPECT_EQ(fieldAt<int>(block(), 4), 1);
              EXPECT_EQ(control.controlRecordAddress, nullptr);
          }},
         {"record removal without a number", 258, &removeNothing, FALSE, 0x80000007, -1, none},
@@ -229,7 +229,7 @@ TEST_F(DevSdkApiBridgeControl, EachTypeSendsItsBlockOrIsRefusedFirst)
     door.emMode = 2;
     EXPECT_TRUE(CLIENT_SetDoorWorkMode(login, &door, &doorOut, kCallerWait));
     EXPECT_EQ(30, control.controlType.load());
-    EXPECT_EQ(2, at<int>(block(), 4));
+    EXPECT_EQ(2, fieldAt<int>(block(), 4));
     EXPECT_FALSE(CLIENT_SetDoorWorkMode(login, nullptr, &doorOut, kCallerWait));
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
 
@@ -271,8 +271,8 @@ TEST_F(DevSdkApiBridgeControl, AlarmClearNamesTheEvent)
         EXPECT_EQ(c.name ? 1 : 0, control.controlCalls.load()) << "refusals never reach the library";
         if (!c.name) continue;
         EXPECT_STREQ(c.name, control.controlText);
-        EXPECT_EQ(7, at<int>(block(), 4));
-        EXPECT_EQ(clear.szDevPwd, at<const char*>(block(), 8));
+        EXPECT_EQ(7, fieldAt<int>(block(), 4));
+        EXPECT_EQ(clear.szDevPwd, fieldAt<const char*>(block(), 8));
     }
     tagNET_CTRL_CLEAR_ALARM unsized{};
     EXPECT_FALSE(controlDevice(236, &unsized));
@@ -283,15 +283,15 @@ TEST_F(DevSdkApiBridgeControl, AlarmClearNamesTheEvent)
 
 TEST_F(DevSdkApiBridgeControl, RecordInsertsAndUpdatesByType)
 {
-    tagNET_RECORDSET_ACCESS_CTL_CARD card = sized<tagNET_RECORDSET_ACCESS_CTL_CARD>();
+    tagNET_RECORDSET_ACCESS_CTL_CARD card = sizedRecord<tagNET_RECORDSET_ACCESS_CTL_CARD>();
     strcpy(card.szCardNo, "CARD-7");
     card.stuValidEndTime = {2030, 6, 7, 8, 9, 10};
-    tagNET_RECORD_ANNOUNCEMENT_INFO notice = sized<tagNET_RECORD_ANNOUNCEMENT_INFO>();
+    tagNET_RECORD_ANNOUNCEMENT_INFO notice = sizedRecord<tagNET_RECORD_ANNOUNCEMENT_INFO>();
     strcpy(notice.szTitle, "Water off");
     notice.stuExpirTime = {2027, 1, 2, 3, 4, 5};
-    tagNET_RECORDSET_ACCESS_CTL_PWD password = sized<tagNET_RECORDSET_ACCESS_CTL_PWD>();
+    tagNET_RECORDSET_ACCESS_CTL_PWD password = sizedRecord<tagNET_RECORDSET_ACCESS_CTL_PWD>();
     strcpy(password.szDoorOpenPwd, "1234");
-    tagNET_RECORDSET_HOLIDAY holiday = sized<tagNET_RECORDSET_HOLIDAY>();
+    tagNET_RECORDSET_HOLIDAY holiday = sizedRecord<tagNET_RECORDSET_HOLIDAY>();
     strcpy(holiday.szHolidayNo, "H9");
 
     struct Case {
@@ -347,11 +347,11 @@ TEST_F(DevSdkApiBridgeControl, RecordInsertsAndUpdatesByType)
         EXPECT_TRUE(controlDevice(c.type, inserting ? static_cast<void*>(&insert) : &update));
         EXPECT_EQ(c.libType, control.controlType.load());
         EXPECT_EQ(kRecordWait, control.controlWait.load()) << "whatever the caller passed";
-        EXPECT_EQ(c.libRecordType, at<int>(block(), 4));
+        EXPECT_EQ(c.libRecordType, fieldAt<int>(block(), 4));
         EXPECT_EQ(static_cast<int>(c.libRecordSize), control.controlRecordLength);
         EXPECT_EQ(c.libRecordSize == 0, control.controlRecordAddress == nullptr);
         if (c.libRecordSize) {
-            EXPECT_EQ(c.libRecordSize, at<uint32_t>(control.controlRecord, 0));
+            EXPECT_EQ(c.libRecordSize, fieldAt<uint32_t>(control.controlRecord, 0));
         }
         if (inserting) {
             EXPECT_EQ(500 + c.type, insert.stuCtrlRecordSetResult.nRecNo) << "the device's number";
@@ -388,7 +388,7 @@ TEST_F(DevSdkApiBridgeControl, RecordInsertsAndUpdatesByType)
     tagNET_CTRL_RECORDSET_PARAM removal{sizeof(removal), EM_RECORD_HOLIDAY, &recordNumber, 0};
     EXPECT_TRUE(controlDevice(258, &removal));
     EXPECT_EQ(14, control.controlType.load());
-    EXPECT_EQ(4, at<int>(block(), 4));
+    EXPECT_EQ(4, fieldAt<int>(block(), 4));
     EXPECT_EQ(static_cast<const void*>(&recordNumber), control.controlRecordAddress);
     EXPECT_EQ(4, control.controlRecordLength);
 }
@@ -407,10 +407,10 @@ TEST_F(DevSdkApiBridgeControl, ARefusedExtendedArmingReturnsItsCauses)
     reset();
     ASSERT_TRUE(controlDevice(265, arm.get()));
     EXPECT_EQ(24, control.controlType.load());
-    EXPECT_EQ(1, at<int>(block(), 4));
-    EXPECT_EQ(arm->stuIn.szDevPwd, at<const char*>(block(), 8));
-    EXPECT_EQ(3, at<int>(block(), 16));
-    EXPECT_EQ(arm->stuIn.szDevID, at<const char*>(block(), 24));
+    EXPECT_EQ(1, fieldAt<int>(block(), 4));
+    EXPECT_EQ(arm->stuIn.szDevPwd, fieldAt<const char*>(block(), 8));
+    EXPECT_EQ(3, fieldAt<int>(block(), 16));
+    EXPECT_EQ(arm->stuIn.szDevID, fieldAt<const char*>(block(), 24));
     EXPECT_EQ(-7, arm->stuOut.nSourceCount) << "a success leaves the output part alone";
 
     struct Case {

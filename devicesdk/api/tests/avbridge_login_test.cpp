@@ -73,7 +73,7 @@ struct LoginOutcome {
     unsigned int online = 9;
     LLONG user = 0;
 };
-void onLogin(LLONG login, char*, int, unsigned int online, NET_DEVICEINFO_Ex, int, LLONG user, void*)
+void onBridgeLogin(LLONG login, char*, int, unsigned int online, NET_DEVICEINFO_Ex, int, LLONG user, void*)
 {
     auto* outcome = reinterpret_cast<LoginOutcome*>(user);
     outcome->handle = login;
@@ -91,7 +91,7 @@ TEST(DevSdkApiBridgeLogin, AnAsynchronousStartReportsItsOutcomeToTheCallersCallb
         control.startLoginState = state;
         BridgeBound bound(&control);
         LoginOutcome outcome;
-        const tagNET_IN_STARTLOGINEX in{sizeof(in), "10.0.0.9", 37777, "admin", "secret", onLogin,
+        const tagNET_IN_STARTLOGINEX in{sizeof(in), "10.0.0.9", 37777, "admin", "secret", onBridgeLogin,
                                         reinterpret_cast<LLONG>(&outcome)};
         tagNET_OUT_STARTLOGINEX out{sizeof(out)};
         const LLONG handle = CLIENT_StartLoginEx(&in, &out);

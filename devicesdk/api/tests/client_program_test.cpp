@@ -35,7 +35,7 @@ using devsdktest::makePacket;
 
 namespace {
 
-std::string readFile(const std::string& path)
+std::string readBytes(const std::string& path)
 {
     const MediaTools::Bytes bytes = MediaTools::ReadFile(path);
     return std::string(bytes.begin(), bytes.end());
@@ -61,7 +61,7 @@ std::string streams(const std::string& path)
 
 // The next packet of `command` on the device's link; every packet read on
 // the way goes to the request log.
-std::string nextOf(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, unsigned char command)
+std::string nextLoggedOf(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, unsigned char command)
 {
     for (int i = 0; i < 30; ++i) {
         const std::string packet = device.readPacket(10000);
@@ -98,7 +98,7 @@ std::string serveLiveStart(requestlog::RequestLog& log, const std::string& name,
 {
     std::string session;
     for (int i = 0; i < 30 && session.find("ControlConnection.Passive") == std::string::npos; ++i) {
-        const std::string packet = nextOf(log, name, main, 0xF4);
+        const std::string packet = nextLoggedOf(log, name, main, 0xF4);
         if (packet.empty()) return std::string();
         session = packet.substr(32);
     }
@@ -111,7 +111,7 @@ std::string serveLiveStart(requestlog::RequestLog& log, const std::string& name,
     if (ack.find("AckSubChannel") == std::string::npos) return std::string();
     media.sendBytes(makePacket(0xF4, "TransactionID:0\r\nParameterName:Velkor.Device.Network.ControlConnection."
                                      "AckSubChannel\r\nFaultCode:OK\r\n\r\n"));
-    const std::string start = nextOf(log, name, main, 0xF4);
+    const std::string start = nextLoggedOf(log, name, main, 0xF4);
     return start.size() > 32 ? start.substr(32) : std::string();
 }
 
@@ -132,16 +132,13 @@ std::string expectedLog(bool onLan)
 bool waitForLine(const std::string& log, const std::string& line)
 {
     for (int waited = 0; waited < 3000; ++waited) {
-        if (readFile(log).find(line + "\n") != std::string::npos) return true;
+        if (readBytes(log).find(line + "\n") != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
 
-int at(const std::string& packet, size_t i)
-{
-    return i < packet.size() ? static_cast<unsigned char>(packet[i]) : -1;
-}
+using apitest::byteAt;
 
 } // namespace
 
@@ -150,7 +147,7 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     requestlog::RequestLog requests({"search", "A", "A media", "B", "C", "D"});
     const std::string served = liveStream();
     ASSERT_FALSE(served.empty()) << "ffmpeg made no stream";
-    const std::string stream = readFile(served);
+    const std::string stream = readBytes(served);
     const std::string received = MediaTools::FixtureDir("devicesdk_api") + "/received.ts";
     std::remove(received.c_str());
 
@@ -204,7 +201,7 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     ASSERT_TRUE(program.running());
 
     // Login C (blocking) and its configuration road, answered unattended.
-    ASSERT_TRUE(servedLogin(requests, "C", deviceC, apitest::newerDeviceLogin(), 30000)) << readFile(log);
+    ASSERT_TRUE(servedLogin(requests, "C", deviceC, apitest::newerDeviceLogin(), 30000)) << readBytes(log);
     devsdktest::ConfigResponder configDevice(
         deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs, roaddevice::kFileStreamOpen,
                                             roaddevice::kFileStreamTags, roaddevice::kFileStreamClose,
@@ -215,28 +212,28 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
     // Login A (blocking), then its live view, fed the stream in packets.
-    ASSERT_TRUE(servedLogin(requests, "A", deviceA, apitest::newerDeviceLogin())) << readFile(log);
+    ASSERT_TRUE(servedLogin(requests, "A", deviceA, apitest::newerDeviceLogin())) << readBytes(log);
     const std::string start = serveLiveStart(requests, "A", deviceA, media, 5);
-    ASSERT_NE(std::string::npos, start.find("Monitor.General")) << start << readFile(log);
+    ASSERT_NE(std::string::npos, start.find("Monitor.General")) << start << readBytes(log);
     // First an empty reply, so the start can return; the stream follows once
     // the program says the view's handle is its own.
     ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, "")));
-    ASSERT_TRUE(waitForLine(log, "live view: started")) << readFile(log);
+    ASSERT_TRUE(waitForLine(log, "live view: started")) << readBytes(log);
     for (size_t offset = 0; offset < stream.size(); offset += 4096)
         ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, stream.substr(offset, 4096))));
 
     // PTZ: left-up at speeds 3 and 5, then its stop.
-    std::string ptz = nextOf(requests, "A", deviceA, 0x12);
-    EXPECT_EQ(7, at(ptz, 10)) << readFile(log);
-    EXPECT_EQ(3, at(ptz, 11));
-    EXPECT_EQ(5, at(ptz, 12));
-    ptz = nextOf(requests, "A", deviceA, 0x12);
-    EXPECT_EQ(7, at(ptz, 10));
-    EXPECT_EQ(1, at(ptz, 8));
+    std::string ptz = nextLoggedOf(requests, "A", deviceA, 0x12);
+    EXPECT_EQ(7, byteAt(ptz, 10)) << readBytes(log);
+    EXPECT_EQ(3, byteAt(ptz, 11));
+    EXPECT_EQ(5, byteAt(ptz, 12));
+    ptz = nextLoggedOf(requests, "A", deviceA, 0x12);
+    EXPECT_EQ(7, byteAt(ptz, 10));
+    EXPECT_EQ(1, byteAt(ptz, 8));
 
     // Login D to a recorder, which answers its queries and streams its
     // recordings unattended.
-    ASSERT_TRUE(servedLogin(requests, "D", deviceD, apitest::newerDeviceLogin())) << readFile(log);
+    ASSERT_TRUE(servedLogin(requests, "D", deviceD, apitest::newerDeviceLogin())) << readBytes(log);
     // Its thread and media links are made on the devices' side of the pair.
     std::unique_ptr<devsdktest::FakeRecorder> recorderD;
     const auto makeRecorder = [&] {
@@ -256,18 +253,18 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     // Login B (not blocking) to an older device, and talk with it.
     ASSERT_TRUE(servedLogin(requests, "B", deviceB,
                             makePacket(0xB0, "", {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}})))
-        << readFile(log);
-    const std::string talkStart = nextOf(requests, "B", deviceB, 0x1D);
-    EXPECT_EQ(2, at(talkStart, 8)) << readFile(log);
-    const std::string audio = nextOf(requests, "B", deviceB, 0x1D);
-    ASSERT_EQ(32u + 808u, audio.size()) << readFile(log);
+        << readBytes(log);
+    const std::string talkStart = nextLoggedOf(requests, "B", deviceB, 0x1D);
+    EXPECT_EQ(2, byteAt(talkStart, 8)) << readBytes(log);
+    const std::string audio = nextLoggedOf(requests, "B", deviceB, 0x1D);
+    ASSERT_EQ(32u + 808u, audio.size()) << readBytes(log);
     EXPECT_EQ(std::string("\x00\x00\x01\xF0\x07\x02\x20\x03", 8), audio.substr(32, 8));
     deviceB.sendBytes(makePacket(0x1D, "device says hi", {{8, 2}, {12, 0}}));
-    EXPECT_EQ(3, at(nextOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
+    EXPECT_EQ(3, byteAt(nextLoggedOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
 
     // A device registering at the program's listening server, from the
     // program's side of the pair.
-    ASSERT_TRUE(waitForLine(log, "listen: listening")) << readFile(log);
+    ASSERT_TRUE(waitForLine(log, "listen: listening")) << readBytes(log);
     std::unique_ptr<FakeDevice> registering;
     bool joined = false;
     const auto join = [&] {
@@ -278,10 +275,10 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
         ASSERT_TRUE(ns.runInA(join));
     else
         join();
-    ASSERT_TRUE(joined) << readFile(log);
+    ASSERT_TRUE(joined) << readBytes(log);
 
-    EXPECT_EQ(0, program.waitExit(60)) << readFile(log);
-    const std::string output = readFile(log);
+    EXPECT_EQ(0, program.waitExit(60)) << readBytes(log);
+    const std::string output = readBytes(log);
     EXPECT_NE(std::string::npos, output.find("step cleanup: done")) << output;
 
     // The whole request log of the run, device by device, is the expected one.
@@ -316,7 +313,7 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     // The recordings played, paused once and resumed, byte for byte.
     std::string all;
     for (const std::string& r : recordings) all += r;
-    EXPECT_TRUE(readFile(playedFile) == all) << readFile(playedFile).size() << " of " << all.size();
+    EXPECT_TRUE(readBytes(playedFile) == all) << readBytes(playedFile).size() << " of " << all.size();
     EXPECT_GE(recorder.texts("PlayBack.Pause").size(), 2u);
     if (onLan) {
         EXPECT_NE(std::string::npos, output.find("step account init: done")) << output;
@@ -328,7 +325,7 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     }
 
     // What the live-data callback delivered is the stream served.
-    EXPECT_EQ(stream, readFile(received));
+    EXPECT_EQ(stream, readBytes(received));
     const std::string probed = streams(received);
     EXPECT_NE(std::string::npos, probed.find("codec_name=h264")) << probed;
     EXPECT_NE(std::string::npos, probed.find("codec_name=aac")) << probed;

@@ -28,44 +28,23 @@ using devsdktest::jqHolds;
 
 namespace {
 
-// The login the bridge test's link-time wrap makes the bridge claim.
-const LLONG kBridgeOwnedLogin = static_cast<LLONG>(0x5a5a00000000a5a5LL);
-const int kWaitMs = 3000;
+using apitest::kBridgeOwnedLogin;
+const int kFieldWaitMs = 3000;
 
-// Room for any structure these calls name; checks before the module never read it.
-template <class T>
-T* scratch()
-{
-    alignas(16) static char bytes[1 << 16];
-    return reinterpret_cast<T*>(bytes);
-}
+using apitest::scratch;
 void* any() { return scratch<char>(); }
 
-size_t count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using apitest::count;
 
-// A logout that waits means a refusal kept its reference on the login.
-void logoutDoesNotWait(LLONG login)
-{
-    auto done = std::async(std::launch::async, [login] { return CLIENT_Logout(login); });
-    if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        ADD_FAILURE() << "the logout still waits: a refused call kept its use of the login";
-        std::_Exit(1);
-    }
-    EXPECT_TRUE(done.get());
-}
+using apitest::logoutDoesNotWait;
 
-struct LoginRow {
+struct TypedFieldCall {
     const char* name;
     std::function<long(LLONG)> call;
     long failure; // the result of a refused login
 };
 
-std::vector<LoginRow> typedFieldLoginRows()
+std::vector<TypedFieldCall> typedFieldLoginRows()
 {
 
     return {
@@ -157,7 +136,7 @@ TEST(ExportsTypedField, UnknownLoginsFailWithTheirResultForm)
     ASSERT_TRUE(CLIENT_Logout(loggedOut));
     int never = 0;
     const LLONG unknown = reinterpret_cast<LLONG>(&never);
-    for (const LoginRow& row : typedFieldLoginRows()) {
+    for (const TypedFieldCall& row : typedFieldLoginRows()) {
         for (const LLONG handle : {LLONG{0}, unknown, loggedOut}) {
             g_Manager.SetLastError(0);
             EXPECT_EQ(row.failure, row.call(handle)) << row.name << " handle " << handle;
@@ -211,13 +190,13 @@ TEST(ExportsTypedField, ControlExAndFindsRouteByCode)
 
     tagNET_IN_TEST_MAIL mail{sizeof mail};
     tagNET_OUT_TEST_MAIL mailed{sizeof mailed};
-    EXPECT_TRUE(CLIENT_ControlDeviceEx(login, 0x10014, &mail, &mailed, kWaitMs));
+    EXPECT_TRUE(CLIENT_ControlDeviceEx(login, 0x10014, &mail, &mailed, kFieldWaitMs));
     EXPECT_EQ(1u, script.sentOf("netApp.sendTestMail").size());
 
     tagNET_IN_POSEXCHANGE_STARTFIND find{};
     find.dwSize = sizeof find;
     tagNET_OUT_POSEXCHANGE_STARTFIND found{sizeof found, 0, 0};
-    EXPECT_TRUE(CLIENT_StartFind(login, 1, &find, &found, kWaitMs));
+    EXPECT_TRUE(CLIENT_StartFind(login, 1, &find, &found, kFieldWaitMs));
     EXPECT_EQ(7u, found.nToken);
     EXPECT_EQ(2u, found.nTotalCount);
 
@@ -228,17 +207,17 @@ TEST(ExportsTypedField, ControlExAndFindsRouteByCode)
         std::function<BOOL()> call;
         unsigned int code;
     } refusals[] = {
-        {"0x10016 has no row", [&] { return CLIENT_ControlDeviceEx(login, 0x10016, &mail, &mailed, kWaitMs); },
+        {"0x10016 has no row", [&] { return CLIENT_ControlDeviceEx(login, 0x10016, &mail, &mailed, kFieldWaitMs); },
          0x80000007},
-        {"a find code without a row", [&] { return CLIENT_StartFind(login, 7, &find, &found, kWaitMs); }, 0x80000007},
-        {"the placeholder row", [&] { return CLIENT_DoFind(login, -1, &find, &found, kWaitMs); }, 0x80000007},
-        {"no output", [&] { return CLIENT_StopFind(login, 1, &find, nullptr, kWaitMs); }, 0x80000007},
-        {"wide view 6", [&] { return CLIENT_WideViewCtrl(login, 6, any(), any(), kWaitMs); }, 0x80000007},
+        {"a find code without a row", [&] { return CLIENT_StartFind(login, 7, &find, &found, kFieldWaitMs); }, 0x80000007},
+        {"the placeholder row", [&] { return CLIENT_DoFind(login, -1, &find, &found, kFieldWaitMs); }, 0x80000007},
+        {"no output", [&] { return CLIENT_StopFind(login, 1, &find, nullptr, kFieldWaitMs); }, 0x80000007},
+        {"wide view 6", [&] { return CLIENT_WideViewCtrl(login, 6, any(), any(), kFieldWaitMs); }, 0x80000007},
         {"special control without output",
-         [&] { return CLIENT_DevSpecialCtrl(login, 0, any(), nullptr, kWaitMs); }, 0x80000007},
-        {"master-slave 5", [&] { return CLIENT_OperateMasterSlaveGroup(login, 5, any(), any(), kWaitMs); },
+         [&] { return CLIENT_DevSpecialCtrl(login, 0, any(), nullptr, kFieldWaitMs); }, 0x80000007},
+        {"master-slave 5", [&] { return CLIENT_OperateMasterSlaveGroup(login, 5, any(), any(), kFieldWaitMs); },
          0x80000007},
-        {"notification 0", [&] { return CLIENT_SendNotifyToDev(login, 0, any(), any(), kWaitMs); }, 0x80000007},
+        {"notification 0", [&] { return CLIENT_SendNotifyToDev(login, 0, any(), any(), kFieldWaitMs); }, 0x80000007},
     };
     for (const auto& r : refusals) {
         g_Manager.SetLastError(0);
@@ -251,7 +230,7 @@ TEST(ExportsTypedField, ControlExAndFindsRouteByCode)
     // neither: its own refusal, and pOutBuf is never looked at.
     sdk.NewLog();
     for (const int code : {0x10012, -5}) {
-        CLIENT_ControlDeviceEx(login, code, nullptr, nullptr, kWaitMs);
+        CLIENT_ControlDeviceEx(login, code, nullptr, nullptr, kFieldWaitMs);
     }
     const std::string log = sdk.NewLog();
     EXPECT_EQ(2u, count(log, "Enter CLIENT_ControlDevice. [lLoginID="));
@@ -275,11 +254,11 @@ TEST(ExportsTypedField, ArmingReadsNameTheirMethods)
     in.dwSize = sizeof in;
     tagNET_OUT_GET_DEFENCEMODE out{};
     out.dwSize = sizeof out;
-    CLIENT_GetDefenceArmMode(login, &in, &out, kWaitMs);
+    CLIENT_GetDefenceArmMode(login, &in, &out, kFieldWaitMs);
     tagNET_IN_GET_SUBSYSTEMMODE subIn{sizeof subIn};
     tagNET_OUT_GET_SUBSYSTEMMODE subOut{};
     subOut.dwSize = sizeof subOut;
-    CLIENT_GetSubSystemArmMode(login, &subIn, &subOut, kWaitMs);
+    CLIENT_GetSubSystemArmMode(login, &subIn, &subOut, kFieldWaitMs);
     EXPECT_EQ(1u, script.sentOf("alarm.getDefenceArmMode").size());
     EXPECT_EQ(1u, script.sentOf("alarm.getSubSystem").size());
     EXPECT_NE(std::string::npos, sdk.Log().find("Leave CLIENT_GetDefenceArmMode.[ret="));
@@ -342,12 +321,12 @@ TEST(ExportsTypedField, MethodSupportQuery)
     script.offer({"netApp.sendTestMail"});
     script.start();
     int listed = -1;
-    EXPECT_TRUE(CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", &listed, kWaitMs));
+    EXPECT_TRUE(CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", &listed, kFieldWaitMs));
     EXPECT_EQ(1, listed);
-    EXPECT_TRUE(CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", nullptr, kWaitMs));
+    EXPECT_TRUE(CLIENT_QueryRpcMethod(login, "netApp.sendTestMail", nullptr, kFieldWaitMs));
     listed = -1;
     g_Manager.SetLastError(0);
-    EXPECT_FALSE(CLIENT_QueryRpcMethod(login, "netApp.unheardOf", &listed, kWaitMs));
+    EXPECT_FALSE(CLIENT_QueryRpcMethod(login, "netApp.unheardOf", &listed, kFieldWaitMs));
     EXPECT_EQ(0, listed);
     EXPECT_EQ(hex(0x8000004F), hex(CLIENT_GetLastError()));
     logoutDoesNotWait(login);
@@ -615,15 +594,15 @@ TEST(ExportsTypedField, LocksChosenForAnUpgrade)
     locks.nLockNum = 40;
     for (int i = 0; i < 32; ++i) locks.nChannel[i] = 100 + i;
     tagNET_OUT_SELECT_UPDATE_LOCK_INFO chosen{sizeof chosen};
-    EXPECT_TRUE(CLIENT_SelectLockToUpdate(login, &locks, &chosen, kWaitMs)) << hex(CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_SelectLockToUpdate(login, &locks, &chosen, kFieldWaitMs)) << hex(CLIENT_GetLastError());
     EXPECT_TRUE(jqHolds(script.lastSent("RemoteUpgrader.selectLock"),
                         ".params.channel | length == 32 and .[0] == 100 and .[31] == 131"));
     const size_t sent = script.jsonRequests().size();
     g_Manager.SetLastError(0);
-    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, nullptr, kFieldWaitMs));
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
     tagNET_OUT_SELECT_UPDATE_LOCK_INFO tiny{2};
-    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, &tiny, kWaitMs));
+    EXPECT_FALSE(CLIENT_SelectLockToUpdate(login, &locks, &tiny, kFieldWaitMs));
     EXPECT_EQ(hex(0x800001a7), hex(CLIENT_GetLastError()));
     EXPECT_EQ(sent, script.jsonRequests().size());
     logoutDoesNotWait(login);
@@ -645,9 +624,9 @@ TEST(ExportsTypedField, MissionCountFailuresLeaveTheirCode)
         const char* what;
         std::function<int()> call;
     } failures[] = {
-        {"no input", [&] { return CLIENT_GetUAVMissonCount(login, nullptr, &out, kWaitMs); }},
-        {"an output without its count", [&] { return CLIENT_GetUAVMissonCount(login, &in, &sizeOnly, kWaitMs); }},
-        {"the device refuses", [&] { return CLIENT_GetUAVMissonCount(login, &in, &out, kWaitMs); }},
+        {"no input", [&] { return CLIENT_GetUAVMissonCount(login, nullptr, &out, kFieldWaitMs); }},
+        {"an output without its count", [&] { return CLIENT_GetUAVMissonCount(login, &in, &sizeOnly, kFieldWaitMs); }},
+        {"the device refuses", [&] { return CLIENT_GetUAVMissonCount(login, &in, &out, kFieldWaitMs); }},
     };
     g_Manager.SetLastError(0);
     EXPECT_GT(0, CLIENT_GetUAVMissonCount(login, &in, &out, 200)) << "no answer";

@@ -18,18 +18,18 @@ using apitest::hex;
 
 namespace {
 
-const LLONG kUnknownHandle = static_cast<LLONG>(0x7f0000005678LL);
+const LLONG kUnknownRecordSetHandle = static_cast<LLONG>(0x7f0000005678LL);
 
-struct Row {
+struct RecordSetCall {
     const char* name;
     std::function<long(LLONG)> call;
     // The diagnosis module reads a handle of 0 as a missing argument.
     unsigned int zeroCode = 0x80000004;
 };
 
-#define ROW(name, ...) Row{#name, [](LLONG h) { return static_cast<long>(name(__VA_ARGS__)); }}
+#define ROW(name, ...) RecordSetCall{#name, [](LLONG h) { return static_cast<long>(name(__VA_ARGS__)); }}
 
-std::vector<Row> loginRows()
+std::vector<RecordSetCall> recordSetLoginCalls()
 {
     return {
         ROW(CLIENT_StartTrafficFluxStat, h, nullptr, nullptr),
@@ -49,26 +49,22 @@ std::vector<Row> loginRows()
     };
 }
 
-std::vector<Row> handleRows()
+std::vector<RecordSetCall> recordSetHandleCalls()
 {
     return {
         ROW(CLIENT_StopTrafficFluxStat, h),     ROW(CLIENT_StopFindFluxStat, h), ROW(CLIENT_StopFindNumberStat, h),
         ROW(CLIENT_FindRecordClose, h),         ROW(CLIENT_DetachRecordUpdater, h), ROW(CLIENT_DetachSplitTour, h),
         ROW(CLIENT_DetachWindowsSource, h),
-        Row{"CLIENT_StopVideoDiagnosis", [](LLONG h) { return static_cast<long>(CLIENT_StopVideoDiagnosis(h)); },
+        RecordSetCall{"CLIENT_StopVideoDiagnosis", [](LLONG h) { return static_cast<long>(CLIENT_StopVideoDiagnosis(h)); },
             0x80000007},
-        Row{"CLIENT_StopFindDiagnosis", [](LLONG h) { return static_cast<long>(CLIENT_StopFindDiagnosis(h)); },
+        RecordSetCall{"CLIENT_StopFindDiagnosis", [](LLONG h) { return static_cast<long>(CLIENT_StopFindDiagnosis(h)); },
             0x80000007},
     };
 }
 
 #undef ROW
 
-int useCount(LLONG login)
-{
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    return device->dev_refvalue(device).value;
-}
+using apitest::useCount;
 
 } // namespace
 
@@ -78,8 +74,8 @@ int useCount(LLONG login)
 TEST(FamilyAnalysisRecordSets, UnknownLoginsAreRefusedByTheFrame)
 {
     apitest::Session sdk;
-    for (const Row& row : loginRows()) {
-        for (const LLONG login : {LLONG{0}, kUnknownHandle}) {
+    for (const RecordSetCall& row : recordSetLoginCalls()) {
+        for (const LLONG login : {LLONG{0}, kUnknownRecordSetHandle}) {
             g_Manager.SetLastError(1);
             sdk.NewLog();
             EXPECT_EQ(0, row.call(login)) << row.name << " " << login;
@@ -97,8 +93,8 @@ TEST(FamilyAnalysisRecordSets, UnknownLoginsAreRefusedByTheFrame)
 TEST(FamilyAnalysisRecordSets, UnknownHandlesFailInTheirModule)
 {
     apitest::Session sdk;
-    for (const Row& row : handleRows()) {
-        for (const LLONG handle : {LLONG{0}, kUnknownHandle}) {
+    for (const RecordSetCall& row : recordSetHandleCalls()) {
+        for (const LLONG handle : {LLONG{0}, kUnknownRecordSetHandle}) {
             g_Manager.SetLastError(1);
             sdk.NewLog();
             EXPECT_EQ(0, row.call(handle)) << row.name << " " << handle;
@@ -113,10 +109,10 @@ TEST(FamilyAnalysisRecordSets, UnknownHandlesFailInTheirModule)
     for (auto doFind : {+[](LLONG h) { return CLIENT_DoFindFluxStat(h, nullptr, nullptr); },
                         +[](LLONG h) { return CLIENT_DoFindNumberStat(h, nullptr, nullptr); }}) {
         g_Manager.SetLastError(1);
-        EXPECT_EQ(-1, doFind(kUnknownHandle));
+        EXPECT_EQ(-1, doFind(kUnknownRecordSetHandle));
         EXPECT_EQ(hex(0x80000007), hex(g_Manager.GetLastError()));
     }
-    EXPECT_FALSE(CLIENT_DoFindDiagnosisResult(kUnknownHandle, nullptr, nullptr));
+    EXPECT_FALSE(CLIENT_DoFindDiagnosisResult(kUnknownRecordSetHandle, nullptr, nullptr));
 }
 
 // A logged-in device that lists no methods: the checks made before the

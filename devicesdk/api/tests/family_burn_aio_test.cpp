@@ -13,7 +13,7 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kAnswerWaitMs = 5000;
+using apitest::kAnswerWaitMs;
 
 void onUpload(long, long, int, int, long) {}
 

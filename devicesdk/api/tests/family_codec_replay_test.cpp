@@ -39,7 +39,7 @@ namespace {
 using devsdktest::ConfigRequest;
 using devsdktest::jsonReplyPacket;
 
-struct Replayed {
+struct CodecReplayed {
     const char* name;
     std::string table;
     size_t size;
@@ -72,7 +72,7 @@ void prepareTemperature(unsigned char* record)
     InitEventHandler(&alarm->stuEventHandler);
 }
 
-const Replayed kReplayed[] = {
+const CodecReplayed kCodecReplayed[] = {
     {"VideoInOptions", videoinoptions::optionsTable(), sizeof(tagCFG_VIDEO_IN_OPTIONS)},
     {"NetCollection", R"([{"IP":"10.20.30.40","Port":37777},{"IP":"collector.local","Port":5000}])",
      2 * sizeof(tagCFG_NETCOLLECTION_INFO)},
@@ -195,9 +195,9 @@ const std::vector<replaytest::Method> kMethods = {
 using replaytest::parseText;
 using replaytest::sorted;
 
-std::vector<std::string> answer(const ConfigRequest& r)
+std::vector<std::string> codecAnswer(const ConfigRequest& r)
 {
-    return replaytest::answer(r, kReplayed, kMethods);
+    return replaytest::answer(r, kCodecReplayed, kMethods);
 }
 
 // A session logged in to the stand-in device, which answers from the tables above.
@@ -206,7 +206,7 @@ protected:
     apitest::Session sdk;
     devsdktest::FakeDevice fake;
     LLONG login = sdk.Login(fake);
-    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({}, answer)};
+    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({}, codecAnswer)};
 };
 
 } // namespace
@@ -216,7 +216,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
     ASSERT_NE(0, login);
 
     size_t sets = 0;
-    for (const Replayed& c : kReplayed) {
+    for (const CodecReplayed& c : kCodecReplayed) {
         if (c.size == 0) continue; // replayed through its caller arrays below
         std::vector<char> reply(64 * 1024);
         int error = -1;
@@ -284,7 +284,7 @@ TEST_F(FamilyCodecReplay, MulticastGroupsWrittenBackUnchanged)
     const std::vector<std::string> written = device.requestsFor("configManager.setConfig");
     ASSERT_EQ(1u, written.size());
     std::string table;
-    for (const Replayed& c : kReplayed)
+    for (const CodecReplayed& c : kCodecReplayed)
         if (std::string(c.name) == "Multicast") table = c.table;
     EXPECT_EQ(sorted(table, "."), sorted(written.back(), ".params.table"));
     EXPECT_TRUE(CLIENT_Logout(login));

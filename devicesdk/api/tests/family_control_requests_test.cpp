@@ -26,7 +26,7 @@
 namespace {
 
 template <class T>
-std::unique_ptr<T> sized(uint32_t size = sizeof(T))
+std::unique_ptr<T> sizedRequest(uint32_t size = sizeof(T))
 {
     auto value = std::make_unique<T>();
     memset(static_cast<void*>(value.get()), 0, sizeof(T));
@@ -80,8 +80,8 @@ struct Family : ::testing::Test {
 
 TEST_F(Family, AccessControlManagerTableAndItsRefusals)
 {
-    auto addrs = sized<tagNET_IN_ACCESS_CTL_MANAGER_DEVADDRS>();
-    auto timeOut = sized<tagNET_OUT_SYNCHRO_CONTROLLER_TIME>();
+    auto addrs = sizedRequest<tagNET_IN_ACCESS_CTL_MANAGER_DEVADDRS>();
+    auto timeOut = sizedRequest<tagNET_OUT_SYNCHRO_CONTROLLER_TIME>();
     for (int type : {12, -1, 100})
         EXPECT_EQ(0x80000007u, static_cast<unsigned int>(control->OperateAccessControlManager(id(), type, addrs.get(),
                                                                                              timeOut.get(), 3000)));
@@ -92,20 +92,20 @@ TEST_F(Family, AccessControlManagerTableAndItsRefusals)
     ASSERT_EQ(0, control->OperateAccessControlManager(id(), 11, addrs.get(), timeOut.get(), 3000));
     EXPECT_EQ(1u, script.sentOf("accessControlManager.syncSubControllerTime").size());
 
-    auto states = sized<tagNET_OUT_GET_SUB_CONTROLLER_STATE>();
+    auto states = sizedRequest<tagNET_OUT_GET_SUB_CONTROLLER_STATE>();
     ASSERT_EQ(0, control->OperateAccessControlManager(id(), 4, addrs.get(), states.get(), 3000));
     EXPECT_EQ(64, states->nRetNum);
     EXPECT_EQ(64, states->stuStates[63].nDevAddr);
 
-    auto modify = sized<tagNET_IN_ACCESS_CTL_MANAGER_MODIFYDEVICE>();
-    auto modifyOut = sized<tagNET_OUT_GET_LOGSTATUS>(0);
+    auto modify = sizedRequest<tagNET_IN_ACCESS_CTL_MANAGER_MODIFYDEVICE>();
+    auto modifyOut = sizedRequest<tagNET_OUT_GET_LOGSTATUS>(0);
     EXPECT_EQ(0x800001a7u, static_cast<unsigned int>(control->OperateAccessControlManager(id(), 1, modify.get(),
                                                                                          modifyOut.get(), 3000)));
     EXPECT_TRUE(script.sentOf("accessControlManager.modifyDevice").empty());
 
     // The log status is written whatever the result: 0 after a wait that ran out.
-    auto log = sized<tagNET_IN_GET_LOGSTATUS>();
-    auto logOut = sized<tagNET_OUT_GET_LOGSTATUS>();
+    auto log = sizedRequest<tagNET_IN_GET_LOGSTATUS>();
+    auto logOut = sizedRequest<tagNET_OUT_GET_LOGSTATUS>();
     logOut->bLogStatus = 1;
     EXPECT_EQ(0x80000002u,
               static_cast<unsigned int>(control->OperateAccessControlManager(id(), 9, log.get(), logOut.get(), 300)));
@@ -115,11 +115,11 @@ TEST_F(Family, AccessControlManagerTableAndItsRefusals)
 TEST_F(Family, AttendancePhotosTravelAsBinaryParts)
 {
     const std::string photo = photoBytes(20000);
-    auto add = sized<tagNET_IN_ATTENDANCE_ADDUSER>();
+    auto add = sizedRequest<tagNET_IN_ATTENDANCE_ADDUSER>();
     strcpy(add->stuUserInfo.szUserID, "7");
     add->stuUserInfo.nPhotoLength = 20000;
     add->pbyPhotoData = const_cast<char*>(photo.data());
-    auto none = sized<tagNET_OUT_ATTENDANCE_ADDUSER>();
+    auto none = sizedRequest<tagNET_OUT_ATTENDANCE_ADDUSER>();
     ASSERT_EQ(0, control->Attendance_AddUser(id(), add.get(), none.get(), 3000));
     auto sent = script.sentOf("Attendance.addUser");
     ASSERT_EQ(1u, sent.size());
@@ -149,17 +149,17 @@ TEST_F(Family, AttendancePhotosTravelAsBinaryParts)
     }
     EXPECT_EQ(2u, script.sentOf("Attendance.addUser").size());
 
-    auto del = sized<tagNET_IN_ATTENDANCE_DELUSER>();
-    auto delOut = sized<tagNET_OUT_ATTENDANCE_DELUSER>(0);
+    auto del = sizedRequest<tagNET_IN_ATTENDANCE_DELUSER>();
+    auto delOut = sizedRequest<tagNET_OUT_ATTENDANCE_DELUSER>(0);
     EXPECT_EQ(0x800001a7u, static_cast<unsigned int>(control->Attendance_DelUser(id(), del.get(), delOut.get(), 3000)));
     EXPECT_TRUE(script.sentOf("Attendance.delUser").empty());
 }
 
 TEST_F(Family, AttendanceReadReportsThePhotoLengthThatCame)
 {
-    auto in = sized<tagNET_IN_ATTENDANCE_GetUSER>();
+    auto in = sizedRequest<tagNET_IN_ATTENDANCE_GetUSER>();
     strcpy(in->szUserID, "7");
-    auto out = sized<tagNET_OUT_ATTENDANCE_GetUSER>();
+    auto out = sizedRequest<tagNET_OUT_ATTENDANCE_GetUSER>();
     std::vector<char> buffer(20000, 'x');
     out->nMaxLength = 0;
     out->pbyPhotoData = buffer.data();
@@ -184,18 +184,18 @@ TEST_F(Family, AttendanceReadReportsThePhotoLengthThatCame)
 
 TEST_F(Family, RecordStatePowerAndDeviceKey)
 {
-    auto channel = sized<tagNET_IN_GET_RECORD_STATE>();
+    auto channel = sizedRequest<tagNET_IN_GET_RECORD_STATE>();
     channel->nChannel = 2;
-    auto state = sized<tagNET_OUT_GET_RECORD_STATE>();
+    auto state = sizedRequest<tagNET_OUT_GET_RECORD_STATE>();
     state->bState = 1;
     ASSERT_EQ(0, control->GetRecordState(id(), channel.get(), state.get(), 3000));
     EXPECT_EQ(1, state->bState) << "a reply without \"state\" keeps the caller's flag";
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("recordManager.getState"), ".params.channel == 2"));
 
-    auto power = sized<tagNET_IN_SET_LOWRATEWPAN_POWER>();
+    auto power = sizedRequest<tagNET_IN_SET_LOWRATEWPAN_POWER>();
     power->nPower = 3;
     strcpy(power->szSN, "SN-9");
-    auto powerOut = sized<tagNET_OUT_GET_RECORD_STATE>();
+    auto powerOut = sizedRequest<tagNET_OUT_GET_RECORD_STATE>();
     ASSERT_EQ(0, control->SetLowRateWPANPower(id(), power.get(), powerOut.get(), 0));
     EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("LowRateWPAN.setPower"),
                                     R"(.params.power == 3 and .params.SN == "SN-9")"))
@@ -226,7 +226,7 @@ TEST_F(Family, ArmingSendsOnlyThePasswordsDigestAndLogsNeither)
 {
     devsdktest::SdkLogFile log;
     tagNET_IN_SET_SUBSYSTEMMODE in{sizeof in, 3, "Arm-Pass-77", 1};
-    auto out = sized<tagNET_OUT_SET_SUBSYSTEMMODE>();
+    auto out = sizedRequest<tagNET_OUT_SET_SUBSYSTEMMODE>();
     ASSERT_EQ(1, control->SetSubsystemArmMode(id(), &in, out.get(), 3000));
     const std::string sent = script.lastSent("alarmSubregion.setArmMode");
     EXPECT_TRUE(devsdktest::jqHolds(sent, ".params.pwd == \"" + devsdktest::hashlibProof("Arm-Pass-77") + "\""))

@@ -14,9 +14,9 @@ using devsdktest::jqRequestIs;
 
 namespace {
 
-const int kWaitMs = 5000;
+using apitest::kAnswerWaitMs;
 
-std::string lastOf(const devsdktest::ScriptedDevice& script, const std::string& method)
+std::string lastSentStyled(const devsdktest::ScriptedDevice& script, const std::string& method)
 {
     const auto sent = script.sentOf(method);
     return sent.empty() ? std::string() : DuzADE::Json::WriteText(sent.back().first);
@@ -43,9 +43,9 @@ TEST(FamilyDeviceLog, PagedSearchAndCountOverTheLogService)
 
     tagNET_IN_START_QUERYLOG startIn{sizeof startIn};
     tagNET_OUT_START_QUERYLOG startOut{sizeof startOut};
-    const LLONG search = CLIENT_StartQueryLog(login, &startIn, &startOut, kWaitMs);
+    const LLONG search = CLIENT_StartQueryLog(login, &startIn, &startOut, kAnswerWaitMs);
     ASSERT_NE(0, search) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.startFind"),
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.startFind"),
                             R"({"method":"log.startFind","object":31,"params":{"condition":{"Translate":true}}})"));
 
     std::vector<tagNET_LOG_INFO> records(3);
@@ -56,8 +56,8 @@ TEST(FamilyDeviceLog, PagedSearchAndCountOverTheLogService)
     }
     tagNET_IN_QUERYNEXTLOG in{sizeof in, 3};
     tagNET_OUT_QUERYNEXTLOG out{sizeof out, 3, records.data(), 0};
-    ASSERT_TRUE(CLIENT_QueryNextLog(search, &in, &out, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.doFind"),
+    ASSERT_TRUE(CLIENT_QueryNextLog(search, &in, &out, kAnswerWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.doFind"),
                             R"({"method":"log.doFind","object":31,"params":{"token":4000000000,"count":3}})"));
     EXPECT_EQ(2, out.nRetCount);
     EXPECT_STREQ("admin", records[0].szUserName);
@@ -67,14 +67,14 @@ TEST(FamilyDeviceLog, PagedSearchAndCountOverTheLogService)
     // A caller record without its nested size stops the page before the device is asked.
     records[2].stuLogMsg.dwSize = 0;
     const size_t pages = script.sentOf("log.doFind").size();
-    EXPECT_FALSE(CLIENT_QueryNextLog(search, &in, &out, kWaitMs));
+    EXPECT_FALSE(CLIENT_QueryNextLog(search, &in, &out, kAnswerWaitMs));
     EXPECT_EQ(0x800001a7u, CLIENT_GetLastError());
     EXPECT_EQ(pages, script.sentOf("log.doFind").size());
 
     EXPECT_TRUE(CLIENT_StopQueryLog(search));
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.stopFind"),
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.stopFind"),
                             R"({"method":"log.stopFind","object":31,"params":{"token":4000000000}})"));
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.destroy"), R"({"method":"log.destroy","object":31,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.destroy"), R"({"method":"log.destroy","object":31,"params":null})"));
     EXPECT_FALSE(CLIENT_StopQueryLog(search));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 
@@ -84,12 +84,12 @@ TEST(FamilyDeviceLog, PagedSearchAndCountOverTheLogService)
     countIn.stuQueryParam.nStartNum = 5;
     countIn.stuQueryParam.stuStartTime = {2022, 1, 1, 0, 0, 0};
     tagNET_OUT_GETCOUNT_LOG_PARAM countOut{sizeof countOut, 0};
-    ASSERT_TRUE(CLIENT_QueryDevLogCount(login, &countIn, &countOut, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_QueryDevLogCount(login, &countIn, &countOut, kAnswerWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(123, countOut.nLogCount);
     // The end time is zero: neither time is sent.
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.startFind"), R"({"method":"log.startFind","object":31,"params":{
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.startFind"), R"({"method":"log.startFind","object":31,"params":{
         "condition":{"Translate":true,"StartNo":5,"Types":["Play"]}}})"));
-    EXPECT_TRUE(jqRequestIs(lastOf(script, "log.getCount"),
+    EXPECT_TRUE(jqRequestIs(lastSentStyled(script, "log.getCount"),
                             R"({"method":"log.getCount","object":31,"params":{"token":4000000000}})"));
 }
 
@@ -109,7 +109,7 @@ TEST(FamilyDeviceLog, APagedSearchOfALoggedOutLoginIsRefused)
     script.start();
     tagNET_IN_START_QUERYLOG startIn{sizeof startIn};
     tagNET_OUT_START_QUERYLOG startOut{sizeof startOut};
-    const LLONG search = CLIENT_StartQueryLog(login, &startIn, &startOut, kWaitMs);
+    const LLONG search = CLIENT_StartQueryLog(login, &startIn, &startOut, kAnswerWaitMs);
     ASSERT_NE(0, search) << apitest::hex(CLIENT_GetLastError());
     ASSERT_TRUE(CLIENT_Logout(login));
     tagNET_LOG_INFO record{};
@@ -117,7 +117,7 @@ TEST(FamilyDeviceLog, APagedSearchOfALoggedOutLoginIsRefused)
     record.stuLogMsg.dwSize = sizeof record.stuLogMsg;
     tagNET_IN_QUERYNEXTLOG in{sizeof in, 1};
     tagNET_OUT_QUERYNEXTLOG out{sizeof out, 1, &record, 0};
-    EXPECT_FALSE(CLIENT_QueryNextLog(search, &in, &out, kWaitMs));
+    EXPECT_FALSE(CLIENT_QueryNextLog(search, &in, &out, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_TRUE(script.sentOf("log.doFind").empty());
     EXPECT_FALSE(CLIENT_StopQueryLog(search));

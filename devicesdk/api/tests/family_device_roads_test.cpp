@@ -35,12 +35,7 @@ void onPicture(LLONG login, unsigned char* buf, unsigned int length, unsigned in
     ++seen->calls;
 }
 
-uint32_t le32(const std::string& packet, size_t at)
-{
-    uint32_t value;
-    memcpy(&value, packet.data() + at, sizeof value);
-    return value;
-}
+using apitest::le32;
 
 struct Positions {
     std::mutex lock;

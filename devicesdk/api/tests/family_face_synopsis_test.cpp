@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kAnswerWaitMs = 5000;
+using apitest::kAnswerWaitMs;
 
 } // namespace
 

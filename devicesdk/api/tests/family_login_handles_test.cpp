@@ -16,13 +16,13 @@
 
 namespace {
 
-struct Row {
+struct LoginHandleCall {
     const char* name;
     std::function<LLONG(LLONG)> call;
     bool standIn; // module not built: 0x80000017 for a valid login
 };
 
-std::vector<Row> rows()
+std::vector<LoginHandleCall> rows()
 {
     static char buffer[8192];
     static int length;
@@ -204,12 +204,7 @@ std::vector<Row> rows()
     };
 }
 
-size_t count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using apitest::count;
 
 } // namespace
 
@@ -225,9 +220,9 @@ TEST(FamilyLoginHandles, UnknownHandlesAndStandIns)
     int never = 0;
     const LLONG unknown = reinterpret_cast<LLONG>(&never);
 
-    const std::vector<Row> table = rows();
+    const std::vector<LoginHandleCall> table = rows();
     sdk.NewLog();
-    for (const Row& row : table) {
+    for (const LoginHandleCall& row : table) {
         for (const LLONG handle : {LLONG{0}, unknown, loggedOut}) {
             g_Manager.SetLastError(0);
             EXPECT_EQ(0, row.call(handle)) << row.name << " handle " << handle;
@@ -235,21 +230,21 @@ TEST(FamilyLoginHandles, UnknownHandlesAndStandIns)
         }
     }
     const std::string refusals = sdk.NewLog();
-    for (const Row& row : table)
+    for (const LoginHandleCall& row : table)
         EXPECT_EQ(0u, count(refusals, std::string("Leave ") + row.name + ".")) << row.name;
     // One error line per refused call; the control start has its own spelling.
     EXPECT_EQ(3 * (table.size() - 1), count(refusals, "Invalid login handle:"));
     EXPECT_EQ(3u, count(refusals, "Invalid  login handle:"));
     EXPECT_NE(std::string::npos, refusals.find("Invalid login handle:" + apitest::pointerText(unknown)));
 
-    for (const Row& row : table) {
+    for (const LoginHandleCall& row : table) {
         if (!row.standIn) continue;
         g_Manager.SetLastError(0);
         EXPECT_EQ(0, row.call(login)) << row.name;
         EXPECT_EQ(0x80000017u, CLIENT_GetLastError()) << row.name;
     }
     // The channel-name and OSD-line writes reach the legacy module, which refuses short buffers.
-    for (const Row& row : table) {
+    for (const LoginHandleCall& row : table) {
         const std::string name = row.name;
         if (name != "CLIENT_SetupChannelName" && name != "CLIENT_SetupChannelOsdString") continue;
         g_Manager.SetLastError(0);
@@ -257,7 +252,7 @@ TEST(FamilyLoginHandles, UnknownHandlesAndStandIns)
         EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << row.name;
     }
     const std::string answered = sdk.NewLog();
-    for (const Row& row : table) {
+    for (const LoginHandleCall& row : table) {
         // The start functions give a handle line; the numbered configuration
         // writes at the debug level, below what the log keeps by default.
         const std::string name = row.name;

@@ -16,20 +16,16 @@ using apitest::hex;
 
 namespace {
 
-int useCount(LLONG login)
-{
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    return device->dev_refvalue(device).value;
-}
+using apitest::useCount;
 
-struct LoginRow {
+struct RefusedLoginCall {
     const char* name;
     std::function<long(LLONG)> call;
 };
 
 // Every export of these families that takes a login handle, with arguments
 // that the module would refuse or serve harmlessly.
-const LoginRow kLoginRows[] = {
+const RefusedLoginCall kLoginRows[] = {
     {"CLIENT_SnapPicture", [](LLONG l) { return long{CLIENT_SnapPicture(l, _snap_param{})}; }},
     {"CLIENT_SnapPictureEx", [](LLONG l) {
          _snap_param par{};
@@ -111,7 +107,7 @@ TEST(FamilyLoginRefusals, UnknownZeroAndLoggedOutLoginsFailWithTheInvalidLoginEr
     ASSERT_NE(0, gone);
     ASSERT_TRUE(CLIENT_Logout(gone));
     for (const LLONG login : {LLONG{0}, LLONG{0x7f00deadbeef}, gone}) {
-        for (const LoginRow& row : kLoginRows) {
+        for (const RefusedLoginCall& row : kLoginRows) {
             g_Manager.SetLastError(1);
             sdk.NewLog();
             EXPECT_EQ(0, row.call(login)) << row.name << " " << login;

@@ -36,12 +36,12 @@ const std::string kOverlay = R"("BackColor":[0,0,0,255],"EncodeBlend":true,"Enco
                              R"("EncodeBlendExtra3":false,"EncodeBlendSnapshot":true,"FrontColor":[255,255,255,0],)"
                              R"("PreviewBlend":true,"Rect":[0,0,2048,512])";
 
-struct Replayed {
+struct MediaReplayed {
     const char* name;
     std::string table;
 };
 
-const Replayed kReplayed[] = {
+const MediaReplayed kMediaReplayed[] = {
     {"RecordMode", R"([{"Mode":1,"ModeExtra1":2,"ModeExtra2":0},{"Mode":0,"ModeExtra1":0,"ModeExtra2":1}])"},
     {"VideoColor",
      R"([[{"Brightness":50,"ChromaSuppress":0,"Contrast":50,"Gamma":50,"Hue":50,"Saturation":50,"Style":"Standard",)"
@@ -64,9 +64,9 @@ const char* const kSpeakCaps =
 using replaytest::parseText;
 using replaytest::sorted;
 
-std::vector<std::string> answer(const ConfigRequest& r)
+std::vector<std::string> mediaAnswer(const ConfigRequest& r)
 {
-    return replaytest::answer(r, kReplayed, {{"speak.getCaps", kSpeakCaps}});
+    return replaytest::answer(r, kMediaReplayed, {{"speak.getCaps", kSpeakCaps}});
 }
 
 // Records as a caller prepares them: every size field, nested ones too.
@@ -117,7 +117,7 @@ protected:
     apitest::Session sdk;
     devsdktest::FakeDevice fake;
     LLONG login = sdk.Login(fake);
-    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({"speak.getCaps"}, answer)};
+    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({"speak.getCaps"}, mediaAnswer)};
 };
 
 } // namespace
@@ -126,7 +126,7 @@ TEST_F(FamilyMediaReplay, ReadConvertedAndWrittenBackUnchanged)
 {
     ASSERT_NE(0, login);
     size_t sets = 0;
-    for (const Replayed& c : kReplayed) {
+    for (const MediaReplayed& c : kMediaReplayed) {
         // A table of all channels is read and written as such; one object is channel 0's.
         const int channel = c.table[0] == '[' ? -1 : 0;
         std::vector<char> reply(64 * 1024);

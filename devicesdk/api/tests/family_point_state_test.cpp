@@ -26,24 +26,17 @@ using apitest::hex;
 
 namespace {
 
-// The login the bridge test's link-time wrap makes the bridge claim.
-const LLONG kBridgeOwnedLogin = static_cast<LLONG>(0x5a5a00000000a5a5LL);
-const int kWaitMs = 3000;
+using apitest::kBridgeOwnedLogin;
+const int kPointWaitMs = 3000;
 
-// Room for any record these calls name; checks before the module never read it.
-template <class T>
-T* scratch()
-{
-    alignas(16) static char bytes[1 << 16];
-    return reinterpret_cast<T*>(bytes);
-}
+using apitest::scratch;
 
-struct Row {
+struct PointCall {
     const char* name;
     std::function<long(LLONG)> call;
 };
 
-std::vector<Row> loginRows()
+std::vector<PointCall> pointLoginCalls()
 {
     return {
         {"CLIENT_SCADAAttachInfo", [](LLONG h) { return long(CLIENT_SCADAAttachInfo(h, scratch<tagNET_IN_SCADA_ATTACH_INFO>(), scratch<tagNET_OUT_SCADA_ATTACH_INFO>(), 10)); }},
@@ -62,7 +55,7 @@ std::vector<Row> loginRows()
     };
 }
 
-std::vector<Row> handleRows()
+std::vector<PointCall> pointHandleCalls()
 {
     return {
         {"CLIENT_SCADADetachInfo", [](LLONG h) { return long{CLIENT_SCADADetachInfo(h)}; }},
@@ -111,16 +104,7 @@ void answerScadaSettings(devsdktest::ScriptedDevice& script)
                   "SCADA.setThreshold", "DataFlux.factory.instance", "DataFlux.getFlux", "DataFlux.destroy"});
 }
 
-// A logout that waits means a refused call kept its use of the login.
-void logoutDoesNotWait(LLONG login)
-{
-    auto done = std::async(std::launch::async, [login] { return CLIENT_Logout(login); });
-    if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        ADD_FAILURE() << "the logout still waits: a refused call kept its use of the login";
-        std::_Exit(1);
-    }
-    EXPECT_TRUE(done.get());
-}
+using apitest::logoutDoesNotWait;
 
 } // namespace
 
@@ -133,7 +117,7 @@ TEST(FamilyPointState, ZeroUnknownAndLoggedOutLoginsAreRefused)
     ASSERT_TRUE(CLIENT_Logout(loggedOut));
     int never = 0;
     const LLONG unknown = reinterpret_cast<LLONG>(&never);
-    for (const Row& row : loginRows()) {
+    for (const PointCall& row : pointLoginCalls()) {
         for (const LLONG handle : {LLONG{0}, unknown, loggedOut}) {
             SCOPED_TRACE(std::string(row.name) + " " + apitest::pointerText(handle));
             g_Manager.SetLastError(0);
@@ -154,7 +138,7 @@ TEST(FamilyPointState, UnknownSubscriptionAndSearchHandlesAreRefused)
     apitest::Session sdk;
     int never = 0;
     const LLONG unknown = reinterpret_cast<LLONG>(&never);
-    for (const Row& row : handleRows()) {
+    for (const PointCall& row : pointHandleCalls()) {
         g_Manager.SetLastError(0);
         EXPECT_EQ(FALSE, row.call(unknown)) << row.name;
         EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError())) << row.name;
@@ -177,7 +161,7 @@ TEST(FamilyPointState, BridgeLoginsAreTurnedAwayAsEachFunctionSays)
         {"CLIENT_AttachUAVInfo", 0x80000004, true},      {"CLIENT_AttachUAVParam", 0x80000004, true},
         {"CLIENT_AttachUAVMissonState", 0x80000004, true},
     };
-    const std::vector<Row> rows = loginRows();
+    const std::vector<PointCall> rows = pointLoginCalls();
     ASSERT_EQ(std::size(expected), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].name);
@@ -205,7 +189,7 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
     in.dwSize = sizeof in;
     strcpy(in.szDeviceID, "dev");
     tagNET_OUT_SCADA_START_FIND out{sizeof out, 0};
-    const LLONG find = CLIENT_StartFindSCADA(login, &in, &out, kWaitMs);
+    const LLONG find = CLIENT_StartFindSCADA(login, &in, &out, kPointWaitMs);
     ASSERT_NE(0, find) << hex(CLIENT_GetLastError());
     EXPECT_EQ(2, out.nTotalCount);
 
@@ -214,7 +198,7 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
     tagNET_IN_SCADA_DO_FIND page{sizeof page, 0, 4};
     tagNET_OUT_SCADA_DO_FIND pageOut{sizeof pageOut, 0, found.data(), 4};
     sdk.NewLog();
-    EXPECT_TRUE(CLIENT_DoFindSCADA(find, &page, &pageOut, kWaitMs)) << hex(CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_DoFindSCADA(find, &page, &pageOut, kPointWaitMs)) << hex(CLIENT_GetLastError());
     EXPECT_EQ(std::string::npos, sdk.NewLog().find("CLIENT_DoFindSCADA")) << "its lines are debug lines";
     EXPECT_EQ(2, pageOut.nRetNum);
     EXPECT_STREQ("p1", found[1].szID);
@@ -223,14 +207,14 @@ TEST(FamilyPointState, ScadaSearchRunsOnTheDeviceAndEndsWithItsHandle)
     EXPECT_TRUE(CLIENT_StopFindSCADA(find));
     EXPECT_EQ(1u, script.sentOf("SCADA.stopFind").size());
     g_Manager.SetLastError(0);
-    EXPECT_FALSE(CLIENT_DoFindSCADA(find, &page, &pageOut, kWaitMs)) << "a stopped search";
+    EXPECT_FALSE(CLIENT_DoFindSCADA(find, &page, &pageOut, kPointWaitMs)) << "a stopped search";
     EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError()));
 
     // Refusals after the login was found give its use back.
     g_Manager.SetLastError(0);
-    EXPECT_FALSE(CLIENT_AttachVideoAnalyseState(login, nullptr, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_AttachVideoAnalyseState(login, nullptr, nullptr, kPointWaitMs));
     EXPECT_EQ(hex(0x80000007), hex(CLIENT_GetLastError()));
-    EXPECT_EQ(0, CLIENT_AttachUAVInfo(login, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0, CLIENT_AttachUAVInfo(login, nullptr, nullptr, kPointWaitMs));
     logoutDoesNotWait(login);
 }
 

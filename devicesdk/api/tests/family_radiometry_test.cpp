@@ -29,11 +29,7 @@ const float kUntouchedTemperature = -999.0f;
 // 1400 / ln(30000 / 2000 + 1) - 273, by python3's math.
 const double kTemperatureOf2000 = 231.94326431113723;
 
-int useCount(LLONG login)
-{
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    return device->dev_refvalue(device).value;
-}
+using apitest::useCount;
 
 tagNET_RADIOMETRY_DATA picture(int height, int width, std::string& bytes, uint32_t length)
 {

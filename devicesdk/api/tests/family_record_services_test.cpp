@@ -28,12 +28,7 @@ uint32_t deviceTime(const NET_TIME& t)
     return (t.dwYear - 2000) << 26 | t.dwMonth << 22 | t.dwDay << 17 | t.dwHour << 12 | t.dwMinute << 6 | t.dwSecond;
 }
 
-uint32_t le32(const std::string& bytes, size_t at)
-{
-    uint32_t value = 0;
-    memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
+using apitest::le32;
 
 } // namespace
 

@@ -26,20 +26,20 @@ namespace {
 // The login the bridge tests make the bridge claim (its checks are wrapped
 // at link time for the whole test program).
 const LLONG kClaimedBridgeLogin = static_cast<LLONG>(0x5a5a00000000a5a5LL);
-const LLONG kUnknownHandle = static_cast<LLONG>(0x7f0000001234LL);
+const LLONG kUnknownWallHandle = static_cast<LLONG>(0x7f0000001234LL);
 
-struct LoginRow {
+struct WallFileCall {
     const char* name;
     std::function<long(LLONG)> call;
     bool bridgeRefused = false; // the AV network library's logins get 0x80000017
 };
 
-#define LOGIN_ROW(name, ...) LoginRow{#name, [](LLONG login) { return static_cast<long>(name(__VA_ARGS__)); }}
+#define LOGIN_ROW(name, ...) WallFileCall{#name, [](LLONG login) { return static_cast<long>(name(__VA_ARGS__)); }}
 #define RECORDS_ROW(name) LOGIN_ROW(name, login, nullptr, nullptr, 300)
 
-std::vector<LoginRow> loginRows()
+std::vector<WallFileCall> wallFileCalls()
 {
-    std::vector<LoginRow> rows = {
+    std::vector<WallFileCall> rows = {
         LOGIN_ROW(CLIENT_GetSplitCaps, login, 0, nullptr, 300),
         LOGIN_ROW(CLIENT_GetSplitMode, login, 0, nullptr, 300),
         LOGIN_ROW(CLIENT_SetSplitMode, login, 0, nullptr, 300),
@@ -126,7 +126,7 @@ std::vector<LoginRow> loginRows()
         RECORDS_ROW(CLIENT_AttachSplitTour),
         RECORDS_ROW(CLIENT_AttachWindowsSource),
     };
-    LoginRow multi = LOGIN_ROW(CLIENT_MultiPlayBack, login, nullptr);
+    WallFileCall multi = LOGIN_ROW(CLIENT_MultiPlayBack, login, nullptr);
     multi.bridgeRefused = true;
     rows.push_back(multi);
     return rows;
@@ -135,11 +135,7 @@ std::vector<LoginRow> loginRows()
 #undef RECORDS_ROW
 #undef LOGIN_ROW
 
-int useCount(LLONG login)
-{
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    return device->dev_refvalue(device).value;
-}
+using apitest::useCount;
 
 // A logged-in stand-in device that lists no methods: the modules refuse
 // what it would be asked before waiting for it.
@@ -162,8 +158,8 @@ struct SilentDevice {
 TEST(FamilySplitWallFiles, UnknownAndBridgeLoginsAreRefusedByTheFrame)
 {
     apitest::Session sdk;
-    for (const LoginRow& row : loginRows()) {
-        for (const LLONG login : {LLONG{0}, kUnknownHandle, kClaimedBridgeLogin}) {
+    for (const WallFileCall& row : wallFileCalls()) {
+        for (const LLONG login : {LLONG{0}, kUnknownWallHandle, kClaimedBridgeLogin}) {
             const bool refusedAsBridge = row.bridgeRefused && login == kClaimedBridgeLogin;
             g_Manager.SetLastError(1);
             sdk.NewLog();
@@ -192,7 +188,7 @@ TEST(FamilySplitWallFiles, ModuleRefusalsGiveTheLoginBack)
     const LLONG login = device.login;
     ASSERT_NE(0, login);
     const int before = useCount(login);
-    for (const LoginRow& row : loginRows()) {
+    for (const WallFileCall& row : wallFileCalls()) {
         g_Manager.SetLastError(1);
         sdk.NewLog();
         EXPECT_EQ(0, row.call(login)) << row.name;
@@ -259,7 +255,7 @@ TEST(FamilySplitWallFiles, UnknownServiceHandlesFailInTheirModule)
          [&](LLONG h) { return CLIENT_QueryRecordBackupRestoreTask(h, &query, &tasks, 300); }},
     };
     for (const Row& row : rows) {
-        for (const LLONG handle : {LLONG{0}, kUnknownHandle}) {
+        for (const LLONG handle : {LLONG{0}, kUnknownWallHandle}) {
             g_Manager.SetLastError(1);
             sdk.NewLog();
             EXPECT_FALSE(row.call(handle)) << row.name;
@@ -273,14 +269,14 @@ TEST(FamilySplitWallFiles, UnknownServiceHandlesFailInTheirModule)
     // The stop of a restore session answers nothing, its failure is the last error.
     g_Manager.SetLastError(1);
     sdk.NewLog();
-    CLIENT_StopRecordBackupRestore(kUnknownHandle);
+    CLIENT_StopRecordBackupRestore(kUnknownWallHandle);
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
     const std::string stopped = sdk.NewLog();
     EXPECT_NE(std::string::npos, stopped.find("Leave CLIENT_StopRecordBackupRestore.")) << stopped;
     EXPECT_EQ(std::string::npos, stopped.find("Leave CLIENT_StopRecordBackupRestore. [")) << stopped;
     // A play handle that neither the live view nor the playback holds.
-    for (const BOOL done : {CLIENT_SetDisplayRegion(kUnknownHandle, 1, nullptr, nullptr, TRUE),
-                            CLIENT_SetPlayMethod(kUnknownHandle, 1, 2, 3, 4)}) {
+    for (const BOOL done : {CLIENT_SetDisplayRegion(kUnknownWallHandle, 1, nullptr, nullptr, TRUE),
+                            CLIENT_SetPlayMethod(kUnknownWallHandle, 1, 2, 3, 4)}) {
         EXPECT_FALSE(done);
         EXPECT_NE(0u, g_Manager.GetLastError());
     }
@@ -378,7 +374,7 @@ TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
 {
     apitest::Session sdk;
     sdk.NewLog();
-    EXPECT_EQ(0, CLIENT_AttachBurnState(kUnknownHandle, nullptr, nullptr, 300));
+    EXPECT_EQ(0, CLIENT_AttachBurnState(kUnknownWallHandle, nullptr, nullptr, 300));
     EXPECT_EQ(0x80000004u, g_Manager.GetLastError());
     std::string log = sdk.NewLog();
     EXPECT_NE(std::string::npos, log.find("Enter CLIENT_AttachBurnState.")) << log;
@@ -391,9 +387,9 @@ TEST(FamilySplitWallFiles, BurnAndAllInOneRowsOfTheirOwn)
     // The user value would be a field ("=77"); the time stamps may hold the digits.
     EXPECT_EQ(std::string::npos, log.find("=77")) << log;
 
-    EXPECT_FALSE(CLIENT_PauseBurn(kUnknownHandle, TRUE));
+    EXPECT_FALSE(CLIENT_PauseBurn(kUnknownWallHandle, TRUE));
     EXPECT_NE(std::string::npos, sdk.NewLog().find("Enter CLIENT_PauseBurn. [lBurnSession=" +
-                                                   std::to_string(kUnknownHandle) + ", BOOL bPause=1.]"));
+                                                   std::to_string(kUnknownWallHandle) + ", BOOL bPause=1.]"));
 }
 
 namespace {

@@ -18,9 +18,9 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kWaitMs = 5000;
+using apitest::kAnswerWaitMs;
 
-std::string lastOf(const devsdktest::ScriptedDevice& script, const std::string& method)
+std::string lastSentCompact(const devsdktest::ScriptedDevice& script, const std::string& method)
 {
     const auto sent = script.sentOf(method);
     return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
@@ -62,10 +62,10 @@ TEST(FamilySubscriptions, NetworkStorageWriteInformationOverTheStorageFamily)
     Written written;
     tagNET_IN_STORAGE_ATTACH_WRITE_INFO in{sizeof in, "NAS-1", &Written::on, reinterpret_cast<int64_t>(&written)};
     tagNET_OUT_STORAGE_ATTACH_WRITE_INFO out{sizeof out};
-    const LLONG handle = CLIENT_NetStorageAttachWriteInfo(login, &in, &out, kWaitMs);
+    const LLONG handle = CLIENT_NetStorageAttachWriteInfo(login, &in, &out, kAnswerWaitMs);
     ASSERT_NE(0, handle) << apitest::hex(CLIENT_GetLastError());
-    EXPECT_TRUE(jqHolds(lastOf(script, "NetStorage.factory.instance"), R"(.params == {"name": "NAS-1"})"));
-    EXPECT_TRUE(jqHolds(lastOf(script, "NetStorage.attachWriteInfo"), ".object == 44 and .params.proc == .session"));
+    EXPECT_TRUE(jqHolds(lastSentCompact(script, "NetStorage.factory.instance"), R"(.params == {"name": "NAS-1"})"));
+    EXPECT_TRUE(jqHolds(lastSentCompact(script, "NetStorage.attachWriteInfo"), ".object == 44 and .params.proc == .session"));
     ASSERT_TRUE(script.push("NetStorage.attachWriteInfo",
                             R"({"method": "client.notifyWriteInfo", "params": {"status": "StreamNotExsit", "info": []}})"));
     ASSERT_TRUE(waitFor([&] { return written.count() == 1; }));
@@ -74,7 +74,7 @@ TEST(FamilySubscriptions, NetworkStorageWriteInformationOverTheStorageFamily)
     tagNET_IN_STORAGE_GET_WRITE_INFO query{sizeof query, "NAS-1"};
     tagNET_OUT_STORAGE_GET_WRITE_INFO info{};
     info.dwSize = sizeof info;
-    ASSERT_TRUE(CLIENT_NetStorageGetWriteInfo(login, &query, &info, kWaitMs)) << apitest::hex(CLIENT_GetLastError());
+    ASSERT_TRUE(CLIENT_NetStorageGetWriteInfo(login, &query, &info, kAnswerWaitMs)) << apitest::hex(CLIENT_GetLastError());
     EXPECT_EQ(1, info.nBlockCount);
     EXPECT_EQ(3u, info.stuBlocks[0].nID);
 
@@ -91,29 +91,29 @@ TEST(FamilySubscriptions, ArgumentChecksOfTheTransmitAndFileExports)
     devsdktest::FakeDevice fake;
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
-    EXPECT_EQ(0, CLIENT_StartTransmitInfoDirectly(login, nullptr, nullptr, nullptr, 0, kWaitMs));
+    EXPECT_EQ(0, CLIENT_StartTransmitInfoDirectly(login, nullptr, nullptr, nullptr, 0, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
-    EXPECT_EQ(0, CLIENT_AttachTransmitInfo(login, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0, CLIENT_AttachTransmitInfo(login, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     std::vector<char> request(372, 0);
-    EXPECT_EQ(0, CLIENT_FileTransmit(login, 0, request.data(), 371, nullptr, 0, kWaitMs));
+    EXPECT_EQ(0, CLIENT_FileTransmit(login, 0, request.data(), 371, nullptr, 0, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_DetachVideoStatSummary(0));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_StopTransmitInfoDirectly(12345, nullptr, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_StopTransmitInfoDirectly(12345, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
-    EXPECT_EQ(0, CLIENT_RadiometryAttach(0, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0, CLIENT_RadiometryAttach(0, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     // The one-shot queries reach their module's checks.
     char buffer[64] = {};
-    EXPECT_FALSE(CLIENT_QueryDevInfo(login, 99, buffer, buffer, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_QueryDevInfo(login, 99, buffer, buffer, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_GetDevCaps(login, 8, nullptr, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_GetDevCaps(login, 8, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_GetConnectionStatus(login, nullptr, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_GetConnectionStatus(login, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_QueryEtherNetInfo(login, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_QueryEtherNetInfo(login, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_OperateCommDevice(0, 0, nullptr, nullptr, nullptr, kWaitMs));
+    EXPECT_FALSE(CLIENT_OperateCommDevice(0, 0, nullptr, nullptr, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }

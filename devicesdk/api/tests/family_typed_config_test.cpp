@@ -37,7 +37,7 @@ std::string requestMethod(const std::string& text)
 const char kCpuCount[] = R"({"result":true,"params":{"count":4}})";
 const char kTemplate[] = R"({"result":true,"params":{"rules":["CrossLine"]}})";
 
-std::vector<std::string> answer(const ConfigRequest& r)
+std::vector<std::string> typedConfigAnswer(const ConfigRequest& r)
 {
     if (r.command != 0xF6) return {};
     const std::string method = requestMethod(r.text);
@@ -92,7 +92,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
     devsdktest::FakeDevice fake;
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
-    devsdktest::ConfigResponder device(fake, devsdktest::standardDevice({}, answer));
+    devsdktest::ConfigResponder device(fake, devsdktest::standardDevice({}, typedConfigAnswer));
     const auto last = [&](const std::string& method) {
         const auto texts = device.requestsFor(method);
         return texts.empty() ? std::string() : texts.back();

@@ -19,7 +19,7 @@ std::string lineWith(const std::string& log, const std::string& text)
     return log.substr(level, end - level);
 }
 
-void onLogin(long, char*, int, unsigned int, NET_DEVICEINFO_Ex, int, long, void*) {}
+void ignoreLogin(long, char*, int, unsigned int, NET_DEVICEINFO_Ex, int, long, void*) {}
 
 } // namespace
 
@@ -84,7 +84,7 @@ TEST(DevSdkApiLog, NoPasswordOrKeyReachesTheLog)
     }
     {
         FakeDevice fake;
-        const LLONG pending = CLIENT_StartLogin("127.0.0.1", fake.port(), "admin", password, 0, nullptr, &onLogin, 0);
+        const LLONG pending = CLIENT_StartLogin("127.0.0.1", fake.port(), "admin", password, 0, nullptr, &ignoreLogin, 0);
         EXPECT_NE(0, pending);
         EXPECT_TRUE(CLIENT_StopLogin(pending));
     }

@@ -13,16 +13,16 @@ using devsdktest::FakeDevice;
 
 namespace {
 
-struct Row {
+struct HandleCall {
     const char* name;
     std::function<long(LLONG)> call;
 };
 
 LLONG g_ignored = 0;
 
-const std::vector<Row>& loginRows()
+const std::vector<HandleCall>& handleCalls()
 {
-    static const std::vector<Row> rows = {
+    static const std::vector<HandleCall> rows = {
         {"CLIENT_RealPlay", [](LLONG h) { return CLIENT_RealPlay(h, 0, nullptr); }},
         {"CLIENT_RealPlayEx", [](LLONG h) { return CLIENT_RealPlayEx(h, 0, nullptr, 0); }},
         {"CLIENT_StartRealPlay",
@@ -51,7 +51,7 @@ const std::vector<Row>& loginRows()
 
 // A refused login handle: 0, 0x80000004, the error line with the handle,
 // and no leave line.
-void expectRefused(apitest::Session& sdk, const Row& row, LLONG handle, const char* what)
+void expectRefused(apitest::Session& sdk, const HandleCall& row, LLONG handle, const char* what)
 {
     CLIENT_GetLastError(); // the previous row's code stays until replaced
     EXPECT_EQ(0, row.call(handle)) << row.name << ' ' << what;
@@ -76,7 +76,7 @@ TEST(DevSdkApiLoginHandles, ZeroUnknownAndLoggedOutHandlesAreRefused)
     sdk.NewLog();
     // An unknown handle keeps all 64 bits, so a truncation would show.
     const LLONG unknown = static_cast<LLONG>(0x7ead00000000beefLL);
-    for (const Row& row : loginRows()) {
+    for (const HandleCall& row : handleCalls()) {
         expectRefused(sdk, row, 0, "zero");
         expectRefused(sdk, row, unknown, "unknown");
         expectRefused(sdk, row, login, "logged out");

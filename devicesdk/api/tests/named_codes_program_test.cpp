@@ -26,12 +26,9 @@ std::string nextOf(devsdktest::FakeDevice& fake, unsigned char command)
     return std::string();
 }
 
-int byteAt(const std::string& packet, size_t at)
-{
-    return at < packet.size() ? static_cast<unsigned char>(packet[at]) : -1;
-}
+using apitest::byteAt;
 
-std::string readFile(const std::string& path)
+std::string readText(const std::string& path)
 {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -70,8 +67,8 @@ TEST(NamedCodesProgram, ACallerInCNamesEachFailureAndTheAlarm)
     // Alarm kind 5 (type 105): inputs 0 and 1 alarmed.
     ASSERT_TRUE(fake.sendBytes(devsdktest::makePacket(0x69, std::string("\x03\x00\x00\x00", 4), {{12, 5}})));
 
-    EXPECT_EQ(0, program.waitExit(60)) << readFile(log);
-    const std::string said = readFile(log);
+    EXPECT_EQ(0, program.waitExit(60)) << readText(log);
+    const std::string said = readText(log);
     for (const char* line : {"closed port: CLIENT_LOGIN_FAIL_DISCONNECTED, CLIENT_ERR_LOGIN_DISCONNECTED",
                              "wrong password: CLIENT_LOGIN_FAIL_PASSWORD, CLIENT_ERR_LOGIN_PASSWORD",
                              "alarm: CLIENT_ALARM_AUDIO_DETECT", "a second stop: CLIENT_ERR_INVALID_HANDLE"})

@@ -51,7 +51,7 @@ inline std::string replyTo(const std::string& request, const std::string& lines,
 inline std::future<std::string> serveOne(devsdktest::FakeDevice& fake, const std::string& lines, size_t size = 0)
 {
     return std::async(std::launch::async, [&fake, lines, size] {
-        const std::string request = nextTextRequest(fake);
+        const std::string request = dectest::nextTextRequest(fake);
         if (!request.empty() && !lines.empty()) fake.sendBytes(devsdktest::makePacket(0xF4, replyTo(request, lines, size)));
         return request;
     });

@@ -6,7 +6,7 @@
 
 namespace {
 
-uint32_t le32(const std::string& packet, size_t at)
+uint32_t wordAt(const std::string& packet, size_t at)
 {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + static_cast<size_t>(i)]);
@@ -97,14 +97,14 @@ void devsdktest::ConfigResponder::run()
             request.text = body;
         } else if (command != 0xF5) {
             request.kind = static_cast<unsigned char>(packet[8]);
-            request.sequence = le32(packet, 8) >> 8;
-            request.text = body.substr(0, std::min<size_t>(le32(packet, 16), body.size()));
+            request.sequence = wordAt(packet, 8) >> 8;
+            request.text = body.substr(0, std::min<size_t>(wordAt(packet, 16), body.size()));
             while (!request.text.empty() && request.text.back() == '\0') request.text.pop_back();
         } else {
             // A long request comes in pieces; the last completes it.
             pendingF5 += body;
-            if (pendingF5.size() < le32(packet, 16)) continue;
-            request.sequence = le32(packet, 8);
+            if (pendingF5.size() < wordAt(packet, 16)) continue;
+            request.sequence = wordAt(packet, 8);
             request.text.swap(pendingF5);
             pendingF5.clear();
             while (!request.text.empty() && request.text.back() == '\0') request.text.pop_back();
