@@ -46,11 +46,24 @@ inline std::vector<int> stateTypes()
 }
 
 // Where a C caller program writes what it says: named by process, so copies
-// of a test program run side by side do not read each other's.
-inline std::string callerLog(const std::string& program)
-{
-    return ::testing::TempDir() + program + "." + std::to_string(getpid()) + ".log";
-}
+// of a test program run side by side do not read each other's. The file goes
+// when the test passes; a failed test's log stays to be read.
+class CallerLog {
+public:
+    explicit CallerLog(const std::string& program)
+        : m_path(::testing::TempDir() + program + "." + std::to_string(getpid()) + ".log") {}
+    ~CallerLog()
+    {
+        if (!::testing::Test::HasFailure()) std::remove(m_path.c_str());
+    }
+    CallerLog(const CallerLog&) = delete;
+    CallerLog& operator=(const CallerLog&) = delete;
+
+    operator const std::string&() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 inline std::string hex(unsigned int code)
 {

@@ -12,7 +12,7 @@
 TEST(CCallerRecords, SplitWallAndCourseRecordsFromC)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = apitest::callerLog("config_records_calls");
+    const apitest::CallerLog log("config_records_calls");
     MediaTools::SpawnedProcess program({CONFIG_RECORDS_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());

@@ -477,7 +477,7 @@ std::string droneParamValue(const char* name, float value)
 TEST(ExportsTypedField, CallerInCSeesTheFamilies)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = apitest::callerLog("typed_field_calls");
+    const apitest::CallerLog log("typed_field_calls");
     MediaTools::SpawnedProcess program({TYPED_FIELD_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());

@@ -284,7 +284,7 @@ TEST(FamilyAlarmConfigPolice, DeviceRoadsAndRefusalsThatLeaveTheLoginFree)
 TEST(FamilyAlarmConfigPolice, CallerInCSeesTheFamilies)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = apitest::callerLog("alarm_config_calls");
+    const apitest::CallerLog log("alarm_config_calls");
     MediaTools::SpawnedProcess program({ALARM_CONFIG_CALLS_PATH, "127.0.0.1", std::to_string(fake.port())}, log);
     ASSERT_TRUE(program.running());
     fake.serveLogin(apitest::newerDeviceLogin());

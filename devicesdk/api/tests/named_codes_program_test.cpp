@@ -42,7 +42,7 @@ const unsigned char kAlarmSubscription = 0x68;
 TEST(NamedCodesProgram, ACallerInCNamesEachFailureAndTheAlarm)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = apitest::callerLog("named_codes_calls");
+    const apitest::CallerLog log("named_codes_calls");
     MediaTools::SpawnedProcess program({NAMED_CODES_CALLS_PATH, "127.0.0.1", std::to_string(fake.port()),
                                         std::to_string(devsdktest::FakeDevice::refusingPort())},
                                        log);
@@ -73,5 +73,4 @@ TEST(NamedCodesProgram, ACallerInCNamesEachFailureAndTheAlarm)
                              "wrong password: CLIENT_LOGIN_FAIL_PASSWORD, CLIENT_ERR_LOGIN_PASSWORD",
                              "alarm: CLIENT_ALARM_AUDIO_DETECT", "a second stop: CLIENT_ERR_INVALID_HANDLE"})
         EXPECT_NE(std::string::npos, said.find(line)) << said;
-    if (!::testing::Test::HasFailure()) std::remove(log.c_str());
 }
