@@ -25,9 +25,6 @@
 
 namespace joinedpaths {
 
-const unsigned int kNotSupported = 0x80000017;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kInvalidLogin = 0x80000004;
 const int kWait = 3000;
 
 // The control answer: 0 for TRUE, else the last error.
@@ -75,27 +72,27 @@ TEST(JoinedPaths, EveryControlTypeGivesItsOwnAnswer)
         int type;
         unsigned int answer;
     };
-    // The rows with a fixed answer; every other handled type must not answer 0x80000017.
+    // The rows with a fixed answer; every other handled type must not answer "not supported".
     const Row fixed[] = {
-        {0, 0},            // reboot, acknowledged
-        {5, 0},            // the short form of 3 to 47, not awaited
-        {100, jp::kBadParam},  // reads its record
-        {230, jp::kBadParam},  // Wi-Fi by WPS
-        {236, jp::kBadParam},  // event confirmation
-        {255, jp::kBadParam},  // bypass mode
-        {261, jp::kBadParam},  // sub-system activation
-        {408, jp::kBadParam},  // event notification
-        {264, jp::kNotSupported}, // refused by the dispatch itself
-        {266, jp::kNotSupported}, // refused by the dispatch itself
-        {48, jp::kBadParam},   // not handled
-        {113, jp::kBadParam},  // not handled
-        {267, jp::kBadParam},  // not handled
-        {437, jp::kBadParam},  // not handled
+        {0, 0},                          // reboot, acknowledged
+        {5, 0},                          // the short form of 3 to 47, not awaited
+        {100, CLIENT_ERR_INVALID_PARAM}, // reads its record
+        {230, CLIENT_ERR_INVALID_PARAM}, // Wi-Fi by WPS
+        {236, CLIENT_ERR_INVALID_PARAM}, // event confirmation
+        {255, CLIENT_ERR_INVALID_PARAM}, // bypass mode
+        {261, CLIENT_ERR_INVALID_PARAM}, // sub-system activation
+        {408, CLIENT_ERR_INVALID_PARAM}, // event notification
+        {264, CLIENT_ERR_NOT_SUPPORTED}, // refused by the dispatch itself
+        {266, CLIENT_ERR_NOT_SUPPORTED}, // refused by the dispatch itself
+        {48, CLIENT_ERR_INVALID_PARAM},  // not handled
+        {113, CLIENT_ERR_INVALID_PARAM}, // not handled
+        {267, CLIENT_ERR_INVALID_PARAM}, // not handled
+        {437, CLIENT_ERR_INVALID_PARAM}, // not handled
     };
     for (const Row& row : fixed) EXPECT_EQ(row.answer, jp::controlAnswer(d.login, row.type, nullptr, 300)) << row.type;
     for (int type = 0; type <= 65558; ++type) {
         if (!jp::handledType(type) || type == 264 || type == 266) continue;
-        EXPECT_NE(jp::kNotSupported, jp::controlAnswer(d.login, type, nullptr, 300)) << "control type " << type;
+        EXPECT_NE(CLIENT_ERR_NOT_SUPPORTED, jp::controlAnswer(d.login, type, nullptr, 300)) << "control type " << type;
     }
 }
 
@@ -216,7 +213,7 @@ TEST(JoinedPaths, ByteCountsOfALiveView)
         return CLIENT_GetStatiscFlux(login, live) > 0;
     }));
     EXPECT_GT(0, CLIENT_GetStatiscFlux(login, live + 1));
-    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, CLIENT_GetLastError());
     EXPECT_TRUE(CLIENT_StopRealPlay(live));
     EXPECT_TRUE(CLIENT_Logout(login));
 }
@@ -277,13 +274,13 @@ TEST(JoinedPaths, BridgeLoginsRebootAsControlsAndFailTheManagersQueries)
     }
     char in[64] = {}, out[64] = {};
     EXPECT_FALSE(CLIENT_GetDevCaps(login, 2, in, out, 100));
-    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_QueryDevInfo(login, 1, in, out, nullptr, 100));
-    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_OperateRaid(login, 0, in, out, 100));
-    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_QueryEtherNetInfo(login, out, 100));
-    EXPECT_EQ(jp::kInvalidLogin, CLIENT_GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, CLIENT_GetLastError());
     g_AVDuzADEMgr.Logout(login);
     EXPECT_EQ(0, control.badSizes);
 }
