@@ -1,10 +1,7 @@
 #include "FuzzScratch.h"
 
 #include "CommandJson.h"
-
-#include <QDir>
-
-#include <cstdlib>
+#include "ScratchFolder.h"
 
 namespace fuzzscratch {
 
@@ -21,10 +18,7 @@ std::string flat(const Json::Value& value) {
 }  // namespace
 
 const QString& folder() {
-    static const QString dir = [] {
-        QByteArray name = (QDir::tempPath() + "/quentor-fuzz-XXXXXX").toLocal8Bit();
-        return QString::fromLocal8Bit(mkdtemp(name.data()));
-    }();
+    static const QString dir = QString::fromStdString(testsupport::ScratchFolder::path());
     return dir;
 }
 

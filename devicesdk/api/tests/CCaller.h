@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SpawnedProcess.h"
 
@@ -19,7 +20,7 @@ namespace apitest {
 class CCaller {
 public:
     CCaller(const char* path, const devsdktest::FakeDevice& fake, const std::string& name)
-        : m_log(::testing::TempDir() + name + ".log"),
+        : m_log(name),
           m_program({path, "127.0.0.1", std::to_string(fake.port())}, m_log)
     {
     }
@@ -37,7 +38,7 @@ public:
     }
 
 private:
-    std::string m_log;
+    CallerLog m_log;
     MediaTools::SpawnedProcess m_program;
     int m_status = -1;
 };

@@ -60,7 +60,7 @@ class VersionedRecords : public ::testing::TestWithParam<std::string> {};
 TEST_P(VersionedRecords, MisdeclaredSizesAreRefusedOrKeptWithin)
 {
     devsdktest::FakeDevice fake;
-    const std::string log = ::testing::TempDir() + "versioned_" + GetParam() + ".log";
+    const apitest::CallerLog log("versioned_" + GetParam());
     std::vector<std::string> args{VERSIONED_RECORD_CALLS_PATH, "127.0.0.1", std::to_string(fake.port()), GetParam()};
     MediaTools::SpawnedProcess program(args, log);
     ASSERT_TRUE(program.running());

@@ -1,34 +1,19 @@
 // Configuration export blocks as the device sends them: totals, file
 // indexes, device-named files and data lengths all from the device. Files
 // land in a directory of the run's own; names that are not plain are refused.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "configex/DevConfigEx.h"
-
-namespace {
-
-const std::string& directory()
-{
-    static const std::string made = [] {
-        char pattern[] = "/tmp/cfgex-fuzz-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return std::string(dir ? dir : "/tmp");
-    }();
-    return made;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     st_ExportCfgFile_Info record;
-    snprintf(record.szSavedPath, sizeof record.szSavedPath, "%s", directory().c_str());
+    snprintf(record.szSavedPath, sizeof record.szSavedPath, "%s", testsupport::ScratchFolder::path().c_str());
     int channel = 0;
     // Blocks of the input one after another; a short last one as it came.
     for (size_t at = 0; at < size; at += 1076) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "FakeLegacyConfig.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "devicesdk/SdkCodes.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -49,8 +49,7 @@ int capture(CDevConfigEx&, long, unsigned int command, int channel, void* block,
 // True when jq accepts the text as one JSON value that is not false or null.
 bool jqAccepts(const std::string& text)
 {
-    // One file per test process: the cases of this file run side by side.
-    const std::string path = ::testing::TempDir() + "bridge_text_" + std::to_string(getpid()) + ".json";
+    const std::string path = testsupport::scratchPath("bridge_text.json");
     FILE* file = fopen(path.c_str(), "wb");
     if (!file) return false;
     fwrite(text.data(), 1, text.size(), file);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Utils/AESEncryptDecrypt.h"
+#include "ScratchFolder.h"
 
 namespace devsdktest {
 
@@ -32,8 +33,8 @@ inline std::string runCommand(const std::string& command, bool& ok)
 
 inline std::string writeTempFile(const std::string& bytes)
 {
-    char name[] = "/tmp/devsdk_openssl_XXXXXX";
-    const int fd = mkstemp(name);
+    std::string name = testsupport::scratchPath("openssl_XXXXXX");
+    const int fd = mkstemp(name.data());
     if (fd >= 0) {
         if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
         }

@@ -238,8 +238,13 @@ TEST_F(DevSdkLog, RecordsBeforeOpeningAreDropped)
 TEST(DevSdkLogDeathTest, RecordsAfterTheLogManagerEndedAreDropped)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this test again from its start, so the folder it logs
+    // in comes from the parent: the parent removes it afterwards.
+    const char* kFolderVariable = "DEVSDK_LOG_EXIT_FOLDER";
     char pattern[] = "/tmp/devsdk_log_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    if (const char* given = getenv(kFolderVariable)) snprintf(pattern, sizeof pattern, "%s", given);
+    else ASSERT_NE(mkdtemp(pattern), nullptr);
+    setenv(kFolderVariable, pattern, 1);
     tagLogSetInfo info{};
     snprintf(info.path, sizeof info.path, "%s/exit.log", pattern);
     EXPECT_EXIT(
@@ -249,5 +254,6 @@ TEST(DevSdkLogDeathTest, RecordsAfterTheLogManagerEndedAreDropped)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+    unsetenv(kFolderVariable);
     fs::remove_all(pattern);
 }

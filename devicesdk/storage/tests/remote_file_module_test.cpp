@@ -16,6 +16,7 @@
 #include "storage/RemoteFileModule.h"
 #include "manager/RemoteFileTypes.h"
 #include "devicesdk/SdkTestCodes.h"
+#include "ScratchFolder.h"
 
 using devsdktest::jqRequestIs;
 
@@ -29,7 +30,7 @@ using sdktest::kUnusableReply;
 
 std::string writeFile(const std::string& name, const std::string& bytes)
 {
-    const std::string path = testing::TempDir() + "/" + name;
+    const std::string path = testsupport::scratchPath(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -131,7 +132,7 @@ TEST(RemoteFileModule, DownloadRunsOnAnInstanceAndAlwaysDestroysIt)
     d.script.answerJson("FileManager.downloadFile", R"({"result": true, "params": {"fileLength": 5000}})", bytes);
     d.script.start();
     const std::string expected = writeFile("module_download_expected.bin", bytes);
-    const std::string local = testing::TempDir() + "/module_download_local.bin";
+    const std::string local = testsupport::scratchPath("module_download_local.bin");
     tagQX_IN_DOWNLOAD_REMOTE_FILE in{sizeof in, "/mnt/a.dav", local.c_str()};
     ASSERT_EQ(0, MatrixFunMdl().DownloadRemoteFile(d.login, &in, nullptr, kWait));
     EXPECT_TRUE(cmpEqual(expected, local));

@@ -3,7 +3,6 @@
 // ThreadSanitizer as well).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +13,7 @@
 
 #include "kesto/DBaseLib.h"
 #include "kesto/DPrintLog.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string readAll(const std::string& path)
 
 std::string scratchName(const char* word)
 {
-    return std::string(testing::TempDir()) + "kesto_" + std::to_string(getpid()) + "/log/" + word;
+    return testsupport::scratchPath(std::string("log/") + word);
 }
 
 TEST(PrintLog, InitWritesLinesWithPositionLevelAndText)

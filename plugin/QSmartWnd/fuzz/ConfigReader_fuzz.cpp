@@ -1,16 +1,15 @@
 // The grid's "/Config.xml" as any file may hold it: read, and written back
 // when the element is there.
-#include <unistd.h>
-
 #include <QFile>
 #include <QString>
 #include <cstdint>
 
+#include "ScratchFolder.h"
 #include "SmartWndConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString path = QString("/tmp/smartwnd_config_fuzz_%1.xml").arg(getpid());
+    static const QString path = QString::fromStdString(testsupport::scratchPath("Config.xml"));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

@@ -20,6 +20,7 @@
 #include "MediaTools.h"
 #include "NaaTestSupport.h"
 #include "NetAutoAdaptor/INAAPolicy.h"
+#include "ScratchFolder.h"
 
 using namespace Velkor;
 using namespace Velkor::NetAutoAdaptor;
@@ -176,7 +177,7 @@ struct IntraAdapterFixture : ::testing::Test {
 
 std::string saveJson(const Json::Value& v, const std::string& name)
 {
-    const std::string path = ::testing::TempDir() + "naa_intra_" + name + ".json";
+    const std::string path = testsupport::scratchPath("naa_intra_" + name + ".json");
     std::ofstream(path) << Json::writeString(Json::StreamWriterBuilder(), v);
     return path;
 }
