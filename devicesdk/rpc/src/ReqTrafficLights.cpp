@@ -165,7 +165,7 @@ int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
         light.dwSize = sizeof light;
         const Value& item = lights[i];
         if (!item.isObject()) continue;
-        if (item["color"].isString() && strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
+        if (strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
         if (!item["state"].isNull()) {
             const int state = CheckedJson::IntOr(item["state"]);
             if (state >= 0 && state <= 2) light.emState = state;
