@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ListCounts.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "rpc/NameTable.h"
@@ -27,21 +28,11 @@ int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 }
 
 // At most `size` - 1 characters and a terminating zero.
-void copyText(char* out, size_t size, const DuzADE::Json::Value& value)
+void clearAndCopyWordText(char* out, size_t size, const DuzADE::Json::Value& value)
 {
     const std::string text = CheckedJson::StringOrBoolText(value);
     memset(out, 0, size);
     strncpy(out, text.c_str(), size - 1);
-}
-
-int bounded(int count, int limit)
-{
-    return count < 0 ? 0 : count > limit ? limit : count;
-}
-
-int arrayCount(const DuzADE::Json::Value& value, int limit)
-{
-    return value.isArray() ? bounded(static_cast<int>(value.size()), limit) : 0;
 }
 
 uint64_t wide(const DuzADE::Json::Value& info, const char* high, const char* low)
@@ -55,14 +46,14 @@ bool serialize(const tagNET_IN_START_CASE_BACK_UP& in, DuzADE::Json::Value& para
 {
     DuzADE::Json::Value& condition = params["Condition"];
     condition["Channels"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
-    for (int i = 0; i < bounded(in.nChannelNum, kCaseBackUpMaxChannels); ++i) condition["Channels"].append(in.nChannels[i]);
+    for (int i = 0; i < listcounts::bounded(in.nChannelNum, kCaseBackUpMaxChannels); ++i) condition["Channels"].append(in.nChannels[i]);
     JsonTime::pack<NET_TIME>(condition["StartTime"], in.stuStartTime);
     JsonTime::pack<NET_TIME>(condition["EndTime"], in.stuEndTime);
     condition["FileType"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
-    for (int i = 0; i < bounded(in.nFileTypeNum, kCaseBackUpMaxFileTypes); ++i)
+    for (int i = 0; i < listcounts::bounded(in.nFileTypeNum, kCaseBackUpMaxFileTypes); ++i)
         condition["FileType"].append(nametable::at(kFileTypes, in.emFileType[i]));
     condition["CaseNo"] = std::string(in.szCaseNo, strnlen(in.szCaseNo, sizeof in.szCaseNo));
-    for (int i = 0; i < bounded(in.nInquestNum, kCaseBackUpMaxInquests); ++i) {
+    for (int i = 0; i < listcounts::bounded(in.nInquestNum, kCaseBackUpMaxInquests); ++i) {
         const tagNET_INQUEST_INFO& note = in.stuInquestInfo[i];
         condition["InquestInfo"][i]["Title"] = std::string(note.szTitle, strnlen(note.szTitle, sizeof note.szTitle));
         condition["InquestInfo"][i]["Text"] = std::string(note.szText, strnlen(note.szText, sizeof note.szText));
@@ -70,7 +61,7 @@ bool serialize(const tagNET_IN_START_CASE_BACK_UP& in, DuzADE::Json::Value& para
     DuzADE::Json::Value& mode = params["Mode"];
     mode["BackupMode"] = nametable::at(kBackupModes, in.emBackupMode);
     mode["DeviceName"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
-    for (int i = 0; i < bounded(in.nDeviceNameNum, kCaseBackUpMaxDevices); ++i)
+    for (int i = 0; i < listcounts::bounded(in.nDeviceNameNum, kCaseBackUpMaxDevices); ++i)
         mode["DeviceName"].append(std::string(in.szDeviceName[i], strnlen(in.szDeviceName[i], sizeof in.szDeviceName[i])));
     mode["Pack"] = nametable::at(kPacks, in.emPack);
     mode["ExtraFile"] = in.bExtraFile != 0;
@@ -88,25 +79,25 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_CASE_BACK_UP_
 {
     const DuzADE::Json::Value& condition = params["Condition"];
     const DuzADE::Json::Value& channels = condition["Channels"];
-    out.nChannelNum = arrayCount(channels, kCaseBackUpMaxChannels);
+    out.nChannelNum = listcounts::arrayCount(channels, kCaseBackUpMaxChannels);
     for (int i = 0; i < out.nChannelNum; ++i) out.nChannels[i] = CheckedJson::IntOr(channels[i]);
     JsonTime::parse<NET_TIME>(condition["StartTime"], out.stuStartTime);
     JsonTime::parse<NET_TIME>(condition["EndTime"], out.stuEndTime);
     const DuzADE::Json::Value& types = condition["FileType"];
-    out.nFileTypeNum = arrayCount(types, kCaseBackUpMaxFileTypes);
+    out.nFileTypeNum = listcounts::arrayCount(types, kCaseBackUpMaxFileTypes);
     for (int i = 0; i < out.nFileTypeNum; ++i) out.emFileType[i] = rowOf(kFileTypes, types[i]);
-    copyText(out.szCaseNo, sizeof out.szCaseNo, condition["CaseNo"]);
+    clearAndCopyWordText(out.szCaseNo, sizeof out.szCaseNo, condition["CaseNo"]);
     const DuzADE::Json::Value& notes = condition["InquestInfo"];
-    out.nInquestNum = arrayCount(notes, kCaseBackUpMaxInquests);
+    out.nInquestNum = listcounts::arrayCount(notes, kCaseBackUpMaxInquests);
     for (int i = 0; i < out.nInquestNum; ++i) {
-        copyText(out.stuInquestInfo[i].szTitle, 128, notes[i]["Title"]);
-        copyText(out.stuInquestInfo[i].szText, 128, notes[i]["Text"]);
+        clearAndCopyWordText(out.stuInquestInfo[i].szTitle, 128, notes[i]["Title"]);
+        clearAndCopyWordText(out.stuInquestInfo[i].szText, 128, notes[i]["Text"]);
     }
     const DuzADE::Json::Value& mode = params["Mode"];
     out.emBackupMode = rowOf(kBackupModes, mode["BackupMode"]);
     const DuzADE::Json::Value& names = mode["DeviceName"];
-    out.nDeviceNameNum = arrayCount(names, kCaseBackUpMaxDevices);
-    for (int i = 0; i < out.nDeviceNameNum; ++i) copyText(out.szDeviceName[i], sizeof out.szDeviceName[i], names[i]);
+    out.nDeviceNameNum = listcounts::arrayCount(names, kCaseBackUpMaxDevices);
+    for (int i = 0; i < out.nDeviceNameNum; ++i) clearAndCopyWordText(out.szDeviceName[i], sizeof out.szDeviceName[i], names[i]);
     out.emPack = rowOf(kPacks, mode["Pack"]);
     out.bExtraFile = jsonread::truthy(mode["ExtraFile"]);
     out.bDataCheck = jsonread::truthy(mode["DataCheck"]);
@@ -126,12 +117,12 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CASE_BACK_UP_STAT
     out.nCurBackupFileTotalLength = wide(files, "CurBackupFileTotalLengthH", "CurBackupFileTotalLengthL");
     out.nCurBackupFileLength = wide(files, "CurBackupFileLengthH", "CurBackupFileLengthL");
     const DuzADE::Json::Value& devices = params["DeviceInfo"];
-    out.nDeviceNum = arrayCount(devices, kCaseBackUpMaxDevices);
+    out.nDeviceNum = listcounts::arrayCount(devices, kCaseBackUpMaxDevices);
     for (int i = 0; i < out.nDeviceNum; ++i) {
         const DuzADE::Json::Value& device = devices[i]["Device"];
         tagNET_CASE_BACK_UP_DEVICE& entry = out.stuDevice[i];
         entry.nDeviceId = CheckedJson::IntOr(device["DeviceId"]);
-        copyText(entry.szDeviceName, sizeof entry.szDeviceName, device["DeviceName"]);
+        clearAndCopyWordText(entry.szDeviceName, sizeof entry.szDeviceName, device["DeviceName"]);
         entry.nTotalSpace = CheckedJson::IntOr(device["TotalSpace"]);
         entry.nRemainSpace = CheckedJson::IntOr(device["RemainSpace"]);
         entry.emState = rowOf(kStates, device["State"]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/StringFunctions.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/NameTable.h"
@@ -38,26 +39,17 @@ const struct {
     int bit;
 } kVehicleSizes[] = {{"Light-duty", 1}, {"Medium", 2}, {"Oversize", 4}, {"Minisize", 8}, {"Largesize", 16}};
 
-// Raw texts are codes the device sends in its own spelling: they are copied
-// as they are, never converted to local text.
-enum class Text { Converted, Raw };
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N], Text form = Text::Converted)
-{
-    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), form == Text::Converted);
-}
-
 // Element 0 of "DrivingDirection" raw, elements 1 and 2 converted.
 template <size_t N>
 void readDrivingDirections(const DuzADE::Json::Value& directions, char (&fields)[3][N])
 {
     for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
-        readText(directions.subscript(i), fields[i], i == 0 ? Text::Raw : Text::Converted);
+        readPresentText(directions.subscript(i), fields[i], i == 0 ? TextForm::Raw : TextForm::Converted);
 }
 
-// A new buffer with the whole converted text, or null.
-char* newText(const DuzADE::Json::Value& value)
+// A new buffer with the whole converted text of a string or boolean (any
+// other value gives the empty text), or null.
+char* newWordText(const DuzADE::Json::Value& value)
 {
     const std::string text = ConvertUtf8ToAnsi(CheckedJson::StringOrBoolText(value));
     char* out = new (std::nothrow) char[text.size() + 1];
@@ -99,7 +91,7 @@ template <class Object>
 void readObject(const DuzADE::Json::Value& v, Object& o)
 {
     if (!v["ObjectID"].isNull()) o.nObjectID = CheckedJson::IntOr(v["ObjectID"]);
-    readText(v["ObjectType"], o.szObjectType);
+    readPresentText(v["ObjectType"], o.szObjectType);
     if (!v["Confidence"].isNull()) o.nConfidence = CheckedJson::IntOr(v["Confidence"]);
     if (!v["Action"].isNull()) {
         char action[128];
@@ -118,8 +110,8 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
         for (int i = 0; i < o.nPolygonNum; ++i) readCentre(contour.subscript(i), o.Contour[i]);
     }
     readTopFirstColour(v["MainColor"], o.rgbaMainColor, o.bColor);
-    readText(v["Text"], o.szText);
-    readText(v["Category"], o.szObjectSubType);
+    readPresentText(v["Text"], o.szText);
+    readPresentText(v["Category"], o.szObjectSubType);
     if (!v["Image"].isNull()) {
         o.bPicEnble = 1;
         QX_PIC_INFO picture = o.stPicInfo;
@@ -149,7 +141,7 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     ParseColorsimilar(v["UpperBodyColorSimilar"], o.byUpperBodyColorSimilar, 8);
     ParseColorsimilar(v["LowerBodyColorSimilar"], o.byLowerBodyColorSimilar, 8);
     if (!v["RelativeID"].isNull()) o.nRelativeID = CheckedJson::IntOr(v["RelativeID"]);
-    readText(v["SubText"], o.szSubText);
+    readPresentText(v["SubText"], o.szSubText);
 }
 
 // The extended object's members, in the extended form or in the synopsis
@@ -214,7 +206,7 @@ int ParseBulletHolesInfo(const DuzADE::Json::Value& value, tagNET_BULLET_HOLES_I
     if (!info) return 0;
     memset(info, 0, sizeof *info);
     info->nObjectID = CheckedJson::IntOr(value["ObjectID"]);
-    readText(value["ObjectType"], info->szObjectType);
+    readPresentText(value["ObjectType"], info->szObjectType);
     readBox(value["BoundingBox"], info->stuBoundingBox);
     readCentre(value["Center"], info->stuCenter);
     info->nSequence = CheckedJson::IntOr(value["Sequence"]);
@@ -227,14 +219,14 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     if (!car) return -1;
     memset(car, 0, sizeof *car);
     const DuzADE::Json::Value& v = value;
-    readText(v["PlateNumber"], car->szPlateNumber);
-    readText(v["PlateType"], car->szPlateType, Text::Raw);
-    readText(v["PlateColor"], car->szPlateColor);
-    readText(v["VehicleColor"], car->szVehicleColor);
+    readPresentText(v["PlateNumber"], car->szPlateNumber);
+    readPresentText(v["PlateType"], car->szPlateType, TextForm::Raw);
+    readPresentText(v["PlateColor"], car->szPlateColor);
+    readPresentText(v["VehicleColor"], car->szVehicleColor);
     car->nSpeed = CheckedJson::IntOr(v["Speed"]);
-    readText(v["Event"], car->szEvent, Text::Raw);
-    readText(v["ViolationCode"], car->szViolationCode, Text::Raw);
-    readText(v["ViolationDesc"], car->szViolationDesc);
+    readPresentText(v["Event"], car->szEvent, TextForm::Raw);
+    readPresentText(v["ViolationCode"], car->szViolationCode, TextForm::Raw);
+    readPresentText(v["ViolationDesc"], car->szViolationDesc);
     car->nLowerSpeedLimit = CheckedJson::IntOr(v["LowerSpeedLimit"]);
     car->nUpperSpeedLimit = CheckedJson::IntOr(v["UpperSpeedLimit"]);
     car->nOverSpeedMargin = CheckedJson::IntOr(v["OverSpeedMargin"]);
@@ -245,37 +237,37 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
         if (CheckedJson::StringOrBoolText(v["VehicleSize"]) == size.name) car->nVehicleSize = size.bit;
     car->fVehicleLength = CheckedJson::FloatOr(v["VehicleLength"]);
     car->nSnapshotMode = CheckedJson::IntOr(v["SnapshotMode"]);
-    readText(v["ChannelName"], car->szChannelName);
-    readText(v["MachineName"], car->szMachineName);
-    readText(v["MachineGroup"], car->szMachineGroup);
-    readText(v["RoadwayNo"], car->szRoadwayNo);
+    readPresentText(v["ChannelName"], car->szChannelName);
+    readPresentText(v["MachineName"], car->szMachineName);
+    readPresentText(v["MachineGroup"], car->szMachineGroup);
+    readPresentText(v["RoadwayNo"], car->szRoadwayNo);
     readDrivingDirections(v["DrivingDirection"], car->szDrivingDirection);
-    if (!v["DeviceAddress"].isNull()) car->szDeviceAddress = newText(v["DeviceAddress"]);
-    readText(v["VehicleSign"], car->szVehicleSign);
+    if (!v["DeviceAddress"].isNull()) car->szDeviceAddress = newWordText(v["DeviceAddress"]);
+    readPresentText(v["VehicleSign"], car->szVehicleSign);
     const DuzADE::Json::Value& redundance = v["Redundance"];
     for (int i = 0; redundance.isArray() && i < 8 && i < static_cast<int>(redundance.size()); ++i)
         car->byRedundance[i] = static_cast<uint8_t>(CheckedJson::UIntOr(redundance.subscript(i)));
-    if (!v["MachineAddress"].isNull()) car->szMachineAddress = newText(v["MachineAddress"]);
+    if (!v["MachineAddress"].isNull()) car->szMachineAddress = newWordText(v["MachineAddress"]);
     if (!v["ActualShutter"].isNull()) car->fActualShutter = CheckedJson::FloatOr(v["ActualShutter"]);
     if (!v["ActualGain"].isNull()) car->byActualGain = static_cast<uint8_t>(CheckedJson::IntOr(v["ActualGain"]));
     car->byDirection = v["Direction"].isNull() ? 8 : static_cast<uint8_t>(CheckedJson::IntOr(v["Direction"]));
-    if (!v["DetailedAddress"].isNull()) car->szDetailedAddress = newText(v["DetailedAddress"]);
-    readText(v["DefendCode"], car->szDefendCode);
+    if (!v["DetailedAddress"].isNull()) car->szDetailedAddress = newWordText(v["DetailedAddress"]);
+    readPresentText(v["DefendCode"], car->szDefendCode);
     if (!v["TrafficBlackListID"].isNull()) car->nTrafficBlackListID = CheckedJson::IntOr(v["TrafficBlackListID"]);
     const DuzADE::Json::Value& rgb = v["VehicleColorRGB"];
     if (rgb.isArray() && rgb.size() == 4)
         for (int i = 0; i < 4; ++i) car->stuRGBA[i] = CheckedJson::UIntOr(rgb.subscript(i));
     if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(CheckedJson::WholeOr<int64_t>(v["UTC"], 0)));
     car->nRecNo = CheckedJson::UIntOr(v["RecNo"]);
-    readText(v["CustomParkNo"], car->szCustomParkNo);
+    readPresentText(v["CustomParkNo"], car->szCustomParkNo);
     const DuzADE::Json::Value& garage = v["StereoGarage"];
     int* decks[] = {&car->nDeckNo, &car->nFreeDeckCount, &car->nFullDeckCount, &car->nTotalDeckCount};
     const char* deckNames[] = {"DeckNo", "FreeDeckCount", "FullDeckCount", "TotalDeckCount"};
     for (int i = 0; i < 4; ++i)
         if (!garage[deckNames[i]].isNull()) *decks[i] = CheckedJson::IntOr(garage[deckNames[i]]);
-    readText(v["ViolationName"], car->szViolationName);
+    readPresentText(v["ViolationName"], car->szViolationName);
     CheckedJson::ToWhole(v["Weight"], car->nWeight);
-    readText(v["CustomRoadwayDirection"], car->szCustomRoadwayDirection);
+    readPresentText(v["CustomRoadwayDirection"], car->szCustomRoadwayDirection);
     if (v["PhysicalLane"].isIntegral()) car->byPhysicalLane = static_cast<uint8_t>(CheckedJson::IntOr(v["PhysicalLane"]));
     if (v["MovingDirection"].isIntegral()) car->emMovingDirection = CheckedJson::UIntOr(v["MovingDirection"]);
     if (!v["EleTagInfoUTC"].isNull())
@@ -343,8 +335,8 @@ int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* st
                  {"Density", &stat->fDensity}};
     for (const auto& r : reals)
         if (!v[r.name].isNull()) *r.field = CheckedJson::FloatOr(v[r.name]);
-    readText(v["MachineAddress"], stat->szMachineAddress);
-    readText(v["MachineName"], stat->szMachineName);
+    readPresentText(v["MachineAddress"], stat->szMachineAddress);
+    readPresentText(v["MachineName"], stat->szMachineName);
     return 0;
 }
 

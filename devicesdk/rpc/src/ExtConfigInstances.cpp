@@ -21,7 +21,7 @@ const int kOtherTemperatureUnit = 3;
 // A member of an object, null for any other kind of value: peers send what
 // they like where an object belongs.
 template <size_t N>
-int indexOf(const char* const (&words)[N], const DuzADE::Json::Value& value)
+int indexOfWord(const char* const (&words)[N], const DuzADE::Json::Value& value)
 {
     if (!value.isString()) return 0;
     return std::max(0, nametable::find(words, CheckedJson::TextOr(value)));
@@ -33,13 +33,13 @@ int wordIndexes(const char* const (&words)[N], const DuzADE::Json::Value& array,
 {
     if (!array.isArray()) return 0;
     const int count = std::min(static_cast<int>(array.size()), capacity);
-    for (int i = 0; i < count; ++i) indexes[i] = indexOf(words, array[i]);
+    for (int i = 0; i < count; ++i) indexes[i] = indexOfWord(words, array[i]);
     return count;
 }
 
 // A text cut to the field, its last byte always the terminator.
 template <size_t N>
-void copyText(char (&field)[N], const std::string& text)
+void copyIntoField(char (&field)[N], const std::string& text)
 {
     const size_t length = std::min(text.size(), N - 1);
     memcpy(field, text.data(), length);
@@ -121,7 +121,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_EXTERNALSENSOR_CA
 {
     const DuzADE::Json::Value& caps = CheckedJson::Member(params, "caps");
     out.bSupport = CheckedJson::WholeOr<int>(CheckedJson::Member(caps, "Support"), 0) != 0 ? 1 : 0;
-    out.emNetworkingMode = indexOf(kNetworkingModes, CheckedJson::Member(caps, "NetworkingMode"));
+    out.emNetworkingMode = indexOfWord(kNetworkingModes, CheckedJson::Member(caps, "NetworkingMode"));
     out.nChannel = CheckedJson::UIntOr(CheckedJson::Member(caps, "Channel"));
     return true;
 }
@@ -146,7 +146,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS&
     const DuzADE::Json::Value& rules = CheckedJson::Member(caps, "PwdSpeci");
     if (rules.isNull()) return true;
     out.nCombine = CheckedJson::IntOr(CheckedJson::Member(rules, "Combine"));
-    copyText(out.szCharList, CheckedJson::StringOrBoolText(CheckedJson::Member(rules, "CharList")));
+    copyIntoField(out.szCharList, CheckedJson::StringOrBoolText(CheckedJson::Member(rules, "CharList")));
     const DuzADE::Json::Value& limit = CheckedJson::Member(rules, "Limit");
     if (limit.isArray() && limit.size() == 2) {
         out.dwLimit0 = CheckedJson::UIntOr(limit[0u]);
@@ -156,7 +156,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_USER_MNG_GETCAPS&
     if (types.isArray()) {
         std::string joined;
         for (unsigned int i = 0; i < types.size(); ++i) joined += (i ? "," : "") + CheckedJson::StringOrBoolText(types[i]);
-        copyText(out.szType, joined);
+        copyIntoField(out.szType, joined);
     }
     return true;
 }

@@ -31,7 +31,7 @@ int scanSection(const DuzADE::Json::Value& text, Section& section)
     return sscanf(t.c_str(), "%d %d:%d:%d-%d:%d:%d", f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
 }
 
-int arraySize(const DuzADE::Json::Value& value)
+int arrayLength(const DuzADE::Json::Value& value)
 {
     return value.isArray() ? static_cast<int>(value.size()) : 0;
 }
@@ -39,12 +39,12 @@ int arraySize(const DuzADE::Json::Value& value)
 template <class Section>
 bool readSchedule(const DuzADE::Json::Value& value, Section* sections, int rows, int cols, int* rowsRead)
 {
-    if (!sections || rows <= 0 || cols <= 0 || arraySize(value) == 0) return false;
-    const int count = std::min(rows, arraySize(value));
+    if (!sections || rows <= 0 || cols <= 0 || arrayLength(value) == 0) return false;
+    const int count = std::min(rows, arrayLength(value));
     if (rowsRead) *rowsRead = count;
     for (int row = 0; row < count; ++row) {
         const DuzADE::Json::Value& line = value.subscript(row);
-        const int width = std::min(cols, arraySize(line));
+        const int width = std::min(cols, arrayLength(line));
         for (int col = 0; col < width; ++col)
             if (scanSection(line.subscript(col), sections[row * cols + col]) != 7) return false;
     }
@@ -99,7 +99,7 @@ bool SetJsonTimeSchedule(DuzADE::Json::Value& value, const tagCFG_TIME_SCHEDULE&
 bool GetJsonTimeGroup(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections, int count)
 {
     if (!sections || count <= 0) return false;
-    const int n = std::min(count, arraySize(value));
+    const int n = std::min(count, arrayLength(value));
     for (int i = 0; i < n; ++i) scanSection(value.subscript(i), sections[i]);
     return true;
 }

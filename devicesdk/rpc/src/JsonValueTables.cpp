@@ -6,6 +6,7 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
+#include "SerialPortNames.h"
 #include "CheckedJson.h"
 
 using nametable::Case;
@@ -14,7 +15,7 @@ namespace {
 
 // The code after the table's empty first row, or `none`.
 template <size_t N>
-int codeOf(const char* const (&names)[N], const std::string& text, Case mode, int none = 0)
+int codeOfText(const char* const (&names)[N], const std::string& text, Case mode, int none = 0)
 {
     const int found = nametable::find(names, text, mode);
     return found > 0 ? found : none;
@@ -31,8 +32,8 @@ const char* const kFaceDBTypes[] = {"", "HistoryDB", "BlackListDB", "WhiteListDB
 
 const int kBaudRates[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 const int kDataBits[] = {5, 6, 7, 8};
-const char* const kParities[] = {"None", "Odd", "Even", "Mark", "Space"};
-const char* const kStopBits[] = {"1", "1.5", "2"};
+using serialport::kParities;
+using serialport::kStopBits;
 
 template <size_t N>
 unsigned char indexOfNumber(const int (&table)[N], int value)
@@ -118,45 +119,45 @@ int Json_dimension::operator()(const DuzADE::Json::Value& value) const
 
 int ParseStorageError(const std::string& text)
 {
-    return codeOf(kStorageErrors, text, Case::Exact);
+    return codeOfText(kStorageErrors, text, Case::Exact);
 }
 
 int ParseRaidError(const std::string& text)
 {
-    return codeOf(kRaidErrors, text, Case::Exact);
+    return codeOfText(kRaidErrors, text, Case::Exact);
 }
 
 int ParseSafeBeltStatue(std::string text)
 {
-    return codeOf(kSafeBelts, text, Case::Exact);
+    return codeOfText(kSafeBelts, text, Case::Exact);
 }
 
 bool ParseSeatBelt(const DuzADE::Json::Value& value, unsigned char& out)
 {
-    out = static_cast<unsigned char>(codeOf(kSafeBelts, CheckedJson::StringOrBoolText(value), Case::Ignore));
+    out = static_cast<unsigned char>(codeOfText(kSafeBelts, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return true;
 }
 
 bool ParseStrobeState(const DuzADE::Json::Value& value, unsigned char& out)
 {
-    out = static_cast<unsigned char>(codeOf(kStrobeStates, CheckedJson::StringOrBoolText(value), Case::Ignore));
+    out = static_cast<unsigned char>(codeOfText(kStrobeStates, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return true;
 }
 
 int ActionToInt(const char* text)
 {
-    return text ? codeOf(kActions, text, Case::Ignore) : 0;
+    return text ? codeOfText(kActions, text, Case::Ignore) : 0;
 }
 
 bool ParseConfirmAction(const DuzADE::Json::Value& value, tagNET_MISSION_CONFIRM_TYPE& out)
 {
-    out.emConfirm = static_cast<unsigned char>(codeOf(kConfirmActions, CheckedJson::StringOrBoolText(value), Case::Ignore));
+    out.emConfirm = static_cast<unsigned char>(codeOfText(kConfirmActions, CheckedJson::StringOrBoolText(value), Case::Ignore));
     return out.emConfirm != 0;
 }
 
 bool ParseFaceDBType(const DuzADE::Json::Value& value, int& type)
 {
-    const int code = codeOf(kFaceDBTypes, CheckedJson::StringOrBoolText(value), Case::Ignore);
+    const int code = codeOfText(kFaceDBTypes, CheckedJson::StringOrBoolText(value), Case::Ignore);
     if (code == 0) return false;
     type = code;
     return true;

@@ -2,25 +2,19 @@
 #include <atomic>
 #include <cstring>
 
+#include "ListCounts.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "CheckedJson.h"
-
 
 namespace {
 
 // Index 1 is the only event either record control names.
 const char* eventText(int event) { return event == 1 ? "Alarm" : ""; }
 
-const char* const kLightColors[] = {"", "Red", "Yellow", "Green"};
+const char* const kPlanLightColors[] = {"", "Red", "Yellow", "Green"};
 const char* const kMediaTypes[] = {"", "jpg", "kav"};
-
-int bounded(int count, int most) { return std::max(0, std::min(count, most)); }
-int arraySize(const DuzADE::Json::Value& value, int most)
-{
-    return value.isArray() ? static_cast<int>(std::min(value.size(), static_cast<unsigned int>(most))) : 0;
-}
 
 std::atomic<const SplitModeNames*> g_splitModeNames{nullptr};
 std::atomic<const StreamTypeNames*> g_streamTypeNames{nullptr};
@@ -60,7 +54,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_RINGFILELIST&
 {
     const DuzADE::Json::Value& list = params["list"];
     if (!list.isArray()) return false;
-    out.nRingFileNum = arraySize(list, 64);
+    out.nRingFileNum = listcounts::arrayCount(list, 64);
     for (int i = 0; i < out.nRingFileNum; ++i)
         GetJsonString(list.subscript(i), out.szRingFile[i], sizeof out.szRingFile[i], true);
     return true;
@@ -69,7 +63,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_RINGFILELIST&
 bool serialize(const tagNET_IN_SET_TEMP_SOURCE& in, DuzADE::Json::Value& params)
 {
     params["ComposeChannel"] = in.nComposeChannel;
-    for (int i = 0; i < bounded(in.nWindowNum, 36); ++i) {
+    for (int i = 0; i < listcounts::bounded(in.nWindowNum, 36); ++i) {
         DuzADE::Json::Value& window = params["Windows"].subscript(i);
         window["WindowId"] = in.stuWindows[i].nWindowId;
         window["UniqueChannel"] = in.stuWindows[i].nUniqueChannel;
@@ -84,7 +78,7 @@ bool serialize(const tagNET_IN_SET_TEMP_SPLIT& in, DuzADE::Json::Value& params)
     if (!names || !names->ToText(in.emSplitMode, split)) return false;
     params["ComposeChannel"] = in.nComposeChannel;
     params["Split"] = split;
-    for (int i = 0; i < bounded(in.nWindowNum, 36); ++i) {
+    for (int i = 0; i < listcounts::bounded(in.nWindowNum, 36); ++i) {
         DuzADE::Json::Value& window = params["Windows"].subscript(i);
         window["Channel"] = in.stuWindows[i].nChannel;
         window["Audio"] = in.stuWindows[i].bAudio != 0;
@@ -106,7 +100,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_TEMP_SPLIT& o
     int mode = 0;
     if (params["Split"].isString() && names->ToMode(CheckedJson::TextOr(params["Split"]), mode)) out.emSplitMode = mode;
     const DuzADE::Json::Value& windows = params["Windows"];
-    out.nWindowNum = arraySize(windows, 36);
+    out.nWindowNum = listcounts::arrayCount(windows, 36);
     for (int i = 0; i < out.nWindowNum; ++i) {
         const DuzADE::Json::Value& window = windows.subscript(i);
         out.stuWindows[i].nChannel = CheckedJson::IntOr(window["Channel"]);
@@ -127,7 +121,7 @@ bool serialize(const tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN& in, DuzADE::Json::V
         const tagNET_PARKING_SPACE_LIGHT_PLAN_INFO& entry = in.pstuLightPlan[i];
         if (entry.emLightState > 3) continue;
         DuzADE::Json::Value plan;
-        plan["Color"] = entry.emLightColor >= 1 && entry.emLightColor <= 3 ? kLightColors[entry.emLightColor] : "";
+        plan["Color"] = entry.emLightColor >= 1 && entry.emLightColor <= 3 ? kPlanLightColors[entry.emLightColor] : "";
         plan["State"] = entry.emLightState;
         plan["KeepTime"] = entry.nKeepTime;
         params["LightPlan"].append(plan);
@@ -146,7 +140,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_MPT_STATUS& o
 {
     out.nTotal = CheckedJson::IntOr(params["total"]);
     const DuzADE::Json::Value& list = params["list"];
-    out.nCount = arraySize(list, 64);
+    out.nCount = listcounts::arrayCount(list, 64);
     for (int i = 0; i < out.nCount; ++i) {
         out.stuStates[i].nState = CheckedJson::IntOr(list.subscript(i)["State"]);
         GetJsonString(list.subscript(i)["SN"], out.stuStates[i].szSN, sizeof out.stuStates[i].szSN, true);
@@ -156,11 +150,11 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_MPT_STATUS& o
 
 bool serialize(const tagNET_IN_WRITE_POLICE_ID& in, DuzADE::Json::Value& params)
 {
-    for (int i = 0; i < bounded(in.nSlotNum, 64); ++i) {
+    for (int i = 0; i < listcounts::bounded(in.nSlotNum, 64); ++i) {
         const tagNET_POLICE_ID_SLOT& slot = in.stuSlots[i];
         DuzADE::Json::Value& entry = params["list"].subscript(i);
         entry["Slot"] = slot.nSlot;
-        for (int j = 0; j < bounded(slot.nPoliceIDNum, 32); ++j)
+        for (int j = 0; j < listcounts::bounded(slot.nPoliceIDNum, 32); ++j)
             SetJsonString(entry["PoliceID"].subscript(j),
                           std::string(slot.szPoliceID[j], strnlen(slot.szPoliceID[j], 32)).c_str(), true);
     }
@@ -170,7 +164,7 @@ bool serialize(const tagNET_IN_WRITE_POLICE_ID& in, DuzADE::Json::Value& params)
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WRITE_POLICE_ID& out)
 {
     const DuzADE::Json::Value& list = params["list"];
-    out.nCount = arraySize(list, 64);
+    out.nCount = listcounts::arrayCount(list, 64);
     for (int i = 0; i < out.nCount; ++i) out.bResult[i] = jsonread::truthy(list.subscript(i)) ? 1 : 0;
     return true;
 }
@@ -180,7 +174,7 @@ bool serialize(const tagNET_IN_MARK_MPT_RECORD_FILE& in, DuzADE::Json::Value& pa
     params["Channel"] = in.nChannel;
     JsonTime::pack(params["StartTime"], in.stuStartTime);
     JsonTime::pack(params["EndTime"], in.stuEndTime);
-    for (int i = 0; i < bounded(in.nMediaTypeNum, 64); ++i) {
+    for (int i = 0; i < listcounts::bounded(in.nMediaTypeNum, 64); ++i) {
         const int type = in.emMediaType[i];
         // A type outside the table leaves its place empty.
         if (type >= 0 && type <= 2) params["Types"][i] = kMediaTypes[type];

@@ -12,7 +12,7 @@ using DuzADE::Json::Value;
 namespace {
 
 // Elements 0 to 2, a shorter array reading 0 for the missing ones.
-bool readPtz(const Value& params, int (&ptz)[3])
+bool readPtzPosition(const Value& params, int (&ptz)[3])
 {
     const Value& values = CheckedJson::Member(params, "ptz");
     if (!values.isArray()) return false;
@@ -66,7 +66,7 @@ bool serialize(const tagNET_IN_MSGROUP_LOCATE_INFO& in, Value& params)
     return true;
 }
 
-bool deserialize(const Value& params, tagNET_OUT_MSGROUP_LOCATE_INTO& out) { return readPtz(params, out.anPtz); }
+bool deserialize(const Value& params, tagNET_OUT_MSGROUP_LOCATE_INTO& out) { return readPtzPosition(params, out.anPtz); }
 
 bool serialize(const tagNET_IN_MSGROUP_TRACK_INFO& in, Value& params)
 {
@@ -90,7 +90,7 @@ bool serialize(const tagNET_IN_MSGROUP_RECTLOCATE_INFO& in, Value& params)
     return true;
 }
 
-bool deserialize(const Value& params, tagNET_OUT_MSGROUP_RECTLOCATE_INFO& out) { return readPtz(params, out.anPtz); }
+bool deserialize(const Value& params, tagNET_OUT_MSGROUP_RECTLOCATE_INFO& out) { return readPtzPosition(params, out.anPtz); }
 
 bool deserialize(const Value& params, tagNET_OUT_GET_MASTERSLAVEGROUP_CAPS& out)
 {

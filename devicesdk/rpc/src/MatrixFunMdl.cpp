@@ -16,11 +16,6 @@
 namespace {
 const int kJsonKind = 43;
 
-struct TextDeleter {
-    void operator()(char* text) const { delete[] text; }
-};
-using Text = std::unique_ptr<char, TextDeleter>;
-
 // Detaches and deletes the records `which` selects. They leave the list
 // under its lock and are ended after it: deleting a record waits for a
 // notification of it that is running, and that notification's callback may
@@ -123,7 +118,7 @@ int CMatrixFunMdl::BlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int n
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     int length = 0;
-    Text text(pRequest->Serialize(length));
+    std::unique_ptr<char[]> text(pRequest->Serialize(length));
     if (!text) return -1;
     COSEvent event;
     CreateEventEx(event, 1, 0);
@@ -186,7 +181,7 @@ int CMatrixFunMdl::NoBlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int
 {
     if (!pDevice || !pRequest || nSequence == 0 || !pInfo) return -1;
     int length = 0;
-    Text text(pRequest->Serialize(length));
+    std::unique_ptr<char[]> text(pRequest->Serialize(length));
     if (!text) {
         pInfo->pChannel = nullptr;
         return -1;

@@ -18,8 +18,8 @@ int noFlag(CMatrixFunMdl&, long, int, bool, unsigned int&, unsigned int, int)
 }
 int noComposites(CMatrixFunMdl&, long, char*, int, int*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-std::mutex g_lock;
-MatrixHooks& slot()
+std::mutex g_hooksLock;
+MatrixHooks& hooksSlot()
 {
     static MatrixHooks hooks;
     return hooks;
@@ -35,14 +35,14 @@ MatrixHooks::MatrixHooks()
 
 void SetMatrixHooks(const MatrixHooks& hooks)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = hooks;
+    std::lock_guard<std::mutex> guard(g_hooksLock);
+    hooksSlot() = hooks;
 }
 
 MatrixHooks MatrixHooksInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    std::lock_guard<std::mutex> guard(g_hooksLock);
+    return hooksSlot();
 }
 
 int CMatrixFunMdl::EventReset(long lLoginID, unsigned int alarmType, int nChannel, int nWaitTime)

@@ -5,6 +5,7 @@
 // again until it logs in anew.
 #include <algorithm>
 
+#include "LoginDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -15,12 +16,9 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-const char kAskedEmpty[] = "~";
+using logindevice::deviceOf;
 
-afk_device_s* deviceOf(long lLoginID)
-{
-    return reinterpret_cast<afk_device_s*>(lLoginID);
-}
+const char kAskedEmpty[] = "~";
 
 std::string serviceOf(const char* method)
 {

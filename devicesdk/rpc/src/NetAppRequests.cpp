@@ -30,7 +30,7 @@ bool CReqNetAppGetNetResourceStat::OnDeserialize(const DuzADE::Json::Value& root
     const DuzADE::Json::Value& params = root["params"];
     for (const auto& m : kMembers) {
         const DuzADE::Json::Value& value = params[m.member];
-        if (value.isIntegral() && value.isInt()) m_pOut->*m.field = CheckedJson::IntOr(value);
+        if (value.isInt()) m_pOut->*m.field = CheckedJson::IntOr(value);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <list>
 
+#include "LoginDevice.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderInfo.h"
 #include "manager/Manager.h"
@@ -13,18 +14,17 @@
 
 namespace {
 
-const int kNetworkVideoDecoder = 26;
+using logindevice::deviceOf;
+
 const int kInfoTvOutputs = 51;
 const int kInfoCompositeChannels = 56;
-
-afk_device_s* deviceOf(long lLoginID) { return reinterpret_cast<afk_device_s*>(lLoginID); }
 
 } // namespace
 
 bool CMatrixFunMdl::IsNVDVideoOut(long lLoginID, int channel, int nWaitTime)
 {
     afk_device_s* device = deviceOf(lLoginID);
-    if (!device || device->type(device) != kNetworkVideoDecoder) return false;
+    if (!device || device->type(device) != logindevice::kNetworkVideoDecoder) return false;
     int tvOutputs = 0;
     device->get_info(device, kInfoTvOutputs, &tvOutputs);
     if (tvOutputs <= 0) {

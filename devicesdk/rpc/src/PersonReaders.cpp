@@ -8,6 +8,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "CheckedJson.h"
@@ -20,8 +21,9 @@ const char* const kSexes[] = {"", "Male", "Female"};
 const char* const kCertificates[] = {"", "IC", "Passport"};
 const char* const kPersonTypes[] = {"", "Normal", "Suspicion", "Thief", "VIP", "FateCheck", "Staff"};
 
-// A new buffer holding the whole converted text, or null.
-char* newText(const DuzADE::Json::Value& value)
+// A new buffer holding the whole converted text of any scalar (a number as
+// written), or null.
+char* newScalarText(const DuzADE::Json::Value& value)
 {
     const std::string text = ConvertUtf8ToAnsi(CheckedJson::TextOr(value));
     char* out = new (std::nothrow) char[text.size() + 1];
@@ -33,12 +35,6 @@ char* newText(const DuzADE::Json::Value& value)
 std::string fieldText(const char* field, size_t width)
 {
     return ConvertAnsiToUtf8(std::string(field, strnlen(field, width)));
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), true);
 }
 
 // The table code of a text, any case; `code` unchanged when not found.
@@ -64,7 +60,7 @@ void readPictureNumbers(const DuzADE::Json::Value& value, Info& info)
 void ParseImageInfo(DuzADE::Json::Value value, QX_PIC_INFO& info)
 {
     readPictureNumbers(value, info);
-    if (value["FilePath"].isString()) info.pszFilePath = newText(value["FilePath"]);
+    if (value["FilePath"].isString()) info.pszFilePath = newScalarText(value["FilePath"]);
 }
 
 void ParseImageInfo(DuzADE::Json::Value value, QX_PIC_INFO_EX3& info)
@@ -75,7 +71,7 @@ void ParseImageInfo(DuzADE::Json::Value value, QX_PIC_INFO_EX3& info)
 
 bool ParsePersonInfo(DuzADE::Json::Value value, tagFACERECOGNITION_PERSON_INFO& person)
 {
-    readText(value["Name"], person.szPersonNameEx);
+    readPresentText(value["Name"], person.szPersonNameEx);
     readCode(value["Sex"], kSexes, person.bySex);
     readCode(value["CertificateType"], kCertificates, person.byIDType);
     readCode(value["Type"], kPersonTypes, person.byType);
@@ -86,23 +82,23 @@ bool ParsePersonInfo(DuzADE::Json::Value value, tagFACERECOGNITION_PERSON_INFO& 
         person.byMonth = static_cast<uint8_t>(month);
         person.byDay = static_cast<uint8_t>(day);
     }
-    readText(value["ID"], person.szID);
+    readPresentText(value["ID"], person.szID);
     if (!value["Important"].isNull()) person.bImportantRank = static_cast<uint8_t>(CheckedJson::IntOr(value["Important"]));
     const DuzADE::Json::Value& images = value["Image"];
     if (images.isArray()) {
         person.wFacePicNum = static_cast<uint16_t>(std::min(images.size(), 48u));
         for (int i = 0; i < person.wFacePicNum; ++i) ParseImageInfo(images.subscript(i), person.szFacePicInfo[i]);
     }
-    readText(value["Province"], person.szProvince);
-    readText(value["City"], person.szCity);
-    if (value["UID"].isString()) readText(value["UID"], person.szUID);
-    readText(value["Country"], person.szCountry);
+    readPresentText(value["Province"], person.szProvince);
+    readPresentText(value["City"], person.szCity);
+    if (value["UID"].isString()) readPresentText(value["UID"], person.szUID);
+    readPresentText(value["Country"], person.szCountry);
     if (!value["IsCustomType"].isNull()) {
         person.byIsCustomType = static_cast<uint8_t>(CheckedJson::IntOr(value["IsCustomType"]));
-        if (person.byIsCustomType == 1) readText(value["Type"], person.szPersonName);
+        if (person.byIsCustomType == 1) readPresentText(value["Type"], person.szPersonName);
     }
     if (!value["Comment"].isString()) return false;
-    person.pszComment = newText(value["Comment"]);
+    person.pszComment = newScalarText(value["Comment"]);
     return person.pszComment != nullptr;
 }
 
@@ -144,7 +140,7 @@ void ParseCandidate(DuzADE::Json::Value value, tagCANDIDATE_INFO& candidate)
     if (!value["Similarity"].isNull()) candidate.bySimilarity = static_cast<uint8_t>(CheckedJson::IntOr(value["Similarity"]));
     if (!value["Range"].isNull()) candidate.byRange = static_cast<uint8_t>(CheckedJson::IntOr(value["Range"]));
     if (!value["Time"].isNull()) JsonTime::parse(value["Time"], candidate.stTime);
-    readText(value["Address"], candidate.szAddress);
+    readPresentText(value["Address"], candidate.szAddress);
     if (!value["Person"].isNull()) ParsePersonInfo(value["Person"], candidate.stPersonInfo);
     if (!value["IsHit"].isNull()) candidate.bIsHit = jsonread::truthy(value["IsHit"]) ? 1 : 0;
     if (!value["SceneImage"].isNull()) ParseImageInfo(value["SceneImage"], candidate.stuSceneImage);
@@ -194,7 +190,7 @@ int ParseGPSStatusInfo(DuzADE::Json::Value gps, _NET_GPS_STATUS_INFO* info)
 void ParseSrcInfo(const DuzADE::Json::Value& value, tagDEV_SRC_INFO* info)
 {
     if (!info) return;
-    readText(value["SrcEvent"], info->szSrcEvent);
+    readPresentText(value["SrcEvent"], info->szSrcEvent);
     if (!value["SrcTime"].isNull()) JsonTimeEx::parse(value["SrcTime"], info->stuSrcTime);
     if (!value["SrcChannel"].isNull()) info->nSrcChannel = CheckedJson::IntOr(value["SrcChannel"]);
 }

@@ -6,12 +6,13 @@
 #include "rpc/JsonSchedule.h"
 #include "rpc/FixedText.h"
 #include "rpc/NameTable.h"
+#include "SerialPortNames.h"
 
 namespace {
 
 const char* const kConnectTypes[] = {"", "Net", "RS232", "RS485"};
-const char* const kParities[] = {"None", "Odd", "Even", "Mark", "Space"};
-const char* const kStopBits[] = {"1", "1.5", "2"};
+using serialport::kParities;
+using serialport::kStopBits;
 const char* const kProtocols[] = {"", "NONE", "POS"};
 
 const char* const kPtzLinkTypes[] = {"None", "Preset", "Tour", "Pattern", "Zoom", "SingleScene", "QuickFocus"};
@@ -20,7 +21,7 @@ const int kNetwork = 1;
 const int kRs485 = 3;
 
 // A count the caller set, taken as unsigned: a negative one means all.
-int upTo(long long count, int capacity)
+int unsignedUpTo(long long count, int capacity)
 {
     return static_cast<int>(std::min<unsigned long long>(static_cast<uint32_t>(count), capacity));
 }
@@ -69,7 +70,7 @@ void packPos(const tagNET_POS_INFO& in, DuzADE::Json::Value& pos)
     packFixedText(custom["IgnoreStr"], in.szIgnoreStr);
     custom["CaseSensitive"] = in.bCaseSensitive != 0;
     pos["TimeOut"] = in.nTimeOut;
-    for (int i = 0; i < upTo(in.nLinkChannelNum, 32); ++i) pos["LinkChannel"].subscript(i) = in.nLinkChannels[i];
+    for (int i = 0; i < unsignedUpTo(in.nLinkChannelNum, 32); ++i) pos["LinkChannel"].subscript(i) = in.nLinkChannels[i];
     pos["PlayBackTime"] = in.nPlayBackTime;
     pos["PreviewBlend"] = in.bPreviewBlend != 0;
 }
@@ -87,7 +88,7 @@ bool PacketEventLink(const tagNET_POS_EVENT_LINK& link, DuzADE::Json::Value& val
     value["AlarmOutEnable"] = link.bAlarmOutEnable != 0;
     packMask(value["AlarmOutChannels"], link.dwAlarmOutChannels); // stays null without a bit
     value["AlarmOutLatch"] = link.nAlarmOutLatch;
-    for (int i = 0; i < upTo(link.nPtzLinkNum, 256); ++i) {
+    for (int i = 0; i < unsignedUpTo(link.nPtzLinkNum, 256); ++i) {
         const tagNET_POS_PTZ_LINK& ptz = link.stuPtzLinks[i];
         if (ptz.emAction < 0 || ptz.emAction >= static_cast<int>(std::size(kPtzLinkTypes))) continue;
         DuzADE::Json::Value& entry = value["PtzLink"].subscript(i);
@@ -114,12 +115,12 @@ bool PacketEventLink(const tagNET_POS_EVENT_LINK& link, DuzADE::Json::Value& val
     if (packMask(voiceChannels, link.dwVoiceChannels)) voice["Channels"] = voiceChannels;
     value["Dejitter"] = link.nDejitter;
     value["LogEnable"] = link.bLogEnable != 0;
-    for (int i = 0; i < upTo(link.nMonitorTourNum, 32); ++i) {
+    for (int i = 0; i < unsignedUpTo(link.nMonitorTourNum, 32); ++i) {
         const tagNET_POS_MONITOR_TOUR& tour = link.stuMonitorTours[i];
         DuzADE::Json::Value& entry = value["MonitorTour"].subscript(i);
         entry["Enable"] = tour.bEnable != 0;
         entry["Channels"] = DuzADE::Json::Value(::Json::arrayValue);
-        for (int k = 0; k < upTo(tour.nChannelNum, 256); ++k) entry["Channels"].subscript(k) = tour.nChannels[k];
+        for (int k = 0; k < unsignedUpTo(tour.nChannelNum, 256); ++k) entry["Channels"].subscript(k) = tour.nChannels[k];
     }
     return true;
 }

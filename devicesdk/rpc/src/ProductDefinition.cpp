@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "LoginDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
@@ -20,12 +21,9 @@ namespace {
 
 using DuzADE::Json::Value;
 
-const int kNetworkVideoDecoder = 26;
-const int kUniversalDecoder = 51;
+int memberFlag(const Value& node, const char* name) { return jsonread::truthy(CheckedJson::Member(node, name)) ? 1 : 0; }
 
-int flag(const Value& node, const char* name) { return jsonread::truthy(CheckedJson::Member(node, name)) ? 1 : 0; }
-
-void text(const Value& node, const char* name, char* field, int size) { GetJsonString(CheckedJson::Member(node, name), field, size, true); }
+void memberText(const Value& node, const char* name, char* field, int size) { GetJsonString(CheckedJson::Member(node, name), field, size, true); }
 
 // The first `count` elements of an array of numbers; nothing for other kinds.
 void numbers(const Value& array, int* fields, unsigned int count)
@@ -89,7 +87,7 @@ void readVideoStandards(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
     if (CheckedJson::StringOrBoolText(CheckedJson::Member(node, "DefaultVideoStandard")) == "NTSC") out.nDefVideoStandard = 1;
 }
 
-void readPtz(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+void readPtzRange(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
 {
     const Value& range = CheckedJson::Member(node, "PtzMotionRange");
     for (auto axis : {std::make_pair("HorizontalAngle", out.nHorizontalAngle), std::make_pair("VerticalAngle", out.nVerticalAngle)}) {
@@ -142,7 +140,7 @@ void readAnalysis(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
     out.nBrushNumber = CheckedJson::IntOr(CheckedJson::Member(brush, "BrushNumber"));
     const Value& analyse = CheckedJson::Member(node, "VideoAnalyse");
     if (!analyse.isNull()) {
-        out.bVideoAnalyse = out.bSupportVideoAnalyse = flag(analyse, "Support");
+        out.bVideoAnalyse = out.bSupportVideoAnalyse = memberFlag(analyse, "Support");
         const Value& scenes = CheckedJson::Member(analyse, "SupportScenes");
         if (scenes.isArray()) {
             texts(scenes, &out.szSupportScenes[0][0], 32, 64);
@@ -150,9 +148,9 @@ void readAnalysis(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
         }
     }
     const Value& tracker = CheckedJson::Member(node, "IntelliTracker");
-    if (!tracker.isNull()) out.bIntelliTracker = flag(tracker, "Support");
+    if (!tracker.isNull()) out.bIntelliTracker = memberFlag(tracker, "Support");
     const Value& camera = CheckedJson::Member(node, "CameraAttribute");
-    out.bCameraAttribute = camera.isNull() ? 0 : flag(camera, "Support");
+    out.bCameraAttribute = camera.isNull() ? 0 : memberFlag(camera, "Support");
 }
 
 } // namespace
@@ -169,13 +167,13 @@ bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& 
     out.dwSize = sizeof out;
     const Value& node = CheckedJson::Member(params, "definition");
     for (const PlainField& field : kPlainFields) {
-        const int value = field.isFlag ? flag(node, field.key) : CheckedJson::IntOr(CheckedJson::Member(node, field.key));
+        const int value = field.isFlag ? memberFlag(node, field.key) : CheckedJson::IntOr(CheckedJson::Member(node, field.key));
         memcpy(reinterpret_cast<char*>(&out) + field.offset, &value, sizeof value);
     }
-    text(node, "Device", out.szDevType, sizeof out.szDevType);
-    text(node, "Vendor", out.szVendor, sizeof out.szVendor);
-    text(node, "WebVersion", out.szWebVersion, sizeof out.szWebVersion);
-    text(node, "DefaultLanguage", out.szDefLanguage, sizeof out.szDefLanguage);
+    memberText(node, "Device", out.szDevType, sizeof out.szDevType);
+    memberText(node, "Vendor", out.szVendor, sizeof out.szVendor);
+    memberText(node, "WebVersion", out.szWebVersion, sizeof out.szWebVersion);
+    memberText(node, "DefaultLanguage", out.szDefLanguage, sizeof out.szDefLanguage);
     JsonTime::parse(CheckedJson::Member(node, "BuildDateTime"), out.stuBuildDateTime);
     const Value& faceboard = CheckedJson::Member(node, "Faceboard");
     out.bNumericKey = CheckedJson::IntOr(CheckedJson::Member(faceboard, "NumericKey"));
@@ -184,7 +182,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& 
     out.bNewATM = CheckedJson::IntOr(CheckedJson::Member(faceboard, "NewATM"));
     readVideoStandards(node, out);
     readTrafficAndMatrix(node, out);
-    readPtz(node, out);
+    readPtzRange(node, out);
     readLighting(node, out);
     readAnalysis(node, out);
     return true;
@@ -209,7 +207,7 @@ int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEF
     afk_device_s* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) return result;
     const int type = device->type(device);
-    if (type != kNetworkVideoDecoder && type != kUniversalDecoder) return result;
+    if (type != logindevice::kNetworkVideoDecoder && type != logindevice::kUniversalDecoder) return result;
     // A decoder's own overview stands for its outputs, whatever the
     // definition query gave.
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));

@@ -13,7 +13,7 @@ struct tagIN_ENCRYPT_INFO {
 static_assert(sizeof(tagENCRYPT_INFO) == 1376, "the reply structure's layout");
 
 namespace {
-void copyText(const DuzADE::Json::Value& value, char* out, size_t size)
+void copyWordText(const DuzADE::Json::Value& value, char* out, size_t size)
 {
     const std::string text = CheckedJson::StringOrBoolText(value);
     strncpy(out, text.c_str(), size - 1);
@@ -27,11 +27,11 @@ bool serialize(const tagIN_ENCRYPT_INFO&, DuzADE::Json::Value&)
 
 bool deserialize(const DuzADE::Json::Value& params, tagENCRYPT_INFO& out)
 {
-    copyText(params["asymmetric"], out.asymmetric, sizeof out.asymmetric);
-    copyText(params["pub"], out.pub, sizeof out.pub);
+    copyWordText(params["asymmetric"], out.asymmetric, sizeof out.asymmetric);
+    copyWordText(params["pub"], out.pub, sizeof out.pub);
     const DuzADE::Json::Value& ciphers = params["cipher"];
     const unsigned int count = ciphers.isArray() ? ciphers.size() : 0;
-    for (unsigned int i = 0; i < count && i < 10; ++i) copyText(ciphers.subscript(static_cast<int>(i)), out.cipher[i], 32);
+    for (unsigned int i = 0; i < count && i < 10; ++i) copyWordText(ciphers.subscript(static_cast<int>(i)), out.cipher[i], 32);
     return true;
 }
 

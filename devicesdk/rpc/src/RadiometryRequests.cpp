@@ -15,7 +15,7 @@ unsigned int asUnsigned(const Value& value)
     if (value.isInt()) return static_cast<unsigned int>(CheckedJson::IntOr(value));
     return 0;
 }
-int asInt(const Value& value) { return value.isInt() ? CheckedJson::IntOr(value) : static_cast<int>(asUnsigned(value)); }
+int integerAsInt(const Value& value) { return value.isInt() ? CheckedJson::IntOr(value) : static_cast<int>(asUnsigned(value)); }
 float asFloat(const Value& value) { return value.isNumeric() ? static_cast<float>(CheckedJson::DoubleOr(value)) : 0.0f; }
 
 void writeCondition(const tagNET_RADIOMETRY_CONDITION& condition, Value& out)
@@ -50,7 +50,7 @@ bool deserialize(const Value& params, tagNET_OUT_RADIOMETRY_GETCAPS& out)
     deserialize_range(meter["ReflectedTemperature"], out.stReflectedTemperature);
     deserialize_range(meter["RelativeHumidity"], out.stRelativeHumidity);
     deserialize_range(meter["AtmosphericTemperature"], out.stAtmosphericTemperature);
-    out.nStatisticsMinPeriod = asInt(params["Statistics"]["MinPeriod"]);
+    out.nStatisticsMinPeriod = integerAsInt(params["Statistics"]["MinPeriod"]);
     out.fIsothermMaxTemp = asFloat(params["Isotherm"]["MaxTemp"]);
     out.fIsothermMinTemp = asFloat(params["Isotherm"]["MinTemp"]);
     return true;
@@ -109,8 +109,8 @@ bool serialize(const tagNET_IN_RADIOMETRY_STARTFIND& in, Value& params)
 
 bool deserialize(const Value& params, tagNET_OUT_RADIOMETRY_STARTFIND& out)
 {
-    out.nToken = asInt(params["token"]);
-    out.nTotalCount = asInt(params["totalCount"]);
+    out.nToken = integerAsInt(params["token"]);
+    out.nTotalCount = integerAsInt(params["totalCount"]);
     return true;
 }
 
@@ -124,15 +124,15 @@ bool serialize(const tagNET_IN_RADIOMETRY_DOFIND& in, Value& params)
 
 bool deserialize(const Value& params, tagNET_OUT_RADIOMETRY_DOFIND& out)
 {
-    out.nFound = asInt(params["found"]);
+    out.nFound = integerAsInt(params["found"]);
     const int filled = out.nFound < 32 ? out.nFound : 32;
     const Value& info = params["info"];
     for (int i = 0; i < filled; ++i) {
         const Value& element = info[static_cast<unsigned int>(i)];
         tagNET_RADIOMETRY_QUERY& query = out.stInfo[i];
-        query.nChannel = asInt(element["channel"]);
-        query.nPresetId = asInt(element["PresetId"]);
-        query.nRuleId = asInt(element["RuleId"]);
+        query.nChannel = integerAsInt(element["channel"]);
+        query.nPresetId = integerAsInt(element["PresetId"]);
+        query.nRuleId = integerAsInt(element["RuleId"]);
         GetJsonPoint(element["Coordinate"], query.stCoordinate);
         JsonTime::parse(element["Time"], query.stTime);
         parseUtf8JasonToAssic(element["Name"], query.szName, sizeof query.szName);

@@ -11,7 +11,7 @@ namespace {
 using DuzADE::Json::Value;
 
 template <size_t N>
-void text(const Value& node, const char* name, char (&out)[N])
+void presentMemberText(const Value& node, const char* name, char (&out)[N])
 {
     if (CheckedJson::Has(node, name)) GetJsonString(node[name], out, static_cast<int>(N), true);
 }
@@ -52,10 +52,10 @@ void records(const Value& peripheral, const char* name, int& count, T (&out)[8],
 bool ParseDeviecCommonInfo(const Value& node, tagNET_DEVICE_COMMON_INFO& info)
 {
     if (!node.isObject()) return false;
-    text(node, "SerialNo", info.szSerialNo);
-    text(node, "Vendor", info.szVendor);
-    text(node, "Type", info.szType);
-    text(node, "Version", info.szVersion);
+    presentMemberText(node, "SerialNo", info.szSerialNo);
+    presentMemberText(node, "Vendor", info.szVendor);
+    presentMemberText(node, "Type", info.szType);
+    presentMemberText(node, "Version", info.szVersion);
     return true;
 }
 

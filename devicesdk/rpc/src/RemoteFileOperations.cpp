@@ -18,8 +18,8 @@ int noPacketUpload(CMatrixFunMdl&, afk_device_s*, const tagQX_IN_UPLOAD_REMOTE_F
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
 
-std::mutex g_lock;
-RemoteFileOperations& slot()
+std::mutex g_operationsLock;
+RemoteFileOperations& operationsSlot()
 {
     static RemoteFileOperations operations;
     return operations;
@@ -36,14 +36,14 @@ RemoteFileOperations::RemoteFileOperations()
 
 void SetRemoteFileOperations(const RemoteFileOperations& operations)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    slot() = operations;
+    std::lock_guard<std::mutex> guard(g_operationsLock);
+    operationsSlot() = operations;
 }
 
 RemoteFileOperations RemoteFileOperationsInUse()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return slot();
+    std::lock_guard<std::mutex> guard(g_operationsLock);
+    return operationsSlot();
 }
 
 int CMatrixFunMdl::ListRemoteFile(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pInParam,

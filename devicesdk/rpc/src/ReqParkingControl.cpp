@@ -4,23 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "RecordSize.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;
-
-namespace {
-
-uint32_t sizeAt(const char* record, size_t offset)
-{
-    uint32_t size = 0;
-    memcpy(&size, record + offset, sizeof size);
-    return size;
-}
-
-} // namespace
 
 template <class Param>
 bool CReqParkingControlCommand<Param>::OnDeserialize(const Value& root)
@@ -75,7 +65,7 @@ void CReqParkingControlImportICCard::InterfaceParamConvert(const tagNET_CTRL_ECK
     char* target = reinterpret_cast<char*>(to);
     const size_t cards = 8;
     if (from->dwSize < cards + 4 || to->dwSize < cards + 4) return;
-    const uint32_t fromCard = sizeAt(source, cards), toCard = sizeAt(target, cards);
+    const uint32_t fromCard = recordsize::sizeAt(source, cards), toCard = recordsize::sizeAt(target, cards);
     if (!fromCard || !toCard || from->dwSize < cards + 50ull * fromCard || to->dwSize < cards + 50ull * toCard) return;
     using C = tagNET_ECK_IC_CARD;
     for (int i = 0; i < 50; ++i)

@@ -26,7 +26,7 @@ uint32_t lightsSizeAt(const char* record, size_t offset)
     return size;
 }
 
-void copyLight(const tagNET_CARPORTLIGHT_INFO* from, tagNET_CARPORTLIGHT_INFO* to)
+void copyCarportLight(const tagNET_CARPORTLIGHT_INFO* from, tagNET_CARPORTLIGHT_INFO* to)
 {
     using L = tagNET_CARPORTLIGHT_INFO;
     PackedCopy(from, to, &L::emColor, &L::emState);
@@ -165,7 +165,7 @@ int CReqGetCarPortLightStatus::Deserialize(const char* text, int len)
         light.dwSize = sizeof light;
         const Value& item = lights[i];
         if (!item.isObject()) continue;
-        if (item["color"].isString() && strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
+        if (strcasecmp(CheckedJson::TextPtr(item["color"]), "green") == 0) light.emColor = 1;
         if (!item["state"].isNull()) {
             const int state = CheckedJson::IntOr(item["state"]);
             if (state >= 0 && state <= 2) light.emState = state;
@@ -218,7 +218,7 @@ void CReqSetCarPortLightStatus::InterfaceParamConvert(const tagNET_CARPORTLIGHT_
     const uint64_t fromEnd = 8 + 4ull * fromLight, toEnd = 8 + 4ull * toLight;
     if (fromLight && toLight && from->dwSize >= fromEnd && to->dwSize >= toEnd)
         for (int i = 0; i < 4; ++i)
-            copyLight(reinterpret_cast<const tagNET_CARPORTLIGHT_INFO*>(source + 8 + i * fromLight),
+            copyCarportLight(reinterpret_cast<const tagNET_CARPORTLIGHT_INFO*>(source + 8 + i * fromLight),
                       reinterpret_cast<tagNET_CARPORTLIGHT_INFO*>(target + 8 + i * toLight));
     if (from->dwSize >= fromEnd + 4 && to->dwSize >= toEnd + 4) memcpy(target + toEnd, source + fromEnd, 4);
     if (from->dwSize >= fromEnd + 8 && to->dwSize >= toEnd + 8) memcpy(target + toEnd + 4, source + fromEnd + 4, 4);

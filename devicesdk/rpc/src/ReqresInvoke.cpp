@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "LoginDevice.h"
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "rpc/ArmModeSerializers.h"
@@ -131,10 +132,7 @@ STROVIN_ENUM_TABLE(tagNET_EM_NOTIFY_TYPE, kNotify)
 STROVIN_ENUM_TABLE(tagEM_TESTOSD_OPERATE_TYPE, kTestOsd)
 #undef STROVIN_ENUM_TABLE
 
-afk_device_s* deviceOf(long lLoginID)
-{
-    return reinterpret_cast<afk_device_s*>(lLoginID);
-}
+using logindevice::deviceOf;
 
 } // namespace
 

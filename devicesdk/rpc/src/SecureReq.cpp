@@ -9,14 +9,6 @@
 #include "CheckedJson.h"
 #include "devicesdk/SdkCodes.h"
 
-namespace {
-
-struct TextDeleter {
-    void operator()(char* text) const { delete[] text; }
-};
-using Text = std::unique_ptr<char, TextDeleter>;
-} // namespace
-
 void CSecureREQ::SetParam(const tagReqPublicParam& pub, IPDU* inner, const std::string& modulus,
                           const std::string& exponent, unsigned int ability)
 {
@@ -32,7 +24,7 @@ char* CSecureREQ::Serialize(int& len)
     if (m_strModulus.empty() || m_strExponent.empty()) return nullptr;
     len = 0;
     if (!m_pInnerPdu) return nullptr;
-    Text inner(m_pInnerPdu->Serialize(len));
+    std::unique_ptr<char[]> inner(m_pInnerPdu->Serialize(len));
     if (!inner) return nullptr;
     const std::string plain = "[" + std::string(inner.get()) + "]";
     CAESEncryptDecrypt cipher(0, m_nEncryptAbility);
@@ -65,8 +57,8 @@ int CSecureREQ::Deserialize(const char* text, int len)
         return static_cast<int>(CLIENT_ERR_SECURE_REPLY_BAD);
     const DuzADE::Json::Value& content = root["params"]["content"];
     CAESEncryptDecrypt cipher(m_nSessionKey, m_nEncryptAbility);
-    Text plain(content.isString() ? cipher.DecryptData(CheckedJson::TextOr(content)) : nullptr);
-    if (!plain || !*plain) return static_cast<int>(CLIENT_ERR_DECRYPT_FAILED);
+    std::unique_ptr<char[]> plain(content.isString() ? cipher.DecryptData(CheckedJson::TextOr(content)) : nullptr);
+    if (!plain || plain[0] == 0) return static_cast<int>(CLIENT_ERR_DECRYPT_FAILED);
     DuzADE::Json::Value reply;
     if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), reply))
         return static_cast<int>(CLIENT_ERR_SECURE_REPLY_BAD);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 #include "CheckedJson.h"
@@ -19,7 +20,7 @@ const char* const kRaidStates[] = {"Active",     "Inactive",  "Clean",     "Fail
 
 // The index of the text in the table, compared exactly; 0 when absent.
 template <size_t N>
-uint8_t indexOf(const DuzADE::Json::Value& value, const char* const (&table)[N])
+uint8_t indexInTable(const DuzADE::Json::Value& value, const char* const (&table)[N])
 {
     if (!value.isString()) return 0;
     const std::string text = CheckedJson::TextOr(value);
@@ -28,20 +29,14 @@ uint8_t indexOf(const DuzADE::Json::Value& value, const char* const (&table)[N])
     return 0;
 }
 
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
 void readPartition(const DuzADE::Json::Value& value, tagQX_STORAGE_PARTITION& partition)
 {
     partition.dwSize = sizeof partition;
-    readText(CheckedJson::Member(value, "Name"), partition.szName);
+    readFixedText(CheckedJson::Member(value, "Name"), partition.szName);
     partition.nTotalSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Total"), 0);
     partition.nFreeSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Remain"), 0);
-    readText(CheckedJson::Member(value, "MountOn"), partition.szMountOn);
-    readText(CheckedJson::Member(value, "FileSystem"), partition.szFileSystem);
+    readFixedText(CheckedJson::Member(value, "MountOn"), partition.szMountOn);
+    readFixedText(CheckedJson::Member(value, "FileSystem"), partition.szFileSystem);
     partition.nStatus = CheckedJson::StringOrBoolText(CheckedJson::Member(value, "Status")) == "LvAvailable" ? 1 : 0;
 }
 
@@ -52,7 +47,7 @@ void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
     const DuzADE::Json::Value& members = CheckedJson::Member(raid, "Members");
     if (members.isArray()) {
         out.nMemberNum = static_cast<int>(std::min(members.size(), 32u));
-        for (int i = 0; i < out.nMemberNum; ++i) readText(members[i], out.szMembers[i]);
+        for (int i = 0; i < out.nMemberNum; ++i) readFixedText(members[i], out.szMembers[i]);
     }
     const DuzADE::Json::Value& infos = CheckedJson::Member(raid, "MemberInfos");
     for (unsigned int i = 0; infos.isArray() && i < infos.size() && i < 32; ++i) {
@@ -96,10 +91,10 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     if (value.isNull()) return false;
     memset(static_cast<void*>(&device), 0, sizeof device);
     device.dwSize = sizeof device;
-    readText(CheckedJson::Member(value, "Name"), device.szName);
-    device.byMedia = indexOf(CheckedJson::Member(value, "Media"), kMedia);
-    device.byBUS = indexOf(CheckedJson::Member(value, "BUS"), kBus);
-    device.byVolume = indexOf(CheckedJson::Member(value, "Volume"), kVolumes);
+    readFixedText(CheckedJson::Member(value, "Name"), device.szName);
+    device.byMedia = indexInTable(CheckedJson::Member(value, "Media"), kMedia);
+    device.byBUS = indexInTable(CheckedJson::Member(value, "BUS"), kBus);
+    device.byVolume = indexInTable(CheckedJson::Member(value, "Volume"), kVolumes);
     const DuzADE::Json::Value& state = CheckedJson::Member(value, "State");
     for (int i = 0; state.isString() && i < kStorageDeviceStateCount; ++i)
         if (CheckedJson::TextOr(state) == StorageDeviceStates()[i]) {
@@ -108,10 +103,10 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
         }
     device.nPhysicNo = CheckedJson::IntOr(CheckedJson::Member(value, "PhysicNo"));
     device.nLogicNo = CheckedJson::IntOr(CheckedJson::Member(value, "LogicNo"));
-    readText(CheckedJson::Member(value, "Parent"), device.szParent);
-    readText(CheckedJson::Member(value, "Module"), device.szModule);
-    readText(CheckedJson::Member(value, "SerialNo"), device.szSerial);
-    readText(CheckedJson::Member(value, "Firmware"), device.szFirmware);
+    readFixedText(CheckedJson::Member(value, "Parent"), device.szParent);
+    readFixedText(CheckedJson::Member(value, "Module"), device.szModule);
+    readFixedText(CheckedJson::Member(value, "SerialNo"), device.szSerial);
+    readFixedText(CheckedJson::Member(value, "Firmware"), device.szFirmware);
     device.nTotalSpace = CheckedJson::WholeOr<int64_t>(CheckedJson::Member(value, "Capacity"), 0);
     const DuzADE::Json::Value& partitions = CheckedJson::Member(value, "Partitions");
     for (unsigned int i = 0; partitions.isArray() && i < partitions.size() && i < 32; ++i) {
@@ -122,7 +117,7 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     if (CheckedJson::Has(value, "Raid")) readRaid(value["Raid"], device.stuRaid);
     if (CheckedJson::Has(value, "ISCSI")) {
         device.stuISCSI.dwSize = sizeof device.stuISCSI;
-        readText(CheckedJson::Member(value["ISCSI"], "Name"), device.stuISCSI.szName);
+        readFixedText(CheckedJson::Member(value["ISCSI"], "Name"), device.stuISCSI.szName);
     }
     device.bTank = CheckedJson::Has(value, "Tank") ? 1 : 0;
     if (device.bTank) {

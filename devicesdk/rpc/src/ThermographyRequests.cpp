@@ -7,7 +7,7 @@ using DuzADE::Json::Value;
 
 namespace {
 
-int asInt(const Value& value)
+int integerOrBoolAsInt(const Value& value)
 {
     if (value.isInt()) return CheckedJson::IntOr(value);
     if (value.isUInt()) return static_cast<int>(CheckedJson::UIntOr(value));
@@ -25,7 +25,7 @@ bool deserialize(const Value& value, tagNET_THERMO_GRAPHY_OPT_REGION& out)
     const unsigned int count = regions.isArray() ? regions.size() : 0;
     out.nCustomRegion = static_cast<int>(count < 80 ? count : 80);
     for (int i = 0; i < out.nCustomRegion; ++i)
-        for (unsigned int j = 0; j < 4; ++j) out.nCustomRegions[i][j] = asInt(regions[static_cast<unsigned int>(i)][j]);
+        for (unsigned int j = 0; j < 4; ++j) out.nCustomRegions[i][j] = integerOrBoolAsInt(regions[static_cast<unsigned int>(i)][j]);
     return true;
 }
 
@@ -42,16 +42,16 @@ bool serialize(const tagNET_THERMO_GRAPHY_OPT_REGION& region, Value& value)
 
 bool deserialize(const Value& value, tagNET_THERMO_GRAPHY_INFO& out)
 {
-    out.nBrightness = asInt(value["Brightness"]);
-    out.nSharpness = asInt(value["Sharpness"]);
-    out.nEZoom = asInt(value["EZoom"]);
-    out.nThermographyGamma = asInt(value["ThermographyGamma"]);
+    out.nBrightness = integerOrBoolAsInt(value["Brightness"]);
+    out.nSharpness = integerOrBoolAsInt(value["Sharpness"]);
+    out.nEZoom = integerOrBoolAsInt(value["EZoom"]);
+    out.nThermographyGamma = integerOrBoolAsInt(value["ThermographyGamma"]);
     out.nColorization = ThermalWordToIndex(thermal::kColorization, value["Colorization"]);
-    out.nSmartOptimizer = asInt(value["SmartOptimizer"]);
+    out.nSmartOptimizer = integerOrBoolAsInt(value["SmartOptimizer"]);
     deserialize(value["OptimizedRegion"], out.stOptRegion);
-    out.nAgc = asInt(value["Agc"]);
-    out.nAgcMaxGain = asInt(value["AgcMaxGain"]);
-    out.nAgcPlateau = asInt(value["AgcPlateau"]);
+    out.nAgc = integerOrBoolAsInt(value["Agc"]);
+    out.nAgcMaxGain = integerOrBoolAsInt(value["AgcMaxGain"]);
+    out.nAgcPlateau = integerOrBoolAsInt(value["AgcPlateau"]);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "RecordSize.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
@@ -21,13 +22,6 @@ int position(const char* const (&names)[N], const char* text)
     return text && *text ? std::max(0, nametable::find(names, text)) : 0;
 }
 
-uint32_t sizeAt(const char* record)
-{
-    uint32_t size = 0;
-    memcpy(&size, record, sizeof size);
-    return size;
-}
-
 void copyLane(const tagNET_TRAFFIC_LANE_INFO* from, tagNET_TRAFFIC_LANE_INFO* to)
 {
     using L = tagNET_TRAFFIC_LANE_INFO;
@@ -35,7 +29,7 @@ void copyLane(const tagNET_TRAFFIC_LANE_INFO* from, tagNET_TRAFFIC_LANE_INFO* to
                &L::nMediumVehicleFlow, &L::nSmallVehicleFlow, &L::nMotoFlow);
 }
 
-void copyLight(const tatNET_TRAFFIC_LIGHT_INFO* from, tatNET_TRAFFIC_LIGHT_INFO* to)
+void copyLaneLights(const tatNET_TRAFFIC_LIGHT_INFO* from, tatNET_TRAFFIC_LIGHT_INFO* to)
 {
     using L = tatNET_TRAFFIC_LIGHT_INFO;
     PackedCopy(from, to, &L::emStraightLight, &L::emLeftLight, &L::emRightLight, &L::emUTurnLight);
@@ -226,8 +220,8 @@ void CReqTrafficSnapQueryLaneInfo::InterfaceParamConvert(const tagNET_OUT_GET_LA
     // finds its light record right behind them.
     const char* source = reinterpret_cast<const char*>(from);
     char* target = reinterpret_cast<char*>(to);
-    const uint32_t fromLane = from->dwSize >= countEnd + 4 ? sizeAt(source + countEnd) : 0;
-    const uint32_t toLane = to->dwSize >= countEnd + 4 ? sizeAt(target + countEnd) : 0;
+    const uint32_t fromLane = from->dwSize >= countEnd + 4 ? recordsize::sizeAt(source, countEnd) : 0;
+    const uint32_t toLane = to->dwSize >= countEnd + 4 ? recordsize::sizeAt(target, countEnd) : 0;
     const uint64_t fromLanesEnd = countEnd + 32ull * fromLane;
     const uint64_t toLanesEnd = countEnd + 32ull * toLane;
     if (fromLane && toLane && from->dwSize >= fromLanesEnd && to->dwSize >= toLanesEnd)
@@ -235,9 +229,9 @@ void CReqTrafficSnapQueryLaneInfo::InterfaceParamConvert(const tagNET_OUT_GET_LA
             copyLane(reinterpret_cast<const tagNET_TRAFFIC_LANE_INFO*>(source + countEnd + i * fromLane),
                      reinterpret_cast<tagNET_TRAFFIC_LANE_INFO*>(target + countEnd + i * toLane));
     if (from->dwSize < fromLanesEnd + 4 || to->dwSize < toLanesEnd + 4) return;
-    const uint32_t fromLight = sizeAt(source + fromLanesEnd);
-    const uint32_t toLight = sizeAt(target + toLanesEnd);
+    const uint32_t fromLight = recordsize::sizeAt(source, fromLanesEnd);
+    const uint32_t toLight = recordsize::sizeAt(target, toLanesEnd);
     if (!fromLight || !toLight || from->dwSize < fromLanesEnd + fromLight || to->dwSize < toLanesEnd + toLight) return;
-    copyLight(reinterpret_cast<const tatNET_TRAFFIC_LIGHT_INFO*>(source + fromLanesEnd),
+    copyLaneLights(reinterpret_cast<const tatNET_TRAFFIC_LIGHT_INFO*>(source + fromLanesEnd),
               reinterpret_cast<tatNET_TRAFFIC_LIGHT_INFO*>(target + toLanesEnd));
 }

@@ -41,7 +41,7 @@ bool carried(const tagCFG_VELKOR_RADAR& radar, Carried when)
 }
 
 // The blue member is spelled so on the wire.
-const char* const kLightColors[] = {"Red", "Yellow", "Bule", "Green", "Purple", "White"};
+const char* const kRadarLightColors[] = {"Red", "Yellow", "Bule", "Green", "Purple", "White"};
 const struct {
     const char* space;
     const char* state;
@@ -86,15 +86,15 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VELKOR_RADAR& out)
 bool serialize(const tagCFG_PARK_SPACE_OUT_LIGHT_INFO& in, DuzADE::Json::Value& value)
 {
     for (const auto& group : kLightGroups)
-        for (size_t c = 0; c < std::size(kLightColors); ++c)
-            value[group.space][group.state][kLightColors[c]] = (in.*group.group).nState[c];
+        for (size_t c = 0; c < std::size(kRadarLightColors); ++c)
+            value[group.space][group.state][kRadarLightColors[c]] = (in.*group.group).nState[c];
     return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_PARK_SPACE_OUT_LIGHT_INFO& out)
 {
     for (const auto& group : kLightGroups)
-        for (size_t c = 0; c < std::size(kLightColors); ++c)
-            (out.*group.group).nState[c] = CheckedJson::IntOr(value[group.space][group.state][kLightColors[c]]);
+        for (size_t c = 0; c < std::size(kRadarLightColors); ++c)
+            (out.*group.group).nState[c] = CheckedJson::IntOr(value[group.space][group.state][kRadarLightColors[c]]);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ListCounts.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using DuzADE::Json::Value;
-
-int arraySize(const Value& value, int limit)
-{
-    return value.isArray() ? std::min(static_cast<int>(value.size()), limit) : 0;
-}
 
 // "%udkbps": the leading unsigned number of a text of at most 15 characters.
 void kbps(const Value& node, const char* name, uint32_t& figure)
@@ -33,7 +29,7 @@ bool ParseStorageInfo(const Value& node, tagNET_STORAGE_INFO& storage)
 {
     if (node.isNull()) return false;
     const Value& detail = node["Detail"];
-    storage.nPartitionNum = arraySize(detail, 8);
+    storage.nPartitionNum = listcounts::arrayCount(detail, 8);
     for (int i = 0; i < storage.nPartitionNum; ++i) {
         const Value& part = detail.subscript(i);
         storage.stuPartitions[i].dbTotalBytes = CheckedJson::DoubleOr(part["TotalBytes"]);
@@ -56,7 +52,7 @@ bool ParseDeviceWorkState(const Value& node, tagNET_WORKSTATE& state)
     state.nCPUUsage = CheckedJson::IntOr(node["CPUUsage"]);
     const Value& storages = node["StorageInfo"];
     if (storages.isArray()) {
-        state.nStorageNum = arraySize(storages, 8);
+        state.nStorageNum = listcounts::arrayCount(storages, 8);
         for (int i = 0; i < state.nStorageNum; ++i) ParseStorageInfo(storages.subscript(i), state.stuStorages[i]);
     }
     if (CheckedJson::Has(node, "UpTime")) {

@@ -7,6 +7,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
 #include "CheckedJson.h"
 
@@ -30,12 +31,6 @@ int indexIn(const std::string& text, const char* const (&table)[N])
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<int>(i);
     return 0;
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
 }
 
 } // namespace
@@ -104,11 +99,11 @@ int ReqUpgradeCheck::Deserialize(const char* text, int len)
     if (info.isNull()) return 0;
     if (CheckedJson::Has(info, "State")) {
         char state[32] = {};
-        readText(info["State"], state);
+        readFixedText(info["State"], state);
         m_state.emState = indexIn(state, kCheckStates);
     }
-    if (CheckedJson::Has(info, "OldVersion")) readText(info["OldVersion"], m_state.szOldVersion);
-    if (CheckedJson::Has(info, "NewVersion")) readText(info["NewVersion"], m_state.szNewVersion);
+    if (CheckedJson::Has(info, "OldVersion")) readFixedText(info["OldVersion"], m_state.szOldVersion);
+    if (CheckedJson::Has(info, "NewVersion")) readFixedText(info["NewVersion"], m_state.szNewVersion);
     if (CheckedJson::Has(info, "Progress")) m_state.nProgress = CheckedJson::UIntOr(info["Progress"]);
     return 0;
 }
@@ -142,7 +137,7 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_UPGRADE_STATE& ou
     // Older devices name the kind of upgrade in "State".
     if (out.emState == 0 && out.emType == 0) out.emType = indexIn(state, kUpgradeTypes);
     out.nProgress = CheckedJson::IntOr(info["Progress"]);
-    readText(info["OldVersion"], out.szOldVersion);
-    readText(info["NewVersion"], out.szNewVersion);
+    readFixedText(info["OldVersion"], out.szOldVersion);
+    readFixedText(info["NewVersion"], out.szNewVersion);
     return true;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 template <size_t N>
-int codeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
+int codeOfValue(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
     return nametable::codeOfName(names, CheckedJson::StringOrBoolText(value));
 }
@@ -80,7 +80,7 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_SCENE_SNAPSHOT_RULE_IN
             rule.nRepeatInterval = CheckedJson::IntOr(read["RepeatInterval"]);
             if (!hasFour(read["SnapShotType"]) || !hasFour(read["SingleInterval"])) return false;
             for (int k = 0; k < 4; ++k) {
-                rule.emSnapShotType[k] = codeOf(VideoAnalyse::s_strSnapShotType, read["SnapShotType"].subscript(k));
+                rule.emSnapShotType[k] = codeOfValue(VideoAnalyse::s_strSnapShotType, read["SnapShotType"].subscript(k));
                 rule.nSingleInterval[k] = CheckedJson::IntOr(read["SingleInterval"].subscript(k));
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ListCounts.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "rpc/NameTable.h"
@@ -18,11 +19,6 @@ template <size_t N>
 int channelCodeOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
 {
     return nametable::codeOfName(names, CheckedJson::StringOrBoolText(value));
-}
-
-int upTo(int count, int capacity)
-{
-    return std::max(0, std::min(count, capacity));
 }
 
 } // namespace
@@ -82,20 +78,20 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_FREECOMBINATION_INFO& 
     if (out.nMaxSplit == 0 || !out.pstuSplit || !value.isObject()) return false;
     const SplitModeNames* names = RegisteredSplitModeNames();
     const std::vector<std::string> members = value.getMemberNames();
-    out.nRetSplit = upTo(static_cast<int>(members.size()), out.nMaxSplit);
+    out.nRetSplit = listcounts::bounded(static_cast<int>(members.size()), out.nMaxSplit);
     for (int i = 0; i < out.nRetSplit; ++i) {
         tagCFG_FREECOMBINATION_SPLIT& split = out.pstuSplit[i];
         int mode = 0;
         if (names && names->ToMode) names->ToMode(members[i], mode);
         split.emSplitMode = mode;
         const DuzADE::Json::Value& windows = value[members[i]];
-        split.nRetWindow = upTo(windows.isArray() ? static_cast<int>(windows.size()) : 0, split.nMaxWindow);
+        split.nRetWindow = listcounts::bounded(windows.isArray() ? static_cast<int>(windows.size()) : 0, split.nMaxWindow);
         if (!split.pstuWindow || windows.isNull() || !windows.isArray()) continue;
         for (int j = 0; j < split.nRetWindow; ++j) {
             tagCFG_FREECOMBINATION_WINDOW& window = split.pstuWindow[j];
             const DuzADE::Json::Value& combination = windows.subscript(j)["Combination"];
             if (!combination.isArray()) continue;
-            window.nRetCombination = upTo(static_cast<int>(combination.size()), window.nMaxCombination);
+            window.nRetCombination = listcounts::bounded(static_cast<int>(combination.size()), window.nMaxCombination);
             if (!window.pnCombination) {
                 window.nRetCombination = 0;
                 continue;

@@ -6,13 +6,13 @@
 
 namespace {
 
-int notRegistered(long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int capsNotRegistered(long, const void*, void*, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-std::atomic<VideoInCapsCall> g_call{notRegistered};
+std::atomic<VideoInCapsCall> g_call{capsNotRegistered};
 
 } // namespace
 
-void SetVideoInCapsCall(VideoInCapsCall call) { g_call = call ? call : notRegistered; }
+void SetVideoInCapsCall(VideoInCapsCall call) { g_call = call ? call : capsNotRegistered; }
 
 VideoInCapsCall VideoInCapsCallInUse() { return g_call; }
 

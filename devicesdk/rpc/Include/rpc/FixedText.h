@@ -25,6 +25,18 @@ void readFixedText(const DuzADE::Json::Value& value, char (&field)[N])
     GetJsonString(value, field, static_cast<int>(N), true);
 }
 
+// Raw texts are codes the device sends in its own spelling: they are copied
+// as they are, never converted to local text.
+enum class TextForm { Converted, Raw };
+
+// The same where the value is present: a null value (a missing member) leaves
+// the field as it was.
+template <size_t N>
+void readPresentText(const DuzADE::Json::Value& value, char (&field)[N], TextForm form = TextForm::Converted)
+{
+    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), form == TextForm::Converted);
+}
+
 // At most `most` characters (from UTF-8 unless `raw`), the rest of the field
 // cleared.
 template <size_t N>
