@@ -5,9 +5,9 @@
 // again until it logs in anew.
 #include <algorithm>
 
-#include "LoginDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
@@ -16,7 +16,6 @@
 #include "rpc/ReqPublicParam.h"
 
 namespace {
-using logindevice::deviceOf;
 
 const char kAskedEmpty[] = "~";
 
@@ -50,7 +49,7 @@ int CMatrixFunMdl::Exchange(long lLoginID, IREQ& request, unsigned int object, i
 {
     const tagReqPublicParam pub = GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
-    return BlockCommunicate(deviceOf(lLoginID), &request, static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8),
+    return BlockCommunicate(LoginDevice(lLoginID), &request, static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8),
                             nWaitTime, 0, nullptr, 0, 1);
 }
 
@@ -61,7 +60,7 @@ int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const
     CReqSystemListMethod request(listMethodName.c_str());
     request.SetTargetID(target);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
-    const int result = m_pManager->JsonRpcCall(deviceOf(lLoginID), &request, nWaitTime, nullptr, 0, nullptr, 0);
+    const int result = m_pManager->JsonRpcCall(LoginDevice(lLoginID), &request, nWaitTime, nullptr, 0, nullptr, 0);
     if (result >= 0) list = request.names;
     return result;
 }
@@ -78,7 +77,7 @@ int CMatrixFunMdl::GetListMethod(long lLoginID, const std::string& service, int 
         result != static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
         return result;
     if (entry.lstMethods.empty()) entry.lstMethods.push_back(kAskedEmpty);
-    deviceOf(lLoginID)->set_info(deviceOf(lLoginID), 48, &entry);
+    LoginDevice(lLoginID)->set_info(LoginDevice(lLoginID), 48, &entry);
     return 0;
 }
 
@@ -93,7 +92,7 @@ int CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, bool& bS
         bSupport = true;
         return 0;
     }
-    afk_device_s* device = deviceOf(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     for (const std::string& name : {serviceOf(method), std::string("system")})
         if (!device->get_info(device, 86, const_cast<char*>(name.c_str()))) GetListMethod(lLoginID, name, nWaitTime);
     if (!device->get_info(device, 87, const_cast<char*>(method))) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
@@ -111,7 +110,7 @@ bool CMatrixFunMdl::IsMethodSupported(long lLoginID, const char* method, int nWa
 int CMatrixFunMdl::IsTargetSupportByListMethod(long lLoginID, const char* method, const char* target, int nWaitTime)
 {
     if (!method) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (m_pManager->IsDeviceValid(LoginDevice(lLoginID), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     std::list<std::string> methods;
     const int result = ListMethod(lLoginID, methods, serviceOf(method) + ".listMethod", target, nWaitTime);
     if (result < 0) return result;
@@ -141,19 +140,19 @@ int CMatrixFunMdl::ListConfigMembers(long lLoginID, std::list<std::string>& list
 
 void CMatrixFunMdl::GetConfigMembers(long lLoginID, int nWaitTime)
 {
-    if (!lLoginID || !storedList(deviceOf(lLoginID), 71).empty()) return;
+    if (!lLoginID || !storedList(LoginDevice(lLoginID), 71).empty()) return;
     std::list<std::string> names;
     const int result = ListConfigMembers(lLoginID, names, nWaitTime);
     if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
         result == static_cast<int>(CLIENT_ERR_NOT_OFFERED))
-        storeList(deviceOf(lLoginID), 71, names);
+        storeList(LoginDevice(lLoginID), 71, names);
 }
 
 bool CMatrixFunMdl::IsConfigMember(long lLoginID, const char* name, int nWaitTime)
 {
     if (!lLoginID || !name) return false;
     GetConfigMembers(lLoginID, nWaitTime);
-    return contains(storedList(deviceOf(lLoginID), 71), name);
+    return contains(storedList(LoginDevice(lLoginID), 71), name);
 }
 
 int CMatrixFunMdl::ListTargetMethod(long lLoginID, std::list<std::string>& list, int nWaitTime)
@@ -168,18 +167,18 @@ int CMatrixFunMdl::ListTargetMethod(long lLoginID, std::list<std::string>& list,
 
 void CMatrixFunMdl::GetTargetListMethod(long lLoginID, int nWaitTime)
 {
-    if (!lLoginID || !storedList(deviceOf(lLoginID), 76).empty()) return;
+    if (!lLoginID || !storedList(LoginDevice(lLoginID), 76).empty()) return;
     std::list<std::string> targets;
     const int result = ListTargetMethod(lLoginID, targets, nWaitTime);
     if (result >= 0 || result == static_cast<int>(CLIENT_ERR_BAD_REPLY) ||
         result == static_cast<int>(CLIENT_ERR_NO_REPLY_DATA))
-        storeList(deviceOf(lLoginID), 76, targets);
+        storeList(LoginDevice(lLoginID), 76, targets);
 }
 
 bool CMatrixFunMdl::IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime)
 {
     if (!lLoginID || !target) return false;
     GetTargetListMethod(lLoginID, nWaitTime);
-    const std::list<std::string> targets = storedList(deviceOf(lLoginID), 76);
+    const std::list<std::string> targets = storedList(LoginDevice(lLoginID), 76);
     return contains(targets, "All") || contains(targets, target);
 }

@@ -4,17 +4,16 @@
 #include <cstring>
 #include <list>
 
-#include "LoginDevice.h"
+#include "DecoderTypes.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderInfo.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {
-
-using logindevice::deviceOf;
 
 const int kInfoTvOutputs = 51;
 const int kInfoCompositeChannels = 56;
@@ -23,8 +22,8 @@ const int kInfoCompositeChannels = 56;
 
 bool CMatrixFunMdl::IsNVDVideoOut(long lLoginID, int channel, int nWaitTime)
 {
-    afk_device_s* device = deviceOf(lLoginID);
-    if (!device || device->type(device) != logindevice::kNetworkVideoDecoder) return false;
+    afk_device_s* device = LoginDevice(lLoginID);
+    if (!device || device->type(device) != decodertypes::kNetworkVideoDecoder) return false;
     int tvOutputs = 0;
     device->get_info(device, kInfoTvOutputs, &tvOutputs);
     if (tvOutputs <= 0) {
@@ -40,7 +39,7 @@ bool CMatrixFunMdl::IsNVDVideoOut(long lLoginID, int channel, int nWaitTime)
 
 bool CMatrixFunMdl::IsCompositeChannel(long lLoginID, int channel, QXComposite& composite, int)
 {
-    afk_device_s* device = deviceOf(lLoginID);
+    afk_device_s* device = LoginDevice(lLoginID);
     if (!device) return false;
     std::list<afk_composite_channel> channels;
     device->get_info(device, kInfoCompositeChannels, &channels);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "LoginDevice.h"
+#include "DecoderTypes.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
@@ -207,7 +207,7 @@ int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEF
     afk_device_s* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!device) return result;
     const int type = device->type(device);
-    if (type != logindevice::kNetworkVideoDecoder && type != logindevice::kUniversalDecoder) return result;
+    if (type != decodertypes::kNetworkVideoDecoder && type != decodertypes::kUniversalDecoder) return result;
     // A decoder's own overview stands for its outputs, whatever the
     // definition query gave.
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));

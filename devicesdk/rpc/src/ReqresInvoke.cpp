@@ -3,8 +3,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "LoginDevice.h"
 #include "Platform/SdkLog.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "rpc/ArmModeSerializers.h"
 #include "rpc/MasterSlaveGroupRequests.h"
@@ -132,8 +132,6 @@ STROVIN_ENUM_TABLE(tagNET_EM_NOTIFY_TYPE, kNotify)
 STROVIN_ENUM_TABLE(tagEM_TESTOSD_OPERATE_TYPE, kTestOsd)
 #undef STROVIN_ENUM_TABLE
 
-using logindevice::deviceOf;
-
 } // namespace
 
 bool insert_info(const ReqRes_row* first, const ReqRes_row* last, std::map<int, ReqRes_mapped>& map)
@@ -178,7 +176,7 @@ int pre_reqres(long lLoginID, const void* in, void* out, int nWaitTime)
         g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
-    if (g_Manager.IsDeviceValid(deviceOf(lLoginID), 1) < 0) {
+    if (g_Manager.IsDeviceValid(LoginDevice(lLoginID), 1) < 0) {
         SDK_LOG(0, static_cast<int>(0x90000009), "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
         g_Manager.SetLastError(CLIENT_ERR_INVALID_HANDLE);
         return 0;
@@ -188,7 +186,7 @@ int pre_reqres(long lLoginID, const void* in, void* out, int nWaitTime)
 
 int post_reqres(long lLoginID, int result)
 {
-    g_Manager.EndDeviceUse(deviceOf(lLoginID));
+    g_Manager.EndDeviceUse(LoginDevice(lLoginID));
     if (result >= 0) return 1;
     g_Manager.SetLastError(static_cast<unsigned int>(result));
     return 0;
@@ -200,7 +198,7 @@ int reqres_invoke_with_emun(long lLoginID, int code, const void* in, void* out, 
     if (!pre_reqres(lLoginID, in, out, nWaitTime)) return 0;
     ReqRes_mapped row{};
     if (!Static_info_map<Enum>::get().find(code, row) || !row.handler) {
-        g_Manager.EndDeviceUse(deviceOf(lLoginID));
+        g_Manager.EndDeviceUse(LoginDevice(lLoginID));
         g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
         return 0;
     }
