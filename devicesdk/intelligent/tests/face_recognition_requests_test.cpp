@@ -182,6 +182,7 @@ TEST(FaceRecognitionRequests, FindStateAttachAndPushes)
     EXPECT_EQ(16u, g_lastState.dwSize);
     EXPECT_EQ(40, g_lastState.nProgress);
     EXPECT_EQ(kBadReply, replyTo(two, R"({"method": "client.notifyOther", "params": {}})"));
+    EXPECT_EQ(kBadReply, replyTo(two, R"({"method": 5, "params": {"state": []}})")) << "a method that is no text";
     EXPECT_EQ(kBadReply, replyTo(two, R"({"result": false})"));
 }
 
