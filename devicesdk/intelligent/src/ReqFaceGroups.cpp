@@ -225,7 +225,7 @@ int CReqFaceFindState::Deserialize(const char* text, int len)
         return m_nLastError = m_nRespondType ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const Value& method = CheckedJson::Member(root, "method");
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyFaceFindState")
+    if (CheckedJson::TextOr(method) != "client.notifyFaceFindState")
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_nLastError = 0;
     if (!m_callback) return 0;

@@ -34,7 +34,6 @@ const char* const kPlateType[] = {"Other",         "Normal",   "Yellow",     "Do
 template <size_t N>
 int indexOf(const Value& value, const char* const (&table)[N])
 {
-    if (!value.isString()) return 0;
     const std::string text = CheckedJson::TextOr(value);
     for (size_t i = 0; i < N; ++i)
         if (text == table[i]) return static_cast<int>(i);

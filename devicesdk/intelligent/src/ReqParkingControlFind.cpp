@@ -32,7 +32,7 @@ void ParseCarPassItem(const Value& item, tagNET_CAR_PASS_ITEM& record)
     if (!item.isObject()) return;
     if (item["Time"].isString()) JsonTime::parse(item["Time"], record.stuTime);
     if (item.isMember("CardNo")) record.dwCardNo = CheckedJson::UIntOr(item["CardNo"]);
-    if (item["CardType"].isString()) record.emCardType = CardTypeOf(CheckedJson::TextPtr(item["CardType"]));
+    record.emCardType = CardTypeOf(CheckedJson::TextPtr(item["CardType"]));
     if (item["Flag"].isString()) record.emFlag = CheckedJson::TextOr(item["Flag"]) == "Normal" ? 0 : 1;
 }
 

@@ -97,7 +97,7 @@ int CAttachPersonInfoCollect::Deserialize(const char* text, int len)
         return 0;
     }
     const Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyPersonInfo")
+    if (CheckedJson::TextOr(method) != "client.notifyPersonInfo")
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     // Some 66 KiB: never on the receive thread's stack.
     std::unique_ptr<tagNET_PERSON_COLLECT_INFO> person(new (std::nothrow) tagNET_PERSON_COLLECT_INFO());

@@ -177,7 +177,7 @@ int CReqVideoAnalyse::Deserialize(const char* text, int len)
     if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) || !root.isObject()) return 0;
     const Value& result = root["result"];
     if (result.isNull()) return m_nOperation == videoanalyse::kPtzPresetStatus ? 0 : 1;
-    if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral() && !result.isBool())
+    if (m_nOperation == videoanalyse::kResetOptions && result.isIntegral())
         m_bResult = !result.isInt64() || CheckedJson::Int64Or(result) >= 0 ? 1 : 0;
     else if (result.isBool() || result.isNumeric())
         m_bResult = CheckedJson::BoolOr(result) ? 1 : 0;

@@ -78,7 +78,6 @@ Value arrayText(const tagNET_ARRAY& array)
 int ptzState(const Value& value)
 {
     static const char* const kStates[] = {"", "Normal", "NotObey", "NotMove", "NotDetect"};
-    if (!value.isString()) return 0;
     for (int i = 0; i < 5; ++i)
         if (CheckedJson::TextOr(value) == kStates[i]) return i;
     return 0;

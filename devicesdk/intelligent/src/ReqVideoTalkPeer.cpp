@@ -83,13 +83,13 @@ bool CReqVideoTalkPeerStateDetach::OnSerialize(Value& root)
 
 bool CReqVideoTalkPeerStateNotify::OnDeserialize(const Value& root)
 {
-    if (!root["method"].isString() || CheckedJson::TextOr(root["method"]) != "client.notifyTalkState") return false;
+    if (CheckedJson::TextOr(root["method"]) != "client.notifyTalkState") return false;
     m_stState = tagNET_TALK_STATE{};
     m_stState.dwSize = sizeof(tagNET_TALK_STATE);
     const Value& state = root["params"]["state"];
     if (state.isNull()) return false;
     copyText(state["CallID"], m_stState.szCallID);
-    m_stState.emTalkState = state["State"].isString() ? talkState(CheckedJson::TextOr(state["State"])) : 0;
+    m_stState.emTalkState = talkState(CheckedJson::TextOr(state["State"]));
     const Value& numbers = state["Numbers"];
     if (numbers.isArray()) {
         const unsigned int count = numbers.size() < 128 ? numbers.size() : 128;

@@ -7,34 +7,24 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqTrafficFluxStat.h"
 #include "intelligent/ReqVideoDiagnosis.h"
 #include "rpc/Operation.h"
 
+using devsdktest::replyTo;
+using devsdktest::requestText;
+
 namespace {
 
-std::string text(CReqVideoDiagnosis& request)
+// The diagnosis request keeps the text it writes; the others hand theirs over.
+std::string keptText(CReqVideoDiagnosis& request)
 {
     int length = 0;
     const char* written = request.Serialize(length);
     return written ? std::string(written, static_cast<size_t>(length)) : std::string();
-}
-
-template <class Request>
-std::string text(Request& request)
-{
-    int length = 0;
-    char* written = request.Serialize(length);
-    std::string result = written ? std::string(written, static_cast<size_t>(length)) : std::string();
-    delete[] written;
-    return result;
-}
-
-int parse(IPDU& parser, const std::string& json)
-{
-    return parser.Deserialize(json.c_str(), static_cast<int>(json.size()));
 }
 
 struct Registered : ::testing::Test {
@@ -84,17 +74,17 @@ TEST(TrafficFluxStat, RepliesByKind)
     for (const Case& c : cases) {
         CReqTrafficFluxStat parser;
         parser.m_nSubType = c.kind;
-        EXPECT_EQ(c.parsed, parse(parser, c.reply)) << c.why;
+        EXPECT_EQ(c.parsed, replyTo(parser, c.reply)) << c.why;
         EXPECT_EQ(c.respondType, parser.GetRespondTpye()) << c.why;
         EXPECT_EQ(c.result, static_cast<int>(parser.m_nResult)) << c.why;
         EXPECT_EQ(nullptr, parser.m_pRecords) << c.why;
     }
     CReqTrafficFluxStat parser;
     parser.m_nSubType = fluxstat::kStartFind;
-    parse(parser, R"({"result": true, "params": {"token": 17}})");
+    replyTo(parser, R"({"result": true, "params": {"token": 17}})");
     EXPECT_EQ(17u, parser.m_nToken);
     parser.m_nSubType = fluxstat::kDoFind;
-    ASSERT_EQ(1, parse(parser, R"({"result": true, "params": {"found": 3, "info": [{"Lane": 1}, {"Lane": 2}]}})"));
+    ASSERT_EQ(1, replyTo(parser, R"({"result": true, "params": {"found": 3, "info": [{"Lane": 1}, {"Lane": 2}]}})"));
     ASSERT_NE(nullptr, parser.m_pRecords);
     EXPECT_EQ(2, parser.m_nFoundCount) << "only the entries the reply carries";
     EXPECT_EQ(2, parser.m_pRecords[1].nLane);
@@ -140,15 +130,15 @@ TEST(VideoDiagnosisRequests, TextsByType)
         request.m_nProcess = 0x712345678LL;
         request.m_nToken = 33;
         request.SetCondition(c.condition);
-        EXPECT_TRUE(devsdktest::jqRequestIs(text(request), c.expected)) << text(request);
+        EXPECT_TRUE(devsdktest::jqRequestIs(keptText(request), c.expected)) << keptText(request);
     }
     condition.nTypeCount = 0;
     CReqVideoDiagnosis none;
     none.m_nSubType = diagnosis::kStartFind;
     none.SetCondition(&condition);
-    EXPECT_TRUE(devsdktest::jqHolds(text(none), ".params.condition | has(\"Detection\") and .Detection == null"));
+    EXPECT_TRUE(devsdktest::jqHolds(keptText(none), ".params.condition | has(\"Detection\") and .Detection == null"));
     condition.nTypeCount = -1;
-    EXPECT_TRUE(devsdktest::jqHolds(text(none), ".params.condition | has(\"Detection\") | not"));
+    EXPECT_TRUE(devsdktest::jqHolds(keptText(none), ".params.condition | has(\"Detection\") | not"));
 }
 
 TEST_F(Registered, PushedResultsWalkInNameOrderAndStayInsideTheirBuffer)
@@ -209,7 +199,7 @@ TEST_F(Registered, PushedResultsWalkInNameOrderAndStayInsideTheirBuffer)
 
     CReqVideoDiagnosis empty;
     empty.m_nSubType = diagnosis::kManagerAttach;
-    ASSERT_EQ(1, parse(empty, R"({"method": "x", "params": {"result": {"Detail": {}}}})"));
+    ASSERT_EQ(1, replyTo(empty, R"({"method": "x", "params": {"result": {"Detail": {}}}})"));
     ASSERT_EQ(1u, empty.m_lstEventData.size());
     auto* nothing = static_cast<tagNET_REALTIME_DIAGNOSIS_RESULT*>(empty.m_lstEventData.front()->pEventData);
     EXPECT_EQ(0, nothing->nTypeCount);
@@ -241,7 +231,7 @@ TEST(VideoDiagnosisRequests, FoundResultsFillOnlyTheCapacity)
     CReqVideoDiagnosis request;
     request.m_nSubType = diagnosis::kManagerDoFind;
     request.m_pOutput = &out;
-    ASSERT_EQ(1, parse(request, R"({"result": true, "params": {"found": 5, "results": [)" + results + "]}}"));
+    ASSERT_EQ(1, replyTo(request, R"({"result": true, "params": {"found": 5, "results": [)" + results + "]}}"));
     EXPECT_EQ(3, out.nReturnNum);
     EXPECT_EQ(1, items[2].bCollectedBlur);
     EXPECT_EQ(12, blur[2].nDiagnosisValue);
@@ -252,7 +242,7 @@ TEST(VideoDiagnosisRequests, FoundResultsFillOnlyTheCapacity)
     CReqVideoDiagnosis start;
     start.m_nSubType = diagnosis::kStartFind;
     start.m_pOutput = &started;
-    ASSERT_EQ(1, parse(start, R"({"result": true, "params": {"token": 8, "totalCount": 40}})"));
+    ASSERT_EQ(1, replyTo(start, R"({"result": true, "params": {"token": 8, "totalCount": 40}})"));
     EXPECT_EQ(0, start.GetRespondTpye());
     EXPECT_EQ(8u, start.m_nToken);
     EXPECT_EQ(40u, started.dwTotalCount);
@@ -266,19 +256,19 @@ TEST(RealTimeProjects, DescriptionsBecomeProjectInfo)
     char names[] = "a,b";
     CReqStartRealTimeProject start;
     start.SetRequestInfo(param, json);
-    EXPECT_TRUE(devsdktest::jqRequestIs(text(start), R"({"method":"videoDiagnosisServerManager.startRealTimeProject",)"
-                                                     R"("object":12,"params":{"projectInfo":{"Name":"p","Tasks":[1]}}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(requestText(start), R"({"method":"videoDiagnosisServerManager.startRealTimeProject",)"
+                                                            R"("object":12,"params":{"projectInfo":{"Name":"p","Tasks":[1]}}})"));
     CReqStartRealTimeProject broken;
     broken.SetRequestInfo(param, notJson);
-    EXPECT_TRUE(devsdktest::jqRequestIs(text(broken), R"({"method":"videoDiagnosisServerManager.startRealTimeProject",)"
-                                                      R"("object":12,"params":null})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(requestText(broken), R"({"method":"videoDiagnosisServerManager.startRealTimeProject",)"
+                                                             R"("object":12,"params":null})"));
     CReqStopRealTimeProject stop;
     stop.SetRequestInfo(param, names);
-    EXPECT_TRUE(devsdktest::jqRequestIs(text(stop), R"({"method":"videoDiagnosisServerManager.stopRealTimeProject",)"
-                                                    R"("object":12,"params":{"projectInfo":[{"Project":"a"},)"
-                                                    R"({"Project":"b"}]}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(requestText(stop), R"({"method":"videoDiagnosisServerManager.stopRealTimeProject",)"
+                                                           R"("object":12,"params":{"projectInfo":[{"Project":"a"},)"
+                                                           R"({"Project":"b"}]}})"));
     CReqStopRealTimeProject unset;
-    EXPECT_EQ("", text(unset)) << "no description: no text";
+    EXPECT_EQ("", requestText(unset)) << "no description: no text";
 
     // The text's pointer is taken only from a record whose size holds all
     // of it: one byte short (the size an older caller counted without the

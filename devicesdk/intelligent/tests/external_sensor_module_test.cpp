@@ -12,12 +12,12 @@
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "intelligent/ExternalSensorManager.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
 using sdktest::kWait;
-const int kInvalidHandle = static_cast<int>(0x80000004);
 
 struct ExternalSensors : ::testing::Test {
     ExternalSensors() : scripted(device.fake)
@@ -71,12 +71,12 @@ TEST_F(ExternalSensors, PagesReachTheCallersArrayAndTheStopEndsTheSearch)
 
     const size_t sent = scripted.jsonRequests().size();
     EXPECT_EQ(static_cast<int>(0x80000007), fetch(handle, 0, out)) << "capacity 0";
-    EXPECT_EQ(kInvalidHandle, fetch(handle + 8, 4, out)) << "a handle that names no search";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), fetch(handle + 8, 4, out)) << "a handle that names no search";
     EXPECT_EQ(sent, scripted.jsonRequests().size());
 
     EXPECT_EQ(0, module.StopFindExternalSensor(handle));
     EXPECT_TRUE(devsdktest::jqHolds(scripted.lastSent("ExternalSensorManager.stopFind"), ".params.token == 5"));
-    EXPECT_EQ(kInvalidHandle, module.StopFindExternalSensor(handle));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindExternalSensor(handle));
     EXPECT_EQ(1u, scripted.sentOf("ExternalSensorManager.stopFind").size());
     EXPECT_EQ(static_cast<int>(0x80000007), module.StopFindExternalSensor(0));
 }
@@ -106,8 +106,8 @@ TEST_F(ExternalSensors, ASearchOutlivingItsDeviceIsNotFollowedToIt)
     ASSERT_EQ(0, device.manager.Logout_Dev(reinterpret_cast<long>(device.device)));
     const size_t sent = scripted.jsonRequests().size();
     tagNET_OUT_DOFIND_EXTERNALSENSOR out{};
-    EXPECT_EQ(kInvalidHandle, fetch(handle, 4, out));
-    EXPECT_EQ(kInvalidHandle, fetch(handle, 4, out)) << "and the search is gone";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), fetch(handle, 4, out));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), fetch(handle, 4, out)) << "and the search is gone";
     EXPECT_EQ(0, module.StopFindExternalSensor(second)) << "ends on our side without a word to the device";
     EXPECT_EQ(sent, scripted.jsonRequests().size());
 }

@@ -17,53 +17,51 @@
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
+#include "devicesdk/SdkCodes.h"
 #include "intelligent/FaceRecognition.h"
 #include "intelligent/ReqFaceRecognition.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {
 
-const int kBadArgument = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kNoMethod = static_cast<int>(0x8000004f);
 const char kInstance[] = "faceRecognitionServer.factory.instance";
 
-std::atomic<unsigned int> g_object{31};
+std::atomic<unsigned int> g_faceServerObject{31};
 
 unsigned int faceObject(CManager&, long, const char* factory, int channel, int)
 {
-    return std::string(factory) == kInstance && channel == -1 ? g_object.load() : 0;
+    return std::string(factory) == kInstance && channel == -1 ? g_faceServerObject.load() : 0;
 }
 
-struct Pushes {
+struct FacePushes {
     std::mutex mutex;
     std::condition_variable changed;
     int states = 0;
     int persons = 0;
     int progress = 0;
     std::string picture;
-    bool waitUntil(const std::function<bool(Pushes&)>& done)
+    bool waitUntil(const std::function<bool(FacePushes&)>& done)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(20), [&] { return done(*this); });
     }
 };
-Pushes* g_pushes = nullptr;
+FacePushes* g_facePushes = nullptr;
 
-void onState(long, long, tagNET_FACE_FIND_STATE* states, long, long long)
+void onFaceFindState(long, long, tagNET_FACE_FIND_STATE* states, long, long long)
 {
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
-    ++g_pushes->states;
-    g_pushes->progress = states[0].nProgress;
-    g_pushes->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_facePushes->mutex);
+    ++g_facePushes->states;
+    g_facePushes->progress = states[0].nProgress;
+    g_facePushes->changed.notify_all();
 }
 
-int onPerson(long, long, tagNET_PERSON_COLLECT_INFO*, char* data, uint32_t length, long long, void*)
+int onCollectedPerson(long, long, tagNET_PERSON_COLLECT_INFO*, char* data, uint32_t length, long long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
-    ++g_pushes->persons;
-    g_pushes->picture.assign(data, length);
-    g_pushes->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_facePushes->mutex);
+    ++g_facePushes->persons;
+    g_facePushes->picture.assign(data, length);
+    g_facePushes->changed.notify_all();
     return 0;
 }
 
@@ -72,8 +70,8 @@ struct FaceModule : ::testing::Test {
     {
         device.manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::make_unique<CMatrixFunMdl>(&device.manager));
         device.manager.ModuleHooks().GetInstance = &faceObject;
-        g_object = 31;
-        g_pushes = &pushes;
+        g_faceServerObject = 31;
+        g_facePushes = &pushes;
         for (const char* method : {"faceRecognitionServer.destroy", "faceRecognitionServer.append",
                                    "faceRecognitionServer.stopFind", "faceRecognitionServer.setGroup",
                                    "faceRecognitionServer.detachFindState", "PersonInfoCollect.detach",
@@ -86,7 +84,7 @@ struct FaceModule : ::testing::Test {
     ~FaceModule() override
     {
         module.Uninit();
-        g_pushes = nullptr;
+        g_facePushes = nullptr;
     }
     void start(std::vector<std::string> methods = {})
     {
@@ -118,7 +116,7 @@ struct FaceModule : ::testing::Test {
 
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    Pushes pushes;
+    FacePushes pushes;
     CFaceRecognition module{&device.manager};
 };
 
@@ -163,47 +161,47 @@ TEST_F(FaceModule, ErrorAnswersBeforeAndAfterTheDevice)
         int type;
         int uidCount;
         bool uids;
-        int expected;
+        unsigned int expected;
     };
     tagNET_UID_CHAR uid{"u1"};
-    for (const Case& c : {Case{4, 0, true, kBadArgument}, Case{4, 1, false, kBadArgument},
-                          Case{4, -1, true, static_cast<int>(0x80000001)}, Case{9, 0, false, kBadArgument},
-                          Case{0, 0, false, kBadArgument}}) {
+    for (const Case& c : {Case{4, 0, true, CLIENT_ERR_INVALID_PARAM}, Case{4, 1, false, CLIENT_ERR_INVALID_PARAM},
+                          Case{4, -1, true, CLIENT_ERR_NO_MEMORY}, Case{9, 0, false, CLIENT_ERR_INVALID_PARAM},
+                          Case{0, 0, false, CLIENT_ERR_INVALID_PARAM}}) {
         in->emOperateType = c.type;
         in->nUIDNum = c.uidCount;
         in->stuUIDs = c.uids ? &uid : nullptr;
-        EXPECT_EQ(c.expected, module.OperateFaceRecognitionDB(login(), in.get(), &out, 5000)) << "type " << c.type;
+        EXPECT_EQ(static_cast<int>(c.expected), module.OperateFaceRecognitionDB(login(), in.get(), &out, 5000)) << "type " << c.type;
     }
-    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionDB(login(), in.get(), nullptr, 5000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.OperateFaceRecognitionDB(login(), in.get(), nullptr, 5000));
     out.dwSize = 0;
-    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionDB(login(), in.get(), &out, 5000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.OperateFaceRecognitionDB(login(), in.get(), &out, 5000));
 
     tagNET_IN_OPERATE_FACERECONGNITION_GROUP group{sizeof group, 7, nullptr};
     tagNET_OUT_OPERATE_FACERECONGNITION_GROUP groupOut{};
     groupOut.dwSize = sizeof groupOut;
-    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionGroup(login(), &group, &groupOut, 5000))
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.OperateFaceRecognitionGroup(login(), &group, &groupOut, 5000))
         << "an operation outside the table is a bad parameter, never -1";
     EXPECT_EQ(1u, sentCount("faceRecognitionServer.destroy", 1)) << "an unknown group operation releases its object";
 
     tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE type{sizeof type, 5, nullptr};
     tagNET_OUT_OPERATE_FACERECOGNITION_PERSON_TYPE typeOut{};
     typeOut.dwSize = sizeof typeOut;
-    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
     tagNET_ADD_FACERECOGNITION_PERSON_TYPE_INFO add{sizeof add, "VIP2"};
     type.pOperateInfo = &add;
-    EXPECT_EQ(kBadArgument, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
     // A record whose size stops inside its operation record's pointer is
     // refused before the pointer is read.
     using TypeIn = tagNET_IN_OPERATE_FACERECOGNITION_PERSON_TYPE;
     devsdktest::SizedCallerRecord<TypeIn> cut(type, offsetof(TypeIn, pOperateInfo) + sizeof(void*) - 1);
     EXPECT_EQ(static_cast<int>(0x800001a7), module.OperateFaceRecognitionPersonType(login(), cut.get(), &typeOut, 5000));
     type.emOperateType = 1;
-    EXPECT_EQ(kNoMethod, module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000))
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_NOT_OFFERED), module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000))
         << "the device does not list addPersonType";
     typeOut.dwSize = 0;
     EXPECT_EQ(static_cast<int>(0x800001a7), module.OperateFaceRecognitionPersonType(login(), &type, &typeOut, 5000));
 
-    g_object = 0;
+    g_faceServerObject = 0;
     group.emOperateType = 3;
     EXPECT_EQ(static_cast<int>(0x80000181), module.OperateFaceRecognitionGroup(login(), &group, &groupOut, 5000));
 }
@@ -249,9 +247,9 @@ TEST_F(FaceModule, SearchPagesOfTwentyAndTheirEnd)
     EXPECT_EQ(0, module.StopFindFaceRecognition(handle));
     EXPECT_EQ(5u, scripted.sentOf("faceRecognitionServer.stopFind")[0].first["params"]["token"].asUInt());
     EXPECT_EQ(1u, sentCount("faceRecognitionServer.destroy", 1));
-    EXPECT_EQ(kInvalidHandle, module.StopFindFaceRecognition(handle)) << "a second stop";
-    EXPECT_EQ(kInvalidHandle, module.DoFindFaceRecognition(&in, out.get(), 5000));
-    EXPECT_EQ(kBadArgument, module.StopFindFaceRecognition(0));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindFaceRecognition(handle)) << "a second stop";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DoFindFaceRecognition(&in, out.get(), 5000));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.StopFindFaceRecognition(0));
 }
 
 TEST_F(FaceModule, DetectedFacesAndTheirPictures)
@@ -281,7 +279,7 @@ TEST_F(FaceModule, FindStateSubscriptionEndsWithItsChannel)
 {
     start();
     int tokens[] = {5};
-    tagNET_IN_FACE_FIND_STATE in{sizeof in, 1, tokens, &onState, 0};
+    tagNET_IN_FACE_FIND_STATE in{sizeof in, 1, tokens, &onFaceFindState, 0};
     tagNET_OUT_FACE_FIND_STATE out{sizeof out};
     const long handle = module.AttachFaceFindState(login(), &in, &out, 5000);
     ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
@@ -291,13 +289,13 @@ TEST_F(FaceModule, FindStateSubscriptionEndsWithItsChannel)
     EXPECT_EQ(attach[0].first["session"], attach[0].first["params"]["proc"]);
     ASSERT_TRUE(scripted.push("faceRecognitionServer.attachFindState",
                               R"({"method": "client.notifyFaceFindState", "params": {"state": [{"Token": 5, "Progress": 60}]}})"));
-    ASSERT_TRUE(pushes.waitUntil([](Pushes& p) { return p.states == 1; }));
+    ASSERT_TRUE(pushes.waitUntil([](FacePushes& p) { return p.states == 1; }));
     EXPECT_EQ(60, pushes.progress);
     EXPECT_EQ(1, module.DetachFaceFindState(handle));
     EXPECT_EQ(1u, sentCount("faceRecognitionServer.detachFindState", 1)) << "the channel detaches itself";
     EXPECT_EQ(31u, scripted.sentOf("faceRecognitionServer.detachFindState")[0].first["object"].asUInt());
-    EXPECT_EQ(kInvalidHandle, module.DetachFaceFindState(handle)) << "a second detach";
-    EXPECT_EQ(kInvalidHandle, module.DetachFaceFindState(0));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachFaceFindState(handle)) << "a second detach";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachFaceFindState(0));
     EXPECT_TRUE(scripted.sentOf("faceRecognitionServer.destroy").empty());
 }
 
@@ -305,7 +303,7 @@ TEST_F(FaceModule, PersonCollectionNeedsItsSid)
 {
     scripted.answerJson("PersonInfoCollect.attach", R"({"result": true})");
     start();
-    tagNET_IN_ATTACH_PERSONINFOCOLLECT in{sizeof in, 3000, &onPerson, 0};
+    tagNET_IN_ATTACH_PERSONINFOCOLLECT in{sizeof in, 3000, &onCollectedPerson, 0};
     tagNET_OUT_ATTACH_PERSONINFOCOLLECT out{sizeof out};
     EXPECT_EQ(0, module.AttachPersonInfoCollect(login(), &in, &out));
     EXPECT_EQ(0x80000015u, device.manager.GetLastError());
@@ -318,14 +316,14 @@ TEST_F(FaceModule, PersonCollectionNeedsItsSid)
 TEST_F(FaceModule, CollectedPersonsUntilTheDetach)
 {
     start();
-    tagNET_IN_ATTACH_PERSONINFOCOLLECT in{sizeof in, 3000, &onPerson, 0};
+    tagNET_IN_ATTACH_PERSONINFOCOLLECT in{sizeof in, 3000, &onCollectedPerson, 0};
     tagNET_OUT_ATTACH_PERSONINFOCOLLECT out{sizeof out};
     const long handle = module.AttachPersonInfoCollect(login(), &in, &out);
     ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
     ASSERT_TRUE(scripted.push("PersonInfoCollect.attach",
                               R"({"method": "client.notifyPersonInfo", "params": {"SID": 12, "info": {"PicLength": 100000, "Password": "secret"}}})",
                               "PIC"));
-    ASSERT_TRUE(pushes.waitUntil([](Pushes& p) { return p.persons == 1; }));
+    ASSERT_TRUE(pushes.waitUntil([](FacePushes& p) { return p.persons == 1; }));
     EXPECT_EQ("PIC", pushes.picture) << "bounded by the bytes that came";
 
     tagNET_IN_DETACH_PERSONINFOCOLLECT detach{sizeof detach, handle};
@@ -333,9 +331,9 @@ TEST_F(FaceModule, CollectedPersonsUntilTheDetach)
     EXPECT_EQ(1, module.DetachPersonInfoCollect(&detach, &detached));
     EXPECT_EQ(1u, sentCount("PersonInfoCollect.detach", 1));
     EXPECT_EQ(12u, scripted.sentOf("PersonInfoCollect.detach")[0].first["params"]["SID"].asUInt());
-    EXPECT_EQ(kInvalidHandle, module.DetachPersonInfoCollect(&detach, &detached));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachPersonInfoCollect(&detach, &detached));
     detach.lPersonHandle = 0;
-    EXPECT_EQ(kInvalidHandle, module.DetachPersonInfoCollect(&detach, &detached));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachPersonInfoCollect(&detach, &detached));
 }
 
 TEST_F(FaceModule, DeviceRemovalAndShutDownLeaveNothing)
@@ -343,10 +341,10 @@ TEST_F(FaceModule, DeviceRemovalAndShutDownLeaveNothing)
     start();
     const long find = startFind();
     int tokens[] = {5};
-    tagNET_IN_FACE_FIND_STATE state{sizeof state, 1, tokens, &onState, 0};
+    tagNET_IN_FACE_FIND_STATE state{sizeof state, 1, tokens, &onFaceFindState, 0};
     tagNET_OUT_FACE_FIND_STATE stateOut{sizeof stateOut};
     const long progress = module.AttachFaceFindState(login(), &state, &stateOut, 5000);
-    tagNET_IN_ATTACH_PERSONINFOCOLLECT person{sizeof person, 3000, &onPerson, 0};
+    tagNET_IN_ATTACH_PERSONINFOCOLLECT person{sizeof person, 3000, &onCollectedPerson, 0};
     tagNET_OUT_ATTACH_PERSONINFOCOLLECT personOut{sizeof personOut};
     const long collect = module.AttachPersonInfoCollect(login(), &person, &personOut);
     ASSERT_TRUE(find && progress && collect);
@@ -355,8 +353,8 @@ TEST_F(FaceModule, DeviceRemovalAndShutDownLeaveNothing)
     EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
     EXPECT_EQ(0u, module.FindCount() + module.FindStateCount() + module.PersonInfoCount());
     EXPECT_TRUE(scripted.sentOf("faceRecognitionServer.stopFind").empty()) << "a removed device is not told";
-    EXPECT_EQ(kInvalidHandle, module.StopFindFaceRecognition(find));
-    EXPECT_EQ(kInvalidHandle, module.DetachFaceFindState(progress));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindFaceRecognition(find));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachFaceFindState(progress));
     // Nothing arrives after the close.
     scripted.push("PersonInfoCollect.attach", R"({"method": "client.notifyPersonInfo", "params": {"SID": 12}})");
 

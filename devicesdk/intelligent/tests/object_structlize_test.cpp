@@ -14,22 +14,17 @@
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
+#include "RequestText.h"
 #include "ScriptedDevice.h"
 #include "intelligent/ObjectStructlizeManager.h"
 #include "intelligent/ReqObjectStructlize.h"
+#include "devicesdk/SdkCodes.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
+using devsdktest::requestText;
 using sdktest::kWait;
-const unsigned int kInvalidHandle = 0x80000004;
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
 
 // A small JPEG made by ffmpeg, read back whole.
 std::string ffmpegPicture()
@@ -64,7 +59,7 @@ std::string objects(int count)
     return "[" + list + "]";
 }
 
-struct States {
+struct ObjectFindStates {
     std::mutex mutex;
     std::condition_variable changed;
     int calls = 0;
@@ -73,29 +68,29 @@ struct States {
     long long login = 0, attach = 0, user = 0;
     std::thread::id thread;
 };
-States* g_states = nullptr;
+ObjectFindStates* g_objectFindStates = nullptr;
 
-void onState(long long login, long long attach, tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO* states, int count,
-             long long user)
+void onObjectFindState(long long login, long long attach, tagNET_OBJECTSTRUCTLIZE_FIND_STATE_INFO* states, int count,
+                       long long user)
 {
-    std::lock_guard<std::mutex> lock(g_states->mutex);
-    ++g_states->calls;
-    g_states->count = count;
-    g_states->token = states[count - 1].nToken;
-    g_states->progress = states[count - 1].nProgress;
-    g_states->login = login;
-    g_states->attach = attach;
-    g_states->user = user;
-    g_states->thread = std::this_thread::get_id();
-    g_states->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_objectFindStates->mutex);
+    ++g_objectFindStates->calls;
+    g_objectFindStates->count = count;
+    g_objectFindStates->token = states[count - 1].nToken;
+    g_objectFindStates->progress = states[count - 1].nProgress;
+    g_objectFindStates->login = login;
+    g_objectFindStates->attach = attach;
+    g_objectFindStates->user = user;
+    g_objectFindStates->thread = std::this_thread::get_id();
+    g_objectFindStates->changed.notify_all();
 }
 
 struct ObjectStructlize : ::testing::Test {
-    ObjectStructlize() : scripted(device.fake) { g_states = &states; }
+    ObjectStructlize() : scripted(device.fake) { g_objectFindStates = &states; }
     ~ObjectStructlize() override
     {
         module.Uninit();
-        g_states = nullptr;
+        g_objectFindStates = nullptr;
     }
     long login() const { return reinterpret_cast<long>(device.device); }
     long long startFind()
@@ -111,7 +106,7 @@ struct ObjectStructlize : ::testing::Test {
     }
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    States states;
+    ObjectFindStates states;
     CObjectStructlizeManager module{&device.manager};
 };
 
@@ -134,7 +129,7 @@ TEST(ObjectStructlizeRequests, SearchConditionAndSubscriptionTexts)
     in->stuImageInfo.emImageType = 2;
     CReqObjectStructlizeAttachStartDBFind start;
     start.SetRequestInfo({9, 0x12B, 0}, *in);
-    const std::string text = textOf(start);
+    const std::string text = requestText(start);
     EXPECT_TRUE(devsdktest::jqHolds(
         text, R"(.params.Channel == [3] and (.params | has("StartTime") | not) and .params.condition.ObjectType == "")"
               R"( and (.params.condition | has("Category") | not) and (.params.condition | has("ObjectFeatureRects") | not))"
@@ -151,11 +146,11 @@ TEST(ObjectStructlizeRequests, SearchConditionAndSubscriptionTexts)
     CReqObjectStructlizeAttachFindState subscribe;
     subscribe.SetRequestInfo({9, 0x144, 0}, attach, 1, 2);
     EXPECT_TRUE(devsdktest::jqRequestIs(
-        textOf(subscribe),
+        requestText(subscribe),
         R"({"method":"ObjectStructlize.attachFindState","params":{"proc":9,"tokens":[1,2,3,4,5,6,7,8]}})"));
     attach.nTokenNum = 0;
     subscribe.SetRequestInfo({9, 0x144, 0}, attach, 1, 2);
-    EXPECT_TRUE(devsdktest::jqRequestIs(textOf(subscribe),
+    EXPECT_TRUE(devsdktest::jqRequestIs(requestText(subscribe),
                                         R"({"method":"ObjectStructlize.attachFindState","params":{"proc":9,"tokens":null}})"));
     // A push before any callback was given is refused and calls nothing.
     const std::string push = R"({"method":"client.notifyStructlizeFindState","params":{"state":[{"Token":1}]}})";
@@ -258,14 +253,14 @@ TEST_F(ObjectStructlize, SearchPagesCarryPicturesIntoTheCallersBuffer)
 
     EXPECT_EQ(0, module.StopFindObjectStructlize(static_cast<long>(handle)));
     EXPECT_TRUE(devsdktest::jqHolds(scripted.lastSent("ObjectStructlize.stopDBFind"), ".params == {\"token\":77}"));
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopFindObjectStructlize(static_cast<long>(handle)));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindObjectStructlize(static_cast<long>(handle)));
     EXPECT_EQ(1u, scripted.sentOf("ObjectStructlize.stopDBFind").size()) << "the second stop sends nothing";
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.DoFindObjectStructlize(&in, out.get(), kWait));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DoFindObjectStructlize(&in, out.get(), kWait));
 
     // The device's removal ends its searches without a stop.
     in.lFindHandle = startFind();
     EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.DoFindObjectStructlize(&in, out.get(), kWait));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DoFindObjectStructlize(&in, out.get(), kWait));
     EXPECT_EQ(1u, scripted.sentOf("ObjectStructlize.stopDBFind").size());
 }
 
@@ -273,7 +268,7 @@ TEST_F(ObjectStructlize, ProgressPushesReachTheCallbackUntilTheDetach)
 {
     scripted.silence("ObjectStructlize.attachFindState");
     scripted.start();
-    tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE in{sizeof in, 1, {77}, &onState, 0x55};
+    tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE in{sizeof in, 1, {77}, &onObjectFindState, 0x55};
     tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE out{sizeof out};
     // A wait of 0 returns the handle without waiting for the answer.
     const long handle = module.AttachObjectStructlizeFindState(login(), &in, &out, 0);
@@ -302,7 +297,7 @@ TEST_F(ObjectStructlize, ProgressPushesReachTheCallbackUntilTheDetach)
     }
 
     EXPECT_EQ(0, module.DetachObjectStructlizeFindState(handle + 8));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(1, module.DetachObjectStructlizeFindState(handle));
     devsdktest::waitFor([&] { return !scripted.sentOf("ObjectStructlize.detachFindState").empty(); });
     const auto detach = scripted.sentOf("ObjectStructlize.detachFindState");
@@ -315,7 +310,7 @@ TEST_F(ObjectStructlize, ARefusedSubscriptionLeavesNothingBehind)
 {
     scripted.answerJson("ObjectStructlize.attachFindState", R"({"result":false,"error":{"code":268894209}})");
     scripted.start();
-    tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE in{sizeof in, 0, {}, &onState, 0};
+    tagNET_IN_OBJECTSTRUCTLIZE_FIND_STATE in{sizeof in, 0, {}, &onObjectFindState, 0};
     tagNET_OUT_OBJECTSTRUCTLIZE_FIND_STATE out{sizeof out};
     EXPECT_EQ(0, module.AttachObjectStructlizeFindState(login(), &in, &out, kWait));
     EXPECT_NE(0u, device.manager.GetLastError());

@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "IntelligentTestSupport.h"
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SubLinkSessions.h"
 #include "Utils/NameTables.h"
+#include "devicesdk/SdkCodes.h"
 #include "manager/ManagerModule.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
@@ -62,24 +64,12 @@ int onPicture(long handle, unsigned int type, void* info, unsigned char* buffer,
     return 0;
 }
 
-// Sub-connections granted at once; the device speaks an older protocol, so
-// the pictures ride on the login's own link.
-struct OpenSessions : IManagerModule, ITransferSessions {
-    int Init() override { return 0; }
-    int Uninit() override { return 0; }
-    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
-    int SetupSession(long, int, afk_connect_param_t*, int) override { return 0; }
-    int DestroySession(long, int) override { return 0; }
-    int AsyncDestroySession(long, int) override { return 0; }
-};
-
 const char* const kAttach = "snapManager.attachFileProc";
-const unsigned int kInvalidHandle = 0x80000004;
 
 struct Pictures : ::testing::Test {
     Pictures() : scripted(device.fake)
     {
-        device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<OpenSessions>());
+        device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<inteltest::OpenSessions>());
         g_calls = &calls;
         int olderProtocol = 5;
         device.device->set_info(device.device, 1, &olderProtocol);
@@ -129,7 +119,7 @@ TEST_F(Pictures, LiveAttachTextNeedDataAndStop)
         EXPECT_EQ(21u, lastAttach()["id"].asUInt() % 256);
         EXPECT_EQ(lastAttach()["params"]["proc"].asUInt(), lastAttach()["id"].asUInt() >> 8);
         EXPECT_EQ(0, module.StopLoadPic(handle));
-        EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopLoadPic(handle));
+        EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopLoadPic(handle));
     }
     devsdktest::waitFor([&] { return scripted.sentOf("snapManager.detachFileProc").size() >= 3; });
     const auto detaches = scripted.sentOf("snapManager.detachFileProc");
@@ -240,8 +230,8 @@ TEST_F(Pictures, PauseResumeAndRefusals)
     ASSERT_NE(0, handle);
     EXPECT_EQ(1, module.PauseLoadPic(handle, 1));
     EXPECT_EQ(1, module.PauseLoadPic(handle, 0));
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.PauseLoadPic(handle + 1, 1));
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopLoadPic(0));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.PauseLoadPic(handle + 1, 1));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopLoadPic(0));
     devsdktest::waitFor([&] { return !scripted.sentOf("snapManager.resumeFileProc").empty(); });
     const auto pauses = scripted.sentOf("snapManager.pauseFileProc");
     ASSERT_EQ(1u, pauses.size());
@@ -256,7 +246,7 @@ TEST_F(Pictures, PauseResumeAndRefusals)
     EXPECT_EQ(0, live());
     EXPECT_EQ(0x80000002u, device.manager.GetLastError());
     EXPECT_EQ(0, module.RealLoadPicture(login() + 8, 3, snapManual, 0, &onPicture, 0, nullptr));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(0u, module.PictureCount());
 }
 

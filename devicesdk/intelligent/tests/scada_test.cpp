@@ -28,9 +28,9 @@
 
 namespace {
 
-std::atomic<int> g_pushes{0};
+std::atomic<int> g_pointPushes{0};
 
-void onPoints(long, long, tagNET_SCADA_NOTIFY_POINT_INFO_LIST*, uint32_t, long) { ++g_pushes; }
+void onPoints(long, long, tagNET_SCADA_NOTIFY_POINT_INFO_LIST*, uint32_t, long) { ++g_pointPushes; }
 
 std::string records(int count, const char* member)
 {
@@ -190,7 +190,7 @@ TEST_F(Scada, ALoggedOutHandleIsRefusedBeforeItsArguments)
 TEST_F(Scada, PointPushesUntilTheDetach)
 {
     start();
-    g_pushes = 0;
+    g_pointPushes = 0;
     tagNET_IN_SCADA_ATTACH_INFO in{sizeof in, &onPoints, 1, 0};
     tagNET_OUT_SCADA_ATTACH_INFO out{sizeof out};
     const long handle = module.SCADAAttachInfo(login(), &in, &out, 5000);
@@ -198,8 +198,8 @@ TEST_F(Scada, PointPushesUntilTheDetach)
     EXPECT_EQ(59u, scripted.sentOf("SCADA.attach")[0].first["id"].asUInt() % 256);
     ASSERT_TRUE(scripted.push("SCADA.attach", R"({"method": "client.notifyPointInfo", "params": {"info": [)"
                                               R"({"DeviceId": "dev", "Points": [{"Type": "YC", "ID": "a"}]}]}})"));
-    devsdktest::waitFor([] { return g_pushes.load() >= 1; });
-    EXPECT_EQ(1, g_pushes.load());
+    devsdktest::waitFor([] { return g_pointPushes.load() >= 1; });
+    EXPECT_EQ(1, g_pointPushes.load());
     EXPECT_EQ(1, module.SCADADetachInfo(handle));
     EXPECT_EQ(1u, sentCount("SCADA.detach", 1));
     EXPECT_EQ(0, module.SCADADetachInfo(handle));

@@ -24,7 +24,7 @@ static_assert(sizeof(tagQX_TRAFFICFLOWSTAT) == 712, "one stored flow record as t
 
 namespace {
 
-struct Pushes {
+struct FlowPushes {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<unsigned int> types;
@@ -39,18 +39,18 @@ struct Pushes {
         return changed.wait_for(lock, std::chrono::seconds(20), [&] { return types.size() >= count; });
     }
 };
-Pushes* g_pushes = nullptr;
+FlowPushes* g_flowPushes = nullptr;
 
 int onFlow(long, unsigned int type, void* info, unsigned char* buffer, unsigned int size, long, int sequence, void*)
 {
     const auto* stat = static_cast<tagALARM_TRAFFIC_FLUX_STAT_INFO*>(info);
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
-    g_pushes->types.push_back(type);
-    g_pushes->counts.push_back(stat->nStatisticsCount);
-    g_pushes->lanes.push_back(stat->stuStatistics[stat->nStatisticsCount - 1].nLane);
-    g_pushes->binaries.emplace_back(reinterpret_cast<const char*>(buffer), size);
-    g_pushes->sequences.push_back(sequence);
-    g_pushes->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_flowPushes->mutex);
+    g_flowPushes->types.push_back(type);
+    g_flowPushes->counts.push_back(stat->nStatisticsCount);
+    g_flowPushes->lanes.push_back(stat->stuStatistics[stat->nStatisticsCount - 1].nLane);
+    g_flowPushes->binaries.emplace_back(reinterpret_cast<const char*>(buffer), size);
+    g_flowPushes->sequences.push_back(sequence);
+    g_flowPushes->changed.notify_all();
     return 0;
 }
 
@@ -65,7 +65,7 @@ struct Statistics : ::testing::Test {
     Statistics() : scripted(device.fake)
     {
         device.manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::make_unique<CMatrixFunMdl>(&device.manager));
-        g_pushes = &pushes;
+        g_flowPushes = &pushes;
         scripted.answerJson("trafficFlowStat.attach", R"({"result": true})");
         scripted.answerJson("trafficFlowStat.startFind", R"({"result": true, "params": {"token": 17}})");
         scripted.answerJson("trafficFlowStat.doFind",
@@ -77,7 +77,7 @@ struct Statistics : ::testing::Test {
     ~Statistics() override
     {
         module.Uninit();
-        g_pushes = nullptr;
+        g_flowPushes = nullptr;
     }
     long login() const { return reinterpret_cast<long>(device.device); }
     size_t sentCount(const std::string& method, size_t atLeast)
@@ -88,7 +88,7 @@ struct Statistics : ::testing::Test {
 
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    Pushes pushes;
+    FlowPushes pushes;
     CIntelligentDevice module{&device.manager};
 };
 

@@ -13,13 +13,14 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "devicesdk/SdkCodes.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqVideoTalkPeer.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {
 
-struct States {
+struct TalkStates {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<tagNET_TALK_STATE> seen;
@@ -35,19 +36,19 @@ struct States {
         return changed.wait_for(lock, std::chrono::seconds(20), [&] { return seen.size() >= count; });
     }
 };
-States* g_states = nullptr;
+TalkStates* g_talkStates = nullptr;
 
-void onState(long handle, tagNET_TALK_STATE* state, int size, long long user)
+void onTalkState(long handle, tagNET_TALK_STATE* state, int size, long long user)
 {
     int detached = -1;
-    if (g_states->detachInside) detached = g_states->detachInside->DetachTalkState(handle);
-    std::lock_guard<std::mutex> lock(g_states->mutex);
-    g_states->seen.push_back(*state);
-    g_states->handles.push_back(handle);
-    g_states->sizes.push_back(size);
-    g_states->users.push_back(user);
-    if (g_states->detachInside) g_states->detachedInside = detached;
-    g_states->changed.notify_all();
+    if (g_talkStates->detachInside) detached = g_talkStates->detachInside->DetachTalkState(handle);
+    std::lock_guard<std::mutex> lock(g_talkStates->mutex);
+    g_talkStates->seen.push_back(*state);
+    g_talkStates->handles.push_back(handle);
+    g_talkStates->sizes.push_back(size);
+    g_talkStates->users.push_back(user);
+    if (g_talkStates->detachInside) g_talkStates->detachedInside = detached;
+    g_talkStates->changed.notify_all();
 }
 
 const char* const kMethods[] = {"VideoTalkPeer.factory.instance", "VideoTalkPeer.attachState",
@@ -57,7 +58,7 @@ struct TalkState : ::testing::Test {
     TalkState() : scripted(device.fake)
     {
         device.manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::make_unique<CMatrixFunMdl>(&device.manager));
-        g_states = &states;
+        g_talkStates = &states;
         scripted.answerJson("VideoTalkPeer.factory.instance", R"({"result": 21})");
         scripted.answerJson("VideoTalkPeer.attachState", R"({"result": true, "params": {"CallID": "call-7"}})");
         scripted.answerJson("VideoTalkPeer.detachState", R"({"result": true})");
@@ -67,10 +68,10 @@ struct TalkState : ::testing::Test {
     ~TalkState() override
     {
         module.Uninit();
-        g_states = nullptr;
+        g_talkStates = nullptr;
     }
     long login() const { return reinterpret_cast<long>(device.device); }
-    long attach(fAttachTalkStateCallBack callback = &onState, int wait = 5000)
+    long attach(fAttachTalkStateCallBack callback = &onTalkState, int wait = 5000)
     {
         tagNET_IN_ATTACH_TALK_STATE in{sizeof in, 3, callback, 99};
         out = tagNET_OUT_ATTACH_TALK_STATE{sizeof out, {}};
@@ -85,12 +86,10 @@ struct TalkState : ::testing::Test {
 
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    States states;
+    TalkStates states;
     CIntelligentDevice module{&device.manager};
     tagNET_OUT_ATTACH_TALK_STATE out{};
 };
-
-const unsigned int kInvalidHandle = 0x80000004;
 
 std::string statePush(const std::string& method, const std::string& state)
 {
@@ -150,8 +149,8 @@ TEST_F(TalkState, DetachSendsDetachAndDestroyAndASecondDetachIsRefused)
     EXPECT_EQ(detach["session"].asUInt(), detach["params"]["proc"].asUInt());
     EXPECT_EQ(1u, sentCount("VideoTalkPeer.destroy", 1));
     EXPECT_EQ(21u, scripted.sentOf("VideoTalkPeer.destroy")[0].first["object"].asUInt());
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.DetachTalkState(handle));
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.DetachTalkState(0));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachTalkState(handle));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachTalkState(0));
     EXPECT_EQ(0u, module.TalkStateCount());
     // A push after the detach finds no subscriber.
     scripted.push("VideoTalkPeer.attachState", statePush("client.notifyTalkState", R"({"State": "Hangup"})"));
@@ -183,9 +182,9 @@ TEST_F(TalkState, RefusedAttachesLeaveNothing)
         if (c.destroyed) ++destroys;
         EXPECT_EQ(destroys, sentCount("VideoTalkPeer.destroy", destroys)) << c.why;
     }
-    tagNET_IN_ATTACH_TALK_STATE in{sizeof in, 3, &onState, 0};
+    tagNET_IN_ATTACH_TALK_STATE in{sizeof in, 3, &onTalkState, 0};
     tagNET_IN_ATTACH_TALK_STATE noCallback{sizeof in, 3, nullptr, 0};
-    tagNET_IN_ATTACH_TALK_STATE unsized{0, 3, &onState, 0};
+    tagNET_IN_ATTACH_TALK_STATE unsized{0, 3, &onTalkState, 0};
     tagNET_OUT_ATTACH_TALK_STATE output{sizeof output, {}};
     EXPECT_EQ(0, module.AttachTalkState(login(), nullptr, &output, 100));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
@@ -202,7 +201,7 @@ TEST_F(TalkState, UnlistedMethodAndSilentDevice)
 {
     scripted.silence("VideoTalkPeer.attachState");
     scripted.start();
-    EXPECT_EQ(0, attach(&onState, 300));
+    EXPECT_EQ(0, attach(&onTalkState, 300));
     EXPECT_EQ(0x80000002u, device.manager.GetLastError());
     EXPECT_EQ(1u, sentCount("VideoTalkPeer.destroy", 1)) << "the object made for it goes again";
     EXPECT_EQ(0u, module.TalkStateCount());
@@ -216,7 +215,7 @@ TEST(TalkStateNotListed, NothingIsSent)
     scripted.offer({"VideoTalkPeer.factory.instance"});
     scripted.start();
     CIntelligentDevice module(&device.manager);
-    tagNET_IN_ATTACH_TALK_STATE in{sizeof in, 3, &onState, 0};
+    tagNET_IN_ATTACH_TALK_STATE in{sizeof in, 3, &onTalkState, 0};
     tagNET_OUT_ATTACH_TALK_STATE out{sizeof out, {}};
     EXPECT_EQ(0, module.AttachTalkState(reinterpret_cast<long>(device.device), &in, &out, 300));
     EXPECT_EQ(0x8000004fu, device.manager.GetLastError());
@@ -248,7 +247,7 @@ TEST_F(TalkState, DetachInsideTheCallbackAndShutDownWhilePushing)
     module.Uninit();
     pusher.join();
     EXPECT_EQ(0u, module.TalkStateCount());
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.DetachTalkState(racing));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.DetachTalkState(racing));
 }
 
 TEST_F(TalkState, LogoutReleasesOnlyThatDevicesRecords)

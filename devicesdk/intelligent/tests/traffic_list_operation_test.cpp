@@ -12,22 +12,22 @@
 
 namespace {
 
-unsigned int g_object = 9;
-std::string g_factory;
-int g_channel = 0;
+unsigned int g_listObject = 9;
+std::string g_listFactory;
+int g_listChannel = 0;
 
 unsigned int listObject(CManager&, long, const char* factory, int channel, int)
 {
-    g_factory = factory;
-    g_channel = channel;
-    return g_object;
+    g_listFactory = factory;
+    g_listChannel = channel;
+    return g_listObject;
 }
 
 struct TrafficList : ::testing::Test {
     TrafficList() : scripted(device.fake)
     {
         device.manager.ModuleHooks().GetInstance = &listObject;
-        g_object = 9;
+        g_listObject = 9;
         scripted.answerJson("RecordUpdater.insert", R"({"result": true, "params": {"recno": 12}})");
         scripted.answerJson("RecordUpdater.update", R"({"result": true})");
         scripted.answerJson("RecordUpdater.remove", R"({"result": false})");
@@ -54,8 +54,8 @@ TEST_F(TrafficList, InsertUpdateAndRemoveInsideTheirObject)
     NET_INSERT_RECORD_INFO insert{sizeof insert, &record};
     tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD out{sizeof out, 0};
     ASSERT_EQ(1, operate(0, 1, &insert, &out)) << std::hex << device.manager.GetLastError();
-    EXPECT_EQ("RecordUpdater.factory.instance", g_factory);
-    EXPECT_EQ(1, g_channel);
+    EXPECT_EQ("RecordUpdater.factory.instance", g_listFactory);
+    EXPECT_EQ(1, g_listChannel);
     EXPECT_EQ(12, out.nRecordNo);
     const auto inserts = scripted.sentOf("RecordUpdater.insert");
     ASSERT_EQ(1u, inserts.size());
@@ -65,11 +65,11 @@ TEST_F(TrafficList, InsertUpdateAndRemoveInsideTheirObject)
     // An update needs no output; a refused remove is the device's "result" false.
     NET_UPDATE_RECORD_INFO update{sizeof update, &record};
     EXPECT_EQ(1, operate(1, 2, &update, nullptr));
-    EXPECT_EQ(2, g_channel);
+    EXPECT_EQ(2, g_listChannel);
     NET_REMOVE_RECORD_INFO remove{sizeof remove, 12};
     EXPECT_EQ(0, operate(2, 1, &remove, &out));
     EXPECT_EQ(0x8000004fu, device.manager.GetLastError());
-    g_object = 0;
+    g_listObject = 0;
     EXPECT_EQ(0, operate(1, 1, &update, nullptr));
     EXPECT_EQ(0x80000181u, device.manager.GetLastError());
 }

@@ -9,21 +9,15 @@
 #include <vector>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "ScriptedDevice.h"
 #include "intelligent/ReqTrafficSnap.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {
 
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
 // A received message as the channel hands it over: JSON text, then binary.
-int deliver(IPDU& request, const std::string& json, const std::string& binary = std::string())
+int deliverMessage(IPDU& request, const std::string& json, const std::string& binary = std::string())
 {
     const std::string message = json + binary;
     request.m_nJsonLength = static_cast<int>(json.size());
@@ -42,7 +36,7 @@ struct Pushed {
 };
 Pushed g_pushed;
 
-int onCars(long handle, tagNET_CAR_PASS_INFO* cars, int count, long long user)
+int keepCars(long handle, tagNET_CAR_PASS_INFO* cars, int count, long long user)
 {
     g_pushed.handle = handle;
     ++g_pushed.calls;
@@ -51,7 +45,7 @@ int onCars(long handle, tagNET_CAR_PASS_INFO* cars, int count, long long user)
     return 0;
 }
 
-int onLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long user, int)
+int keepLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long user, int)
 {
     g_pushed.handle = handle;
     ++g_pushed.calls;
@@ -60,7 +54,7 @@ int onLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long user, int)
     return 0;
 }
 
-int onSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int length, long long user)
+int keepSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int length, long long user)
 {
     g_pushed.handle = handle;
     ++g_pushed.calls;
@@ -70,6 +64,7 @@ int onSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int length, long
     return 0;
 }
 
+using devsdktest::requestText;
 using sdktest::kBadReply;
 
 } // namespace
@@ -78,13 +73,13 @@ TEST(TrafficSnapRequests, EveryRequestTextAsTheDeviceReadsIt)
 {
     CReqTrafficSnapInstance instance;
     instance.SetRequestInfo(9, 0x1234, 3);
-    tagNET_IN_ATTACH_PARKINGSPACE space{sizeof space, 0, 1, 77, &onSpace, 5};
+    tagNET_IN_ATTACH_PARKINGSPACE space{sizeof space, 0, 1, 77, &keepSpace, 5};
     CAttachParkingSpaceData attachSpace;
     attachSpace.SetRequestInfo(9, 300, 7, 1, &space);
-    tagNET_IN_ATTACH_LANES_STATE lanes{sizeof lanes, 1, -4, &onLanes, 5};
+    tagNET_IN_ATTACH_LANES_STATE lanes{sizeof lanes, 1, -4, &keepLanes, 5};
     CAttachLanesState attachLanes;
     attachLanes.SetRequestInfo(9, 301, 7, 1, &lanes);
-    tagNET_IN_ATTACH_CAR_PASS_INFO cars{sizeof cars, 1, &onCars, 5};
+    tagNET_IN_ATTACH_CAR_PASS_INFO cars{sizeof cars, 1, &keepCars, 5};
     CAttachCarPassInfo attachCars;
     attachCars.SetRequestInfo(9, 302, 7, 1, &cars);
     CAttachCarPassInfo bare;
@@ -117,29 +112,29 @@ TEST(TrafficSnapRequests, EveryRequestTextAsTheDeviceReadsIt)
         {&detachCars, R"({"method":"trafficSnap.detachCarPassInfo","object":7,"params":{"proc":9,"condition":null}})"},
     };
     for (const auto& row : rows) {
-        const std::string text = textOf(*row.request);
+        const std::string text = requestText(*row.request);
         EXPECT_TRUE(devsdktest::jqAccepts({text})) << text;
         EXPECT_TRUE(devsdktest::jqRequestIs(text, row.expected)) << text;
         EXPECT_EQ(std::string::npos, text.substr(0, text.size() - 1).find('\n')) << "one compact line";
     }
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(instance), ".id == 4660 and .session == 9"));
+    EXPECT_TRUE(devsdktest::jqHolds(requestText(instance), ".id == 4660 and .session == 9"));
 }
 
 TEST(TrafficSnapRequests, InstanceAndDetachReplies)
 {
     CReqTrafficSnapInstance instance;
-    EXPECT_EQ(0, deliver(instance, R"({"result": 7, "id": 1})"));
+    EXPECT_EQ(0, deliverMessage(instance, R"({"result": 7, "id": 1})"));
     EXPECT_EQ(7u, instance.GetObjectId());
-    EXPECT_EQ(0, deliver(instance, R"({"id": 2})")) << "no result: the id held so far stands";
+    EXPECT_EQ(0, deliverMessage(instance, R"({"id": 2})")) << "no result: the id held so far stands";
     CReqTrafficSnapInstance fresh;
-    EXPECT_NE(0, deliver(fresh, R"({"result": 0, "error": {"code": 268894209}})"));
-    EXPECT_NE(0, deliver(fresh, R"({"id": 3})"));
-    EXPECT_EQ(kBadReply, deliver(fresh, "{not json"));
+    EXPECT_NE(0, deliverMessage(fresh, R"({"result": 0, "error": {"code": 268894209}})"));
+    EXPECT_NE(0, deliverMessage(fresh, R"({"id": 3})"));
+    EXPECT_EQ(kBadReply, deliverMessage(fresh, "{not json"));
 
     CReqTrafficSnapDestroy destroy(1, 2, 3);
-    EXPECT_EQ(0, deliver(destroy, R"({"result": true})"));
+    EXPECT_EQ(0, deliverMessage(destroy, R"({"result": true})"));
     EXPECT_EQ(1, destroy.GetRespondTpye());
-    EXPECT_NE(0, deliver(destroy, R"({"result": false})"));
+    EXPECT_NE(0, deliverMessage(destroy, R"({"result": false})"));
     EXPECT_EQ(0, destroy.GetRespondTpye());
 }
 
@@ -150,12 +145,12 @@ TEST(TrafficSnapRequests, StatusRepliesUpToTheCapacityAndRefusalsTouchNothing)
     tagNET_OUT_GET_PARKINGSPACE_STATUS out{sizeof out, spaces.data(), 2, 0};
     CGetParkingSpaceStatus status;
     status.SetRequestInfo(1, 2, 3, nullptr, &out);
-    EXPECT_EQ(0, deliver(status, R"({"result": false, "params": {"status": [{"Lane": 1}]}})"));
+    EXPECT_EQ(0, deliverMessage(status, R"({"result": false, "params": {"status": [{"Lane": 1}]}})"));
     EXPECT_EQ(0, status.GetRespondTpye());
     EXPECT_EQ(0, out.nRetStatus);
     EXPECT_EQ(0, spaces[0].nLane);
 
-    EXPECT_EQ(0, deliver(status, R"({"result": true, "params": {"status": [
+    EXPECT_EQ(0, deliverMessage(status, R"({"result": true, "params": {"status": [
         {"Lane": 4, "PictureId": 70, "TrafficCar": {"PlateNumber": "QX-1"}}, {"Lane": 5}, {"Lane": 6}]}})"));
     EXPECT_EQ(1, status.GetRespondTpye());
     EXPECT_EQ(2, out.nRetStatus) << "three elements cut to the capacity";
@@ -163,19 +158,19 @@ TEST(TrafficSnapRequests, StatusRepliesUpToTheCapacityAndRefusalsTouchNothing)
     EXPECT_EQ(70u, spaces[0].nPictureId);
     EXPECT_STREQ("QX-1", spaces[0].stuTrafficCar.szPlateNumber);
     EXPECT_EQ(5, spaces[1].nLane);
-    EXPECT_EQ(kBadReply, deliver(status, "[1, 2]"));
+    EXPECT_EQ(kBadReply, deliverMessage(status, "[1, 2]"));
 }
 
 TEST(TrafficSnapRequests, CarPassPushesAndTheirTables)
 {
-    tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &onCars, 42};
+    tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &keepCars, 42};
     CAttachCarPassInfo attach;
     attach.SetRequestInfo(9, 1, 7, 0x5150, &in);
     g_pushed = Pushed();
-    EXPECT_EQ(0, deliver(attach, R"({"result": true})"));
+    EXPECT_EQ(0, deliverMessage(attach, R"({"result": true})"));
     EXPECT_EQ(1, attach.GetRespondTpye());
     EXPECT_EQ(0, g_pushed.calls);
-    EXPECT_EQ(0, deliver(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": [
+    EXPECT_EQ(0, deliverMessage(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": [
         {"ID": 3, "LaneNumber": 2, "RoadwayNumber": 1, "Speed": 61, "Size": "SMALL", "Action": "leave",
          "Time": "2024-05-06 07:08:09.250"},
         {"ID": "4", "Size": "big", "Action": "Park"}, {"Size": "Huge"}]}})"));
@@ -195,27 +190,27 @@ TEST(TrafficSnapRequests, CarPassPushesAndTheirTables)
     EXPECT_EQ(0, g_pushed.cars[1].emAction);
     EXPECT_EQ(0, g_pushed.cars[2].emSize);
 
-    EXPECT_EQ(0, deliver(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": []}})"));
+    EXPECT_EQ(0, deliverMessage(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": []}})"));
     EXPECT_EQ(2, g_pushed.calls) << "an empty list still reaches the subscriber";
     EXPECT_TRUE(g_pushed.cars.empty());
-    EXPECT_EQ(0, deliver(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": {}}})"));
+    EXPECT_EQ(0, deliverMessage(attach, R"({"method": "client.notifyCarPassInfo", "params": {"info": {}}})"));
     EXPECT_EQ(2, g_pushed.calls) << "no list: nothing to hand on";
-    EXPECT_EQ(kBadReply, deliver(attach, R"({"method": "client.notifyLanesState", "params": {"info": []}})"));
-    EXPECT_EQ(kBadReply, deliver(attach, R"({"params": {}})"));
-    EXPECT_EQ(kBadReply, deliver(attach, R"({"result": false})"));
+    EXPECT_EQ(kBadReply, deliverMessage(attach, R"({"method": "client.notifyLanesState", "params": {"info": []}})"));
+    EXPECT_EQ(kBadReply, deliverMessage(attach, R"({"params": {}})"));
+    EXPECT_EQ(kBadReply, deliverMessage(attach, R"({"result": false})"));
     EXPECT_EQ(2, g_pushed.calls);
 }
 
 TEST(TrafficSnapRequests, LaneAndParkingSpacePushes)
 {
-    tagNET_IN_ATTACH_LANES_STATE lanesIn{sizeof lanesIn, 1, 2, &onLanes, 8};
+    tagNET_IN_ATTACH_LANES_STATE lanesIn{sizeof lanesIn, 1, 2, &keepLanes, 8};
     CAttachLanesState lanes;
     lanes.SetRequestInfo(9, 1, 7, 0x77, &lanesIn);
     g_pushed = Pushed();
-    EXPECT_EQ(0, deliver(lanes, R"({"method": "client.notifyLanesState", "params": {}})"));
+    EXPECT_EQ(0, deliverMessage(lanes, R"({"method": "client.notifyLanesState", "params": {}})"));
     EXPECT_EQ(2, lanes.GetRespondTpye());
     EXPECT_EQ(0, g_pushed.calls) << "no state: nothing handed on";
-    EXPECT_EQ(0, deliver(lanes, R"({"method": "client.notifyLanesState", "params": {"state": {
+    EXPECT_EQ(0, deliverMessage(lanes, R"({"method": "client.notifyLanesState", "params": {"state": {
         "LaneInfo": [{"LaneNumber": 2, "JamState": "Clear"}], "LightInfo": {"Left": "Green"}}}})"));
     ASSERT_EQ(1, g_pushed.calls);
     EXPECT_EQ(1, g_pushed.lanes.nLaneNum);
@@ -223,17 +218,17 @@ TEST(TrafficSnapRequests, LaneAndParkingSpacePushes)
     EXPECT_EQ(2, g_pushed.lanes.stuLightInfo.emLeftLight);
     EXPECT_EQ(sizeof(tagNET_TRAFFIC_LANE_INFO), g_pushed.lanes.stuLaneInfo[31].dwSize);
 
-    tagNET_IN_ATTACH_PARKINGSPACE spaceIn{sizeof spaceIn, 0, 1, 5, &onSpace, 3};
+    tagNET_IN_ATTACH_PARKINGSPACE spaceIn{sizeof spaceIn, 0, 1, 5, &keepSpace, 3};
     CAttachParkingSpaceData space;
     space.SetRequestInfo(9, 1, 7, 0x78, &spaceIn);
     const std::string json = R"({"method": "client.notifySnapData", "params": {"length": 4}})";
-    EXPECT_EQ(0, deliver(space, json, std::string("\x01\x02\x03\x04", 4)));
+    EXPECT_EQ(0, deliverMessage(space, json, std::string("\x01\x02\x03\x04", 4)));
     EXPECT_EQ(std::string("\x01\x02\x03\x04", 4), g_pushed.data);
     EXPECT_EQ(static_cast<int>(json.size() + 4), g_pushed.messageLength);
     // A stated length beyond the message hands on only what arrived.
     const std::string longer = R"({"method": "client.notifySnapData", "params": {"length": 4000000}})";
-    EXPECT_EQ(0, deliver(space, longer, "ab"));
+    EXPECT_EQ(0, deliverMessage(space, longer, "ab"));
     EXPECT_EQ("ab", g_pushed.data);
-    EXPECT_EQ(0, deliver(space, R"({"method": "client.notifySnapData", "params": {}})", "xyz"));
+    EXPECT_EQ(0, deliverMessage(space, R"({"method": "client.notifySnapData", "params": {}})", "xyz"));
     EXPECT_EQ("", g_pushed.data) << "no length: 0";
 }

@@ -14,6 +14,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "devicesdk/SdkCodes.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/MatrixFunMdl.h"
 
@@ -46,7 +47,7 @@ struct Received {
 Received* g_received = nullptr;
 CIntelligentDevice* g_module = nullptr;
 
-int onLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long, int)
+int noteLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long, int)
 {
     std::lock_guard<std::mutex> lock(g_received->mutex);
     g_received->laneNum = state->nLaneNum;
@@ -54,7 +55,7 @@ int onLanes(long handle, tagNET_OUT_GET_LANES_STATE* state, long long, int)
     return 0;
 }
 
-int onCars(long handle, tagNET_CAR_PASS_INFO*, int count, long long)
+int noteCars(long handle, tagNET_CAR_PASS_INFO*, int count, long long)
 {
     std::lock_guard<std::mutex> lock(g_received->mutex);
     g_received->carCount = count;
@@ -62,7 +63,7 @@ int onCars(long handle, tagNET_CAR_PASS_INFO*, int count, long long)
     return 0;
 }
 
-int onSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int, long long)
+int noteSpace(long handle, tagNET_PARKINGSPACE_DATA* data, char*, int, long long)
 {
     std::lock_guard<std::mutex> lock(g_received->mutex);
     g_received->data.assign(reinterpret_cast<const char*>(data->pData), data->nDataLength);
@@ -111,7 +112,7 @@ struct TrafficSnap : ::testing::Test {
         devsdktest::waitFor([&] { return scripted.sentOf(method).size() >= atLeast; });
         return scripted.sentOf(method).size();
     }
-    long attachLanes(fLanesStateCallBack callback = &onLanes)
+    long attachLanes(fLanesStateCallBack callback = &noteLanes)
     {
         tagNET_IN_ATTACH_LANES_STATE in{sizeof in, 2, 5, callback, 11};
         tagNET_OUT_ATTACH_LANES_STATE out{sizeof out};
@@ -119,13 +120,13 @@ struct TrafficSnap : ::testing::Test {
     }
     long attachCars()
     {
-        tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &onCars, 12};
+        tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &noteCars, 12};
         tagNET_OUT_ATTACH_CAR_PASS_INFO out{sizeof out};
         return module.AttachCarPassInfo(login(), &in, &out, 5000);
     }
     long attachSpace()
     {
-        tagNET_IN_ATTACH_PARKINGSPACE in{sizeof in, 5000, 3, 88, &onSpace, 13};
+        tagNET_IN_ATTACH_PARKINGSPACE in{sizeof in, 5000, 3, 88, &noteSpace, 13};
         tagNET_OUT_ATTACH_PARKINGSPACE out{sizeof out};
         return module.AttachParkingSpaceData(login(), &in, &out);
     }
@@ -135,8 +136,6 @@ struct TrafficSnap : ::testing::Test {
     Received received;
     CIntelligentDevice module{&device.manager};
 };
-
-const unsigned int kInvalidHandle = 0x80000004;
 
 } // namespace
 
@@ -167,7 +166,7 @@ TEST_F(TrafficSnap, LanePushesReachTheCallbackOnTheReceiveThreadUntilTheDetach)
                                         R"("params":{"proc":null,"condition":{"LaneNumber":5}}})"));
     EXPECT_EQ(1u, sentCount("trafficSnap.destroy", 1));
     EXPECT_EQ(0, module.DetachLanesState(handle));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(0u, module.LanesStateCount());
 }
 
@@ -176,7 +175,7 @@ TEST_F(TrafficSnap, CarPassesAndTheirRefusals)
     scripted.silence("trafficSnap.attachCarPassInfo");
     start();
     // The device never answers the attach: the wait runs out and nothing is kept.
-    tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &onCars, 12};
+    tagNET_IN_ATTACH_CAR_PASS_INFO in{sizeof in, 1, &noteCars, 12};
     EXPECT_EQ(0, module.AttachCarPassInfo(login(), &in, nullptr, 300));
     EXPECT_EQ(0x80000002u, device.manager.GetLastError());
     EXPECT_EQ(0u, module.CarPassCount());
@@ -184,20 +183,20 @@ TEST_F(TrafficSnap, CarPassesAndTheirRefusals)
     tagNET_IN_ATTACH_CAR_PASS_INFO noCallback{sizeof noCallback, 1, nullptr, 12};
     EXPECT_EQ(0, module.AttachCarPassInfo(login(), &noCallback, nullptr, 300));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
-    tagNET_IN_ATTACH_LANES_STATE unsized{0, 2, 5, &onLanes, 11};
+    tagNET_IN_ATTACH_LANES_STATE unsized{0, 2, 5, &noteLanes, 11};
     EXPECT_EQ(0, module.AttachLanesState(login(), &unsized, nullptr, 300));
     EXPECT_EQ(0x800001a7u, device.manager.GetLastError()) << "a callback without a size";
     unsized.cbLanesState = nullptr;
     EXPECT_EQ(0, module.AttachLanesState(login(), &unsized, nullptr, 300));
     EXPECT_EQ(0x800001a7u, device.manager.GetLastError()) << "nothing past the size is read";
     tagNET_IN_ATTACH_LANES_STATE noCallbackYet{offsetof(tagNET_IN_ATTACH_LANES_STATE, cbLanesState) + 7, 2, 5,
-                                               &onLanes, 11};
+                                               &noteLanes, 11};
     EXPECT_EQ(0, module.AttachLanesState(login(), &noCallbackYet, nullptr, 300));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError()) << "a callback the size cuts is absent";
     EXPECT_EQ(0, module.DetachCarPassInfo(0));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(0, module.DetachCarPassInfo(reinterpret_cast<long>(&in)));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError()) << "an unknown address is never followed";
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError()) << "an unknown address is never followed";
 }
 
 TEST_F(TrafficSnap, CarPassesNeedTheListedMethod)
@@ -230,7 +229,7 @@ TEST_F(TrafficSnap, ParkingSpaceDataIsSentUnwaitedAndCarriesItsBinaryPart)
     EXPECT_EQ(88u, scripted.sentOf("trafficSnap.detachParkingSpaceData")[0].first["params"]["pictureId"].asUInt());
     EXPECT_EQ(1u, sentCount("trafficSnap.destroy", 1));
     EXPECT_EQ(0, module.DetachParkingSpaceData(&in, &out));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
 }
 
 TEST_F(TrafficSnap, ParkingSpaceStatusThroughItsObject)
@@ -555,7 +554,7 @@ TEST_F(TrafficSnap, CarPassRecordsOfAParkingControllerAndTheChannelsOwnDetach)
         << "the attach's proc is the number the channel's detach repeats";
     EXPECT_EQ(1u, sentCount("ParkingControl.destroy", 1));
     EXPECT_EQ(0, module.DetachParkingControlRecord(handle));
-    EXPECT_EQ(kInvalidHandle, device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     g_records = nullptr;
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-struct States {
+struct AnalyseStates {
     std::mutex mutex;
     std::condition_variable changed;
     int calls = 0;
@@ -29,16 +29,16 @@ struct States {
     std::string state;
     long handle = 0;
 };
-States* g_states = nullptr;
+AnalyseStates* g_analyseStates = nullptr;
 
-int onState(long handle, tagNET_VIDEOANALYSE_STATE* state, long)
+int onAnalyseState(long handle, tagNET_VIDEOANALYSE_STATE* state, long)
 {
-    std::lock_guard<std::mutex> lock(g_states->mutex);
-    ++g_states->calls;
-    g_states->progress = state->nProgress;
-    g_states->state = state->szState;
-    g_states->handle = handle;
-    g_states->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_analyseStates->mutex);
+    ++g_analyseStates->calls;
+    g_analyseStates->progress = state->nProgress;
+    g_analyseStates->state = state->szState;
+    g_analyseStates->handle = handle;
+    g_analyseStates->changed.notify_all();
     return 0;
 }
 
@@ -47,7 +47,7 @@ struct VideoAnalyse : ::testing::Test {
     {
         device.manager.ReplaceModule(ModuleSlot::DevNewConfig, std::make_unique<CDevNewConfig>(&device.manager));
         device.manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::make_unique<CMatrixFunMdl>(&device.manager));
-        g_states = &states;
+        g_analyseStates = &states;
         scripted.answerJson("devVideoAnalyse.factory.instance", R"({"result": 8})");
         scripted.answerJson("devVideoAnalyse.attachState", R"({"result": true})");
         scripted.offer({"devVideoAnalyse.attachState"});
@@ -55,7 +55,7 @@ struct VideoAnalyse : ::testing::Test {
     ~VideoAnalyse() override
     {
         module.Uninit();
-        g_states = nullptr;
+        g_analyseStates = nullptr;
     }
     long login() const { return reinterpret_cast<long>(device.device); }
     template <class In, class Out>
@@ -71,7 +71,7 @@ struct VideoAnalyse : ::testing::Test {
 
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    States states;
+    AnalyseStates states;
     CIntelligentDevice module{&device.manager};
 };
 
@@ -182,7 +182,7 @@ TEST_F(VideoAnalyse, RefusedOperations)
 TEST_F(VideoAnalyse, StatePushesUntilTheDetach)
 {
     scripted.start();
-    __NET_IN_ATTACH_VIDEOANALYSE_STATE in{sizeof in, 2, &onState, 5};
+    __NET_IN_ATTACH_VIDEOANALYSE_STATE in{sizeof in, 2, &onAnalyseState, 5};
     __NET_OUT_ATTACH_VIDEOANALYSE_STATE out{sizeof out, 0};
     ASSERT_EQ(0, module.AttachVideoAnalyseState(login(), &in, &out, 3000)) << std::hex << device.manager.GetLastError();
     ASSERT_NE(0, out.lAttachHandle);
@@ -208,7 +208,7 @@ TEST_F(VideoAnalyse, AStateAttachWithoutAnswerLeavesNoRecord)
 {
     scripted.silence("devVideoAnalyse.attachState");
     scripted.start();
-    __NET_IN_ATTACH_VIDEOANALYSE_STATE in{sizeof in, 2, &onState, 5};
+    __NET_IN_ATTACH_VIDEOANALYSE_STATE in{sizeof in, 2, &onAnalyseState, 5};
     __NET_OUT_ATTACH_VIDEOANALYSE_STATE out{sizeof out, 77};
     EXPECT_EQ(static_cast<int>(0x80000002), module.AttachVideoAnalyseState(login(), &in, &out, 300));
     EXPECT_EQ(0, out.lAttachHandle);

@@ -16,6 +16,7 @@
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
+#include "devicesdk/SdkCodes.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/MatrixFunMdl.h"
 
@@ -100,8 +101,6 @@ struct Diagnosis : ::testing::Test {
     tagNET_OUT_ATTACH_REALDIAGNOSIS out{};
 };
 
-const unsigned int kInvalidHandle = 0x80000004;
-
 } // namespace
 
 TEST_F(Diagnosis, AResultBeforeTheAttachReplyIsStillDeliveredAndTheDetachGoesOnTheChannel)
@@ -142,7 +141,7 @@ TEST_F(Diagnosis, AResultBeforeTheAttachReplyIsStillDeliveredAndTheDetachGoesOnT
     EXPECT_EQ(5u, detach["object"].asUInt());
     EXPECT_EQ(sent["params"], detach["params"]);
     EXPECT_EQ(0u, scripted.sentOf("videoDiagnosisServer.detach")[1].first["object"].asUInt());
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopVideoDiagnosis(out.lDiagnosisHandle));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopVideoDiagnosis(out.lDiagnosisHandle));
     EXPECT_EQ(static_cast<int>(0x80000007), module.StopVideoDiagnosis(0));
     EXPECT_EQ(0u, module.VideoDiagnosisCount());
 }
@@ -263,7 +262,7 @@ TEST_F(Diagnosis, StoredResultsAreFoundPageByPage)
     EXPECT_EQ(0, module.StopFindDiagnosis(handle));
     ASSERT_EQ(1u, sentCount("videoDiagnosisServer.stopFind", 1));
     EXPECT_EQ(8u, scripted.sentOf("videoDiagnosisServer.stopFind")[0].first["params"]["token"].asUInt());
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopFindDiagnosis(handle));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindDiagnosis(handle));
     EXPECT_EQ(0u, module.DiagnosisFindCount());
 }
 
@@ -346,7 +345,7 @@ TEST_F(Diagnosis, LogoutAndShutDownWhilePushing)
     module.CloseChannelOfDevice(device.device);
     EXPECT_EQ(0u, module.VideoDiagnosisCount());
     EXPECT_EQ(0u, module.DiagnosisFindCount());
-    EXPECT_EQ(static_cast<int>(kInvalidHandle), module.StopFindDiagnosis(started.lFindHandle));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopFindDiagnosis(started.lFindHandle));
 
     ASSERT_EQ(1, attach());
     std::thread pusher([&] {

@@ -12,12 +12,13 @@
 #include <mutex>
 #include <string>
 
+#include "IntelligentTestSupport.h"
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "devicesdk/SdkCodes.h"
 #include "intelligent/ReqVideoSynopsis.h"
 #include "intelligent/VideoSynopsis.h"
-#include "manager/TransferSessions.h"
 #include "media/record/AnalyseFind.h"
 #include "media/record/FileOPerate.h"
 #include "newconfig/DevNewConfig.h"
@@ -25,24 +26,12 @@
 
 namespace {
 
-const int kBadArgument = static_cast<int>(0x80000007);
-const int kInvalidHandle = static_cast<int>(0x80000004);
-
-struct OpenSessions : IManagerModule, ITransferSessions {
-    int Init() override { return 0; }
-    int Uninit() override { return 0; }
-    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
-    int SetupSession(long, int, afk_connect_param_t*, int) override { return 0; }
-    int DestroySession(long, int) override { return 0; }
-    int AsyncDestroySession(long, int) override { return 0; }
-};
-
 unsigned int findObject(CManager&, long, const char* factory, int, int)
 {
     return std::string(factory) == "mediaFileFind.factory.create" ? 77 : 0;
 }
 
-struct Pushes {
+struct SynopsisPushes {
     std::mutex mutex;
     std::condition_variable changed;
     int objects = 0;
@@ -50,30 +39,30 @@ struct Pushes {
     int stateCount = 0;
     uint32_t taskId = 0;
     std::string snapshot;
-    bool waitUntil(const std::function<bool(Pushes&)>& done)
+    bool waitUntil(const std::function<bool(SynopsisPushes&)>& done)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(20), [&] { return done(*this); });
     }
 };
-Pushes* g_pushes = nullptr;
+SynopsisPushes* g_synopsisPushes = nullptr;
 
-int onObject(long, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* data, char* binary, uint32_t length, long long, void*)
+int onSynopsisObject(long, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* data, char* binary, uint32_t length, long long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
-    ++g_pushes->objects;
-    g_pushes->taskId = data->nTaskID;
-    g_pushes->snapshot.assign(binary, length);
-    g_pushes->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_synopsisPushes->mutex);
+    ++g_synopsisPushes->objects;
+    g_synopsisPushes->taskId = data->nTaskID;
+    g_synopsisPushes->snapshot.assign(binary, length);
+    g_synopsisPushes->changed.notify_all();
     return 0;
 }
 
-int onState(long, tagNET_VIDEOSYNOPSIS_STATE_INFO*, int count, long long, void*)
+int onSynopsisState(long, tagNET_VIDEOSYNOPSIS_STATE_INFO*, int count, long long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
-    ++g_pushes->states;
-    g_pushes->stateCount = count;
-    g_pushes->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_synopsisPushes->mutex);
+    ++g_synopsisPushes->states;
+    g_synopsisPushes->stateCount = count;
+    g_synopsisPushes->changed.notify_all();
     return 0;
 }
 
@@ -81,21 +70,21 @@ int g_addFileStates = 0;
 std::string g_addedFile;
 void onAddFile(long, long, tagNET_CB_ADDFILE_STATE* state, int, long)
 {
-    std::lock_guard<std::mutex> lock(g_pushes->mutex);
+    std::lock_guard<std::mutex> lock(g_synopsisPushes->mutex);
     ++g_addFileStates;
     g_addedFile = state->pszFileName ? state->pszFileName : "";
-    g_pushes->changed.notify_all();
+    g_synopsisPushes->changed.notify_all();
 }
 
 struct Synopsis : ::testing::Test {
     Synopsis() : scripted(device.fake)
     {
         device.manager.ReplaceModule(ModuleSlot::DevNewConfig, std::make_unique<CDevNewConfig>(&device.manager));
-        device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<OpenSessions>());
+        device.manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<inteltest::OpenSessions>());
         device.manager.ModuleHooks().GetInstance = &findObject;
         int olderProtocol = 5;
         device.device->set_info(device.device, 1, &olderProtocol);
-        g_pushes = &pushes;
+        g_synopsisPushes = &pushes;
         for (const char* method : {"videoSynopsisServer.attachObject", "videoSynopsisServer.attachState",
                                    "videoSynopsisServer.pause", "videoSynopsisServer.detachObject",
                                    "videoSynopsisServer.detachState", "mediaFileFind.findFile", "mediaFileFind.close"})
@@ -106,7 +95,7 @@ struct Synopsis : ::testing::Test {
     ~Synopsis() override
     {
         module.Uninit();
-        g_pushes = nullptr;
+        g_synopsisPushes = nullptr;
     }
     long login() const { return reinterpret_cast<long>(device.device); }
     size_t sentCount(const std::string& method, size_t atLeast)
@@ -116,7 +105,7 @@ struct Synopsis : ::testing::Test {
     }
     long loadObjects(uint32_t* ids, int count)
     {
-        tagNET_IN_REALLOAD_OBJECTDATA in{sizeof in, count, ids, 1, 5000, &onObject, 0};
+        tagNET_IN_REALLOAD_OBJECTDATA in{sizeof in, count, ids, 1, 5000, &onSynopsisObject, 0};
         tagNET_OUT_REALLOAD_OBJECTDATA out{};
         out.dwSize = sizeof out;
         const long handle = module.RealLoadObjectData(login(), &in, &out);
@@ -126,7 +115,7 @@ struct Synopsis : ::testing::Test {
 
     mgrtest::LoggedIn device;
     devsdktest::ScriptedDevice scripted;
-    Pushes pushes;
+    SynopsisPushes pushes;
     CVideoSynopsis module{&device.manager};
 };
 
@@ -161,7 +150,7 @@ TEST_F(Synopsis, TasksAddedPreparedPausedAndTheirChecks)
 
     tagNET_IN_PAUSE_VIDEOSYNOPSIS resume{sizeof resume, 0, ids, 2, 0};
     EXPECT_EQ(0, module.resumeTask(login(), &resume));
-    EXPECT_EQ(static_cast<unsigned int>(kBadArgument), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, device.manager.GetLastError());
     tagNET_IN_REMOVE_VIDEOSYNOPSIS remove{sizeof remove, ids, 2, 0, 1};
     EXPECT_EQ(0, module.removeTask(login(), &remove));
     EXPECT_TRUE(scripted.sentOf("videoSynopsisServer.resume").empty()) << "a wait of 0 is not sent";
@@ -172,9 +161,9 @@ TEST_F(Synopsis, TasksAddedPreparedPausedAndTheirChecks)
 
     tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS noFiles{sizeof noFiles, nullptr, 0, 0, ""};
     EXPECT_EQ(0, module.preTask(login(), &noFiles, &prepared));
-    EXPECT_EQ(static_cast<unsigned int>(kBadArgument), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, device.manager.GetLastError());
     EXPECT_EQ(0, module.preTask(0, &pre, &prepared));
-    EXPECT_EQ(static_cast<unsigned int>(kInvalidHandle), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
 }
 
 TEST_F(Synopsis, QueryWithoutRoomReturnsOnlyTheCounts)
@@ -199,7 +188,7 @@ TEST_F(Synopsis, QueryWithoutRoomReturnsOnlyTheCounts)
     EXPECT_EQ(2u, reinterpret_cast<tagNET_VSTASK_INFO*>(&records[older])->nTaskID);
     in.nCount = 0;
     EXPECT_EQ(0, module.queryTaskInfo(login(), &in, &out));
-    EXPECT_EQ(static_cast<unsigned int>(kBadArgument), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, device.manager.GetLastError());
 }
 
 TEST_F(Synopsis, ObjectDataEndsWhenItsLastTaskStops)
@@ -216,7 +205,7 @@ TEST_F(Synopsis, ObjectDataEndsWhenItsLastTaskStops)
     ASSERT_TRUE(scripted.push("videoSynopsisServer.attachObject",
                               R"({"method": "client.notifyObject", "params": {"taskID": 2, "object": {"ObjectID": 5}}})",
                               "SNAP"));
-    ASSERT_TRUE(pushes.waitUntil([](Pushes& p) { return p.objects == 1; }));
+    ASSERT_TRUE(pushes.waitUntil([](SynopsisPushes& p) { return p.objects == 1; }));
     EXPECT_EQ(2u, pushes.taskId);
     EXPECT_EQ("SNAP", pushes.snapshot);
 
@@ -229,16 +218,16 @@ TEST_F(Synopsis, ObjectDataEndsWhenItsLastTaskStops)
     stop.pnTaskID = second;
     EXPECT_EQ(0, module.StopLoadObjectData(handle, &stop));
     EXPECT_EQ(0u, module.ObjectDataCount());
-    EXPECT_EQ(kInvalidHandle, module.StopLoadObjectData(handle, &stop)) << "a third stop";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopLoadObjectData(handle, &stop)) << "a third stop";
     stop.dwSize = 0;
-    EXPECT_EQ(kBadArgument, module.StopLoadObjectData(handle, &stop));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.StopLoadObjectData(handle, &stop));
 }
 
 TEST_F(Synopsis, StateWaitDefaultsAndSixtyFourSources)
 {
     scripted.start();
     uint32_t ids[] = {4};
-    tagNET_IN_REALLAOD_SYNOPSISSTATE in{sizeof in, 1, ids, -5, &onState, 0};
+    tagNET_IN_REALLAOD_SYNOPSISSTATE in{sizeof in, 1, ids, -5, &onSynopsisState, 0};
     tagNET_OUT_REALLOAD_SYNOPSISSTATE out{};
     out.dwSize = sizeof out;
     const long handle = module.RealLoadSynopsisState(login(), &in, &out);
@@ -248,13 +237,13 @@ TEST_F(Synopsis, StateWaitDefaultsAndSixtyFourSources)
     for (int i = 0; i < 70; ++i) seventy += std::string(i ? "," : "") + R"({"taskID": 4})";
     ASSERT_TRUE(scripted.push("videoSynopsisServer.attachState",
                               R"({"method": "client.notifyState", "params": {"synopsisSource": [)" + seventy + "]}}"));
-    ASSERT_TRUE(pushes.waitUntil([](Pushes& p) { return p.states == 1; }));
+    ASSERT_TRUE(pushes.waitUntil([](SynopsisPushes& p) { return p.states == 1; }));
     EXPECT_EQ(64, pushes.stateCount);
-    EXPECT_EQ(kBadArgument, module.StopLoadSynopsisState(0, nullptr));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_PARAM), module.StopLoadSynopsisState(0, nullptr));
     EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
     EXPECT_EQ(0u, module.StateCount());
     tagNET_IN_STOPLOAD_SYNOPSISSTATE stop{sizeof stop, 1, ids};
-    EXPECT_EQ(kInvalidHandle, module.StopLoadSynopsisState(handle, &stop));
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.StopLoadSynopsisState(handle, &stop));
 }
 
 TEST_F(Synopsis, RefusedAttachLeavesNothing)
@@ -322,9 +311,9 @@ TEST_F(Synopsis, FileSearchConditionsPagesAndClose)
 
     EXPECT_EQ(0, module.FindClose(shortHandle));
     EXPECT_EQ(1u, sentCount("mediaFileFind.close", 1));
-    EXPECT_EQ(kInvalidHandle, module.FindClose(shortHandle)) << "a second close";
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_INVALID_HANDLE), module.FindClose(shortHandle)) << "a second close";
     EXPECT_EQ(-1, module.FindNextFile(shortHandle, &next, &page));
-    EXPECT_EQ(static_cast<unsigned int>(kInvalidHandle), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(0, page.nRetFileCount);
     EXPECT_EQ(0, module.CloseChannelOfDevice(device.device));
     EXPECT_EQ(0u, module.FileSearchCount());
@@ -396,7 +385,7 @@ TEST_F(Synopsis, DownloadGoesThroughTheMultiFileDownload)
     EXPECT_FALSE(scripted.methods().empty()) << "the multi-file download asked the device";
     in.nFileCount = 0;
     EXPECT_EQ(0, module.DownLoadSynosisFile(login(), &in, &out));
-    EXPECT_EQ(static_cast<unsigned int>(kBadArgument), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_PARAM, device.manager.GetLastError());
 }
 
 TEST_F(Synopsis, AddFileStateUntilTheDetach)
@@ -413,13 +402,13 @@ TEST_F(Synopsis, AddFileStateUntilTheDetach)
     EXPECT_EQ(5u, scripted.sentOf("storage.attachAddFileInfoState").at(0).first["object"].asUInt());
     ASSERT_TRUE(scripted.push("storage.attachAddFileInfoState",
                               R"({"method": "client.notifyAddFileInfoState", "params": {"files": [{"fileName": "/a.dav", "state": "Done"}]}})"));
-    ASSERT_TRUE(pushes.waitUntil([](Pushes&) { return g_addFileStates == 1; }));
+    ASSERT_TRUE(pushes.waitUntil([](SynopsisPushes&) { return g_addFileStates == 1; }));
     EXPECT_EQ("/a.dav", g_addedFile);
     EXPECT_EQ(1, module.DetachAddFileState(handle));
     EXPECT_EQ(1u, sentCount("storage.detachAddFileInfoState", 1));
     EXPECT_EQ(1u, sentCount("storage.destroy", 1));
     EXPECT_EQ(0, module.DetachAddFileState(handle));
-    EXPECT_EQ(static_cast<unsigned int>(kInvalidHandle), device.manager.GetLastError());
+    EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, device.manager.GetLastError());
     EXPECT_EQ(0u, module.AddFileCount());
 }
 

@@ -8,13 +8,15 @@
 
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
+#include "RequestText.h"
 #include "intelligent/ReqVideoSynopsis.h"
 
 namespace st = synopsistype;
+using devsdktest::parsedJson;
 
 namespace {
 
-std::string textOf(CReqVideoSynopsis& request, int type, const void* in)
+std::string requestTextFor(CReqVideoSynopsis& request, int type, const void* in)
 {
     request.SetRequest(type, in);
     int length = 0;
@@ -22,17 +24,10 @@ std::string textOf(CReqVideoSynopsis& request, int type, const void* in)
     return text ? std::string(text, static_cast<size_t>(length)) : std::string();
 }
 
-int deliver(CReqVideoSynopsis& request, int type, void* out, const std::string& text)
+int replyInto(CReqVideoSynopsis& request, int type, void* out, const std::string& text)
 {
     request.SetReply(type, out);
     return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-DuzADE::Json::Value parse(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.c_str(), text.size(), value);
-    return value;
 }
 
 } // namespace
@@ -61,7 +56,7 @@ TEST(VideoSynopsisRequests, RuleGlobalAndModuleAsWritten)
     in->stuModuleInfo.stuExcludeRegion[1].nPointNum = 1;
     CReqVideoSynopsis request;
     request.SetRequestInfo(tagReqPublicParam{9, 0x114, 0});
-    const std::string text = textOf(request, st::kSynoInfo, in.get());
+    const std::string text = requestTextFor(request, st::kSynoInfo, in.get());
     EXPECT_TRUE(devsdktest::jqHolds(text, R"(.method == "videoSynopsisServer.addSynoInfo" and .params.taskID == 5 and (has("object") | not))"));
     const char* const ruleChecks[] = {
         R"(.params.videoSynopsisAnalyseRule | .OutputType == ["SynopsisVideo"] and .OutputSubType == "FastSlowPlayBack" and .ExtractFrameRate == 4)",
@@ -76,17 +71,17 @@ TEST(VideoSynopsisRequests, RuleGlobalAndModuleAsWritten)
 
     rule.byOutputType = 1;
     CReqVideoSynopsis summary;
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(summary, st::kSynoInfo, in.get()),
+    EXPECT_TRUE(devsdktest::jqHolds(requestTextFor(summary, st::kSynoInfo, in.get()),
                                     R"(.params.videoSynopsisAnalyseRule | (has("OutputSubType") or has("ExtractFrameRate")) | not)"))
         << "a video summary carries no sub type";
     CReqVideoSynopsis none;
-    EXPECT_EQ("", textOf(none, st::kSynoInfo, nullptr));
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(none, 0x1234, nullptr), R"(.params == null and (has("method") | not))"));
+    EXPECT_EQ("", requestTextFor(none, st::kSynoInfo, nullptr));
+    EXPECT_TRUE(devsdktest::jqHolds(requestTextFor(none, 0x1234, nullptr), R"(.params == null and (has("method") | not))"));
 }
 
 TEST(VideoSynopsisRequests, RuleReadBack)
 {
-    const DuzADE::Json::Value value = parse(
+    const DuzADE::Json::Value value = parsedJson(
         R"({"OutputType": ["VideoSummary", "SynopsisVideo"], "Density": 3, "EnableShowBox": true, "Resolution": "D1",
             "DetailRule": {"a": 1},
             "ConditionFilter": [{"MainColor": [[17, 34, 51, 68]], "BeginTime": "x- 23:59:60", "ObjectType": "HumanBeingWithALongName",
@@ -111,7 +106,7 @@ TEST(VideoSynopsisRequests, RuleReadBack)
 
     auto original = std::make_unique<tagNET_VIDEOSYNOPSISRULE_INFO>();
     original->bResolution = 1;
-    DuzADE::Json::Value filters = parse(R"({"Resolution": "Original", "ConditionFilter": []})");
+    DuzADE::Json::Value filters = parsedJson(R"({"Resolution": "Original", "ConditionFilter": []})");
     CReqVideoSynopsis::DeserializeRuleInfo(filters, original.get());
     EXPECT_EQ(0, original->bResolution);
 
@@ -129,29 +124,29 @@ TEST(VideoSynopsisRequests, FileListsTaskIdsAndPaths)
     files[1].stuRemoteFile = {0, "10.0.0.2", 37777, "admin", "pw", 2, {}, "", 12, 3};
     tagNET_IN_PRE_HANDLE_VIDEOSYNOPSIS pre{sizeof pre, files, 2, 0, "night"};
     CReqVideoSynopsis request;
-    const std::string text = textOf(request, st::kPreTask, &pre);
+    const std::string text = requestTextFor(request, st::kPreTask, &pre);
     EXPECT_TRUE(devsdktest::jqHolds(text, R"(.params.fileList[0] == {"Type":"Local","LocalFilePath":"/mnt/a.dav"} and .params.Name == "night")"));
     EXPECT_TRUE(devsdktest::jqHolds(text, R"(.params.fileList[1] | .Device == {"ProtocolType":"Velkor2"} and .StartCluster == 12 and .DriveNo == 3)"));
     EXPECT_TRUE(devsdktest::jqHolds(text, R"(.params.fileList[1].RemoteFile.Device == {"Address":"10.0.0.2","Port":37777,"UserName":"admin","Password":"pw"})"));
 
     uint32_t ids[] = {4, 9};
     tagNET_IN_REMOVE_VIDEOSYNOPSIS remove{sizeof remove, ids, 2, 1000, 2};
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(request, st::kRemove, &remove), R"(.params == {"taskID":[4,9],"type":"Syno"})"));
+    EXPECT_TRUE(devsdktest::jqHolds(requestTextFor(request, st::kRemove, &remove), R"(.params == {"taskID":[4,9],"type":"Syno"})"));
     tagNET_IN_PAUSE_VIDEOSYNOPSIS pause{sizeof pause, 1, ids, 1, 0};
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(request, st::kPause, &pause), R"(.method == "videoSynopsisServer.pause" and .params == {"taskID":[4]})"));
+    EXPECT_TRUE(devsdktest::jqHolds(requestTextFor(request, st::kPause, &pause), R"(.method == "videoSynopsisServer.pause" and .params == {"taskID":[4]})"));
 
     // Three ids for room for two: the add fails, the pre-task keeps two.
     uint32_t room[2] = {};
     tagNET_OUT_ADD_VIDEOSYNOPSIS added{sizeof added, room, 2};
     const std::string three = R"({"result": true, "params": {"taskID": [7, 8, 9]}})";
-    EXPECT_EQ(0, deliver(request, st::kAddReply, &added, three));
+    EXPECT_EQ(0, replyInto(request, st::kAddReply, &added, three));
     EXPECT_EQ(2u, added.nTaskIDCount);
     tagNET_OUT_PRE_HANDLE_VIDEOSYNOPSIS prepared{sizeof prepared, room, 2};
-    EXPECT_EQ(1, deliver(request, st::kPreTaskReply, &prepared, three));
+    EXPECT_EQ(1, replyInto(request, st::kPreTaskReply, &prepared, three));
     EXPECT_EQ(2u, prepared.nTaskIDCount);
     EXPECT_EQ(8u, room[1]);
-    EXPECT_EQ(0, deliver(request, st::kPauseReply, nullptr, R"({"result": false})"));
-    EXPECT_EQ(0, deliver(request, st::kPauseReply, nullptr, R"({"params": {}})"));
+    EXPECT_EQ(0, replyInto(request, st::kPauseReply, nullptr, R"({"result": false})"));
+    EXPECT_EQ(0, replyInto(request, st::kPauseReply, nullptr, R"({"params": {}})"));
 }
 
 TEST(VideoSynopsisRequests, QueryRepliesAndPushes)
@@ -163,45 +158,45 @@ TEST(VideoSynopsisRequests, QueryRepliesAndPushes)
     std::string results;
     for (int i = 0; i < 7; ++i) results += std::string(i ? "," : "") + R"({"RecNo": )" + std::to_string(i + 1) + "}";
     const std::string reply = R"({"result": true, "params": {"found": 5, "totalCount": 7, "results": [)" + results + "]}}";
-    ASSERT_EQ(1, deliver(query, st::kFindTaskReply, &out, reply));
+    ASSERT_EQ(1, replyInto(query, st::kFindTaskReply, &out, reply));
     EXPECT_EQ(5u, out.nFoundCount);
     EXPECT_EQ(3u, tasks[2].nTaskID);
     tasks[0] = {};
-    ASSERT_EQ(1, deliver(query, st::kFindTaskReply, &out,
-                         R"({"result": true, "params": {"results": [{"VideoSourceFilePath": {"Type": "Remote",)"
-                         R"("RemoteFile": {"Device": {"ProtocolType": "Velkor3", "Address": "h"}}}, "CreateTime": 0}]}})"));
+    ASSERT_EQ(1, replyInto(query, st::kFindTaskReply, &out,
+                           R"({"result": true, "params": {"results": [{"VideoSourceFilePath": {"Type": "Remote",)"
+                           R"("RemoteFile": {"Device": {"ProtocolType": "Velkor3", "Address": "h"}}}, "CreateTime": 0}]}})"));
     EXPECT_EQ(0, tasks[0].stuVideoSourceFilePath.bFileType);
     EXPECT_EQ(3, tasks[0].stuVideoSourceFilePath.stuRemoteFile.byProtocolType);
-    EXPECT_EQ(0, deliver(query, st::kFindTaskReply, &out, R"({"result": false})"));
+    EXPECT_EQ(0, replyInto(query, st::kFindTaskReply, &out, R"({"result": false})"));
 
     auto objects = std::make_unique<tagNET_VSOBJECT_INFO[]>(5);
     tagNET_OUT_QUERY_VIDEOSYNOPSIS objectOut{sizeof objectOut, 0, 0, objects.get(), 5};
     CReqVideoSynopsis objectQuery;
     objectQuery.SetRequestInfo(nullptr, objects.get());
-    ASSERT_EQ(1, deliver(objectQuery, st::kFindObjectReply, &objectOut,
-                         R"({"result": true, "params": {"found": 2, "results": [{"taskID": 1}, {"taskID": 2}, {"taskID": 3}]}})"));
+    ASSERT_EQ(1, replyInto(objectQuery, st::kFindObjectReply, &objectOut,
+                           R"({"result": true, "params": {"found": 2, "results": [{"taskID": 1}, {"taskID": 2}, {"taskID": 3}]}})"));
     EXPECT_EQ(2u, objects[1].nTaskID);
     EXPECT_EQ(0u, objects[2].nTaskID) << "found 2 fills two";
 
     CReqVideoSynopsis state;
     std::string sources = "{}, null, {\"taskID\": 3}";
-    ASSERT_EQ(1, deliver(state, st::kState, nullptr, R"({"method": "x", "params": {"synopsisSource": [)" + sources + "]}}"));
+    ASSERT_EQ(1, replyInto(state, st::kState, nullptr, R"({"method": "x", "params": {"synopsisSource": [)" + sources + "]}}"));
     EXPECT_EQ(1, state.GetRespondTpye());
     EXPECT_EQ(2, state.GetStateCount());
     EXPECT_EQ(3u, state.GetStates()[2].nTaskID);
     std::string seventy;
     for (int i = 0; i < 70; ++i) seventy += std::string(i ? "," : "") + "{}";
     CReqVideoSynopsis many;
-    ASSERT_EQ(1, deliver(many, st::kState, nullptr, R"({"params": {"synopsisSource": [)" + seventy + "]}}"));
+    ASSERT_EQ(1, replyInto(many, st::kState, nullptr, R"({"params": {"synopsisSource": [)" + seventy + "]}}"));
     EXPECT_EQ(64, many.GetStateCount()) << "seventy sources keep 64";
-    ASSERT_EQ(1, deliver(many, st::kState, nullptr, R"({"result": true})"));
+    ASSERT_EQ(1, replyInto(many, st::kState, nullptr, R"({"result": true})"));
     EXPECT_EQ(0, many.GetRespondTpye());
 
     tagNET_BUCKET_NAME_INFO names[4]{};
     tagNET_OUT_FIND_BUCKET_NAME buckets{sizeof buckets, 0, 0, names, 4};
     std::string ten;
     for (int i = 0; i < 10; ++i) ten += std::string(i ? "," : "") + "\"b" + std::to_string(i) + "\"";
-    EXPECT_TRUE(deserialize(parse(R"({"total": 10, "bucketName": [)" + ten + "]}"), buckets));
+    EXPECT_TRUE(deserialize(parsedJson(R"({"total": 10, "bucketName": [)" + ten + "]}"), buckets));
     EXPECT_EQ(4, buckets.nRetNum);
     EXPECT_EQ(10u, buckets.nTotal);
     EXPECT_STREQ("b3", names[3].szBucketName);

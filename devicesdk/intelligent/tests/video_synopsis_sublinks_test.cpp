@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Seen {
+struct SubLinkPushes {
     std::mutex mutex;
     std::condition_variable changed;
     int objects = 0, states = 0;
@@ -30,25 +30,25 @@ struct Seen {
         return changed.wait_for(lock, std::chrono::seconds(20), done);
     }
 };
-Seen* g_seen = nullptr;
+SubLinkPushes* g_subLinkPushes = nullptr;
 
-int onObject(long, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* data, char* binary, uint32_t length, long long, void*)
+int onSubLinkObject(long, tagNET_VIDEOSYNOPSIS_OBJECT_DATA* data, char* binary, uint32_t length, long long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_seen->mutex);
-    ++g_seen->objects;
-    g_seen->objectTask = data->nTaskID;
-    g_seen->objectId = data->stuObjectInfo.nObjectID;
-    g_seen->snapshot.assign(binary, length);
-    g_seen->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_subLinkPushes->mutex);
+    ++g_subLinkPushes->objects;
+    g_subLinkPushes->objectTask = data->nTaskID;
+    g_subLinkPushes->objectId = data->stuObjectInfo.nObjectID;
+    g_subLinkPushes->snapshot.assign(binary, length);
+    g_subLinkPushes->changed.notify_all();
     return 0;
 }
 
-int onState(long, tagNET_VIDEOSYNOPSIS_STATE_INFO* states, int count, long long, void*)
+int onSubLinkState(long, tagNET_VIDEOSYNOPSIS_STATE_INFO* states, int count, long long, void*)
 {
-    std::lock_guard<std::mutex> lock(g_seen->mutex);
-    ++g_seen->states;
-    if (count > 0) g_seen->stateTask = states[0].nTaskID;
-    g_seen->changed.notify_all();
+    std::lock_guard<std::mutex> lock(g_subLinkPushes->mutex);
+    ++g_subLinkPushes->states;
+    if (count > 0) g_subLinkPushes->stateTask = states[0].nTaskID;
+    g_subLinkPushes->changed.notify_all();
     return 0;
 }
 
@@ -69,20 +69,20 @@ TEST(SynopsisOverSubLinks, ObjectAndStateChannelsEachOnALinkOfTheirOwn)
                                "videoSynopsisServer.detachObject", "videoSynopsisServer.detachState"})
         scripted.answerJson(method, R"({"result": true})");
     scripted.start();
-    Seen seen;
-    g_seen = &seen;
+    SubLinkPushes seen;
+    g_subLinkPushes = &seen;
     CVideoSynopsis module{&device.manager};
     const long login = reinterpret_cast<long>(device.device);
 
     uint32_t ids[] = {3};
-    tagNET_IN_REALLOAD_OBJECTDATA objectsIn{sizeof objectsIn, 1, ids, 1, 5000, &onObject, 0};
+    tagNET_IN_REALLOAD_OBJECTDATA objectsIn{sizeof objectsIn, 1, ids, 1, 5000, &onSubLinkObject, 0};
     tagNET_OUT_REALLOAD_OBJECTDATA objectsOut{};
     objectsOut.dwSize = sizeof objectsOut;
     const long objects = module.RealLoadObjectData(login, &objectsIn, &objectsOut);
     // Answered only because the attach named the acknowledged link's id.
     ASSERT_NE(0, objects) << std::hex << device.manager.GetLastError();
     EXPECT_EQ(1u, scripted.subLinkCount());
-    tagNET_IN_REALLAOD_SYNOPSISSTATE statesIn{sizeof statesIn, 1, ids, 5000, &onState, 0};
+    tagNET_IN_REALLAOD_SYNOPSISSTATE statesIn{sizeof statesIn, 1, ids, 5000, &onSubLinkState, 0};
     tagNET_OUT_REALLOAD_SYNOPSISSTATE statesOut{};
     statesOut.dwSize = sizeof statesOut;
     const long states = module.RealLoadSynopsisState(login, &statesIn, &statesOut);
@@ -118,5 +118,5 @@ TEST(SynopsisOverSubLinks, ObjectAndStateChannelsEachOnALinkOfTheirOwn)
     EXPECT_EQ(0u, module.ObjectDataCount());
     EXPECT_EQ(0u, module.StateCount());
     module.Uninit();
-    g_seen = nullptr;
+    g_subLinkPushes = nullptr;
 }
