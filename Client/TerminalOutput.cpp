@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pthread.h>
-#include <regex>
 #include <set>
 #include <sys/ioctl.h>
 #include <thread>
@@ -14,9 +13,75 @@
 
 namespace {
 
-const std::regex& colourCode() {
-    static const std::regex code("\033\\[[0-9;]*[A-Za-z]");
-    return code;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The line without the terminal's colour and cursor codes (ESC, "[", digits
+// and semicolons, a letter): the log file holds the words only.
+std::string withoutTerminalCodes(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\033' && i + 1 < text.size() && text[i + 1] == '[') {
+            size_t end = i + 2;
+            while (end < text.size() && (isDigit(text[end]) || text[end] == ';'))
+                ++end;
+            if (end < text.size() && isLetter(text[end])) {
+                i = end;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The level a line says it has: the cloud SDK's "NAME|LEVEL|..." or the
+// runtime's "[ver:...] level ..."; empty for a line that says none.
+std::string levelOf(const std::string& line) {
+    static const char* const cloudLevels[] = {"FATAL", "ERROR", "WARNF", "INFOF", "DEBUG"};
+    const size_t bar = line.find('|');
+    if (bar != std::string::npos) {
+        const size_t next = line.find('|', bar + 1);
+        if (next != std::string::npos) {
+            const std::string word = line.substr(bar + 1, next - bar - 1);
+            for (const char* level : cloudLevels)
+                if (word == level)
+                    return word;
+        }
+    }
+    static const char* const runtimeLevels[] = {"fatal", "error", "warn", "info", "trace", "debug"};
+    for (size_t at = line.find("[ver:"); at != std::string::npos; at = line.find("[ver:", at + 1)) {
+        const size_t close = line.find(']', at);
+        if (close == std::string::npos)
+            break;
+        if (line.compare(close, 2, "] ") != 0)
+            continue;
+        for (const char* level : runtimeLevels) {
+            const std::string word = std::string(level) + " ";
+            if (line.compare(close + 2, word.size(), word) == 0)
+                return level;
+        }
+    }
+    return std::string();
+}
+
+// Each run of what `part` takes (its length at a position, 0 for none) as one "#".
+template <class Part>
+std::string runsMarked(const std::string& text, Part part) {
+    std::string marked;
+    marked.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = part(text, i);
+        if (length == 0) {
+            marked += text[i++];
+            continue;
+        }
+        marked += '#';
+        i += length;
+    }
+    return marked;
 }
 
 // The split of this process: made once, never destroyed. Its thread reads
@@ -65,7 +130,7 @@ void relay(Split* split) {
                 end = from + kLongestLine - 1;
             if (end == std::string::npos)
                 break;
-            std::string line = std::regex_replace(pending.substr(from, end - from), colourCode(), "");
+            std::string line = withoutTerminalCodes(pending.substr(from, end - from));
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             from = end + 1;
@@ -88,22 +153,36 @@ namespace TerminalOutput {
 bool Shown(const std::string& line) {
     if (line.rfind("quentor: ", 0) == 0)
         return true;
-    static const std::regex cloudLevel("^[^|]*\\|(FATAL|ERROR|WARNF|INFOF|DEBUG)\\|");
-    static const std::regex runtimeLevel("\\[ver:[^\\]]*\\] (fatal|error|warn|info|trace|debug) ");
-    static const std::regex alarming("warn|error|fail|critical|fatal", std::regex::icase);
-    std::smatch level;
-    if (std::regex_search(line, level, cloudLevel))
-        return level[1] == "FATAL" || level[1] == "ERROR" || level[1] == "WARNF";
-    if (std::regex_search(line, level, runtimeLevel))
-        return level[1] == "fatal" || level[1] == "error" || level[1] == "warn";
-    return std::regex_search(line, alarming);
+    const std::string level = levelOf(line);
+    if (!level.empty())
+        return level == "FATAL" || level == "ERROR" || level == "WARNF" || level == "fatal" || level == "error" ||
+               level == "warn";
+    std::string lower(line);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    for (const char* word : {"warn", "error", "fail", "critical", "fatal"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
 }
 
 std::string MessageKey(const std::string& line) {
-    static const std::regex hex("0[xX][0-9a-fA-F]+");
-    static const std::regex digits("[0-9]+");
     const std::string text = line.rfind("Infra|", 0) == 0 ? line.substr(6) : line;
-    return std::regex_replace(std::regex_replace(text, hex, "#"), digits, "#");
+    const std::string hexMarked = runsMarked(text, [](const std::string& t, size_t i) -> size_t {
+        if (t[i] != '0' || i + 2 >= t.size() || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2]))
+            return 0;
+        size_t end = i + 2;
+        while (end < t.size() && isHexDigit(t[end]))
+            ++end;
+        return end - i;
+    });
+    return runsMarked(hexMarked, [](const std::string& t, size_t i) -> size_t {
+        size_t end = i;
+        while (end < t.size() && isDigit(t[end]))
+            ++end;
+        return end - i;
+    });
 }
 
 bool SplitWhenOnTerminal(const std::string& file) {

@@ -47,8 +47,9 @@ ThreadInternal::ThreadInternal(CThread* ownerThread, const char* threadName, int
 void ThreadInternal::setName(const char* newName) {
     if (newName == nullptr)
         newName = "Nonamed";
-    strncpy(name, newName, sizeof(name) - 1);
-    name[sizeof(name) - 1] = '\0';
+    const size_t length = strnlen(newName, sizeof(name) - 1);
+    memcpy(name, newName, length);
+    name[length] = '\0';
 }
 
 void* ThreadInternal::body(void* arg) {

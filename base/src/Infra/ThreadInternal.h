@@ -31,7 +31,7 @@ struct ThreadInternal {
     int32_t priority;
     int32_t stackSize;
     std::atomic<uint32_t> threadId{0xFFFFFFFFu};
-    char name[32];
+    char name[32] = {};
     ThreadInternal* prev = nullptr;
     ThreadInternal* next = nullptr;
     CSemaphore exitSemaphore{0};
