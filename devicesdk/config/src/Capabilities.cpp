@@ -9,6 +9,7 @@
 
 #include "CapabilityReaders.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -38,12 +39,7 @@ int minimumFor(int type)
     }
 }
 
-int32_t deviceInfo(afk_device_s* device, int kind)
-{
-    int32_t value = 0;
-    device->get_info(device, kind, &value);
-    return value;
-}
+using cfgdevice::deviceInfo;
 
 void answer(char* buffer, int* returned, const void* value, int length)
 {

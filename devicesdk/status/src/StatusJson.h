@@ -25,6 +25,14 @@ std::string textOf(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 
+// The field zeroed, then at most its width less one of the text's bytes.
+template <size_t N>
+void copyText(char (&field)[N], const std::string& text)
+{
+    memset(field, 0, N);
+    memcpy(field, text.data(), text.size() < N - 1 ? text.size() : N - 1);
+}
+
 template <size_t N>
 void writeText(DuzADE::Json::Value& value, const char (&field)[N])
 {
