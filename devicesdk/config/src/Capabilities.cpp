@@ -234,7 +234,7 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
     if (services.isArray()) {
         for (unsigned int i = 0; i < services.size(); ++i) {
             const DuzADE::Json::Value& service = services.subscript(static_cast<int>(i));
-            if (!service.isString() || CheckedJson::TextOr(service) != "devIntelliTracker") continue;
+            if (CheckedJson::TextOr(service) != "devIntelliTracker") continue;
             const unsigned char tracker[4] = {1, 0, 0, 0};
             answer(buffer, returned, tracker, sizeof tracker);
             return 1;

@@ -39,8 +39,7 @@ int CReqDeviceStatus::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     onParsed();
-    const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !CheckedJson::BoolOr(result)) return deviceError(root);
+    if (!statusjson::resultTrue(root)) return deviceError(root);
     read(root["params"]);
     return 0;
 }

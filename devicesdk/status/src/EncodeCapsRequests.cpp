@@ -5,6 +5,7 @@
 #include <strings.h>
 
 
+#include "StatusJson.h"
 #include "VideoInCapsReading.h"
 #include "CheckedJson.h"
 
@@ -92,7 +93,7 @@ bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const Value& given = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     const Value* caps = &given;
     if (given.isArray()) {

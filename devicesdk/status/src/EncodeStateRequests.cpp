@@ -30,7 +30,7 @@ int compressionOf(const Value& value)
     return 0;
 }
 
-int integerOr0(const Value& value) { return value.isIntegral() && !value.isBool() ? CheckedJson::IntOr(value) : 0; }
+int integerOr0(const Value& value) { return value.isIntegral() ? CheckedJson::IntOr(value) : 0; }
 
 const char* const kAudioEncodeStreams[] = {"Extra1", "Extra2", "Extra3", "Talkback"};
 const int kTalkback = 4;

@@ -45,7 +45,7 @@ uint32_t readUInt(const DuzADE::Json::Value& v)
     return 0;
 }
 
-bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isIntegral() && readUInt(v) != 0; }
+bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : readUInt(v) != 0; }
 
 // The reply of the two plan queries and of WPS: CLIENT_ERR_BAD_REPLY unparsed, the
 // device's error unless "result" is true, else 0 once `fill` ran.

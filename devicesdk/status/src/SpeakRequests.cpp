@@ -53,7 +53,7 @@ bool CReqStartChannel::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStartChannel::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& formats = params["formats"];
     m_out.nToken = CheckedJson::IntOr(params["token"]);
@@ -90,12 +90,7 @@ bool CReqStopTalkChannel::OnSerialize(DuzADE::Json::Value& root)
 bool CReqSpeakPlayStatus::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& status = root["params"]["Status"];
-    if (status.isNull())
-        statusjson::copyText(m_szStatus, "OK");
-    else if (status.isString())
-        statusjson::copyText(m_szStatus, CheckedJson::TextPtr(status));
-    else
-        m_szStatus[0] = '\0';
+    statusjson::copyText(m_szStatus, status.isNull() ? "OK" : CheckedJson::TextPtr(status));
     return jsonread::truthy(root["result"]);
 }
 

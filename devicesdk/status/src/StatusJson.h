@@ -1,4 +1,5 @@
-// Reading and writing the fixed-width texts of the status records.
+// Reading and writing the fixed-width texts of the status records, and the
+// reply's verdict.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,14 @@
 #include "CheckedJson.h"
 
 namespace statusjson {
+
+// The reply says yes only with the JSON boolean true in "result": a number
+// or a text there is no yes.
+inline bool resultTrue(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = root["result"];
+    return result.isBool() && CheckedJson::BoolOr(result);
+}
 
 // At most the width less one, terminated; anything but a text gives "".
 template <size_t N>
