@@ -14,10 +14,9 @@ set(STROVIN_CLOUD_STAND_IN ${PROJECT_SOURCE_DIR}/tests/support/cloud/CloudStandI
 
 #   strovin_test_sources(<target> <sources>...)
 #     Further sources of a test program, shared with other programs (below).
-#   strovin_unity_build(<target>... [IN_LIST_ORDER])
+#   strovin_unity_build(<target>...)
 #     Compiles a target's sources in batches of about eight, one translation
-#     unit each, a file's batch chosen by a hash of its path (IN_LIST_ORDER:
-#     slices of eight in list order, for targets whose clashes remain).
+#     unit each, a file's batch chosen by a hash of its path.
 #   strovin_add_fuzzer(<target> SOURCES ... [LIBS ...] CORPUS <dir>)
 #     With STROVIN_FUZZ a libFuzzer binary; always a seed runner that CTest runs
 #     once over the committed corpus, so a crash found once stays fixed.
@@ -168,29 +167,6 @@ endfunction()
 option(STROVIN_UNITY_BUILD "Compile the targets that opt in a few files at a time" ON)
 set(STROVIN_UNITY_BATCH_SIZE 8)
 
-# Slices of eight in list order: a file added moves every later file to
-# another batch. Only for the targets that still ask for it (IN_LIST_ORDER):
-# some of their files define a file-local name that another file of the
-# target defines too, and batches by hash would put the two together.
-function(strovin_unity_slices target batched alone batch_dir)
-  set(batch_files)
-  list(LENGTH batched count)
-  set(first 0)
-  while(first LESS count)
-    list(SUBLIST batched ${first} ${STROVIN_UNITY_BATCH_SIZE} members)
-    math(EXPR number "${first} / ${STROVIN_UNITY_BATCH_SIZE}")
-    set(content "/* generated: sources of ${target} compiled as one unit */\n")
-    foreach(member IN LISTS members)
-      file(RELATIVE_PATH relative ${batch_dir} ${member})
-      string(APPEND content "#include \"${relative}\"\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${batch_dir}/batch_${number}.cpp CONTENT "${content}")
-    list(APPEND batch_files ${batch_dir}/batch_${number}.cpp)
-    math(EXPR first "${first} + ${STROVIN_UNITY_BATCH_SIZE}")
-  endwhile()
-  set_property(TARGET ${target} PROPERTY SOURCES ${alone} ${batch_files})
-endfunction()
-
 # A batch takes the sources whose path (relative to the target's folder) hashes
 # to it. The number of batches is the smallest power of two that keeps them at
 # twelve files or fewer on average (six to twelve, about eight). A file added
@@ -204,7 +180,7 @@ endfunction()
 # relative to the batch, which is the same in every clone whose build folder
 # stands at the same place in it. A source with options of its own compiles
 # alone, as CMake's batches leave it.
-function(strovin_unity_batches target in_list_order)
+function(strovin_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
@@ -231,10 +207,6 @@ function(strovin_unity_batches target in_list_order)
     endif()
   endforeach()
   list(LENGTH batched count)
-  if(in_list_order)
-    strovin_unity_slices(${target} "${batched}" "${alone}" ${batch_dir})
-    return()
-  endif()
   set(batches 1)
   math(EXPR limit "${STROVIN_UNITY_BATCH_SIZE} * 3 / 2")
   while(count GREATER limit)
@@ -271,15 +243,14 @@ function(strovin_unity_build)
   if(NOT STROVIN_UNITY_BUILD)
     return()
   endif()
-  cmake_parse_arguments(ARG "IN_LIST_ORDER" "" "" ${ARGN})
-  foreach(target IN LISTS ARG_UNPARSED_ARGUMENTS)
+  foreach(target IN LISTS ARGN)
     get_target_property(automoc ${target} AUTOMOC)
     if(automoc)
       # moc must see every source of a Qt target as a source of its own:
       # these keep CMake's batches, and miss ccache in a second clone.
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STROVIN_UNITY_BATCH_SIZE})
     else()
-      strovin_unity_batches(${target} ${ARG_IN_LIST_ORDER})
+      strovin_unity_batches(${target})
     endif()
     # GCC takes a file that the batch includes for a header, and warns of a
     # fixture in an anonymous namespace that a TEST_F class derives from; in

@@ -29,7 +29,8 @@ const Action kActions[] = {
 
 const uint32_t kAllActions = 2047;
 const uint32_t kOlderInputActions = 251, kOlderMotionActions = 75, kOlderLossActions = 104;
-const uint32_t kTip = 0x20, kTour = 0x10, kMail = 0x08, kAction0 = 0x01, kRecord = 0x02, kAlarmOut = 0x40;
+const uint32_t kLinkTip = 0x20, kLinkTour = 0x10, kLinkMail = 0x08, kLinkAction0 = 0x01, kLinkRecord = 0x02,
+               kLinkAlarmOut = 0x40;
 
 void maskToList(uint32_t mask, uint8_t* list)
 {
@@ -46,7 +47,7 @@ uint32_t listToMask(const uint8_t* list)
 
 uint32_t maskAt(const unsigned char* entry, int at) { return static_cast<uint32_t>(Le32(entry + at)); }
 
-uint32_t flagIf(bool on, uint32_t bit) { return on ? bit : 0; }
+uint32_t bitIf(bool on, uint32_t bit) { return on ? bit : 0; }
 
 } // namespace
 
@@ -185,8 +186,8 @@ void cfgalarm::ReadOlderInput(const unsigned char* entry, QX_ALARMIN_CFG& input)
     handle.dwSupportedActions = kOlderInputActions;
     input.byAlarmType = entry[20];
     input.byAlarmEn = 1;
-    handle.dwLinkFlags = kRecord | flagIf(entry[22], kTip) | flagIf(entry[52], kTour) | flagIf(entry[53], kMail) |
-                         flagIf(entry[54], kAction0);
+    handle.dwLinkFlags = kLinkRecord | bitIf(entry[22], kLinkTip) | bitIf(entry[52], kLinkTour) |
+                         bitIf(entry[53], kLinkMail) | bitIf(entry[54], kLinkAction0);
     maskToList(maskAt(entry, 8), handle.byAlarmOutChannels);
     maskToList(maskAt(entry, 12), handle.byRecordChannels);
     handle.dwAlarmOutLatch = maskAt(entry, 16);
@@ -207,7 +208,7 @@ void cfgalarm::WriteOlderInput(const QX_ALARMIN_CFG& input, unsigned char* entry
     Put32(entry + 16, handle.dwAlarmOutLatch);
     entry[21] = static_cast<unsigned char>(handle.dwRecordLatch);
     // The handling words only gain bits: what the device set stays.
-    const uint32_t handling = flagIf(flags & kAlarmOut, 2) | flagIf(flags & kTip, 1);
+    const uint32_t handling = bitIf(flags & kLinkAlarmOut, 2) | bitIf(flags & kLinkTip, 1);
     for (int at : {40, 44}) Put32(entry + at, maskAt(entry, at) | handling);
 }
 
@@ -227,17 +228,17 @@ void cfgalarm::ReadOlderVideo(const unsigned char* entry, int rows, int columns,
     maskToList(maskAt(entry, 12), motion.struHandle.byAlarmOutChannels);
     maskToList(maskAt(entry, 8), motion.struHandle.byRecordChannels);
     motion.struHandle.dwAlarmOutLatch = maskAt(entry, 16);
-    motion.struHandle.dwLinkFlags = kAlarmOut | flagIf(entry[106], kAction0) | flagIf(entry[105], kMail);
+    motion.struHandle.dwLinkFlags = kLinkAlarmOut | bitIf(entry[106], kLinkAction0) | bitIf(entry[105], kLinkMail);
 
     loss.byAlarmEn = 1;
     loss.struHandle.dwSupportedActions = kOlderLossActions;
     maskToList(maskAt(entry, 96), loss.struHandle.byAlarmOutChannels);
-    loss.struHandle.dwLinkFlags = kAlarmOut | flagIf(entry[104], kTip);
+    loss.struHandle.dwLinkFlags = kLinkAlarmOut | bitIf(entry[104], kLinkTip);
 
     blind.byBlindEnable = 1;
     blind.struHandle.dwSupportedActions = kOlderLossActions;
     maskToList(maskAt(entry, 92), blind.struHandle.byAlarmOutChannels);
-    blind.struHandle.dwLinkFlags = kAlarmOut | flagIf(entry[103], kTip);
+    blind.struHandle.dwLinkFlags = kLinkAlarmOut | bitIf(entry[103], kLinkTip);
 }
 
 void cfgalarm::WriteOlderVideo(const QX_MOTION_DETECT_CFG& motion, const QX_VIDEO_LOST_CFG& loss,

@@ -8,6 +8,7 @@
 #include "AlarmBlocks.h"
 #include "BlockReads.h"
 #include "ConfigLogCodes.h"
+#include "ConfigRows.h"
 #include "WritePause.h"
 #include "WorkArea.h"
 #include "config/DevConfig.h"
@@ -34,11 +35,7 @@ struct Rights {
     std::array<unsigned char, 80> bytes{};
 };
 
-void clearAfterSize(QXDEV_ALARM_SCHEDULE& schedule)
-{
-    memset(reinterpret_cast<unsigned char*>(&schedule) + 4, 0, sizeof schedule - 4);
-    schedule.dwSize = sizeof schedule;
-}
+using cfgrows::ClearAfterSize;
 
 bool withoutChannels(afk_device_s* device)
 {
@@ -71,7 +68,7 @@ int CDevConfig::GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& 
 {
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
-    clearAfterSize(schedule);
+    ClearAfterSize(schedule);
     if (rights.inputs()) {
         std::vector<char> block(kInputBlock);
         const int result = cfgblock::ReadExact(*this, device, kInputBlockType, 0, block.data(), kInputBlock, waitTime);
@@ -157,7 +154,7 @@ int CDevConfig::GetDevConfig_AlmCfgNew(afk_device_s* device, QXDEV_ALARM_SCHEDUL
 {
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const Rights rights(device);
-    clearAfterSize(schedule);
+    ClearAfterSize(schedule);
     int result = 0;
     if (device->alarminputcount(device) != 0 && rights.inputs()) {
         if ((result = GetDevConfig_AlmCfgLocalAlarm(device, schedule.struLocalAlmIn, waitTime)) < 0) return result;

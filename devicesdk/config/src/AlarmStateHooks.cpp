@@ -5,9 +5,9 @@
 
 namespace {
 
-int unregistered(const StateRequestSend&, unsigned int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredState(const StateRequestSend&, unsigned int&) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 
-std::atomic<AlarmInStateRead> g_read{&unregistered};
+std::atomic<AlarmInStateRead> g_read{&unregisteredState};
 
 int unregisteredChannels(const StateRequestSend&, char*, int, unsigned int, int*)
 {
@@ -18,7 +18,7 @@ std::atomic<AlarmInChannelsRead> g_channels{&unregisteredChannels};
 
 } // namespace
 
-void SetAlarmInStateRequest(AlarmInStateRead read) { g_read = read ? read : &unregistered; }
+void SetAlarmInStateRequest(AlarmInStateRead read) { g_read = read ? read : &unregisteredState; }
 
 AlarmInStateRead AlarmInStateRequestInUse() { return g_read; }
 

@@ -1,5 +1,6 @@
-// Little-endian values of device records, and tables that place structure
-// fields at record offsets so that a record is read and patched by one loop.
+// Little-endian values of device records, words of the caller's structures
+// in the host's order, and tables that place structure fields at record
+// offsets so that a record is read and patched by one loop.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +9,8 @@
 
 namespace cfgbytes {
 
-inline int32_t Le32(const unsigned char* p)
-{
-    return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
-}
+inline uint32_t LeU32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+inline int32_t Le32(const unsigned char* p) { return static_cast<int32_t>(LeU32(p)); }
 inline uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline void Put32(unsigned char* p, int64_t value)
 {
@@ -22,6 +21,22 @@ inline void Put16(unsigned char* p, int64_t value)
     p[0] = static_cast<unsigned char>(value);
     p[1] = static_cast<unsigned char>(static_cast<uint64_t>(value) >> 8);
 }
+
+// A caller's structure lies at any alignment: its words are copied, never cast to.
+inline uint32_t HostU32(const void* at)
+{
+    uint32_t value;
+    memcpy(&value, at, sizeof value);
+    return value;
+}
+inline int32_t HostI32(const void* at)
+{
+    int32_t value;
+    memcpy(&value, at, sizeof value);
+    return value;
+}
+inline void PutHost32(void* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+inline void PutHost16(void* at, uint16_t value) { memcpy(at, &value, sizeof value); }
 
 // `width` bytes of the structure at `structAt` travel at `recordAt` of the record.
 struct Field {

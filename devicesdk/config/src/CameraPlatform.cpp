@@ -9,7 +9,9 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
+#include "ChannelBlocks.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
@@ -27,7 +29,7 @@ const int kPreviewType = 12;
 const int kPreviewBlock = 32;
 const int kPlatformType = 190;
 const int kPlatformRoom = 1212;
-const int kMaxChannels = 16;
+using cfgchannel::kMaxChannels;
 const int kIrisAt = 5;
 
 using cfgbytes::Field;
@@ -78,7 +80,7 @@ void clearCamera(__QXDEV_CAMERA_CFG& config)
     config.dwSize = sizeof config;
 }
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 // The protocol's device block and the caller's buffer; 0 for an unknown protocol.
 struct PlatformForm {

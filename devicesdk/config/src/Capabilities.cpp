@@ -9,6 +9,7 @@
 
 #include "CapabilityReaders.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
@@ -38,12 +39,7 @@ int minimumFor(int type)
     }
 }
 
-int32_t deviceInfo(afk_device_s* device, int kind)
-{
-    int32_t value = 0;
-    device->get_info(device, kind, &value);
-    return value;
-}
+using cfgdevice::deviceInfo;
 
 void answer(char* buffer, int* returned, const void* value, int length)
 {
@@ -238,7 +234,7 @@ int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* re
     if (services.isArray()) {
         for (unsigned int i = 0; i < services.size(); ++i) {
             const DuzADE::Json::Value& service = services.subscript(static_cast<int>(i));
-            if (!service.isString() || CheckedJson::TextOr(service) != "devIntelliTracker") continue;
+            if (CheckedJson::TextOr(service) != "devIntelliTracker") continue;
             const unsigned char tracker[4] = {1, 0, 0, 0};
             answer(buffer, returned, tracker, sizeof tracker);
             return 1;

@@ -10,9 +10,7 @@ namespace {
 
 const int kMainEntries = 8;
 const int kExtraEntries = 32;
-const int kEntry = 8;
-
-
+const int kStreamEntry = 8;
 
 // Rectangles: 32-bit device values are signed, 16-bit ones unsigned.
 void readRect32(const unsigned char* p, int64_t* rect)
@@ -112,8 +110,8 @@ void cfgchannel::ReadEncode(const unsigned char* record, bool separateExtraModes
     for (int i = 0; i < QX_STREAMS; ++i) {
         QX_VIDEOENC_OPT& main = config.stMainVideoEncOpt[i];
         QX_VIDEOENC_OPT& extra = config.stAssiVideoEncOpt[i];
-        cfgchannel::ReadStreamEntry(record + kMainEntries + i * kEntry, main);
-        cfgchannel::ReadStreamEntry(record + kExtraEntries + i * kEntry, extra);
+        cfgchannel::ReadStreamEntry(record + kMainEntries + i * kStreamEntry, main);
+        cfgchannel::ReadStreamEntry(record + kExtraEntries + i * kStreamEntry, extra);
         main.byEncodeMode = record[56];
         extra.byEncodeMode = separateExtraModes ? record[140 + i] : record[56];
         for (QX_VIDEOENC_OPT* stream : {&main, &extra}) {
@@ -142,8 +140,8 @@ void cfgchannel::ReadEncode(const unsigned char* record, bool separateExtraModes
 void cfgchannel::WriteEncode(const QXDEV_CHANNEL_CFG& config, bool separateExtraModes, unsigned char* record)
 {
     for (int i = 0; i < QX_STREAMS; ++i) {
-        cfgchannel::WriteStreamEntry(config.stMainVideoEncOpt[i], record + kMainEntries + i * kEntry);
-        cfgchannel::WriteStreamEntry(config.stAssiVideoEncOpt[i], record + kExtraEntries + i * kEntry);
+        cfgchannel::WriteStreamEntry(config.stMainVideoEncOpt[i], record + kMainEntries + i * kStreamEntry);
+        cfgchannel::WriteStreamEntry(config.stAssiVideoEncOpt[i], record + kExtraEntries + i * kStreamEntry);
         if (separateExtraModes) record[140 + i] = config.stAssiVideoEncOpt[i].byEncodeMode;
     }
     record[56] = config.stMainVideoEncOpt[0].byEncodeMode;

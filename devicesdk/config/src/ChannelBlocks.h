@@ -9,6 +9,7 @@
 
 namespace cfgchannel {
 
+const int kEncodeType = 127;
 const int kEncodeRecord = 180;
 const int kColourRecord = 40;
 const int kOlderRecord = 36;

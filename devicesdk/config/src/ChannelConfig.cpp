@@ -11,6 +11,7 @@
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "ReceiveData.h"
@@ -21,26 +22,20 @@
 
 namespace {
 
-const int kEncodeType = 127;
+using cfgchannel::kEncodeType;
 const int kColourType = 126;
 const int kOlderType = 4;
 const int kOlderOsdType = 128;
-const int kNamesType = 10;
+const int kChannelNamesType = 10;
 const int kWorkBuffer = 2880;
-const int kNameSlot = 32;
+const int kChannelNameSlot = 32;
 const int kNameBlock = 512;
 const int kLongNameSlot = 256;
 // Byte 96 of the function block: bit value 2, extra streams keep their own encode modes.
 const int kEncodeOptionsAt = 96;
 
-int deviceInfo(afk_device_s* device, int kind)
-{
-    int value = 0;
-    device->get_info(device, kind, &value);
-    return value;
-}
-
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
+using cfgdevice::deviceInfo;
 
 void prepare(afk_device_s* device, QXDEV_CHANNEL_CFG& config)
 {
@@ -90,7 +85,8 @@ int CDevConfig::GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& con
     int count = 0;
     int result = QueryChannelName(device, names.data(), kNameBlock, &count, waitTime);
     if (result < 0) return result;
-    memcpy(cfgchannel::Head(config).szChannelName, &names[static_cast<size_t>(channel) * kNameSlot], kNameSlot);
+    memcpy(cfgchannel::Head(config).szChannelName, &names[static_cast<size_t>(channel) * kChannelNameSlot],
+           kChannelNameSlot);
 
     std::vector<char> work(kWorkBuffer, 0);
     const int version = deviceInfo(device, 1);
@@ -132,7 +128,8 @@ int CDevConfig::GetDevConfig_AllChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG* 
     const int result = QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime);
     if (result < 0) return result;
     for (int i = 0; i < count; ++i)
-        memcpy(cfgchannel::Head(configs[i]).szChannelName, &names[static_cast<size_t>(i) * kNameSlot], kNameSlot);
+        memcpy(cfgchannel::Head(configs[i]).szChannelName, &names[static_cast<size_t>(i) * kChannelNameSlot],
+               kChannelNameSlot);
 
     std::vector<char> work(kWorkBuffer, 0);
     const int version = deviceInfo(device, 1);
@@ -184,9 +181,9 @@ int CDevConfig::SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CF
         for (int i = 0; i < count; ++i) {
             const char* name = cfgchannel::Head(configs[i]).szChannelName;
             if (!name[0]) continue;
-            char* slot = &work[static_cast<size_t>(first + i) * kNameSlot];
-            memset(slot, 0, kNameSlot);
-            memcpy(slot, name, strnlen(name, kNameSlot));
+            char* slot = &work[static_cast<size_t>(first + i) * kChannelNameSlot];
+            memset(slot, 0, kChannelNameSlot);
+            memcpy(slot, name, strnlen(name, kChannelNameSlot));
         }
         if (SetupChannelName(device, work.data(), kNameBlock, 1, 0) >= 0) {
             cfgpause::Pause(cfgpause::kBlockMs);
@@ -236,7 +233,7 @@ int CDevConfig::SetupChannelName(afk_device_s* device, const char* names, int na
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!names || namesSize < kNameBlock || slotSize > kLongNameSlot) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    const int slot = slotSize == 0 ? kNameSlot : slotSize;
+    const int slot = slotSize == 0 ? kChannelNameSlot : slotSize;
     std::string data;
     if (deviceInfo(device, 0) & 2) {
         const int channels = channelsOf(device);
@@ -253,7 +250,7 @@ int CDevConfig::SetupChannelName(afk_device_s* device, const char* names, int na
             char converted[kLongNameSlot * 4 + 1] = {};
             Change_Assic_UTF8(names + i * slot, static_cast<int>(strnlen(names + i * slot, slot)), converted,
                               sizeof converted - 1);
-            memcpy(&data[static_cast<size_t>(i) * kNameSlot], converted, strnlen(converted, kNameSlot));
+            memcpy(&data[static_cast<size_t>(i) * kChannelNameSlot], converted, strnlen(converted, kChannelNameSlot));
         }
     }
     int acknowledgement = -1;
@@ -261,7 +258,7 @@ int CDevConfig::SetupChannelName(afk_device_s* device, const char* names, int na
     wait.data = reinterpret_cast<char*>(&acknowledgement);
     wait.maxlen = sizeof acknowledgement;
     auto param = cfgrec::ConfigChannel(cfgcb::SetupConfigFunc, &wait, 5,
-                                       cfgrec::BlockWrite{kNamesType, 0, data.data(), static_cast<int>(data.size())});
+                                       cfgrec::BlockWrite{kChannelNamesType, 0, data.data(), static_cast<int>(data.size())});
     int error = 0;
     afk_channel_s* opened = device->open_channel(device, 8, &param, &error);
     if (!opened) return error;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ByteFields.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/ScadaQueryHooks.h"
@@ -26,14 +28,9 @@
 
 namespace {
 
-uint32_t read32(const unsigned char* at)
-{
-    uint32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgbytes::HostU32;
 
-long loginOf(afk_device_s* device) { return reinterpret_cast<long>(device); }
+using cfgdevice::loginOf;
 
 bool scadaOffered(long login, const char* method, int waitTime)
 {
@@ -108,10 +105,10 @@ int CDevConfig::checkScadaCombined(const void* structure, const char* method, af
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!structure) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const auto* bytes = static_cast<const unsigned char*>(structure);
-    const uint32_t outer = read32(bytes);
-    const uint32_t in = outer >= 8 ? read32(bytes + 4) : 0;
+    const uint32_t outer = HostU32(bytes);
+    const uint32_t in = outer >= 8 ? HostU32(bytes + 4) : 0;
     const uint64_t outAt = 4ull + in;
-    const uint32_t out = in != 0 && outAt + 4 <= outer ? read32(bytes + outAt) : 0;
+    const uint32_t out = in != 0 && outAt + 4 <= outer ? HostU32(bytes + outAt) : 0;
     if (outer == 0 || in == 0 || out == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     if (!scadaOffered(loginOf(device), method, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     const ScadaQueries queries = ScadaQueriesInUse();
@@ -160,7 +157,7 @@ int CDevConfig::GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIS
 int CDevConfig::queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime)
 {
     // What a query reads of the caller's structure must lie inside the buffer.
-    const uint32_t size = length >= 4 ? read32(reinterpret_cast<unsigned char*>(buffer)) : 0;
+    const uint32_t size = length >= 4 ? HostU32(reinterpret_cast<unsigned char*>(buffer)) : 0;
     const bool sized = length >= 4 && size <= static_cast<uint32_t>(length);
     switch (type) {
     case 0x1568:

@@ -11,14 +11,9 @@
 
 namespace {
 
-receivedata_s* recordOf(void* user) { return static_cast<receivedata_s*>(user); }
+receivedata_s* waitOf(void* user) { return static_cast<receivedata_s*>(user); }
 
-int finish(receivedata_s& wait, int result, int answer)
-{
-    wait.result = result;
-    SetEventEx(wait.hRecEvt);
-    return answer;
-}
+using devconfig::finish;
 
 // Copies `length` bytes to `offset` of the record's buffer when they fit;
 // otherwise logs the room needed and marks the record CLIENT_ERR_REPLY_TOO_LARGE. The
@@ -43,7 +38,7 @@ int statusOf(void* status) { return static_cast<int>(reinterpret_cast<intptr_t>(
 
 int cfgcb::QueryConfigFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
     if (!data || length == 0) return finish(*wait, static_cast<int>(CLIENT_ERR_BAD_REPLY), -1);
@@ -63,7 +58,7 @@ int cfgcb::QueryConfigFunc(void*, unsigned char* data, unsigned int length, void
 
 int cfgcb::SetupConfigFunc(void*, unsigned char*, unsigned int length, void*, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data) return finish(*wait, wait->result, 1);
     const int acknowledgement = static_cast<int>(length);
@@ -73,7 +68,7 @@ int cfgcb::SetupConfigFunc(void*, unsigned char*, unsigned int length, void*, vo
 
 int cfgcb::QueryChannelNameFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     // An empty reply is not an answer: the query keeps waiting for one.
     if (!wait || !data || length == 0) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
@@ -83,7 +78,7 @@ int cfgcb::QueryChannelNameFunc(void*, unsigned char* data, unsigned int length,
 
 int cfgcb::QuerySystemInfoFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) {
         SDK_LOG(0, cfglog::kLogBadParam, "receivedata->data=%p, receivedata->datalen=%p",
@@ -96,7 +91,7 @@ int cfgcb::QuerySystemInfoFunc(void*, unsigned char* data, unsigned int length, 
 
 int cfgcb::QueryTimeFunc(void*, unsigned char* packet, unsigned int length, void*, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait || !wait->data) return -1;
     // A packet too short to hold the clock is no answer (the result stays -1).
     if (!packet || length < 24) return finish(*wait, wait->result, -1);
@@ -117,14 +112,14 @@ int cfgcb::QueryTimeFunc(void*, unsigned char* packet, unsigned int length, void
 
 int cfgcb::SetupTimeFunc(void*, unsigned char*, unsigned int length, void*, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     return finish(*wait, static_cast<int>(length), 1);
 }
 
 int cfgcb::QueryLogWaitFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
     const int64_t value = reinterpret_cast<intptr_t>(status);
@@ -139,7 +134,7 @@ int cfgcb::QueryLogWaitFunc(void*, unsigned char* data, unsigned int length, voi
 
 int cfgcb::QueryRecordStateFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen || !status) return finish(*wait, wait->result, -1);
     int32_t code;
@@ -155,7 +150,7 @@ int cfgcb::QueryRecordStateFunc(void*, unsigned char* data, unsigned int length,
 
 int cfgcb::QueryProtocolFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
     // A later reply finds the list taken (or found too large) already.
@@ -173,7 +168,7 @@ int cfgcb::QueryProtocolFunc(void*, unsigned char* data, unsigned int length, vo
 
 int cfgcb::QueryEffectiveFunc(void*, unsigned char* packet, unsigned int length, void* status, void* user)
 {
-    receivedata_s* wait = recordOf(user);
+    receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
     if (!store(*wait, packet, length)) return finish(*wait, -1, -1);

@@ -1,5 +1,6 @@
 // The shapes the dispatchers' rows share: a fixed-size structure, and one
-// channel or all channels of a per-channel structure.
+// channel or all channels of a per-channel structure; and the clearing of a
+// caller's structure.
 #pragma once
 
 #include <cstring>
@@ -74,6 +75,14 @@ int ReadPerChannel(int channel, int count, void* buffer, unsigned int length, un
     SDK_LOG(0, cfglog::kLogBadParam, sizeText, channel, count, static_cast<int>(length),
             static_cast<int>(channel == -1 ? allSize : sizeof(T)));
     return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+}
+
+// A caller's structure cleared, its size member then saying its own size.
+template <class T>
+void ClearAfterSize(T& record)
+{
+    memset(reinterpret_cast<unsigned char*>(&record) + 4, 0, sizeof record - 4);
+    record.dwSize = sizeof record;
 }
 
 // The size a write of one channel (or of `count` for -1) needs.

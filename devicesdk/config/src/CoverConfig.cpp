@@ -6,6 +6,7 @@
 
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
@@ -16,15 +17,15 @@
 namespace {
 
 const int kCoverType = 34;
-const int kHeader = 32;
-const int kEntry = 52;
+const int kCoverHead = 32;
+const int kCoverEntry = 52;
 const int kTail = 30;
 const int kReadRoom = 864;
 
 
-bool wellFormed(int length) { return length >= kHeader && (length - kHeader) % kEntry == 0; }
+bool wellFormed(int length) { return length >= kCoverHead && (length - kCoverHead) % kCoverEntry == 0; }
 
-void readEntry(const unsigned char* entry, QX_VIDEO_COVER_ATTR& cover)
+void readCover(const unsigned char* entry, QX_VIDEO_COVER_ATTR& cover)
 {
     for (int i = 0; i < 4; ++i) cover.rcBlock[i] = cfgbytes::Le32(entry + 4 * i);
     memcpy(cover.bgrColor, entry + 16, 4);
@@ -33,7 +34,7 @@ void readEntry(const unsigned char* entry, QX_VIDEO_COVER_ATTR& cover)
     cover.bPreviewBlend = entry[22];
 }
 
-void writeEntry(const QX_VIDEO_COVER_ATTR& cover, unsigned char* entry)
+void writeCover(const QX_VIDEO_COVER_ATTR& cover, unsigned char* entry)
 {
     for (int i = 0; i < 4; ++i) cfgbytes::Put32(entry + 4 * i, cover.rcBlock[i]);
     memcpy(entry + 16, cover.bgrColor, 4);
@@ -48,10 +49,10 @@ void clearCovers(__QXDEV_VIDEOCOVER_CFG& config)
     config.dwSize = sizeof config;
 }
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 // Entries announced and present; more than the record holds counts as a mismatch.
-bool countMatches(int count, int length) { return count <= QX_COVERS && count == (length - kHeader) / kEntry; }
+bool countMatches(int count, int length) { return count <= QX_COVERS && count == (length - kCoverHead) / kCoverEntry; }
 
 } // namespace
 
@@ -87,8 +88,8 @@ int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVE
     if (QueryConfig(device, kCoverType, channel + 1, reinterpret_cast<char*>(block), kReadRoom, &returned, waitTime) < 0)
         return 0;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
-                kEntry);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kCoverHead,
+                kCoverEntry);
         return 0;
     }
     config.bCoverCount = block[1];
@@ -97,7 +98,7 @@ int CDevConfig::GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVE
         SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, nCoverCount=%d", returned, block[1]);
         return 0;
     }
-    for (int i = 0; i < block[1]; ++i) readEntry(block + kHeader + i * kEntry, config.CoverBlock[i]);
+    for (int i = 0; i < block[1]; ++i) readCover(block + kCoverHead + i * kCoverEntry, config.CoverBlock[i]);
     return 0;
 }
 
@@ -122,8 +123,8 @@ int CDevConfig::GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOC
                              waitTime);
         if (result < 0) return result;
         if (!wellFormed(returned)) {
-            SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d.", returned, kHeader,
-                    kEntry);
+            SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d.", returned, kCoverHead,
+                    kCoverEntry);
             return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         if (!countMatches(block[1], returned)) {
@@ -132,7 +133,7 @@ int CDevConfig::GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOC
             return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         }
         config.bCoverCount = block[1];
-        for (int i = 0; i < block[1]; ++i) readEntry(block + kHeader + i * kEntry, config.CoverBlock[i]);
+        for (int i = 0; i < block[1]; ++i) readCover(block + kCoverHead + i * kCoverEntry, config.CoverBlock[i]);
     }
     return 0;
 }
@@ -149,15 +150,15 @@ int CDevConfig::SetDevConfig_ChnCoverCfg(afk_device_s* device, const __QXDEV_VID
                                    static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
     if (!wellFormed(returned)) {
-        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kHeader,
-                kEntry);
+        SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, s1=%d, s2=%d", returned, kCoverHead,
+                kCoverEntry);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     block[0] = static_cast<unsigned char>(channel + 1);
     block[1] = config->bCoverCount;
-    for (int i = 0; i < config->bCoverCount; ++i) writeEntry(config->CoverBlock[i], &block[kHeader + i * kEntry]);
+    for (int i = 0; i < config->bCoverCount; ++i) writeCover(config->CoverBlock[i], &block[kCoverHead + i * kCoverEntry]);
     const int sent = SetupConfig(device, kCoverType, channel, reinterpret_cast<const char*>(block.data()),
-                                 kHeader + config->bCoverCount * kEntry);
+                                 kCoverHead + config->bCoverCount * kCoverEntry);
     if (sent >= 0) cfgpause::Pause(cfgpause::kBlockMs);
     return sent;
 }

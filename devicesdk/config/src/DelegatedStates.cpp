@@ -27,12 +27,13 @@
 #include "media/ReqPtzControl.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
+#include "VehicleTexts.h"
 
 namespace {
 
 const int kF6ProbeWait = 4000;
 const int kPresetWait = 3000;
-const int kModuleCount = 10;
+using cfgvehicle::kModuleCount;
 
 uint32_t sizeField(const char* buffer, int length)
 {

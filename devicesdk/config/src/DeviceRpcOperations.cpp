@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/SecretBuffer.h"
@@ -58,7 +59,7 @@ READS_NOTHING(tagNET_OUT_MARK_MPT_RECORD_FILE)
 
 namespace {
 
-long loginOf(afk_device_s* device) { return reinterpret_cast<long>(device); }
+using cfgdevice::loginOf;
 
 // The leading size field of a caller's structure whose layout this module
 // does not hold.

@@ -14,8 +14,8 @@
 
 namespace {
 
-const int kPppoe = 0;
-const int kDdns = 1;
+const int kPppoeMode = 0;
+const int kDdnsMode = 1;
 
 // The interface records cached on the device, or all zero without one.
 struct Cached {
@@ -92,11 +92,11 @@ int DecodeHostString(int mode, const QX_NET_HOST* host, const char* name, char* 
 {
     if (!host || !out || size <= 0) return 0;
     memset(out, 0, static_cast<size_t>(size));
-    if (size < 4 || (mode != kPppoe && mode != kDdns)) return 0;
+    if (size < 4 || (mode != kPppoeMode && mode != kDdnsMode)) return 0;
     cfgbytes::Put32(reinterpret_cast<unsigned char*>(out), host->byEnable == 0 ? 1 : 0);
     int used = 4;
-    const bool fits = mode == kPppoe ? encodePppoe(*host, out, size, used, device)
-                                     : encodeDdns(*host, name, out, size, used);
+    const bool fits = mode == kPppoeMode ? encodePppoe(*host, out, size, used, device)
+                                         : encodeDdns(*host, name, out, size, used);
     if (fits) return used;
     cfgsecret::Wipe(out, static_cast<size_t>(size));
     return 0;
@@ -104,7 +104,7 @@ int DecodeHostString(int mode, const QX_NET_HOST* host, const char* name, char* 
 
 int ParseHostString(int mode, const char* text, int length, QX_NET_HOST* host, char* extra, afk_device_s* device)
 {
-    if (!text || !host || !extra || (mode != kPppoe && mode != kDdns)) return -1;
+    if (!text || !host || !extra || (mode != kPppoeMode && mode != kDdnsMode)) return -1;
     if (length < 4) return 0;
     host->byEnable = cfgbytes::Le32(reinterpret_cast<const unsigned char*>(text)) == 0 ? 1 : 0;
     if (length < 5) return 0;
@@ -112,18 +112,18 @@ int ParseHostString(int mode, const char* text, int length, QX_NET_HOST* host, c
     const size_t ended = pieces.size() - 1; // fields followed by "&&"
     const cfgtext::Piece& tail = pieces.back();
     if (ended > 4 || (ended == 4 && tail.length > 0)) return -1;
-    const size_t fields = mode == kDdns && ended > 0 ? ended : pieces.size();
+    const size_t fields = mode == kDdnsMode && ended > 0 ? ended : pieces.size();
     for (size_t i = 0; i < fields && i < 4; ++i) {
         const cfgtext::Piece& field = pieces[i];
         switch (i) {
         case 0:
             if (field.length > 63) return -1;
-            if (mode == kPppoe) convertInto(field, host->sHostUser, sizeof host->sHostUser);
+            if (mode == kPppoeMode) convertInto(field, host->sHostUser, sizeof host->sHostUser);
             else convertInto(field, extra, 64);
             break;
         case 1:
             // The DDNS text's second field is the user name both ways.
-            if (mode == kPppoe) {
+            if (mode == kPppoeMode) {
                 if (field.length >= sizeof host->sHostPassword) return -1;
                 cfgtext::CopyTo(field, host->sHostPassword, sizeof host->sHostPassword);
             } else {
@@ -133,10 +133,10 @@ int ParseHostString(int mode, const char* text, int length, QX_NET_HOST* host, c
             break;
         case 2:
             if (field.length > 15) return -1;
-            cfgtext::CopyTo(field, mode == kPppoe ? extra : host->sHostIPAddr, 16);
+            cfgtext::CopyTo(field, mode == kPppoeMode ? extra : host->sHostIPAddr, 16);
             break;
         case 3: {
-            if (mode != kPppoe || i >= ended) break; // the interface only when ended by "&&"
+            if (mode != kPppoeMode || i >= ended) break; // the interface only when ended by "&&"
             if (field.length > 63) return -1;
             const Cached cached(device);
             const std::string wanted = field.str();
@@ -149,6 +149,6 @@ int ParseHostString(int mode, const char* text, int length, QX_NET_HOST* host, c
         }
         }
     }
-    if (mode == kDdns && ended > 0 && !portOf(tail, host->wHostPort)) return -1;
+    if (mode == kDdnsMode && ended > 0 && !portOf(tail, host->wHostPort)) return -1;
     return 0;
 }

@@ -11,15 +11,15 @@
 
 namespace {
 
-int finish(receivedata_s& wait, int answer)
+int wake(receivedata_s& wait, int answer)
 {
     SetEventEx(wait.hRecEvt);
     return answer;
 }
 
-int valueOf(void* value) { return static_cast<int>(reinterpret_cast<intptr_t>(value)); }
+using devconfig::callbackValue;
 
-const size_t kHeader = 32;
+const size_t kPacketHeader = 32;
 
 } // namespace
 
@@ -29,34 +29,34 @@ int cfgio::QueryIOControlStateFunc(void*, unsigned char* data, unsigned int leng
 {
     auto* wait = static_cast<receivedata_s*>(user);
     if (!wait) return -1;
-    if (!data) return finish(*wait, -1);
+    if (!data) return wake(*wait, -1);
     const bool buffered = wait->data != nullptr;
-    switch (valueOf(value)) {
+    switch (callbackValue(value)) {
     case 0: {
-        if (length < sizeof(afk_alarm_info_s)) return finish(*wait, -1);
+        if (length < sizeof(afk_alarm_info_s)) return wake(*wait, -1);
         afk_alarm_info_s info;
         memcpy(&info, data, sizeof info);
         const int count = std::max(info.nCount, 0);
-        if (buffered && count > wait->maxlen) return finish(*wait, -1);
+        if (buffered && count > wait->maxlen) return wake(*wait, -1);
         wait->result = info.nResult == 1 ? -1 : info.nResult == 2 ? 1 : 0;
         if (wait->datalen) *wait->datalen = count;
         wait->reserved = info.bFlag ? 1 : 0;
         if (buffered && count > 0 && info.pStates) memcpy(wait->data, info.pStates, static_cast<size_t>(count));
-        return finish(*wait, 1);
+        return wake(*wait, 1);
     }
     case 1: {
         // Output count, the mode codes of outputs 0-15, the status at byte 20.
-        if (length < 24) return finish(*wait, -1);
+        if (length < 24) return wake(*wait, -1);
         const int count = data[0];
         if (buffered) {
-            if (count > wait->maxlen) return finish(*wait, -1);
+            if (count > wait->maxlen) return wake(*wait, -1);
             wait->result = 0;
             memcpy(wait->data, data + 1, static_cast<size_t>(std::min(count, 16)));
         } else {
             wait->result = data[20] == 2 ? 1 : 0;
         }
         if (wait->datalen) *wait->datalen = count;
-        return finish(*wait, 1);
+        return wake(*wait, 1);
     }
     default: return 1;
     }
@@ -66,12 +66,12 @@ int cfgio::QueryDEVWorkStateFunc(void*, unsigned char* packet, unsigned int leng
 {
     auto* wait = static_cast<receivedata_s*>(user);
     if (!wait) return -1;
-    if (!wait->data || !packet || length < kHeader) return finish(*wait, -1);
+    if (!wait->data || !packet || length < kPacketHeader) return wake(*wait, -1);
     auto& state = *reinterpret_cast<NET_DEV_WORKSTATE*>(wait->data);
-    const unsigned char* body = packet + kHeader;
-    const size_t bodyLength = length - kHeader;
+    const unsigned char* body = packet + kPacketHeader;
+    const size_t bodyLength = length - kPacketHeader;
     if (packet[8] == 0) {
-        if (bodyLength < 3) return finish(*wait, -1);
+        if (bodyLength < 3) return wake(*wait, -1);
         state.dwDeviceStatic = body[0];
         // Each list is read as far as the body reaches and the record holds.
         size_t at = 3;
@@ -84,7 +84,7 @@ int cfgio::QueryDEVWorkStateFunc(void*, unsigned char* packet, unsigned int leng
         copyList(state.byAlarmOutStatic, body[2], sizeof state.byAlarmOutStatic);
         if (at < bodyLength) state.dwLocalDisplay = body[at];
         wait->result = 0;
-        return finish(*wait, 1);
+        return wake(*wait, 1);
     }
     if (packet[8] == 1 && packet[9] == 0xFF && packet[20] == packet[21]) {
         const size_t channels = packet[20];
@@ -93,9 +93,9 @@ int cfgio::QueryDEVWorkStateFunc(void*, unsigned char* packet, unsigned int leng
             if (channels + i < bodyLength) state.stChanStatic[i].byHardwareStatic = body[channels + i];
         }
         wait->result = 0;
-        return finish(*wait, 1);
+        return wake(*wait, 1);
     }
-    return finish(*wait, -1);
+    return wake(*wait, -1);
 }
 
 bool cfgio::ReadDiskEntries(const unsigned char* answer, int length, NET_DEV_WORKSTATE& state)

@@ -19,8 +19,8 @@
 namespace {
 
 const int kCapabilityInfo = 27, kCapabilityText = 128;
-const int kNamesType = 134, kInputsType = 261;
-const int kNamesBlock = QX_INFRARED_ENTRIES * cfginfrared::kNamePairEntry;
+const int kPairedNamesType = 134, kInputsType = 261;
+const int kPairedNamesBlock = QX_INFRARED_ENTRIES * cfginfrared::kNamePairEntry;
 const int kInputsBlock = QX_INFRARED_ENTRIES * cfginfrared::kInputEntry;
 
 enum Capability { kSupported, kInputs, kFirstList, kSecondList };
@@ -63,7 +63,7 @@ int CDevConfig::GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* 
                  {numbers[kSecondList], 2, config->bySecondListNum, config->struSecondList}};
     for (List& list : lists) {
         if (list.length < 1) continue;
-        if (QueryConfig(device, kNamesType, list.extra, block.data(), kNamesBlock, &returned, waitTime) < 0 ||
+        if (QueryConfig(device, kPairedNamesType, list.extra, block.data(), kPairedNamesBlock, &returned, waitTime) < 0 ||
             returned <= 0 || returned % cfginfrared::kNamePairEntry != 0) {
             ++failures;
             continue;
@@ -107,14 +107,14 @@ int CDevConfig::SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED
     } lists[] = {{numbers[kFirstList], 1, config->struFirstList}, {numbers[kSecondList], 2, config->struSecondList}};
     for (const auto& list : lists) {
         if (list.length < 1) continue;
-        if (QueryConfig(device, kNamesType, list.extra, block.data(), kNamesBlock, &returned, waitTime) < 0 ||
+        if (QueryConfig(device, kPairedNamesType, list.extra, block.data(), kPairedNamesBlock, &returned, waitTime) < 0 ||
             returned <= 0 || returned % cfginfrared::kNamePairEntry != 0) {
             ++failures;
             continue;
         }
         const int entries = returned / cfginfrared::kNamePairEntry;
         cfginfrared::WriteNames(list.entries, entries, block.data());
-        if (SetupConfig(device, kNamesType, list.extra, block.data(), returned) < 0)
+        if (SetupConfig(device, kPairedNamesType, list.extra, block.data(), returned) < 0)
             return static_cast<int>(CLIENT_ERR_INFRARED_CONFIG_UNWRITTEN);
         cfgpause::Pause(cfgpause::kBlockMs);
     }

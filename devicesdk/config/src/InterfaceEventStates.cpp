@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "ByteFields.h"
 #include "ConfigLogCodes.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -25,31 +26,26 @@ const int kReplySize = 1024;
 // Texts of the typed configuration module travel on channel kind 20.
 const unsigned int kConfigChannelKind = 20;
 
-using Record = tagQXDEV_NETINTERFACE_INFO;
+using NetInterface = tagQXDEV_NETINTERFACE_INFO;
 
-uint32_t read32(const char* at)
-{
-    uint32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgbytes::HostU32;
 
 // Converts between the caller's record at `at` (stepped by `stride`) and a
 // current one. The caller's record is seen through a size no larger than
 // its step, so no record reaches into the next one or past the array.
-void fromCaller(const char* at, uint32_t stride, Record& working)
+void fromCaller(const char* at, uint32_t stride, NetInterface& working)
 {
-    Record view{};
-    const uint32_t size = std::min(read32(at), stride);
+    NetInterface view{};
+    const uint32_t size = std::min(HostU32(at), stride);
     memcpy(&view, at, std::min<size_t>(size, sizeof view));
     view.dwSize = size;
     CReqNetInterfaces::InterfaceParamConvert(&view, &working);
 }
 
-void toCaller(const Record& working, char* at, uint32_t stride)
+void toCaller(const NetInterface& working, char* at, uint32_t stride)
 {
-    Record view{};
-    const uint32_t own = read32(at);
+    NetInterface view{};
+    const uint32_t own = HostU32(at);
     const uint32_t size = std::min(own, stride);
     const size_t bytes = std::min<size_t>(size, sizeof view);
     memcpy(&view, at, bytes);
@@ -68,11 +64,11 @@ int CDevConfig::QueryDevState_NetInterface(afk_device_s* device, tagQXDEV_NETINT
     char* const base = reinterpret_cast<char*>(records);
     const uint32_t stride = records->dwSize;
     if (stride < sizeof(uint32_t)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    std::unique_ptr<Record[]> working(new (std::nothrow) Record[kMaxNetInterfaces]);
+    std::unique_ptr<NetInterface[]> working(new (std::nothrow) NetInterface[kMaxNetInterfaces]);
     if (!working) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     for (int i = 0; i < kMaxNetInterfaces; ++i) {
-        memset(&working[i], 0, sizeof(Record));
-        working[i].dwSize = sizeof(Record);
+        memset(&working[i], 0, sizeof(NetInterface));
+        working[i].dwSize = sizeof(NetInterface);
         fromCaller(base + static_cast<size_t>(i) * stride, stride, working[i]);
     }
     if (waitTime <= 0) {
@@ -125,7 +121,7 @@ int CDevConfig::GetEventData(afk_device_s* device, int eventType, char* inBuffer
     DuzADE::Json::Value root;
     root["method"] = "eventManager.getEventData";
     root["params"]["code"] = "TrafficWorkState";
-    root["params"]["index"] = static_cast<int>(read32(inBuffer + 4));
+    root["params"]["index"] = static_cast<int>(HostU32(inBuffer + 4));
     root["params"]["name"] = "";
     const std::string condition = DuzADE::Json::WriteFastText(root);
     std::unique_ptr<char[]> text(new (std::nothrow) char[condition.size() + 1]);
@@ -172,7 +168,7 @@ bool CDevConfig::ParseEventData(int eventType, char* inBuffer, unsigned int, con
 
 int CDevConfig::queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
 {
-    const uint32_t size = length >= 4 ? read32(buffer) : 0;
+    const uint32_t size = length >= 4 ? HostU32(buffer) : 0;
     if (length < static_cast<int>(kEventDataSize) || size < kEventDataSize) {
         SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d, nStructSize=%d", length,
                 static_cast<int>(kEventDataSize), static_cast<int>(size));
@@ -186,14 +182,14 @@ int CDevConfig::queryEventDataState(afk_device_s* device, char* buffer, int leng
 
 int CDevConfig::queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
 {
-    const uint32_t size = length >= 4 ? read32(buffer) : 0;
+    const uint32_t size = length >= 4 ? HostU32(buffer) : 0;
     // A record must at least hold its size field.
     if (size < sizeof(uint32_t) || static_cast<int64_t>(length) < static_cast<int64_t>(size) * kMaxNetInterfaces) {
         SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     for (int i = 0; i < kMaxNetInterfaces; ++i) {
-        const uint32_t entry = read32(buffer + static_cast<size_t>(i) * size);
+        const uint32_t entry = HostU32(buffer + static_cast<size_t>(i) * size);
         if (entry == 0) {
             SDK_LOG(0, cfglog::kLogBadParam, "invalid dwSize. dwSize=%d", static_cast<int>(entry));
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);

@@ -13,8 +13,9 @@
 
 namespace {
 
-const int kMailType = 11;
-const int kTextRoom = 1024;
+using cfgmail::kMailType;
+
+const int kMailTextRoom = 1024;
 
 void wipe(std::string& text)
 {
@@ -26,9 +27,9 @@ void wipe(std::string& text)
 
 int CDevConfig::readMailText(afk_device_s* device, std::string& text, int waitTime)
 {
-    cfgsecret::Buffer<char> reply(kTextRoom + 1);
+    cfgsecret::Buffer<char> reply(kMailTextRoom + 1);
     if (!reply) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    const int length = cfgblock::ReadText(*this, device, kMailType, 0, reply.get(), kTextRoom, waitTime);
+    const int length = cfgblock::ReadText(*this, device, kMailType, 0, reply.get(), kMailTextRoom, waitTime);
     if (length < 0) return length;
     text = ConvertUtf8ToAnsi(std::string(reply.get(), strnlen(reply.get(), static_cast<size_t>(length))));
     return 0;
@@ -49,10 +50,10 @@ int CDevConfig::SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG*
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string current, composed;
     int result = readMailText(device, current, waitTime);
-    if (result >= 0) result = cfgmail::BulidMailStringEx(composed, current, *config, kTextRoom);
+    if (result >= 0) result = cfgmail::BulidMailStringEx(composed, current, *config, kMailTextRoom);
     if (result >= 0) {
         std::string wire = ConvertAnsiToUtf8(composed);
-        result = wire.size() < static_cast<size_t>(kTextRoom)
+        result = wire.size() < static_cast<size_t>(kMailTextRoom)
                      ? SetupConfig(device, kMailType, 0, wire.data(), static_cast<int>(wire.size()))
                      : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         wipe(wire);

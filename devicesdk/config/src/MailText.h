@@ -11,6 +11,8 @@ struct QX_OLD_MAIL_CFG;
 
 namespace cfgmail {
 
+const int kMailType = 11;
+
 // 0, or -1 when the text does not split.
 int ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config);
 // The text to send built over the device's current one: 0, CLIENT_ERR_BAD_REPLY when

@@ -7,7 +7,7 @@
 namespace {
 
 const uint32_t kRates[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-const int kNameEntry = 20, kNameSlot = 16;
+const int kFunctionNameEntry = 20, kFunctionNameSlot = 16;
 
 } // namespace
 
@@ -49,10 +49,10 @@ void GetMaskedFuncName(const char* names, int namesLength, uint32_t mask, char* 
     if (!names || !slots || !copied) return;
     uint32_t filled = 0;
     for (int bit = 0; bit < 32 && static_cast<int>(filled) < slotCount; ++bit) {
-        if (!(mask >> bit & 1) || (bit + 1) * kNameEntry > namesLength) continue;
-        char* slot = slots + filled * kNameSlot;
-        memset(slot, 0, kNameSlot);
-        ConvertUtf8ToAnsi(names + bit * kNameEntry, kNameEntry, slot, kNameSlot);
+        if (!(mask >> bit & 1) || (bit + 1) * kFunctionNameEntry > namesLength) continue;
+        char* slot = slots + filled * kFunctionNameSlot;
+        memset(slot, 0, kFunctionNameSlot);
+        ConvertUtf8ToAnsi(names + bit * kFunctionNameEntry, kFunctionNameEntry, slot, kFunctionNameSlot);
         ++filled;
     }
     *copied = filled;

@@ -18,7 +18,7 @@ const int kSections = 7 * 6;
 
 // The value of `key`: only the key's first occurrence counts, and only at
 // the text's start or a line's, followed by ":".
-bool valueOf(const std::string& text, const char* key, std::string* value)
+bool lineValue(const std::string& text, const char* key, std::string* value)
 {
     const size_t at = text.find(key);
     if (at == std::string::npos) return false;
@@ -34,14 +34,14 @@ template <class T>
 void takeNumber(const std::string& text, const char* key, T* field)
 {
     std::string value;
-    if (valueOf(text, key, &value)) *field = static_cast<T>(strtol(value.c_str(), nullptr, 10));
+    if (lineValue(text, key, &value)) *field = static_cast<T>(strtol(value.c_str(), nullptr, 10));
 }
 
 // A text value of 1 to `most` characters, from UTF-8 when `utf8`.
 void takeText(const std::string& text, const char* key, char* field, size_t width, size_t most, bool utf8)
 {
     std::string value;
-    if (!valueOf(text, key, &value) || value.empty() || value.size() > most) return;
+    if (!lineValue(text, key, &value) || value.empty() || value.size() > most) return;
     memset(field, 0, width);
     if (utf8) ConvertUtf8ToAnsi(value, field, static_cast<int>(width));
     else memcpy(field, value.data(), value.size());
@@ -87,7 +87,7 @@ int cfgmobile::ParseMobileText(const char* text, int length, QXDEV_CDMAGPRS_CFG*
     if (!text || length <= 0 || !config) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     std::string lines(text, strnlen(text, static_cast<size_t>(length)));
     std::string value;
-    if (!valueOf(lines, "iEnable", &value)) {
+    if (!lineValue(lines, "iEnable", &value)) {
         cfgsecret::Wipe(&lines[0], lines.size());
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
@@ -103,10 +103,10 @@ int cfgmobile::ParseMobileText(const char* text, int length, QXDEV_CDMAGPRS_CFG*
     takeText(lines, "szSubNetMask", config->szSubNetMask, sizeof config->szSubNetMask, 15, false);
     takeText(lines, "szGateWay", config->szGateWay, sizeof config->szGateWay, 15, false);
     takeNumber(lines, "iKeepLive", &config->iKeepLive);
-    if (valueOf(lines, "Activate", &value)) config->byActivate = strcasecmp(value.c_str(), "True") == 0 ? 1 : 0;
+    if (lineValue(lines, "Activate", &value)) config->byActivate = strcasecmp(value.c_str(), "True") == 0 ? 1 : 0;
     takeNumber(lines, "iSimStat", &config->bySimStat);
     takeText(lines, "szIdentify", config->szIdentify, sizeof config->szIdentify, 127, true);
-    if (valueOf(lines, "iPPPEnable", &value)) config->byPPPEnable = strtol(value.c_str(), nullptr, 10) != 0 ? 1 : 0;
+    if (lineValue(lines, "iPPPEnable", &value)) config->byPPPEnable = strtol(value.c_str(), nullptr, 10) != 0 ? 1 : 0;
     takeNumber(lines, "iPPPState", &config->byPPPState);
     takeNumber(lines, "iModuleState", &config->byModuleState);
     takeText(lines, "szPhyCardNo", config->szPhyCardNo, sizeof config->szPhyCardNo, 127, true);
@@ -174,13 +174,13 @@ namespace {
 
 enum class Kind { Plain, Text };
 
-struct Field {
+struct MobileField {
     size_t at, width;
     Kind kind;
 };
 
 #define MOBILE_FIELD(name, kind) {offsetof(QXDEV_CDMAGPRS_CFG, name), sizeof(QXDEV_CDMAGPRS_CFG::name), kind}
-const Field kFields[] = {
+const MobileField kFields[] = {
     MOBILE_FIELD(nEnable, Kind::Plain),        MOBILE_FIELD(dwTypeMask, Kind::Plain),
     MOBILE_FIELD(dwNetType, Kind::Plain),      MOBILE_FIELD(szAPN, Kind::Text),
     MOBILE_FIELD(szDialNum, Kind::Text),       MOBILE_FIELD(szUserName, Kind::Text),
@@ -204,7 +204,7 @@ void InterfaceParamConvert(const QXDEV_CDMAGPRS_CFG* source, QXDEV_CDMAGPRS_CFG*
     if (!source || !destination || !source->dwSize || !destination->dwSize) return;
     const auto* from = reinterpret_cast<const unsigned char*>(source);
     auto* to = reinterpret_cast<unsigned char*>(destination);
-    for (const Field& field : kFields) {
+    for (const MobileField& field : kFields) {
         const size_t end = field.at + field.width;
         if (source->dwSize < end) return;
         if (destination->dwSize < end) continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BasicBlock.h"
 #include "BlockReads.h"
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
@@ -27,14 +28,16 @@
 
 namespace {
 
-const int kBasicType = 2;
-const int kBasicSize = 88;
+using cfgmail::kMailType;
+using cfgnet::kAlarmEnableAt;
+using cfgnet::kBasicSize;
+using cfgnet::kBasicType;
+
 const int kPppoeType = 13;
 const int kDdnsType = 14;
-const int kMailType = 11;
 const int kDnsType = 40;
 const int kHostRoom = 128;
-const int kTextRoom = 1024;
+const int kNetTextRoom = 1024;
 const int kDnsRoom = 512;
 const int kWriteMs = 30;
 
@@ -43,7 +46,7 @@ enum Host { kAlarm, kSecond, kThird, kMulticast, kFifth, kPppoe };
 // Block offsets of the six port words, in the structure's order.
 const int kPortsAt[6] = {68, 66, 72, 62, 64, 70};
 const int kAddressAt = 24, kMaskAt = 28, kGatewayAt = 32, kEighthAt = 36;
-const int kNameAt = 8, kNameBytes = 15, kMulticastFlagAt = 47, kAlarmEnableAt = 84;
+const int kNameAt = 8, kNameBytes = 15, kMulticastFlagAt = 47;
 
 struct HostPlace {
     int host;
@@ -70,7 +73,7 @@ bool empty(const char (&text)[N])
 }
 
 template <size_t N, size_t M>
-void copyText(char (&to)[N], const char (&from)[M])
+void copyTextField(char (&to)[N], const char (&from)[M])
 {
     const size_t length = strnlen(from, std::min(N - 1, M));
     memcpy(to, from, length);
@@ -95,11 +98,11 @@ int bondingMode(const CONFIG_ETHERNET& record)
 
 void toEntry(const CONFIG_ETHERNET& record, QX_NET_ETHERNET& entry)
 {
-    copyText(entry.szEthernetName, record.szName);
-    copyText(entry.sDevIPAddr, record.szIP);
-    copyText(entry.sDevIPMask, record.szMask);
-    copyText(entry.sGatewayIP, record.szGateWay);
-    copyText(entry.byMACAddr, record.szMac);
+    copyTextField(entry.szEthernetName, record.szName);
+    copyTextField(entry.sDevIPAddr, record.szIP);
+    copyTextField(entry.sDevIPMask, record.szMask);
+    copyTextField(entry.sGatewayIP, record.szGateWay);
+    copyTextField(entry.byMACAddr, record.szMac);
     entry.byKind = record.byKind;
     entry.bDefaultEth = record.bDefaultEth;
     entry.bValid = static_cast<uint8_t>((record.bValid & 1) | (record.bDhcpEnable & 1) << 1 | (record.bDhcpSupport & 1) << 2);
@@ -109,10 +112,10 @@ void toEntry(const CONFIG_ETHERNET& record, QX_NET_ETHERNET& entry)
 
 void toRecord(const QX_NET_ETHERNET& entry, CONFIG_ETHERNET& record)
 {
-    copyText(record.szIP, entry.sDevIPAddr);
-    copyText(record.szMask, entry.sDevIPMask);
-    copyText(record.szGateWay, entry.sGatewayIP);
-    copyText(record.szMac, entry.byMACAddr);
+    copyTextField(record.szIP, entry.sDevIPAddr);
+    copyTextField(record.szMask, entry.sDevIPMask);
+    copyTextField(record.szGateWay, entry.sGatewayIP);
+    copyTextField(record.szMac, entry.byMACAddr);
     record.byKind = entry.byKind;
     record.bDefaultEth = entry.bDefaultEth;
     record.bValid = entry.bValid & 1;
@@ -198,7 +201,7 @@ int CDevConfig::GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, in
     view.struHosts[kMulticast].byEnable = block[kMulticastFlagAt] & 1;
     cfgaddress::ToText(block + kEighthAt, view.struEighth.sHostIPAddr, sizeof view.struEighth.sHostIPAddr);
 
-    cfgsecret::Buffer<char> text(kTextRoom + 1);
+    cfgsecret::Buffer<char> text(kNetTextRoom + 1);
     if (!text) return result;
     struct HostText {
         int type;
@@ -219,8 +222,8 @@ int CDevConfig::GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, in
     }
     int returned = 0;
     memset(text.get(), 0, text.size());
-    const int read = QueryConfig(device, kMailType, 0, text.get(), kTextRoom, &returned, waitTime);
-    if (read >= 0 && returned <= kTextRoom) {
+    const int read = QueryConfig(device, kMailType, 0, text.get(), kNetTextRoom, &returned, waitTime);
+    if (read >= 0 && returned <= kNetTextRoom) {
         std::string mail = ConvertUtf8ToAnsi(std::string(text.get(), strnlen(text.get(), static_cast<size_t>(returned))));
         cfgmail::ParseMailString(mail.c_str(), static_cast<int>(mail.size()), view.struMail);
         cfgsecret::Wipe(&mail[0], mail.size());
@@ -232,7 +235,7 @@ int CDevConfig::GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, in
 
 int CDevConfig::writeNetText(afk_device_s* device, int type, const char* text, int length)
 {
-    if (length < 1 || length > kTextRoom || SetupConfig(device, type, 0, text, length) < 0) return 1;
+    if (length < 1 || length > kNetTextRoom || SetupConfig(device, type, 0, text, length) < 0) return 1;
     cfgpause::Pause(kWriteMs);
     return 0;
 }
@@ -241,15 +244,15 @@ int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* conf
 {
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const QX_NET_CFG_VIEW& view = viewOf(*config);
-    cfgsecret::Buffer<char> text(kTextRoom + 1);
+    cfgsecret::Buffer<char> text(kNetTextRoom + 1);
     if (!text) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
-    int length = DecodeHostString(0, &view.struHosts[kPppoe], nullptr, text.get(), kTextRoom, device);
+    int length = DecodeHostString(0, &view.struHosts[kPppoe], nullptr, text.get(), kNetTextRoom, device);
     int failures = writeNetText(device, kPppoeType, text.get(), length) == 0 ? 0 : 1;
     // The DDNS text's first field is the host name the getter reads back from it.
-    length = DecodeHostString(1, &view.struDdns, view.sDdnsHostName, text.get(), kTextRoom, device);
+    length = DecodeHostString(1, &view.struDdns, view.sDdnsHostName, text.get(), kNetTextRoom, device);
     failures += writeNetText(device, kDdnsType, text.get(), length);
     if (view.struMail.wSkipWrite != 1) {
-        length = cfgmail::DecodeMailCfg(view.struMail, text.get(), kTextRoom);
+        length = cfgmail::DecodeMailCfg(view.struMail, text.get(), kNetTextRoom);
         std::string wire = length > 0 ? ConvertAnsiToUtf8(std::string(text.get(), static_cast<size_t>(length))) : "";
         failures += writeNetText(device, kMailType, wire.data(), static_cast<int>(wire.size()));
         cfgsecret::Wipe(&wire[0], wire.size());

@@ -14,19 +14,14 @@ namespace {
 
 const size_t kDhcpItems = 32;
 
-std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
-template <size_t N>
-std::string field(const char (&text)[N])
-{
-    return field(text, N);
-}
+using cfgtext::FieldText;
 
 bool sameName(const cfgtext::Piece& piece, const char* name, size_t width)
 {
-    return strcasecmp(piece.str().c_str(), field(name, width).c_str()) == 0;
+    return strcasecmp(piece.str().c_str(), FieldText(name, width).c_str()) == 0;
 }
 
-int decimal(const cfgtext::Piece& piece) { return atoi(piece.str().c_str()); }
+using cfgtext::Decimal;
 
 // Drops the final "&&"; refuses a text that would not fit the device's buffer.
 int finishText(std::string& text, int room)
@@ -62,8 +57,9 @@ int cfgnet::ComposeInterfaceList(const CONFIG_ETHERNET* records, int first, int 
     text.clear();
     for (int i = first; i < std::min(count, QX_NET_INTERFACES); ++i) {
         const CONFIG_ETHERNET& r = records[i];
-        text += field(r.szName) + "::" + field(r.szIP) + "::" + field(r.szMask) + "::" + field(r.szGateWay) + "::" +
-                field(r.szMac) + "::" + field(r.szMode) + "::" + field(r.szDuplex) + "::" + field(r.szSpeed) + "&&";
+        text += FieldText(r.szName) + "::" + FieldText(r.szIP) + "::" + FieldText(r.szMask) + "::" +
+                FieldText(r.szGateWay) + "::" + FieldText(r.szMac) + "::" + FieldText(r.szMode) + "::" +
+                FieldText(r.szDuplex) + "::" + FieldText(r.szSpeed) + "&&";
     }
     return finishText(text, room);
 }
@@ -84,8 +80,8 @@ int cfgnet::ApplyInterfaceAttributes(const char* text, size_t length, CONFIG_ETH
         for (int r = 0; r < count; ++r) {
             CONFIG_ETHERNET& record = records[r];
             if (!sameName(fields[0], record.szName, sizeof record.szName)) continue;
-            record.byKind = static_cast<uint8_t>(decimal(fields[1]));
-            if (fields.size() > 2) record.bValid = static_cast<uint8_t>(decimal(fields[2]));
+            record.byKind = static_cast<uint8_t>(Decimal(fields[1]));
+            if (fields.size() > 2) record.bValid = static_cast<uint8_t>(Decimal(fields[2]));
             if (fields.size() > 3 && record.szMac[0] == '\0') cfgtext::CopyTo(fields[3], record.szMac, sizeof record.szMac);
         }
     }
@@ -102,7 +98,7 @@ int cfgnet::ApplyDhcpSwitches(const char* text, size_t length, CONFIG_ETHERNET* 
         if (fields.size() < 2) break;
         for (int r = 0; r < QX_NET_INTERFACES; ++r) {
             if (!sameName(fields[0], records[r].szName, sizeof records[r].szName)) continue;
-            records[r].bDhcpEnable = static_cast<uint8_t>(decimal(fields[1]));
+            records[r].bDhcpEnable = static_cast<uint8_t>(Decimal(fields[1]));
             records[r].bDhcpSupport = 1;
         }
     }
@@ -113,7 +109,7 @@ int cfgnet::ComposeDhcpSwitches(const CONFIG_ETHERNET* records, int count, int r
 {
     text.clear();
     for (int i = 0; i < std::min(count, QX_NET_INTERFACES); ++i)
-        text += field(records[i].szName) + "::" + std::to_string(records[i].bDhcpEnable) + "&&";
+        text += FieldText(records[i].szName) + "::" + std::to_string(records[i].bDhcpEnable) + "&&";
     return finishText(text, room);
 }
 
@@ -138,7 +134,7 @@ int cfgnet::ComposeDnsText(const QXDEV_DNS_CFG& config, const std::string& curre
 {
     const auto items = cfgtext::Split(current, "::");
     if (items.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    text = "PrimaryIp=" + field(config.szPrimaryIp) + "::SecondaryIp=" + field(config.szSecondaryIp);
+    text = "PrimaryIp=" + FieldText(config.szPrimaryIp) + "::SecondaryIp=" + FieldText(config.szSecondaryIp);
     for (size_t i = 2; i < items.size(); ++i) text += "::" + items[i].str();
     return text.size() < static_cast<size_t>(room) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);
 }

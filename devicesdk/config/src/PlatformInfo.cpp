@@ -20,12 +20,7 @@ namespace {
 // The serial reply is read as terminated text inside this many bytes.
 const int kSerialReplySize = 256;
 
-int finish(receivedata_s& wait, int result, int answer)
-{
-    wait.result = result;
-    SetEventEx(wait.hRecEvt);
-    return answer;
-}
+using devconfig::finish;
 
 int QueryPlatFormFunc(void*, unsigned char* data, unsigned int length, void*, void* user)
 {

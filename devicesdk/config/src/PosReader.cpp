@@ -67,7 +67,7 @@ void readSchedule(const Value& days, tagQX_TSECT (&sections)[8][6])
     memcpy(sections, read, sizeof read);
 }
 
-void readEntry(const Value& j, tagNET_POS_INFO& pos)
+void readPos(const Value& j, tagNET_POS_INFO& pos)
 {
     pos.bEnable = jsonread::truthy(j["Enable"]);
     pos.nPosID = CheckedJson::UIntOr(j["PosID"]);
@@ -111,7 +111,7 @@ void numberIf(const Value& object, const char* name, int& field)
 {
     if (CheckedJson::Has(object, name)) field = CheckedJson::IntOr(object[name]);
 }
-void flagIf(const Value& object, const char* name, int& field)
+void flagIfPresent(const Value& object, const char* name, int& field)
 {
     if (CheckedJson::Has(object, name)) field = jsonread::truthy(object[name]);
 }
@@ -128,7 +128,7 @@ bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
     link.bAlarmOutEnable = jsonread::truthy(e["AlarmOutEnable"]);
     channelMask(e["AlarmOutChannels"], link.dwAlarmOutChannels);
     numberIf(e, "AlarmOutLatch", link.nAlarmOutLatch);
-    flagIf(e, "PtzLinkEnable", link.bPtzLinkEnable);
+    flagIfPresent(e, "PtzLinkEnable", link.bPtzLinkEnable);
     const Value& ptz = e["PtzLink"];
     link.nPtzLinkNum = array(ptz, 256);
     for (int i = 0; i < link.nPtzLinkNum; ++i) {
@@ -138,22 +138,22 @@ bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
         for (int k = 0; k < 4; ++k) link.stuPtzLinks[i].nParams[k] = CheckedJson::IntOr(one.subscript(k + 1));
     }
     numberIf(e, "PtzLinkDelay", link.nPtzLinkDelay);
-    flagIf(e, "SnapshotEnable", link.bSnapshotEnable);
-    flagIf(e, "SnapshotCloudEnable", link.bSnapshotCloudEnable);
+    flagIfPresent(e, "SnapshotEnable", link.bSnapshotEnable);
+    flagIfPresent(e, "SnapshotCloudEnable", link.bSnapshotCloudEnable);
     channelMask(e["SnapshotChannels"], link.dwSnapshotChannels);
     numberIf(e, "SnapshotPeriod", link.nSnapshotPeriod);
     numberIf(e, "SnapshotTimes", link.nSnapshotTimes);
-    flagIf(e, "MailEnable", link.bMailEnable);
-    flagIf(e, "TipEnable", link.bTipEnable);
-    flagIf(e, "MessageEnable", link.bMessageEnable);
-    flagIf(e, "BeepEnable", link.bBeepEnable);
-    flagIf(e, "VoiceEnable", link.bVoiceEnable);
+    flagIfPresent(e, "MailEnable", link.bMailEnable);
+    flagIfPresent(e, "TipEnable", link.bTipEnable);
+    flagIfPresent(e, "MessageEnable", link.bMessageEnable);
+    flagIfPresent(e, "BeepEnable", link.bBeepEnable);
+    flagIfPresent(e, "VoiceEnable", link.bVoiceEnable);
     const Value& voice = e["Voice"];
     channelMask(voice["Channels"], link.dwVoiceChannels);
     if (CheckedJson::Has(voice, "AudioFileName")) text(voice["AudioFileName"], link.szAudioFileName);
     numberIf(voice, "PlayTimes", link.nPlayTimes);
     numberIf(e, "Dejitter", link.nDejitter);
-    flagIf(e, "LogEnable", link.bLogEnable);
+    flagIfPresent(e, "LogEnable", link.bLogEnable);
     const Value& tours = e["MonitorTour"];
     link.nMonitorTourNum = array(tours, 32);
     for (int i = 0; i < link.nMonitorTourNum; ++i) {
@@ -174,7 +174,7 @@ bool deserialize(const Value& params, tagNET_POS_ALL_INFO& info)
     info.nRetPosNum = count;
     for (int i = 0; i < count; ++i) {
         const Value& j = terminals.subscript(i);
-        readEntry(j, info.stuPosInfo[i]);
+        readPos(j, info.stuPosInfo[i]);
         if (!info.pstuEventLinks) continue;
         tagNET_POS_EVENT_LINK link{};
         link.dwSize = sizeof link;

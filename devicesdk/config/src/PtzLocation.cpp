@@ -18,20 +18,20 @@ const int kRecordSize = static_cast<int>(sizeof(QX_PTZ_LOCATION_INFO));
 const int kProbeWait = 4000;
 const int kStatusWait = 3000;
 
-using Record = QX_PTZ_LOCATION_INFO;
-struct Field {
+using Location = QX_PTZ_LOCATION_INFO;
+struct Span {
     size_t offset, size;
 };
-constexpr Field between(size_t from, size_t to)
+constexpr Span between(size_t from, size_t to)
 {
     return {from, to - from};
 }
 // What the JSON status fills, from the states on: the reserved bytes are not among it.
-const Field kStatusFields[] = {between(offsetof(Record, bState), offsetof(Record, reserved1)),
-                               between(offsetof(Record, dwSequence), offsetof(Record, reserved))};
-const Field kPosition = between(offsetof(Record, nPTZPan), offsetof(Record, bState));
+const Span kStatusFields[] = {between(offsetof(Location, bState), offsetof(Location, reserved1)),
+                              between(offsetof(Location, dwSequence), offsetof(Location, reserved))};
+const Span kPosition = between(offsetof(Location, nPTZPan), offsetof(Location, bState));
 
-void copyField(char* buffer, const Record& status, const Field& field)
+void copyField(char* buffer, const Location& status, const Span& field)
 {
     memcpy(buffer + field.offset, reinterpret_cast<const char*>(&status) + field.offset, field.size);
 }
@@ -58,7 +58,7 @@ int CDevConfig::queryPtzLocation(afk_device_s* device, char* buffer, int bufferL
     memcpy(&status.nChannelID, buffer, sizeof status.nChannelID);
     CReqPtzControl ptz(m_pManager);
     if (ptz.PTZControl_GetStatus(login, status.nChannelID, &status, kStatusWait) != 0) return result;
-    for (const Field& field : kStatusFields) copyField(buffer, status, field);
+    for (const Span& field : kStatusFields) copyField(buffer, status, field);
     // A legacy answer's position is kept; the JSON one fills in for a missing answer.
     if (result != 0) copyField(buffer, status, kPosition);
     *returned = kRecordSize;

@@ -32,6 +32,18 @@ struct receivedata_s {
     int64_t reserved = 0; // the configuration type of a block read, the form of a time read
 };
 
+// Ends a wait from the reply callback: the result recorded and the waiting
+// caller woken; `answer` is what the callback returns to the connection.
+inline int finish(receivedata_s& wait, int result, int answer)
+{
+    wait.result = result;
+    SetEventEx(wait.hRecEvt);
+    return answer;
+}
+
+// The number a transaction hands its reply callback in place of a pointer.
+inline int callbackValue(void* value) { return static_cast<int>(reinterpret_cast<intptr_t>(value)); }
+
 } // namespace devconfig
 
 using devconfig::receivedata_s;

@@ -13,7 +13,7 @@
 namespace {
 
 const int kDaysAt = 8;
-const int kEntry = 8;
+const int kSectionEntry = 8;
 const int kPreRecordAt = 344;
 const int kOptionAAt = 345;
 const int kFlagAt = 6;
@@ -33,7 +33,7 @@ void cfgrecord::UnpackOld(const unsigned char* record, QXDEV_RECORD_CFG& config)
 {
     for (int day = 0; day < QX_WEEK_DAYS; ++day)
         for (int section = 0; section < QX_DAY_SECTIONS; ++section) {
-            const unsigned char* entry = record + kDaysAt + (day * QX_DAY_SECTIONS + section) * kEntry;
+            const unsigned char* entry = record + kDaysAt + (day * QX_DAY_SECTIONS + section) * kSectionEntry;
             tagQX_TSECT& sect = config.stSect[day][section];
             sect.iBeginHour = entry[0];
             sect.iBeginMin = entry[1];
@@ -53,7 +53,7 @@ void cfgrecord::PackOld(const QXDEV_RECORD_CFG& config, unsigned char* record)
 {
     for (int day = 0; day < QX_WEEK_DAYS; ++day)
         for (int section = 0; section < QX_DAY_SECTIONS; ++section) {
-            unsigned char* entry = record + kDaysAt + (day * QX_DAY_SECTIONS + section) * kEntry;
+            unsigned char* entry = record + kDaysAt + (day * QX_DAY_SECTIONS + section) * kSectionEntry;
             const tagQX_TSECT& sect = config.stSect[day][section];
             const int values[6] = {sect.iBeginHour, sect.iBeginMin, sect.iBeginSec,
                                    sect.iEndHour,   sect.iEndMin,   sect.iEndSec};

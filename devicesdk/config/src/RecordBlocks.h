@@ -9,6 +9,7 @@ struct QXDEV_RECORD_CFG;
 
 namespace cfgrecord {
 
+const int kOptionsType = 123;
 const int kOldRecord = 348;
 const int kOldChannels = 16;
 const int kOldBlock = kOldRecord * kOldChannels;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "BlockReads.h"
+#include "ChannelBlocks.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "RecordBlocks.h"
 #include "WritePause.h"
@@ -22,8 +24,8 @@
 namespace {
 
 const int kOldType = 3;
-const int kOptionsType = 123;
-const int kMaxChannels = 16;
+using cfgchannel::kMaxChannels;
+using cfgrecord::kOptionsType;
 const int kMaxSheets = 32;
 const size_t kScheduleBytes = sizeof(QXDEV_RECORD_CFG::stSect);
 
@@ -59,7 +61,7 @@ bool allocate(std::vector<tagWORKSHEET>& sheets, size_t count)
     }
 }
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 } // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 template <class Record>
-int unregistered(CManager&, afk_device_s*, Record*, int)
+int unregisteredQuery(CManager&, afk_device_s*, Record*, int)
 {
     return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED);
 }
@@ -23,9 +23,9 @@ ScadaQueries& queriesSlot()
 } // namespace
 
 ScadaQueries::ScadaQueries()
-    : PointList(&unregistered<tagNET_SCADA_POINT_LIST_INFO>), Info(&unregistered<tagNET_SCADA_INFO>),
-      Caps(&unregistered<tagNET_SCADA_CAPS>), InfoByID(&unregistered<tagNET_SCADA_INFO_BY_ID>),
-      DeviceList(&unregistered<tagNET_SCADA_DEVICE_LIST>)
+    : PointList(&unregisteredQuery<tagNET_SCADA_POINT_LIST_INFO>), Info(&unregisteredQuery<tagNET_SCADA_INFO>),
+      Caps(&unregisteredQuery<tagNET_SCADA_CAPS>), InfoByID(&unregisteredQuery<tagNET_SCADA_INFO_BY_ID>),
+      DeviceList(&unregisteredQuery<tagNET_SCADA_DEVICE_LIST>)
 {
 }
 

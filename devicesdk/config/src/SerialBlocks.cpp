@@ -15,7 +15,7 @@ using cfgbytes::Put32;
 
 namespace {
 
-const int kNameWidth = 12;
+const int kProtocolNameWidth = 12;
 const int kDataBitsBase = 5;
 
 } // namespace
@@ -30,7 +30,7 @@ int cfgserial::ReadProtocolNames(const char* list, int length, QXDEV_COMM_CFG& c
     config.dwDecProListNum = static_cast<uint32_t>(count);
     for (int i = 0; i < count; ++i) {
         memset(config.DecProName[i], 0, sizeof config.DecProName[i]);
-        memcpy(config.DecProName[i], list + i * kNameEntry, kNameWidth);
+        memcpy(config.DecProName[i], list + i * kNameEntry, kProtocolNameWidth);
     }
     return 0;
 }

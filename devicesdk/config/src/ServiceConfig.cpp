@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BasicBlock.h"
 #include "BlockReads.h"
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
@@ -28,15 +29,20 @@
 
 namespace {
 
-const int kNtpType = 19, kNtpBlock = 16, kTextRoom = 1024;
-const int kDdnsType = 140, kDdnsRoom = 4000;
+using cfgnet::kAlarmAddressAt;
+using cfgnet::kAlarmEnableAt;
+using cfgnet::kAlarmPortAt;
+using cfgnet::kBasicSize;
+using cfgnet::kBasicType;
+
+const int kNtpType = 19, kNtpBlock = 16, kServiceTextRoom = 1024;
+const int kMultiDdnsType = 140, kMultiDdnsRoom = 4000;
 const int kUrlType = 36, kUrlRoom = 500;
-const int kBasicType = 2, kBasicSize = 88, kAlarmAddressAt = 40, kAlarmPortAt = 44, kAlarmEnableAt = 84;
 const int kScheduleType = 120, kScheduleSize = 8;
 const int kSyslogType = 58, kSyslogSize = 1068, kSyslogAddressAt = 4, kSyslogAddressWidth = 36, kSyslogValueAt = 40;
 const int kRegisterType = 241;
 const int kDdnsFlagsInfo = 0;
-enum NtpForm { kBinary = 1, kText = 2 };
+enum NtpForm { kNtpBinary = 1, kNtpText = 2 };
 
 int noMemory(int size)
 {
@@ -44,19 +50,15 @@ int noMemory(int size)
     return static_cast<int>(CLIENT_ERR_NO_MEMORY);
 }
 
-template <size_t N>
-std::string field(const char (&text)[N])
-{
-    return std::string(text, strnlen(text, N));
-}
+using cfgtext::FieldText;
 
 } // namespace
 
 int CDevConfig::ntpForm(afk_device_s* device, int waitTime)
 {
-    std::vector<char> list(kTextRoom + 1, 0);
+    std::vector<char> list(kServiceTextRoom + 1, 0);
     int returned = 0;
-    if (QuerySystemInfo(device, 26, list.data(), kTextRoom, &returned, waitTime) < 0)
+    if (QuerySystemInfo(device, 26, list.data(), kServiceTextRoom, &returned, waitTime) < 0)
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     if (returned <= 0) {
         SDK_LOG(0, cfglog::kLogEmptyReply, "empty response data.");
@@ -68,7 +70,7 @@ int CDevConfig::ntpForm(afk_device_s* device, int waitTime)
         if (words.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (strcasecmp(words[0].str().c_str(), "NTP") != 0) continue;
         const int form = atoi(words[1].str().c_str());
-        return form == kBinary || form == kText ? form : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
+        return form == kNtpBinary || form == kNtpText ? form : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
 }
@@ -79,7 +81,7 @@ int CDevConfig::GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config,
     memset(config, 0, sizeof *config);
     const int form = ntpForm(device, waitTime);
     if (form < 0) return form;
-    if (form == kBinary) {
+    if (form == kNtpBinary) {
         unsigned char block[kNtpBlock] = {};
         const int result = cfgblock::ReadExact(*this, device, kNtpType, 0, reinterpret_cast<char*>(block), kNtpBlock, waitTime);
         if (result < 0) return result;
@@ -95,8 +97,8 @@ int CDevConfig::GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config,
         config->nType = 0;
         return result;
     }
-    std::vector<char> text(kTextRoom + 1, 0);
-    const int length = cfgblock::ReadText(*this, device, kNtpType, 0, text.data(), kTextRoom, waitTime);
+    std::vector<char> text(kServiceTextRoom + 1, 0);
+    const int length = cfgblock::ReadText(*this, device, kNtpType, 0, text.data(), kServiceTextRoom, waitTime);
     if (length < 0) return length;
     config->nType = 1;
     const int read = cfgservice::ReadNtpText(std::string(text.data(), strnlen(text.data(), static_cast<size_t>(length))), *config);
@@ -108,11 +110,11 @@ int CDevConfig::SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* c
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int form = ntpForm(device, waitTime);
     if (form < 0) return form;
-    if (form == kBinary) {
+    if (form == kNtpBinary) {
         unsigned char block[kNtpBlock] = {};
         block[0] = config->bEnable ? 1 : 0;
         cfgbytes::Put16(block + 2, config->nHostPort);
-        const unsigned int address = Str2Ip(field(config->szHostIp).c_str());
+        const unsigned int address = Str2Ip(FieldText(config->szHostIp).c_str());
         memcpy(block + 4, &address, sizeof address);
         cfgbytes::Put32(block + 8, config->nUpdateInterval);
         cfgbytes::Put32(block + 12, config->nTimeZone);
@@ -127,9 +129,9 @@ int CDevConfig::GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     memset(config, 0, sizeof *config);
     config->dwSize = sizeof *config;
-    std::unique_ptr<char[]> text(new (std::nothrow) char[kDdnsRoom + 1]());
-    if (!text) return noMemory(kDdnsRoom);
-    const int length = cfgblock::ReadText(*this, device, kDdnsType, 0, text.get(), kDdnsRoom, waitTime);
+    std::unique_ptr<char[]> text(new (std::nothrow) char[kMultiDdnsRoom + 1]());
+    if (!text) return noMemory(kMultiDdnsRoom);
+    const int length = cfgblock::ReadText(*this, device, kMultiDdnsType, 0, text.get(), kMultiDdnsRoom, waitTime);
     if (length < 0) return length;
     unsigned int flags = 0;
     const int result = ParseMultiDdnsString(text.get(), length, config, &flags);
@@ -141,15 +143,15 @@ int CDevConfig::GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS
 int CDevConfig::SetDevConfig_MultiDdnsCfg(afk_device_s* device, const QXDEV_MULTI_DDNS_CFG* config, int)
 {
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    std::unique_ptr<char[]> text(new (std::nothrow) char[kDdnsRoom]());
-    if (!text) return noMemory(kDdnsRoom);
+    std::unique_ptr<char[]> text(new (std::nothrow) char[kMultiDdnsRoom]());
+    if (!text) return noMemory(kMultiDdnsRoom);
     unsigned int flags = 0;
     device->get_info(device, kDdnsFlagsInfo, &flags);
     QXDEV_MULTI_DDNS_CFG local = *config;
-    int length = kDdnsRoom;
+    int length = kMultiDdnsRoom;
     const int result = BuildMultiDdnsString(&local, text.get(), &length, flags);
     if (result < 0 || length <= 0) return result;
-    return SetupConfig(device, kDdnsType, 0, text.get(), length);
+    return SetupConfig(device, kMultiDdnsType, 0, text.get(), length);
 }
 
 int CDevConfig::GetDevConfig_UrlCfg(afk_device_s* device, QXDEV_URL_CFG* config, int waitTime)
@@ -257,8 +259,8 @@ int CDevConfig::GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTE
     if (!device || !config) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!autoRegisterOffered(device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     config->dwSize = sizeof *config;
-    std::vector<char> text(kTextRoom + 1, 0);
-    const int length = cfgblock::ReadText(*this, device, kRegisterType, 0, text.data(), kTextRoom, waitTime);
+    std::vector<char> text(kServiceTextRoom + 1, 0);
+    const int length = cfgblock::ReadText(*this, device, kRegisterType, 0, text.data(), kServiceTextRoom, waitTime);
     if (length < 0) return length;
     const int read = cfgservice::ReadRegistrationText(
         std::string(text.data(), strnlen(text.data(), static_cast<size_t>(length))), *config);
@@ -275,7 +277,7 @@ int CDevConfig::SetDevConfig_AutoRegisterCfg(afk_device_s* device, const QXDEV_R
     if (current.bServerNum == 0) return 0;
     std::string text;
     // As many servers as the device keeps, whatever the caller's count.
-    const int composed = cfgservice::ComposeRegistrationText(*config, current.bServerNum, kTextRoom, text);
+    const int composed = cfgservice::ComposeRegistrationText(*config, current.bServerNum, kServiceTextRoom, text);
     if (composed < 0) return composed;
     return SetupConfig(device, kRegisterType, 0, text.data(), static_cast<int>(text.size()));
 }

@@ -17,14 +17,10 @@ const size_t kHostWidth = 127;
 const size_t kIdentifierTaken = 63, kIdentifierMax = 32, kUtf8IdentifierMax = 128;
 const size_t kAddressTaken = 127, kDomainAt = 32;
 
-template <size_t N>
-std::string serviceField(const char (&text)[N])
-{
-    return std::string(text, strnlen(text, N));
-}
+using cfgtext::FieldText;
 
 bool is(const cfgtext::Piece& piece, const char* key) { return strcasecmp(piece.str().c_str(), key) == 0; }
-int decimal(const cfgtext::Piece& piece) { return atoi(piece.str().c_str()); }
+using cfgtext::Decimal;
 
 cfgtext::Piece taken(cfgtext::Piece piece, size_t most)
 {
@@ -50,11 +46,11 @@ int cfgservice::ReadNtpText(const std::string& text, QXDEV_NTP_CFG& config)
             const cfgtext::Piece whole{from, static_cast<size_t>(lines[i].at + lines[i].length - from)};
             cfgtext::CopyTo(taken(whole, kHostWidth), config.szDomainName, sizeof config.szDomainName);
         } else if (is(words[0], "Port")) {
-            config.nHostPort = decimal(words[1]);
+            config.nHostPort = Decimal(words[1]);
         } else if (is(words[0], "UpdateInterval")) {
-            config.nUpdateInterval = decimal(words[1]);
+            config.nUpdateInterval = Decimal(words[1]);
         } else if (is(words[0], "TimeZone")) {
-            config.nTimeZone = decimal(words[1]);
+            config.nTimeZone = Decimal(words[1]);
         }
     }
     return 0;
@@ -62,7 +58,7 @@ int cfgservice::ReadNtpText(const std::string& text, QXDEV_NTP_CFG& config)
 
 std::string cfgservice::ComposeNtpText(const QXDEV_NTP_CFG& config)
 {
-    return std::string("Enable:") + (config.bEnable ? "true" : "false") + "\r\nHost:" + serviceField(config.szDomainName) +
+    return std::string("Enable:") + (config.bEnable ? "true" : "false") + "\r\nHost:" + FieldText(config.szDomainName) +
            "\r\nPort:" + std::to_string(config.nHostPort) + "\r\nUpdateInterval:" +
            std::to_string(config.nUpdateInterval) + "\r\nTimeZone:" + std::to_string(config.nTimeZone) + "\r\n\r\n";
 }
@@ -72,7 +68,7 @@ int cfgservice::ReadRegistrationText(const std::string& text, QXDEV_REGISTER_SER
     const auto parts = cfgtext::Split(text, "||");
     if (parts.size() > 1) {
         const auto words = cfgtext::Split(parts[1].at, parts[1].length, "|");
-        config.bEnable = static_cast<uint8_t>(decimal(words[0]));
+        config.bEnable = static_cast<uint8_t>(Decimal(words[0]));
         if (words.size() > 1) {
             const cfgtext::Piece identifier = taken(words[1], kIdentifierTaken);
             if (identifier.length > kIdentifierMax) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
@@ -94,7 +90,7 @@ int cfgservice::ReadRegistrationText(const std::string& text, QXDEV_REGISTER_SER
         } else {
             cfgtext::CopyTo(address, server.szServerIp, sizeof server.szServerIp);
         }
-        server.nServerPort = decimal(words[1]);
+        server.nServerPort = Decimal(words[1]);
     }
     return 0;
 }
@@ -104,11 +100,11 @@ int cfgservice::ComposeRegistrationText(const QXDEV_REGISTER_SERVER& config, int
     text.clear();
     for (int i = 0; i < std::min(servers, kMaxServers); ++i) {
         const QXDEV_SERVER_INFO& server = config.lstServer[i];
-        text += (server.byAddrType == 1 ? serviceField(server.szDomainName) : serviceField(server.szServerIp)) +
+        text += (server.byAddrType == 1 ? FieldText(server.szDomainName) : FieldText(server.szServerIp)) +
                 "::" + std::to_string(server.nServerPort) + "&&";
     }
     if (text.size() >= 2) text.resize(text.size() - 2);
-    const std::string identifier = ConvertAnsiToUtf8(serviceField(config.szDeviceID));
+    const std::string identifier = ConvertAnsiToUtf8(FieldText(config.szDeviceID));
     if (identifier.size() > kUtf8IdentifierMax) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     text += "||" + std::to_string(config.bEnable) + "|" + identifier;
     return text.size() < static_cast<size_t>(room) ? 0 : static_cast<int>(CLIENT_ERR_INVALID_PARAM);

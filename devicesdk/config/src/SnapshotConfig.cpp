@@ -9,7 +9,9 @@
 #include "ChannelBlocks.h"
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
+#include "RecordBlocks.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
@@ -19,10 +21,10 @@
 
 namespace {
 
-const int kOptionsType = 123;
+using cfgrecord::kOptionsType;
 const int kOptionsRecord = 16;
 const int kEnableAt = 8;
-const int kEncodeType = 127;
+using cfgchannel::kEncodeType;
 
 
 // The snapshot part of QXDEV_SNAP_CFG_EX, as the older record names it.
@@ -53,7 +55,7 @@ void writeSnapshot(const QXDEV_SNAP_CFG_EX& config, unsigned char* record)
     cfgbytes::Put32(record + 144, snap.dwSnapWord);
 }
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ByteFields.h"
 #include "Platform/StringFunctions.h"
 #include "StateReplies.h"
 
@@ -15,11 +16,10 @@ using cfgstate::kRefused;
 using cfgstate::Output;
 using cfgstate::Reply;
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-void put32(char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
-void put16(char* at, uint16_t value) { memcpy(at, &value, sizeof value); }
+using cfgbytes::Le16;
+using cfgbytes::LeU32;
+using cfgbytes::PutHost16;
+using cfgbytes::PutHost32;
 
 int done(Output& out, int returned, int result = 0)
 {
@@ -38,7 +38,7 @@ void spreadBits(char* to, uint32_t word, int count)
 bool stateWord(const Reply& r, uint32_t& word)
 {
     if (r.length != 4 || r.value != 0) return false;
-    word = le32(r.data);
+    word = LeU32(r.data);
     return true;
 }
 
@@ -53,12 +53,12 @@ int alarmAndChannels(const Reply& r, const DeviceCounts& d, Output& out)
     const int inputs = std::max(0, std::min(d.alarmInputs, cap));
     const int size = longForm ? 136 : 56;
     memset(out.buffer, 0, static_cast<size_t>(size));
-    put32(out.buffer, static_cast<uint32_t>(channels));
-    put32(out.buffer + 4, static_cast<uint32_t>(inputs));
+    PutHost32(out.buffer, static_cast<uint32_t>(channels));
+    PutHost32(out.buffer + 4, static_cast<uint32_t>(inputs));
     char* states = out.buffer + 8;
-    spreadBits(states, le32(r.data + 16), inputs);
-    spreadBits(states + cap, le32(r.data + 24), channels);
-    spreadBits(states + 2 * cap, le32(r.data + 20), channels);
+    spreadBits(states, LeU32(r.data + 16), inputs);
+    spreadBits(states + cap, LeU32(r.data + 24), channels);
+    spreadBits(states + 2 * cap, LeU32(r.data + 20), channels);
     return done(out, size);
 }
 
@@ -77,7 +77,7 @@ int recordingBytes(const Reply& r, const DeviceCounts&, Output& out)
     if (r.length != 32 || out.capacity < 16) return kRefused;
     const int count = std::min(out.capacity, 32);
     memset(out.buffer, 0, static_cast<size_t>(count));
-    spreadBits(out.buffer, le32(r.data + 9), count);
+    spreadBits(out.buffer, LeU32(r.data + 9), count);
     return done(out, count);
 }
 
@@ -85,33 +85,33 @@ int recordingBytes(const Reply& r, const DeviceCounts&, Output& out)
 int loadValues(const Reply& r, const DeviceCounts&, Output& out)
 {
     if (r.length != 96 || r.data[0] != 0xB1 || r.data[8] != 0x0B || out.capacity < 12) return kRefused;
-    put32(out.buffer, r.data[33] >= 51 ? 1 : 0);
-    put32(out.buffer + 4, r.data[35]);
-    put32(out.buffer + 8, r.data[34]);
+    PutHost32(out.buffer, r.data[33] >= 51 ? 1 : 0);
+    PutHost32(out.buffer + 4, r.data[35]);
+    PutHost32(out.buffer + 8, r.data[34]);
     return done(out, 12);
 }
 
 // Type 12: the status block of one unit; the device's status byte becomes the result.
 void unitTimeAndValues(const unsigned char* packet, char* block)
 {
-    const uint32_t t = le32(packet + 32);
+    const uint32_t t = LeU32(packet + 32);
     const uint32_t fields[6] = {t >> 26, (t >> 22) & 15, (t >> 17) & 31, (t >> 12) & 31, (t >> 6) & 63, t & 63};
-    for (int i = 0; i < 6; ++i) put32(block + 4 + 4 * i, fields[i]);
-    for (int i = 0; i < 4; ++i) put32(block + 28 + 4 * i, le32(packet + 36 + 4 * i));
+    for (int i = 0; i < 6; ++i) PutHost32(block + 4 + 4 * i, fields[i]);
+    for (int i = 0; i < 4; ++i) PutHost32(block + 28 + 4 * i, LeU32(packet + 36 + 4 * i));
 }
 
 int unitStatus(const Reply& r, const DeviceCounts&, Output& out)
 {
     if (r.length < 32 || r.data[0] != 0xB1 || r.data[8] != 4 || out.capacity < 48) return kRefused;
     const int length = r.length;
-    if (le32(r.data + 4) != 0 && length != 68 && length != 72 && length != 56) return kRefused;
+    if (LeU32(r.data + 4) != 0 && length != 68 && length != 72 && length != 56) return kRefused;
     char* block = out.buffer;
     memset(block, 0, 48);
     const int status = r.data[15];
-    if (le32(r.data + 4) == 0) return done(out, 48, status);
+    if (LeU32(r.data + 4) == 0) return done(out, 48, status);
     if (length == 56) {
-        const uint16_t word = le16(r.data + 52);
-        put16(block + 44, word == 4 ? 0 : word);
+        const uint16_t word = Le16(r.data + 52);
+        PutHost16(block + 44, word == 4 ? 0 : word);
         block[0] = word != 0;
         if (word == 1) unitTimeAndValues(r.data, block);
         return done(out, 48, status);
@@ -121,8 +121,8 @@ int unitStatus(const Reply& r, const DeviceCounts&, Output& out)
     block[2] = static_cast<char>(r.data[56]);
     block[1] = static_cast<char>(r.data[60]);
     block[0] = static_cast<char>(r.data[64]);
-    put16(block + 44, 0xFFFF);
-    put16(block + 46, length == 72 ? le16(r.data + 68) : 0xFFFF);
+    PutHost16(block + 44, 0xFFFF);
+    PutHost16(block + 46, length == 72 ? Le16(r.data + 68) : 0xFFFF);
     return done(out, 48, status);
 }
 
@@ -150,10 +150,10 @@ int oneStateByte(const Reply& r, const DeviceCounts&, Output& out)
 int alarmGroup(const Reply& r, const DeviceCounts&, Output& out)
 {
     uint32_t word = 0;
-    if (!stateWord(r, word) || !r.header || out.capacity < 264 || le32(reinterpret_cast<unsigned char*>(out.buffer)) < 264)
+    if (!stateWord(r, word) || !r.header || out.capacity < 264 || LeU32(reinterpret_cast<unsigned char*>(out.buffer)) < 264)
         return kRefused;
     const int group = r.header[13];
-    if (group <= 63) put32(out.buffer + 8 + 4 * group, word);
+    if (group <= 63) PutHost32(out.buffer + 8 + 4 * group, word);
     return done(out, 264);
 }
 
@@ -161,7 +161,7 @@ int alarmGroup(const Reply& r, const DeviceCounts&, Output& out)
 int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
 {
     const int count = std::max(0, std::min(d.channels, 32));
-    if (out.capacity < 16 * count || r.length < 8 || le32(r.data + 4) == 0) return kRefused;
+    if (out.capacity < 16 * count || r.length < 8 || LeU32(r.data + 4) == 0) return kRefused;
     std::string text;
     if (!cfgstate::BodyText(r, text)) return kRefused;
     memset(out.buffer, 0, static_cast<size_t>(out.capacity));
@@ -174,12 +174,13 @@ int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
             return done(out, 16 * i);
         }
         char* record = out.buffer + 16 * i;
-        put32(record, 16);
-        put32(record + 4, static_cast<uint32_t>(atoi(value)));
+        PutHost32(record, 16);
+        PutHost32(record + 4, static_cast<uint32_t>(atoi(value)));
         char alarm[128] = {};
-        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) put32(record + 8, atoi(alarm) == 1 ? 1 : 0);
+        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) PutHost32(record + 8, atoi(alarm) == 1 ? 1 : 0);
         char level[128] = {};
-        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level)) put32(record + 12, static_cast<uint32_t>(atoi(level)));
+        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level))
+            PutHost32(record + 12, static_cast<uint32_t>(atoi(level)));
         at = next;
     }
     return done(out, 16 * count);
@@ -189,9 +190,9 @@ int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
 int remoteChannelState(const Reply& r, const DeviceCounts&, Output& out)
 {
     if (r.length != 4 || r.value != 0) return done(out, -1);
-    if (!r.header || out.capacity < 12 || le32(reinterpret_cast<unsigned char*>(out.buffer)) == 0) return kRefused;
-    put32(out.buffer + 4, r.header[20]);
-    put32(out.buffer + 8, r.data[0]);
+    if (!r.header || out.capacity < 12 || LeU32(reinterpret_cast<unsigned char*>(out.buffer)) == 0) return kRefused;
+    PutHost32(out.buffer + 4, r.header[20]);
+    PutHost32(out.buffer + 8, r.data[0]);
     return done(out, 12);
 }
 

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "ByteFields.h"
 #include "ChannelRecords.h"
 #include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
@@ -46,12 +47,7 @@ const TypeRequest kRequests[] = {
     {67, {17, 1, 4}},    {92, {17, 1, 194}},  {0x1000, {17, 12, 1}}, {0x1001, {17, 12, 38}},
 };
 
-int32_t read32(const char* at)
-{
-    int32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgbytes::HostI32;
 
 } // namespace
 
@@ -161,7 +157,7 @@ int CDevConfig::queryAlarmGroups(afk_device_s* device, int type, char* buffer, i
         const int result = QuerryAlarmState(device, type, g, block, sizeof block, &length, waitTime);
         if (result < 0) return result;
     }
-    if (bufferLength < 4 || read32(buffer) < bufferLength) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (bufferLength < 4 || HostI32(buffer) < bufferLength) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const int copied = std::min(bufferLength, kAlarmGroupSize);
     memcpy(buffer, block, static_cast<size_t>(copied));
     memcpy(buffer, &bufferLength, sizeof bufferLength);
@@ -187,8 +183,8 @@ int CDevConfig::queryMobileNetwork(afk_device_s* device, char* buffer, int buffe
 int CDevConfig::queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime)
 {
     const int channels = device->channelcount(device);
-    const int32_t size = bufferLength >= 8 ? read32(buffer) : 0;
-    const int32_t channel = bufferLength >= 8 ? read32(buffer + 4) : -1;
+    const int32_t size = bufferLength >= 8 ? HostI32(buffer) : 0;
+    const int32_t channel = bufferLength >= 8 ? HostI32(buffer + 4) : -1;
     if (bufferLength < 8 || channel < 0 || channel >= channels || size > bufferLength) {
         SDK_LOG(0, cfglog::kLogBadParam, "invalid param. nBufLen=%d, nStructSize=%d, nChannelID=%d, nChannelCount=%d",
                 bufferLength, size, channel, channels);

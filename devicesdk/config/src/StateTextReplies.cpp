@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ByteFields.h"
 #include "Platform/StringFunctions.h"
 #include "StateReplies.h"
 #include "Utils/Utils_StrParser.h"
@@ -21,13 +22,8 @@ using cfgstate::kRefused;
 using cfgstate::Output;
 using cfgstate::Reply;
 
-void put32(char* at, int32_t value) { memcpy(at, &value, sizeof value); }
-int32_t get32(const char* at)
-{
-    int32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgbytes::HostI32;
+using cfgbytes::PutHost32;
 
 int textDone(Output& out, int returned)
 {
@@ -87,7 +83,7 @@ int channelValues(const Reply& r, const DeviceCounts&, Output& out)
     }
     const int capacity = out.capacity / 4;
     for (const Item& v : values)
-        if (v.a >= 0 && v.a < capacity && v.b == 0) put32(out.buffer + 4 * v.a, static_cast<int32_t>(v.c));
+        if (v.a >= 0 && v.a < capacity && v.b == 0) PutHost32(out.buffer + 4 * v.a, static_cast<int32_t>(v.c));
     return textDone(out, std::min(capacity, 16) * 4);
 }
 
@@ -109,7 +105,7 @@ int connectedAddresses(const Reply& r, const DeviceCounts&, Output& out)
         }
         ++count;
     }
-    put32(out.buffer, count);
+    PutHost32(out.buffer, count);
     return textDone(out, count < slots ? count * 4 + 4 : out.capacity / 4 * 4);
 }
 
@@ -132,10 +128,10 @@ int mobileNetwork(const Reply& r, const DeviceCounts&, Output& out)
         for (int i = 0; i < 6; ++i)
             if (_stricmp(value, kKinds[i]) == 0) kind = i + 1;
     memset(out.buffer, 0, 280);
-    put32(out.buffer, 280);
-    for (int i = 0; i < 5; ++i) put32(out.buffer + 4 + 4 * i, values[i]);
-    put32(out.buffer + 24, kind);
-    put32(out.buffer + 28, values[5]);
+    PutHost32(out.buffer, 280);
+    for (int i = 0; i < 5; ++i) PutHost32(out.buffer + 4 + 4 * i, values[i]);
+    PutHost32(out.buffer + 24, kind);
+    PutHost32(out.buffer + 28, values[5]);
     return textDone(out, 280);
 }
 
@@ -212,8 +208,8 @@ int speedState(const Reply& r, const DeviceCounts&, Output& out)
         !GetProtocolValue(t, "CrossingID:", "\r\n", crossing, sizeof crossing))
         return kRefused;
     putText(out.buffer, 32, alarm, 31);
-    put32(out.buffer + 32, atoi(limit));
-    put32(out.buffer + 36, atoi(speed));
+    PutHost32(out.buffer + 32, atoi(limit));
+    PutHost32(out.buffer + 36, atoi(speed));
     putText(out.buffer + 40, 32, crossing, 31);
     return textDone(out, 104);
 }
@@ -231,7 +227,7 @@ int numberedTexts(const Reply& r, const DeviceCounts&, Output& out)
         if (mark == std::string::npos) break; // an item without its number is not counted
         char* record = out.buffer + 4 + 644 * count;
         ++count;
-        if (mark - at <= 63) put32(record, atoi(text.substr(at, mark - at).c_str()));
+        if (mark - at <= 63) PutHost32(record, atoi(text.substr(at, mark - at).c_str()));
         const size_t end = text.find("::", mark + 2);
         const std::string item = text.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
         const std::string cut = item.substr(0, 128);
@@ -239,7 +235,7 @@ int numberedTexts(const Reply& r, const DeviceCounts&, Output& out)
         if (end == std::string::npos) break;
         at = end + 2;
     }
-    put32(out.buffer, count);
+    PutHost32(out.buffer, count);
     return textDone(out, 6444);
 }
 
@@ -256,7 +252,7 @@ int iscsiPaths(const Reply& r, const DeviceCounts&, Output& out)
         putText(out.buffer + 4 + 240 * count, 240, value, 239);
         ++count;
     }
-    put32(out.buffer, count);
+    PutHost32(out.buffer, count);
     return textDone(out, 15364);
 }
 
@@ -277,14 +273,14 @@ int ptzLocation(const Reply& r, const DeviceCounts&, Output& out)
     } kNumbers[] = {{"Channel:", 0}, {"PTZPan:", 4}, {"PTZTilt:", 8}, {"PTZZoom:", 12}};
     bool more = true;
     for (const auto& field : kNumbers)
-        if ((more = more && keys.next(field.key, value, sizeof value))) put32(out.buffer + field.offset, atoi(value));
+        if ((more = more && keys.next(field.key, value, sizeof value))) PutHost32(out.buffer + field.offset, atoi(value));
     if (more && (more = keys.next("PTZState:", value, sizeof value))) {
         static const char* const kStates[] = {"Unknown", "Moving", "Idle"};
         for (int i = 0; i < 3; ++i)
             if (_stricmp(value, kStates[i]) == 0) out.buffer[16] = static_cast<char>(i);
     }
     if (more && (more = keys.next("PTZAction:", value, sizeof value))) out.buffer[17] = static_cast<char>(atoi(value));
-    if (more && (more = keys.next("PTZActionID:", value, sizeof value))) put32(out.buffer + 20, atoi(value));
+    if (more && (more = keys.next("PTZActionID:", value, sizeof value))) PutHost32(out.buffer + 20, atoi(value));
     if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value)) out.buffer[19] = static_cast<char>(atoi(value));
     return textDone(out, 1028);
 }
@@ -306,11 +302,11 @@ int presetObjects(const Reply& r, const DeviceCounts&, Output& out)
         records.push_back({atoi(channel), atoi(preset), atoi(actual)});
     }
     memset(out.buffer, 0, 4740);
-    put32(out.buffer, static_cast<int32_t>(records.size()));
+    PutHost32(out.buffer, static_cast<int32_t>(records.size()));
     for (const Counts& c : records) {
         if (c.channel < 0 || c.channel >= 65) continue; // no record for it
-        put32(out.buffer + 4 + 72 * c.channel, c.preset);
-        put32(out.buffer + 8 + 72 * c.channel, c.actual);
+        PutHost32(out.buffer + 4 + 72 * c.channel, c.preset);
+        PutHost32(out.buffer + 8 + 72 * c.channel, c.actual);
     }
     return textDone(out, 4740);
 }
@@ -337,17 +333,17 @@ int storageGroups(const Reply& r, const DeviceCounts&, Output& out)
         if (!keys.next("Member:", value, sizeof value)) break;
         const std::vector<std::string> members = split(value, ",");
         const int memberCount = std::min<int>(static_cast<int>(members.size()), 16);
-        put32(group + 20, memberCount);
-        for (int i = 0; i < memberCount; ++i) put32(group + 24 + 4 * i, atoi(members[static_cast<size_t>(i)].c_str()));
+        PutHost32(group + 20, memberCount);
+        for (int i = 0; i < memberCount; ++i) PutHost32(group + 24 + 4 * i, atoi(members[static_cast<size_t>(i)].c_str()));
         static const char* const kSpace[] = {"Capacity:", "RemainSpace:", "Tank:"};
         bool whole = true;
         for (int i = 0; i < 3 && whole; ++i)
-            if ((whole = keys.next(kSpace[i], value, sizeof value))) put32(group + 152 + 4 * i, atoi(value));
+            if ((whole = keys.next(kSpace[i], value, sizeof value))) PutHost32(group + 152 + 4 * i, atoi(value));
         if (!whole) break;
         memcpy(record, group, sizeof group);
         ++count;
     }
-    put32(out.buffer, count);
+    PutHost32(out.buffer, count);
     return textDone(out, 3268);
 }
 
@@ -356,8 +352,8 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     if (!cfgstate::WholeText(r, 0xB1, 0x12, text) || out.capacity < 16) return kRefused;
-    const int32_t size = get32(out.buffer);
-    const int32_t channel = get32(out.buffer + 4);
+    const int32_t size = HostI32(out.buffer);
+    const int32_t channel = HostI32(out.buffer + 4);
     if (size < 16 || size > out.capacity) return kRefused;
     const char* t = text.c_str();
     char value[128];
@@ -369,8 +365,8 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
     }
     int32_t port = 0;
     if (GetProtocolValue(t, "POEPort:", "\r\n", value, sizeof value)) port = atoi(value);
-    put32(out.buffer + 8, link);
-    put32(out.buffer + 12, port);
+    PutHost32(out.buffer + 8, link);
+    PutHost32(out.buffer + 12, port);
     // Each field only when the caller's record reaches to its end.
     static const struct {
         const char* key;
@@ -389,7 +385,7 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
     for (const auto& field : kCounts) {
         if (size < field.offset + 4) break;
         const bool present = GetProtocolValue(t, field.key, "\r\n", value, sizeof value) != nullptr;
-        put32(out.buffer + field.offset, present ? atoi(value) : 0);
+        PutHost32(out.buffer + field.offset, present ? atoi(value) : 0);
     }
     return textDone(out, 396);
 }
@@ -406,7 +402,7 @@ int channelList(const Reply& r, const DeviceCounts&, Output& out)
     const std::vector<std::string> items = split(value, ",");
     const int count = std::min<int>(static_cast<int>(items.size()), 32);
     memset(out.buffer, 0, 164);
-    put32(out.buffer, count);
+    PutHost32(out.buffer, count);
     for (int i = 0; i < count; ++i) out.buffer[4 + i] = static_cast<char>(atoi(items[static_cast<size_t>(i)].c_str()));
     return textDone(out, 164);
 }
@@ -424,10 +420,10 @@ int lockState(const Reply& r, const DeviceCounts&, Output& out)
     if (GetProtocolValue(t, "State:", "\r\n", value, sizeof value)) {
         static const char* const kStates[] = {"Normal", "Timeout", "Emergencycall"};
         for (int i = 0; i < 3; ++i)
-            if (strcmp(value, kStates[i]) == 0) put32(out.buffer + 4, i + 1);
+            if (strcmp(value, kStates[i]) == 0) PutHost32(out.buffer + 4, i + 1);
     }
-    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) put32(out.buffer + 8, atoi(value));
-    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) put32(out.buffer + 12, atoi(value));
+    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) PutHost32(out.buffer + 8, atoi(value));
+    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) PutHost32(out.buffer + 12, atoi(value));
     return textDone(out, kKeepReturned);
 }
 
@@ -441,13 +437,13 @@ int remoteChannelAction(const Reply& r, const DeviceCounts&, Output& out)
     KeyChain keys(text.c_str());
     char value[64];
     if (!keys.next("Action:", value, sizeof value)) return textDone(out, kKeepReturned);
-    put32(out.buffer + 4, _stricmp(value, "Start") == 0 ? 0 : _stricmp(value, "Stop") == 0 ? 1 : -1);
+    PutHost32(out.buffer + 4, _stricmp(value, "Start") == 0 ? 0 : _stricmp(value, "Stop") == 0 ? 1 : -1);
     if (!keys.next("Time:", value, sizeof value)) return textDone(out, kKeepReturned);
     int time[6] = {};
     sscanf(value, "%d-%d-%d %d:%d:%d", &time[0], &time[1], &time[2], &time[3], &time[4], &time[5]);
-    for (int i = 0; i < 6; ++i) put32(out.buffer + 8 + 4 * i, time[i]);
+    for (int i = 0; i < 6; ++i) PutHost32(out.buffer + 8 + 4 * i, time[i]);
     if (!keys.next("Channel:", value, sizeof value)) return textDone(out, kKeepReturned);
-    put32(out.buffer, atoi(value));
+    PutHost32(out.buffer, atoi(value));
     if (keys.next("IPAddress:", value, sizeof value)) putText(out.buffer + 32, 260, value, 259);
     return textDone(out, kKeepReturned);
 }

@@ -6,7 +6,9 @@
 
 #include "BlockReads.h"
 #include "ByteFields.h"
+#include "ChannelBlocks.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "Utils/LegacyConfigStrings.h"
 #include "config/DevConfig.h"
@@ -24,7 +26,7 @@ const int kStrategyText = 500;
 const int kStationRecord = 344;
 const int kBackupBlock = 512;
 const int kBackupCarried = 7;
-const int kMaxChannels = 16;
+using cfgchannel::kMaxChannels;
 // Where the function block names the storage positions and the backup formats.
 const int kStoragePositionsAt = 52;
 const int kBackupFormatsAt = 144;
@@ -53,7 +55,7 @@ void packStation(const QX_STORAGE_STATION_CFG& config, char* record)
     cfgbytes::ToRecord(kStationFields, &config, record);
 }
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 } // namespace
 

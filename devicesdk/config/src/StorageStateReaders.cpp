@@ -29,7 +29,7 @@ bool numberOf(const std::string& text, const char* key, int size, uint32_t& numb
     return true;
 }
 
-void putName(unsigned char* record, const std::string& name)
+void putStorageName(unsigned char* record, const std::string& name)
 {
     memcpy(record, name.data(), std::min<size_t>(name.size(), 31));
 }
@@ -150,7 +150,7 @@ int DiskTimes(const unsigned char* answer, int length, unsigned char* records, i
 int StorageDevice(const std::string& text, const std::string& name, unsigned char* record)
 {
     memset(record, 0, kStorageDevice);
-    putName(record, name);
+    putStorageName(record, name);
     uint32_t type = 0, bus = 0, capacity = 0, remain = 0;
     if (!numberOf(text, "type:", 32, type) || (type & 0xFF) > 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!numberOf(text, "bus:", 32, bus) || (bus & 0xFF) > 3) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
@@ -170,7 +170,7 @@ int StorageDevice(const std::string& text, const std::string& name, unsigned cha
 int StorageSpace(const std::string& text, const std::string& name, unsigned char* record)
 {
     memset(record, 0, kStorageSpace);
-    putName(record, name);
+    putStorageName(record, name);
     uint32_t capacity = 0, remain = 0;
     if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain))
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);

@@ -24,7 +24,7 @@
 
 namespace {
 
-int unregistered(long, unsigned int, QX_BURNING_DEVINFO&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
+int unregisteredList(long, unsigned int, QX_BURNING_DEVINFO&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
 int unregisteredSessions(CManager&, long, int&, int) { return static_cast<int>(CLIENT_ERR_NOT_SUPPORTED); }
@@ -76,7 +76,7 @@ void copyBySize(const void* from, void* to, uint32_t size)
 } // namespace
 
 StorageStateRequests::StorageStateRequests()
-    : BurnerDeviceList(unregistered), BurnerIsEjected(unregisteredDoor), BurnerDataCheck(unregisteredCheck),
+    : BurnerDeviceList(unregisteredList), BurnerIsEjected(unregisteredDoor), BurnerDataCheck(unregisteredCheck),
       BurnSessionNum(unregisteredSessions), RecordStateAll(unregisteredStates), RecordWholeState(storageUnregisteredWhole)
 {
 }

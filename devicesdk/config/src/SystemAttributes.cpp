@@ -36,7 +36,7 @@ const uint32_t kPal = 1, kNtsc = 2;
 // Attribute block bytes in the order of the record's attribute bytes; -1 stays zero.
 const int kAttributeBytes[17] = {2, 3, 26, 27, 25, 4, 5, 7, 8, 6, 9, 10, 28, -1, -1, -1, 11};
 
-uint32_t le32(const unsigned char* p) { return static_cast<uint32_t>(cfgbytes::Le32(p)); }
+using cfgbytes::LeU32;
 
 // The writable settings: their place in the record and in the general block.
 const cfgbytes::Field kGeneralFields[] = {
@@ -51,7 +51,7 @@ const cfgbytes::Field kGeneralFields[] = {
     {offsetof(QXDEV_SYSTEM_ATTR_CFG, byLanguage), 11, 1},
 };
 
-void copyText(char* field, size_t width, const char* text, size_t length)
+void copyCut(char* field, size_t width, const char* text, size_t length)
 {
     memcpy(field, text, length < width ? length : width);
     field[width - 1] = 0;
@@ -61,7 +61,7 @@ void fromAttributeBlock(const unsigned char* block, QX_SYSTEM_ATTR_REPORT& repor
 {
     report.dwSoftwareVersion = block[0] * 65536u + block[1];
     report.dwBuildDate = (block[12] | block[13] << 8) * 65536u + block[14] * 256u + block[15];
-    report.dwVersionWord9 = le32(block + 18);
+    report.dwVersionWord9 = LeU32(block + 18);
     for (int i = 0; i < 17; ++i) report.byAttributes[i] = kAttributeBytes[i] < 0 ? 0 : block[kAttributeBytes[i]];
 }
 
@@ -116,7 +116,7 @@ int CDevConfig::GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG&
     }
     memset(text, 0, sizeof text);
     if (QuerySystemInfo(device, 7, text, 32, &returned, waitTime, 0) >= 0)
-        copyText(report.szSerialNo, sizeof report.szSerialNo, text, 32);
+        copyCut(report.szSerialNo, sizeof report.szSerialNo, text, 32);
 
     unsigned char general[kGeneralBlock] = {};
     result = cfgblock::ReadExact(*this, device, kGeneralType, 0, reinterpret_cast<char*>(general), kGeneralBlock,
@@ -140,7 +140,7 @@ int CDevConfig::GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG&
 
     memset(text, 0, sizeof text);
     if (QuerySystemInfo(device, 11, text, 32, &returned, waitTime, 0) >= 0)
-        copyText(report.szDevType, sizeof report.szDevType, text, 32);
+        copyCut(report.szDevType, sizeof report.szDevType, text, 32);
     return 0;
 }
 
@@ -158,8 +158,8 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
         cfgblock::LogLength(returned, 8);
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
-    report.dwEncodeCaps1 = le32(words + 4);
-    report.dwEncodeCaps2 = le32(words);
+    report.dwEncodeCaps1 = LeU32(words + 4);
+    report.dwEncodeCaps2 = LeU32(words);
 
     std::vector<unsigned char> streams;
     try {
@@ -171,8 +171,8 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
     if (QueryConfig(device, kEncodeCapsType, 1, reinterpret_cast<char*>(streams.data()), kStreamCapsRoom, &returned,
                     waitTime) >= 0 &&
         returned > 8) {
-        report.dwStreamCaps = le32(streams.data());
-        for (int i = 0; i < 8; ++i) report.dwAssistStreamMasks[i] = le32(&streams[4 + 4 * i]);
+        report.dwStreamCaps = LeU32(streams.data());
+        for (int i = 0; i < 8; ++i) report.dwAssistStreamMasks[i] = LeU32(&streams[4 + 4 * i]);
     } else {
         report.dwStreamCaps = 1;
     }
@@ -181,7 +181,7 @@ int CDevConfig::readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& repo
     if (QueryConfig(device, kEncodeLimitsType, 0, reinterpret_cast<char*>(limits), sizeof limits, &returned,
                     waitTime) >= 0 &&
         returned == 8) {
-        report.nEncodeLimit = static_cast<int32_t>(le32(limits));
+        report.nEncodeLimit = static_cast<int32_t>(LeU32(limits));
         report.wChannelLimitA = static_cast<uint16_t>(limits[4] | limits[5] << 8);
         report.wChannelLimitB = static_cast<uint16_t>(limits[6] | limits[7] << 8);
     } else {

@@ -7,8 +7,8 @@
 
 namespace {
 
-const int kHead = 32;
-const int kRecord = 72;
+const int kFormatHead = 32;
+const int kFormatRecord = 72;
 
 uint64_t writeDefault(QXDEV_TALKFORMAT_LIST& list)
 {
@@ -23,12 +23,13 @@ uint64_t writeDefault(QXDEV_TALKFORMAT_LIST& list)
 
 uint64_t cfgtalk::Read(const char* answer, int length, QXDEV_TALKFORMAT_LIST& list)
 {
-    if (!answer || length < kHead || (length - kHead) % kRecord != 0) return writeDefault(list);
-    const int records = std::min({static_cast<int>(static_cast<unsigned char>(answer[0])), (length - kHead) / kRecord, 64});
+    if (!answer || length < kFormatHead || (length - kFormatHead) % kFormatRecord != 0) return writeDefault(list);
+    const int records =
+        std::min({static_cast<int>(static_cast<unsigned char>(answer[0])), (length - kFormatHead) / kFormatRecord, 64});
     uint64_t mask = 0;
     list.nSupportNum = records;
     for (int i = 0; i < records; ++i) {
-        const char* record = answer + kHead + i * kRecord;
+        const char* record = answer + kFormatHead + i * kFormatRecord;
         uint16_t encode, bits;
         uint32_t rate;
         memcpy(&encode, record, 2);

@@ -1,7 +1,9 @@
 // Splitting the devices' configuration texts ("a::b&&c::d") into pieces
-// that point into the text, so that texts with secrets are not copied.
+// that point into the text, so that texts with secrets are not copied; the
+// numbers in the pieces, and the texts of the structures' fixed fields.
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,6 +38,18 @@ inline std::vector<Piece> Split(const char* text, size_t length, const char* sep
 inline std::vector<Piece> Split(const std::string& text, const char* separator)
 {
     return Split(text.data(), text.size(), separator);
+}
+
+// The decimal number the piece starts with, as the device's splitter reads
+// it: a piece without leading digits is 0.
+inline int Decimal(const Piece& piece) { return atoi(piece.str().c_str()); }
+
+// The text of a fixed-width field: up to its first zero, never past its width.
+inline std::string FieldText(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+template <size_t N>
+std::string FieldText(const char (&text)[N])
+{
+    return FieldText(text, N);
 }
 
 // The piece into a field of `width` bytes, cut to width - 1 and terminated.

@@ -17,7 +17,7 @@ namespace {
 const char* const kSafeTypes[] = {"OPEN", "RESTRICTE", "WEP", "WPA", "WPA2", "WPA-PSK", "WPA2-PSK"};
 const char* const kEncryptions[] = {"OPEN", "TKIP", "WEP", "AES", "NONE", "AUTO", "SHARED"};
 
-bool valueOf(const char* text, const char* key, char* value, int size)
+bool protocolValue(const char* text, const char* key, char* value, int size)
 {
     return GetProtocolValue(text, key, "\r\n", value, size) != nullptr;
 }
@@ -47,7 +47,7 @@ int32_t allValues(const char* text, const char* key, unsigned char* slots)
 bool BackupFlag(const std::string& text, int& flag)
 {
     char value[64] = {};
-    if (!valueOf(text.c_str(), "EnableExBackup:", value, sizeof value)) return false;
+    if (!protocolValue(text.c_str(), "EnableExBackup:", value, sizeof value)) return false;
     flag = atoi(value);
     return true;
 }
@@ -58,7 +58,7 @@ void DeviceNames(const std::string& text, unsigned char* record)
     int count = 0;
     for (char key[32], value[32]; count < 16; ++count) {
         snprintf(key, sizeof key, "DeviceName[%d]:", count);
-        if (!valueOf(text.c_str(), key, value, sizeof value)) break;
+        if (!protocolValue(text.c_str(), key, value, sizeof value)) break;
         memcpy(record + 4 + 32 * count, value, sizeof value);
     }
     cfgbytes::Put32(record, count);
@@ -75,7 +75,7 @@ int SipState(const std::string& text)
 {
     const char* const kStates[] = {"online", "offline", "sip_invalid", "registering", "talking"};
     char value[64] = {};
-    if (!valueOf(text.c_str(), "RegisteredState:", value, sizeof value)) return -1;
+    if (!protocolValue(text.c_str(), "RegisteredState:", value, sizeof value)) return -1;
     return std::max(indexIn(kStates, value), 0);
 }
 
@@ -83,25 +83,25 @@ int WifiLink(const std::string& text, unsigned char* record)
 {
     const char* t = text.c_str();
     char value[256] = {};
-    if (!valueOf(t, "SSID:", value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!protocolValue(t, "SSID:", value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     ConvertUtf8ToAnsi(value, static_cast<int>(strlen(value)), reinterpret_cast<char*>(record), 128);
-    if (!valueOf(t, "Enable:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!protocolValue(t, "Enable:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 128, atoi(value) > 0 ? 1 : 0);
-    int index = valueOf(t, "SafeType:", value, 256) ? indexIn(kSafeTypes, value) : -1;
+    int index = protocolValue(t, "SafeType:", value, 256) ? indexIn(kSafeTypes, value) : -1;
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 132, index);
-    index = valueOf(t, "Encryprion:", value, 256) ? indexIn(kEncryptions, value) : -1;
+    index = protocolValue(t, "Encryprion:", value, 256) ? indexIn(kEncryptions, value) : -1;
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 136, index);
-    if (!valueOf(t, "Strength:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    if (!protocolValue(t, "Strength:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     cfgbytes::Put32(record + 140, atoi(value));
     const char* addresses[] = {"HostIP:", "HostNetmask:", "HostGateway:"};
     for (int i = 0; i < 3; ++i) {
-        if (!valueOf(t, addresses[i], value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        if (!protocolValue(t, addresses[i], value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         memcpy(record + 144 + 128 * i, value, 128);
     }
-    if (valueOf(t, "PriLevel:", value, 256)) cfgbytes::Put32(record + 528, atoi(value));
-    if (valueOf(t, "Dhcp:", value, 256)) cfgbytes::Put32(record + 532, atoi(value) > 0 ? 1 : 0);
+    if (protocolValue(t, "PriLevel:", value, 256)) cfgbytes::Put32(record + 528, atoi(value));
+    if (protocolValue(t, "Dhcp:", value, 256)) cfgbytes::Put32(record + 532, atoi(value) > 0 ? 1 : 0);
     return 0;
 }
 
@@ -109,7 +109,7 @@ bool SubModules(const std::string& text, unsigned char* record)
 {
     const char* t = text.c_str();
     char value[1024] = {};
-    if (!valueOf(t, "SubModuleNum:", value, 128)) return false;
+    if (!protocolValue(t, "SubModuleNum:", value, 128)) return false;
     const int count = std::min(atoi(value), 32);
     if (count < 1) {
         cfgbytes::Put32(record, count);
@@ -138,7 +138,7 @@ bool SubModules(const std::string& text, unsigned char* record)
 bool HardKeyState(const std::string& text, int& state)
 {
     char value[64] = {};
-    if (!valueOf(text.c_str(), "HardKeyState:", value, sizeof value)) return false;
+    if (!protocolValue(text.c_str(), "HardKeyState:", value, sizeof value)) return false;
     state = atoi(value);
     return true;
 }

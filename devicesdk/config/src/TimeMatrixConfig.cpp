@@ -5,6 +5,7 @@
 
 #include "BlockReads.h"
 #include "ConfigLogCodes.h"
+#include "ConfigRows.h"
 #include "TimeMatrixTexts.h"
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
@@ -18,12 +19,7 @@ const int kDstType = 0, kDstExtra = 1, kDstText = 1024;
 const int kMatrixType = 30, kMatrixExtra = 1, kMatrixText = 512;
 const int kMaintenanceType = 18, kMaintenanceBlock = 24;
 
-template <class T>
-void clearAfterSize(T& record)
-{
-    memset(reinterpret_cast<unsigned char*>(&record) + 4, 0, sizeof record - 4);
-    record.dwSize = sizeof record;
-}
+using cfgrows::ClearAfterSize;
 
 } // namespace
 
@@ -31,7 +27,7 @@ int CDevConfig::GetDevConfig_DSTCfg(afk_device_s* device, QXDEV_DST_CFG* config,
 {
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    clearAfterSize(*config);
+    ClearAfterSize(*config);
     char text[kDstText] = {};
     const int length = cfgblock::ReadText(*this, device, kDstType, kDstExtra, text, sizeof text, waitTime);
     if (length < 0) return length;
@@ -60,7 +56,7 @@ int CDevConfig::SetDevConfig_Devtime(afk_device_s* device, const NET_TIME* time,
 
 int CDevConfig::GetDevConfig_AutoMtCfg(afk_device_s* device, QXDEV_AUTOMT_CFG& config, int waitTime)
 {
-    clearAfterSize(config);
+    ClearAfterSize(config);
     unsigned char block[kMaintenanceBlock] = {};
     const int result = cfgblock::ReadExact(*this, device, kMaintenanceType, 0, reinterpret_cast<char*>(block),
                                            kMaintenanceBlock, waitTime);
@@ -86,7 +82,7 @@ int CDevConfig::SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_
 int CDevConfig::GetDevConfig_VdMtrxCfg(afk_device_s* device, QXDEV_VIDEO_MATRIX_CFG* config, int waitTime)
 {
     if (!config) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    clearAfterSize(*config);
+    ClearAfterSize(*config);
     char text[kMatrixText] = {};
     const int length = cfgblock::ReadText(*this, device, kMatrixType, kMatrixExtra, text, sizeof text, waitTime);
     if (length < 0) return length;

@@ -8,21 +8,21 @@
 
 namespace {
 
-int number(const std::vector<cfgtext::Piece>& pieces, size_t index)
+int numberAt(const std::vector<cfgtext::Piece>& pieces, size_t index)
 {
-    return index < pieces.size() ? atoi(pieces[index].str().c_str()) : 0;
+    return index < pieces.size() ? cfgtext::Decimal(pieces[index]) : 0;
 }
 
 // Year, month, week, day, hour and minute as the text orders them.
 void readPoint(const cfgtext::Piece& part, QXDEV_DST_POINT& point)
 {
     const auto numbers = cfgtext::Split(part.at, part.length, ",");
-    point.nYear = number(numbers, 0);
-    point.nMonth = number(numbers, 1);
-    point.nWeek = number(numbers, 2);
-    point.nDay = number(numbers, 3);
-    point.nHour = number(numbers, 4);
-    point.nMinute = number(numbers, 5);
+    point.nYear = numberAt(numbers, 0);
+    point.nMonth = numberAt(numbers, 1);
+    point.nWeek = numberAt(numbers, 2);
+    point.nDay = numberAt(numbers, 3);
+    point.nHour = numberAt(numbers, 4);
+    point.nMinute = numberAt(numbers, 5);
 }
 
 } // namespace
@@ -59,9 +59,9 @@ int cfgtimetext::ReadMatrixText(const char* text, int length, QXDEV_VIDEO_MATRIX
         const auto numbers = cfgtext::Split(entries[k].at, entries[k].length, "::");
         if (numbers.size() < 2) return -1;
         QX_VIDEO_MATRIX_OUTPUT& output = matrix.struMatrix[k];
-        output.dwFirstValue = static_cast<uint32_t>(number(numbers, 1));
-        output.bTourEnable = static_cast<uint32_t>(number(numbers, 2));
-        output.dwSecondValue = static_cast<uint32_t>(number(numbers, 3));
+        output.dwFirstValue = static_cast<uint32_t>(numberAt(numbers, 1));
+        output.bTourEnable = static_cast<uint32_t>(numberAt(numbers, 2));
+        output.dwSecondValue = static_cast<uint32_t>(numberAt(numbers, 3));
     }
     return 0;
 }

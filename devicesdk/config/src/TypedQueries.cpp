@@ -7,6 +7,7 @@
 #include <new>
 
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "PosReader.h"
 #include "TypedStateReaders.h"
@@ -24,10 +25,7 @@ namespace {
 
 const int kLogSizeField = static_cast<int>(0x9000001e);
 
-long loginOf(afk_device_s* device)
-{
-    return reinterpret_cast<long>(device);
-}
+using cfgdevice::loginOf;
 
 // The road list's and the work state's check: a structure that holds more than its size.
 bool sized(const void* record)

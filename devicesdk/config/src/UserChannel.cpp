@@ -16,7 +16,7 @@ const int kUserChannel = 12;
 const int kAbilityRecord = 59;
 const size_t kAbilityOffset = 204;
 
-int codeOf(void* code) { return static_cast<int>(reinterpret_cast<intptr_t>(code)); }
+using devconfig::callbackValue;
 
 } // namespace
 
@@ -29,7 +29,7 @@ int cfguser::QueryUserInfoFunc(void*, unsigned char* packet, unsigned int length
         const unsigned int body = length - 32;
         *wait->datalen = static_cast<int>(body);
         if (wait->data && static_cast<int64_t>(body) <= wait->maxlen) {
-            wait->result = codeOf(code);
+            wait->result = callbackValue(code);
             if (body) memcpy(wait->data, packet + 32, body);
             answer = 1;
         }
@@ -42,7 +42,7 @@ int cfguser::OperateUserInfoFunc(void*, unsigned char*, unsigned int, void* code
 {
     auto* wait = static_cast<receivedata_s*>(user);
     if (!wait) return -1;
-    wait->result = codeOf(code);
+    wait->result = callbackValue(code);
     SetEventEx(wait->hRecEvt);
     return 1;
 }

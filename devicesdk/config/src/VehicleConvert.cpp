@@ -8,23 +8,23 @@
 
 namespace {
 
-struct Field {
+struct VehicleField {
     size_t offset, size;
     bool text;
 };
 
-bool inside(const Field& f, uint32_t size)
+bool inside(const VehicleField& f, uint32_t size)
 {
     return f.offset + f.size <= size;
 }
 
 void copyFields(const void* source, uint32_t sourceSize, void* destination, uint32_t destinationSize,
-                const Field* fields, size_t count)
+                const VehicleField* fields, size_t count)
 {
     const auto* from = static_cast<const char*>(source);
     auto* to = static_cast<char*>(destination);
     for (size_t i = 0; i < count; ++i) {
-        const Field& f = fields[i];
+        const VehicleField& f = fields[i];
         if (!inside(f, sourceSize) || !inside(f, destinationSize)) continue;
         if (!f.text) {
             memcpy(to + f.offset, from + f.offset, f.size);
@@ -36,18 +36,18 @@ void copyFields(const void* source, uint32_t sourceSize, void* destination, uint
     }
 }
 
-const Field kDiskFields[] = {{offsetof(QXDEV_VEHICLE_DISK, dwVolume), 4, false},
-                             {offsetof(QXDEV_VEHICLE_DISK, dwFreeSpace), 4, false},
-                             {offsetof(QXDEV_VEHICLE_DISK, szIdentity1), 32, true},
-                             {offsetof(QXDEV_VEHICLE_DISK, szIdentity2), 32, true}};
-const Field kModuleFields[] = {{offsetof(QXDEV_VEHICLE_3GMODULE, szIMSI), 16, true},
-                               {offsetof(QXDEV_VEHICLE_3GMODULE, szMDN), 36, true}};
-const Field kInfoFields[] = {{offsetof(QXDEV_VEHICLE_INFO, dwBuildDate), 4, false},
-                             {offsetof(QXDEV_VEHICLE_INFO, szVersion), 32, true},
-                             {offsetof(QXDEV_VEHICLE_INFO, szSerialNo), 48, true},
-                             {offsetof(QXDEV_VEHICLE_INFO, szDevType), 32, true},
-                             {offsetof(QXDEV_VEHICLE_INFO, nDiskNum), 4, false},
-                             {offsetof(QXDEV_VEHICLE_INFO, n3GModuleNum), 4, false}};
+const VehicleField kDiskFields[] = {{offsetof(QXDEV_VEHICLE_DISK, dwVolume), 4, false},
+                                    {offsetof(QXDEV_VEHICLE_DISK, dwFreeSpace), 4, false},
+                                    {offsetof(QXDEV_VEHICLE_DISK, szIdentity1), 32, true},
+                                    {offsetof(QXDEV_VEHICLE_DISK, szIdentity2), 32, true}};
+const VehicleField kModuleFields[] = {{offsetof(QXDEV_VEHICLE_3GMODULE, szIMSI), 16, true},
+                                      {offsetof(QXDEV_VEHICLE_3GMODULE, szMDN), 36, true}};
+const VehicleField kInfoFields[] = {{offsetof(QXDEV_VEHICLE_INFO, dwBuildDate), 4, false},
+                                    {offsetof(QXDEV_VEHICLE_INFO, szVersion), 32, true},
+                                    {offsetof(QXDEV_VEHICLE_INFO, szSerialNo), 48, true},
+                                    {offsetof(QXDEV_VEHICLE_INFO, szDevType), 32, true},
+                                    {offsetof(QXDEV_VEHICLE_INFO, nDiskNum), 4, false},
+                                    {offsetof(QXDEV_VEHICLE_INFO, n3GModuleNum), 4, false}};
 
 uint32_t sizeAt(const void* record)
 {
@@ -60,7 +60,7 @@ uint32_t sizeAt(const void* record)
 // elements `step` bytes apart (its first element's size), copied when it
 // fits wholly inside both.
 void copyArray(const char* source, uint32_t sourceSize, char* destination, uint32_t destinationSize, size_t offset,
-               size_t count, const Field* fields, size_t fieldCount)
+               size_t count, const VehicleField* fields, size_t fieldCount)
 {
     if (offset + 4 > sourceSize || offset + 4 > destinationSize) return;
     const uint32_t fromStep = sizeAt(source + offset), toStep = sizeAt(destination + offset);

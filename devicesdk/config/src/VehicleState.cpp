@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "ByteFields.h"
 #include "ConfigLogCodes.h"
 #include "Platform/SdkLog.h"
 #include "VehicleTexts.h"
@@ -17,11 +18,11 @@
 namespace {
 
 const int kUserText = 2048;
-const int kModuleCount = 10;
+using cfgvehicle::kModuleCount;
 const int kModuleAnswer = 256;
 const int kDiskBlock = 3076;
 const int kDiskRecords = 256;
-const int kDiskInfo = 6496;
+const int kDiskStateSize = 6496;
 
 // A system-information text into a zeroed buffer: 0, the query's error, or
 // CLIENT_ERR_BAD_REPLY for an empty answer.
@@ -40,12 +41,7 @@ int systemText(CDevConfig& config, afk_device_s* device, int type, int extra, st
     return 0;
 }
 
-int32_t read32(const char* at)
-{
-    int32_t value;
-    memcpy(&value, at, sizeof value);
-    return value;
-}
+using cfgbytes::HostI32;
 
 } // namespace
 
@@ -69,7 +65,7 @@ int CDevConfig::GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMO
     const uint32_t step = modules->dwSize;
     auto* caller = reinterpret_cast<char*>(modules);
     for (int i = 0; i < kModuleCount; ++i) {
-        const uint32_t size = static_cast<uint32_t>(read32(caller + i * step));
+        const uint32_t size = static_cast<uint32_t>(HostI32(caller + i * step));
         if (size == 0 || step < sizeof step) {
             SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. dwSize=%d", static_cast<int>(size));
             return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
@@ -108,7 +104,7 @@ int CDevConfig::GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMO
 
 int CDevConfig::GetVehicleInfo(afk_device_s* device, char* buffer, int bufferLength, int waitTime)
 {
-    const uint32_t declared = bufferLength >= 4 ? static_cast<uint32_t>(read32(buffer)) : 0;
+    const uint32_t declared = bufferLength >= 4 ? static_cast<uint32_t>(HostI32(buffer)) : 0;
     if (bufferLength < 4 || declared > static_cast<uint32_t>(bufferLength)) {
         SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength,
                 static_cast<int>(declared));
@@ -124,15 +120,15 @@ int CDevConfig::GetVehicleInfo(afk_device_s* device, char* buffer, int bufferLen
     int returned = 0;
     int result = QueryDevState(device, 4, disks.data(), kDiskBlock, &returned, waitTime);
     if (result != 0) return result;
-    info->nDiskNum = std::max(0, std::min(read32(disks.data()), kDiskRecords));
-    std::vector<char> disk(kDiskInfo);
+    info->nDiskNum = std::max(0, std::min(HostI32(disks.data()), kDiskRecords));
+    std::vector<char> disk(kDiskStateSize);
     for (int i = 0; i < info->nDiskNum; ++i) {
         const char* record = disks.data() + 4 + i * 12;
         memcpy(&info->stuDisks[i].dwVolume, record, 4);
         memcpy(&info->stuDisks[i].dwFreeSpace, record + 4, 4);
         std::fill(disk.begin(), disk.end(), '\0');
         disk[0] = static_cast<char>(i);
-        result = QueryDevState(device, 32, disk.data(), kDiskInfo, &returned, waitTime);
+        result = QueryDevState(device, 32, disk.data(), kDiskStateSize, &returned, waitTime);
         if (result != 0) return result;
         memcpy(info->stuDisks[i].szIdentity1, disk.data() + 8, 64);
     }

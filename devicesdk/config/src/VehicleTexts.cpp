@@ -18,11 +18,7 @@ using cfgtext::Piece;
 const size_t kMaxUsers = 32;
 const size_t kMaxConnections = 16;
 
-// Decimal, as the device's splitter reads it: a piece without leading digits is 0.
-int number(const Piece& piece)
-{
-    return static_cast<int>(atol(piece.str().c_str()));
-}
+using cfgtext::Decimal;
 
 // The piece split at `separator` into at least `parts` pieces.
 bool splitInto(const Piece& piece, const char* separator, size_t parts, std::vector<Piece>& out)
@@ -32,7 +28,7 @@ bool splitInto(const Piece& piece, const char* separator, size_t parts, std::vec
 }
 
 // A text of at most `width` - 1 bytes into its field.
-bool copyText(const Piece& piece, char* field, size_t width)
+bool copyIfFits(const Piece& piece, char* field, size_t width)
 {
     if (piece.length > width - 1) return false;
     cfgtext::CopyTo(piece, field, width);
@@ -43,14 +39,14 @@ bool readUser(const Piece& record, QXDEV_NET_USER_STATE& user)
 {
     const std::vector<Piece> words = cfgtext::Split(record.at, record.length, "::");
     if (words.size() < 4) return false;
-    if (!copyText(words[0], user.szName1, sizeof user.szName1)) return false;
-    if (!copyText(words[1], user.szName2, sizeof user.szName2)) return false;
+    if (!copyIfFits(words[0], user.szName1, sizeof user.szName1)) return false;
+    if (!copyIfFits(words[1], user.szName2, sizeof user.szName2)) return false;
     std::vector<Piece> numbers, pair, triple;
     if (!splitInto(words[2], " ", 2, numbers)) return false;
     if (!splitInto(numbers[0], "/", 2, pair) || !splitInto(numbers[1], "-", 3, triple)) return false;
-    for (size_t i = 0; i < 2; ++i) user.nPair[i] = number(pair[i]);
-    for (size_t i = 0; i < 3; ++i) user.nTriple[i] = number(triple[i]);
-    const int connections = number(words[3]);
+    for (size_t i = 0; i < 2; ++i) user.nPair[i] = Decimal(pair[i]);
+    for (size_t i = 0; i < 3; ++i) user.nTriple[i] = Decimal(triple[i]);
+    const int connections = Decimal(words[3]);
     user.nConnectionCount = connections < 0 ? 0 : connections > static_cast<int>(kMaxConnections)
                                                       ? static_cast<int>(kMaxConnections) : connections;
     for (int j = 0; j < user.nConnectionCount; ++j) {
@@ -58,12 +54,12 @@ bool readUser(const Piece& record, QXDEV_NET_USER_STATE& user)
         std::vector<Piece> item;
         if (!splitInto(words[static_cast<size_t>(4 + j)], ":", 3, item)) return false;
         QXDEV_NET_CONNECTION& connection = user.stuConnections[j];
-        connection.nValue1 = number(item[0]);
-        if (!copyText(item[1], connection.szText, sizeof connection.szText)) return false;
-        connection.nValue2 = number(item[2]);
+        connection.nValue1 = Decimal(item[0]);
+        if (!copyIfFits(item[1], connection.szText, sizeof connection.szText)) return false;
+        connection.nValue2 = Decimal(item[2]);
     }
     std::vector<Piece> tail;
-    return splitInto(record, "||", 2, tail) && copyText(tail[1], user.szTail, sizeof user.szTail);
+    return splitInto(record, "||", 2, tail) && copyIfFits(tail[1], user.szTail, sizeof user.szTail);
 }
 
 } // namespace

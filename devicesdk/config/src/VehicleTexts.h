@@ -9,6 +9,9 @@ struct QXDEV_VEHICLE_3GMODULE;
 
 namespace cfgvehicle {
 
+// A vehicle device reports at most ten 3G modules.
+const int kModuleCount = 10;
+
 // Records joined by "&&", each "N1::N2::a/b c-d-e::K" with K items
 // "::x:text:y" and a trailing "||T". The state must be cleared; 0, or
 // CLIENT_ERR_BAD_REPLY at the first record that does not split so or whose text is too

@@ -8,6 +8,7 @@
 #include "ConfigCallbacks.h"
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "ReceiveData.h"
@@ -20,42 +21,42 @@
 namespace {
 
 const int kOsdType = 44;
-const int kRecord = 960;
+const int kOsdRecord = 960;
 const int kEntriesAt = 192;
-const int kEntry = 96;
-const int kText = 64;
+const int kTitleEntry = 96;
+const int kTitleText = 64;
 const int kLineSubType = 101;
 
-int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 
 void unpackTitles(const unsigned char* record, QX_DVR_VIDEOOSD_CFG& config)
 {
     for (int k = 0; k < QX_CUSTOM_TITLES; ++k) {
-        const unsigned char* entry = record + kEntriesAt + kEntry * k;
+        const unsigned char* entry = record + kEntriesAt + kTitleEntry * k;
         QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
         memcpy(title.rgbaFrontground, entry, 4);
         memcpy(title.rgbaBackground, entry + 4, 4);
         for (int i = 0; i < 4; ++i) title.rcRect[i] = cfgbytes::Le32(entry + 8 + 4 * i);
         title.bPreviewBlend = cfgbytes::Le32(entry + 24);
         title.bEncodeBlend = cfgbytes::Le32(entry + 28);
-        ConvertUtf8ToAnsi(reinterpret_cast<const char*>(entry + 32), kText, title.szOsdData, kText);
+        ConvertUtf8ToAnsi(reinterpret_cast<const char*>(entry + 32), kTitleText, title.szOsdData, kTitleText);
     }
 }
 
 void packTitles(const QX_DVR_VIDEOOSD_CFG& config, unsigned char* record)
 {
     for (int k = 0; k < QX_CUSTOM_TITLES; ++k) {
-        unsigned char* entry = record + kEntriesAt + kEntry * k;
+        unsigned char* entry = record + kEntriesAt + kTitleEntry * k;
         const QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
         memcpy(entry, title.rgbaFrontground, 4);
         memcpy(entry + 4, title.rgbaBackground, 4);
         for (int i = 0; i < 4; ++i) cfgbytes::Put32(entry + 8 + 4 * i, title.rcRect[i]);
         cfgbytes::Put32(entry + 24, title.bPreviewBlend);
         cfgbytes::Put32(entry + 28, title.bEncodeBlend);
-        memset(entry + 32, 0, kText);
-        ConvertAnsiToUtf8(title.szOsdData, static_cast<int>(strnlen(title.szOsdData, kText)),
-                          reinterpret_cast<char*>(entry + 32), kText);
+        memset(entry + 32, 0, kTitleText);
+        ConvertAnsiToUtf8(title.szOsdData, static_cast<int>(strnlen(title.szOsdData, kTitleText)),
+                          reinterpret_cast<char*>(entry + 32), kTitleText);
     }
 }
 
@@ -70,17 +71,17 @@ void clearTitles(QX_DVR_VIDEOOSD_CFG& config)
 int CDevConfig::readTitles(afk_device_s* device, int records, std::vector<unsigned char>& block, int waitTime)
 {
     try {
-        block.assign(static_cast<size_t>(records) * kRecord, 0);
+        block.assign(static_cast<size_t>(records) * kOsdRecord, 0);
     } catch (const std::bad_alloc&) {
-        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", records * kRecord);
+        SDK_LOG(0, cfglog::kLogNoMemory, "Cannot allocate memory, size=%d", records * kOsdRecord);
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
     int returned = 0;
     const int result = QueryConfig(device, kOsdType, 0, reinterpret_cast<char*>(block.data()),
                                    static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0) return result;
-    if (returned <= 0 || returned % kRecord != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    return returned / kRecord;
+    if (returned <= 0 || returned % kOsdRecord != 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    return returned / kOsdRecord;
 }
 
 int CDevConfig::GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG& config, int channel, int waitTime)
@@ -93,7 +94,7 @@ int CDevConfig::GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_C
     const int records = readTitles(device, channels, block, waitTime);
     if (records < 0) return records;
     if (channel >= records) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    unpackTitles(&block[static_cast<size_t>(channel) * kRecord], config);
+    unpackTitles(&block[static_cast<size_t>(channel) * kOsdRecord], config);
     return 0;
 }
 
@@ -106,7 +107,7 @@ int CDevConfig::GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOS
     std::vector<unsigned char> block;
     const int records = readTitles(device, count, block, waitTime);
     if (records < 0) return records;
-    for (int i = 0; i < std::min(count, records); ++i) unpackTitles(&block[static_cast<size_t>(i) * kRecord], configs[i]);
+    for (int i = 0; i < std::min(count, records); ++i) unpackTitles(&block[static_cast<size_t>(i) * kOsdRecord], configs[i]);
     return 0;
 }
 
@@ -125,12 +126,12 @@ int CDevConfig::SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDE
     if (records < 0) return records;
     if (channel >= records) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (channel >= 0) {
-        packTitles(configs[0], &block[static_cast<size_t>(channel) * kRecord]);
+        packTitles(configs[0], &block[static_cast<size_t>(channel) * kOsdRecord]);
     } else {
         for (int i = 0; i < std::min(channels, records); ++i)
-            packTitles(configs[i], &block[static_cast<size_t>(i) * kRecord]);
+            packTitles(configs[i], &block[static_cast<size_t>(i) * kOsdRecord]);
     }
-    return SetupConfig(device, kOsdType, 0, reinterpret_cast<const char*>(block.data()), records * kRecord);
+    return SetupConfig(device, kOsdType, 0, reinterpret_cast<const char*>(block.data()), records * kOsdRecord);
 }
 
 int CDevConfig::SetupChannelOsdString(afk_device_s* device, int channel, const _QX_CHANNEL_OSDSTRING* osd, int size)

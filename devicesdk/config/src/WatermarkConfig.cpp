@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "BlockReads.h"
+#include "ChannelBlocks.h"
 #include "ConfigLogCodes.h"
+#include "DeviceHandle.h"
 #include "Platform/SdkLog.h"
 #include "WatermarkText.h"
 #include "WritePause.h"
@@ -17,10 +19,10 @@
 namespace {
 
 const int kWatermarkType = 29;
-const int kTextRoom = 65856;
-const int kMaxChannels = 16;
+const int kWatermarkTextRoom = 65856;
+using cfgchannel::kMaxChannels;
 
-int channelCountOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+using cfgdevice::channelsOf;
 
 void clearWatermark(__QXDEV_WATERMAKE_CFG& config)
 {
@@ -48,11 +50,11 @@ int CDevConfig::readWatermarks(afk_device_s* device, int first, int count, __QXD
     for (int i = 0; i < count; ++i) clearWatermark(configs[i]);
     std::vector<char> text;
     try {
-        text.assign(kTextRoom, 0);
+        text.assign(kWatermarkTextRoom, 0);
     } catch (const std::bad_alloc&) {
         return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     }
-    const int length = cfgblock::ReadText(*this, device, kWatermarkType, 0, text.data(), kTextRoom, waitTime);
+    const int length = cfgblock::ReadText(*this, device, kWatermarkType, 0, text.data(), kWatermarkTextRoom, waitTime);
     if (length < 0) return length;
     return cfgwatermark::Read(text.data(), length, first, count, configs) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
@@ -61,7 +63,7 @@ int CDevConfig::GetDevConfig_WaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAK
                                           int waitTime)
 {
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!config || channel < 0 || channel >= channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!config || channel < 0 || channel >= channelsOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readWatermarks(device, channel, 1, config, waitTime);
 }
 
@@ -69,14 +71,14 @@ int CDevConfig::GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATER
                                              int waitTime)
 {
     if (!device) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!configs || count < 0 || count > channelCountOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!configs || count < 0 || count > channelsOf(device)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     return readWatermarks(device, 0, count, configs, waitTime);
 }
 
 int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelCountOf(device))
+    if (!config || channel < 0 || channel >= kMaxChannels || channel >= channelsOf(device))
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string item;
     if (!cfgwatermark::Item(*config, channel, item)) {
@@ -89,7 +91,7 @@ int CDevConfig::SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WA
 int CDevConfig::SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count)
 {
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!configs || count < 1 || count > kMaxChannels || count > channelCountOf(device))
+    if (!configs || count < 1 || count > kMaxChannels || count > channelsOf(device))
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     std::string text;
     for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@
 namespace {
 
 const int kWlanType = 131, kWlanSize = 200, kNetworkType = 135, kNetworkSize = 44, kNetworksAsked = 32;
-const int kNameAt = 4, kNameWidth = 36, kModesAt = 40, kModesSize = 16, kKeysAt = 56, kKeysSize = 128;
+const int kSsidAt = 4, kSsidWidth = 36, kModesAt = 40, kModesSize = 16, kKeysAt = 56, kKeysSize = 128;
 const int kKeyFlagAt = 184, kFurtherAt = 188, kMostNetworks = 10;
 
 bool wirelessOffered(CDevConfig& config, afk_device_s* device, int waitTime)
@@ -33,23 +33,23 @@ bool singleKey(int encryption) { return encryption == 4 || encryption == 5; }
 
 // The local network name as UTF-8 of at most 35 bytes into `field`
 // (36 bytes); a longer name is refused.
-int putName(const char* name, size_t width, unsigned char* field)
+int putSsid(const char* name, size_t width, unsigned char* field)
 {
     const size_t length = strnlen(name, width);
     cfgsecret::Buffer<char> wire(2 * length + 2);
     if (!wire) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     ConvertAnsiToUtf8(name, static_cast<int>(length), wire.get(), static_cast<int>(wire.size()));
     const size_t converted = strnlen(wire.get(), wire.size());
-    if (converted >= static_cast<size_t>(kNameWidth)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    memset(field, 0, kNameWidth);
-    memcpy(field, wire.get(), std::min(converted, static_cast<size_t>(kNameWidth - 1)));
+    if (converted >= static_cast<size_t>(kSsidWidth)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    memset(field, 0, kSsidWidth);
+    memcpy(field, wire.get(), std::min(converted, static_cast<size_t>(kSsidWidth - 1)));
     return 0;
 }
 
-void takeName(const unsigned char* field, char* name, int width)
+void takeSsid(const unsigned char* field, char* name, int width)
 {
     const char* text = reinterpret_cast<const char*>(field);
-    ConvertUtf8ToAnsi(std::string(text, strnlen(text, kNameWidth)), name, width);
+    ConvertUtf8ToAnsi(std::string(text, strnlen(text, kSsidWidth)), name, width);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ int CDevConfig::GetDevConfig_WLANCfg(afk_device_s* device, QXDEV_WLAN_INFO* conf
     memcpy(out + kModesAt, b + kModesAt, kModesSize);
     memcpy(out + kKeyFlagAt, b + kKeyFlagAt, 4);
     out[kFurtherAt] = b[kFurtherAt];
-    takeName(b + kNameAt, config->szSSID, sizeof config->szSSID);
+    takeSsid(b + kSsidAt, config->szSSID, sizeof config->szSSID);
     if (singleKey(config->nEncryption)) {
         memcpy(config->szKeys, b + kKeysAt, kKeysSize);
         return result;
@@ -99,7 +99,7 @@ int CDevConfig::SetDevConfig_WLANCfg(afk_device_s* device, const QXDEV_WLAN_INFO
     memcpy(b + kModesAt, in + kModesAt, kModesSize);
     memcpy(b + kKeyFlagAt, in + kKeyFlagAt, 4);
     b[kFurtherAt] = in[kFurtherAt];
-    const int named = putName(config->szSSID, sizeof config->szSSID, b + kNameAt);
+    const int named = putSsid(config->szSSID, sizeof config->szSSID, b + kSsidAt);
     if (named < 0) return named;
     if (singleKey(config->nEncryption)) {
         memcpy(b + kKeysAt, config->szKeys, kKeysSize);
@@ -132,9 +132,9 @@ int CDevConfig::GetDevConfig_WLANDevCfg(afk_device_s* device, QXDEV_WLAN_DEVICE_
     for (int i = 0; i < count; ++i) {
         const auto* record = reinterpret_cast<const unsigned char*>(records.data()) + kNetworkSize * i;
         QXDEV_WLAN_DEVICE_EX& entry = list->lstWLANDevice[i];
-        takeName(record, entry.szSSID, sizeof entry.szSSID);
-        memcpy(&entry.nLinkMode, record + kNameWidth, 4);
-        memcpy(&entry.nEncryption, record + kNameWidth + 4, 4);
+        takeSsid(record, entry.szSSID, sizeof entry.szSSID);
+        memcpy(&entry.nLinkMode, record + kSsidWidth, 4);
+        memcpy(&entry.nEncryption, record + kSsidWidth + 4, 4);
     }
     return result;
 }
@@ -144,9 +144,9 @@ int CDevConfig::SetDevConfig_WLANDevCfg(afk_device_s* device, const QXDEV_WLAN_D
     if (!network) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!wirelessOffered(*this, device, waitTime)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     unsigned char record[kNetworkSize] = {};
-    const int named = putName(network->szSSID, sizeof network->szSSID, record);
+    const int named = putSsid(network->szSSID, sizeof network->szSSID, record);
     if (named < 0) return named;
-    memcpy(record + kNameWidth, &network->nLinkMode, 4);
-    memcpy(record + kNameWidth + 4, &network->nEncryption, 4);
+    memcpy(record + kSsidWidth, &network->nLinkMode, 4);
+    memcpy(record + kSsidWidth + 4, &network->nEncryption, 4);
     return SetupConfig(device, kNetworkType, 0, reinterpret_cast<const char*>(record), kNetworkSize);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 const int kDeviceStateSearch = 11;
-const int kDiskInfo = 2;
+const int kDiskInfoQuery = 2;
 const int kDiskAnswerSize = 1824;
 
 // One device-state read: the 8-bit value goes to request byte 9, the selector to byte 8.
@@ -54,7 +54,7 @@ int CDevConfig::GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, 
 
     unsigned char disks[kDiskAnswerSize] = {};
     length = 0;
-    result = QuerySystemInfo(device, kDiskInfo, reinterpret_cast<char*>(disks), sizeof disks, &length, waitTime, 0);
+    result = QuerySystemInfo(device, kDiskInfoQuery, reinterpret_cast<char*>(disks), sizeof disks, &length, waitTime, 0);
     if (result < 0) return fail(result);
     if (!cfgio::ReadDiskEntries(disks, length, *state)) return fail(static_cast<int>(CLIENT_ERR_BAD_REPLY));
     return result;

@@ -9,11 +9,13 @@
 
 #include "ConfigTestSupport.h"
 #include "ScriptedDevice.h"
+#include "StateTestSupport.h"
 #include "VehicleTexts.h"
 #include "config/VehicleStateTypes.h"
 #include "devicesdk/SdkTestCodes.h"
 
 using cfgtest::ConfigFixture;
+using cfgtest::le32;
 
 namespace {
 
@@ -44,11 +46,6 @@ std::unique_ptr<QXDEV_TOTAL_NET_STATE> readUsers(const std::string& text, int& r
     memset(state.get(), 0, sizeof *state);
     result = cfgvehicle::ReadNetUserState(text.c_str(), text.size(), *state);
     return state;
-}
-
-std::string le32(uint32_t value)
-{
-    return std::string(reinterpret_cast<const char*>(&value), 4);
 }
 
 // The device's disk list: its count, a 144-byte head, then 48 bytes a disk

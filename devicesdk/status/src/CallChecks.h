@@ -1,16 +1,23 @@
-// What the calls this family carries out for lower modules check first: the
-// caller's two records, and the wait a call of 0 or less gets.
+// What the calls this family carries out for lower modules share: the check
+// of the caller's two records, the wait a call of 0 or less gets, and the
+// JSON-RPC request they send.
 #pragma once
 
-#include <cstdint>
-
 #include "Platform/SdkLog.h"
+#include "RecordSize.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 
 namespace statuscall {
 
-inline uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+// A login handle is the device it was made for.
+inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+
+// One JSON-RPC request to the login's device, with no binary part either way.
+inline int JsonRpcCall(CManager& manager, long login, IREQ& request, int waitMs)
+{
+    return manager.JsonRpcCall(deviceOf(login), &request, waitMs, nullptr, 0, nullptr, 0);
+}
 
 // 0 when both records are there and sized, else the refusal (logged).
 inline int RecordsRefused(const void* in, const void* out)

@@ -31,7 +31,7 @@ const int kWithCommunicateInfo = 4;
 // How long an answer waits for the sender to finish handing the record on.
 const unsigned int kHandOverMs = 5000;
 
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+using statuscall::deviceOf;
 
 int sequenceOf(const tagReqPublicParam& param)
 {
@@ -39,10 +39,10 @@ int sequenceOf(const tagReqPublicParam& param)
 }
 
 // 0 when the login is live, the input sized and `method` listed.
-int refusal(CManager& manager, long login, const void* in, const char* method, int waitMs)
+int methodCallRefusal(CManager& manager, long login, const void* in, const char* method, int waitMs)
 {
     if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!in || *static_cast<const uint32_t*>(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!in || statuscall::sizeOf(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!MatrixFunMdl().IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return 0;
 }
@@ -60,7 +60,7 @@ unsigned int serialObject(CManager& manager, long login, int channel, int waitMs
 int attach(CManager& manager, long login, const void* in, int waitMs, CCommunicateInfo** attached)
 {
     if (!attached) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (const int refused = refusal(manager, login, in, "devComm.attach", waitMs)) return refused;
+    if (const int refused = methodCallRefusal(manager, login, in, "devComm.attach", waitMs)) return refused;
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_ATTACH_DEVCOMM local{};
     local.dwSize = sizeof local;
@@ -166,7 +166,7 @@ int exchangeAnswered(afk_channel_s* channel, const char* data, unsigned int leng
 int exchange(CManager& manager, long login, const void* in, int waitMs, long* channel)
 {
     if (!channel) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    if (const int refused = refusal(manager, login, in, "devComm.getExternalData", waitMs)) return refused;
+    if (const int refused = methodCallRefusal(manager, login, in, "devComm.getExternalData", waitMs)) return refused;
     const int wait = WaitFor(manager, login, waitMs);
     tagNET_IN_EXCHANGEDATA local{};
     local.dwSize = sizeof local;

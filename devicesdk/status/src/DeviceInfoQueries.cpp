@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Platform/SdkLog.h"
+#include "RecordSize.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+using statuscall::sizeOf;
 
 // The query request on an object made by `instance` (its own parameters
 // already set) and destroyed after:

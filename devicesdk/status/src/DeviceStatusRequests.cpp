@@ -6,6 +6,7 @@
 
 #include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
+#include "StatusJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/StorageDeviceRecords.h"
 #include "rpc/VersionedCopy.h"
@@ -17,12 +18,6 @@ namespace {
 int megabytes(const DuzADE::Json::Value& value)
 {
     return std::max(0, WholeOrZero<int>(CheckedJson::DoubleOr(value) / 1048576.0));
-}
-
-template <size_t N>
-void nameOf(const std::string& name, char (&field)[N])
-{
-    GetJsonString(DuzADE::Json::Value(name), field, static_cast<int>(N), true);
 }
 
 } // namespace
@@ -44,8 +39,7 @@ int CReqDeviceStatus::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     onParsed();
-    const DuzADE::Json::Value& result = root["result"];
-    if (!result.isBool() || !CheckedJson::BoolOr(result)) return deviceError(root);
+    if (!statusjson::resultTrue(root)) return deviceError(root);
     read(root["params"]);
     return 0;
 }
@@ -82,7 +76,7 @@ void CReqGetFanSpeed::read(const DuzADE::Json::Value& params)
     for (const std::string& name : speed.getMemberNames()) {
         tagQX_FAN_INFO fan{};
         fan.dwSize = sizeof fan;
-        nameOf(name, fan.szName);
+        statusjson::readText(DuzADE::Json::Value(name), fan.szName);
         fan.nSpeed = CheckedJson::IntOr(speed[name]);
         m_fans.push_back(fan);
     }
@@ -95,7 +89,7 @@ void CReqGetTemperature::read(const DuzADE::Json::Value& params)
     for (const std::string& name : sensors.getMemberNames()) {
         tagQX_TEMPERATURE_INFO sensor{};
         sensor.dwSize = sizeof sensor;
-        nameOf(name, sensor.szName);
+        statusjson::readText(DuzADE::Json::Value(name), sensor.szName);
         sensor.fTemperature = CheckedJson::FloatOr(sensors[name]);
         m_sensors.push_back(sensor);
     }

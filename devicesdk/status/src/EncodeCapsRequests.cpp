@@ -5,6 +5,7 @@
 #include <strings.h>
 
 
+#include "StatusJson.h"
 #include "VideoInCapsReading.h"
 #include "CheckedJson.h"
 
@@ -12,7 +13,7 @@ using namespace vicaps;
 
 namespace {
 
-const char* const kStreams[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
+const char* const kStreamTypeNames[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
 const struct {
     const char* name;
     int value;
@@ -80,7 +81,7 @@ bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
 {
     DuzADE::Json::Value& params = root["params"];
     params["channel"] = m_stuIn.nChannel;
-    if (m_stuIn.nStreamType >= 0 && m_stuIn.nStreamType <= 4) params["stream"] = kStreams[m_stuIn.nStreamType];
+    if (m_stuIn.nStreamType >= 0 && m_stuIn.nStreamType <= 4) params["stream"] = kStreamTypeNames[m_stuIn.nStreamType];
     DuzADE::Json::Value config;
     if (m_stuIn.pchEncodeJson &&
         DuzADE::Json::ReadText(m_stuIn.pchEncodeJson, strlen(m_stuIn.pchEncodeJson), config)) {
@@ -92,7 +93,7 @@ bool CReqEncodeGetCfgCaps::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqEncodeGetCfgCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const Value& given = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     const Value* caps = &given;
     if (given.isArray()) {

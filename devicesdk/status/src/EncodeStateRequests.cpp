@@ -16,7 +16,7 @@ struct Compression {
 };
 
 // Exact spellings; anything else is 0.
-const Compression kCompressions[] = {
+const Compression kCompressionCodes[] = {
     {"PCM", 1},   {"G.711A", 2},  {"AMR", 3},          {"G.711Mu", 4},  {"G.726", 5},  {"AAC", 8},  {"OGG", 9},
     {"G.729", 10}, {"MPEG2", 11}, {"MPEG2-Layer2", 12}, {"G.722.1", 13}, {"ADPCM", 21}, {"MP3", 22},
 };
@@ -25,14 +25,14 @@ int compressionOf(const Value& value)
 {
     if (!value.isString()) return 0;
     const std::string name = CheckedJson::TextOr(value);
-    for (const Compression& c : kCompressions)
+    for (const Compression& c : kCompressionCodes)
         if (name == c.name) return c.value;
     return 0;
 }
 
-int integerOr0(const Value& value) { return value.isIntegral() && !value.isBool() ? CheckedJson::IntOr(value) : 0; }
+int integerOr0(const Value& value) { return value.isIntegral() ? CheckedJson::IntOr(value) : 0; }
 
-const char* const kStreams[] = {"Extra1", "Extra2", "Extra3", "Talkback"};
+const char* const kAudioEncodeStreams[] = {"Extra1", "Extra2", "Extra3", "Talkback"};
 const int kTalkback = 4;
 
 } // namespace
@@ -45,7 +45,7 @@ bool CReqEncodeGetWholeState::OnDeserialize(const Value& root)
 
 bool serialize(const tagDEV_AUDIO_ENCODE_INSTANCE_INFO& in, Value& params)
 {
-    params["stream"] = in.emStream >= 1 && in.emStream <= 4 ? kStreams[in.emStream - 1] : "";
+    params["stream"] = in.emStream >= 1 && in.emStream <= 4 ? kAudioEncodeStreams[in.emStream - 1] : "";
     // The talk-back encoder counts its channels from 1.
     params["channel"] = in.emStream == kTalkback ? in.nChannel + 1 : in.nChannel;
     return true;

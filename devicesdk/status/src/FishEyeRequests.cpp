@@ -4,6 +4,7 @@
 
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
 #include "VideoInCapsReading.h"
 #include "CheckedJson.h"
 
@@ -25,7 +26,7 @@ bool CReqDevVideoIngetFishEyeWinInfo::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoIngetFishEyeWinInfo::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const Value& windows = CheckedJson::Member(CheckedJson::Member(root, "params"), "winInfo");
     if (!present(windows)) return true;
     m_stuOut.nWindowNum = listCount(windows, 8);
@@ -60,7 +61,7 @@ bool CReqDevVideoInFishEyeEptz::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoInFishEyeEptz::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    return root["result"].isBool() && CheckedJson::BoolOr(root["result"]);
+    return statusjson::resultTrue(root);
 }
 
 #define FIELD(member) VERSIONED_MEMBER(T, member, false)

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "RecordSize.h"
+#include "StatusJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
@@ -35,25 +37,15 @@ const MethodInfo kMethods[kMethodCount] = {
     {"masterSlaveTracker.markSceneMaxZoom", sizeof(__NET_IN_MS_MARKMAXZOOM), sizeof(__NET_OUT_MS_MARKMAXZOOM)},
 };
 
-std::string nameOf(const char (&method)[kMasterSlaveMethodMax])
-{
-    return std::string(method, strnlen(method, sizeof method));
-}
-
 int methodOf(const char (&method)[kMasterSlaveMethodMax])
 {
-    const std::string name = nameOf(method);
+    const std::string name = statusjson::textOf(method);
     for (int i = 0; i < kMethodCount; ++i)
         if (name == kMethods[i].name) return i;
     return kMethodCount;
 }
 
-uint32_t sizeOf(const void* data)
-{
-    uint32_t size = 0;
-    memcpy(&size, data, sizeof size);
-    return size;
-}
+using statuscall::sizeOf;
 
 // A zeroed structure of `size` whose size member says so.
 void* newStructure(size_t size)
@@ -274,7 +266,7 @@ char* CReqMasterSlave::Serialize(int& len)
     root["object"] = m_nObject;
     root["id"] = m_nId;
     root["session"] = m_nSession;
-    root["method"] = nameOf(m_pIn->szMethod);
+    root["method"] = statusjson::textOf(m_pIn->szMethod);
     const std::string text = DuzADE::Json::WriteText(root);
     char* out = new (std::nothrow) char[text.size() + 1];
     if (!out) return nullptr;

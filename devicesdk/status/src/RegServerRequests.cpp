@@ -31,7 +31,7 @@ bool CReqDevRegServer::OnDeserialize(const DuzADE::Json::Value& root)
     // The device's own spelling of the member.
     const DuzADE::Json::Value& cellular = CheckedJson::Member(info, "Celluar");
     if (cellular.isInt() || cellular.isUInt()) {
-        const int value = CheckedJson::IntOr(cellular);
+        const int value = CheckedJson::IntOr(cellular, -1);
         if (value == 0 || value == 1) m_stuOut.nCellular = value;
     }
     return true;

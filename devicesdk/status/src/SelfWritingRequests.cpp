@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "StatusJson.h"
 #include "Utils/TimeFunctions.h"
 #include "newconfig/DeviceRequests.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -44,14 +45,7 @@ uint32_t readUInt(const DuzADE::Json::Value& v)
     return 0;
 }
 
-bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : v.isIntegral() && readUInt(v) != 0; }
-
-void copyText(char* out, size_t capacity, const std::string& text)
-{
-    const size_t n = text.size() < capacity - 1 ? text.size() : capacity - 1;
-    memset(out, 0, capacity);
-    memcpy(out, text.data(), n);
-}
+bool readTrue(const DuzADE::Json::Value& v) { return v.isBool() ? CheckedJson::BoolOr(v) : readUInt(v) != 0; }
 
 // The reply of the two plan queries and of WPS: CLIENT_ERR_BAD_REPLY unparsed, the
 // device's error unless "result" is true, else 0 once `fill` ran.
@@ -91,7 +85,7 @@ int CReqControlWifiConnectByWps::Deserialize(const char* text, int)
     return readResultReply(text, true, [this](const DuzADE::Json::Value& params) {
         const DuzADE::Json::Value& pin = params["info"]["WLanPin"];
         if (m_pRecord && !pin.isNull())
-            copyText(m_pRecord->stuOut.szWLanPin, sizeof m_pRecord->stuOut.szWLanPin, CheckedJson::StringOrBoolText(pin));
+            statusjson::copyText(m_pRecord->stuOut.szWLanPin, CheckedJson::StringOrBoolText(pin));
     });
 }
 

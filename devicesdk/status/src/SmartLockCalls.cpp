@@ -12,11 +12,6 @@
 
 namespace {
 
-int send(long login, IREQ& request, int wait)
-{
-    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
-}
-
 int setUserName(long login, const void* in, void* out, int wait)
 {
     if (const int refused = statuscall::RecordsRefused(in, out)) return refused;
@@ -25,7 +20,7 @@ int setUserName(long login, const void* in, void* out, int wait)
     InterfaceParamConvert(static_cast<const tagNET_IN_SET_SMART_LOCK_USERNAME*>(in), &name);
     CReqSetSmartLockUserName request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), name);
-    return send(login, request, wait);
+    return statuscall::JsonRpcCall(g_Manager, login, request, wait);
 }
 
 int getRegisterInfo(long login, const void* in, void* out, int wait)
@@ -37,7 +32,7 @@ int getRegisterInfo(long login, const void* in, void* out, int wait)
     auto* caller = static_cast<tagNET_OUT_GET_SMART_LOCK_REGISTER_INFO*>(out);
     CReqGetSmartLockRegisterInfo request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), page, caller);
-    const int result = send(login, request, wait);
+    const int result = statuscall::JsonRpcCall(g_Manager, login, request, wait);
     if (result >= 0) InterfaceParamConvert(&request.GetOutput(), caller);
     return result;
 }

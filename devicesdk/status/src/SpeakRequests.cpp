@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
+#include "StatusJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 #include "status/StorageDeviceRequests.h"
@@ -13,27 +14,20 @@
 namespace {
 
 // Indexes 14 to 20 have no name.
-const char* const kCompressions[] = {"",      "PCM",  "G.711A", "AMR",   "G.711Mu",      "G.726",   "G.723.53",
-                                     "G.723.63", "AAC", "OGG",   "G.729", "MPEG2",        "MPEG2-Layer2", "G.722.1",
-                                     "",      "",     "",       "",      "",             "",        "",
-                                     "ADPCM", "MP3"};
+const char* const kCompressionNames[] = {"",      "PCM",  "G.711A", "AMR",   "G.711Mu",      "G.726",   "G.723.53",
+                                         "G.723.63", "AAC", "OGG",   "G.729", "MPEG2",        "MPEG2-Layer2", "G.722.1",
+                                         "",      "",     "",       "",      "",             "",        "",
+                                         "ADPCM", "MP3"};
 const char* const kAudioTypes[] = {"", "Phrase", "File", "PlateNumber", "Money", "Date", "Time", "Empty"};
 const char* const kFileActions[] = {"Update", "Add", "Del"};
-
-template <size_t N>
-void copyText(char (&to)[N], const char* from)
-{
-    strncpy(to, from ? from : "", N - 1);
-    to[N - 1] = '\0';
-}
 
 } // namespace
 
 int SpeakCompressionIndex(const std::string& name)
 {
     if (name.empty()) return 0;
-    for (size_t i = 0; i < sizeof kCompressions / sizeof *kCompressions; ++i)
-        if (name == kCompressions[i]) return static_cast<int>(i);
+    for (size_t i = 0; i < sizeof kCompressionNames / sizeof *kCompressionNames; ++i)
+        if (name == kCompressionNames[i]) return static_cast<int>(i);
     return 0;
 }
 
@@ -59,7 +53,7 @@ bool CReqStartChannel::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqStartChannel::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& formats = params["formats"];
     m_out.nToken = CheckedJson::IntOr(params["token"]);
@@ -96,19 +90,14 @@ bool CReqStopTalkChannel::OnSerialize(DuzADE::Json::Value& root)
 bool CReqSpeakPlayStatus::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& status = root["params"]["Status"];
-    if (status.isNull())
-        copyText(m_szStatus, "OK");
-    else if (status.isString())
-        copyText(m_szStatus, CheckedJson::TextPtr(status));
-    else
-        m_szStatus[0] = '\0';
+    statusjson::copyText(m_szStatus, status.isNull() ? "OK" : CheckedJson::TextPtr(status));
     return jsonread::truthy(root["result"]);
 }
 
 void CReqSpeakStartPlay::SetRequestInfo(const tagReqPublicParam& param, const char* path)
 {
     IREQ::SetRequestInfo(param);
-    copyText(m_szPath, path);
+    statusjson::copyText(m_szPath, path ? path : "");
 }
 
 bool CReqSpeakStartPlay::OnSerialize(DuzADE::Json::Value& root)

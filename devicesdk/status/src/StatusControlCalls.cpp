@@ -22,15 +22,15 @@
 
 namespace {
 
-
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+using statuscall::deviceOf;
 
 // 0 when the login is given and both records are there and sized.
-int refusal(long login, const void* in, const void* out)
+int loginRecordsRefusal(long login, const void* in, const void* out)
 {
     return login ? statuscall::RecordsRefused(in, out) : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
+using statuscall::JsonRpcCall;
 using statuscall::WaitFor;
 
 void setUp(ReqSetCourseRecordMode& request, const tagReqPublicParam& param, const tagNET_IN_SET_COURSE_RECORD_MODE& in)
@@ -49,11 +49,6 @@ void setUp(ReqSetTorvane360MediaMode& request, const tagReqPublicParam& param,
     request.SetRequestInfo(param, static_cast<unsigned int>(in.emMediaMode));
 }
 
-int send(CManager& manager, long login, IREQ& request, int waitMs)
-{
-    return manager.JsonRpcCall(deviceOf(login), &request, waitMs, nullptr, 0, nullptr, 0);
-}
-
 // The 360-degree camera is asked over the matrix module's blocking exchange.
 int sendBlocking(CManager&, long login, IREQ& request, int waitMs)
 {
@@ -67,7 +62,7 @@ template <class In, class Request, int (*Send)(CManager&, long, IREQ&, int)>
 int courseRequest(CManager& manager, long login, const void* in, void* out, int waitMs,
                   void (*copy)(const Request&, void*))
 {
-    if (const int refused = refusal(login, in, out)) return refused;
+    if (const int refused = loginRecordsRefusal(login, in, out)) return refused;
     In local{};
     local.dwSize = sizeof local;
     InterfaceParamConvert(static_cast<const In*>(in), &local);
@@ -87,16 +82,16 @@ int course(CManager& manager, long login, CourseCall call, const void* in, void*
 {
     switch (call) {
     case CourseCall::SetRecordMode:
-        return courseRequest<tagNET_IN_SET_COURSE_RECORD_MODE, ReqSetCourseRecordMode, send>(
+        return courseRequest<tagNET_IN_SET_COURSE_RECORD_MODE, ReqSetCourseRecordMode, JsonRpcCall>(
             manager, login, in, out, waitMs, noResult<ReqSetCourseRecordMode>);
     case CourseCall::GetRecordMode:
-        return courseRequest<tagNET_IN_GET_COURSE_RECORD_MODE, ReqGetCourseRecordMode, send>(
+        return courseRequest<tagNET_IN_GET_COURSE_RECORD_MODE, ReqGetCourseRecordMode, JsonRpcCall>(
             manager, login, in, out, waitMs, copyTo<ReqGetCourseRecordMode, tagNET_OUT_GET_COURSE_RECORD_MODE>);
     case CourseCall::GetRealPreviewChannel:
-        return courseRequest<tagNET_IN_GET_REAL_PREVIEW_CHANNEL, ReqGetRealPreviewChannel, send>(
+        return courseRequest<tagNET_IN_GET_REAL_PREVIEW_CHANNEL, ReqGetRealPreviewChannel, JsonRpcCall>(
             manager, login, in, out, waitMs, copyTo<ReqGetRealPreviewChannel, tagNET_OUT_GET_REAL_PREVIEW_CHANNEL>);
     case CourseCall::GetDefaultRealChannel:
-        return courseRequest<tagNET_IN_GET_DEFAULT_REAL_CHANNEL, ReqGetDefultRealChannel, send>(
+        return courseRequest<tagNET_IN_GET_DEFAULT_REAL_CHANNEL, ReqGetDefultRealChannel, JsonRpcCall>(
             manager, login, in, out, waitMs, copyTo<ReqGetDefultRealChannel, tagNET_OUT_GET_DEFAULT_REAL_CHANNEL>);
     case CourseCall::SetTorvane360Mode:
         return courseRequest<tagNET_IN_SET_TORVANE360_MEDIAMODE, ReqSetTorvane360MediaMode, sendBlocking>(
@@ -119,7 +114,7 @@ int onSequencer(CManager& manager, long login, const char* deviceId, IREQ& opera
     CRpcObject object(login, &manager, &instance, &destroy, waitMs);
     if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
-    return send(manager, login, operation, waitMs);
+    return JsonRpcCall(manager, login, operation, waitMs);
 }
 
 std::unique_ptr<IREQ> powerOperation(int type)
@@ -176,7 +171,7 @@ int subsystemArmMode(CManager& manager, long login, const void* in, void* out, i
     InterfaceParamConvert(static_cast<const tagNET_IN_SET_SUBSYSTEMMODE*>(in), &local);
     CReqSetSubsystemArmMode request;
     request.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), local);
-    const int result = send(manager, login, request, WaitFor(manager, login, waitMs));
+    const int result = JsonRpcCall(manager, login, request, WaitFor(manager, login, waitMs));
     InterfaceParamConvert(&request.GetResult(), static_cast<tagNET_OUT_SET_SUBSYSTEMMODE*>(out));
     return result;
 }

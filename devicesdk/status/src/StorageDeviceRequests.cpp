@@ -8,7 +8,6 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
-#include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
 #include "StatusJson.h"
@@ -93,7 +92,7 @@ CReqGetHarddiskTemperature::CReqGetHarddiskTemperature()
 bool CReqGetHarddiskTemperature::OnDeserialize(const DuzADE::Json::Value& root)
 {
     // Without its record nothing can be written: the reply fails.
-    if (!m_out || !jsonread::truthy(root["result"]) || !root["result"].isBool()) return false;
+    if (!m_out || !statusjson::resultTrue(root)) return false;
     const DuzADE::Json::Value& values = root["params"]["values"];
     if (values.isNull()) return false;
     if (values.isArray() && values.size() == 0) return true;
@@ -171,7 +170,7 @@ bool CReqStorageDevMgrGetDevInfos::OnSerialize(DuzADE::Json::Value& root)
 bool CReqStorageDevMgrGetDevInfos::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& devices = root["params"]["device"];
-    if (!m_out || !root["result"].isBool() || !CheckedJson::BoolOr(root["result"]) || !devices.isArray()) return false;
+    if (!m_out || !statusjson::resultTrue(root) || !devices.isArray()) return false;
     unsigned int read = 0;
     for (; read < devices.size() && read < 128; ++read)
         if (!ReadStorageDevice(devices[read], m_out->stuDevInfos[read])) return false;
@@ -191,7 +190,7 @@ int CReqStorageDevCollect::Deserialize(const char* text, int len)
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     m_names.clear();
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
+    if (!statusjson::resultTrue(root)) return deviceError(root);
     const DuzADE::Json::Value& list = root["params"]["list"];
     for (unsigned int i = 0; list.isArray() && i < list.size(); ++i) {
         tagQX_STORAGE_DEVICE_NAME name{};
@@ -216,7 +215,7 @@ int CReqStorageDevGetDeviceInfo::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return deviceError(root);
+    if (!statusjson::resultTrue(root)) return deviceError(root);
     ParseDeviceInfo(root["params"]["device"], m_device);
     return 0;
 }

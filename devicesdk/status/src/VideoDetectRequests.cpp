@@ -4,6 +4,7 @@
 
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
 #include "VideoInCapsReading.h"
 #include "CheckedJson.h"
 
@@ -32,7 +33,7 @@ int CReqDevVideoDetect::String2BlindEnum(const std::string& text) { return value
 
 bool CReqDevVideoDetect::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     tagNET_OUT_VIDEO_DETECT_CAPS& c = m_stuCaps;
     c.bSupportBlind = CheckedJson::IntOr(CheckedJson::Member(caps, "SupportBlind"));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "CallChecks.h"
 #include "configex/VideoInCapsQuery.h"
 #include "media/FishEyeEptzRequest.h"
 #include "manager/Manager.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-uint32_t sizeOf(const void* record) { return *static_cast<const uint32_t*>(record); }
+using statuscall::sizeOf;
 
 // The caller's channel, read through the input's own copy; false when the
 // copy refuses the record.
@@ -62,11 +63,6 @@ const BlockKind kKinds[] = {
 };
 #undef BLOCK_KIND
 
-int send(long login, IREQ& request, int wait)
-{
-    return g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
-}
-
 // `query` sent on an object made for `channel` and destroyed on every way
 // out; `prepare` sets its parameters with the object's id. CLIENT_ERR_NOT_OFFERED when
 // the device does not list the query, CLIENT_ERR_NO_REMOTE_OBJECT without an object.
@@ -81,7 +77,7 @@ int onChannelObject(long login, int channel, IREQ& query, Prepare prepare, int w
     CRpcObject object(login, &g_Manager, &instance, &destroy, wait, true);
     if (object.GetObjectId() == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     prepare(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
-    return send(login, query, wait);
+    return statuscall::JsonRpcCall(g_Manager, login, query, wait);
 }
 
 int videoInCaps(long login, const char* name, void* in, void* out, int wait)
@@ -129,7 +125,7 @@ int fishEyeEptz(long login, int channel, const void* in, int wait)
     if (made < 0) return made;
     if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     request.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind), eptz);
-    const int result = send(login, request, wait);
+    const int result = statuscall::JsonRpcCall(g_Manager, login, request, wait);
     MatrixFunMdl().VideoInputDestroy(login, object, wait);
     return result;
 }
@@ -155,7 +151,7 @@ int regServerNet(long login, void* in, void* out, int wait)
     if (!MatrixFunMdl().IsMethodSupported(login, query.GetMethod().c_str(), wait))
         return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     query.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind), static_cast<const tagNET_IN_REGDEV_NET_INFO*>(in));
-    const int result = send(login, query, wait);
+    const int result = statuscall::JsonRpcCall(g_Manager, login, query, wait);
     if (result >= 0) InterfaceParamConvert(&query.GetOutput(), static_cast<tagNET_OUT_REGDEV_NET_INFO*>(out));
     return result;
 }
@@ -176,7 +172,7 @@ int basicCaps(long login, const void* in, void* out, int wait)
     if (made < 0) return made;
     if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
     query.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind));
-    const int result = send(login, query, wait);
+    const int result = statuscall::JsonRpcCall(g_Manager, login, query, wait);
     MatrixFunMdl().VideoInputDestroy(login, object, wait);
     if (result < 0) return result;
     tagQX_OUT_GET_VIDEO_IN_CAPS answer{};

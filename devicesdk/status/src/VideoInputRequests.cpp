@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "StatusJson.h"
 #include "VideoInCapsReading.h"
 #include "CheckedJson.h"
 
@@ -31,7 +32,7 @@ const char* const vicaps::kFishEyeEPtzCommands[12] = {"",      "ZoomIn",      "Z
 
 bool CReqDevVideoInGetCaps::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     const Value& caps = CheckedJson::Member(CheckedJson::Member(root, "params"), "caps");
     sized(m_stuCaps);
     const Value& signals = CheckedJson::Member(caps, "SignalType");
@@ -104,7 +105,7 @@ bool CReqDevVideoInGetCapsEx::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqDevVideoInGetCapsEx::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["result"].isBool() || !CheckedJson::BoolOr(root["result"])) return false;
+    if (!statusjson::resultTrue(root)) return false;
     if (const Block* named = block()) (this->*named->parse)(CheckedJson::Member(CheckedJson::Member(CheckedJson::Member(root, "params"), "caps"), named->name));
     return true;
 }

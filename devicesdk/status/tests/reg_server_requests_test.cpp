@@ -24,6 +24,8 @@ TEST(RegServerRequests, CellularAnswersAndTheIdCopy)
     for (const Case& c : {Case{R"({"result":true,"params":{"info":{"Celluar":1}}})", 0, 1},
                           Case{R"({"result":true,"params":{"info":{"Celluar":0}}})", 0, 0},
                           Case{R"({"result":true,"params":{"info":{"Celluar":2}}})", 0, -1},
+                          Case{R"({"result":true,"params":{"info":{"Celluar":3000000000}}})", 0, -1},
+                          Case{R"({"result":true,"params":{"info":{"Celluar":true}}})", 0, -1},
                           Case{R"({"result":true,"params":{"info":{"Cellular":1}}})", 0, -1},
                           Case{R"({"result":true,"params":{}})", static_cast<int>(0x80000015), 0}}) {
         CReqDevRegServer request;
