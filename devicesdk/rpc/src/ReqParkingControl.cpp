@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "RecordSize.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/PackedCopy.h"
+#include "rpc/RecordSize.h"
 #include "CheckedJson.h"
 
 using DuzADE::Json::Value;

@@ -5,10 +5,10 @@
 #include <new>
 #include <string>
 
-#include "RecordSize.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
+#include "rpc/RecordSize.h"
 #include "CheckedJson.h"
 
 namespace {

@@ -4,19 +4,17 @@
 #pragma once
 
 #include "Platform/SdkLog.h"
-#include "RecordSize.h"
+#include "manager/LoginDevice.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
+#include "rpc/RecordSize.h"
 
 namespace statuscall {
-
-// A login handle is the device it was made for.
-inline afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
 // One JSON-RPC request to the login's device, with no binary part either way.
 inline int JsonRpcCall(CManager& manager, long login, IREQ& request, int waitMs)
 {
-    return manager.JsonRpcCall(deviceOf(login), &request, waitMs, nullptr, 0, nullptr, 0);
+    return manager.JsonRpcCall(LoginDevice(login), &request, waitMs, nullptr, 0, nullptr, 0);
 }
 
 // 0 when both records are there and sized, else the refusal (logged).
@@ -27,10 +25,10 @@ inline int RecordsRefused(const void* in, const void* out)
                 "Parameter is null, pstInParam = %p, pstOutParam = %p", in, out);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    if (!sizeOf(in) || !sizeOf(out)) {
+    if (!recordsize::sizeOf(in) || !recordsize::sizeOf(out)) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_BAD_SIZE),
-                "pstInParam->dwSize = %d, pstOutParam->dwSize = %d", static_cast<int>(sizeOf(in)),
-                static_cast<int>(sizeOf(out)));
+                "pstInParam->dwSize = %d, pstOutParam->dwSize = %d", static_cast<int>(recordsize::sizeOf(in)),
+                static_cast<int>(recordsize::sizeOf(out)));
         return static_cast<int>(CLIENT_ERR_BAD_SIZE);
     }
     return 0;

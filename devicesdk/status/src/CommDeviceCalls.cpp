@@ -31,7 +31,6 @@ const int kWithCommunicateInfo = 4;
 // How long an answer waits for the sender to finish handing the record on.
 const unsigned int kHandOverMs = 5000;
 
-using statuscall::deviceOf;
 
 int sequenceOf(const tagReqPublicParam& param)
 {
@@ -41,8 +40,8 @@ int sequenceOf(const tagReqPublicParam& param)
 // 0 when the login is live, the input sized and `method` listed.
 int methodCallRefusal(CManager& manager, long login, const void* in, const char* method, int waitMs)
 {
-    if (!login || manager.IsDeviceValid(deviceOf(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
-    if (!in || statuscall::sizeOf(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    if (!login || manager.IsDeviceValid(LoginDevice(login), 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
+    if (!in || recordsize::sizeOf(in) == 0) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     if (!MatrixFunMdl().IsMethodSupported(login, method, waitMs)) return static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     return 0;
 }
@@ -68,7 +67,7 @@ int attach(CManager& manager, long login, const void* in, int waitMs, CCommunica
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     const unsigned int object = serialObject(manager, login, local.nChannel, wait);
     if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
-    std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
+    std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(LoginDevice(login), nullptr));
     auto* request = info ? new (std::nothrow) CReqDevCommAttach : nullptr;
     if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     info->m_pRequest = request;
@@ -86,7 +85,7 @@ int attach(CManager& manager, long login, const void* in, int waitMs, CCommunica
     param.pWait = &info->m_event;
     param.pReplyLength = &info->m_nReceivedLength;
     param.pJsonOperateID = &info->m_nObjectId;
-    const int result = manager.JsonCommunicate(deviceOf(login), request, &param, wait, kReplyBytes, &info->m_pChannel);
+    const int result = manager.JsonCommunicate(LoginDevice(login), request, &param, wait, kReplyBytes, &info->m_pChannel);
     if (result != 0) return result;
     info->m_pReceiveBuffer = param.pReplyBuffer;
     uint32_t sid = request->GetSID();
@@ -174,7 +173,7 @@ int exchange(CManager& manager, long login, const void* in, int waitMs, long* ch
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     // The device must give up before this side does.
     if (local.nTimeout >= wait) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(deviceOf(login), nullptr));
+    std::unique_ptr<CCommunicateInfo> info(new (std::nothrow) CCommunicateInfo(LoginDevice(login), nullptr));
     if (!info) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     const unsigned int object = serialObject(manager, login, local.nChannel, wait);
     if (object == 0) return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
@@ -192,7 +191,7 @@ int exchange(CManager& manager, long login, const void* in, int waitMs, long* ch
     param.pError = &info->m_nResult;
     param.pReplyLength = &info->m_nReceivedLength;
     afk_channel_s* kept = nullptr;
-    const int result = manager.JsonCommunicate(deviceOf(login), &request, &param, 0, kReplyBytes, &kept);
+    const int result = manager.JsonCommunicate(LoginDevice(login), &request, &param, 0, kReplyBytes, &kept);
     if (result != 0) return result;
     // From here the answer owns the record: it waits for this hand-over.
     CCommunicateInfo* handed = info.release();
@@ -214,7 +213,7 @@ int count(CManager&, long login, char* buffer, int length, int* returned, int wa
     const tagReqPublicParam pub = GetReqPublicParam(login, 0xFFFFFFFFu, kJsonRpcChannelKind);
     request.SetRequestInfo(pub);
     const int result =
-        MatrixFunMdl().BlockCommunicate(deviceOf(login), &request, sequenceOf(pub), waitMs, 0, nullptr, 0, 1);
+        MatrixFunMdl().BlockCommunicate(LoginDevice(login), &request, sequenceOf(pub), waitMs, 0, nullptr, 0, 1);
     if (result < 0) return result;
     auto* caller = reinterpret_cast<tagNET_GET_COMM_COUNT*>(buffer);
     InterfaceParamConvert(&request.GetCount(), caller);

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "Platform/SdkLog.h"
-#include "RecordSize.h"
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
+#include "rpc/RecordSize.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 #include "status/CommDeviceRequests.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using statuscall::sizeOf;
+using recordsize::sizeOf;
 
 // The query request on an object made by `instance` (its own parameters
 // already set) and destroyed after:

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
-#include "RecordSize.h"
 #include "StatusJson.h"
 #include "rpc/JsonRead.h"
+#include "rpc/RecordSize.h"
 #include "rpc/VersionedCopy.h"
 
 using DuzADE::Json::Value;
@@ -45,7 +45,7 @@ int methodOf(const char (&method)[kMasterSlaveMethodMax])
     return kMethodCount;
 }
 
-using statuscall::sizeOf;
+using recordsize::sizeOf;
 
 // A zeroed structure of `size` whose size member says so.
 void* newStructure(size_t size)

@@ -22,7 +22,6 @@
 
 namespace {
 
-using statuscall::deviceOf;
 
 // 0 when the login is given and both records are there and sized.
 int loginRecordsRefusal(long login, const void* in, const void* out)
@@ -53,7 +52,7 @@ void setUp(ReqSetTorvane360MediaMode& request, const tagReqPublicParam& param,
 int sendBlocking(CManager&, long login, IREQ& request, int waitMs)
 {
     const int sequence = static_cast<int>(static_cast<unsigned int>(request.GetRequestInfo().nRequestId) >> 8);
-    return MatrixFunMdl().BlockCommunicate(deviceOf(login), &request, sequence, waitMs, 0, nullptr, 0, 1);
+    return MatrixFunMdl().BlockCommunicate(LoginDevice(login), &request, sequence, waitMs, 0, nullptr, 0, 1);
 }
 
 template <class Request> void noResult(const Request&, void*) {}

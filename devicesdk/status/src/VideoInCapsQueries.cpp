@@ -21,7 +21,7 @@
 
 namespace {
 
-using statuscall::sizeOf;
+using recordsize::sizeOf;
 
 // The caller's channel, read through the input's own copy; false when the
 // copy refuses the record.
