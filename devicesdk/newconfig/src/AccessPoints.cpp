@@ -103,7 +103,7 @@ void readField(const Value& pattern, const Field& f, Pattern& out)
     case Field::Text: GetJsonString(v, field, static_cast<int>(f.size), true); break;
     case Field::Enum: {
         int at = 0;
-        for (int i = 1; v.isString() && i < f.count && !at; ++i)
+        for (int i = 1; i < f.count && !at; ++i)
             if (CheckedJson::TextOr(v) == f.names[i]) at = i;
         wordAt(out, f.offset) = at;
         break;
