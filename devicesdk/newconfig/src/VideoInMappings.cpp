@@ -135,10 +135,10 @@ void readMember(const Value& object, const Member<T>& m, T& info)
     case Member<T>::Bool: intAt(info, m.offset) = CheckedJson::BoolOr(object[m.name]); break;
     case Member<T>::Real: *reinterpret_cast<double*>(field) = CheckedJson::DoubleOr(object[m.name]); break;
     case Member<T>::Enum: {
-        const Value& text = object[m.name];
+        const std::string text = CheckedJson::TextOr(object[m.name]);
         int at = 0;
         for (int i = 1; i < m.count && !at; ++i)
-            if (CheckedJson::TextOr(text) == m.names[i]) at = i;
+            if (text == m.names[i]) at = i;
         intAt(info, m.offset) = at;
         break;
     }
