@@ -49,10 +49,7 @@ int integer(const Json::Value& object, const char* name) {
 }
 
 bool flag(const Json::Value& object, const char* name) {
-    const Json::Value& value = member(object, name);
-    if (value.isBool())
-        return CheckedJson::BoolOr(value);
-    return value.isNumeric() && CheckedJson::DoubleOr(value) != 0.0;
+    return CheckedJson::BoolOr(member(object, name));
 }
 
 bool fits(const Json::Value& value, Kind kind) {

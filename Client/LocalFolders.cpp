@@ -15,8 +15,7 @@ namespace {
 QString absoluteSetting(QLocalData* settings, const char* name) {
     if (settings == nullptr)
         return QString();
-    const Json::Value& value = settings->FindValue(QString("config/") + name);
-    const QString text = value.isString() ? QString::fromStdString(CheckedJson::TextOr(value)) : QString();
+    const QString text = QString::fromStdString(CheckedJson::TextOr(settings->FindValue(QString("config/") + name)));
     return QDir::isAbsolutePath(text) ? text : QString();
 }
 

@@ -29,10 +29,6 @@ QString looseText(const Json::Value& object, const char* name) {
     return QString();
 }
 
-bool settingIsTrue(const Json::Value& value) {
-    return (value.isBool() && CheckedJson::BoolOr(value)) || (value.isNumeric() && CheckedJson::DoubleOr(value) != 0.0);
-}
-
 }  // namespace
 
 QLoginDialog::QLoginDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* parent)
@@ -101,7 +97,7 @@ void QLoginDialog::loginComplete(const QString& params) {
     autoEntry["autoLogin"] = autoLogin;
     m_pLocalData->SetValue("user/auto", autoEntry);
 
-    if (settingIsTrue(m_pLocalData->GetValue("config/firstPath"))) {
+    if (CheckedJson::BoolOr(m_pLocalData->GetValue("config/firstPath"))) {
         const Json::Value picture = m_pLocalData->GetValue("config/picturePath");
         const Json::Value record = m_pLocalData->GetValue("config/recordPath");
         m_pLocalData->SetValueFromJson("config/firstPath", "0");

@@ -16,9 +16,7 @@ int protocolOfReply(const char* text, size_t length)
     DuzADE::Json::Value reply;
     if (!DuzADE::Json::ReadText(text, length, reply)) return kTalkTypeVT;
     if (!reply.isObject() || !reply["result"].isBool() || !CheckedJson::BoolOr(reply["result"])) return kTalkTypeVT;
-    const DuzADE::Json::Value& table = reply["params"]["table"];
-    if (!table.isString()) return kTalkTypeOther;
-    const std::string name = CheckedJson::TextOr(table).substr(0, 15);
+    const std::string name = CheckedJson::TextOr(reply["params"]["table"]).substr(0, 15);
     return name == "VT" ? kTalkTypeVT : kTalkTypeOther;
 }
 

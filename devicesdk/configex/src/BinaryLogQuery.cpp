@@ -79,8 +79,7 @@ int CDevConfigEx::QueryLogByBinary(long lLoginID, const char* szInBuffer, unsign
     DuzADE::Json::Value request;
     if (!DuzADE::Json::ReadText(szInBuffer, strnlen(szInBuffer, dwInBufferSize), request) || !request.isObject())
         return kUnanswerable;
-    const std::string method = CheckedJson::Has(request, "method") && request["method"].isString()
-                                   ? CheckedJson::TextOr(request["method"]) : std::string();
+    const std::string method = CheckedJson::TextOr(CheckedJson::Member(request, "method"));
     const DuzADE::Json::Value& params = CheckedJson::Member(request, "params");
 
     if (method == "log.startFind") {

@@ -80,10 +80,8 @@ template <class R>
 auto parseSections(const Json& handler, R& r, int) -> decltype((void)r.stSect)
 {
     for (int d = 0; d < QX_WEEK_DAYS; ++d)
-        for (int s = 0; s < QX_DAY_SECTIONS; ++s) {
-            const Json& section = handler["TimeSection"][d][s];
-            if (section.isString()) CReqConfigProtocolFix::ParseNormalTime(r.stSect[d][s], CheckedJson::TextPtr(section));
-        }
+        for (int s = 0; s < QX_DAY_SECTIONS; ++s)
+            CReqConfigProtocolFix::ParseNormalTime(r.stSect[d][s], CheckedJson::TextPtr(handler["TimeSection"][d][s]));
 }
 template <class R>
 void parseSections(const Json&, R&, long)
@@ -194,8 +192,8 @@ void parseRecord(const Json& table, R& r)
     if (Present(table, "Enable")) r.byEnable = jsonread::truthy(table["Enable"]) ? 1 : 0;
     if (uint8_t* sensor = sensorByte(r)) {
         const Json& type = table["SensorType"];
-        if (type.isString() && sameText(CheckedJson::TextOr(type), "NC")) *sensor = 0;
-        else if (type.isString() && sameText(CheckedJson::TextOr(type), "NO")) *sensor = 1;
+        if (sameText(CheckedJson::TextOr(type), "NC")) *sensor = 0;
+        else if (sameText(CheckedJson::TextOr(type), "NO")) *sensor = 1;
     }
     if (uint8_t* extra = K.extra ? extraByte(r) : nullptr)
         if (Present(table, K.extra)) *extra = static_cast<uint8_t>(CheckedJson::IntOr(table[K.extra]));

@@ -115,7 +115,7 @@ int Parse_VideoStandard(const Context& context, const Json& table)
 {
     int32_t* standard = context.target<int32_t>();
     if (!standard) return kRefused;
-    const int index = table.isString() ? indexOf(kStandards, 3, CheckedJson::TextOr(table), true) : -1;
+    const int index = indexOf(kStandards, 3, CheckedJson::TextOr(table), true);
     if (index >= 0) *standard = index;
     return kDone;
 }

@@ -177,10 +177,8 @@ void CReqConfigProtocolFix::Parse_EventHandler_Binary(DuzADE::Json::Value& handl
     const JsonValue& mail = in["MailDetail"];
     if (!mail.isNull()) {
         const JsonValue& kind = mail["AttachmentType"];
-        if (kind.isString()) {
-            if (fix::sameText(CheckedJson::TextOr(kind), "video")) out->byMailAttachmentType = 1;
-            else if (fix::sameText(CheckedJson::TextOr(kind), "picture")) out->byMailAttachmentType = 0;
-        }
+        if (fix::sameText(CheckedJson::TextOr(kind), "video")) out->byMailAttachmentType = 1;
+        else if (fix::sameText(CheckedJson::TextOr(kind), "picture")) out->byMailAttachmentType = 0;
         if (Present(mail, "MaxSize")) out->byMailMaxSizeKB = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxSize"]) / 1024);
         if (Present(mail, "MaxTimeLength"))
             out->byMailMaxTimeLength = static_cast<uint8_t>(CheckedJson::IntOr(mail["MaxTimeLength"]));

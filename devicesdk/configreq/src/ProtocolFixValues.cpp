@@ -107,8 +107,8 @@ int convertAudioFormat(const JsonValue& source, JsonValue& target, const char* f
                        const char* to2)
 {
     if (source.isNull()) return 0;
-    if (source.isString() && CheckedJson::TextOr(source) == from1) target = to1;
-    else if (source.isString() && CheckedJson::TextOr(source) == from2) target = to2;
+    if (CheckedJson::TextOr(source) == from1) target = to1;
+    else if (CheckedJson::TextOr(source) == from2) target = to2;
     else target = source;
     return 1;
 }

@@ -76,7 +76,7 @@ void CReqConfig::readOptions(const DuzADE::Json::Value& options)
     auto* out = static_cast<tagNET_OUT_DELETECFG*>(m_pParam);
     const int count = options.isArray() ? static_cast<int>(options.size()) : 0;
     for (int i = 0; i < count && i < kMaxOptions; ++i) {
-        const std::string option = options.subscript(i).isString() ? CheckedJson::TextOr(options.subscript(i)) : "";
+        const std::string option = CheckedJson::TextOr(options.subscript(i));
         for (unsigned int bit = 0; bit < sizeof kOptions / sizeof kOptions[0]; ++bit)
             if (_stricmp(option.c_str(), kOptions[bit]) == 0) out->dwOptionMask |= 1u << bit;
     }
@@ -137,8 +137,7 @@ void CReqConfig::_MulticastParse(const DuzADE::Json::Value& entries, tagCFG_MULT
         info.bEnable = jsonread::truthy(entry["Enable"]) ? 1 : 0;
         info.nPort = CheckedJson::IntOr(entry["Port"]);
         info.nChannelID = CheckedJson::IntOr(entry["Channel"]);
-        const DuzADE::Json::Value& type = entry["StreamType"];
-        info.nStreamType = StreamTypeStrToInt(type.isString() ? CheckedJson::TextPtr(type) : nullptr);
+        info.nStreamType = StreamTypeStrToInt(CheckedJson::TextPtr(entry["StreamType"]));
         parseUtf8JasonToAssic(entry["LocalAddr"], info.szLocalAddr, sizeof info.szLocalAddr - 1);
         parseUtf8JasonToAssic(entry["MulticastAddr"], info.szMulticastAddr, sizeof info.szMulticastAddr - 1);
     }

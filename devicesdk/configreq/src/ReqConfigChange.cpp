@@ -36,6 +36,5 @@ bool ReqDetachConfigChange::OnSerialize(DuzADE::Json::Value& root)
 
 bool ReqConfigChangeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    const DuzADE::Json::Value& method = root["method"];
-    return method.isString() && CheckedJson::TextOr(method) == m_strMethod;
+    return CheckedJson::TextOr(root["method"]) == m_strMethod;
 }

@@ -252,7 +252,7 @@ int Parse_AlarmServer(const Context& context, const Json& table)
     }
     int hour, minute, second;
     const Json& time = table["ReportTime"];
-    if (time.isString() && sscanf(CheckedJson::TextPtr(time), "%d:%d:%d", &hour, &minute, &second) == 3) alarm->nUploadHour = hour;
+    if (sscanf(CheckedJson::TextPtr(time), "%d:%d:%d", &hour, &minute, &second) == 3) alarm->nUploadHour = hour;
     return kDone;
 }
 

@@ -132,7 +132,7 @@ int Parse_Language(const Context& context, const Json& table)
 {
     Attributes* attributes = context.target<Attributes>();
     if (!attributes) return kRefused;
-    const int index = table.isString() ? indexOf(kDeviceLanguages, 38, CheckedJson::TextOr(table), true) : -1;
+    const int index = indexOf(kDeviceLanguages, 38, CheckedJson::TextOr(table), true);
     if (index >= 0) attributes->byLanguage = static_cast<uint8_t>(index);
     return kDone;
 }

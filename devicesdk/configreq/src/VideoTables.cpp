@@ -162,8 +162,7 @@ int Parse_VideoColor(const Context& context, const Json& table)
         QX_COLOR_CFG& section = channel->stColorCfg[i];
         for (int k = 0; k < 4; ++k)
             if (Present(entry, kColorKeys[k])) colorBytes(section)[k] = static_cast<uint8_t>(CheckedJson::IntOr(entry[kColorKeys[k]]));
-        const Json& time = entry["TimeSection"];
-        CReqConfigProtocolFix::ParseRecordTime(section.stSect, time.isString() ? CheckedJson::TextPtr(time) : nullptr);
+        CReqConfigProtocolFix::ParseRecordTime(section.stSect, CheckedJson::TextPtr(entry["TimeSection"]));
     }
     return kDone;
 }

@@ -25,7 +25,6 @@ const char* const kCallStates[] = {"", "Idle", "Calling", "Called", "Ringing", "
 
 int callStateOf(const DuzADE::Json::Value& value)
 {
-    if (!value.isString()) return 0;
     for (int i = 0; i < static_cast<int>(sizeof kCallStates / sizeof kCallStates[0]); ++i)
         if (_stricmp(CheckedJson::TextPtr(value), kCallStates[i]) == 0) return i;
     return 0;
@@ -72,7 +71,7 @@ bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& 
 bool vtpcall::CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = CheckedJson::Member(root, "method");
-    if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
+    if (CheckedJson::TextOr(method) != m_strMethod) return false;
     m_record = tagNET_VTP_CALL_STATE_INFO{};
     m_record.dwSize = sizeof m_record;
     return ParseBlockInfo(CheckedJson::Member(CheckedJson::Member(root, "params"), "state"), m_record);

@@ -52,7 +52,7 @@ void CReqPosTradeNotify::freeDetail()
 
 bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!CheckedJson::Member(root, "method").isString() || CheckedJson::TextOr(root["method"]) != m_strMethod) return false;
+    if (CheckedJson::TextOr(CheckedJson::Member(root, "method")) != m_strMethod) return false;
     freeDetail();
     m_record = tagNET_POS_TRADE_NOTIFY{};
     const DuzADE::Json::Value& info = CheckedJson::Member(CheckedJson::Member(root, "params"), "Info");
@@ -69,7 +69,7 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
     if (CheckedJson::Has(info, "End")) m_record.bEnd = CheckedJson::Member(info, "End").isBool() && CheckedJson::BoolOr(CheckedJson::Member(info, "End")) ? 1 : 0;
     if (!CheckedJson::Has(info, "DataType")) return true;
     static const char* const kTypes[] = {"UnKnown", "Store", "Product"};
-    const std::string type = CheckedJson::Member(info, "DataType").isString() ? CheckedJson::TextOr(CheckedJson::Member(info, "DataType")) : std::string();
+    const std::string type = CheckedJson::TextOr(CheckedJson::Member(info, "DataType"));
     for (int i = 0; i < 3; ++i)
         if (type == kTypes[i]) m_record.emDataType = i;
     if (m_record.emDataType == 1) {

@@ -27,7 +27,6 @@ void packSection(DuzADE::Json::Value& value, const tagNET_CABINLED_TIME_SECTION&
 // A section is taken only when all seven numbers were read.
 void parseSection(const DuzADE::Json::Value& value, tagNET_CABINLED_TIME_SECTION& s)
 {
-    if (!value.isString()) return;
     tagNET_CABINLED_TIME_SECTION read{};
     if (sscanf(CheckedJson::TextPtr(value), "%d %d:%d:%d-%d:%d:%d", &read.nEnable, &read.nBeginHour, &read.nBeginMin,
                &read.nBeginSec, &read.nEndHour, &read.nEndMin, &read.nEndSec) == 7)

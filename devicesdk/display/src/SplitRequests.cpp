@@ -55,13 +55,10 @@ int CReqSplitGetMode::ReadReply(const Value& root)
     if (!params.isObject()) return static_cast<int>(ParseErrorCode(root));
     m_nGroup = CheckedJson::IntOr(params["group"]);
     m_emMode = ConvertSplitModeToInt(CheckedJson::StringOrBoolText(params["mode"]));
-    const Value& type = params["displayType"];
-    if (type.isString()) {
-        const std::string name = CheckedJson::TextOr(type);
-        if (name == "PIP") m_dwDisplayType = 2;
-        else if (name == "General") m_dwDisplayType = 1;
-        else if (name == "Custom") m_dwDisplayType = 3;
-    }
+    const std::string type = CheckedJson::TextOr(params["displayType"]);
+    if (type == "PIP") m_dwDisplayType = 2;
+    else if (type == "General") m_dwDisplayType = 1;
+    else if (type == "Custom") m_dwDisplayType = 3;
     return 0;
 }
 

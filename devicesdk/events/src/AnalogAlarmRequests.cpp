@@ -31,7 +31,6 @@ bool analogResultTrue(const Value& root)
 
 int status(const Value& value)
 {
-    if (!value.isString()) return -1;
     const std::string word = CheckedJson::TextOr(value).substr(0, 63);
     for (size_t i = 0; i < sizeof kStatuses / sizeof kStatuses[0]; ++i)
         if (strcasecmp(word.c_str(), kStatuses[i]) == 0) return static_cast<int>(i);

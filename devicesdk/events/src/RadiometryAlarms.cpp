@@ -17,9 +17,7 @@ const char* const kTemperatureUnits[] = {"", "Centigrade", "Fahrenheit"};
 template <size_t N>
 int position(const char* const (&names)[N], const JValue& value)
 {
-    if (!value.isString()) return 0;
-    const int at = nametable::find(names, CheckedJson::TextOr(value));
-    return at < 0 ? 0 : at;
+    return nametable::codeOfName(names, CheckedJson::TextOr(value));
 }
 
 const JValue& at(const JValue& data, const char* name)

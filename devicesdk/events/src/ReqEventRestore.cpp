@@ -52,7 +52,7 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
         m_nRespondType = 1;
         const DuzADE::Json::Value& method = root["method"];
         const DuzADE::Json::Value& event = root["params"]["event"];
-        if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyEventRestore" || event.isNull())
+        if (CheckedJson::TextOr(method) != "client.notifyEventRestore" || event.isNull())
             return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         auto* entry = new (std::nothrow) __EVENT_DATA{};
         if (!entry) return m_nLastError = static_cast<int>(0x90000002);

@@ -54,7 +54,7 @@ int CReqListenStream::Deserialize(const char* text, int len, int binLen)
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), m_names.notify) != 0) return 0;
+    if (strcasecmp(CheckedJson::TextOr(method).c_str(), m_names.notify) != 0) return 0;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& list = params[m_names.list];
     if (!list.isArray() || list.empty()) return 0;

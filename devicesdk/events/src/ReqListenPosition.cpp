@@ -188,7 +188,7 @@ int CReqListenPosition::Deserialize(const char* text, int)
     }
     m_nRespondType = 1;
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyPostionUniformInfo") != 0) return 0;
+    if (strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyPostionUniformInfo") != 0) return 0;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& list = params["infoList"];
     if (!list.isArray()) return 0;

@@ -60,8 +60,7 @@ bool readJsonReply(const unsigned char* data, int length, DuzADE::Json::Value& r
 
 bool isMethod(const DuzADE::Json::Value& reply, const char* method)
 {
-    const DuzADE::Json::Value& value = reply["method"];
-    return value.isString() && strcasecmp(CheckedJson::TextPtr(value), method) == 0;
+    return strcasecmp(CheckedJson::TextPtr(reply["method"]), method) == 0;
 }
 
 template <class Socket>

@@ -191,7 +191,7 @@ int OnExchangeDatagram(const unsigned char* data, int length, ExchangeWait& wait
     if (!readBody(data, length, reply, parsed) || !parsed) return -1;
     ReplyReader reader = nullptr;
     const DuzADE::Json::Value& method = reply["method"];
-    if (!method.isString() || ParseMultiMethodFunc(CheckedJson::TextPtr(method), reader) != 0) return -1;
+    if (ParseMultiMethodFunc(CheckedJson::TextPtr(method), reader) != 0) return -1;
     wait.lock.Lock();
     int taken = -1;
     if (!wait.closed && wait.info) {

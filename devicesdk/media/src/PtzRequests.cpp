@@ -234,8 +234,7 @@ int CReqPtzGetPreset::ReadReply(const DuzADE::Json::Value& root)
         const DuzADE::Json::Value& item = presets.subscript(static_cast<int>(i));
         const DuzADE::Json::Value& index = item["Index"];
         m_presets[i].nIndex = CheckedJson::IntOr(index);
-        const DuzADE::Json::Value& name = item["Name"];
-        if (name.isString()) strncpy(m_presets[i].szName, CheckedJson::TextPtr(name), sizeof m_presets[i].szName - 1);
+        strncpy(m_presets[i].szName, CheckedJson::TextPtr(item["Name"]), sizeof m_presets[i].szName - 1);
     }
     return 0;
 }

@@ -13,10 +13,10 @@ const int kUnreadable = -1;
 // The index + 1 of the exact text in `names`, 0 for any other text or value.
 unsigned char named(const DuzADE::Json::Value& value, std::initializer_list<const char*> names)
 {
-    if (!value.isString()) return 0;
+    const std::string text = CheckedJson::TextOr(value);
     unsigned char index = 1;
     for (const char* name : names) {
-        if (CheckedJson::TextOr(value) == name) return index;
+        if (text == name) return index;
         ++index;
     }
     return 0;

@@ -81,7 +81,7 @@ int CPtzAttachReq::Deserialize(const char* text, int len)
         return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     }
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != m_notify)
+    if (CheckedJson::TextOr(method) != m_notify)
         return m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
     return m_nLastError = OnNotify(text, len, root);
 }

@@ -102,9 +102,10 @@ void readField(const Value& pattern, const Field& f, Pattern& out)
     case Field::Number: wordAt(out, f.offset) = static_cast<int>(CheckedJson::UIntOr(v)); break;
     case Field::Text: GetJsonString(v, field, static_cast<int>(f.size), true); break;
     case Field::Enum: {
+        const std::string text = CheckedJson::TextOr(v);
         int at = 0;
-        for (int i = 1; v.isString() && i < f.count && !at; ++i)
-            if (CheckedJson::TextOr(v) == f.names[i]) at = i;
+        for (int i = 1; i < f.count && !at; ++i)
+            if (text == f.names[i]) at = i;
         wordAt(out, f.offset) = at;
         break;
     }

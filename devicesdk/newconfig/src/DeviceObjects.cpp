@@ -136,7 +136,7 @@ int CDevNewConfig::GetInstanceID(long login, char* command, unsigned int* object
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000000), "[GetInstanceID]Parse Object ID Failed");
         return -1;
     }
-    *objectId = result.isBool() ? (CheckedJson::BoolOr(result) ? 1 : 0) : CheckedJson::UIntOr(result);
+    *objectId = CheckedJson::UIntOr(result);
     return *objectId == 0 ? -1 : 0;
 }
 

@@ -263,10 +263,8 @@ void ParseEncodeVideoInfo(const Value& entry, tagNET_ENCODE_VIDEO_INFO& info)
     info.nWidth = CheckedJson::IntOr(video["Width"]);
     info.nHeight = CheckedJson::IntOr(video["Height"]);
     const Value& control = video["BitRateControl"];
-    if (control.isString()) {
-        const int at = nametable::find(encodetables::kBitRateControl, CheckedJson::TextOr(control), nametable::Case::Ignore);
-        if (at >= 0) info.emBitRateControl = at;
-    }
+    const int at = nametable::find(encodetables::kBitRateControl, CheckedJson::TextOr(control), nametable::Case::Ignore);
+    if (at >= 0) info.emBitRateControl = at;
     info.nBitRate = CheckedJson::IntOr(video["BitRate"]);
     info.fFrameRate = CheckedJson::FloatOr(video["FPS"]);
     info.nIFrameInterval = CheckedJson::IntOr(video["GOP"]);

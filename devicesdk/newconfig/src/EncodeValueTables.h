@@ -30,7 +30,9 @@ inline const char* const kAudioCompression[] = {"",    "G.711A", "PCM",   "G.711
 const int kTextAudioCompressions = 6;
 inline const char* const kAudioPack[] = {"QXAV", "PS"};
 
-// The position of a text exactly as written, or `notFound`.
+// The position of a text exactly as written, or `notFound`; a member that
+// is no text (missing ones included) is not found, never the empty name
+// some tables hold at position 0.
 template <size_t N>
 int lookup(const DuzADE::Json::Value& value, const char* const (&names)[N], int notFound)
 {

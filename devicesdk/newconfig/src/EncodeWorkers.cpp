@@ -115,7 +115,7 @@ void readAudio(const Value& table, tagNET_ENCODE_AUDIO_INFO& info)
         info.nFrequency = CheckedJson::IntOr(audio["Frequency"]);
         info.nMode = CheckedJson::IntOr(audio["Mode"]);
         info.nPacketPeriod = CheckedJson::IntOr(audio["PacketPeriod"]);
-        info.emPack = audio["Pack"].isString() && CheckedJson::TextOr(audio["Pack"]) == "PS" ? 1 : 0;
+        info.emPack = CheckedJson::TextOr(audio["Pack"]) == "PS" ? 1 : 0;
     }
 }
 void writeAudio(Value& table, const tagNET_ENCODE_AUDIO_INFO& info)

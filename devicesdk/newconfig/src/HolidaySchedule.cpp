@@ -52,7 +52,7 @@ int entryOf(const DuzADE::Json::Value& schedule, int channel)
 
 bool CDevNewConfig::HolidayEnTrans(DuzADE::Json::Value& src, DuzADE::Json::Value& dst, unsigned int toJson)
 {
-    if (src.isNull() || dst.isNull() || !src.isString()) return false;
+    if (src.isNull() || dst.isNull()) return false;
     int mask = 0, h1 = 0, m1 = 0, s1 = 0, h2 = 0, m2 = 0, s2 = 0;
     if (sscanf(CheckedJson::TextPtr(src), "%d %02d:%02d:%02d-%02d:%02d:%02d", &mask, &h1, &m1, &s1, &h2, &m2, &s2) != 7)
         return false;

@@ -41,7 +41,6 @@ void writeEnum(DuzADE::Json::Value& value, const char* const (&names)[N], int po
 template <size_t N>
 int readEnum(const DuzADE::Json::Value& value, const char* const (&names)[N])
 {
-    if (!value.isString()) return 0;
     const int at = nametable::find(names, CheckedJson::TextOr(value));
     return at > 0 ? at : 0;
 }

@@ -135,10 +135,10 @@ void readMember(const Value& object, const Member<T>& m, T& info)
     case Member<T>::Bool: intAt(info, m.offset) = CheckedJson::BoolOr(object[m.name]); break;
     case Member<T>::Real: *reinterpret_cast<double*>(field) = CheckedJson::DoubleOr(object[m.name]); break;
     case Member<T>::Enum: {
-        const Value& text = object[m.name];
+        const std::string text = CheckedJson::TextOr(object[m.name]);
         int at = 0;
-        for (int i = 1; text.isString() && i < m.count && !at; ++i)
-            if (CheckedJson::TextOr(text) == m.names[i]) at = i;
+        for (int i = 1; i < m.count && !at; ++i)
+            if (text == m.names[i]) at = i;
         intAt(info, m.offset) = at;
         break;
     }
@@ -330,7 +330,7 @@ void encodeFocusValue(Value& set, const tagNET_VIDEOIN_FOCUSVALUE_INFO& info)
 void decodeDayNight(const Value& set, tagNET_VIDEOIN_DAYNIGHT_INFO& info)
 {
     const Value& text = set["Mode"];
-    const int at = text.isString() ? nametable::find(kDayNightColors, CheckedJson::TextOr(text)) : -1;
+    const int at = nametable::find(kDayNightColors, CheckedJson::TextOr(text));
     info.emDayNightColor = at >= 0 ? at : 3;
     info.nDayNightSensitivity = CheckedJson::IntOr(set["Sensitivity"]);
     info.nDayNightSwitchDelay = CheckedJson::IntOr(set["Delay"]);

@@ -157,7 +157,6 @@ void set_videoin_stable_value(Value& object, const tagNET_VIDEOIN_STABLE_INFO& i
 template <>
 bool TimeSection::parse<tagQX_TSECT>(const Value& value, tagQX_TSECT& section)
 {
-    if (!value.isString()) return false;
     const char* text = CheckedJson::TextPtr(value);
     if (!text || !*text) return false;
     return sscanf(text, "%d %2d:%2d:%2d-%2d:%2d:%2d", &section.iEnable, &section.iBeginHour, &section.iBeginMin,

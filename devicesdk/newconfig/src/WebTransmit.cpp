@@ -57,7 +57,6 @@ int CDevNewConfig::ParseSetConfigOptions(const DuzADE::Json::Value& options, int
     for (int* out : {error, reboot, restart})
         if (out) *out = 0;
     for (const ::Json::Value& option : options) {
-        if (!option.isString()) continue;
         const std::string word = CheckedJson::TextOr(option);
         if (word == "NeedRestart" && restart) *restart = 1;
         if (word == "NeedReboot" && reboot) *reboot = 1;

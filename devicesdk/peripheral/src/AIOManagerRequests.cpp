@@ -22,7 +22,6 @@ const size_t kScreenNameMax = 255;
 template <size_t N>
 int rowOrUnchanged(const char* const (&names)[N], const DuzADE::Json::Value& value, int unchanged)
 {
-    if (!value.isString()) return unchanged;
     const int row = nametable::find(names, CheckedJson::TextOr(value));
     return row > 0 ? row : unchanged;
 }
@@ -50,7 +49,7 @@ CReqNotifyAIOFile::CReqNotifyAIOFile() : IREQ("client.notifyAIOFile")
 bool CReqNotifyAIOFile::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != m_strMethod) return false;
+    if (CheckedJson::TextOr(method) != m_strMethod) return false;
     const DuzADE::Json::Value& info = root["params"]["info"];
     m_stuInfo.nLength = CheckedJson::IntOr(info["length"]);
     m_stuInfo.emStatus = rowOrUnchanged(kStatuses, info["status"], m_stuInfo.emStatus);

@@ -57,7 +57,6 @@ void readTime(const Value& data, const char* name, NET_TIME& time)
 // "%d-%d-%d %d:%d:%d": the numbers read before a mismatch stay.
 void readTimeText(const Value& value, NET_TIME_EX& time)
 {
-    if (!value.isString()) return;
     int parts[6] = {0, 0, 0, 0, 0, 0};
     if (sscanf(CheckedJson::TextPtr(value), "%d-%d-%d %d:%d:%d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
                &parts[5]) <= 0)

@@ -37,9 +37,7 @@ void readText(const Value& info, const char* name, char (&field)[N], size_t keep
 // "OK" 0, "ERR" 1 without regard to case; any other text leaves the field.
 void readDiskState(const Value& entry, int& state)
 {
-    const Value& value = CheckedJson::Member(entry, "State");
-    if (!value.isString()) return;
-    const int row = nametable::find(kDiskStates, CheckedJson::TextOr(value), nametable::Case::Ignore);
+    const int row = nametable::find(kDiskStates, CheckedJson::TextOr(CheckedJson::Member(entry, "State")), nametable::Case::Ignore);
     if (row >= 0) state = row;
 }
 
@@ -112,7 +110,7 @@ bool CReqMissionAttach::OnDeserialize(const Value& root)
         return ok;
     }
     const Value& method = root["method"];
-    if (!method.isString() || strcasecmp(CheckedJson::TextPtr(method), "client.notifyMission") != 0) return false;
+    if (strcasecmp(CheckedJson::TextPtr(method), "client.notifyMission") != 0) return false;
     m_nRespondType = 1;
     const Value& params = CheckedJson::Member(root, "params");
     if (!CheckedJson::Has(params, "info") || m_nMissionType != kSelfCheckMission) return true;

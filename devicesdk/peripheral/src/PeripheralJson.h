@@ -47,7 +47,6 @@ inline int entries(const Value& array, int capacity)
 template <size_t N>
 int rowOf(const char* const (&names)[N], const Value& value, nametable::Case mode)
 {
-    if (!value.isString()) return 0;
     const int row = nametable::find(names, CheckedJson::TextOr(value), mode);
     return row > 0 ? row : 0;
 }

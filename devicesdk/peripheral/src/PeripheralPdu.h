@@ -50,7 +50,7 @@ inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::V
         return false;
     }
     const DuzADE::Json::Value& name = root["method"];
-    if (!name.isString() || CheckedJson::TextOr(name) != method) return (code = unusable), false;
+    if (CheckedJson::TextOr(name) != method) return (code = unusable), false;
     return true;
 }
 

@@ -194,7 +194,7 @@ CReqBurnSessionNotityState::CReqBurnSessionNotityState() : IREQ("client.notifyBu
 bool CReqBurnSessionNotityState::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyBurnerSessionState") return false;
+    if (CheckedJson::TextOr(method) != "client.notifyBurnerSessionState") return false;
     CReqBurnSessionGetState::ParseBurnState(root["params"]["Info"], m_stuState);
     return true;
 }
@@ -233,7 +233,7 @@ bool CReqBurnSessionManagerNotifyCase::ParseCaseInfo(const DuzADE::Json::Value& 
 bool CReqBurnSessionManagerNotifyCase::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyBurnSessionCase") return false;
+    if (CheckedJson::TextOr(method) != "client.notifyBurnSessionCase") return false;
     m_cases.clear();
     const DuzADE::Json::Value& list = root["params"]["recordList"];
     if (!list.isArray()) return true;

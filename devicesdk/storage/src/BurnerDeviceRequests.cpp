@@ -273,7 +273,7 @@ int CReqDevBurnerUpload::Deserialize(const char* text, int len)
     m_nRespondType = jsonread::truthy(root["result"]) ? 1 : 0;
     m_nUploadState = kStateNone;
     const DuzADE::Json::Value& state = root["params"]["state"];
-    if (state.isString() && !CheckedJson::TextOr(state).empty()) {
+    if (!CheckedJson::TextOr(state).empty()) {
         const auto* end = std::end(kUploadStates);
         const auto* row = std::find(std::begin(kUploadStates), end, CheckedJson::TextOr(state));
         if (row != end) m_nUploadState = static_cast<int>(row - std::begin(kUploadStates));

@@ -38,7 +38,6 @@ int stateOf(const Value& value, int last, int unknown)
 template <size_t N>
 int exactRow(const Value& value, const char* const (&table)[N])
 {
-    if (!value.isString()) return 0;
     const int row = nametable::find(table, CheckedJson::TextOr(value));
     return row < 0 ? 0 : row;
 }

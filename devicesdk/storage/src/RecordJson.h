@@ -89,7 +89,7 @@ inline void readTimeIfText(const Value& value, NET_TIME& time)
 }
 
 // The row of a text in a table: 0 for a text not listed or a member that
-// is not a text.
+// is not a text (the number 1394 is no bus, though "1394" is one).
 template <size_t N>
 int rowOf(const char* const (&names)[N], const Value& value)
 {

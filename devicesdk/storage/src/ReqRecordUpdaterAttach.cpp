@@ -109,7 +109,7 @@ int CReqRecordUpdaterAttach::Deserialize(const char* text, int len)
     m_nRespondType = 2;
     const Value& method = root["method"];
     const Value& changes = root["params"]["changeRec"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordChange" || changes.isNull())
+    if (CheckedJson::TextOr(method) != "client.notifyRecordChange" || changes.isNull())
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tagNET_RECORDUPDATER_INFO info;
     memset(&info, 0, sizeof info);

@@ -35,7 +35,7 @@ inline bool IsPush(IPDU& request, const char* text, int len, const char* method,
         return false;
     }
     const DuzADE::Json::Value& name = root["method"];
-    if (name.isString() && CheckedJson::TextOr(name) == method) return true;
+    if (CheckedJson::TextOr(name) == method) return true;
     request.m_nLastError = unusable;
     return false;
 }

@@ -27,7 +27,7 @@ const char* const kDevTypes[] = {"Unknown", "DigitVTH", "AnalogVTH", "DigitVTO",
 template <size_t N>
 int rowOf(const Value& record, const char* key, const char* const (&table)[N], nametable::Case mode)
 {
-    if (!Present(record, key) || !record[key].isString()) return 0;
+    if (!Present(record, key)) return 0;
     const int row = nametable::find(table, CheckedJson::TextOr(record[key]), mode);
     return row > 0 ? row : 0;
 }

@@ -301,6 +301,11 @@ TEST(BurnerRequests, BurnerManagerListAndCheckPushes)
     EXPECT_EQ(kUnusable, feed(request, R"({"result": false, "params": {"list": []}})"));
     request.GetDeviceList(*devices);
     EXPECT_EQ(1, devices->nDevNum) << "a refused answer keeps the list";
+    EXPECT_EQ(0, feed(request, R"({"result": true, "params": {"list": [{"bus": "1394"}, {"bus": 1394}]}})"));
+    request.GetDeviceList(*devices);
+    ASSERT_EQ(2, devices->nDevNum);
+    EXPECT_EQ(1, devices->stuDevices[0].emBus);
+    EXPECT_EQ(0, devices->stuDevices[1].emBus) << "the number 1394 names no bus";
 
     // The same "USB" in a burner-state push is row 2 of its own table.
     tagNET_BURN_DEV_STATE_INFO_LIST states{0, nullptr};

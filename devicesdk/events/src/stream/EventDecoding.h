@@ -171,7 +171,6 @@ struct WordValue {
 template <size_t N>
 int wordValue(const JValue& value, const WordValue (&rows)[N], nametable::Case mode, int miss = 0)
 {
-    if (!value.isString()) return miss;
     const char* w = CheckedJson::TextPtr(value);
     for (const WordValue& row : rows)
         if (mode == nametable::Case::Exact ? strcmp(w, row.word) == 0 : strcasecmp(w, row.word) == 0) return row.value;

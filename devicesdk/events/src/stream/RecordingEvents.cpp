@@ -35,7 +35,7 @@ bool finaceScheme(const EventContext& e, __EVENT_DATA& out)
     r->nChannelID = e.channel;
     textIfText(e.data, "BusinessSeverID", r->szBusinessSeverID);
     const JValue& type = CheckedJson::Member(e.data, "BusinessSeverType");
-    const int kind = type.isIntegral() && !type.isBool() ? CheckedJson::IntOr(type) : 0;
+    const int kind = type.isIntegral() ? CheckedJson::IntOr(type) : 0;
     r->emBusinessSeverType = kind >= 1 && kind <= 5 ? kind : 0;
     timeText(e.data, "FinaceSchemeTime", r->stuFinaceSchemeTime);
     timeText(e.data, "SchemeStartTime", r->stuSchemeStartTime);

@@ -64,8 +64,8 @@ void ptzLinks(const JValue& links, QX_MSG_HANDLE_EX& out)
     for (unsigned i = 0; i < links.size(); ++i) {
         const JValue& link = links[i];
         if (link[0u].isString()) type = CheckedJson::TextOr(link[0u]);
-        if (link[1u].isIntegral() && !link[1u].isBool()) value = CheckedJson::IntOr(link[1u]);
-        if (link[4u].isIntegral() && !link[4u].isBool()) channel = CheckedJson::IntOr(link[4u]);
+        if (link[1u].isIntegral()) value = CheckedJson::IntOr(link[1u]);
+        if (link[4u].isIntegral()) channel = CheckedJson::IntOr(link[4u]);
         if (channel < 0 || channel > 31) continue;
         out.stPtzLink[channel].iType = eventstream::lookUp(kTypes, type, nametable::Case::Exact);
         out.stPtzLink[channel].iValue = value;
@@ -76,10 +76,8 @@ void mailDetail(const JValue& mail, QX_MSG_HANDLE_EX& out)
 {
     if (mail.isNull()) return;
     const JValue& attachment = CheckedJson::Member(mail, "AttachmentType");
-    if (attachment.isString()) {
-        if (strcasecmp(CheckedJson::TextPtr(attachment), "video") == 0) out.byMailAttachmentType = 1;
-        else if (strcasecmp(CheckedJson::TextPtr(attachment), "picture") == 0) out.byMailAttachmentType = 0;
-    }
+    if (strcasecmp(CheckedJson::TextPtr(attachment), "video") == 0) out.byMailAttachmentType = 1;
+    else if (strcasecmp(CheckedJson::TextPtr(attachment), "picture") == 0) out.byMailAttachmentType = 0;
     if (Present(mail, "MaxSize")) out.byMailMaxSizeKB = static_cast<uint8_t>(eventstream::i32(mail, "MaxSize") / 1024);
     if (Present(mail, "MaxTimeLength"))
         out.byMailMaxTimeLength = static_cast<uint8_t>(eventstream::i32(mail, "MaxTimeLength"));

@@ -78,7 +78,7 @@ void readCommon(const Value& info, Record& out)
     out.nCluster = CheckedJson::UIntOr(info["Cluster"]);
     copyText(out.szFilePath, localText(info["FilePath"]));
     out.nPicIndex = CheckedJson::IntOr(CheckedJson::Has(info, "Repeat") ? info["Repeat"] : info["PicIndex"]);
-    out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
+    out.nVideoStream = streamCode(CheckedJson::TextOr(info["VideoStream"]));
     const Value& events = info["Events"];
     if (events.isArray()) {
         out.nEventCount = static_cast<int>(std::min(events.size(), 256u));

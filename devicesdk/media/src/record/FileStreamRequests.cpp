@@ -87,10 +87,9 @@ bool CReqFileStreamGetFrameInfo::OnDeserialize(const DuzADE::Json::Value& root)
         CheckedJson::ToWhole(info["Channel"], read.frame.nChannel);
         JsonTime::parse(info["StartTime"], read.frame.stuStartTime);
         JsonTime::parse(info["EndTime"], read.frame.stuEndTime);
-        if (info["StreamType"].isString())
-            for (int s = 0; s < 4; ++s)
-                if (strcasecmp(CheckedJson::TextOr(info["StreamType"]).c_str(), kStreams[s]) == 0)
-                    read.frame.emStreamType = static_cast<int16_t>(s);
+        const std::string stream = CheckedJson::TextOr(info["StreamType"]);
+        for (int s = 0; s < 4; ++s)
+            if (strcasecmp(stream.c_str(), kStreams[s]) == 0) read.frame.emStreamType = static_cast<int16_t>(s);
         const DuzADE::Json::Value& motion = info["MotionFrame"];
         if (!motion.isNull()) {
             read.hasMotion = true;
@@ -142,13 +141,11 @@ bool CReqFileStreamGetTags::OnDeserialize(const DuzADE::Json::Value& root)
         GetJsonString(from["Context"], tag.szContext, sizeof tag.szContext, true);
         JsonTime::parse(from["StartTime"], tag.stuStartTime);
         JsonTime::parse(from["EndTime"], tag.stuEndTime);
-        if (from["Type"].isString()) {
-            const std::string type = CheckedJson::TextOr(from["Type"]);
-            tag.emType = strcasecmp(type.c_str(), "normal") == 0      ? EM_FILE_STREAM_TAG_NORMAL
-                         : strcasecmp(type.c_str(), "alarm") == 0     ? EM_FILE_STREAM_TAG_ALARM
-                         : strcasecmp(type.c_str(), "detection") == 0 ? EM_FILE_STREAM_TAG_DETECTION
-                                                                      : EM_FILE_STREAM_TAG_UNKNOWN;
-        }
+        const std::string type = CheckedJson::TextOr(from["Type"]);
+        tag.emType = strcasecmp(type.c_str(), "normal") == 0      ? EM_FILE_STREAM_TAG_NORMAL
+                     : strcasecmp(type.c_str(), "alarm") == 0     ? EM_FILE_STREAM_TAG_ALARM
+                     : strcasecmp(type.c_str(), "detection") == 0 ? EM_FILE_STREAM_TAG_DETECTION
+                                                                  : EM_FILE_STREAM_TAG_UNKNOWN;
         GetJsonString(from["UserName"], tag.szUserName, sizeof tag.szUserName, true);
         GetJsonString(from["ChannelName"], tag.szChannelName, sizeof tag.szChannelName, true);
         _ParamConvert(tag, m_out.pstuTagInfoEx[i]);

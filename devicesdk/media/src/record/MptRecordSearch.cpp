@@ -39,7 +39,7 @@ void readRecord(const Value& info, __MEDIAFILE_MPT_RECORD_FILE_INFO& out)
     readTime(info["EndTime"], out.stuEndTime);
     const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
     out.nFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
-    out.nVideoStream = info["VideoStream"].isString() ? streamCode(CheckedJson::TextOr(info["VideoStream"])) : 0;
+    out.nVideoStream = streamCode(CheckedJson::TextOr(info["VideoStream"]));
     out.nPartition = static_cast<int>(CheckedJson::UIntOr(info["Partition"]) & 0xFF);
     copyText(out.szFilePath, localText(info["FilePath"]));
     out.nFileSize = CheckedJson::UIntOr(info["Length"]);

@@ -78,7 +78,7 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
         to.nChannelID = CheckedJson::IntOr(from["Channel"]);
         JsonTime::parse(from["StartTime"], to.stuStartTime);
         JsonTime::parse(from["EndTime"], to.stuEndTime);
-        const int state = from["State"].isString() ? nametable::find(kStates, CheckedJson::TextOr(from["State"])) : -1;
+        const int state = nametable::find(kStates, CheckedJson::TextOr(from["State"]));
         to.nState = state < 0 ? 0 : state;
         m_tasks.push_back(to);
     }

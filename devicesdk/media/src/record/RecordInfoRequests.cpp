@@ -47,7 +47,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
         return false;
     }
     const Value& method = root["method"];
-    if (!method.isString() || CheckedJson::TextOr(method) != "client.notifyRecordInfo") {
+    if (CheckedJson::TextOr(method) != "client.notifyRecordInfo") {
         m_nLastError = static_cast<int>(CLIENT_ERR_BAD_REPLY);
         return false;
     }
@@ -75,8 +75,7 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
         record.nChannel = CheckedJson::IntOr(entry["Channel"]);
         GetJsonString(entry["FileName"], record.szFileName, sizeof record.szFileName, true);
         record.nType = CheckedJson::UIntOr(entry["Type"]);
-        const Value& state = entry["State"];
-        record.bDeleted = state.isString() && CheckedJson::TextOr(state) == "Deleted" ? 1 : 0;
+        record.bDeleted = CheckedJson::TextOr(entry["State"]) == "Deleted" ? 1 : 0;
     }
     m_target.mutex->Lock();
     m_target.queue->push_back(notice);

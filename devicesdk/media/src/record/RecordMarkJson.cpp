@@ -8,9 +8,7 @@ namespace {
 // A number the reply gave, or 0 for anything that is not one that fits.
 int32_t numberOf(const DuzADE::Json::Value& value)
 {
-    return value.isConvertibleTo(::Json::intValue) && !value.isNull() && !value.isBool() && !value.isString()
-               ? CheckedJson::IntOr(value)
-               : 0;
+    return value.isConvertibleTo(::Json::intValue) && !value.isBool() ? CheckedJson::IntOr(value) : 0;
 }
 
 NET_TIME secondsOf(const NET_TIME_EX& time)

@@ -31,7 +31,7 @@ int CReqFileReader::Deserialize(const char* text, int len)
         return 1;
     }
     const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
+    if (strcasecmp(CheckedJson::TextOr(method).c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
     m_nRespondType = 1;
     const DuzADE::Json::Value& process = root["params"]["process"];
     if (!process["Type"].isNull()) m_nProcessType = CheckedJson::IntOr(process["Type"]);
