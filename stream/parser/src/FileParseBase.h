@@ -37,8 +37,16 @@ public:
 
 class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {
 public:
+    // How a frame read back is handed out while the scan keeps the file
+    // whole: a copy of its own, or its bytes where the kept file holds them
+    // (no copy per fetch; the bytes stay until the reader goes). Only a
+    // reader that hands its frames on unchanged may take them in place: one
+    // that deciphers or rebuilds a frame's bytes where they lie would change
+    // the kept file for the next fetch.
+    enum class FrameBytes { Copied, InPlace };
+
     // Takes ownership of the stream parser of the file's format.
-    explicit CFileParseBase(IStreamAnalzyer* parser);
+    explicit CFileParseBase(IStreamAnalzyer* parser, FrameBytes frameBytes = FrameBytes::Copied);
     ~CFileParseBase() override;
 
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
@@ -87,6 +95,7 @@ private:
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
+    const FrameBytes m_frameBytes;
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
