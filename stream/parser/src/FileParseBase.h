@@ -21,6 +21,10 @@ namespace StreamParser {
 class IFileAnalzyer {
 public:
     virtual ~IFileAnalzyer() = default;
+    // Sets up what a whole-file scan of `file` reads through, ahead of it:
+    // the analyzer calls it on the opening thread while the scan's own
+    // thread starts, and ParseFile goes on from there (or does it itself).
+    virtual void OpenForScan(CSPSmartPtr<IFileManipulate>& /*file*/) {}
     virtual int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) = 0;
     virtual int ParseSlice(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
                            long long length) = 0;
