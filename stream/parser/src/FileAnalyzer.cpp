@@ -33,6 +33,38 @@ int CFileAnalyzer::Init(int streamType, const char* path, SPIndexCallback indexC
     m_extIndexCallback = extIndexCallback;
     m_user = user;
     m_streamType = streamType;
+    const bool started = BeginThread();
+    int rc = Prepare(path);
+    if (rc == SP_OK && !started) {
+        // The file opened, so there is a path.
+        SP_LOG(SP_LOG_ERROR, "cannot start the scan thread of %s", CSPConvert::MaskPassword(path).c_str());
+        rc = Fail(SP_ERR_CREATE_THREAD);
+    }
+    OpenGate(rc == SP_OK);
+    if (rc != SP_OK)
+        CloseThread();
+    return rc;
+}
+
+void CFileAnalyzer::OpenGate(bool scan)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_gateLock);
+        m_gateOpen = true;
+        m_scanGranted = scan;
+    }
+    m_gateMoved.notify_one();
+}
+
+bool CFileAnalyzer::WaitAtGate()
+{
+    std::unique_lock<std::mutex> guard(m_gateLock);
+    m_gateMoved.wait(guard, [this] { return m_gateOpen; });
+    return m_scanGranted;
+}
+
+int CFileAnalyzer::Prepare(const char* path)
+{
     if (m_detectWindow.Init(CFileParseBase::kChunkSize) != SP_OK)
         return Fail(SP_ERR_NO_MEMORY);
     m_file = CFileFactory::createFileManipObj(path, OPEN_READ);
@@ -46,10 +78,8 @@ int CFileAnalyzer::Init(int streamType, const char* path, SPIndexCallback indexC
         SP_LOG(SP_LOG_ERROR, "no file reader for %s (stream type %d)", shown.c_str(), m_streamType);
         return Fail(SP_ERR_STREAM_TYPE);
     }
-    if (!BeginThread()) {
-        SP_LOG(SP_LOG_ERROR, "cannot start the scan thread of %s", shown.c_str());
-        return Fail(SP_ERR_CREATE_THREAD);
-    }
+    if (m_sliceStart < 0)
+        m_reader->OpenForScan(m_file);
     return SP_OK;
 }
 
@@ -106,6 +136,8 @@ bool CFileAnalyzer::CreateFileAnalzyer()
 
 void CFileAnalyzer::InsideThreadProc()
 {
+    if (!WaitAtGate())
+        return;
     int rc = SP_OK;
     if (m_sliceStart < 0)
         rc = m_reader->ParseFile(m_file, this);

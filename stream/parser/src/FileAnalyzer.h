@@ -11,6 +11,7 @@
 #include "SPErrors.h"
 #include "SPSync.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -57,6 +58,14 @@ private:
         m_error.Set(code);
         return code;
     }
+    // Opens the file and makes its reader; 0 or the error of Init.
+    int Prepare(const char* path);
+    // The scan thread is started before the file is opened and waits here
+    // until its reader is made (true) or Init has failed (false): starting
+    // a thread takes long enough that opening the file and making the
+    // reader fit into it.
+    void OpenGate(bool scan);
+    bool WaitAtGate();
 
     CESHead m_key;
     bool m_haveKey = false;
@@ -73,6 +82,10 @@ private:
     std::mutex m_readBackLock; // frames read back and keys given meanwhile
     unsigned int m_keyKind = 0;
     int m_streamType = 0;
+    std::mutex m_gateLock;
+    std::condition_variable m_gateMoved;
+    bool m_gateOpen = false;
+    bool m_scanGranted = false;
 };
 
 } // namespace StreamParser

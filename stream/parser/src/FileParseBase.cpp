@@ -8,7 +8,8 @@
 namespace Velkor {
 namespace StreamParser {
 
-CFileParseBase::CFileParseBase(IStreamAnalzyer* parser) : m_parser(parser)
+CFileParseBase::CFileParseBase(IStreamAnalzyer* parser, FrameBytes frameBytes)
+    : m_parser(parser), m_frameBytes(frameBytes)
 {
     std::memset(&m_fileInfo, 0, sizeof(m_fileInfo));
 }
@@ -203,22 +204,28 @@ int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, 
         return SP_ERR_NULL_PARAM;
     if (!m_readBack.IsAttached())
         return SP_ERR_FILE_READ;
-    unsigned char* copy = m_frameCopies.NewBlock(frame->frameDataLen);
-    if (!copy)
-        return SP_ERR_NO_MEMORY;
-    long long got = frame->frameDataLen;
-    if (const unsigned char* kept = ScannedBytes(index->frameOffset, frame->frameDataLen))
-        std::memcpy(copy, kept, frame->frameDataLen);
-    else
-        got = m_readBack.ReadAt(index->frameOffset, copy, frame->frameDataLen);
-    // A short read (a file cut after the scan) leaves zeros, never stale bytes.
-    if (got < frame->frameDataLen)
-        std::memset(copy + got, 0, static_cast<size_t>(frame->frameDataLen - got));
-    frame->frameData = copy;
+    const unsigned char* kept = ScannedBytes(index->frameOffset, frame->frameDataLen);
+    unsigned char* bytes = nullptr;
+    if (kept && m_frameBytes == FrameBytes::InPlace) {
+        bytes = const_cast<unsigned char*>(kept);
+    } else {
+        bytes = m_frameCopies.NewBlock(frame->frameDataLen);
+        if (!bytes)
+            return SP_ERR_NO_MEMORY;
+        long long got = frame->frameDataLen;
+        if (kept)
+            std::memcpy(bytes, kept, frame->frameDataLen);
+        else
+            got = m_readBack.ReadAt(index->frameOffset, bytes, frame->frameDataLen);
+        // A short read (a file cut after the scan) leaves zeros, never stale bytes.
+        if (got < frame->frameDataLen)
+            std::memset(bytes + got, 0, static_cast<size_t>(frame->frameDataLen - got));
+    }
+    frame->frameData = bytes;
     int64_t bodyOffset = index->bodyOffset - index->frameOffset;
     if (bodyOffset < 0 || bodyOffset > frame->frameDataLen)
         bodyOffset = 0;
-    frame->frameBody = copy + bodyOffset;
+    frame->frameBody = bytes + bodyOffset;
     if (frame->frameBodyLen > frame->frameDataLen - bodyOffset)
         frame->frameBodyLen = static_cast<uint32_t>(frame->frameDataLen - bodyOffset);
     return SP_OK;

@@ -21,6 +21,10 @@ namespace StreamParser {
 class IFileAnalzyer {
 public:
     virtual ~IFileAnalzyer() = default;
+    // Sets up what a whole-file scan of `file` reads through, ahead of it:
+    // the analyzer calls it on the opening thread while the scan's own
+    // thread starts, and ParseFile goes on from there (or does it itself).
+    virtual void OpenForScan(CSPSmartPtr<IFileManipulate>& /*file*/) {}
     virtual int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) = 0;
     virtual int ParseSlice(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
                            long long length) = 0;
@@ -37,8 +41,16 @@ public:
 
 class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {
 public:
+    // How a frame read back is handed out while the scan keeps the file
+    // whole: a copy of its own, or its bytes where the kept file holds them
+    // (no copy per fetch; the bytes stay until the reader goes). Only a
+    // reader that hands its frames on unchanged may take them in place: one
+    // that deciphers or rebuilds a frame's bytes where they lie would change
+    // the kept file for the next fetch.
+    enum class FrameBytes { Copied, InPlace };
+
     // Takes ownership of the stream parser of the file's format.
-    explicit CFileParseBase(IStreamAnalzyer* parser);
+    explicit CFileParseBase(IStreamAnalzyer* parser, FrameBytes frameBytes = FrameBytes::Copied);
     ~CFileParseBase() override;
 
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
@@ -87,6 +99,7 @@ private:
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
+    const FrameBytes m_frameBytes;
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;

@@ -219,9 +219,12 @@ TEST(FileParser, FlatInterfaceScanSliceAndFailures)
     EXPECT_LT(slice.indexed, 150);
     SP_Destroy(h);
 
+    // A refused file starts no scan: its callback is never called.
     const std::string junk = WriteTemp("parser-junk.bin", Bytes(3 << 20, 0x11));
-    EXPECT_EQ(SP_CreateFileParser(junk.c_str(), OnIndex, nullptr), 0);
-    EXPECT_EQ(SP_CreateFileParser((testing::TempDir() + "does-not-exist.kav").c_str(), OnIndex, nullptr), 0);
+    ScanLog refused;
+    EXPECT_EQ(SP_CreateFileParser(junk.c_str(), OnIndex, &refused), 0);
+    EXPECT_EQ(SP_CreateFileParser((testing::TempDir() + "does-not-exist.kav").c_str(), OnIndex, &refused), 0);
+    EXPECT_TRUE(refused.progress.empty());
     std::remove(junk.c_str());
     std::remove(path.c_str());
 }

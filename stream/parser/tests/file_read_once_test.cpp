@@ -1,6 +1,7 @@
-// The index scan of an MP4, Matroska or FLV file followed by fetching every
-// indexed frame reads the file about once (counted by the kernel's count of
-// bytes this process read), and the frames fetched are ffmpeg's packets.
+// The index scan of an MP4, Matroska, FLV or AVI file followed by fetching
+// every indexed frame reads the file about once (counted by the kernel's
+// count of bytes this process read), and the frames fetched are ffmpeg's
+// packets (AVI's are handed out where the kept file holds them).
 #include "IndexScan.h"
 #include "LargeBuffer.h"
 #include "MediaFixtures.h"
@@ -89,10 +90,11 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
         std::memset(&index, 0, sizeof(index));
         index.index = static_cast<uint32_t>(i);
         ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0) << i;
+        // The body: what a decoder is given (AVI's chunk header left out).
         if (frame.frameType == SP_FRAME_TYPE_VIDEO)
-            ourVideo.push_back(Md5(frame.frameData, frame.frameDataLen));
-        else if (frame.frameType == SP_FRAME_TYPE_AUDIO && frame.frameDataLen >= 7)
-            ourAudio.push_back(Md5(frame.frameData + 7, frame.frameDataLen - 7));
+            ourVideo.push_back(Md5(frame.frameBody, frame.frameBodyLen));
+        else if (frame.frameType == SP_FRAME_TYPE_AUDIO && frame.frameBodyLen >= 7)
+            ourAudio.push_back(Md5(frame.frameBody + 7, frame.frameBodyLen - 7));
     }
     const long long read = BytesRead() - before;
     SP_Destroy(h);
@@ -114,7 +116,8 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
 INSTANTIATE_TEST_SUITE_P(Containers, ReadOnce,
                          ::testing::Values(ReadOnceCase{"read_once.mp4", "-f mp4", 15},
                                            ReadOnceCase{"read_once.mkv", "-f matroska", 19},
-                                           ReadOnceCase{"read_once.flv", "-f flv", 18}),
+                                           ReadOnceCase{"read_once.flv", "-f flv", 18},
+                                           ReadOnceCase{"read_once.avi", "-bsf:v h264_mp4toannexb -f avi", 14}),
                          [](const ::testing::TestParamInfo<ReadOnceCase>& info) {
                              return std::string(info.param.name).substr(10);
                          });

@@ -1,6 +1,7 @@
 #pragma once
 // File readers of bare elementary streams: the file is fed through the
-// raw stream parser of its coding.
+// raw stream parser of its coding; frames read back are the file's bytes
+// as they are.
 
 #include "FileParseBase.h"
 

@@ -85,10 +85,11 @@ private:
 };
 
 // File reader over the AVI stream parser; AAC frames read back carry their
-// ADTS header with their own length.
+// ADTS header with their own length (in a copy), other frames are the
+// file's chunks as they are.
 class CAVIFile : public CFileParseBase {
 public:
-    CAVIFile() : CFileParseBase(new CAVIStream()) {}
+    CAVIFile() : CFileParseBase(new CAVIStream(), FrameBytes::InPlace) {}
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 

@@ -147,20 +147,32 @@ bool CMKVFile::FindEbmlHeader(long long& offset)
     return false;
 }
 
+void CMKVFile::OpenForScan(CSPSmartPtr<IFileManipulate>& file)
+{
+    if (!file || m_scanFile.get() == file.get())
+        return;
+    m_scanFile = file;
+    m_fileSize = file->GetSize();
+    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_context.reset(new CFileParseContext(file.get()));
+    m_scanReads.Attach(m_scanFile);
+    m_fetchReads.Attach(m_frameFile);
+    // A file the scan's window holds whole is read now as well.
+    if (m_fileSize > 0 && m_fileSize <= kScanWindow) {
+        long long got = 0;
+        ScanBytes(0, m_fileSize, got);
+    }
+}
+
 int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
 {
     if (!file)
         return SP_ERR_NULL_PARAM;
     m_progress = 0;
     m_indexCallback = callback;
-    m_scanFile = file;
-    m_fileSize = file->GetSize();
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    OpenForScan(file);
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
-    m_context.reset(new CFileParseContext(file.get()));
-    m_scanReads.Attach(m_scanFile);
-    m_fetchReads.Attach(m_frameFile);
 
     long long ebml = 0;
     if (!FindEbmlHeader(ebml))

@@ -23,6 +23,7 @@ public:
     CMKVFile();
     ~CMKVFile() override;
 
+    void OpenForScan(CSPSmartPtr<IFileManipulate>& file) override;
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
     int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
