@@ -227,6 +227,11 @@ static int stepSearch(struct replay* r)
     const LLONG search = CLIENT_StartSearchDevices(onFound, r, r->localIp);
     if (!search) return fail("search", "not started");
     WAIT_FOR(atomic_load(&r->found));
+    /* The search's probes leave from the library's I/O thread, and a stop
+       drops those not yet sent: the first answer can come before the last
+       probe has left on a loaded machine. The road holds the search open a
+       while so that every probe reaches the devices. */
+    for (int held = 0; held < 30; ++held) pause10ms();
     if (!CLIENT_StopSearchDevices(search)) return fail("search", "stop refused");
     if (!atomic_load(&r->found)) return fail("search", "no device answered");
     fprintf(stderr, "search: %s at %s:%d\n", r->device.szMac, r->device.szIPAddress, r->device.nPort);
