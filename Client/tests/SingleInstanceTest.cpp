@@ -100,22 +100,31 @@ TEST_F(SingleInstanceTest, KnockGivesTheFirstInstanceTheFocus) {
     // The newer window must be mapped after the first one, which a loaded
     // machine may map late; focus goes to the window mapped last.
     const auto focused = [] { return runCommand("xdotool getwindowfocus getwindowname 2>/dev/null"); };
-    const auto waitForFocus = [&](const std::string& name) {
-        for (int i = 0; i < 600 && focused() != name; ++i)  // generous: the suite runs under load
+    const auto waitForFocus = [&](const std::string& name, int tries) {
+        for (int i = 0; i < tries && focused() != name; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return focused();
     };
-    ASSERT_EQ(waitForFocus(firstWindow), firstWindow);
+    // Where the window manager left a new window without the focus (seen
+    // once on a loaded machine: the focus stayed on its own window), the
+    // test gives it, so that the knock has a focus to take back.
+    const auto focusOn = [&](const std::string& name) {
+        if (waitForFocus(name, 200) == name) return name;
+        const std::string title = name.substr(0, name.size() - 1);
+        runCommand("xdotool search --name '" + title + "' windowactivate --sync 2>&1");
+        return waitForFocus(name, 200);
+    };
+    ASSERT_EQ(focusOn(firstWindow), firstWindow);
     auto other = spawn({"restart"});
     ASSERT_TRUE(waitForLines(2));
     const std::string otherWindow = "probe " + std::to_string(std::stoi(lines()[1])) + "\n";
-    ASSERT_EQ(waitForFocus(otherWindow), otherWindow);
+    ASSERT_EQ(focusOn(otherWindow), otherWindow);
 
     int status = -1;
     EXPECT_EQ(runCommand(std::string(QUENTOR_STARTUP_PROBE) + " 2>&1", &status),
               "quentor_startup_probe already running.\n");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(waitForFocus(firstWindow), firstWindow);
+    EXPECT_EQ(waitForFocus(firstWindow, 600), firstWindow);  // generous: the suite runs under load
 }
 
 TEST_F(SingleInstanceTest, StaleSocketOfAKilledInstanceIsRemoved) {
