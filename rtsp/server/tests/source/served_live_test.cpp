@@ -33,6 +33,18 @@ std::string Probe(const std::string& url, const char* transport)
                    60);
 }
 
+// What ffprobe printed without its own log lines ("[udp @ 0x...] bind failed:
+// Address already in use" when another program holds the client port it
+// tried first, which it passes over).
+std::string WithoutLogLines(const std::string& out)
+{
+    std::istringstream lines(out);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.empty() || line[0] != '[') kept += line + "\n";
+    return kept;
+}
+
 TEST_P(ServedLive, FfprobeReadsTheStream)
 {
     const ProbeCase& c = GetParam();
@@ -42,7 +54,7 @@ TEST_P(ServedLive, FfprobeReadsTheStream)
     f.audio = c.audio;
     server.device->setFormat(0, 0, f);
     const std::string out = Probe(server.url(), c.transport);
-    EXPECT_EQ(out.substr(0, std::string(c.expected).size()), c.expected) << out;
+    EXPECT_EQ(WithoutLogLines(out).substr(0, std::string(c.expected).size()), c.expected) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +130,7 @@ TEST_F(ServedLiveSession, ACodecChangeEndsTheSessionAndANewClientSeesTheNewStrea
     }
     EXPECT_TRUE(ended) << "the reader still runs";
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
-    EXPECT_EQ(Probe(server.url(), "tcp").substr(0, 5), "hevc\n");
+    EXPECT_EQ(WithoutLogLines(Probe(server.url(), "tcp")).substr(0, 5), "hevc\n");
     std::remove(log.c_str());
 }
 
