@@ -88,8 +88,9 @@ int CRtspUdpSession::generateSocketPairs(int count)
         if (port <= 0) {
             // The allocator binds the pair it finds free, without reuse: it
             // stays this session's alone.
+            // The allocator has said why, naming the address.
             if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort, pair.rtp, pair.rtcp, localIp(bindTo)) != 0) {
-                SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
+                SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "getContinuousPair fail!\n");
                 return -1;
             }
             continue;
@@ -110,8 +111,9 @@ int CRtspUdpSession::on_describe_rsp()
     if (!m_pairs.empty())
         return -1;
     const int total = m_sdp->getMediaTotal();
+    // Each way of failing has logged its cause.
     if (generateSocketPairs(total > 0 ? total : 1) != 0) {
-        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "generateSocketPairs fail!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "generateSocketPairs fail!\n");
         fail(0);
     }
     return 0;

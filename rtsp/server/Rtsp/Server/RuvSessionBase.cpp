@@ -21,6 +21,7 @@
 #include "StreamApp/TransformatFactory.h"
 #include "StreamRuv/Transformat.h"
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -916,7 +917,7 @@ int CRuvSessionBase::sendResponse(unsigned cseq, RtspMethod method, unsigned cod
         reply = m_rsp_parser->getReply(cseq, method, 200, m_rtsp_info);
     } else {
         reply = m_rsp_parser->getReply(cseq, code, m_rtsp_info);
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "request is invalid, status code=%d\n", int(code));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "request is invalid, status code=%d\n", int(code));
     }
     char* response = reply;
     std::string request;
@@ -1048,6 +1049,13 @@ int CRuvSessionBase::guess_local_port(int& rtpSock, int& rtpPort, int& rtcpSock,
             rtpPort = port;
             rtcpPort = port + 1;
             return 0;
+        }
+        // Only a port in use is mended by the next one.
+        const int error = errno;
+        if (error != EADDRINUSE) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port: cannot bind UDP address %s: %s\n", any,
+                   std::strerror(error));
+            return -1;
         }
     }
     RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port\n");
