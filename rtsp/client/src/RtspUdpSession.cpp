@@ -37,7 +37,7 @@ void CRtspUdpSession::close_all_sock()
 {
     std::lock_guard<std::mutex> lock(m_pairMutex);
     if (m_pairs.empty()) {
-        SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "m_sock_pairs is NULL!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_DEBUG, "m_sock_pairs is NULL!\n");
         return;
     }
     for (auto& pair : m_pairs) {
@@ -185,7 +185,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
         pair->ssrc = ssrc = reply->transport.ssrc;
         const std::string bindTo = reply->transport.multicast ? reply->transport.destination : std::string();
         if (reply->transport.cli_rtp_channel != pair->rtpPort) {
-            SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "rtsp setup response port %d is different with request %d!\n",
+            SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "rtsp setup response port %d is different with request %d!\n",
                   reply->transport.cli_rtp_channel, pair->rtpPort);
             pair->rtp.Close();
             if (reopen(pair->rtp, bindTo, reply->transport.cli_rtp_channel, true) != 0) {

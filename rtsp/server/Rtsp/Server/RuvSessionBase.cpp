@@ -286,8 +286,9 @@ int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
         }
     }
     m_keep_alive_info.request_ts = nowMs();
+    // A client's reply (to our keep-alive OPTIONS) only counts as life.
     if (kind == 1) {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, " rtsp server do not support response cmd!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, " rtsp server do not support response cmd!\n");
         return 0;
     }
     return m_state_machine->CheckRequest(info.cseq, info.method, &text[0]);

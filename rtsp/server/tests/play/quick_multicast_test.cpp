@@ -3,6 +3,7 @@
 // encoder table, and destinations are added, replaced and changed as callers
 // expect; a local port it cannot make a socket for ends its search at once.
 #include "MulticastServer.h"
+#include "ShownLines.h"
 #include "StarvedOfSockets.h"
 
 #include "FakeMedia.h"
@@ -88,9 +89,10 @@ TEST(QuickMulticastPort, WithoutSocketsTheSearchStopsAtOnceWithItsCause)
     bool found;
     std::vector<std::string> shown;
     {
+        PlayTest::ShownLines log;
         PlayTest::StarvedOfSockets starved;
         found = CQuickMulticast::guess_local_port(sock);
-        shown = starved.shown();
+        shown = log.shown();
     }
     EXPECT_FALSE(found);
     ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));

@@ -4,6 +4,7 @@
 // sockets for.
 #include "PlayServer.h"
 #include "RtspScriptClient.h"
+#include "ShownLines.h"
 #include "StarvedOfSockets.h"
 
 #include "StreamApp/IStreamApp.h"
@@ -172,9 +173,10 @@ TEST_F(PlayServer, UdpSetupWithoutSocketsFailsAtOnceWithItsCause)
     std::vector<std::string> shown;
     std::string reply;
     {
+        PlayTest::ShownLines log;
         PlayTest::StarvedOfSockets starved;
         reply = client.request("SETUP", Url() + "/trackID=0", 2, "Transport: RTP/AVP;unicast;client_port=50000-50001\r\n");
-        shown = starved.shown();
+        shown = log.shown();
     }
     EXPECT_EQ(Status(reply), 400) << reply;
     ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));
