@@ -142,7 +142,7 @@ TEST(RtspClientSessionErrors, ConnectionRefusedAndSilentServer)
 // A multicast session binds its sockets to the group the SDP names; an
 // address this machine cannot bind (TEST-NET-1, not a group) fails the
 // DESCRIBE with one failure and no READY, so nothing is set up on it, and
-// the user is shown one line with the address and the cause.
+// the client shows the user one line with the address and the cause.
 TEST(RtspClientSessionErrors, AMulticastAddressThatCannotBeBoundFailsTheDescribeOnce)
 {
     Reactor reactor;
@@ -161,7 +161,8 @@ TEST(RtspClientSessionErrors, AMulticastAddressThatCannotBeBoundFailsTheDescribe
     EXPECT_EQ(s.owner->count("SETUP"), 0u) << s.owner->describe();
     std::vector<std::string> shown;
     for (const std::string& line : log.lines())
-        if (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos)
+        if (line.find("[StreamApp@413073]") != std::string::npos &&
+            (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos))
             shown.push_back(line);
     ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));
     EXPECT_NE(shown[0].find("192.0.2.1"), std::string::npos) << shown[0];

@@ -84,11 +84,11 @@ TEST(RtspClientSession, AUdpSessionThatPlaysAndClosesOrClosesEarlyWarnsOfNothing
     for (const bool plays : {true, false}) {
         SCOPED_TRACE(plays ? "plays" : "closed before its DESCRIBE");
         LogCapture logs;
+        Frames frames;  // outlives the session that delivers to it
         Owner* owner = Owner::make();
         CRtspClientSession* session = CRtspClientSession::create(0, false);
         ASSERT_EQ(session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer()), 0);
         if (plays) {
-            Frames frames;
             ASSERT_TRUE(owner->waitFor(MSG_RTSP_READY)) << owner->describe();
             ASSERT_EQ(session->attachDataProc(2, frames.proc()), 0);
             ASSERT_EQ(session->play(-1), 0);

@@ -925,7 +925,9 @@ int CRuvSessionBase::sendResponse(unsigned cseq, RtspMethod method, unsigned cod
     m_rsp_parser->getBuffer(request);
     notify_rtsp_msg(request.c_str(), response, method, cseq);
     if (response == nullptr || send_cmd(response) < 0) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
+        // A client may leave right after its TEARDOWN, without the reply.
+        RUVLOG(RUVLOG_PATH, method == StreamRuv::RTSP_METHOD_TEARDOWN ? SRLOG_INFO : SRLOG_ERR,
+               "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
                static_cast<void*>(response));
     } else {
         if (method == StreamRuv::RTSP_METHOD_PLAY && code == 200) {

@@ -1,6 +1,7 @@
 #pragma once
-// The streaming log's lines while the guard lives, and those a user would be
-// shown among them: warnings and errors.
+// The streaming log's lines while the guard lives, and those of the RTSP
+// server and client a user would be shown among them: their warnings and
+// errors (the session library below keeps its own levels).
 
 #include "StreamRuv/PrintLog.h"
 
@@ -32,7 +33,8 @@ public:
         std::lock_guard<std::mutex> guard(lock());
         std::vector<std::string> found;
         for (const std::string& line : lines())
-            if (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos)
+            if (line.find("[StreamApp@413073]") != std::string::npos &&
+                (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos))
                 found.push_back(line);
         return found;
     }
