@@ -124,7 +124,7 @@ bool CP2PLinkThrough::startStun(bool invertBytes) {
 
 void CP2PLinkThrough::onStun(bool ok, const NATTraver::NATInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 3, "STUN check FAIL!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "STUN check FAIL!\n");
         setState(channelStunFail);
         return;
     }
