@@ -224,10 +224,10 @@ int main(int argc, char** argv) {
         a.body["DS"] = ":" + std::to_string(port);
         return FakeSignallingServer::checked(r, a, key.c_str());
     });
-    for (const char* path : {"/setup/device/", "/heartbeat/device/"})
-        server.route(path + serial, [key](const Velkor::Tou::HTTP_REC& r) {
-            return FakeSignallingServer::checked(r, {}, key.c_str());
-        });
+    // Heartbeats carry no signature: serveDevice answers them as they are.
+    server.route("/setup/device/" + serial, [key](const Velkor::Tou::HTTP_REC& r) {
+        return FakeSignallingServer::checked(r, {}, key.c_str());
+    });
     std::unique_ptr<Velkor::Tou::CProxyServerImpl> deviceEnd(new Velkor::Tou::CProxyServerImpl(
         host.c_str(), static_cast<unsigned short>(port), serial.c_str(), key.c_str(), nullptr, 0, "device"));
     if (!devsdktest::waitFor([&] { return g_stop || deviceEnd->getState() == Velkor::Tou::proxyStateOnline; }, 30000) ||
