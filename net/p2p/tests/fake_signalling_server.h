@@ -125,7 +125,8 @@ public:
             return checked(r, a);
         });
         route("/setup/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
-        route("/heartbeat/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
+        // A heartbeat carries no signature: the server answers it for a registered device.
+        route("/heartbeat/device/" + deviceId, [](const Velkor::Tou::HTTP_REC&) { return Answer(); });
         std::lock_guard<std::mutex> lock(m_mutex);
         m_device = deviceId;
     }

@@ -227,10 +227,10 @@ int main(int argc, char** argv) {
         a.body["DS"] = ":" + std::to_string(port);
         return FakeSignallingServer::checked(r, a, key.c_str());
     });
-    for (const char* path : {"/setup/device/", "/heartbeat/device/"})
-        server.route(path + serial, [key](const Velkor::Tou::HTTP_REC& r) {
-            return FakeSignallingServer::checked(r, {}, key.c_str());
-        });
+    // Heartbeats carry no signature: serveDevice answers them as they are.
+    server.route("/setup/device/" + serial, [key](const Velkor::Tou::HTTP_REC& r) {
+        return FakeSignallingServer::checked(r, {}, key.c_str());
+    });
     // The relay services, beside the P2P server: its relay server names an
     // agent that carries the datagrams between the two ends.
     FakeSignallingServer relayServer(host.c_str(), 0), agent(host.c_str(), 0);
