@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pthread.h>
-#include <set>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -107,13 +106,10 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
-// A line that never ends is passed on in pieces of this size.
-constexpr size_t kLongestLine = 65536;
-
 void relay(Split* split) {
     pthread_setname_np(pthread_self(), "terminal out");
-    std::set<std::string> told;
-    std::string pending;
+    TerminalOutput::Relay lines([split](const std::string& line) { std::fprintf(split->file, "%s\n", line.c_str()); },
+                                [split](const std::string& line) { writeAll(split->terminal, line + "\n"); });
     char buffer[8192];
     for (;;) {
         const ssize_t n = read(split->pipeOut, buffer, sizeof buffer);
@@ -122,23 +118,7 @@ void relay(Split* split) {
         if (n <= 0)
             return;
         split->relaying = true;
-        pending.append(buffer, size_t(n));
-        size_t from = 0;
-        for (;;) {
-            size_t end = pending.find('\n', from);
-            if (end == std::string::npos && pending.size() - from >= kLongestLine)
-                end = from + kLongestLine - 1;
-            if (end == std::string::npos)
-                break;
-            std::string line = withoutTerminalCodes(pending.substr(from, end - from));
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            from = end + 1;
-            std::fprintf(split->file, "%s\n", line.c_str());
-            if (TerminalOutput::Shown(line) && told.insert(TerminalOutput::MessageKey(line)).second)
-                writeAll(split->terminal, line + "\n");
-        }
-        pending.erase(0, from);
+        lines.Take(buffer, size_t(n));
         std::fflush(split->file);
         split->relaying = false;
     }
@@ -149,6 +129,50 @@ void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); 
 }  // namespace
 
 namespace TerminalOutput {
+
+void Relay::Take(const char* data, size_t size) {
+    m_pending.append(data, size);
+    size_t from = 0;
+    for (;;) {
+        const size_t end = m_pending.find('\n', from);
+        if (end != std::string::npos) {
+            std::string line = withoutTerminalCodes(m_pending.substr(from, end - from));
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            pass(line);
+            from = end + 1;
+        } else if (m_pending.size() - from >= kLongestLine) {
+            pass(withoutTerminalCodes(m_pending.substr(from, kLongestLine)));
+            from += kLongestLine;
+        } else {
+            break;
+        }
+    }
+    m_pending.erase(0, from);
+}
+
+void Relay::pass(const std::string& line) {
+    m_log(line);
+    if (Shown(line) && firstLately(MessageKey(line)))
+        m_terminal(line);
+}
+
+bool Relay::firstLately(const std::string& key) {
+    const auto known = m_shownAt.find(key);
+    if (known != m_shownAt.end()) {
+        m_shown.splice(m_shown.begin(), m_shown, known->second);
+        return false;
+    }
+    m_shown.push_front(key);
+    m_shownAt.emplace(key, m_shown.begin());
+    m_shownBytes += key.size();
+    while (m_shownBytes > kRememberedBytes && m_shown.size() > 1) {
+        m_shownBytes -= m_shown.back().size();
+        m_shownAt.erase(m_shown.back());
+        m_shown.pop_back();
+    }
+    return true;
+}
 
 bool Shown(const std::string& line) {
     if (line.rfind("quentor: ", 0) == 0)

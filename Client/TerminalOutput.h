@@ -5,8 +5,12 @@
 // Started otherwise (a pipe, a file, the demo's log) its output stays whole.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace TerminalOutput {
 
@@ -18,6 +22,34 @@ bool Shown(const std::string& line);
 // Lines of one key are one message: they differ only in numbers (objects,
 // times, threads, ports), or in the runtime's "Infra|" in front of its copies.
 std::string MessageKey(const std::string& line);
+
+// One stream of output cut into lines: every line goes to `log`, and a line
+// the terminal shows goes to `terminal` unless its message was shown lately.
+// A line that never ends goes on in pieces of kLongestLine bytes. The
+// messages shown are remembered up to kRememberedBytes of their keys, the
+// longest unseen forgotten first: a long run keeps what it remembers bounded.
+class Relay {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+    static constexpr size_t kLongestLine = 65536;
+    static constexpr size_t kRememberedBytes = 1 << 20;
+
+    Relay(Sink log, Sink terminal) : m_log(std::move(log)), m_terminal(std::move(terminal)) {}
+    // The next bytes of the stream; the lines they complete go out.
+    void Take(const char* data, size_t size);
+
+private:
+    // `line` without its end and colour codes.
+    void pass(const std::string& line);
+    // Whether `key` is new or was forgotten; it is remembered as the latest.
+    bool firstLately(const std::string& key);
+
+    Sink m_log, m_terminal;
+    std::string m_pending;
+    std::list<std::string> m_shown;  // the latest first
+    std::unordered_map<std::string, std::list<std::string>::iterator> m_shownAt;
+    size_t m_shownBytes = 0;
+};
 
 // When standard output or error is a terminal: keeps the last run's `file`
 // as `file` + ".1" and sends both into `file`, the terminal's share to the

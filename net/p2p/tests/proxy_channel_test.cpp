@@ -268,6 +268,12 @@ struct DeviceEndUnderTest {
         stop = true;
         driver.join();
         device.reset();
+        // The device end's farewells still arrive on the stream's thread and
+        // land in onReply: stop its deliveries (this waits for one under way)
+        // before the replies and their lock go, as the channels do themselves.
+        client->stopRecvTimer();
+        ChannelHandler none;
+        client->setChannelHandler(none);
         CPtcpChannelMng::destroy(client->getChannelId());
     }
     bool onSwitch(unsigned int, unsigned int) { return false; }

@@ -202,7 +202,7 @@ bool CProxyChannelClient::createTcpSession(int fd, const std::string& ip, unsign
         Infra::CGuard guard(m_sessionLock);
         id = createSessionId();
         while (m_sessions.count(id) != 0) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "repeat key[%d], recreate session id\n", static_cast<int>(id));
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "repeat key[%d], recreate session id\n", static_cast<int>(id));
             id = createSessionId();
         }
         Memory::TSharedPtr<CProxySession> session =

@@ -21,7 +21,7 @@ CProxyServerImpl::CProxyServerImpl(const char* server, unsigned short port, cons
     const std::string host = server != nullptr ? server : "";
     if (host.find(':') != std::string::npos) {
         NATTraver::Address::enableIpv6(true);
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Enable Ipv6\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Enable Ipv6\n");
         NATTraver::Address::calcIpv6Prefix(host.c_str());
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -92,7 +92,7 @@ bool CProxyServerImpl::onPtcpChannelSwitch(unsigned int id1, unsigned int id2) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "onPtcpChannelSwitch:: id1 is equal to id2[%u]\r\n", id1);
         return false;
     }
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "switch channel between [%u] and [%u]\r\n", id1, id2);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "switch channel between [%u] and [%u]\r\n", id1, id2);
     Memory::TSharedPtr<CProxyChannelServer> first, second;
     Infra::CGuard guard(m_mutex);
     for (auto& channel : m_channels) {
