@@ -254,6 +254,7 @@ struct DeviceEndUnderTest {
         NATTraver::ConnectionInfo toClient = connectionTo(deviceAddress, clientAddress, deviceSocket->getFd());
         device.reset(new CProxyChannelServer("client", deviceSocket, toClient, 2, config, LinkThroughTypeP2P,
                                              SwitchHandler(&DeviceEndUnderTest::onSwitch, this)));
+        device->listen();
         client = CPtcpChannelMng::create(4, 131072, 65535, ChannelHandler(&DeviceEndUnderTest::onReply, this),
                                          toDevice, clientSocket, "device", LinkThroughTypeP2P);
         client->connect();

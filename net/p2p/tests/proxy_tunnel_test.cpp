@@ -418,6 +418,44 @@ TEST(ProxyTunnel, SwitchWhoseNewStreamNeverConnectsFallsBackToTheRelay) {
     EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "still through the relay agent";
 }
 
+// Connections opened all through a relay tunnel's move to P2P are each
+// carried: one opened after the device end had taken the new stream sent its
+// opening request on the old one, to the device end being let go, and timed out.
+TEST(ProxyTunnel, ConnectionsOpenedWhileTheTunnelMovesToP2PAreEachCarried) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    EchoTarget target;
+    RelayedTunnel world;
+    ASSERT_TRUE(world.tunnel.deviceOnline());
+    ASSERT_TRUE(world.gate(false)) << "nft could not close the direct path";
+    unsigned short port = 0;
+    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", target.port, port, 30000));
+    const NATTraver::Address mapped("127.0.0.1", port);
+    std::vector<std::unique_ptr<NATTraver::Socket>> waiting;
+    int opened = 0, carried = 0;
+    char byte = 'q';
+    world.open();
+    // A new connection every few milliseconds until the move is reported;
+    // those already answered are closed on the way.
+    for (; opened < 3000 && !world.lastReportIs(LinkThroughTypeP2P); ++opened) {
+        std::unique_ptr<NATTraver::Socket> next(new NATTraver::Socket(NATTraver::SOCKET_TYPE_TCP));
+        if (next->connect(mapped, 2000) == 0 && next->send(&byte, 1, 1000) == 1)
+            waiting.push_back(std::move(next));
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (::recv((*it)->getFd(), &byte, 1, MSG_DONTWAIT) == 1) {
+                ++carried;
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Infra::CThread::sleep(1);
+    }
+    ASSERT_TRUE(world.lastReportIs(LinkThroughTypeP2P)) << "no move within " << opened << " connections";
+    for (auto& socket : waiting)
+        carried += socket->recv(&byte, 1, 8000) == 1 ? 1 : 0;
+    EXPECT_EQ(carried, opened);
+}
+
 namespace {
 
 // The tunnel's lines a user sees on the terminal (the runtime's default

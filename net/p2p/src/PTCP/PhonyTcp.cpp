@@ -287,7 +287,9 @@ bool CPhonyTcp::notifyPacket(const char* data, unsigned int length) {
         return false;
     }
     if (data == nullptr || length < HeaderSize) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d invalid buffer size:%d, we ignore this error!\n", PROXY_LOG_SOURCE, __LINE__,
+        // Not a segment (a late connectivity check on the same socket, say):
+        // ignored like one of another conversation.
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d invalid buffer size:%d, we ignore this error!\n", PROXY_LOG_SOURCE, __LINE__,
                   static_cast<int>(length));
         return true;
     }

@@ -22,12 +22,18 @@ CProxyChannelServer::CProxyChannelServer(const char* peerId, Memory::TSharedPtr<
         m_config->getConfig(proxyOptionPtcpThreadNum), m_config->getConfig(proxyOptionPtcpSendBuffer),
         m_config->getConfig(proxyOptionPtcpRecvBuffer), ChannelHandler(&CProxyChannelServer::onRead, this),
         connection, socket, peerId, type);
-    {
-        Infra::CGuardWriting guard(m_channelLock);
-        m_channel = channel;
-    }
-    channel->listen();
+    Infra::CGuardWriting guard(m_channelLock);
+    m_channel = channel;
     m_createTime = nowMs();
+}
+
+bool CProxyChannelServer::listen() {
+    Memory::TSharedPtr<CPtcpChannel> channel;
+    {
+        Infra::CGuardReading guard(m_channelLock);
+        channel = m_channel;
+    }
+    return channel.get() != nullptr && channel->listen();
 }
 
 CProxyChannelServer::~CProxyChannelServer() {

@@ -50,8 +50,11 @@ void CProxyServerImpl::onLinkThroughNotify(LinkThroughNotifyState state, P2PLink
     Memory::TSharedPtr<CProxyChannelServer> channel(
         new CProxyChannelServer(info.devId.c_str(), info.socket, info.connInfo, info.mediaType, m_config, type,
                                 SwitchHandler(&CProxyServerImpl::onPtcpChannelSwitch, this)));
-    Infra::CGuard guard(m_mutex);
-    m_channels.push_back(channel);
+    {
+        Infra::CGuard guard(m_mutex);
+        m_channels.push_back(channel);
+    }
+    channel->listen();
 }
 
 void CProxyServerImpl::threadProc() {
