@@ -88,7 +88,8 @@ std::string runsMarked(const std::string& text, Part part) {
 // until the process ends; it cannot be joined, since the web engine's helper
 // processes hold the pipe as their output too.
 struct Split {
-    int terminal = -1;  // the terminal as the program found it
+    int terminal = -1;  // standard error as the program found it: the share
+    int output = -1;    // standard output as the program found it
     int pipeIn = -1;    // what the program writes on 1 and 2
     int pipeOut = -1;
     FILE* file = nullptr;
@@ -185,12 +186,9 @@ std::string MessageKey(const std::string& line) {
     });
 }
 
-bool SplitWhenOnTerminal(const std::string& file) {
+bool SplitOutput(const std::string& file) {
     if (g_split != nullptr)
         return true;
-    const int terminalFd = isatty(STDERR_FILENO) ? STDERR_FILENO : isatty(STDOUT_FILENO) ? STDOUT_FILENO : -1;
-    if (terminalFd < 0)
-        return false;
     std::rename(file.c_str(), (file + ".1").c_str());
     FILE* log = std::fopen(file.c_str(), "we");
     int ends[2];
@@ -200,8 +198,10 @@ bool SplitWhenOnTerminal(const std::string& file) {
         return false;
     }
     auto* split = new Split;
-    split->terminal = dup(terminalFd);
+    split->terminal = dup(STDERR_FILENO);
+    split->output = dup(STDOUT_FILENO);
     closeOnExec(split->terminal);
+    closeOnExec(split->output);
     split->pipeIn = ends[1];
     split->pipeOut = ends[0];
     split->file = log;
@@ -214,11 +214,11 @@ bool SplitWhenOnTerminal(const std::string& file) {
     return true;
 }
 
-bool WithTerminal(const std::function<bool()>& start) {
+bool WithOriginalOutput(const std::function<bool()>& start) {
     if (g_split == nullptr)
         return start();
     Flush();
-    dup2(g_split->terminal, STDOUT_FILENO);
+    dup2(g_split->output, STDOUT_FILENO);
     dup2(g_split->terminal, STDERR_FILENO);
     const bool started = start();
     dup2(g_split->pipeIn, STDOUT_FILENO);
