@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <set>
@@ -147,6 +148,9 @@ void relay(Split* split) {
 
 void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
 
+// Set for a program started from a split one: its log goes on in the file.
+const char kOutputGoesOn[] = "QUENTOR_OUTPUT_GOES_ON";
+
 }  // namespace
 
 namespace TerminalOutput {
@@ -189,8 +193,13 @@ std::string MessageKey(const std::string& line) {
 bool SplitOutput(const std::string& file) {
     if (g_split != nullptr)
         return true;
-    std::rename(file.c_str(), (file + ".1").c_str());
-    FILE* log = std::fopen(file.c_str(), "we");
+    // A program started again by one that split its output writes on in
+    // the same file.
+    const bool goesOn = std::getenv(kOutputGoesOn) != nullptr;
+    unsetenv(kOutputGoesOn);
+    if (!goesOn)
+        std::rename(file.c_str(), (file + ".1").c_str());
+    FILE* log = std::fopen(file.c_str(), goesOn ? "ae" : "we");
     int ends[2];
     if (log == nullptr || pipe2(ends, O_CLOEXEC) != 0) {
         if (log != nullptr)
@@ -220,7 +229,9 @@ bool WithOriginalOutput(const std::function<bool()>& start) {
     Flush();
     dup2(g_split->output, STDOUT_FILENO);
     dup2(g_split->terminal, STDERR_FILENO);
+    setenv(kOutputGoesOn, "1", 1);
     const bool started = start();
+    unsetenv(kOutputGoesOn);
     dup2(g_split->pipeIn, STDOUT_FILENO);
     dup2(g_split->pipeIn, STDERR_FILENO);
     return started;
