@@ -13,7 +13,8 @@ struct Held {
 };
 
 QMutex g_lock;
-QVector<Held>* g_held = nullptr;
+bool g_holding = false;
+QVector<Held> g_held;
 QtMessageHandler g_before = nullptr;
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -22,7 +23,7 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         return;
     }
     QMutexLocker lock(&g_lock);
-    g_held->push_back({type, text});
+    g_held.push_back({type, text});
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ namespace EarlyMessages {
 
 void Hold() {
     QMutexLocker lock(&g_lock);
-    if (g_held != nullptr)
+    if (g_holding)
         return;
-    g_held = new QVector<Held>;
+    g_holding = true;
     g_before = qInstallMessageHandler(hold);
 }
 
@@ -41,12 +42,11 @@ void Release() {
     QVector<Held> held;
     {
         QMutexLocker lock(&g_lock);
-        if (g_held == nullptr)
+        if (!g_holding)
             return;
         qInstallMessageHandler(g_before);
-        held.swap(*g_held);
-        delete g_held;
-        g_held = nullptr;
+        g_holding = false;
+        held.swap(g_held);
     }
     for (const Held& message : held)
         g_before(message.type, QMessageLogContext(), message.text);
