@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
@@ -87,7 +88,8 @@ std::string runsMarked(const std::string& text, Part part) {
 // until the process ends; it cannot be joined, since the web engine's helper
 // processes hold the pipe as their output too.
 struct Split {
-    int terminal = -1;  // the terminal as the program found it
+    int terminal = -1;  // standard error as the program found it: the share
+    int output = -1;    // standard output as the program found it
     int pipeIn = -1;    // what the program writes on 1 and 2
     int pipeOut = -1;
     FILE* file = nullptr;
@@ -125,6 +127,9 @@ void relay(Split* split) {
 }
 
 void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
+
+// Set for a program started from a split one: its log goes on in the file.
+const char kOutputGoesOn[] = "QUENTOR_OUTPUT_GOES_ON";
 
 }  // namespace
 
@@ -209,14 +214,16 @@ std::string MessageKey(const std::string& line) {
     });
 }
 
-bool SplitWhenOnTerminal(const std::string& file) {
+bool SplitOutput(const std::string& file) {
     if (g_split != nullptr)
         return true;
-    const int terminalFd = isatty(STDERR_FILENO) ? STDERR_FILENO : isatty(STDOUT_FILENO) ? STDOUT_FILENO : -1;
-    if (terminalFd < 0)
-        return false;
-    std::rename(file.c_str(), (file + ".1").c_str());
-    FILE* log = std::fopen(file.c_str(), "we");
+    // A program started again by one that split its output writes on in
+    // the same file.
+    const bool goesOn = std::getenv(kOutputGoesOn) != nullptr;
+    unsetenv(kOutputGoesOn);
+    if (!goesOn)
+        std::rename(file.c_str(), (file + ".1").c_str());
+    FILE* log = std::fopen(file.c_str(), goesOn ? "ae" : "we");
     int ends[2];
     if (log == nullptr || pipe2(ends, O_CLOEXEC) != 0) {
         if (log != nullptr)
@@ -224,8 +231,10 @@ bool SplitWhenOnTerminal(const std::string& file) {
         return false;
     }
     auto* split = new Split;
-    split->terminal = dup(terminalFd);
+    split->terminal = dup(STDERR_FILENO);
+    split->output = dup(STDOUT_FILENO);
     closeOnExec(split->terminal);
+    closeOnExec(split->output);
     split->pipeIn = ends[1];
     split->pipeOut = ends[0];
     split->file = log;
@@ -238,13 +247,15 @@ bool SplitWhenOnTerminal(const std::string& file) {
     return true;
 }
 
-bool WithTerminal(const std::function<bool()>& start) {
+bool WithOriginalOutput(const std::function<bool()>& start) {
     if (g_split == nullptr)
         return start();
     Flush();
-    dup2(g_split->terminal, STDOUT_FILENO);
+    dup2(g_split->output, STDOUT_FILENO);
     dup2(g_split->terminal, STDERR_FILENO);
+    setenv(kOutputGoesOn, "1", 1);
     const bool started = start();
+    unsetenv(kOutputGoesOn);
     dup2(g_split->pipeIn, STDOUT_FILENO);
     dup2(g_split->pipeIn, STDERR_FILENO);
     return started;

@@ -1,8 +1,9 @@
-// The program's output when it starts from a terminal: its whole output (its
-// own lines, the libraries' and the web engine's) goes to a log file in its
-// state folder, and the terminal shows only what warns or tells of an error,
-// each message once, and the program's own words to its user ("quentor: ").
-// Started otherwise (a pipe, a file, the demo's log) its output stays whole.
+// The program's output, however it was started (from a terminal, a menu, a
+// launcher, a pipe): its whole output (its own lines, the libraries' and the
+// web engine's) goes to a log file in its state folder, and standard error
+// shows only what warns or tells of an error, each message once, and the
+// program's own words to its user ("quentor: "). Standard output gets
+// nothing.
 #pragma once
 
 #include <cstddef>
@@ -51,17 +52,18 @@ private:
     size_t m_shownBytes = 0;
 };
 
-// When standard output or error is a terminal: keeps the last run's `file`
-// as `file` + ".1" and sends both into `file`, the terminal's share to the
-// terminal. False, with nothing changed, when neither is a terminal or the
-// file or the pipe cannot be made.
-bool SplitWhenOnTerminal(const std::string& file);
-// Runs `start` with the terminal as standard output and error again, so
-// that a program it starts finds the terminal and splits its own output;
-// without a split it just runs `start`.
-bool WithTerminal(const std::function<bool()>& start);
-// Waits a moment until what was written so far has reached the file and the
-// terminal.
+// Keeps the last run's `file` as `file` + ".1" and sends standard output
+// and error into `file`, the share above to standard error as the program
+// found it; a program started through WithOriginalOutput writes on in
+// `file`. False, with nothing changed, when the file or the pipe cannot be
+// made.
+bool SplitOutput(const std::string& file);
+// Runs `start` with standard output and error as the program found them,
+// so that a program it starts (the program again, after a "Logout") splits
+// its own output, into the same file; without a split it just runs `start`.
+bool WithOriginalOutput(const std::function<bool()>& start);
+// Waits a moment until what was written so far has reached the file and
+// standard error.
 void Flush();
 
 }  // namespace TerminalOutput

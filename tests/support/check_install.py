@@ -208,6 +208,54 @@ with tempfile.TemporaryDirectory() as temp:
     check(said, f"the network message names the server it tried ({closed})", output[-3000:])
     check_terminal(output, "a server that does not answer")
 
+    # Started as a menu or a launcher starts it: standard output and error
+    # files, nothing of XDG set but the home. Standard output stays empty,
+    # standard error holds only its words to the user, and the whole log is
+    # in the home's state folder. SIGTERM while it waits for a server that
+    # does not answer ends it within 2 s and leaves no socket (in its config
+    # folder, as no runtime folder is set). Each start leaves one log archive
+    # named with its date, and only the newest ten stay.
+    desktop = pathlib.Path(temp) / "desktop"
+    (desktop / ".config/quentor").mkdir(parents=True)
+    (desktop / ".config/quentor/LocalSetting.json").write_text(
+        json.dumps({"url": {"Domain": closed}, "config": {"firstinstall": False}}))
+    old_archives = desktop / ".local/state/quentor/log"
+    old_archives.mkdir(parents=True)
+    for day in range(1, 13):
+        archive = old_archives / f"quentor_2026-01-{day:02d}_09_00_01.tar.gz"
+        archive.touch()
+        os.utime(archive, (1767225600 + day * 86400,) * 2)
+    desktop_env = {name: value for name, value in env.items() if not name.startswith("XDG_")}
+    desktop_env["HOME"] = str(desktop)
+    single_socket = desktop / ".config/quentor/quentor"
+    took_file = pathlib.Path(temp) / "took"
+    for start in range(3):
+        out_file, err_file = pathlib.Path(temp) / "desktop.out", pathlib.Path(temp) / "desktop.err"
+        script = (f"{quentor} < /dev/null > {out_file} 2> {err_file} & pid=$!; "
+                  f"for i in $(seq 3000); do [ -S {single_socket} ] && break; sleep 0.01; done; sleep 3; "
+                  f"(sleep 20; kill -KILL $pid 2>/dev/null) & guard=$!; start=$(date +%s%N); kill -TERM $pid; "
+                  f"wait $pid; echo $(( ($(date +%s%N) - start) / 1000000 )) > {took_file}; kill $guard")
+        subprocess.run(["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c", script],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=temp,
+                       env=desktop_env, timeout=180)
+        what = f"started as a menu starts it ({start + 1})"
+        out, err = out_file.read_text(errors="replace"), err_file.read_text(errors="replace")
+        check(out == "", what + ": standard output stays empty", out[-2000:])
+        check(all(line.startswith("quentor: ") for line in err.splitlines()),
+              what + ": standard error holds only its words to the user", err[-2000:])
+        desktop_log = desktop / ".local/state/quentor/quentor.log"
+        kept = desktop_log.read_text(errors="replace") if desktop_log.exists() else ""
+        check(detail.search(kept) is not None and "XDG_RUNTIME_DIR" in kept,
+              what + ": its whole log is in the state folder's quentor.log", kept[-2000:])
+        took = int(took_file.read_text()) if took_file.exists() else -1
+        check(0 <= took <= 2000, what + f": SIGTERM ends it within 2 s ({took} ms)")
+        check(not single_socket.exists(), what + ": no single-instance socket after SIGTERM")
+    archives = sorted(p.name for p in old_archives.glob("quentor_*.tar.gz"))
+    dated = [name for name in archives if re.fullmatch(r"quentor_\d{4}-\d\d-\d\d_\d\d_\d\d_\d\d\.tar\.gz", name)]
+    check(len(archives) == 10 and len(dated) == 10 and "quentor_2026-01-05_09_00_01.tar.gz" in archives and
+          "quentor_2026-01-04_09_00_01.tar.gz" not in archives,
+          "the starts' log archives carry the date and only the newest ten stay", " ".join(archives))
+
     now_files = prefix_files()
     changed = sorted(set(now_files.items()) ^ set(installed_files.items()))
     check(not changed, "the installed program writes nothing under the prefix", "\n".join(map(str, changed[:20])))
