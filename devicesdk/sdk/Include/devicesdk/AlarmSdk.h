@@ -113,7 +113,10 @@ CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribeCfg(LLONG lLoginID, const tagNET_MO
                                                  int* nError, int* nRestart, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribeCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* pstuIn,
                                                  tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
-/* The message callback that the alarms and events of listened logins reach. */
+/* The message callback that the alarms and events of listened logins reach,
+ * on one SDK thread, one record at a time. pBuf (dwBufLen bytes: the record
+ * of lCommand) and every buffer it points to are the library's and are freed
+ * when the callback returns: copy what is kept. pchDVRIP lives as long. */
 CLIENT_SDK_API void CLIENT_SetDVRMessCallBack(fMessCallBack cbMessage, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_StartListen(LLONG lLoginID);
@@ -863,7 +866,7 @@ typedef struct tagALARM_FINGER_PRINT_INFO { /* 0x318D */
     char szReaderID[32];
     int nPacketLen;
     int nPacketNum;
-    char* szFingerPrintInfo; /* the fingerprint's bytes, owned by the record */
+    char* szFingerPrintInfo; /* the fingerprint's bytes: the library's until fMessCallBack returns */
 } tagALARM_FINGER_PRINT_INFO;
 typedef struct tagALARM_SUBSYSTEM_STATE_CHANGE_INFO { /* 0x318F */
     int dwSize;
