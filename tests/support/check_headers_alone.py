@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Compiles every header given, each alone in a translation unit of its own,
 # and then all of them together in one, as C11 and as C++17 with -Wall
-# -Wextra -Werror -pedantic (a caller may include any of them side by side).
+# -Wextra -Werror -pedantic (a caller may include any of them side by side),
+# C with -Wstrict-prototypes.
 # Headers after --cxx-only are C++ interfaces (classes) and compile as C++17 only.
 # Usage: check_headers_alone.py INCLUDE_DIR HEADER... [--cxx-only HEADER...]   (headers relative to it)
 import concurrent.futures
@@ -12,7 +13,8 @@ import tempfile
 include, arguments = sys.argv[1], sys.argv[2:]
 split = arguments.index("--cxx-only") if "--cxx-only" in arguments else len(arguments)
 headers, cxx_headers = arguments[:split], arguments[split + 1:]
-LANGUAGES = (("cc", "-x", "c", "-std=c11"), ("c++", "-x", "c++", "-std=c++17"))
+# A C prototype without parameters, `f()`, takes any arguments: C callers get `f(void)`.
+LANGUAGES = (("cc", "-x", "c", "-std=c11", "-Wstrict-prototypes"), ("c++", "-x", "c++", "-std=c++17"))
 
 
 def compile_unit(included, language, folder):
