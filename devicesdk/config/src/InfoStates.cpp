@@ -17,6 +17,7 @@
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "rpc/HardwareVersion.h"
 
 namespace {
@@ -132,7 +133,8 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
     case 13: return QuerySystemInfo(device, 12, buffer, bufferLength, returned, waitTime, 0);
     case 14: return QuerySystemInfo(device, 16, buffer, bufferLength, returned, waitTime, 0);
     case 15: {
-        memset(out, 0, 1004);
+        QXDEV_SOFTWARE_INFO info{};
+        cfgbytes::PutRecord(out, info); // a failure leaves the caller's record zero
         int optimised = 0;
         m_pManager->GetOptimizeMode(1, &optimised);
         if (!optimised) {
@@ -145,23 +147,24 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
                 SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expLen=%d.", length, 32);
                 return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
-            cfgbytes::Put32(out + 216, uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
-                                           uint32_t(attributes[14]) << 8 | attributes[15]);
-            out[48] = static_cast<unsigned char>(device->type(device));
-            int version = 0;
-            device->get_info(device, 1, &version);
-            cfgbytes::Put32(out + 84, version);
+            info.dwVersion = uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
+                             uint32_t(attributes[14]) << 8 | attributes[15];
+            info.byDeviceType = static_cast<uint8_t>(device->type(device));
+            device->get_info(device, 1, &info.nProtocolVersion);
             tagafx_dev_hardware_ver hardware{};
-            if (QueryHardwareVer(device, &hardware, waitTime) >= 0) memcpy(out + 484, &hardware, sizeof hardware);
+            static_assert(sizeof hardware == sizeof info.szHardwareVersion, "the hardware version block");
+            if (QueryHardwareVer(device, &hardware, waitTime) >= 0)
+                memcpy(info.szHardwareVersion, &hardware, sizeof hardware);
         }
-        answerInto(*this, device, 8, 64, buffer + 88, 128, waitTime);
-        answerInto(*this, device, 7, 64, buffer, 48, waitTime);
-        answerInto(*this, device, 11, 32, buffer + 49, 35, waitTime);
+        answerInto(*this, device, 8, 64, info.szSoftwareVersion, sizeof info.szSoftwareVersion, waitTime);
+        answerInto(*this, device, 7, 64, info.szSerialNo, sizeof info.szSerialNo, waitTime);
+        answerInto(*this, device, 11, 32, info.szDeviceType, sizeof info.szDeviceType, waitTime);
         if (!optimised) {
-            answerInto(*this, device, 101, 128, buffer + 220, 132, waitTime);
-            answerInto(*this, device, 102, 128, buffer + 352, 132, waitTime);
+            answerInto(*this, device, 101, 128, info.szInfo101, sizeof info.szInfo101, waitTime);
+            answerInto(*this, device, 102, 128, info.szInfo102, sizeof info.szInfo102, waitTime);
         }
-        *returned = 1004;
+        cfgbytes::PutRecord(out, info);
+        *returned = sizeof info;
         return 0;
     }
     case 17: case 45: {
