@@ -17,7 +17,7 @@
 
 /* QX_DEVSTATE_ALARM_CHANNELS: the long form, for a buffer of 136 bytes or
  * more; each state byte is 1 or 0, counts at most 32. */
-typedef struct tagQXDEV_ALARM_CHANNEL_STATE {
+typedef struct QXDEV_ALARM_CHANNEL_STATE {
     int nChannelNum;
     int nAlarmInNum;
     uint8_t byAlarmInState[32];
@@ -26,7 +26,7 @@ typedef struct tagQXDEV_ALARM_CHANNEL_STATE {
     uint8_t byReserved[32];
 } QXDEV_ALARM_CHANNEL_STATE;
 /* The short form, for a buffer of 56 to 135 bytes: counts at most 16. */
-typedef struct tagQXDEV_ALARM_CHANNEL_STATE_16 {
+typedef struct QXDEV_ALARM_CHANNEL_STATE_16 {
     int nChannelNum;
     int nAlarmInNum;
     uint8_t byAlarmInState[16];
@@ -35,7 +35,7 @@ typedef struct tagQXDEV_ALARM_CHANNEL_STATE_16 {
 } QXDEV_ALARM_CHANNEL_STATE_16;
 
 /* QX_DEVSTATE_UNIT_STATUS: one unit's status block. */
-typedef struct tagQXDEV_UNIT_STATUS {
+typedef struct QXDEV_UNIT_STATUS {
     uint8_t byFlag;
     uint8_t byValues[3];
     int nYear; /* years as the device counts them, no base added */
@@ -51,14 +51,14 @@ typedef struct tagQXDEV_UNIT_STATUS {
 
 /* QX_DEVSTATE_ALARM_INPUTS, _CHANNEL_ALARMS_2, _3 and _4: word g holds the
  * states of inputs or channels 32 g to 32 g + 31 as bits. */
-typedef struct tagQXDEV_ALARM_GROUP_STATE {
+typedef struct QXDEV_ALARM_GROUP_STATE {
     uint32_t dwSize;
     int nCount;
     uint32_t dwGroupStates[64];
 } QXDEV_ALARM_GROUP_STATE;
 
 /* QX_DEVSTATE_CHANNEL_ALARM_DETAILS: one record per channel. */
-typedef struct tagQXDEV_CHANNEL_ALARM_DETAIL {
+typedef struct QXDEV_CHANNEL_ALARM_DETAIL {
     uint32_t dwSize; /* 16 */
     int nChannel;
     int bAlarm;
@@ -66,14 +66,14 @@ typedef struct tagQXDEV_CHANNEL_ALARM_DETAIL {
 } QXDEV_CHANNEL_ALARM_DETAIL;
 
 /* QX_DEVSTATE_REMOTE_CHANNEL. */
-typedef struct tagQXDEV_REMOTE_CHANNEL_STATE {
+typedef struct QXDEV_REMOTE_CHANNEL_STATE {
     uint32_t dwSize;
     int nChannel;
     int nState;
 } QXDEV_REMOTE_CHANNEL_STATE;
 
 /* QX_DEVSTATE_REMOTE_CHANNEL_ACTION: the channel's last start (0) or stop (1). */
-typedef struct tagQXDEV_REMOTE_CHANNEL_ACTION {
+typedef struct QXDEV_REMOTE_CHANNEL_ACTION {
     int nChannel;
     int nAction; /* 0 start, 1 stop, -1 another */
     int nYear;
@@ -87,7 +87,7 @@ typedef struct tagQXDEV_REMOTE_CHANNEL_ACTION {
 } QXDEV_REMOTE_CHANNEL_ACTION;
 
 /* QX_DEVSTATE_DISKS and _STORAGE_UNITS: one disk. */
-typedef struct tagQXDEV_DISK_ENTRY {
+typedef struct QXDEV_DISK_ENTRY {
     uint32_t dwVolume;
     uint32_t dwFreeSpace;
     uint8_t byState;
@@ -96,25 +96,25 @@ typedef struct tagQXDEV_DISK_ENTRY {
 } QXDEV_DISK_ENTRY;
 /* The long form (256 disks); QX_DEVSTATE_DISKS gives it to a buffer of 3076
  * bytes or more. */
-typedef struct tagQXDEV_DISK_STATE {
+typedef struct QXDEV_DISK_STATE {
     int nDiskNum;
     QXDEV_DISK_ENTRY stuDisks[256];
 } QXDEV_DISK_STATE;
 /* The short form (32 disks), to a buffer of 388 to 3075 bytes. */
-typedef struct tagQXDEV_DISK_STATE_32 {
+typedef struct QXDEV_DISK_STATE_32 {
     int nDiskNum;
     QXDEV_DISK_ENTRY stuDisks[32];
 } QXDEV_DISK_STATE_32;
 
 /* QX_DEVSTATE_RECORDING_TIMES: the oldest and newest recording. */
-typedef struct tagQXDEV_RECORDING_TIME_RANGE {
+typedef struct QXDEV_RECORDING_TIME_RANGE {
     NET_TIME stuStart;
     NET_TIME stuEnd;
     uint8_t byReserved[128];
 } QXDEV_RECORDING_TIME_RANGE;
 
 /* QX_DEVSTATE_DISK_RECORDING_TIMES: one record per disk. */
-typedef struct tagQXDEV_DISK_RECORDING_TIMES {
+typedef struct QXDEV_DISK_RECORDING_TIMES {
     NET_TIME stuStart;
     NET_TIME stuEnd;
     int bSecondRange;
@@ -125,7 +125,7 @@ typedef struct tagQXDEV_DISK_RECORDING_TIMES {
 } QXDEV_DISK_RECORDING_TIMES;
 
 /* QX_DEVSTATE_STORAGE_BY_NAME. */
-typedef struct tagQXDEV_STORAGE_DEVICE {
+typedef struct QXDEV_STORAGE_DEVICE {
     char szName[32];
     uint8_t byType;
     uint8_t byBus;
@@ -136,14 +136,14 @@ typedef struct tagQXDEV_STORAGE_DEVICE {
 } QXDEV_STORAGE_DEVICE;
 
 /* QX_DEVSTATE_STORAGE_SPACE. */
-typedef struct tagQXDEV_STORAGE_SPACE {
+typedef struct QXDEV_STORAGE_SPACE {
     char szName[32];
     uint32_t dwCapacity;
     uint32_t dwRemainSpace;
 } QXDEV_STORAGE_SPACE;
 
 /* QX_DEVSTATE_STORAGE_STRATEGIES: one record per strategy. */
-typedef struct tagQXDEV_STORAGE_STRATEGY {
+typedef struct QXDEV_STORAGE_STRATEGY {
     int nStrategy;
     int nUpLimit;
     int nUsed;
@@ -151,7 +151,7 @@ typedef struct tagQXDEV_STORAGE_STRATEGY {
 } QXDEV_STORAGE_STRATEGY;
 
 /* QX_DEVSTATE_STORAGE_GROUPS. */
-typedef struct tagQXDEV_STORAGE_GROUP {
+typedef struct QXDEV_STORAGE_GROUP {
     char szName[16];
     uint8_t byType;
     uint8_t byStatus;
@@ -163,14 +163,14 @@ typedef struct tagQXDEV_STORAGE_GROUP {
     int nTank;
     uint8_t byReserved2[32];
 } QXDEV_STORAGE_GROUP;
-typedef struct tagQXDEV_STORAGE_GROUPS {
+typedef struct QXDEV_STORAGE_GROUPS {
     int nGroupNum;
     QXDEV_STORAGE_GROUP stuGroups[16];
     uint8_t byReserved[128];
 } QXDEV_STORAGE_GROUPS;
 
 /* QX_DEVSTATE_SOFTWARE: what the device is and runs. */
-typedef struct tagQXDEV_SOFTWARE_INFO {
+typedef struct QXDEV_SOFTWARE_INFO {
     char szSerialNo[48];
     uint8_t byDeviceType;
     char szDeviceType[35];
@@ -185,20 +185,20 @@ typedef struct tagQXDEV_SOFTWARE_INFO {
 
 /* QX_DEVSTATE_LANGUAGES: each byte a language's number (0 "English",
  * 1 "SimpChinese", 2 "TradChinese", ... 37 "Bosnian"). */
-typedef struct tagQXDEV_LANGUAGE_LIST {
+typedef struct QXDEV_LANGUAGE_LIST {
     int nLanguageNum;
     uint8_t byLanguages[252];
 } QXDEV_LANGUAGE_LIST;
 
 /* QX_DEVSTATE_TWO_TEXTS: the two parts of the device's answer. */
-typedef struct tagQXDEV_TWO_TEXTS {
+typedef struct QXDEV_TWO_TEXTS {
     char szFirst[128];
     char szSecond[128];
     uint8_t byReserved[128];
 } QXDEV_TWO_TEXTS;
 
 /* QX_DEVSTATE_SNAPSHOT_CAPS: one entry per channel. */
-typedef struct tagQXDEV_SNAPSHOT_CHANNEL_CAPS {
+typedef struct QXDEV_SNAPSHOT_CHANNEL_CAPS {
     int nValue;
     uint32_t dwSizeMask;
     int nFrequencyNum;
@@ -210,26 +210,26 @@ typedef struct tagQXDEV_SNAPSHOT_CHANNEL_CAPS {
     int nQualityNum;
     uint8_t byQualities[160];
 } QXDEV_SNAPSHOT_CHANNEL_CAPS;
-typedef struct tagQXDEV_SNAPSHOT_CAPS {
+typedef struct QXDEV_SNAPSHOT_CAPS {
     int nChannelNum;
     QXDEV_SNAPSHOT_CHANNEL_CAPS stuChannels[16];
 } QXDEV_SNAPSHOT_CAPS;
 
 /* QX_DEVSTATE_WIFI_CHANNELS. */
-typedef struct tagQXDEV_WIFI_COUNTRY_CHANNELS {
+typedef struct QXDEV_WIFI_COUNTRY_CHANNELS {
     char szCountry[32];
     int nChannelNum; /* at most 32 */
     int nChannels[32];
     uint8_t byReserved[64];
 } QXDEV_WIFI_COUNTRY_CHANNELS;
-typedef struct tagQXDEV_WIFI_CHANNELS {
+typedef struct QXDEV_WIFI_CHANNELS {
     int nCountryNum;
     QXDEV_WIFI_COUNTRY_CHANNELS stuCountries[257];
     uint8_t byReserved[28];
 } QXDEV_WIFI_CHANNELS;
 
 /* QX_DEVSTATE_MOBILE_NETWORK. */
-typedef struct tagQXDEV_MOBILE_NETWORK_STATE {
+typedef struct QXDEV_MOBILE_NETWORK_STATE {
     uint32_t dwSize; /* 280 */
     int nTDSCDMA;
     int nWCDMA;
@@ -242,13 +242,13 @@ typedef struct tagQXDEV_MOBILE_NETWORK_STATE {
 } QXDEV_MOBILE_NETWORK_STATE;
 
 /* QX_DEVSTATE_ON_OFF (0 off, 1 on, 2 forced on) and _STATE_BLOCK_32. */
-typedef struct tagQXDEV_STATE_BYTE_BLOCK {
+typedef struct QXDEV_STATE_BYTE_BLOCK {
     uint8_t byState;
     uint8_t byReserved[31];
 } QXDEV_STATE_BYTE_BLOCK;
 
 /* QX_DEVSTATE_THREE_TEXTS: a driver check. */
-typedef struct tagQXDEV_DRIVER_CHECK {
+typedef struct QXDEV_DRIVER_CHECK {
     char szInfoType[32];
     char szCheckInfo[32];
     char szDriverNo[32];
@@ -256,7 +256,7 @@ typedef struct tagQXDEV_DRIVER_CHECK {
 } QXDEV_DRIVER_CHECK;
 
 /* QX_DEVSTATE_SPEED. */
-typedef struct tagQXDEV_SPEED_STATE {
+typedef struct QXDEV_SPEED_STATE {
     char szSpeedAlarm[32];
     int nSpeedLimit;
     int nSpeed;
@@ -265,28 +265,28 @@ typedef struct tagQXDEV_SPEED_STATE {
 } QXDEV_SPEED_STATE;
 
 /* QX_DEVSTATE_NUMBERED_TEXTS. */
-typedef struct tagQXDEV_NUMBERED_TEXT {
+typedef struct QXDEV_NUMBERED_TEXT {
     int nNumber;
     char szText[640];
 } QXDEV_NUMBERED_TEXT;
-typedef struct tagQXDEV_NUMBERED_TEXTS {
+typedef struct QXDEV_NUMBERED_TEXTS {
     int nTextNum;
     QXDEV_NUMBERED_TEXT stuTexts[10];
 } QXDEV_NUMBERED_TEXTS;
 
 /* QX_DEVSTATE_ISCSI_PATHS. */
-typedef struct tagQXDEV_ISCSI_PATHS {
+typedef struct QXDEV_ISCSI_PATHS {
     int nPathNum;
     char szPaths[64][240];
 } QXDEV_ISCSI_PATHS;
 
 /* QX_DEVSTATE_PRESET_OBJECTS: entry c is channel c's. */
-typedef struct tagQXDEV_PRESET_OBJECT_COUNT {
+typedef struct QXDEV_PRESET_OBJECT_COUNT {
     int nPresetObjectNum;
     int nActualObjectNum;
     uint8_t byReserved[64];
 } QXDEV_PRESET_OBJECT_COUNT;
-typedef struct tagQXDEV_PRESET_OBJECTS {
+typedef struct QXDEV_PRESET_OBJECTS {
     int nChannelNum; /* the channels the device listed */
     QXDEV_PRESET_OBJECT_COUNT stuChannels[65];
     uint8_t byReserved[56];
@@ -294,7 +294,7 @@ typedef struct tagQXDEV_PRESET_OBJECTS {
 
 /* QX_DEVSTATE_REMOTE_CHANNEL_LINK: set dwSize (16 or more) and nChannelID;
  * the members after nPoEPort are filled as far as dwSize reaches. */
-typedef struct tagQXDEV_REMOTE_CHANNEL_LINK {
+typedef struct QXDEV_REMOTE_CHANNEL_LINK {
     uint32_t dwSize;
     int nChannelID;
     int nLinkState; /* 0 not connected, 1 connecting, 2 connected */
@@ -309,14 +309,14 @@ typedef struct tagQXDEV_REMOTE_CHANNEL_LINK {
 } QXDEV_REMOTE_CHANNEL_LINK;
 
 /* QX_DEVSTATE_CHANNEL_LIST. */
-typedef struct tagQXDEV_CHANNEL_LIST {
+typedef struct QXDEV_CHANNEL_LIST {
     int nChannelNum; /* at most 32 */
     uint8_t byChannels[32];
     uint8_t byReserved[128];
 } QXDEV_CHANNEL_LIST;
 
 /* QX_DEVSTATE_LOCK_INFRARED. */
-typedef struct tagQXDEV_LOCK_INFRARED_STATE {
+typedef struct QXDEV_LOCK_INFRARED_STATE {
     int nReserved;
     int nState; /* 1 "Normal", 2 "Timeout", 3 "Emergencycall", 0 another */
     int nLock;
@@ -324,13 +324,13 @@ typedef struct tagQXDEV_LOCK_INFRARED_STATE {
 } QXDEV_LOCK_INFRARED_STATE;
 
 /* QX_DEVSTATE_DEVICE_NAMES. */
-typedef struct tagQXDEV_DEVICE_NAMES {
+typedef struct QXDEV_DEVICE_NAMES {
     int nNameNum;
     char szNames[16][32];
 } QXDEV_DEVICE_NAMES;
 
 /* QX_DEVSTATE_TRADE_TYPES. */
-typedef struct tagQXDEV_TRADE_TYPES {
+typedef struct QXDEV_TRADE_TYPES {
     int nTradeTypeNum;
     int nExceptionTypeNum;
     char szTradeTypes[1024][64];
@@ -339,7 +339,7 @@ typedef struct tagQXDEV_TRADE_TYPES {
 
 /* QX_DEVSTATE_SIP_REGISTRATION: per channel 0 online, 1 offline, 2 SIP
  * invalid, 3 registering, 4 talking. */
-typedef struct tagQXDEV_SIP_REGISTRATION {
+typedef struct QXDEV_SIP_REGISTRATION {
     int nChannelNum;
     uint8_t byStates[128];
 } QXDEV_SIP_REGISTRATION;
@@ -347,7 +347,7 @@ typedef struct tagQXDEV_SIP_REGISTRATION {
 /* QX_DEVSTATE_WIFI: the link, its security type (0 "OPEN", 1 "RESTRICTE",
  * 2 "WEP", 3 "WPA", 4 "WPA2", 5 "WPA-PSK", 6 "WPA2-PSK") and encryption
  * (0 "OPEN", 1 "TKIP", 2 "WEP", 3 "AES", 4 "NONE", 5 "AUTO", 6 "SHARED"). */
-typedef struct tagQXDEV_WIFI_STATE {
+typedef struct QXDEV_WIFI_STATE {
     char szSSID[128];
     int bEnable;
     int nSafeType;
@@ -362,33 +362,33 @@ typedef struct tagQXDEV_WIFI_STATE {
 } QXDEV_WIFI_STATE;
 
 /* QX_DEVSTATE_TEST_1 and _TEST_2. */
-typedef struct tagQXDEV_TEST_RESULT {
+typedef struct QXDEV_TEST_RESULT {
     int nResult;
     uint8_t byReserved[32];
 } QXDEV_TEST_RESULT;
 
 /* QX_DEVSTATE_MODULE_VERSIONS. */
-typedef struct tagQXDEV_MODULE_VERSION {
+typedef struct QXDEV_MODULE_VERSION {
     char szModuleName[64];
     char szHardwareVersion[32];
     char szSoftwareVersion[32];
     uint8_t byReserved[128];
 } QXDEV_MODULE_VERSION;
-typedef struct tagQXDEV_MODULE_VERSIONS {
+typedef struct QXDEV_MODULE_VERSIONS {
     int nModuleNum; /* at most 32 */
     QXDEV_MODULE_VERSION stuModules[32];
     uint8_t byReserved[256];
 } QXDEV_MODULE_VERSIONS;
 
 /* QX_DEVSTATE_HARD_KEYS. */
-typedef struct tagQXDEV_HARD_KEY_STATE {
+typedef struct QXDEV_HARD_KEY_STATE {
     int nState;
     uint8_t byReserved[64];
 } QXDEV_HARD_KEY_STATE;
 
 /* QX_DEVSTATE_REMOTE_SERVER_TEST: fill the server's members; the device's
  * verdict comes back in nResult and szMessage. */
-typedef struct tagQXDEV_REMOTE_SERVER_TEST {
+typedef struct QXDEV_REMOTE_SERVER_TEST {
     char szProtocol[32];
     char szAddress[256];
     int nPort;
