@@ -8,6 +8,7 @@
 
 #include "ApiTestSupport.h"
 #include "CCaller.h"
+#include "JqRequest.h"
 
 namespace {
 
@@ -55,8 +56,14 @@ TEST(CCallerDeviceStates, RecordsFilledFromTheDevicesAnswers)
     });
     script.offer({"alarm.getInState"});
     script.answerJson("alarm.getInState", R"({"result": true, "params": {"state": 5}})");
+    script.answerJson("eventManager.getEventData", R"({"result": true, "params": {"data": {"State": 7}}})");
     script.start();
-    EXPECT_EQ(0, program.waitExit(60)) << program.said();
+    std::string methods;
+    for (const std::string& m : script.methods()) methods += m + " ";
+    EXPECT_EQ(0, program.waitExit(60)) << program.said() << "\nthe device got: " << methods;
     std::lock_guard<std::mutex> guard(mutex);
     EXPECT_EQ(std::vector<std::string>{"DisChn:2\r\n"}, linkRequests);
+    EXPECT_TRUE(devsdktest::jqHolds(script.lastSent("eventManager.getEventData"),
+                                    R"(.params == {"code": "TrafficWorkState", "index": 3, "name": ""})"))
+        << script.lastSent("eventManager.getEventData");
 }

@@ -3,9 +3,10 @@
  * lock and infrared state, the speed state, the channel list and the link
  * of remote channel 2 (a versioned record it fills first: a dwSize that
  * stops before the device type, so that member must come back as the caller
- * left it) from the device's text answers, and the alarm inputs from its
- * JSON answer, each into its record; it exits 0 when every member holds
- * what the device said. */
+ * left it) from the device's text answers, and the alarm inputs and the
+ * work state of event data index 3 (which it fills) from its JSON answers,
+ * each into its record; it exits 0 when every member holds what the device
+ * said. */
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -65,6 +66,15 @@ static int channelsAndLink(LLONG login)
     return 0;
 }
 
+static int eventData(LLONG login)
+{
+    int returned = 0;
+    QXDEV_EVENT_DATA data = {sizeof data, 3, 0};
+    if (!query(login, QX_DEVSTATE_EVENT_DATA, &data, sizeof data, &returned)) return fail("event data");
+    if (returned != (int)sizeof data || data.nIndex != 3 || data.nState != 7) return fail("event data members");
+    return 0;
+}
+
 static int alarmInputs(LLONG login)
 {
     int returned = 0;
@@ -83,7 +93,8 @@ int main(int argc, char** argv)
     if (!CLIENT_Init(NULL, 0)) return fail("init");
     int error = 0;
     const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    int failed = !login ? fail("login") : lockAndSpeed(login) || channelsAndLink(login) || alarmInputs(login);
+    int failed = !login ? fail("login") : lockAndSpeed(login) || channelsAndLink(login) || alarmInputs(login) ||
+                                       eventData(login);
     if (login && !CLIENT_Logout(login)) failed = fail("logout");
     CLIENT_Cleanup();
     return failed;

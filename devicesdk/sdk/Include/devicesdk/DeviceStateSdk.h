@@ -11,9 +11,9 @@
 #include "devicesdk/SdkBase.h"
 
 /* The outputs of the state types that no other family holds. Texts are
- * NUL-padded; counts say how many entries of an array are filled. A record
- * that starts with dwSize is versioned as above; the others are written
- * whole. */
+ * NUL-padded; counts say how many entries of an array are filled; reserved
+ * bytes carry nothing. A record that starts with dwSize is versioned as
+ * above. */
 
 /* QX_DEVSTATE_ALARM_CHANNELS: the long form, for a buffer of 136 bytes or
  * more; each state byte is 1 or 0, counts at most 32. */
@@ -228,6 +228,47 @@ typedef struct QXDEV_WIFI_CHANNELS {
     uint8_t byReserved[28];
 } QXDEV_WIFI_CHANNELS;
 
+/* QX_DEVSTATE_VIDEO_STANDARDS: the device's video standards (bit 0 PAL,
+ * bit 1 NTSC; 3 when it names another or does not say), the values and
+ * flags of its encoding configuration, its stream area, and its serial
+ * ports, one byte each at the port's number. */
+typedef struct QXDEV_VIDEO_STANDARDS {
+    uint32_t dwStandards;
+    int nEncodeValues[2];
+    uint32_t dwAreaFlags;
+    uint8_t byArea[128];
+    int nStreamValue;
+    uint16_t wStreamValues[2];
+    uint8_t bySerialPorts[32];
+    uint8_t bySizeValue;
+    uint8_t byReserved[95];
+} QXDEV_VIDEO_STANDARDS;
+/* QX_DEVSTATE_VIDEO_STANDARDS_EX: the same with three areas, each filled
+ * when bit 1, 2 or 3 of dwAreaFlags is set, and three more values, each
+ * filled when bit 1, 2 or 3 of dwMoreFlags is set. */
+typedef struct QXDEV_VIDEO_STANDARDS_EX {
+    uint32_t dwStandards;
+    int nEncodeValues[2];
+    uint32_t dwAreaFlags;
+    uint8_t byAreas[3][256];
+    int nStreamValue;
+    uint16_t wStreamValues[2];
+    uint8_t bySerialPorts[32];
+    uint8_t bySizeValue;
+    uint8_t byReserved1[3];
+    uint32_t dwMoreFlags;
+    int nMoreValues[3];
+    uint8_t byReserved2[108];
+} QXDEV_VIDEO_STANDARDS_EX;
+
+/* QX_DEVSTATE_EVENT_DATA: set dwSize and nIndex; a traffic device's work
+ * state comes back in nState. */
+typedef struct QXDEV_EVENT_DATA {
+    uint32_t dwSize; /* 12 */
+    int nIndex;
+    int nState;
+} QXDEV_EVENT_DATA;
+
 /* QX_DEVSTATE_MOBILE_NETWORK. */
 typedef struct QXDEV_MOBILE_NETWORK_STATE {
     uint32_t dwSize; /* 280 */
@@ -423,11 +464,7 @@ enum QX_DEVSTATE_TYPE {
     QX_DEVSTATE_DEVICE_TEXT_16 = 14,
     QX_DEVSTATE_SOFTWARE = 15, /* QXDEV_SOFTWARE_INFO. */
     QX_DEVSTATE_LANGUAGES = 16, /* QXDEV_LANGUAGE_LIST. */
-    /* Video standards and serial data, 280 bytes: a 32-bit standards mask (bit 0 PAL, bit 1
-     * NTSC) at 0, two 32-bit values at 4, 32-bit flags at 12, 128 bytes at 16, a 32-bit
-     * value at 144 and two 16-bit values at 148, one byte per serial port at 152 (32),
-     * one byte at 184; the rest zero. */
-    QX_DEVSTATE_VIDEO_STANDARDS = 17,
+    QX_DEVSTATE_VIDEO_STANDARDS = 17, /* QXDEV_VIDEO_STANDARDS. */
     QX_DEVSTATE_TWO_TEXTS = 18, /* QXDEV_TWO_TEXTS. */
     QX_DEVSTATE_NET_USERS = 19, /* QXDEV_TOTAL_NET_STATE (FieldPeripheralSdk.h). */
     QX_DEVSTATE_DEVICE_TEXT = 20, /* The device's name, NUL-terminated; *pRetLen its length. */
@@ -443,12 +480,15 @@ enum QX_DEVSTATE_TYPE {
     QX_DEVSTATE_SIP_REGISTRATION = 29, /* QXDEV_SIP_REGISTRATION. */
     QX_DEVSTATE_WIFI = 30, /* QXDEV_WIFI_STATE. */
     QX_DEVSTATE_TEST_1 = 31, /* QXDEV_TEST_RESULT. */
-    QX_DEVSTATE_DISK_SMART = 32, /* Disks' SMART information, 6496 bytes; the first 16 bits select the disk. */
+    /* Disks' SMART information, 6496 bytes: set the first 16 bits to the disk; its head (248 bytes)
+     * comes at byte 8, then up to 30 SMART records of 208 bytes from byte 256. */
+    QX_DEVSTATE_DISK_SMART = 32,
     QX_DEVSTATE_TEST_2 = 33, /* QXDEV_TEST_RESULT. */
     QX_DEVSTATE_CHANNEL_BYTES = 34, /* One state byte per channel, 1 or 0. */
     QX_DEVSTATE_MODULE_VERSIONS = 35, /* QXDEV_MODULE_VERSIONS. */
-    QX_DEVSTATE_DISK_DAMAGE = 36, /* Disk damage levels, 144 bytes. */
-    QX_DEVSTATE_REMOTE_DEVICE_TYPES = 37, /* Remote device types, 132 bytes. */
+    QX_DEVSTATE_DISK_DAMAGE = 36, /* One damage level byte per disk, disk 1 first (144 bytes). */
+    /* A 32-bit count, then one remote device type code per byte (at most 128): 132 bytes. */
+    QX_DEVSTATE_REMOTE_DEVICE_TYPES = 37,
     QX_DEVSTATE_ON_OFF = 38, /* QXDEV_STATE_BYTE_BLOCK: 0 off, 1 on, 2 forced on. */
     QX_DEVSTATE_STATE_BYTE = 39, /* One state byte (*pRetLen 4). */
     /* A 476-byte block: the test's input as the device takes it, the result in the
@@ -458,18 +498,14 @@ enum QX_DEVSTATE_TYPE {
     QX_DEVSTATE_STORAGE_STRATEGIES = 42, /* An array of QXDEV_STORAGE_STRATEGY. */
     QX_DEVSTATE_THREE_TEXTS = 43, /* QXDEV_DRIVER_CHECK. */
     QX_DEVSTATE_SPEED = 44, /* QXDEV_SPEED_STATE. */
-    /* Extended video standards, 952 bytes: the standards mask, two 32-bit values and
-     * 32-bit flags as QX_DEVSTATE_VIDEO_STANDARDS, three 256-byte areas at 16 (each
-     * filled when flag bit 1, 2 or 3 is set), a 32-bit value and two 16-bit values at
-     * 784, one byte per serial port at 792 (32), one byte at 824, 32-bit flags and
-     * three 32-bit values at 828; the rest zero. */
-    QX_DEVSTATE_VIDEO_STANDARDS_EX = 45,
+    QX_DEVSTATE_VIDEO_STANDARDS_EX = 45, /* QXDEV_VIDEO_STANDARDS_EX. */
     QX_DEVSTATE_SYSTEM_37 = 46, /* 256 bytes as the device sends them. */
     QX_DEVSTATE_NUMBERED_TEXTS = 47, /* QXDEV_NUMBERED_TEXTS. */
     QX_DEVSTATE_SYSTEM_39 = 48, /* 1024 bytes as the device sends them. */
     QX_DEVSTATE_HARD_KEYS = 49, /* QXDEV_HARD_KEY_STATE. */
     QX_DEVSTATE_ISCSI_PATHS = 50, /* QXDEV_ISCSI_PATHS. */
-    QX_DEVSTATE_SPLIT_MODES = 51, /* Split modes, 212 bytes. */
+    /* A 32-bit count, then the split modes, one 32-bit number each (at most 52): 212 bytes. */
+    QX_DEVSTATE_SPLIT_MODES = 51,
     QX_DEVSTATE_WIFI_CHANNELS = 52, /* QXDEV_WIFI_CHANNELS. */
     QX_DEVSTATE_DEVICE_VALUE = 53, /* A 32-bit value. */
     QX_DEVSTATE_PTZ_LOCATION = 54, /* QX_PTZ_LOCATION_INFO (PtzSdk.h) of the remote channel. */
@@ -477,8 +513,7 @@ enum QX_DEVSTATE_TYPE {
     QX_DEVSTATE_STORAGE_GROUPS = 56, /* QXDEV_STORAGE_GROUPS. */
     QX_DEVSTATE_REMOTE_SERVER_TEST = 57, /* QXDEV_REMOTE_SERVER_TEST. */
     QX_DEVSTATE_REMOTE_CHANNEL_LINK = 58, /* QXDEV_REMOTE_CHANNEL_LINK. */
-    /* Event data: three 32-bit values, the first their size (12), set before the call. */
-    QX_DEVSTATE_EVENT_DATA = 59,
+    QX_DEVSTATE_EVENT_DATA = 59, /* QXDEV_EVENT_DATA. */
     QX_DEVSTATE_CHANNEL_LIST = 60, /* QXDEV_CHANNEL_LIST. */
     QX_DEVSTATE_ALARM_INPUTS = 62, /* QXDEV_ALARM_GROUP_STATE of the alarm inputs. */
     QX_DEVSTATE_CHANNEL_ALARMS_3 = 63, /* QXDEV_ALARM_GROUP_STATE of the channels. */
@@ -577,6 +612,9 @@ CLIENT_SDK_ASSERT(sizeof(QXDEV_SNAPSHOT_CHANNEL_CAPS) == 344, "QXDEV_SNAPSHOT_CH
 CLIENT_SDK_ASSERT(sizeof(QXDEV_SNAPSHOT_CAPS) == 5508, "QXDEV_SNAPSHOT_CAPS");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_WIFI_COUNTRY_CHANNELS) == 228, "QXDEV_WIFI_COUNTRY_CHANNELS");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_WIFI_CHANNELS) == 58628, "QXDEV_WIFI_CHANNELS");
+CLIENT_SDK_ASSERT(sizeof(QXDEV_VIDEO_STANDARDS) == 280, "QXDEV_VIDEO_STANDARDS");
+CLIENT_SDK_ASSERT(sizeof(QXDEV_VIDEO_STANDARDS_EX) == 952, "QXDEV_VIDEO_STANDARDS_EX");
+CLIENT_SDK_ASSERT(sizeof(QXDEV_EVENT_DATA) == 12, "QXDEV_EVENT_DATA");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_MOBILE_NETWORK_STATE) == 280, "QXDEV_MOBILE_NETWORK_STATE");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_STATE_BYTE_BLOCK) == 32, "QXDEV_STATE_BYTE_BLOCK");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_DRIVER_CHECK) == 160, "QXDEV_DRIVER_CHECK");
