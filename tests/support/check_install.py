@@ -67,7 +67,7 @@ with tempfile.TemporaryDirectory() as temp:
     check(len(cxx_only) >= 5, "the cloud SDK's class headers are installed", " ".join(cxx_only))
     plain = [h for h in headers if h not in cxx_only]
     alone = run(["/usr/bin/python3", header_check, str(include), *plain, "--cxx-only", *cxx_only])
-    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
+    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone and together",
           alone.stdout)
 
     readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
