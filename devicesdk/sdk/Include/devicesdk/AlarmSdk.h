@@ -80,6 +80,10 @@ typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL {
     char szRegisterID[256];
     char szAppID[256];
 } tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
+/* Both message callbacks run on one SDK thread, one record at a time. pBuf
+ * (dwBufLen bytes: the record of lCommand) and every buffer it points to are
+ * the library's and are freed when the callback returns: copy what is kept.
+ * pchDVRIP lives as long. */
 typedef int (*fMessCallBack)(int lCommand, LLONG lLoginID, char* pBuf, unsigned int dwBufLen, char* pchDVRIP,
                              int nDVRPort, LDWORD dwUser);
 typedef int (*fMessCallBackEx1)(int lCommand, LLONG lLoginID, char* pBuf, unsigned int dwBufLen, char* pchDVRIP,
@@ -113,10 +117,7 @@ CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribeCfg(LLONG lLoginID, const tagNET_MO
                                                  int* nError, int* nRestart, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribeCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* pstuIn,
                                                  tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
-/* The message callback that the alarms and events of listened logins reach,
- * on one SDK thread, one record at a time. pBuf (dwBufLen bytes: the record
- * of lCommand) and every buffer it points to are the library's and are freed
- * when the callback returns: copy what is kept. pchDVRIP lives as long. */
+/* The message callback that the alarms and events of listened logins reach. */
 CLIENT_SDK_API void CLIENT_SetDVRMessCallBack(fMessCallBack cbMessage, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_StartListen(LLONG lLoginID);
