@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Installs the build into a temporary prefix and uses it as someone outside
-# the tree would: the library's SONAME, the headers each alone, a C program
-# built with `cc x.c $(pkg-config --cflags --libs strovin)`, a CMake project
+# the tree would: the library's SONAME, the headers each alone and together,
+# a C program that includes every C header, built with
+# `cc x.c $(pkg-config --cflags --libs strovin)`, a CMake project
 # with find_package(strovin), and the installed program started from the
 # prefix under a private X server.
 # Usage: check_install.py BUILD_DIR C_PROGRAM_SOURCE HEADER_CHECK
@@ -66,7 +67,7 @@ with tempfile.TemporaryDirectory() as temp:
     check(len(cxx_only) >= 5, "the cloud SDK's class headers are installed", " ".join(cxx_only))
     plain = [h for h in headers if h not in cxx_only]
     alone = run(["/usr/bin/python3", header_check, str(include), *plain, "--cxx-only", *cxx_only])
-    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
+    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone and together",
           alone.stdout)
 
     readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
@@ -74,15 +75,26 @@ with tempfile.TemporaryDirectory() as temp:
                   str(include / "devicesdk")])
     check(listed.returncode == 0, "the README lists the installed devicesdk/ headers", listed.stdout)
 
+    # Each installed folder and each header at the top is named where the
+    # README says what the install gives a caller.
+    calling = readme.read_text().split("## Calling the library from C", 1)[1].split("\n## ", 1)[0]
+    unnamed = sorted({h.split("/")[0] for h in headers} - set(re.findall(r"([\w.]+)/", calling))
+                     - set(re.findall(r"`([\w.]+\.h)`", calling)))
+    check(not unnamed, "the README names every installed header folder and top header", " ".join(unnamed))
+
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
     sanitize = sanitizer_flags(library[0]) if library else ""
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
     check(flags.returncode == 0 and "-lstrovin" in flags.stdout, "pkg-config strovin", flags.stderr)
+    # The C program sees every installed C header at once, as a caller of
+    # several interfaces in one file does.
+    every_header = pathlib.Path(temp) / "x.c"
+    every_header.write_text("".join(f'#include "{h}"\n' for h in plain) + f'#include "{program_source}"\n')
     program = pathlib.Path(temp) / "x"
-    built = run(f"cc -std=c11 -Wall -Wextra -Werror {sanitize} {shlex.quote(program_source)} -o {program} "
-                f"{flags.stdout.strip()}",
+    built = run(f"cc -std=c11 -Wall -Wextra -Werror {sanitize} {every_header} -o {program} {flags.stdout.strip()}",
                 env=env)
-    check(built.returncode == 0, "cc x.c $(pkg-config --cflags --libs strovin)", built.stderr)
+    check(built.returncode == 0, f"cc x.c $(pkg-config --cflags --libs strovin), x.c including the {len(plain)} C headers",
+          built.stderr)
     if built.returncode == 0:
         ran = run([str(program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=120)
         check(ran.returncode == 0, "the C program runs against the installed library", ran.stdout + ran.stderr)
