@@ -19,10 +19,11 @@ namespace {
 // the program never ends. Without a display there is nothing left to show
 // or save.
 [[noreturn]] void endAtOnce() {
-    static const char message[] = "quentor: the connection to the display is lost\n";
-    (void)!write(STDERR_FILENO, message, sizeof message - 1);
-    // Standard error is the log's pipe: the line must reach the user first.
+    // What was written before goes first, as far as the relay gets in a
+    // moment; the line that says why the program ends reaches the user
+    // however much is left.
     TerminalOutput::Flush();
+    TerminalOutput::LastWords("quentor: the connection to the display is lost");
     _exit(1);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <thread>
@@ -114,15 +115,25 @@ void relay(Split* split) {
                                 [split](const std::string& line) { writeAll(split->terminal, line + "\n"); });
     char buffer[8192];
     for (;;) {
-        const ssize_t n = read(split->pipeOut, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        // Marked as relaying before the bytes leave the pipe: a Flush that
+        // finds the pipe empty and the thread not relaying knows every byte
+        // written before it is out (marked after the read, bytes just read
+        // were in neither place, and a program that ended at once lost them).
+        pollfd readable = {split->pipeOut, POLLIN, 0};
+        if (poll(&readable, 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
             return;
+        }
         split->relaying = true;
-        lines.Take(buffer, size_t(n));
-        std::fflush(split->file);
+        const ssize_t n = read(split->pipeOut, buffer, sizeof buffer);
+        if (n > 0) {
+            lines.Take(buffer, size_t(n));
+            std::fflush(split->file);
+        }
         split->relaying = false;
+        if (n == 0 || (n < 0 && errno != EINTR))
+            return;
     }
 }
 
@@ -273,6 +284,16 @@ void Flush() {
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+void LastWords(const std::string& line) {
+    if (g_split == nullptr) {
+        writeAll(STDERR_FILENO, line + "\n");
+        return;
+    }
+    std::fprintf(g_split->file, "%s\n", line.c_str());
+    std::fflush(g_split->file);
+    writeAll(g_split->terminal, line + "\n");
 }
 
 }  // namespace TerminalOutput

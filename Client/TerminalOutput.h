@@ -65,5 +65,9 @@ bool WithOriginalOutput(const std::function<bool()>& start);
 // Waits a moment until what was written so far has reached the file and
 // standard error.
 void Flush();
+// The program's last line before it ends at once: written straight to the
+// file and to standard error as the program found them, past the relay,
+// which may still hold what the web engine's helpers wrote meanwhile.
+void LastWords(const std::string& line);
 
 }  // namespace TerminalOutput

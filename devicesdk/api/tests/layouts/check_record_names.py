@@ -6,6 +6,7 @@
 # namespaces and of sources are private to their file. Tests, fuzzers, build
 # folders and the device SDK's public headers (the library includes their
 # definitions) are left out.
+import os
 import pathlib
 import re
 import sys
@@ -41,10 +42,24 @@ def records(text):
 
 defined = {}
 clashes = []
-for path in sorted(root.rglob("*.h")):
+
+
+def headers():
+    """The tree's headers outside the folders left out. Those are pruned
+    before they are entered: the suite makes and removes scratch folders in a
+    build folder while this runs."""
+    for folder, subfolders, files in os.walk(root):
+        at_top = pathlib.Path(folder) == root
+        subfolders[:] = sorted(d for d in subfolders
+                               if d not in ("tests", "fuzz") and not (at_top and d.startswith(("build", "."))))
+        for name in sorted(files):
+            if name.endswith(".h"):
+                yield pathlib.Path(folder) / name
+
+
+for path in headers():
     rel = path.relative_to(root).as_posix()
-    parts = rel.split("/")
-    if "tests" in parts or "fuzz" in parts or parts[0].startswith("build") or "/sdk/Include/" in "/" + rel:
+    if "/sdk/Include/" in "/" + rel:
         continue
     for name in set(records(path.read_text(errors="replace"))):
         if name in defined:
