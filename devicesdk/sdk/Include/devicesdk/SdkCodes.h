@@ -23,7 +23,8 @@
 #define CLIENT_ERR_CHANNEL_NOT_OPENED            0x80000005u /* a channel to the device could not be opened */
 /* closing or reading a channel to the device reported failure */
 #define CLIENT_ERR_CHANNEL_CLOSE_FAILED          0x80000006u
-/* an argument is invalid: a null pointer, a zero dwSize, a negative wait, an unknown type */
+/* an argument is invalid: a null pointer, a zero dwSize or nStructSize, a record shorter than the
+ * call reads, a negative wait, an unknown type */
 #define CLIENT_ERR_INVALID_PARAM                 0x80000007u
 #define CLIENT_ERR_INIT_FAILED                   0x80000008u /* the SDK could not be initialised */
 /* releasing resources failed: a module's close or clean-up failed */
