@@ -52,7 +52,8 @@
 #define CLIENT_ERR_DEVICE_DECLINED               0x8000001au
 #define CLIENT_ERR_NO_RENDER                     0x8000001bu /* there is no render object for the play handle */
 #define CLIENT_ERR_NO_SOUND_OPEN                 0x8000001cu /* no live view had its sound open */
-/* the SDK is not initialised (CLIENT_Init was not called or failed) */
+/* the SDK is not initialised (CLIENT_Init was not called or failed, or CLIENT_Cleanup ended it): a
+ * login, and a call given any handle, fail with it */
 #define CLIENT_ERR_NOT_INITIALISED               0x8000001du
 /* the listen server holds no connection with that address and port */
 #define CLIENT_ERR_NO_SUCH_CONNECTION            0x8000001fu
@@ -249,6 +250,9 @@
  * of the same name (CLIENT_LOGIN_FAIL_X, CLIENT_ERR_LOGIN_X); a number not
  * listed gives CLIENT_ERR_LOGIN_OTHER. Numbers 1, 2, 4 to 6 and 10 to 17
  * are the device's own refusal code plus 1. */
+/* no login was sent: the SDK is not initialised, or an argument is missing,
+ * too long or of an unknown type; the last error says which */
+#define CLIENT_LOGIN_FAIL_NOT_SENT        (-1)
 #define CLIENT_LOGIN_FAIL_PASSWORD        1 /* the device refused the password */
 #define CLIENT_LOGIN_FAIL_REFUSED_1       2 /* the device refused the login with its code 1 */
 #define CLIENT_LOGIN_FAIL_NO_REPLY        3 /* no login reply within the wait time */
