@@ -225,7 +225,6 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
 {
     if (typeRefused(type)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
-        SetLastError(CLIENT_ERR_INVALID_PARAM);
         if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }

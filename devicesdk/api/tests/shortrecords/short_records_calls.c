@@ -1,15 +1,29 @@
-/* A C caller that hands CLIENT_PacketData, for every name ConfigSdk.h
- * lists, records shorter than the one the header names for it, each ending
- * just before a page that may not be read: a byte short, 4 zero bytes, and
- * 16 bytes whose first word claims 100,000. A record versioned by its
- * nStructSize is also given with that size 0 (in both directions, packing
- * and parsing) and claiming a byte more than it holds. Each call runs in a
- * process of its own, so a crash is told by name, and must fail with
- * CLIENT_ERR_INVALID_PARAM and leave the output text as it was. The
- * record of the header's size (zeroed, its nStructSize set) must not be
- * refused as short. It writes one line per broken call to its error output.
- * Usage: short_records_calls
+/* A C caller that hands the SDK records shorter than the ones the headers
+ * name, each ending just before a page that may not be read.
+ *
+ * Without arguments: CLIENT_PacketData, for every name ConfigSdk.h lists,
+ * with a record a byte short, 4 zero bytes, and 16 bytes whose first word
+ * claims 100,000. A record versioned by its nStructSize is also given with
+ * that size 0 (in both directions, packing and parsing) and claiming a byte
+ * more than it holds. Each call runs in a process of its own, so a crash is
+ * told by name, and must fail with CLIENT_ERR_INVALID_PARAM and leave the
+ * output text as it was. The record of the header's size (zeroed, its
+ * nStructSize set) is packed too and must not crash (a packer may refuse
+ * what it holds, such as a null list).
+ *
+ * With a device's ADDRESS and PORT: logs in, then passes every type of
+ * CLIENT_ControlDevice whose record starts with dwSize, and every type of
+ * CLIENT_ControlDeviceEx, a record whose dwSize is 4 and one whose dwSize is
+ * a byte short of what the type reads (and an output record of its own
+ * size); each
+ * must fail with CLIENT_ERR_INVALID_PARAM. The test that runs it checks
+ * that the device received nothing for them: nothing beyond what a run
+ * with --login-only (a login and its logout) brings.
+ *
+ * It writes one line per broken call to its error output.
+ * Usage: short_records_calls [ADDRESS PORT [--login-only]]
  * Exits 0 when every call kept the rule. */
+#include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -27,6 +41,16 @@ struct PackName {
 };
 static const struct PackName kNames[] = {
 #include "pack_names.inc"
+};
+
+struct ControlType {
+    const char* name;
+    int type;
+    size_t size;    /* what the type reads of its record */
+    size_t outSize; /* 0: CLIENT_ControlDevice */
+};
+static const struct ControlType kControlTypes[] = {
+#include "control_types.inc"
 };
 
 enum { kOutSize = 256 * 1024,
@@ -125,8 +149,54 @@ static void run(const struct PackName* row, struct Case c)
     }
 }
 
-int main(void)
+/* A control call with a record whose dwSize is `size`, ending at a guard page. */
+static void refusedShortControl(LLONG login, const struct ControlType* row, size_t size)
 {
+    const uint32_t dwSize = (uint32_t)size;
+    unsigned char* record = guardedRecord(size, (int32_t)dwSize);
+    BOOL result;
+    if (row->outSize) {
+        unsigned char* out = guardedRecord(row->outSize, (int32_t)row->outSize);
+        result = CLIENT_ControlDeviceEx(login, row->type, record, out, 300);
+    } else {
+        result = CLIENT_ControlDevice(login, row->type, record, 300);
+    }
+    const unsigned int code = CLIENT_GetLastError();
+    if (result || code != CLIENT_ERR_INVALID_PARAM) {
+        fprintf(stderr, "broke: %s with dwSize %zu: %s, last error %#x\n", row->name, size,
+                result ? "accepted" : "refused", code);
+        ++broken;
+    }
+}
+
+static int controlTypes(const char* address, int port, int loginOnly)
+{
+    if (!CLIENT_Init(NULL, 0)) return 2;
+    NET_DEVICEINFO_Ex info;
+    memset(&info, 0, sizeof info);
+    int error = 0;
+    const LLONG login = CLIENT_LoginEx2(address, port, "admin", "admin", 0, NULL, &info, &error);
+    if (!login) {
+        fprintf(stderr, "login failed: %d (%#x)\n", error, CLIENT_GetLastError());
+        return 2;
+    }
+    size_t calls = 0;
+    for (size_t i = 0; !loginOnly && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
+        const struct ControlType* row = &kControlTypes[i];
+        if (row->size <= 4) continue; /* the size member is the whole record */
+        refusedShortControl(login, row, 4);
+        refusedShortControl(login, row, row->size - 1);
+        calls += 2;
+    }
+    CLIENT_Logout(login);
+    CLIENT_Cleanup();
+    printf("%zu control calls, %d broken\n", calls, broken);
+    return broken ? 1 : 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 || argc == 4) return controlTypes(argv[1], atoi(argv[2]), argc == 4);
     size_t calls = 0;
     for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
         const struct PackName* row = &kNames[i];

@@ -250,8 +250,9 @@
  * of the same name (CLIENT_LOGIN_FAIL_X, CLIENT_ERR_LOGIN_X); a number not
  * listed gives CLIENT_ERR_LOGIN_OTHER. Numbers 1, 2, 4 to 6 and 10 to 17
  * are the device's own refusal code plus 1. */
-/* no login was sent: the SDK is not initialised, or an argument is missing,
- * too long or of an unknown type; the last error says which */
+/* no login was sent: the SDK is not initialised, or an argument is missing
+ * or too long (the last error says which), or the login type is unknown
+ * (the last error is left as it was) */
 #define CLIENT_LOGIN_FAIL_NOT_SENT        (-1)
 #define CLIENT_LOGIN_FAIL_PASSWORD        1 /* the device refused the password */
 #define CLIENT_LOGIN_FAIL_REFUSED_1       2 /* the device refused the login with its code 1 */
