@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTime>
+#include <QDateTime>
 
 namespace {
 
@@ -44,7 +44,9 @@ CDebugLog::~CDebugLog() = default;
 QString CDebugLog::logDir() const { return m_logDir.isEmpty() ? ClientPaths::logDir() : m_logDir; }
 
 QString CDebugLog::MakeLogFileName() const {
-    return logDir() + "/" + QString("quentor_%1").arg(QTime::currentTime().toString("hh_mm_ss"));
+    // With the date: a start at the same time on another day must not
+    // replace that day's archive.
+    return logDir() + "/" + QString("quentor_%1").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_hh_mm_ss"));
 }
 
 QString CDebugLog::currentLogFile() const {
@@ -100,6 +102,15 @@ void CDebugLog::CheckLogFiles() {
             kesto::DPrintLog::instance()->SetFile(m_strLogFile.toUtf8().constData());
         }
     }
+    removeOldArchives();
+}
+
+void CDebugLog::removeOldArchives() const {
+    // Newest first; each start leaves one, so without a bound they pile up.
+    const QFileInfoList archives =
+        QDir(logDir()).entryInfoList({"quentor_*.tar.gz"}, QDir::Files | QDir::Hidden, QDir::Time);
+    for (int i = kKeptArchives; i < archives.size(); ++i)
+        QFile::remove(archives[i].filePath());
 }
 
 void CDebugLog::PackLogFile(QString fileName) {

@@ -1,6 +1,7 @@
 // The program's log: the base library's print log written into a file named
-// after the start time, with earlier and oversized log files packed into
-// ".tar.gz" archives beside them on a timer.
+// after the start's date and time, with earlier and oversized log files
+// packed into ".tar.gz" archives beside them on a timer; the newest
+// archives are kept, the older ones removed.
 #pragma once
 
 #include <QMutex>
@@ -25,6 +26,7 @@ public:
     static constexpr qint64 kPackSize = 52428800;  // 50 MiB
     static constexpr int kFirstCheckMs = 1000;
     static constexpr int kCheckMs = 600000;
+    static constexpr int kKeptArchives = 10;
 
     // The process-wide log in ClientPaths::logDir(), on the base library's timers.
     static CDebugLog* instance();
@@ -48,6 +50,7 @@ protected:
 
 private:
     QString logDir() const;
+    void removeOldArchives() const;
 
     QString m_logDir;
     QString m_strLogFile;

@@ -1,5 +1,7 @@
 #include "DisplayLoss.h"
 
+#include "TerminalOutput.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -19,6 +21,8 @@ namespace {
 [[noreturn]] void endAtOnce() {
     static const char message[] = "quentor: the connection to the display is lost\n";
     (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    // Standard error is the log's pipe: the line must reach the user first.
+    TerminalOutput::Flush();
     _exit(1);
 }
 

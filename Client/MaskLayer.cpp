@@ -1,11 +1,12 @@
 #include "MaskLayer.h"
 
 #include <QPainter>
-#include <QTimer>
 
 MaskLayer::MaskLayer(QWidget* parent)
     : QWidget(parent), m_pixBackground("./skin/video_yindao_bg.png"), m_pixText("./skin/video_yindao_wenzi.png") {
     setAttribute(Qt::WA_TranslucentBackground);
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void MaskLayer::mousePressEvent(QMouseEvent*) {
@@ -24,10 +25,11 @@ void MaskLayer::paintEvent(QPaintEvent*) {
 
 void MaskLayer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    QTimer::singleShot(m_iShowMs, this, &QWidget::hide);
+    m_hideTimer.start(m_iShowMs);
 }
 
 void MaskLayer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    m_hideTimer.stop();
     emit LayerHide();
 }

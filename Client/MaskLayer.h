@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 class MaskLayer : public QWidget {
@@ -27,4 +28,7 @@ private:
     QPixmap m_pixBackground;
     QPixmap m_pixText;
     int m_iShowMs = 1000;
+    // One for the overlay: a showing's time starts anew with it, and a time
+    // left over from a showing ended early would end the next one too soon.
+    QTimer m_hideTimer;
 };

@@ -2,6 +2,7 @@
 
 #include "CDebugLog.h"
 #include "ClientPaths.h"
+#include "EarlyMessages.h"
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "SingleApplication.h"
@@ -11,11 +12,8 @@
 #include <QFont>
 #include <QTranslator>
 
-#include "Infra/PrintLog.h"
-
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,30 +28,25 @@ void raiseToHardLimit(int resource) {
     }
 }
 
-// The runtime colours its lines for a terminal; a file or a pipe that keeps
-// the output gets them plain.
-void plainLinesOffTerminal() {
-    if (isatty(STDOUT_FILENO))
-        return;
-    Velkor::Infra::PrintOptions options{};
-    options.noColor = true;
-    Velkor::Infra::setPrintOptions(options);
-}
-
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     // The web engine's views share one GL context; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    EarlyMessages::Hold();
     auto* app = new SingleApplication(argc, argv);
     // A second start hands over to the first and leaves before it starts the
     // web engine: ending a process whose engine threads run can crash it.
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (app->IsRunning() && argument != "restart")
+    if (app->IsRunning() && argument != "restart") {
+        EarlyMessages::Release();
         return 0;
+    }
+    // The whole log goes to the state folder however the program was
+    // started; a second start, which ends above, leaves the first one's log alone.
+    TerminalOutput::SplitOutput((ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString());
+    EarlyMessages::Release();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    TerminalOutput::SplitWhenOnTerminal((ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString());
-    plainLinesOffTerminal();
 
     MultiLanguageConfig* language = MultiLanguageConfig::GetInstance();
     // Without parents: they live until the process ends. A failed load is

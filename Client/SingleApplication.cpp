@@ -93,21 +93,25 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::_newLocalConnection);
     // Only the user may knock.
     m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // Before the socket is made: a signal that comes while it is being made
+    // must not leave it behind.
+    removeSocketOnEndingSignals(serverPath());
     if (!m_pLocalServer->listen(serverPath()) &&
         m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
         // Left behind by an instance that was killed.
         QLocalServer::removeServer(serverPath());
         m_pLocalServer->listen(serverPath());
     }
-    if (m_pLocalServer->isListening())
-        removeSocketOnEndingSignals(m_pLocalServer->fullServerName());
+    if (!m_pLocalServer->isListening())
+        keepSocketOnEndingSignals();
 }
 
 SingleApplication::~SingleApplication() {
-    // Once the server is closed, a program started again may own the path.
+    // The handlers go first: once the server is closed, a program started
+    // again may own the path, which a late signal must then not remove.
+    keepSocketOnEndingSignals();
     if (m_pLocalServer != nullptr)
         m_pLocalServer->close();
-    keepSocketOnEndingSignals();
 }
 
 QString SingleApplication::serverPath() const {
@@ -142,5 +146,5 @@ bool EndApplication(SingleApplication* app) {
     if (!restart)
         return true;
     closeOnExecAboveStandardStreams();
-    return TerminalOutput::WithTerminal([&program] { return QProcess::startDetached(program, QStringList()); });
+    return TerminalOutput::WithOriginalOutput([&program] { return QProcess::startDetached(program, QStringList()); });
 }

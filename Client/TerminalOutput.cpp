@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
-#include <set>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -88,7 +88,8 @@ std::string runsMarked(const std::string& text, Part part) {
 // until the process ends; it cannot be joined, since the web engine's helper
 // processes hold the pipe as their output too.
 struct Split {
-    int terminal = -1;  // the terminal as the program found it
+    int terminal = -1;  // standard error as the program found it: the share
+    int output = -1;    // standard output as the program found it
     int pipeIn = -1;    // what the program writes on 1 and 2
     int pipeOut = -1;
     FILE* file = nullptr;
@@ -107,13 +108,10 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
-// A line that never ends is passed on in pieces of this size.
-constexpr size_t kLongestLine = 65536;
-
 void relay(Split* split) {
     pthread_setname_np(pthread_self(), "terminal out");
-    std::set<std::string> told;
-    std::string pending;
+    TerminalOutput::Relay lines([split](const std::string& line) { std::fprintf(split->file, "%s\n", line.c_str()); },
+                                [split](const std::string& line) { writeAll(split->terminal, line + "\n"); });
     char buffer[8192];
     for (;;) {
         const ssize_t n = read(split->pipeOut, buffer, sizeof buffer);
@@ -122,23 +120,7 @@ void relay(Split* split) {
         if (n <= 0)
             return;
         split->relaying = true;
-        pending.append(buffer, size_t(n));
-        size_t from = 0;
-        for (;;) {
-            size_t end = pending.find('\n', from);
-            if (end == std::string::npos && pending.size() - from >= kLongestLine)
-                end = from + kLongestLine - 1;
-            if (end == std::string::npos)
-                break;
-            std::string line = withoutTerminalCodes(pending.substr(from, end - from));
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            from = end + 1;
-            std::fprintf(split->file, "%s\n", line.c_str());
-            if (TerminalOutput::Shown(line) && told.insert(TerminalOutput::MessageKey(line)).second)
-                writeAll(split->terminal, line + "\n");
-        }
-        pending.erase(0, from);
+        lines.Take(buffer, size_t(n));
         std::fflush(split->file);
         split->relaying = false;
     }
@@ -146,9 +128,56 @@ void relay(Split* split) {
 
 void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
 
+// Set for a program started from a split one: its log goes on in the file.
+const char kOutputGoesOn[] = "QUENTOR_OUTPUT_GOES_ON";
+
 }  // namespace
 
 namespace TerminalOutput {
+
+void Relay::Take(const char* data, size_t size) {
+    m_pending.append(data, size);
+    size_t from = 0;
+    for (;;) {
+        const size_t end = m_pending.find('\n', from);
+        if (end != std::string::npos) {
+            std::string line = withoutTerminalCodes(m_pending.substr(from, end - from));
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            pass(line);
+            from = end + 1;
+        } else if (m_pending.size() - from >= kLongestLine) {
+            pass(withoutTerminalCodes(m_pending.substr(from, kLongestLine)));
+            from += kLongestLine;
+        } else {
+            break;
+        }
+    }
+    m_pending.erase(0, from);
+}
+
+void Relay::pass(const std::string& line) {
+    m_log(line);
+    if (Shown(line) && firstLately(MessageKey(line)))
+        m_terminal(line);
+}
+
+bool Relay::firstLately(const std::string& key) {
+    const auto known = m_shownAt.find(key);
+    if (known != m_shownAt.end()) {
+        m_shown.splice(m_shown.begin(), m_shown, known->second);
+        return false;
+    }
+    m_shown.push_front(key);
+    m_shownAt.emplace(key, m_shown.begin());
+    m_shownBytes += key.size();
+    while (m_shownBytes > kRememberedBytes && m_shown.size() > 1) {
+        m_shownBytes -= m_shown.back().size();
+        m_shownAt.erase(m_shown.back());
+        m_shown.pop_back();
+    }
+    return true;
+}
 
 bool Shown(const std::string& line) {
     if (line.rfind("quentor: ", 0) == 0)
@@ -185,14 +214,16 @@ std::string MessageKey(const std::string& line) {
     });
 }
 
-bool SplitWhenOnTerminal(const std::string& file) {
+bool SplitOutput(const std::string& file) {
     if (g_split != nullptr)
         return true;
-    const int terminalFd = isatty(STDERR_FILENO) ? STDERR_FILENO : isatty(STDOUT_FILENO) ? STDOUT_FILENO : -1;
-    if (terminalFd < 0)
-        return false;
-    std::rename(file.c_str(), (file + ".1").c_str());
-    FILE* log = std::fopen(file.c_str(), "we");
+    // A program started again by one that split its output writes on in
+    // the same file.
+    const bool goesOn = std::getenv(kOutputGoesOn) != nullptr;
+    unsetenv(kOutputGoesOn);
+    if (!goesOn)
+        std::rename(file.c_str(), (file + ".1").c_str());
+    FILE* log = std::fopen(file.c_str(), goesOn ? "ae" : "we");
     int ends[2];
     if (log == nullptr || pipe2(ends, O_CLOEXEC) != 0) {
         if (log != nullptr)
@@ -200,8 +231,10 @@ bool SplitWhenOnTerminal(const std::string& file) {
         return false;
     }
     auto* split = new Split;
-    split->terminal = dup(terminalFd);
+    split->terminal = dup(STDERR_FILENO);
+    split->output = dup(STDOUT_FILENO);
     closeOnExec(split->terminal);
+    closeOnExec(split->output);
     split->pipeIn = ends[1];
     split->pipeOut = ends[0];
     split->file = log;
@@ -214,13 +247,15 @@ bool SplitWhenOnTerminal(const std::string& file) {
     return true;
 }
 
-bool WithTerminal(const std::function<bool()>& start) {
+bool WithOriginalOutput(const std::function<bool()>& start) {
     if (g_split == nullptr)
         return start();
     Flush();
-    dup2(g_split->terminal, STDOUT_FILENO);
+    dup2(g_split->output, STDOUT_FILENO);
     dup2(g_split->terminal, STDERR_FILENO);
+    setenv(kOutputGoesOn, "1", 1);
     const bool started = start();
+    unsetenv(kOutputGoesOn);
     dup2(g_split->pipeIn, STDOUT_FILENO);
     dup2(g_split->pipeIn, STDERR_FILENO);
     return started;

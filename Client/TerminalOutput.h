@@ -1,12 +1,17 @@
-// The program's output when it starts from a terminal: its whole output (its
-// own lines, the libraries' and the web engine's) goes to a log file in its
-// state folder, and the terminal shows only what warns or tells of an error,
-// each message once, and the program's own words to its user ("quentor: ").
-// Started otherwise (a pipe, a file, the demo's log) its output stays whole.
+// The program's output, however it was started (from a terminal, a menu, a
+// launcher, a pipe): its whole output (its own lines, the libraries' and the
+// web engine's) goes to a log file in its state folder, and standard error
+// shows only what warns or tells of an error, each message once, and the
+// program's own words to its user ("quentor: "). Standard output gets
+// nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace TerminalOutput {
 
@@ -19,17 +24,46 @@ bool Shown(const std::string& line);
 // times, threads, ports), or in the runtime's "Infra|" in front of its copies.
 std::string MessageKey(const std::string& line);
 
-// When standard output or error is a terminal: keeps the last run's `file`
-// as `file` + ".1" and sends both into `file`, the terminal's share to the
-// terminal. False, with nothing changed, when neither is a terminal or the
-// file or the pipe cannot be made.
-bool SplitWhenOnTerminal(const std::string& file);
-// Runs `start` with the terminal as standard output and error again, so
-// that a program it starts finds the terminal and splits its own output;
-// without a split it just runs `start`.
-bool WithTerminal(const std::function<bool()>& start);
-// Waits a moment until what was written so far has reached the file and the
-// terminal.
+// One stream of output cut into lines: every line goes to `log`, and a line
+// the terminal shows goes to `terminal` unless its message was shown lately.
+// A line that never ends goes on in pieces of kLongestLine bytes. The
+// messages shown are remembered up to kRememberedBytes of their keys, the
+// longest unseen forgotten first: a long run keeps what it remembers bounded.
+class Relay {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+    static constexpr size_t kLongestLine = 65536;
+    static constexpr size_t kRememberedBytes = 1 << 20;
+
+    Relay(Sink log, Sink terminal) : m_log(std::move(log)), m_terminal(std::move(terminal)) {}
+    // The next bytes of the stream; the lines they complete go out.
+    void Take(const char* data, size_t size);
+
+private:
+    // `line` without its end and colour codes.
+    void pass(const std::string& line);
+    // Whether `key` is new or was forgotten; it is remembered as the latest.
+    bool firstLately(const std::string& key);
+
+    Sink m_log, m_terminal;
+    std::string m_pending;
+    std::list<std::string> m_shown;  // the latest first
+    std::unordered_map<std::string, std::list<std::string>::iterator> m_shownAt;
+    size_t m_shownBytes = 0;
+};
+
+// Keeps the last run's `file` as `file` + ".1" and sends standard output
+// and error into `file`, the share above to standard error as the program
+// found it; a program started through WithOriginalOutput writes on in
+// `file`. False, with nothing changed, when the file or the pipe cannot be
+// made.
+bool SplitOutput(const std::string& file);
+// Runs `start` with standard output and error as the program found them,
+// so that a program it starts (the program again, after a "Logout") splits
+// its own output, into the same file; without a split it just runs `start`.
+bool WithOriginalOutput(const std::function<bool()>& start);
+// Waits a moment until what was written so far has reached the file and
+// standard error.
 void Flush();
 
 }  // namespace TerminalOutput

@@ -53,8 +53,7 @@ protected:
         EXPECT_EQ(ports.size(), size_t(kPortCount));
         for (int port : ports)
             EXPECT_FALSE(accepts(port)) << port;
-        EXPECT_EQ(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
-                             "/out ] && echo $f; done; true"),
+        EXPECT_EQ(runCommand("find /proc/[0-9]*/fd -mindepth 1 -maxdepth 1 -lname '" + state + "/out' 2>/dev/null; true"),
                   "");
         // Nor does any program listen on the demo's single-instance socket:
         // the next run's program would hand over to it.

@@ -228,12 +228,13 @@ public:
         }
         return out;
     }
-    // The programs of this run now: the quentor processes writing into its
-    // output (their web engine helpers write there too).
+    // The programs of this run now: the quentor processes holding its
+    // output (on a descriptor of their own: their standard output is their
+    // log's pipe).
     std::vector<int> programs() {
         std::vector<int> pids;
-        std::istringstream out(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
-                                          "/out ] && { f=${f#/proc/}; echo ${f%%/*}; }; done; true"));
+        std::istringstream out(runCommand("find /proc/[0-9]*/fd -mindepth 1 -maxdepth 1 -lname '" + state +
+                                          "/out' -printf '%h\\n' 2>/dev/null | cut -d/ -f3 | sort -u; true"));
         for (int pid; out >> pid;)
             if (readText("/proc/" + std::to_string(pid) + "/comm") == "quentor\n")
                 pids.push_back(pid);

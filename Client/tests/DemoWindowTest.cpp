@@ -356,9 +356,12 @@ TEST_F(DemoWindowTest, TheMessageClosesByItsControlAndOnEscape) {
 
 // A whole normal run, as the README's first command gives it: sign-in, four
 // windows live with the device, snapshot, recording, PTZ, talk, cloud
-// playback opened and closed, logout, sign-in again and quit. Nothing in it
-// goes wrong, so the terminal shows no line of the program's; the log keeps
-// its information lines.
+// playback opened and closed, logout, sign-in again and quit. The device's
+// tunnel goes every way it takes in a normal run: the first one comes up
+// through the relay and moves to the direct way by a link switch, the ones
+// after the sign-in again go the direct way. Nothing in it goes wrong, so
+// the terminal, by the program's own filter, shows no line of the
+// program's; the log keeps its information lines.
 TEST_F(DemoWindowTest, ANormalRunShowsNothingOnTheTerminal) {
     auto script = start("DEMO_WINDOWS=3");  // three camera windows, the device in the fourth
     ASSERT_NO_FATAL_FAILURE(signInAndPlay(4));
@@ -395,7 +398,7 @@ TEST_F(DemoWindowTest, ANormalRunShowsNothingOnTheTerminal) {
             shown += line + "\n";
     EXPECT_EQ(shown, "");
     const std::string out = log() + readText(state + "/quentor.log.1");
-    for (const char* routine : {"|INFOF|", "] info "})
+    for (const char* routine : {"|INFOF|", "] info ", "ICE, Old flow", "Use Relay Link!", "link switch success."})
         EXPECT_NE(out.find(routine), std::string::npos) << routine;
 }
 

@@ -1,15 +1,21 @@
 // The program's entry as a process under a private Xvfb, on doubles of its
 // web windows: a login page that never loads ends at the network box with a
-// failure status; a second start while one runs prints its notice and ends
-// with 0; with the web engine running, a lost display ends it at once.
+// failure status; however it is started, its whole log goes to its state
+// folder and standard error shows only its warnings and words to the user;
+// a second start while one runs prints its notice and ends with 0; with the
+// web engine running, a lost display ends it at once, and so does SIGTERM at
+// every step of start-up, leaving no socket.
 #include "HangWatchdog.h"
 #include "NginxStandIn.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 
@@ -29,14 +35,32 @@ protected:
                       "/config XDG_DATA_HOME=" + dir + "/data XDG_CACHE_HOME=" + dir +
                       "/cache XDG_STATE_HOME=" + dir + "/state PROBE_SCALE=0.05 ";
     }
-    // Runs the probe in the background; its output and exit status.
-    std::future<std::pair<std::string, int>> start(const std::string& settings) {
-        return std::async(std::launch::async, [this, settings] {
+    // Runs the probe in the background, its process id in "pid"; its output
+    // and exit status. With `into` standard output and error go to the files
+    // `into`.out and `into`.err, and the output given back is empty.
+    std::future<std::pair<std::string, int>> start(const std::string& settings, const std::string& into = "") {
+        std::remove((dir + "/pid").c_str());
+        return std::async(std::launch::async, [this, settings, into] {
             int status = -1;
-            std::string out = runCommand(environment + settings + " " + QUENTOR_ENTRY_PROBE + " 2>&1", &status);
+            const std::string output = into.empty() ? " 2>&1" : " > " + into + ".out 2> " + into + ".err";
+            std::string out = runCommand("echo $$ > " + dir + "/pid; exec env " + environment + settings + " " +
+                                             QUENTOR_ENTRY_PROBE + " < /dev/null" + output,
+                                         &status);
             return std::make_pair(out, status);
         });
     }
+    pid_t pid() {
+        for (int i = 0; i < 200 && readText(dir + "/pid").empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string text = readText(dir + "/pid");
+        return text.empty() ? -1 : pid_t(std::stoi(text));
+    }
+    std::string socket() const { return dir + "/run/quentor_entry_probe"; }
+    bool exists(const std::string& path) const {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0;
+    }
+    std::string stateLog() const { return readText(dir + "/state/quentor/quentor.log"); }
     // The box waits for the user: a key press on it ends it. A press that
     // comes before the box takes input is lost, so it is repeated.
     bool closeNetworkBox(std::future<std::pair<std::string, int>>& program) {
@@ -70,7 +94,13 @@ protected:
 
 // The network box after the login page's wait, and without a server set the
 // box that says so before any page: either ends the start with status 2.
+// Started as a menu starts it (output to files, no runtime folder set), its
+// whole log, Qt's word on the missing runtime folder from before the log was
+// set up included, is in the state folder; standard output stays empty and
+// standard error shows only its words to the user.
 TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
+    environment = "-u XDG_RUNTIME_DIR " + environment.substr(environment.find("XDG_CONFIG_HOME"));
+    const std::string socketWithoutRuntime = dir + "/config/quentor/quentor_entry_probe";
     for (const bool serverSet : {true, false}) {
         SCOPED_TRACE(serverSet ? "server set" : "no server set");
         // Each start on a display of its own: on the same server the second
@@ -84,16 +114,25 @@ TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
         mkdir((dir + "/config/quentor").c_str(), 0700);
         std::ofstream(dir + "/config/quentor/LocalSetting.json")
             << (serverSet ? R"({"url": {"Domain": "127.0.0.1:1"}})" : "{}");
-        auto program = start("");
+        auto program = start("", dir + "/program");
         if (!closeNetworkBox(program)) {
-            FAIL() << "no box closed; the program said:\n" << program.get().first
+            FAIL() << "no box closed; the program said:\n" << readText(dir + "/program.err") << stateLog()
                    << "\nwindows: " << runCommand("xdotool search --name '.' getwindowname %@ 2>&1");
         }
-        const auto [out, status] = program.get();
-        EXPECT_EQ(out.find("Login Dialog Url") != std::string::npos, serverSet) << out;
-        EXPECT_EQ(out.find("No cloud server is set") != std::string::npos, !serverSet) << out;
+        const int status = program.get().second;
+        const std::string out = readText(dir + "/program.out"), err = readText(dir + "/program.err");
+        const std::string log = stateLog();
         EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << err << log;
+        EXPECT_EQ(out, "");
+        // One line, the box's words to the user.
+        EXPECT_EQ(err.rfind(serverSet ? "quentor: Network is not good" : "quentor: No cloud server is set", 0), 0u)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(log.find("Login Dialog Url") != std::string::npos, serverSet) << log;
+        EXPECT_EQ(log.find("No cloud server is set") != std::string::npos, !serverSet) << log;
+        EXPECT_NE(log.find("XDG_RUNTIME_DIR not set"), std::string::npos) << log;
+        EXPECT_FALSE(exists(socketWithoutRuntime));
     }
 }
 
@@ -180,6 +219,43 @@ TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
     ASSERT_TRUE(closeNetworkBox(program));
     const auto [out, status] = program.get();
     EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+}
+
+// SIGTERM at each step of start-up, with and without a server that answers,
+// ends the program by that signal at once and leaves no socket behind.
+TEST_F(RealLoginTest, SigtermAtEveryStepOfStartUpEndsItAndLeavesNoSocket) {
+    NginxStandIn server(dir + "/www", testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx");
+    ASSERT_TRUE(server.ready()) << server.error();
+    struct Step {
+        const char* name;
+        int port;  // 0: no server set
+        std::string reached;  // a shell command that ends once the step is reached
+    };
+    const std::string socketMade = "while [ ! -S " + socket() + " ]; do sleep 0.001; done";
+    const Step steps[] = {
+        {"the socket just made", 1, socketMade},
+        {"waiting for a server that does not answer", 1, socketMade + "; sleep 2"},
+        {"the network box", 1, "xdotool search --sync --onlyvisible --name '^Prompt$'"},
+        {"no server set: its box", 0, "xdotool search --sync --onlyvisible --name '^Prompt$'"},
+        {"the login page shown", server.port(), "xdotool search --sync --onlyvisible --name '^quentor$'"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.port != 0)
+            settings(step.port);
+        else
+            std::ofstream(dir + "/config/quentor/LocalSetting.json") << "{}";
+        auto program = start("PROBE_SCALE=1", dir + "/program");
+        const pid_t probe = pid();
+        ASSERT_GT(probe, 0);
+        runCommand("timeout 60 sh -c \"" + step.reached + "\" > /dev/null 2>&1");
+        ASSERT_NE(program.wait_for(std::chrono::seconds(0)), std::future_status::ready) << readText(dir + "/program.err");
+        kill(probe, SIGTERM);
+        ASSERT_EQ(program.wait_for(std::chrono::seconds(2)), std::future_status::ready) << "still running";
+        const int status = program.get().second;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << readText(dir + "/program.err");
+        EXPECT_FALSE(exists(socket()));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The client log's packing: archives listed by tar, the KQSDK and old.LOG
-// files untouched, the 50 MiB limit on files made by truncate, and the check
-// periods on a driven timer.
+// files untouched, the 50 MiB limit on files made by truncate, the check
+// periods on a driven timer, names with the date and a bounded number of
+// archives.
 #include "CDebugLog.h"
 #include "cloud/CloudStandIn.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -76,6 +80,29 @@ TEST(ClientLogTest, CurrentFileIsPackedAtFiftyMebibytes) {
     EXPECT_TRUE(QFileInfo(f.log->currentLogFile()).fileName().startsWith("quentor_"));
     // (It may carry the same name within the same second; it starts empty.)
     EXPECT_LT(QFileInfo(QString::fromStdString(f.dir + "/" + f.current())).size(), 1024);
+}
+
+// Each start leaves one archive: named with the date, a start at the same
+// time another day packs beside it, and only the newest ones stay.
+TEST(ClientLogTest, ArchivesCarryTheDateAndOnlyTheNewestStay) {
+    LogFixture f;
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(QRegularExpression("/quentor_" + today + "_\\d\\d_\\d\\d_\\d\\d$").match(f.log->MakeLogFileName()).hasMatch())
+        << f.log->MakeLogFileName().toStdString();
+    // Twelve archives of earlier days, the oldest first, and one earlier log.
+    for (int day = 1; day <= 12; ++day) {
+        const std::string date = QString::asprintf("2026-01-%02d", day).toStdString();
+        runCommand("cd " + f.dir + " && touch -d '" + date + " 12:00' quentor_" + date + "_09_00_01.tar.gz");
+    }
+    runCommand("cd " + f.dir + " && echo line > quentor_2026-01-13_09_00_01.log && touch KQSDK_0.tar.gz");
+    ASSERT_EQ(f.log->Start(), 0);
+    f.log->OnTimer(7);
+    QStringList kept = QDir(QString::fromStdString(f.dir)).entryList({"quentor_*.tar.gz"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), CDebugLog::kKeptArchives) << kept.join(' ').toStdString();
+    // The oldest three went; the one just packed is among those kept.
+    EXPECT_EQ(kept.first(), "quentor_2026-01-04_09_00_01.tar.gz");
+    EXPECT_EQ(kept.last(), "quentor_2026-01-13_09_00_01.tar.gz");
+    EXPECT_TRUE(f.exists("KQSDK_0.tar.gz"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QDir>
@@ -408,8 +409,12 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
         overlay->show();
         overlay->raise();
         ASSERT_TRUE(spin([&] { return overlay->isVisible(); }));
-        EXPECT_TRUE(spin([&] { return geometry(overlay) == "442,110 1042x655"; })) << leave << geometry(overlay);
+        EXPECT_EQ(overlay->geometry(), QRect(442, 110, 1042, 655)) << leave;
         if (std::string(leave) == "key") {
+            // Where the X server put it is asked while it waits for the key:
+            // a showing that ends by itself may end before a loaded X server
+            // and xdotool have answered.
+            EXPECT_TRUE(spin([&] { return geometry(overlay) == "442,110 1042x655"; })) << geometry(overlay);
             // The popup's keyboard grab may not be in place yet on a loaded
             // machine, so a key can reach the frame instead: press again
             // until the overlay has taken one.
@@ -426,6 +431,29 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
         EXPECT_TRUE(spin([&] { return !overlay->isVisible(); })) << leave;
         EXPECT_TRUE(spin(focusOnVideo)) << leave << " " << xdotool("getwindowfocus getwindowname");
     }
+}
+
+// A showing ended early by a key leaves no time behind: the next showing
+// stays its own whole time.
+TEST_F(MainFrameTest, GuideOverlayShownAgainAfterAKeyKeepsItsWholeTime) {
+    showAt(100, 50, 1384, 775);
+    MaskLayer* overlay = frame->m_pMaskLayer;
+    overlay->setShowTime(3000);
+    overlay->setGeometry(frame->geometry());
+    overlay->show();
+    ASSERT_TRUE(spin([&] { return overlay->isVisible(); }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &escape);
+    ASSERT_FALSE(overlay->isVisible());
+    overlay->setShowTime(60000);
+    overlay->show();
+    // Well past the first showing's 3 s.
+    QElapsedTimer clock;
+    clock.start();
+    while (overlay->isVisible() && clock.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(overlay->isVisible()) << "hidden after " << clock.elapsed() << " ms";
+    overlay->hide();
 }
 
 TEST_F(MainFrameTest, SearchBarTakesOnlyAllowedCharacters) {

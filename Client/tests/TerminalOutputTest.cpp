@@ -4,7 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+// What a relay passed on to the log and to the terminal.
+struct Relayed {
+    std::vector<std::string> log, terminal;
+    TerminalOutput::Relay relay{[this](const std::string& line) { log.push_back(line); },
+                                [this](const std::string& line) { terminal.push_back(line); }};
+    void take(const std::string& text) { relay.Take(text.data(), text.size()); }
+};
+
+// A text of `size` bytes in which no piece repeats at a short distance.
+std::string varied(size_t size) {
+    std::string text;
+    for (size_t i = 0; i < size; ++i)
+        text += char('a' + (i * 7 + i / 26) % 26);
+    return text;
+}
 
 TEST(TerminalOutputTest, ALineWithALevelCountsByItAnotherByItsWords) {
     const struct {
@@ -45,6 +63,45 @@ TEST(TerminalOutputTest, LinesThatDifferOnlyInNumbersAreOneMessage) {
                      "Infra|18:14:02|[libNATTraver.a] [ver:] warn  tid:3 <PhonyTcp:392>State: TCP_ESTABLISHED, this:0x55"));
     EXPECT_NE(a, TerminalOutput::MessageKey(
                      "18:13:28|[libNATTraver.a] [ver:] warn  tid:21477 <PhonyTcp:392>State: TCP_CLOSED, this:0x7ff2"));
+}
+
+TEST(TerminalOutputTest, ALineThatNeverEndsGoesOnInPiecesWithEveryByte) {
+    const size_t piece = TerminalOutput::Relay::kLongestLine;
+    const std::string endless = varied(2 * piece + 100);
+    Relayed out;
+    // In reads of the pipe's size, as the program's output arrives.
+    const std::string text = endless + "\nerror after it\r\n";
+    for (size_t at = 0; at < text.size(); at += 8192)
+        out.take(text.substr(at, 8192));
+    ASSERT_EQ(out.log.size(), 4u);
+    EXPECT_EQ(out.log[0].size(), piece);
+    EXPECT_EQ(out.log[1].size(), piece);
+    EXPECT_EQ(out.log[0] + out.log[1] + out.log[2], endless);
+    EXPECT_EQ(out.log[3], "error after it");
+    EXPECT_EQ(out.terminal, std::vector<std::string>{"error after it"});
+}
+
+// A long run shows ever new messages: what it remembers of them stays
+// bounded, the message not seen for longest forgotten first.
+TEST(TerminalOutputTest, ShownMessagesAreRememberedWithinABound) {
+    Relayed out;
+    out.take("warn first\nwarn repeated\n");
+    const std::string filler(1000, 'x');
+    const size_t others = 2 * TerminalOutput::Relay::kRememberedBytes / filler.size();
+    for (size_t i = 0; i < others; ++i) {
+        // Distinct by letters: numbers alone make lines one message.
+        std::string name;
+        for (size_t n = i; n > 0 || name.empty(); n /= 26)
+            name += char('a' + n % 26);
+        out.take("warn " + name + " " + filler + "\n");
+        if (i % 100 == 0)
+            out.take("warn repeated\n");
+    }
+    ASSERT_EQ(out.terminal.size(), others + 2);
+    out.take("warn first\nwarn repeated\n");
+    EXPECT_EQ(out.terminal.size(), others + 3);
+    EXPECT_EQ(out.terminal.back(), "warn first");
+    EXPECT_EQ(out.log.size(), others + 2 + others / 100 + 1 + 2);
 }
 
 }  // namespace

@@ -130,6 +130,51 @@ TEST(CheckedJson, RealsBooleansAndTextsTakeScalarsOnly)
     EXPECT_EQ(std::string(CheckedJson::TextPtr(parsed("\"a\\u0000b\""))), "a");
 }
 
+// The strict readers: each takes its own JSON kind only; numbers past the
+// target's range end at its nearer bound.
+TEST(CheckedJson, StrictReadersTakeTheirKindAndClampNumbers)
+{
+    struct Row {
+        const char* text;
+        bool wholeFits; int8_t asInt8;
+        bool unsignedFits; uint16_t asUInt16;
+        bool floatFits; float asFloat;
+        bool boolFits; bool asBool;
+        bool textFits; const char* asText;
+    };
+    const Row rows[] = {
+        {"5", true, 5, true, 5, true, 5.0f, false, false, false, ""},
+        {"-129", true, -128, true, 0, true, -129.0f, false, false, false, ""},
+        {"18446744073709551615", true, 127, true, 65535, true, 18446744073709551615.0f, false, false, false, ""},
+        {"-7.9", true, -7, true, 0, true, -7.9f, false, false, false, ""},
+        {"1e300", true, 127, true, 65535, true, 3.40282347e38f, false, false, false, ""},
+        {"-1e300", true, -128, true, 0, true, -3.40282347e38f, false, false, false, ""},
+        {"true", false, 0, false, 0, false, 0.0f, true, true, false, ""},
+        {"\"1\"", false, 0, false, 0, false, 0.0f, false, false, true, "1"},
+        {"null", false, 0, false, 0, false, 0.0f, false, false, false, ""},
+        {"[1]", false, 0, false, 0, false, 0.0f, false, false, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Json::Value value = parsed(row.text);
+        int8_t whole = 9;
+        uint16_t unsignedWhole = 9;
+        float f = 9.0f;
+        bool b = false;
+        std::string t = "unset";
+        EXPECT_EQ(CheckedJson::ToClampedWhole(value, whole), row.wholeFits);
+        EXPECT_EQ(whole, row.wholeFits ? row.asInt8 : 9);
+        EXPECT_EQ(CheckedJson::ToClampedWhole(value, unsignedWhole), row.unsignedFits);
+        EXPECT_EQ(unsignedWhole, row.unsignedFits ? row.asUInt16 : 9);
+        EXPECT_EQ(CheckedJson::ToClampedFloat(value, f), row.floatFits);
+        EXPECT_FLOAT_EQ(f, row.floatFits ? row.asFloat : 9.0f);
+        EXPECT_EQ(CheckedJson::ToStrictBool(value, b), row.boolFits);
+        EXPECT_EQ(b, row.boolFits && row.asBool);
+        EXPECT_EQ(CheckedJson::ToStrictText(value, t), row.textFits);
+        EXPECT_EQ(t, row.textFits ? row.asText : "unset");
+    }
+}
+
 // Member and element access on a peer's unexpected shape give null instead
 // of JsonCpp's exception (a name on an array, an index past the end).
 TEST(CheckedJson, MemberAndElementOfTheWrongShapeAreNull)

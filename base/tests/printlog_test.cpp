@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <sstream>
@@ -43,6 +46,43 @@ size_t count(const std::string& haystack, const std::string& needle) {
     for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
         ++n;
     return n;
+}
+
+// What `write` puts on standard output while that is a terminal, a pipe or
+// a file: the log decides about colour by what its output is.
+enum class Console { terminal, pipe, file };
+std::string onStandardOutput(Console kind, const std::function<void()>& write) {
+    int reader = -1, writer = -1;
+    if (kind == Console::terminal) {
+        if (openpty(&reader, &writer, nullptr, nullptr, nullptr) != 0)
+            return "<no terminal>";
+    } else if (kind == Console::pipe) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return "<no pipe>";
+        reader = ends[0];
+        writer = ends[1];
+    } else {
+        char name[] = "/tmp/printlog_consoleXXXXXX";
+        writer = mkstemp(name);
+        reader = open(name, O_RDONLY);
+        unlink(name);
+    }
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(writer, STDOUT_FILENO);
+    write();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(writer);
+    std::string out;
+    fcntl(reader, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, size_t(n));
+    close(reader);
+    return out;
 }
 
 // Sends the log to a capturing printer and puts every setting back after
@@ -147,11 +187,11 @@ TEST_F(PrintLog, PrefixOfPlainAndFullWriters) {
 TEST_F(PrintLog, OneLineFromSeveralCallsHasOnePrefixAndOneColourReset) {
     setPrintOptions(PrintOptions{});  // with colour
     setPrintLogLevel(4);
-    ::testing::internal::CaptureStdout();
-    logInfo("a");
-    logInfo("b\n");
-    logWarn("c\n");
-    const std::string console = ::testing::internal::GetCapturedStdout();
+    const std::string console = onStandardOutput(Console::terminal, [] {
+        logInfo("a");
+        logInfo("b\n");
+        logWarn("c\n");
+    });
 
     ASSERT_EQ(s_printed.size(), 3u);
     EXPECT_EQ(s_printed[1], "b\n");
@@ -237,6 +277,28 @@ TEST_F(PrintLog, HooksSeeEveryTextAndAttachOnlyOnce) {
     ::testing::internal::CaptureStdout();
     logWarn("console\n");
     EXPECT_NE(::testing::internal::GetCapturedStdout().find(" console\n"), std::string::npos);
+}
+
+// A terminal shows each line in its level's colour; a pipe or a file that
+// keeps the output gets the words without a single escape code.
+TEST_F(PrintLog, ColourOnlyOnATerminal) {
+    setPrintOptions(PrintOptions{});  // colour not switched off
+    setLogPrinter(LogPrinterProc());
+    for (const Console kind : {Console::terminal, Console::pipe, Console::file}) {
+        SCOPED_TRACE(int(kind));
+        const std::string out = onStandardOutput(kind, [] {
+            logWarn("one ");
+            logWarn("line\n");
+            logError("two\n");
+        });
+        EXPECT_EQ(count(out, "one line"), 1u) << out;
+        EXPECT_EQ(count(out, "two"), 1u) << out;
+        EXPECT_EQ(count(out, "\033"), kind == Console::terminal ? 4u : 0u) << out;
+        if (kind == Console::terminal) {
+            EXPECT_EQ(out.find("\033[33;40m"), 0u) << out;
+            EXPECT_NE(out.find("\033[31;40m"), std::string::npos) << out;
+        }
+    }
 }
 
 namespace {

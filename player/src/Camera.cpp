@@ -16,35 +16,66 @@ namespace KQCommon {
 
 namespace {
 
+// One object of a description, each member read as the type the description
+// gives it. A member of another type is refused with an error line naming it
+// and reads as absent, so the description stays usable; a number past a
+// member's range is taken at the nearer end of it.
+class DescriptionObject {
+public:
+    explicit DescriptionObject(const Json::Value& root) : m_object(root) {}
+    DescriptionObject(const Json::Value& root, const char* name)
+        : m_object(CheckedJson::Member(root, name)), m_prefix(std::string(name) + ".") {
+        if (!m_object.isNull() && !m_object.isObject())
+            KQ_LOG(1, PLAYER_LOG_TAG, "camera description: %s is not an object, read as empty\r\n", name);
+    }
 
-// The handle's decimal text, read as atol reads it but saturating where atol
-// would overflow; a member that is not a string is handle 0.
-int64_t readHandle(const Json::Value& object, const char* name) {
-    return std::strtoll(CheckedJson::TextPtr(CheckedJson::Member(object, name)), nullptr, 10);
+    std::string text(const char* name) const { return read<std::string>(name, CheckedJson::ToStrictText, "a string"); }
+    bool flag(const char* name) const { return read<bool>(name, CheckedJson::ToStrictBool, "a boolean"); }
+    int32_t number(const char* name) const {
+        return read<int32_t>(name, CheckedJson::ToClampedWhole<int32_t>, "a number");
+    }
+    float real(const char* name) const { return read<float>(name, CheckedJson::ToClampedFloat, "a number"); }
+    // The handle's decimal text, read as atol reads it but saturating where
+    // atol would overflow.
+    int64_t handle(const char* name) const { return std::strtoll(text(name).c_str(), nullptr, 10); }
+
+private:
+    template <class T>
+    T read(const char* name, bool (*convert)(const Json::Value&, T&), const char* kind) const {
+        T out{};
+        const Json::Value& member = CheckedJson::Member(m_object, name);
+        if (!member.isNull() && !convert(member, out))
+            KQ_LOG(1, PLAYER_LOG_TAG, "camera description: %s%s is not %s, read as absent\r\n", m_prefix.c_str(),
+                   name, kind);
+        return out;
+    }
+
+    const Json::Value& m_object;
+    std::string m_prefix;
+};
+
+void readRtsp(CRTSPCamera& c, const DescriptionObject& o) {
+    c.rtspURL = o.text("rtspURL");
+    c.isPlayBack = o.flag("isPlayBack");
+    c.isEncrypt = o.flag("isEncrypt");
+    c.psk = o.text("psk");
+    c.startTime = o.real("startTime");
 }
 
-void readRtsp(CRTSPCamera& c, const Json::Value& o) {
-    c.rtspURL = CheckedJson::TextOr(CheckedJson::Member(o, "rtspURL"));
-    c.isPlayBack = CheckedJson::BoolOr(CheckedJson::Member(o, "isPlayBack"));
-    c.isEncrypt = CheckedJson::BoolOr(CheckedJson::Member(o, "isEncrypt"));
-    c.psk = CheckedJson::TextOr(CheckedJson::Member(o, "psk"));
-    c.startTime = CheckedJson::FloatOr(CheckedJson::Member(o, "startTime"));
+void readCloud(CCloudCamera& c, const DescriptionObject& o) {
+    c.m3uUrl = o.text("m3uUrl");
+    c.slicePrefix = o.text("slicePrefix");
+    c.decryptKey = o.text("decryptKey");
+    c.needDecrypt = o.flag("needDecrypt");
+    c.startTime = o.number("startTime");
+    c.timeout = o.number("timeout");
+    c.iProtoType = o.number("iProtoType");
 }
 
-void readCloud(CCloudCamera& c, const Json::Value& o) {
-    c.m3uUrl = CheckedJson::TextOr(CheckedJson::Member(o, "m3uUrl"));
-    c.slicePrefix = CheckedJson::TextOr(CheckedJson::Member(o, "slicePrefix"));
-    c.decryptKey = CheckedJson::TextOr(CheckedJson::Member(o, "decryptKey"));
-    c.needDecrypt = CheckedJson::BoolOr(CheckedJson::Member(o, "needDecrypt"));
-    c.startTime = CheckedJson::IntOr(CheckedJson::Member(o, "startTime"));
-    c.timeout = CheckedJson::IntOr(CheckedJson::Member(o, "timeout"));
-    c.iProtoType = CheckedJson::IntOr(CheckedJson::Member(o, "iProtoType"));
-}
-
-void readDirect(CDirectBaseCamera& c, const Json::Value& o) {
-    c.channel = CheckedJson::IntOr(CheckedJson::Member(o, "channel"));
-    c.streamType = CheckedJson::IntOr(CheckedJson::Member(o, "streamType"));
-    c.loginHandle = readHandle(o, "loginHandle");
+void readDirect(CDirectBaseCamera& c, const DescriptionObject& o) {
+    c.channel = o.number("channel");
+    c.streamType = o.number("streamType");
+    c.loginHandle = o.handle("loginHandle");
 }
 
 }  // namespace
@@ -74,41 +105,42 @@ CCamera* CCameraFactory::createCamera(std::string description) {
         KQ_LOG(1, PLAYER_LOG_TAG, "NativeHelper parse failed\r\n");
         return nullptr;
     }
-    if (!root.isObject())
-        root = Json::Value(Json::objectValue);
-    const std::string className = CheckedJson::TextOr(CheckedJson::Member(root, "className"));
+    // A root that is not an object reads as one without members.
+    const DescriptionObject top(root);
+    const std::string className = top.text("className");
     CCamera* camera = nullptr;
     if (className == "RTSPCamera") {
         auto* c = new CRTSPCamera;
-        readRtsp(*c, CheckedJson::Member(root, "rtspCamera"));
+        readRtsp(*c, DescriptionObject(root, "rtspCamera"));
         camera = c;
     } else if (className == "FileCamera") {
         auto* c = new CFileCamera;
-        c->filePath = CheckedJson::TextOr(CheckedJson::Member(CheckedJson::Member(root, "fileCamera"), "filePath"));
+        c->filePath = DescriptionObject(root, "fileCamera").text("filePath");
         camera = c;
     } else if (className == "CloudCamera") {
         auto* c = new CCloudCamera;
-        readCloud(*c, CheckedJson::Member(root, "cloudCamera"));
+        readCloud(*c, DescriptionObject(root, "cloudCamera"));
         camera = c;
     } else if (className == "DirectRTCamera") {
         auto* c = new CDirectRTCamera;
-        readDirect(*c, CheckedJson::Member(root, "directRTCamera"));
+        readDirect(*c, DescriptionObject(root, "directRTCamera"));
         camera = c;
     } else if (className == "DirectPBCamera") {
         auto* c = new CDirectPBCamera;
-        const Json::Value& o = CheckedJson::Member(root, "directPBCamera");
+        const DescriptionObject o(root, "directPBCamera");
         readDirect(*c, o);
-        c->startTime = CheckedJson::IntOr(CheckedJson::Member(o, "startTime"));
-        c->endTime = CheckedJson::IntOr(CheckedJson::Member(o, "endTime"));
-        c->recordType = CheckedJson::IntOr(CheckedJson::Member(o, "recordType"));
+        // Read as 32-bit numbers and widened.
+        c->startTime = o.number("startTime");
+        c->endTime = o.number("endTime");
+        c->recordType = o.number("recordType");
         camera = c;
     } else {
         KQ_LOG(1, PLAYER_LOG_TAG, "className[%s] undefine!\r\n", className.c_str());
         return nullptr;
     }
-    camera->useMiniMemory = CheckedJson::BoolOr(CheckedJson::Member(root, "useMiniMemory"));
-    camera->isEnableLargePicAdjustment = CheckedJson::BoolOr(CheckedJson::Member(root, "isEnableLargePicAdjustment"));
-    camera->context = CheckedJson::TextOr(CheckedJson::Member(root, "context"));
+    camera->useMiniMemory = top.flag("useMiniMemory");
+    camera->isEnableLargePicAdjustment = top.flag("isEnableLargePicAdjustment");
+    camera->context = top.text("context");
     return camera;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Installs the build into a temporary prefix and uses it as someone outside
-# the tree would: the library's SONAME, the headers each alone, a C program
-# built with `cc x.c $(pkg-config --cflags --libs strovin)`, a CMake project
+# the tree would: the library's SONAME, the headers each alone and together,
+# a C program that includes every C header, built with
+# `cc x.c $(pkg-config --cflags --libs strovin)`, a CMake project
 # with find_package(strovin), and the installed program started from the
 # prefix under a private X server.
 # Usage: check_install.py BUILD_DIR C_PROGRAM_SOURCE HEADER_CHECK
@@ -66,7 +67,7 @@ with tempfile.TemporaryDirectory() as temp:
     check(len(cxx_only) >= 5, "the cloud SDK's class headers are installed", " ".join(cxx_only))
     plain = [h for h in headers if h not in cxx_only]
     alone = run(["/usr/bin/python3", header_check, str(include), *plain, "--cxx-only", *cxx_only])
-    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone",
+    check(alone.returncode == 0 and len(headers) > 50, f"the {len(headers)} installed headers compile alone and together",
           alone.stdout)
 
     readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
@@ -74,15 +75,26 @@ with tempfile.TemporaryDirectory() as temp:
                   str(include / "devicesdk")])
     check(listed.returncode == 0, "the README lists the installed devicesdk/ headers", listed.stdout)
 
+    # Each installed folder and each header at the top is named where the
+    # README says what the install gives a caller.
+    calling = readme.read_text().split("## Calling the library from C", 1)[1].split("\n## ", 1)[0]
+    unnamed = sorted({h.split("/")[0] for h in headers} - set(re.findall(r"([\w.]+)/", calling))
+                     - set(re.findall(r"`([\w.]+\.h)`", calling)))
+    check(not unnamed, "the README names every installed header folder and top header", " ".join(unnamed))
+
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
     sanitize = sanitizer_flags(library[0]) if library else ""
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
     check(flags.returncode == 0 and "-lstrovin" in flags.stdout, "pkg-config strovin", flags.stderr)
+    # The C program sees every installed C header at once, as a caller of
+    # several interfaces in one file does.
+    every_header = pathlib.Path(temp) / "x.c"
+    every_header.write_text("".join(f'#include "{h}"\n' for h in plain) + f'#include "{program_source}"\n')
     program = pathlib.Path(temp) / "x"
-    built = run(f"cc -std=c11 -Wall -Wextra -Werror {sanitize} {shlex.quote(program_source)} -o {program} "
-                f"{flags.stdout.strip()}",
+    built = run(f"cc -std=c11 -Wall -Wextra -Werror {sanitize} {every_header} -o {program} {flags.stdout.strip()}",
                 env=env)
-    check(built.returncode == 0, "cc x.c $(pkg-config --cflags --libs strovin)", built.stderr)
+    check(built.returncode == 0, f"cc x.c $(pkg-config --cflags --libs strovin), x.c including the {len(plain)} C headers",
+          built.stderr)
     if built.returncode == 0:
         ran = run([str(program)], env=dict(env, LD_LIBRARY_PATH=str(libdir)), timeout=120)
         check(ran.returncode == 0, "the C program runs against the installed library", ran.stdout + ran.stderr)
@@ -207,6 +219,54 @@ with tempfile.TemporaryDirectory() as temp:
     said = "Network is not good, please check network!" in output and closed in output
     check(said, f"the network message names the server it tried ({closed})", output[-3000:])
     check_terminal(output, "a server that does not answer")
+
+    # Started as a menu or a launcher starts it: standard output and error
+    # files, nothing of XDG set but the home. Standard output stays empty,
+    # standard error holds only its words to the user, and the whole log is
+    # in the home's state folder. SIGTERM while it waits for a server that
+    # does not answer ends it within 2 s and leaves no socket (in its config
+    # folder, as no runtime folder is set). Each start leaves one log archive
+    # named with its date, and only the newest ten stay.
+    desktop = pathlib.Path(temp) / "desktop"
+    (desktop / ".config/quentor").mkdir(parents=True)
+    (desktop / ".config/quentor/LocalSetting.json").write_text(
+        json.dumps({"url": {"Domain": closed}, "config": {"firstinstall": False}}))
+    old_archives = desktop / ".local/state/quentor/log"
+    old_archives.mkdir(parents=True)
+    for day in range(1, 13):
+        archive = old_archives / f"quentor_2026-01-{day:02d}_09_00_01.tar.gz"
+        archive.touch()
+        os.utime(archive, (1767225600 + day * 86400,) * 2)
+    desktop_env = {name: value for name, value in env.items() if not name.startswith("XDG_")}
+    desktop_env["HOME"] = str(desktop)
+    single_socket = desktop / ".config/quentor/quentor"
+    took_file = pathlib.Path(temp) / "took"
+    for start in range(3):
+        out_file, err_file = pathlib.Path(temp) / "desktop.out", pathlib.Path(temp) / "desktop.err"
+        script = (f"{quentor} < /dev/null > {out_file} 2> {err_file} & pid=$!; "
+                  f"for i in $(seq 3000); do [ -S {single_socket} ] && break; sleep 0.01; done; sleep 3; "
+                  f"(sleep 20; kill -KILL $pid 2>/dev/null) & guard=$!; start=$(date +%s%N); kill -TERM $pid; "
+                  f"wait $pid; echo $(( ($(date +%s%N) - start) / 1000000 )) > {took_file}; kill $guard")
+        subprocess.run(["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c", script],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=temp,
+                       env=desktop_env, timeout=180)
+        what = f"started as a menu starts it ({start + 1})"
+        out, err = out_file.read_text(errors="replace"), err_file.read_text(errors="replace")
+        check(out == "", what + ": standard output stays empty", out[-2000:])
+        check(all(line.startswith("quentor: ") for line in err.splitlines()),
+              what + ": standard error holds only its words to the user", err[-2000:])
+        desktop_log = desktop / ".local/state/quentor/quentor.log"
+        kept = desktop_log.read_text(errors="replace") if desktop_log.exists() else ""
+        check(detail.search(kept) is not None and "XDG_RUNTIME_DIR" in kept,
+              what + ": its whole log is in the state folder's quentor.log", kept[-2000:])
+        took = int(took_file.read_text()) if took_file.exists() else -1
+        check(0 <= took <= 2000, what + f": SIGTERM ends it within 2 s ({took} ms)")
+        check(not single_socket.exists(), what + ": no single-instance socket after SIGTERM")
+    archives = sorted(p.name for p in old_archives.glob("quentor_*.tar.gz"))
+    dated = [name for name in archives if re.fullmatch(r"quentor_\d{4}-\d\d-\d\d_\d\d_\d\d_\d\d\.tar\.gz", name)]
+    check(len(archives) == 10 and len(dated) == 10 and "quentor_2026-01-05_09_00_01.tar.gz" in archives and
+          "quentor_2026-01-04_09_00_01.tar.gz" not in archives,
+          "the starts' log archives carry the date and only the newest ten stay", " ".join(archives))
 
     now_files = prefix_files()
     changed = sorted(set(now_files.items()) ^ set(installed_files.items()))

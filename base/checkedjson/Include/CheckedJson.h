@@ -113,6 +113,46 @@ inline bool ToText(const ::Json::Value& value, std::string& out)
     }
 }
 
+// Readers for records whose members each have one JSON type: a value of
+// another kind is refused (false, `out` unchanged) instead of converted, so
+// 0 and 1 are no flags and a number is no text. A number past an integer
+// target's range is taken at the nearer end of it (a real is cut toward zero
+// first), and past a float's range at the largest float of its sign.
+template <class T>
+bool ToClampedWhole(const ::Json::Value& value, T& out)
+{
+    bool negative = false;
+    switch (value.type()) {
+    case ::Json::intValue: negative = value.asLargestInt() < 0; break;
+    case ::Json::uintValue: break;
+    case ::Json::realValue: negative = value.asDouble() < 0.0; break;
+    default: return false;
+    }
+    if (!detail::ToInteger(value, out))
+        out = negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    return true;
+}
+inline bool ToClampedFloat(const ::Json::Value& value, float& out)
+{
+    if (!value.isNumeric()) return false;  // int, uint or real: no boolean
+    const double largest = static_cast<double>(std::numeric_limits<float>::max());
+    const double d = value.asDouble();
+    out = static_cast<float>(d < -largest ? -largest : d > largest ? largest : d);
+    return true;
+}
+inline bool ToStrictBool(const ::Json::Value& value, bool& out)
+{
+    if (!value.isBool()) return false;
+    out = value.asBool();
+    return true;
+}
+inline bool ToStrictText(const ::Json::Value& value, std::string& out)
+{
+    if (!value.isString()) return false;
+    out = value.asString();
+    return true;
+}
+
 // The value, or `fallback` where it does not fit.
 template <class T>
 T WholeOr(const ::Json::Value& value, T fallback) { ToWhole(value, fallback); return fallback; }

@@ -123,11 +123,14 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
         options = s.printOptions;
     }
 
+    // Colour codes only for a terminal: a file or a pipe that keeps the
+    // output (a caller's redirected log) gets the words alone.
+    const bool coloured = !options.noColor && isatty(STDOUT_FILENO) == 1;
     char text[kBufferSize];
     text[0] = '\0';
     size_t len = 0;
     if (s.returned.load()) {
-        if (!options.noColor) {
+        if (coloured) {
             std::printf("\033[%d;40m", kLevelColours[level]);
             s.setConsoleColorComplete.store(true);
         }
@@ -172,7 +175,7 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
     else
         s.returned.store(len > 0 && text[len - 1] == '\n');
 
-    if (s.returned.load() && (!options.noColor || s.setConsoleColorComplete.load())) {
+    if (s.returned.load() && (coloured || s.setConsoleColorComplete.load())) {
         std::fputs("\33[0m", stdout);
         std::fflush(stdout);
         s.setConsoleColorComplete.store(false);

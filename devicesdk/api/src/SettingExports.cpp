@@ -17,13 +17,13 @@ namespace {
 // the SDK's render objects are placeholders, so nothing reads it yet; it is
 // kept so that a later reader finds what the caller set.
 struct DecoderCallBack {
-    std::atomic<fDecCBFun> callback{nullptr};
+    std::atomic<fClientDecCBFun> callback{nullptr};
     std::atomic<LLONG> user{0};
     std::atomic<int> mode{0};
     std::atomic<LLONG> reserved{0};
 } g_decoderCallBack;
 
-void keepDecoderCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, int mode, LLONG reserved)
+void keepDecoderCallBack(fClientDecCBFun cbDecCallBack, LLONG dwUserData, int mode, LLONG reserved)
 {
     g_decoderCallBack.callback = cbDecCallBack;
     g_decoderCallBack.user = dwUserData;
@@ -45,7 +45,7 @@ BOOL CLIENT_SetOptimizeMode(int emType, void* pParam)
     return result == 0 ? TRUE : FALSE;
 }
 
-void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved)
+void CLIENT_SetDecCallBack(fClientDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved)
 {
     API_ENTER("Enter CLIENT_SetDecCallBack. [cbDecCallBack=%p, dwUserData=%p, Reserved=%p.]", Ptr(cbDecCallBack),
               Ptr(dwUserData), Ptr(Reserved));
@@ -54,7 +54,7 @@ void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Rese
     API_ENTER("Leave CLIENT_SetDecCallBack.");
 }
 
-void CLIENT_SetDecCallBackEx(fDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved)
+void CLIENT_SetDecCallBackEx(fClientDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved)
 {
     API_ENTER("Enter CLIENT_SetDecCallBackEx. [cbDecCallBack=%p, dwUserData=%p, Reserved=%p.]", Ptr(cbDecCallBack),
               Ptr(dwUserData), Ptr(Reserved));

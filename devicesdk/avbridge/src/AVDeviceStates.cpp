@@ -11,23 +11,18 @@
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "avbridge/AVStateTypes.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "manager/DeviceStateRecords.h"
 
 using namespace avbridge;
 
 namespace {
 
-// Where the device-information record of state 15 keeps what the library
-// reports; the other bytes stay zero.
+// How much of the library's device type and sixth version the record of
+// state 15 keeps: less than its fields hold.
 namespace version {
-const size_t kSize = 1004;
-const size_t kSerialAt = 0, kSerialWidth = 48;
-const size_t kDevTypeAt = 49, kDevTypeWidth = 32;
-const size_t kProtocolAt = 84;
-const size_t kSoftwareAt = 88, kSoftwareWidth = 128;
-const size_t kBuildDateAt = 216;
-const size_t kSixthAt = 220, kSixthWidth = 128;
-const size_t kHardwareAt = 484, kHardwareWidth = 128;
+const size_t kDevTypeWidth = 32;
+const size_t kSixthWidth = 128;
 } // namespace version
 
 // The SDK's talk coding type of the library's; 0 for one it does not know.
@@ -46,11 +41,6 @@ int bounded(int count, int capacity)
 void setRetLen(int* pRetLen, int length)
 {
     if (pRetLen) *pRetLen = length;
-}
-
-void putInt(char* at, int value)
-{
-    memcpy(at, &value, sizeof(value));
 }
 
 // A caller's versioned record: its dwSize, 0 when the buffer cannot hold
@@ -90,26 +80,26 @@ int CAVDuzADEMgr::QueryTalkFormats(long lLoginID, char* pBuf, int nBufLen, int* 
 
 int CAVDuzADEMgr::QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRetLen, int waittime)
 {
-    using namespace version;
-    if (nBufLen < static_cast<int>(kSize)) return Fail(CLIENT_ERR_INVALID_PARAM);
-    memset(pBuf, 0, kSize);
+    QXDEV_SOFTWARE_INFO record{};
+    if (nBufLen < static_cast<int>(sizeof(record))) return Fail(CLIENT_ERR_INVALID_PARAM);
+    memcpy(pBuf, &record, sizeof(record));
     AV_DUZADE::tagAV_VersionInfo info{};
     info.dwSize = sizeof(info);
     info.stuBuildDate.dwSize = sizeof(info.stuBuildDate);
     if (!QueryLibraryState(lLoginID, kStateVersion, nullptr, &info, sizeof(info), nullptr, waittime)) return 0;
     // The library's texts need not be terminated: read no further than their field.
     auto text = [](const char (&field)[64]) { return std::string(field, strnlen(field, sizeof(field))); };
-    BoundedCopy(pBuf + kSerialAt, text(info.szSerialNo).c_str(), kSerialWidth);
-    BoundedCopy(pBuf + kDevTypeAt, text(info.szDevType).c_str(), kDevTypeWidth);
-    putInt(pBuf + kProtocolAt, atoi(text(info.szProtocolVersion).c_str()) + 100);
-    BoundedCopy(pBuf + kSoftwareAt, text(info.szSoftwareVersion).c_str(), kSoftwareWidth);
-    BoundedCopy(pBuf + kHardwareAt, text(info.szHardwareVersion).c_str(), kHardwareWidth);
-    BoundedCopy(pBuf + kSixthAt, text(info.szSixthVersion).c_str(), kSixthWidth);
+    BoundedCopy(record.szSerialNo, text(info.szSerialNo).c_str(), sizeof(record.szSerialNo));
+    BoundedCopy(record.szDeviceType, text(info.szDevType).c_str(), version::kDevTypeWidth);
+    record.nProtocolVersion = atoi(text(info.szProtocolVersion).c_str()) + 100;
+    BoundedCopy(record.szSoftwareVersion, text(info.szSoftwareVersion).c_str(), sizeof(record.szSoftwareVersion));
+    BoundedCopy(record.szHardwareVersion, text(info.szHardwareVersion).c_str(), sizeof(record.szHardwareVersion));
+    BoundedCopy(record.szInfo101, text(info.szSixthVersion).c_str(), version::kSixthWidth);
     const AV_DUZADE::tagAV_Time& built = info.stuBuildDate;
-    const uint32_t date = static_cast<uint32_t>(built.nYear) << 16 | static_cast<uint32_t>(built.nMonth & 0xff) << 8 |
-                          static_cast<uint32_t>(built.nDay & 0xff);
-    memcpy(pBuf + kBuildDateAt, &date, sizeof(date));
-    *pRetLen = kSize;
+    record.dwVersion = static_cast<uint32_t>(built.nYear) << 16 | static_cast<uint32_t>(built.nMonth & 0xff) << 8 |
+                       static_cast<uint32_t>(built.nDay & 0xff);
+    memcpy(pBuf, &record, sizeof(record));
+    *pRetLen = sizeof(record);
     return 1;
 }
 

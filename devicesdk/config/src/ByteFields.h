@@ -37,6 +37,12 @@ inline int32_t HostI32(const void* at)
 }
 inline void PutHost32(void* at, uint32_t value) { memcpy(at, &value, sizeof value); }
 inline void PutHost16(void* at, uint16_t value) { memcpy(at, &value, sizeof value); }
+// A record of the exported headers, built on the stack, written whole.
+template <class Record>
+void PutRecord(void* at, const Record& record)
+{
+    memcpy(at, &record, sizeof record);
+}
 
 // `width` bytes of the structure at `structAt` travel at `recordAt` of the record.
 struct Field {

@@ -10,6 +10,11 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/DevStateTypes.h"
+#include "devicesdk/BurnSdk.h"
+#include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceStateSdk.h"
+#include "devicesdk/FieldPeripheralSdk.h"
+#include "devicesdk/TalkSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -30,21 +35,60 @@ struct Minimum {
     int bytes;
     ShortRule rule;
 };
+template <class Record>
+constexpr int bytesOf()
+{
+    return static_cast<int>(sizeof(Record));
+}
 const Minimum kMinimums[] = {
-    {4, 388, ShortRule::A},      {5, 12, ShortRule::A},       {7, 4, ShortRule::A},       {9, 4932, ShortRule::B},
-    {10, 3076, ShortRule::A},    {11, 1796, ShortRule::A},    {12, 48, ShortRule::B},     {14, 136, ShortRule::B},
-    {15, 1004, ShortRule::B},    {16, 256, ShortRule::A},     {17, 280, ShortRule::B},    {18, 384, ShortRule::B},
-    {19, 42116, ShortRule::B},   {21, 5508, ShortRule::B},    {22, 176, ShortRule::A},    {23, 280, ShortRule::A},
-    {25, 516, ShortRule::A},     {26, 172, ShortRule::B},     {27, 40, ShortRule::B},     {28, 131080, ShortRule::A},
-    {29, 132, ShortRule::A},     {30, 1552, ShortRule::A},    {31, 36, ShortRule::B},     {32, 6496, ShortRule::B},
-    {33, 36, ShortRule::B},      {35, 8452, ShortRule::B},    {36, 144, ShortRule::B},    {37, 132, ShortRule::A},
-    {40, 476, ShortRule::B},     {42, 76, ShortRule::A},      {45, 952, ShortRule::B},    {46, 256, ShortRule::A},
-    {47, 6444, ShortRule::B},    {48, 1024, ShortRule::B},    {49, 68, ShortRule::A},     {50, 15364, ShortRule::A},
-    {51, 212, ShortRule::B},     {52, 58628, ShortRule::A},   {57, 1128, ShortRule::B},   {70, 4, ShortRule::A},
-    {74, 164, ShortRule::A},     {89, 1160, ShortRule::B},    {91, 4, ShortRule::A},
+    {4, bytesOf<QXDEV_DISK_STATE_32>(), ShortRule::A},
+    {5, 12, ShortRule::A},
+    {7, 4, ShortRule::A},
+    {9, bytesOf<QXDEV_TALKFORMAT_LIST>(), ShortRule::B},
+    {10, bytesOf<QXDEV_DISK_STATE>(), ShortRule::A},
+    {11, bytesOf<QX_BURNING_DEVINFO>(), ShortRule::A},
+    {12, bytesOf<QXDEV_UNIT_STATUS>(), ShortRule::B},
+    {14, 136, ShortRule::B},
+    {15, bytesOf<QXDEV_SOFTWARE_INFO>(), ShortRule::B},
+    {16, bytesOf<QXDEV_LANGUAGE_LIST>(), ShortRule::A},
+    {17, bytesOf<QXDEV_VIDEO_STANDARDS>(), ShortRule::B},
+    {18, bytesOf<QXDEV_TWO_TEXTS>(), ShortRule::B},
+    {19, bytesOf<QXDEV_TOTAL_NET_STATE>(), ShortRule::B},
+    {21, bytesOf<QXDEV_SNAPSHOT_CAPS>(), ShortRule::B},
+    {22, bytesOf<QXDEV_RECORDING_TIME_RANGE>(), ShortRule::A},
+    {23, bytesOf<QXDEV_MOBILE_NETWORK_STATE>(), ShortRule::A},
+    {25, bytesOf<QXDEV_DEVICE_NAMES>(), ShortRule::A},
+    {26, bytesOf<QXDEV_STORAGE_DEVICE>(), ShortRule::B},
+    {27, bytesOf<QXDEV_STORAGE_SPACE>(), ShortRule::B},
+    {28, bytesOf<QXDEV_TRADE_TYPES>(), ShortRule::A},
+    {29, bytesOf<QXDEV_SIP_REGISTRATION>(), ShortRule::A},
+    {30, bytesOf<QXDEV_WIFI_STATE>(), ShortRule::A},
+    {31, bytesOf<QXDEV_TEST_RESULT>(), ShortRule::B},
+    {32, 6496, ShortRule::B},
+    {33, bytesOf<QXDEV_TEST_RESULT>(), ShortRule::B},
+    {35, bytesOf<QXDEV_MODULE_VERSIONS>(), ShortRule::B},
+    {36, 144, ShortRule::B},
+    {37, 132, ShortRule::A},
+    {40, 476, ShortRule::B},
+    {42, bytesOf<QXDEV_STORAGE_STRATEGY>(), ShortRule::A},
+    {45, bytesOf<QXDEV_VIDEO_STANDARDS_EX>(), ShortRule::B},
+    {46, 256, ShortRule::A},
+    {47, bytesOf<QXDEV_NUMBERED_TEXTS>(), ShortRule::B},
+    {48, 1024, ShortRule::B},
+    {49, bytesOf<QXDEV_HARD_KEY_STATE>(), ShortRule::A},
+    {50, bytesOf<QXDEV_ISCSI_PATHS>(), ShortRule::A},
+    {51, 212, ShortRule::B},
+    {52, bytesOf<QXDEV_WIFI_CHANNELS>(), ShortRule::A},
+    {57, bytesOf<QXDEV_REMOTE_SERVER_TEST>(), ShortRule::B},
+    {70, 4, ShortRule::A},
+    {74, bytesOf<QXDEV_DISK_RECORDING_TIMES>(), ShortRule::A},
+    {89, bytesOf<tagQXDEV_UPGRADE_STATE_INFO>(), ShortRule::B},
+    {91, 4, ShortRule::A},
     // These write a fixed 4-byte or 1-byte output whatever the length: a
     // shorter buffer is refused instead of overrun.
-    {8, 4, ShortRule::A},        {24, 4, ShortRule::A},       {84, 1, ShortRule::A},
+    {8, 4, ShortRule::A},
+    {24, 4, ShortRule::A},
+    {84, 1, ShortRule::A},
 };
 
 // 0 when the buffer holds the type's minimum, else the type's failure (logged).
@@ -61,7 +105,7 @@ int checkMinimum(afk_device_s* device, int type, int length)
         bytes = found->bytes;
         rule = found->rule;
     }
-    if (length >= bytes && (type != 42 || length % 76 == 0)) return 0;
+    if (length >= bytes && (type != 42 || length % bytesOf<QXDEV_STORAGE_STRATEGY>() == 0)) return 0;
     SDK_LOG(0, cfglog::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
     return rule == ShortRule::A ? static_cast<int>(CLIENT_ERR_INVALID_PARAM)
                                 : static_cast<int>(CLIENT_ERR_BUFFER_TOO_SMALL);

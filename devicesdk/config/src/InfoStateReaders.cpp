@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "ByteFields.h"
@@ -32,34 +34,35 @@ std::vector<long> valuesOf(const std::vector<cfgtext::Piece>& words)
     return values;
 }
 
-void snapshotEntry(const cfgtext::Piece& item, unsigned char* entry)
+void snapshotEntry(const cfgtext::Piece& item, QXDEV_SNAPSHOT_CHANNEL_CAPS& entry)
 {
     struct Array {
         const char* word;
-        int countAt, valuesAt, most;
+        int& count;
+        uint8_t* values;
+        int most;
     };
-    const Array arrays[] = {{"FREQUENCE", 8, 12, 128}, {"MODE", 140, 144, 16}, {"FORMAT", 160, 164, 16},
-                            {"QUALITY", 180, 184, 160}};
+    const Array arrays[] = {{"FREQUENCE", entry.nFrequencyNum, entry.byFrequencies, sizeof entry.byFrequencies},
+                            {"MODE", entry.nModeNum, entry.byModes, sizeof entry.byModes},
+                            {"FORMAT", entry.nFormatNum, entry.byFormats, sizeof entry.byFormats},
+                            {"QUALITY", entry.nQualityNum, entry.byQualities, sizeof entry.byQualities}};
     for (const cfgtext::Piece& piece : cfgtext::Split(item.at, item.length, "::")) {
         const std::vector<cfgtext::Piece> words = cfgtext::Split(piece.at, piece.length, ":");
         const std::string word = words[0].str();
         if (words.size() == 1) {
-            cfgbytes::Put32(entry, atoi(word.c_str()));
+            entry.nValue = atoi(word.c_str());
             continue;
         }
         const std::vector<long> values = valuesOf(words);
         if (sameWord(word, "SIZE")) {
-            uint32_t mask = static_cast<uint32_t>(cfgbytes::Le32(entry + 4));
             for (long v : values)
-                if (v >= 0 && v < 32) mask |= 1u << v;
-            cfgbytes::Put32(entry + 4, mask);
+                if (v >= 0 && v < 32) entry.dwSizeMask |= 1u << v;
             continue;
         }
         for (const Array& array : arrays) {
             if (!sameWord(word, array.word)) continue;
-            const int count = std::min(static_cast<int>(values.size()), array.most);
-            for (int i = 0; i < count; ++i) entry[array.valuesAt + i] = static_cast<unsigned char>(values[i]);
-            cfgbytes::Put32(entry + array.countAt, count);
+            array.count = std::min(static_cast<int>(values.size()), array.most);
+            for (int i = 0; i < array.count; ++i) array.values[i] = static_cast<uint8_t>(values[i]);
         }
     }
 }
@@ -70,17 +73,18 @@ int Languages(const std::string& text, unsigned char* record)
 {
     const std::string first = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&&")[0].str();
     if (first.empty()) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    memset(record, 0, kLanguages);
-    int count = 0;
+    QXDEV_LANGUAGE_LIST list{};
+    int& count = list.nLanguageNum;
     for (const cfgtext::Piece& word : cfgtext::Split(first, "|")) {
         const std::string name = word.str();
-        for (size_t index = 0; index < sizeof kDeviceLanguages / sizeof *kDeviceLanguages && count < 252; ++index) {
+        for (size_t index = 0; index < std::size(kDeviceLanguages) && count < static_cast<int>(sizeof list.byLanguages);
+             ++index) {
             if (!sameWord(name, kDeviceLanguages[index])) continue;
-            record[4 + count++] = static_cast<unsigned char>(index);
+            list.byLanguages[count++] = static_cast<uint8_t>(index);
             break;
         }
     }
-    cfgbytes::Put32(record, count);
+    cfgbytes::PutRecord(record, list);
     return 0;
 }
 
@@ -113,14 +117,15 @@ void SerialPorts(const std::string& answer, unsigned char* ports)
 
 int SnapshotCaps(const std::string& text, unsigned char* record)
 {
-    const int kEntry = 344, kMostItems = 18;
+    auto caps = std::make_unique<QXDEV_SNAPSHOT_CAPS>();
+    // "SNAP", a second item, then one item per channel.
+    const size_t kMostItems = 2 + std::size(caps->stuChannels);
     std::vector<cfgtext::Piece> items = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&");
-    if (items.size() > static_cast<size_t>(kMostItems)) items.resize(kMostItems);
+    if (items.size() > kMostItems) items.resize(kMostItems);
     if (items.size() < 3 || !sameWord(items[0].str(), "SNAP")) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    memset(record, 0, kSnapshotCaps);
-    const int count = static_cast<int>(items.size()) - 2;
-    cfgbytes::Put32(record, count);
-    for (int k = 0; k < count; ++k) snapshotEntry(items[2 + static_cast<size_t>(k)], record + 4 + k * kEntry);
+    caps->nChannelNum = static_cast<int>(items.size()) - 2;
+    for (int k = 0; k < caps->nChannelNum; ++k) snapshotEntry(items[2 + static_cast<size_t>(k)], caps->stuChannels[k]);
+    cfgbytes::PutRecord(record, *caps);
     return 0;
 }
 
@@ -166,30 +171,28 @@ int SplitModes(const std::string& text, unsigned char* record)
 
 int WifiChannels(const std::string& text, unsigned char* record)
 {
-    const int kEntry = 228, kMostCountries = 257, kMostChannels = 32;
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root))
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    memset(record, 0, kWifiChannels);
+    auto list = std::make_unique<QXDEV_WIFI_CHANNELS>();
     const DuzADE::Json::Value none;
     const DuzADE::Json::Value& route = CheckedJson::Has(root, "WIFIRoute") ? root["WIFIRoute"] : none;
     const DuzADE::Json::Value& countries = CheckedJson::Has(route, "Country") ? route["Country"] : none;
-    int count = 0;
+    int& count = list->nCountryNum;
     if (countries.isObject()) {
         for (const std::string& name : countries.getMemberNames()) {
             const DuzADE::Json::Value& member = countries[name];
             const DuzADE::Json::Value& valid = CheckedJson::Has(member, "ValidChn") ? member["ValidChn"] : none;
             if (!valid.isArray() || valid.empty()) continue;
-            if (count == kMostCountries) break;
-            unsigned char* entry = record + 4 + count++ * kEntry;
-            memcpy(entry, name.data(), std::min<size_t>(name.size(), 31));
-            const int channels = std::min(static_cast<int>(valid.size()), kMostChannels);
-            cfgbytes::Put32(entry + 32, channels);
-            for (int i = 0; i < channels; ++i)
-                cfgbytes::Put32(entry + 36 + 4 * i, CheckedJson::IntOr(valid[static_cast<DuzADE::Json::ArrayIndex>(i)]));
+            if (count == static_cast<int>(std::size(list->stuCountries))) break;
+            QXDEV_WIFI_COUNTRY_CHANNELS& entry = list->stuCountries[count++];
+            memcpy(entry.szCountry, name.data(), std::min(name.size(), sizeof entry.szCountry - 1));
+            entry.nChannelNum = std::min(static_cast<int>(valid.size()), static_cast<int>(std::size(entry.nChannels)));
+            for (int i = 0; i < entry.nChannelNum; ++i)
+                entry.nChannels[i] = CheckedJson::IntOr(valid[static_cast<DuzADE::Json::ArrayIndex>(i)]);
         }
     }
-    cfgbytes::Put32(record, count);
+    cfgbytes::PutRecord(record, *list);
     return 0;
 }
 

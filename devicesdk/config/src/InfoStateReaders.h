@@ -5,14 +5,18 @@
 
 #include <string>
 
+#include "devicesdk/DeviceStateSdk.h"
+
 namespace cfginfo {
 
-const int kLanguages = 256;
-const int kSnapshotCaps = 5508;
+// The records are the exported ones where the header defines them; the
+// readers write them into byte buffers, as the caller's lie at any alignment.
+const int kLanguages = sizeof(QXDEV_LANGUAGE_LIST);
+const int kSnapshotCaps = sizeof(QXDEV_SNAPSHOT_CAPS);
 const int kSmartBlock = 6496;
 const int kIpcTypes = 132;
 const int kSplitModes = 212;
-const int kWifiChannels = 58628;
+const int kWifiChannels = sizeof(QXDEV_WIFI_CHANNELS);
 
 // The languages of the first "&&" item, as their table indexes; 0 or CLIENT_ERR_BAD_REPLY.
 int Languages(const std::string& text, unsigned char* record);

@@ -3,6 +3,7 @@
 // sizes, SMART data, split modes, Wi-Fi channels), from system-information
 // answers, configuration blocks, text queries and the device object.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -17,6 +18,7 @@
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "rpc/HardwareVersion.h"
 
 namespace {
@@ -36,12 +38,19 @@ void answerInto(CDevConfig& config, afk_device_s* device, int type, int size, ch
 
 int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime)
 {
+    using Plain = QXDEV_VIDEO_STANDARDS;
+    using Extended = QXDEV_VIDEO_STANDARDS_EX;
+    static_assert(offsetof(Plain, dwAreaFlags) == offsetof(Extended, dwAreaFlags) &&
+                      offsetof(Plain, byArea) == offsetof(Extended, byAreas),
+                  "both forms begin alike");
     const bool extended = type == 45;
     auto* out = reinterpret_cast<unsigned char*>(buffer);
-    memset(out, 0, extended ? 952 : 280);
+    memset(out, 0, extended ? sizeof(Extended) : sizeof(Plain));
     // Where the extended block places the fields behind its three areas.
-    const int config16At = extended ? 784 : 144;
-    const int portsAt = config16At + 8;
+    const size_t streamAt = extended ? offsetof(Extended, nStreamValue) : offsetof(Plain, nStreamValue);
+    const size_t portsAt = extended ? offsetof(Extended, bySerialPorts) : offsetof(Plain, bySerialPorts);
+    const size_t sizeAt = extended ? offsetof(Extended, bySizeValue) : offsetof(Plain, bySizeValue);
+    const size_t areaAt = offsetof(Extended, byAreas), areaSize = sizeof(Extended::byAreas[0]);
     const int deviceType = device->type(device);
     if (deviceType != 26 && deviceType != 51) {
         unsigned char small[8] = {};
@@ -51,35 +60,36 @@ int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer
             return extended && sizes == static_cast<int>(CLIENT_ERR_REFUSED)
                        ? static_cast<int>(CLIENT_ERR_REFUSED)
                        : static_cast<int>(CLIENT_ERR_VIDEO_STANDARD_UNREADABLE);
-        memcpy(out + 4, small + 4, 4);
-        memcpy(out + 8, small, 4);
+        memcpy(out + offsetof(Plain, nEncodeValues), small + 4, 4);
+        memcpy(out + offsetof(Plain, nEncodeValues) + 4, small, 4);
         std::unique_ptr<unsigned char[]> large(new (std::nothrow) unsigned char[16640]());
         if (!large) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
         char* answer = reinterpret_cast<char*>(large.get());
         uint32_t flags = 1;
         if (QueryConfig(device, 210, 1, answer, 16640, &length, waitTime) >= 0 && length >= 9) {
             flags = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
-            const size_t bytes = std::min<size_t>(static_cast<size_t>(length) - 4, extended ? 256 : 128);
+            const size_t bytes = std::min<size_t>(static_cast<size_t>(length) - 4, extended ? areaSize : sizeof(Plain::byArea));
             for (int area = 0; area < 3; ++area)
-                if (!extended ? area == 0 : (flags & (2u << area)) != 0) memcpy(out + 16 + area * 256, large.get() + 4, bytes);
+                if (!extended ? area == 0 : (flags & (2u << area)) != 0)
+                    memcpy(out + areaAt + area * areaSize, large.get() + 4, bytes);
         }
         if (extended && QueryConfig(device, 210, 4, answer, 1284, &length, waitTime) >= 0 && length == 1284) {
             flags = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
             for (int area = 0; area < 3; ++area)
-                if (flags & (2u << area)) memcpy(out + 16 + area * 256, large.get() + 4 + area * 256, 256);
+                if (flags & (2u << area)) memcpy(out + areaAt + area * areaSize, large.get() + 4 + area * areaSize, areaSize);
         }
-        cfgbytes::Put32(out + 12, flags);
+        cfgbytes::Put32(out + offsetof(Plain, dwAreaFlags), flags);
         if (QueryConfig(device, 16, 0, reinterpret_cast<char*>(small), 8, &length, waitTime) >= 0 && length == 8) {
-            memcpy(out + config16At, small, 8);
+            memcpy(out + streamAt, small, 8);
         } else {
-            cfgbytes::Put32(out + config16At, -1);
-            cfgbytes::Put16(out + config16At + 4, 1);
+            cfgbytes::Put32(out + streamAt, -1);
+            cfgbytes::Put16(out + streamAt + 4, 1);
         }
         if (extended && QueryConfig(device, 210, 5, answer, 144, &length, waitTime) >= 0 && length == 144) {
             const uint32_t more = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
-            cfgbytes::Put32(out + 828, more);
+            cfgbytes::Put32(out + offsetof(Extended, dwMoreFlags), more);
             for (int i = 0; i < 3; ++i)
-                if (more & (2u << i)) memcpy(out + 832 + 4 * i, large.get() + 4 + 4 * i, 4);
+                if (more & (2u << i)) memcpy(out + offsetof(Extended, nMoreValues) + 4 * i, large.get() + 4 + 4 * i, 4);
         }
         std::string ports(1600, '\0');
         if (QuerySystemInfo(device, 32, &ports[0], 1600, &length, waitTime, 0) >= 0 && length > 0) {
@@ -88,11 +98,11 @@ int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer
         }
         char sizes36[36] = {};
         if (QuerySystemInfo(device, 4, sizes36, sizeof sizes36, &length, waitTime, 0) >= 0 && length == 36)
-            out[portsAt + 32] = static_cast<unsigned char>(sizes36[18]);
+            out[sizeAt] = static_cast<unsigned char>(sizes36[18]);
     }
     std::string standards;
     const int asked = cfgstate::TextQuery(*this, device, 270, nullptr, 512, waitTime, standards);
-    cfgbytes::Put32(out, asked < 0 ? 3 : cfginfo::VideoStandards(standards));
+    cfgbytes::Put32(out + offsetof(Plain, dwStandards), asked < 0 ? 3 : cfginfo::VideoStandards(standards));
     return 0;
 }
 
@@ -132,7 +142,8 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
     case 13: return QuerySystemInfo(device, 12, buffer, bufferLength, returned, waitTime, 0);
     case 14: return QuerySystemInfo(device, 16, buffer, bufferLength, returned, waitTime, 0);
     case 15: {
-        memset(out, 0, 1004);
+        QXDEV_SOFTWARE_INFO info{};
+        cfgbytes::PutRecord(out, info); // a failure leaves the caller's record zero
         int optimised = 0;
         m_pManager->GetOptimizeMode(1, &optimised);
         if (!optimised) {
@@ -145,39 +156,42 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
                 SDK_LOG(0, cfglog::kLogReplyLength, "response data len error. retlen=%d, expLen=%d.", length, 32);
                 return static_cast<int>(CLIENT_ERR_BAD_REPLY);
             }
-            cfgbytes::Put32(out + 216, uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
-                                           uint32_t(attributes[14]) << 8 | attributes[15]);
-            out[48] = static_cast<unsigned char>(device->type(device));
-            int version = 0;
-            device->get_info(device, 1, &version);
-            cfgbytes::Put32(out + 84, version);
+            info.dwVersion = uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
+                             uint32_t(attributes[14]) << 8 | attributes[15];
+            info.byDeviceType = static_cast<uint8_t>(device->type(device));
+            device->get_info(device, 1, &info.nProtocolVersion);
             tagafx_dev_hardware_ver hardware{};
-            if (QueryHardwareVer(device, &hardware, waitTime) >= 0) memcpy(out + 484, &hardware, sizeof hardware);
+            static_assert(sizeof hardware == sizeof info.szHardwareVersion, "the hardware version block");
+            if (QueryHardwareVer(device, &hardware, waitTime) >= 0)
+                memcpy(info.szHardwareVersion, &hardware, sizeof hardware);
         }
-        answerInto(*this, device, 8, 64, buffer + 88, 128, waitTime);
-        answerInto(*this, device, 7, 64, buffer, 48, waitTime);
-        answerInto(*this, device, 11, 32, buffer + 49, 35, waitTime);
+        answerInto(*this, device, 8, 64, info.szSoftwareVersion, sizeof info.szSoftwareVersion, waitTime);
+        answerInto(*this, device, 7, 64, info.szSerialNo, sizeof info.szSerialNo, waitTime);
+        answerInto(*this, device, 11, 32, info.szDeviceType, sizeof info.szDeviceType, waitTime);
         if (!optimised) {
-            answerInto(*this, device, 101, 128, buffer + 220, 132, waitTime);
-            answerInto(*this, device, 102, 128, buffer + 352, 132, waitTime);
+            answerInto(*this, device, 101, 128, info.szInfo101, sizeof info.szInfo101, waitTime);
+            answerInto(*this, device, 102, 128, info.szInfo102, sizeof info.szInfo102, waitTime);
         }
-        *returned = 1004;
+        cfgbytes::PutRecord(out, info);
+        *returned = sizeof info;
         return 0;
     }
     case 17: case 45: {
         const int result = queryVideoStandards(device, type, buffer, waitTime);
-        if (result >= 0) *returned = type == 45 ? 952 : 280;
+        if (result >= 0) *returned = type == 45 ? sizeof(QXDEV_VIDEO_STANDARDS_EX) : sizeof(QXDEV_VIDEO_STANDARDS);
         return result;
     }
     case 18: {
-        memset(out, 0, 384);
+        QXDEV_TWO_TEXTS texts{};
+        cfgbytes::PutRecord(out, texts);
         const int result = cfgstate::SystemQuery(*this, device, 29, 1024, waitTime, answer);
         if (result < 0) return result;
         const std::vector<cfgtext::Piece> parts = cfgtext::Split(answer.c_str(), strlen(answer.c_str()), "::");
         if (parts.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        cfgtext::CopyTo(parts[0], buffer, 128);
-        cfgtext::CopyTo(parts[1], buffer + 128, 128);
-        *returned = 384;
+        cfgtext::CopyTo(parts[0], texts.szFirst, sizeof texts.szFirst);
+        cfgtext::CopyTo(parts[1], texts.szSecond, sizeof texts.szSecond);
+        cfgbytes::PutRecord(out, texts);
+        *returned = sizeof texts;
         return result;
     }
     case 20: {

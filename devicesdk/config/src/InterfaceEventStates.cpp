@@ -2,6 +2,7 @@
 // module: the network interfaces on a "netApp" instance, and one item of
 // event data (a traffic device's work state).
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,6 +13,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonRead.h"
@@ -21,7 +23,7 @@
 namespace {
 
 const int kEventDataType = 59;
-const unsigned int kEventDataSize = 12;
+const unsigned int kEventDataSize = sizeof(QXDEV_EVENT_DATA);
 const int kReplySize = 1024;
 // Texts of the typed configuration module travel on channel kind 20.
 const unsigned int kConfigChannelKind = 20;
@@ -121,7 +123,7 @@ int CDevConfig::GetEventData(afk_device_s* device, int eventType, char* inBuffer
     DuzADE::Json::Value root;
     root["method"] = "eventManager.getEventData";
     root["params"]["code"] = "TrafficWorkState";
-    root["params"]["index"] = static_cast<int>(HostU32(inBuffer + 4));
+    root["params"]["index"] = static_cast<int>(HostU32(inBuffer + offsetof(QXDEV_EVENT_DATA, nIndex)));
     root["params"]["name"] = "";
     const std::string condition = DuzADE::Json::WriteFastText(root);
     std::unique_ptr<char[]> text(new (std::nothrow) char[condition.size() + 1]);
@@ -162,7 +164,7 @@ bool CDevConfig::ParseEventData(int eventType, char* inBuffer, unsigned int, con
     if (!result.isBool() || !CheckedJson::BoolOr(result) || params.isNull() || !params.isObject() || params["data"].isNull())
         return false;
     const int32_t state = CheckedJson::IntOr(params["data"]["State"]);
-    memcpy(inBuffer + 8, &state, sizeof state);
+    memcpy(inBuffer + offsetof(QXDEV_EVENT_DATA, nState), &state, sizeof state);
     return true;
 }
 

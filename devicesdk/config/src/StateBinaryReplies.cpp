@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "ByteFields.h"
 #include "Platform/StringFunctions.h"
 #include "StateReplies.h"
+#include "devicesdk/DeviceStateSdk.h"
 
 namespace {
 
@@ -18,8 +20,8 @@ using cfgstate::Reply;
 
 using cfgbytes::Le16;
 using cfgbytes::LeU32;
-using cfgbytes::PutHost16;
 using cfgbytes::PutHost32;
+using cfgbytes::PutRecord;
 
 int done(Output& out, int returned, int result = 0)
 {
@@ -29,9 +31,9 @@ int done(Output& out, int returned, int result = 0)
 }
 
 // One byte per bit of `word`, for the first `count` bytes (at most 32 bits).
-void spreadBits(char* to, uint32_t word, int count)
+void spreadBits(uint8_t* to, uint32_t word, int count)
 {
-    for (int i = 0; i < std::min(count, 32); ++i) to[i] = static_cast<char>((word >> i) & 1);
+    for (int i = 0; i < std::min(count, 32); ++i) to[i] = static_cast<uint8_t>((word >> i) & 1);
 }
 
 // A 0x69 reply carrying one 32-bit state word and reply value 0.
@@ -42,24 +44,29 @@ bool stateWord(const Reply& r, uint32_t& word)
     return true;
 }
 
-// Type 1: the alarm inputs and both channel sets, long or short form by the buffer.
+// Type 1: the alarm inputs and both channel sets, in the long or the short form.
+template <class Block>
+int alarmAndChannelsAs(const Reply& r, const DeviceCounts& d, Output& out)
+{
+    Block block{};
+    const int cap = static_cast<int>(sizeof block.byAlarmInState);
+    block.nChannelNum = std::max(0, std::min(d.channels, cap));
+    block.nAlarmInNum = std::max(0, std::min(d.alarmInputs, cap));
+    spreadBits(block.byAlarmInState, LeU32(r.data + 16), block.nAlarmInNum);
+    spreadBits(block.byChannelState, LeU32(r.data + 24), block.nChannelNum);
+    spreadBits(block.byChannelStateEx, LeU32(r.data + 20), block.nChannelNum);
+    PutRecord(out.buffer, block);
+    return done(out, sizeof block);
+}
+
 int alarmAndChannels(const Reply& r, const DeviceCounts& d, Output& out)
 {
     if (r.length != 32) return kRefused;
-    const bool longForm = out.capacity >= 136;
-    if (!longForm && out.capacity < 56) return kRefused;
-    const int cap = longForm ? 32 : 16;
-    const int channels = std::max(0, std::min(d.channels, cap));
-    const int inputs = std::max(0, std::min(d.alarmInputs, cap));
-    const int size = longForm ? 136 : 56;
-    memset(out.buffer, 0, static_cast<size_t>(size));
-    PutHost32(out.buffer, static_cast<uint32_t>(channels));
-    PutHost32(out.buffer + 4, static_cast<uint32_t>(inputs));
-    char* states = out.buffer + 8;
-    spreadBits(states, LeU32(r.data + 16), inputs);
-    spreadBits(states + cap, LeU32(r.data + 24), channels);
-    spreadBits(states + 2 * cap, LeU32(r.data + 20), channels);
-    return done(out, size);
+    if (out.capacity >= static_cast<int>(sizeof(QXDEV_ALARM_CHANNEL_STATE)))
+        return alarmAndChannelsAs<QXDEV_ALARM_CHANNEL_STATE>(r, d, out);
+    if (out.capacity >= static_cast<int>(sizeof(QXDEV_ALARM_CHANNEL_STATE_16)))
+        return alarmAndChannelsAs<QXDEV_ALARM_CHANNEL_STATE_16>(r, d, out);
+    return kRefused;
 }
 
 // Type 2: sixteen state bytes.
@@ -67,7 +74,7 @@ int sixteenStates(const Reply& r, const DeviceCounts&, Output& out)
 {
     uint32_t word = 0;
     if (!stateWord(r, word) || out.capacity < 16) return kRefused;
-    spreadBits(out.buffer, word, 16);
+    spreadBits(reinterpret_cast<uint8_t*>(out.buffer), word, 16);
     return done(out, 16);
 }
 
@@ -77,7 +84,7 @@ int recordingBytes(const Reply& r, const DeviceCounts&, Output& out)
     if (r.length != 32 || out.capacity < 16) return kRefused;
     const int count = std::min(out.capacity, 32);
     memset(out.buffer, 0, static_cast<size_t>(count));
-    spreadBits(out.buffer, LeU32(r.data + 9), count);
+    spreadBits(reinterpret_cast<uint8_t*>(out.buffer), LeU32(r.data + 9), count);
     return done(out, count);
 }
 
@@ -92,38 +99,43 @@ int loadValues(const Reply& r, const DeviceCounts&, Output& out)
 }
 
 // Type 12: the status block of one unit; the device's status byte becomes the result.
-void unitTimeAndValues(const unsigned char* packet, char* block)
+void unitTimeAndValues(const unsigned char* packet, QXDEV_UNIT_STATUS& block)
 {
     const uint32_t t = LeU32(packet + 32);
-    const uint32_t fields[6] = {t >> 26, (t >> 22) & 15, (t >> 17) & 31, (t >> 12) & 31, (t >> 6) & 63, t & 63};
-    for (int i = 0; i < 6; ++i) PutHost32(block + 4 + 4 * i, fields[i]);
-    for (int i = 0; i < 4; ++i) PutHost32(block + 28 + 4 * i, LeU32(packet + 36 + 4 * i));
+    block.nYear = static_cast<int>(t >> 26);
+    block.nMonth = static_cast<int>((t >> 22) & 15);
+    block.nDay = static_cast<int>((t >> 17) & 31);
+    block.nHour = static_cast<int>((t >> 12) & 31);
+    block.nMinute = static_cast<int>((t >> 6) & 63);
+    block.nSecond = static_cast<int>(t & 63);
+    for (int i = 0; i < 4; ++i) block.nValues[i] = static_cast<int>(LeU32(packet + 36 + 4 * i));
 }
 
 int unitStatus(const Reply& r, const DeviceCounts&, Output& out)
 {
-    if (r.length < 32 || r.data[0] != 0xB1 || r.data[8] != 4 || out.capacity < 48) return kRefused;
+    QXDEV_UNIT_STATUS block{};
+    if (r.length < 32 || r.data[0] != 0xB1 || r.data[8] != 4 || out.capacity < static_cast<int>(sizeof block))
+        return kRefused;
     const int length = r.length;
     if (LeU32(r.data + 4) != 0 && length != 68 && length != 72 && length != 56) return kRefused;
-    char* block = out.buffer;
-    memset(block, 0, 48);
     const int status = r.data[15];
-    if (LeU32(r.data + 4) == 0) return done(out, 48, status);
-    if (length == 56) {
+    const bool empty = LeU32(r.data + 4) == 0; // the block stays zero
+    if (!empty && length == 56) {
         const uint16_t word = Le16(r.data + 52);
-        PutHost16(block + 44, word == 4 ? 0 : word);
-        block[0] = word != 0;
+        block.wStatus = word == 4 ? 0 : word;
+        block.byFlag = word != 0;
         if (word == 1) unitTimeAndValues(r.data, block);
-        return done(out, 48, status);
+    } else if (!empty) {
+        unitTimeAndValues(r.data, block);
+        block.byValues[2] = r.data[52];
+        block.byValues[1] = r.data[56];
+        block.byValues[0] = r.data[60];
+        block.byFlag = r.data[64];
+        block.wStatus = 0xFFFF;
+        block.wValue = length == 72 ? Le16(r.data + 68) : 0xFFFF;
     }
-    unitTimeAndValues(r.data, block);
-    block[3] = static_cast<char>(r.data[52]);
-    block[2] = static_cast<char>(r.data[56]);
-    block[1] = static_cast<char>(r.data[60]);
-    block[0] = static_cast<char>(r.data[64]);
-    PutHost16(block + 44, 0xFFFF);
-    PutHost16(block + 46, length == 72 ? Le16(r.data + 68) : 0xFFFF);
-    return done(out, 48, status);
+    PutRecord(out.buffer, block);
+    return done(out, sizeof block, status);
 }
 
 // Type 34: one state byte per channel.
@@ -133,7 +145,7 @@ int channelStates(const Reply& r, const DeviceCounts& d, Output& out)
     const int count = std::max(0, d.channels);
     if (!stateWord(r, word) || out.capacity < count) return kRefused;
     memset(out.buffer, 0, static_cast<size_t>(count));
-    spreadBits(out.buffer, word, count);
+    spreadBits(reinterpret_cast<uint8_t*>(out.buffer), word, count);
     return done(out, count);
 }
 
@@ -150,18 +162,23 @@ int oneStateByte(const Reply& r, const DeviceCounts&, Output& out)
 int alarmGroup(const Reply& r, const DeviceCounts&, Output& out)
 {
     uint32_t word = 0;
-    if (!stateWord(r, word) || !r.header || out.capacity < 264 || LeU32(reinterpret_cast<unsigned char*>(out.buffer)) < 264)
+    using Groups = QXDEV_ALARM_GROUP_STATE;
+    const int size = sizeof(Groups);
+    if (!stateWord(r, word) || !r.header || out.capacity < size ||
+        LeU32(reinterpret_cast<unsigned char*>(out.buffer)) < static_cast<uint32_t>(size))
         return kRefused;
     const int group = r.header[13];
-    if (group <= 63) PutHost32(out.buffer + 8 + 4 * group, word);
-    return done(out, 264);
+    if (group < static_cast<int>(std::size(Groups().dwGroupStates)))
+        PutHost32(out.buffer + offsetof(Groups, dwGroupStates) + 4 * group, word);
+    return done(out, size);
 }
 
 // Type 65: alarm details of up to 32 channels, "Channel:", "Alarm:" and "Level:" per record.
 int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
 {
     const int count = std::max(0, std::min(d.channels, 32));
-    if (out.capacity < 16 * count || r.length < 8 || LeU32(r.data + 4) == 0) return kRefused;
+    const int size = sizeof(QXDEV_CHANNEL_ALARM_DETAIL);
+    if (out.capacity < size * count || r.length < 8 || LeU32(r.data + 4) == 0) return kRefused;
     std::string text;
     if (!cfgstate::BodyText(r, text)) return kRefused;
     memset(out.buffer, 0, static_cast<size_t>(out.capacity));
@@ -171,29 +188,32 @@ int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
         const char* next = GetProtocolValue(at, "Channel:", "\r\n", value, sizeof value);
         if (!next) {
             if (i == 0) return kRefused;
-            return done(out, 16 * i);
+            return done(out, size * i);
         }
-        char* record = out.buffer + 16 * i;
-        PutHost32(record, 16);
-        PutHost32(record + 4, static_cast<uint32_t>(atoi(value)));
+        QXDEV_CHANNEL_ALARM_DETAIL detail{};
+        detail.dwSize = sizeof detail;
+        detail.nChannel = atoi(value);
         char alarm[128] = {};
-        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) PutHost32(record + 8, atoi(alarm) == 1 ? 1 : 0);
+        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) detail.bAlarm = atoi(alarm) == 1 ? 1 : 0;
         char level[128] = {};
-        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level))
-            PutHost32(record + 12, static_cast<uint32_t>(atoi(level)));
+        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level)) detail.nLevel = atoi(level);
+        PutRecord(out.buffer + size * i, detail);
         at = next;
     }
-    return done(out, 16 * count);
+    return done(out, size * count);
 }
 
 // Type 4096: the state of a remote channel; any other answer ends the wait without output.
 int remoteChannelState(const Reply& r, const DeviceCounts&, Output& out)
 {
     if (r.length != 4 || r.value != 0) return done(out, -1);
-    if (!r.header || out.capacity < 12 || LeU32(reinterpret_cast<unsigned char*>(out.buffer)) == 0) return kRefused;
-    PutHost32(out.buffer + 4, r.header[20]);
-    PutHost32(out.buffer + 8, r.data[0]);
-    return done(out, 12);
+    using State = QXDEV_REMOTE_CHANNEL_STATE;
+    if (!r.header || out.capacity < static_cast<int>(sizeof(State)) ||
+        LeU32(reinterpret_cast<unsigned char*>(out.buffer)) == 0)
+        return kRefused;
+    PutHost32(out.buffer + offsetof(State, nChannel), r.header[20]);
+    PutHost32(out.buffer + offsetof(State, nState), r.data[0]);
+    return done(out, sizeof(State));
 }
 
 const cfgstate::ConversionEntry kConversions[] = {

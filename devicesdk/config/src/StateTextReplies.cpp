@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "ByteFields.h"
 #include "Platform/StringFunctions.h"
+#include "devicesdk/DeviceStateSdk.h"
+#include "devicesdk/PtzSdk.h"
 #include "StateReplies.h"
 #include "Utils/Utils_StrParser.h"
 
@@ -24,6 +28,7 @@ using cfgstate::Reply;
 
 using cfgbytes::HostI32;
 using cfgbytes::PutHost32;
+using cfgbytes::PutRecord;
 
 int textDone(Output& out, int returned)
 {
@@ -127,12 +132,17 @@ int mobileNetwork(const Reply& r, const DeviceCounts&, Output& out)
     if (GetProtocolValue(text.c_str(), "NetType:", "\r\n", value, sizeof value))
         for (int i = 0; i < 6; ++i)
             if (_stricmp(value, kKinds[i]) == 0) kind = i + 1;
-    memset(out.buffer, 0, 280);
-    PutHost32(out.buffer, 280);
-    for (int i = 0; i < 5; ++i) PutHost32(out.buffer + 4 + 4 * i, values[i]);
-    PutHost32(out.buffer + 24, kind);
-    PutHost32(out.buffer + 28, values[5]);
-    return textDone(out, 280);
+    QXDEV_MOBILE_NETWORK_STATE state{};
+    state.dwSize = sizeof state;
+    state.nTDSCDMA = values[0];
+    state.nWCDMA = values[1];
+    state.nCDMA1x = values[2];
+    state.nEDGE = values[3];
+    state.nEVDO = values[4];
+    state.nNetType = kind;
+    state.nTDLTE = values[5];
+    PutRecord(out.buffer, state);
+    return textDone(out, sizeof state);
 }
 
 // A 0x69 text reply; a non-zero reply value ends the wait without output when `endsOnValue`.
@@ -151,7 +161,7 @@ int onOffState(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 32, out, text, finished);
+    const int taken = textBody(r, OnValue::Accept, sizeof(QXDEV_STATE_BYTE_BLOCK), out, text, finished);
     if (finished) return taken;
     char value[8] = {};
     if (!GetProtocolValue(text.c_str(), "State:", "\r\n", value, sizeof value)) return kRefused;
@@ -160,22 +170,24 @@ int onOffState(const Reply& r, const DeviceCounts&, Output& out)
     else if (_stricmp(value, "OFF") == 0) state = 0;
     else if (_stricmp(value, "ForceON") == 0) state = 2;
     if (state < 0) return kRefused;
-    memset(out.buffer, 0, 32);
-    out.buffer[0] = static_cast<char>(state);
-    return textDone(out, 32);
+    QXDEV_STATE_BYTE_BLOCK block{};
+    block.byState = static_cast<uint8_t>(state);
+    PutRecord(out.buffer, block);
+    return textDone(out, sizeof block);
 }
 
 int numberState(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 32, out, text, finished);
+    const int taken = textBody(r, OnValue::Accept, sizeof(QXDEV_STATE_BYTE_BLOCK), out, text, finished);
     if (finished) return taken;
     char value[8] = {};
     GetProtocolValue(text.c_str(), "State:", "\r\n", value, sizeof value);
-    memset(out.buffer, 0, 32);
-    out.buffer[0] = static_cast<char>(atoi(value));
-    return textDone(out, 32);
+    QXDEV_STATE_BYTE_BLOCK block{};
+    block.byState = static_cast<uint8_t>(atoi(value));
+    PutRecord(out.buffer, block);
+    return textDone(out, sizeof block);
 }
 
 // Type 43: three texts of a driver check.
@@ -183,13 +195,21 @@ int driverInfo(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Refuse, 160, out, text, finished);
+    const int taken = textBody(r, OnValue::Refuse, sizeof(QXDEV_DRIVER_CHECK), out, text, finished);
     if (finished) return taken;
-    static const char* const kKeys[] = {"InfoType:", "CheckInfo:", "DiverNO:"};
-    char values[3][32];
+    // Only the three texts are written: the rest of the caller's record stays.
+    using Check = QXDEV_DRIVER_CHECK;
+    static const struct {
+        const char* key;
+        size_t at;
+    } kTexts[] = {{"InfoType:", offsetof(Check, szInfoType)},
+                  {"CheckInfo:", offsetof(Check, szCheckInfo)},
+                  {"DiverNO:", offsetof(Check, szDriverNo)}};
+    const size_t width = sizeof(Check::szInfoType);
+    char values[3][width];
     for (int i = 0; i < 3; ++i)
-        if (!GetProtocolValue(text.c_str(), kKeys[i], "\r\n", values[i], sizeof values[i])) return kRefused;
-    for (int i = 0; i < 3; ++i) putText(out.buffer + 32 * i, 32, values[i], 31);
+        if (!GetProtocolValue(text.c_str(), kTexts[i].key, "\r\n", values[i], sizeof values[i])) return kRefused;
+    for (int i = 0; i < 3; ++i) putText(out.buffer + kTexts[i].at, width, values[i], width - 1);
     return textDone(out, kKeepReturned);
 }
 
@@ -198,7 +218,7 @@ int speedState(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Refuse, 104, out, text, finished);
+    const int taken = textBody(r, OnValue::Refuse, sizeof(QXDEV_SPEED_STATE), out, text, finished);
     if (finished) return taken;
     const char* t = text.c_str();
     char alarm[32], limit[8], speed[8], crossing[32];
@@ -207,53 +227,57 @@ int speedState(const Reply& r, const DeviceCounts&, Output& out)
         !GetProtocolValue(t, "Speed:", "\r\n", speed, sizeof speed) ||
         !GetProtocolValue(t, "CrossingID:", "\r\n", crossing, sizeof crossing))
         return kRefused;
-    putText(out.buffer, 32, alarm, 31);
-    PutHost32(out.buffer + 32, atoi(limit));
-    PutHost32(out.buffer + 36, atoi(speed));
-    putText(out.buffer + 40, 32, crossing, 31);
-    return textDone(out, 104);
+    // The members only: the reserved bytes of the caller's record stay.
+    using Speed = QXDEV_SPEED_STATE;
+    putText(out.buffer + offsetof(Speed, szSpeedAlarm), sizeof(Speed::szSpeedAlarm), alarm, sizeof alarm - 1);
+    PutHost32(out.buffer + offsetof(Speed, nSpeedLimit), atoi(limit));
+    PutHost32(out.buffer + offsetof(Speed, nSpeed), atoi(speed));
+    putText(out.buffer + offsetof(Speed, szCrossingID), sizeof(Speed::szCrossingID), crossing, sizeof crossing - 1);
+    return textDone(out, sizeof(Speed));
 }
 
 // Type 47: up to ten numbered texts, "number&&text" items joined by "::".
 int numberedTexts(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
-    if (!cfgstate::WholeText(r, 0xB1, 0x0F, text) || out.capacity < 6444) return kRefused;
-    memset(out.buffer, 0, 6444);
-    int count = 0;
+    if (!cfgstate::WholeText(r, 0xB1, 0x0F, text) || out.capacity < static_cast<int>(sizeof(QXDEV_NUMBERED_TEXTS)))
+        return kRefused;
+    auto texts = std::make_unique<QXDEV_NUMBERED_TEXTS>();
+    const int most = static_cast<int>(std::size(texts->stuTexts));
+    int& count = texts->nTextNum;
     size_t at = 0;
-    while (count < 10 && at < text.size()) {
+    while (count < most && at < text.size()) {
         const size_t mark = text.find("&&", at);
         if (mark == std::string::npos) break; // an item without its number is not counted
-        char* record = out.buffer + 4 + 644 * count;
-        ++count;
-        if (mark - at <= 63) PutHost32(record, atoi(text.substr(at, mark - at).c_str()));
+        QXDEV_NUMBERED_TEXT& record = texts->stuTexts[count++];
+        if (mark - at <= 63) record.nNumber = atoi(text.substr(at, mark - at).c_str());
         const size_t end = text.find("::", mark + 2);
         const std::string item = text.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
         const std::string cut = item.substr(0, 128);
-        Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(cut.c_str()), record + 4, 640);
+        Change_Utf8_Assic(reinterpret_cast<const unsigned char*>(cut.c_str()), record.szText, sizeof record.szText);
         if (end == std::string::npos) break;
         at = end + 2;
     }
-    PutHost32(out.buffer, count);
-    return textDone(out, 6444);
+    PutRecord(out.buffer, *texts);
+    return textDone(out, sizeof *texts);
 }
 
 // Type 50: up to 64 iSCSI paths.
 int iscsiPaths(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
-    if (!cfgstate::WholeText(r, 0xB1, 0x11, text) || out.capacity < 15364) return kRefused;
-    memset(out.buffer, 0, 15364);
+    if (!cfgstate::WholeText(r, 0xB1, 0x11, text) || out.capacity < static_cast<int>(sizeof(QXDEV_ISCSI_PATHS)))
+        return kRefused;
+    auto paths = std::make_unique<QXDEV_ISCSI_PATHS>();
     KeyChain keys(text.c_str());
-    int count = 0;
+    int& count = paths->nPathNum;
     char value[256];
-    while (count < 64 && keys.next("ISCSIPath:", value, sizeof value)) {
-        putText(out.buffer + 4 + 240 * count, 240, value, 239);
+    while (count < static_cast<int>(std::size(paths->szPaths)) && keys.next("ISCSIPath:", value, sizeof value)) {
+        putText(paths->szPaths[count], sizeof paths->szPaths[count], value, sizeof paths->szPaths[count] - 1);
         ++count;
     }
-    PutHost32(out.buffer, count);
-    return textDone(out, 15364);
+    PutRecord(out.buffer, *paths);
+    return textDone(out, sizeof *paths);
 }
 
 // Type 54: the PTZ position of a remote channel; a reply value is the device's refusal.
@@ -264,32 +288,41 @@ int ptzLocation(const Reply& r, const DeviceCounts&, Output& out)
         return kAccepted;
     }
     std::string text;
-    if (out.capacity < 1028 || !cfgstate::BodyText(r, text)) return kRefused;
+    using Location = QX_PTZ_LOCATION_INFO;
+    if (out.capacity < static_cast<int>(sizeof(Location)) || !cfgstate::BodyText(r, text)) return kRefused;
     KeyChain keys(text.c_str());
     char value[64];
+    // The members the text names, each in place: the JSON status may fill the others.
     static const struct {
         const char* key;
-        int offset;
-    } kNumbers[] = {{"Channel:", 0}, {"PTZPan:", 4}, {"PTZTilt:", 8}, {"PTZZoom:", 12}};
+        size_t offset;
+    } kNumbers[] = {{"Channel:", offsetof(Location, nChannelID)},
+                    {"PTZPan:", offsetof(Location, nPTZPan)},
+                    {"PTZTilt:", offsetof(Location, nPTZTilt)},
+                    {"PTZZoom:", offsetof(Location, nPTZZoom)}};
     bool more = true;
     for (const auto& field : kNumbers)
         if ((more = more && keys.next(field.key, value, sizeof value))) PutHost32(out.buffer + field.offset, atoi(value));
     if (more && (more = keys.next("PTZState:", value, sizeof value))) {
         static const char* const kStates[] = {"Unknown", "Moving", "Idle"};
         for (int i = 0; i < 3; ++i)
-            if (_stricmp(value, kStates[i]) == 0) out.buffer[16] = static_cast<char>(i);
+            if (_stricmp(value, kStates[i]) == 0) out.buffer[offsetof(Location, bState)] = static_cast<char>(i);
     }
-    if (more && (more = keys.next("PTZAction:", value, sizeof value))) out.buffer[17] = static_cast<char>(atoi(value));
-    if (more && (more = keys.next("PTZActionID:", value, sizeof value))) PutHost32(out.buffer + 20, atoi(value));
-    if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value)) out.buffer[19] = static_cast<char>(atoi(value));
-    return textDone(out, 1028);
+    if (more && (more = keys.next("PTZAction:", value, sizeof value)))
+        out.buffer[offsetof(Location, bAction)] = static_cast<char>(atoi(value));
+    if (more && (more = keys.next("PTZActionID:", value, sizeof value)))
+        PutHost32(out.buffer + offsetof(Location, nPtzActionID), atoi(value));
+    if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value))
+        out.buffer[offsetof(Location, bEffectiveInTimeSection)] = static_cast<char>(atoi(value));
+    return textDone(out, sizeof(Location));
 }
 
 // Type 55: preset and actual object counts per channel.
 int presetObjects(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
-    if (out.capacity < 4740 || !cfgstate::WholeText(r, 0xB1, 0x10, text)) return kRefused;
+    if (out.capacity < static_cast<int>(sizeof(QXDEV_PRESET_OBJECTS)) || !cfgstate::WholeText(r, 0xB1, 0x10, text))
+        return kRefused;
     struct Counts {
         int channel, preset, actual;
     };
@@ -301,14 +334,15 @@ int presetObjects(const Reply& r, const DeviceCounts&, Output& out)
             return kRefused;
         records.push_back({atoi(channel), atoi(preset), atoi(actual)});
     }
-    memset(out.buffer, 0, 4740);
-    PutHost32(out.buffer, static_cast<int32_t>(records.size()));
+    auto objects = std::make_unique<QXDEV_PRESET_OBJECTS>();
+    objects->nChannelNum = static_cast<int>(records.size());
     for (const Counts& c : records) {
-        if (c.channel < 0 || c.channel >= 65) continue; // no record for it
-        PutHost32(out.buffer + 4 + 72 * c.channel, c.preset);
-        PutHost32(out.buffer + 8 + 72 * c.channel, c.actual);
+        if (c.channel < 0 || c.channel >= static_cast<int>(std::size(objects->stuChannels))) continue; // no record for it
+        objects->stuChannels[c.channel].nPresetObjectNum = c.preset;
+        objects->stuChannels[c.channel].nActualObjectNum = c.actual;
     }
-    return textDone(out, 4740);
+    PutRecord(out.buffer, *objects);
+    return textDone(out, sizeof *objects);
 }
 
 // Type 56: up to 16 storage groups.
@@ -316,35 +350,33 @@ int storageGroups(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 3268, out, text, finished);
+    const int taken = textBody(r, OnValue::Accept, sizeof(QXDEV_STORAGE_GROUPS), out, text, finished);
     if (finished) return taken;
-    memset(out.buffer, 0, 3268);
+    auto groups = std::make_unique<QXDEV_STORAGE_GROUPS>();
     KeyChain keys(text.c_str());
-    int count = 0;
+    int& count = groups->nGroupNum;
     char value[64];
-    while (count < 16 && keys.next("Name:", value, sizeof value)) {
-        char* record = out.buffer + 4 + 196 * count;
-        char group[196] = {};
-        memcpy(group, value, 16);
+    while (count < static_cast<int>(std::size(groups->stuGroups)) && keys.next("Name:", value, sizeof value)) {
+        QXDEV_STORAGE_GROUP group{};
+        memcpy(group.szName, value, sizeof group.szName);
         if (!keys.next("Type:", value, sizeof value)) break;
-        group[16] = static_cast<char>(atoi(value));
+        group.byType = static_cast<uint8_t>(atoi(value));
         if (!keys.next("Status:", value, sizeof value)) break;
-        group[17] = static_cast<char>(atoi(value));
+        group.byStatus = static_cast<uint8_t>(atoi(value));
         if (!keys.next("Member:", value, sizeof value)) break;
         const std::vector<std::string> members = split(value, ",");
-        const int memberCount = std::min<int>(static_cast<int>(members.size()), 16);
-        PutHost32(group + 20, memberCount);
-        for (int i = 0; i < memberCount; ++i) PutHost32(group + 24 + 4 * i, atoi(members[static_cast<size_t>(i)].c_str()));
+        group.nMemberNum = std::min<int>(static_cast<int>(members.size()), 16);
+        for (int i = 0; i < group.nMemberNum; ++i) group.nMembers[i] = atoi(members[static_cast<size_t>(i)].c_str());
+        int* const space[] = {&group.nCapacity, &group.nRemainSpace, &group.nTank};
         static const char* const kSpace[] = {"Capacity:", "RemainSpace:", "Tank:"};
         bool whole = true;
         for (int i = 0; i < 3 && whole; ++i)
-            if ((whole = keys.next(kSpace[i], value, sizeof value))) PutHost32(group + 152 + 4 * i, atoi(value));
+            if ((whole = keys.next(kSpace[i], value, sizeof value))) *space[i] = atoi(value);
         if (!whole) break;
-        memcpy(record, group, sizeof group);
-        ++count;
+        groups->stuGroups[count++] = group;
     }
-    PutHost32(out.buffer, count);
-    return textDone(out, 3268);
+    PutRecord(out.buffer, *groups);
+    return textDone(out, sizeof *groups);
 }
 
 // Type 58: the link state of a remote channel and what the remote device reports.
@@ -365,29 +397,34 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
     }
     int32_t port = 0;
     if (GetProtocolValue(t, "POEPort:", "\r\n", value, sizeof value)) port = atoi(value);
-    PutHost32(out.buffer + 8, link);
-    PutHost32(out.buffer + 12, port);
+    using Link = QXDEV_REMOTE_CHANNEL_LINK;
+    PutHost32(out.buffer + offsetof(Link, nLinkState), link);
+    PutHost32(out.buffer + offsetof(Link, nPoEPort), port);
     // Each field only when the caller's record reaches to its end.
     static const struct {
         const char* key;
-        int offset, size, limit;
-    } kTexts[] = {{"DeviceName:", 16, 64, 63}, {"DeviceType:", 80, 128, 127}, {"System:", 208, 128, 127},
-                  {"SerialNo:", 336, 48, 47}};
+        size_t offset, size;
+    } kTexts[] = {{"DeviceName:", offsetof(Link, szDeviceName), sizeof(Link::szDeviceName)},
+                  {"DeviceType:", offsetof(Link, szDeviceType), sizeof(Link::szDeviceType)},
+                  {"System:", offsetof(Link, szSystem), sizeof(Link::szSystem)},
+                  {"SerialNo:", offsetof(Link, szSerialNo), sizeof(Link::szSerialNo)}};
     for (const auto& field : kTexts) {
-        if (size < field.offset + field.size) break;
+        if (static_cast<size_t>(size) < field.offset + field.size) break;
         const bool present = GetProtocolValue(t, field.key, "\r\n", value, sizeof value) != nullptr;
-        putText(out.buffer + field.offset, static_cast<size_t>(field.size), present ? value : "", static_cast<size_t>(field.limit));
+        putText(out.buffer + field.offset, field.size, present ? value : "", field.size - 1);
     }
     static const struct {
         const char* key;
-        int offset;
-    } kCounts[] = {{"VideoInput:", 384}, {"AudioInput:", 388}, {"AlarmOutput:", 392}};
+        size_t offset;
+    } kCounts[] = {{"VideoInput:", offsetof(Link, nVideoInputs)},
+                   {"AudioInput:", offsetof(Link, nAudioInputs)},
+                   {"AlarmOutput:", offsetof(Link, nAlarmOutputs)}};
     for (const auto& field : kCounts) {
-        if (size < field.offset + 4) break;
+        if (static_cast<size_t>(size) < field.offset + 4) break;
         const bool present = GetProtocolValue(t, field.key, "\r\n", value, sizeof value) != nullptr;
         PutHost32(out.buffer + field.offset, present ? atoi(value) : 0);
     }
-    return textDone(out, 396);
+    return textDone(out, sizeof(Link));
 }
 
 // Type 60: the listed channels, one byte each, at most 32.
@@ -395,16 +432,17 @@ int channelList(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 164, out, text, finished);
+    const int taken = textBody(r, OnValue::Accept, sizeof(QXDEV_CHANNEL_LIST), out, text, finished);
     if (finished) return taken;
     char value[128] = {};
     GetProtocolValue(text.c_str(), "Channel:", "\r\n", value, sizeof value);
     const std::vector<std::string> items = split(value, ",");
-    const int count = std::min<int>(static_cast<int>(items.size()), 32);
-    memset(out.buffer, 0, 164);
-    PutHost32(out.buffer, count);
-    for (int i = 0; i < count; ++i) out.buffer[4 + i] = static_cast<char>(atoi(items[static_cast<size_t>(i)].c_str()));
-    return textDone(out, 164);
+    QXDEV_CHANNEL_LIST list{};
+    list.nChannelNum = std::min<int>(static_cast<int>(items.size()), static_cast<int>(sizeof list.byChannels));
+    for (int i = 0; i < list.nChannelNum; ++i)
+        list.byChannels[i] = static_cast<uint8_t>(atoi(items[static_cast<size_t>(i)].c_str()));
+    PutRecord(out.buffer, list);
+    return textDone(out, sizeof list);
 }
 
 // Type 92: state, lock and infrared values.
@@ -412,18 +450,19 @@ int lockState(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 16, out, text, finished);
+    const int taken = textBody(r, OnValue::Accept, sizeof(QXDEV_LOCK_INFRARED_STATE), out, text, finished);
     if (finished) return taken;
-    memset(out.buffer, 0, 16);
+    QXDEV_LOCK_INFRARED_STATE state{};
     const char* t = text.c_str();
     char value[64];
     if (GetProtocolValue(t, "State:", "\r\n", value, sizeof value)) {
         static const char* const kStates[] = {"Normal", "Timeout", "Emergencycall"};
         for (int i = 0; i < 3; ++i)
-            if (strcmp(value, kStates[i]) == 0) PutHost32(out.buffer + 4, i + 1);
+            if (strcmp(value, kStates[i]) == 0) state.nState = i + 1;
     }
-    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) PutHost32(out.buffer + 8, atoi(value));
-    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) PutHost32(out.buffer + 12, atoi(value));
+    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) state.nLock = atoi(value);
+    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) state.nInfrared = atoi(value);
+    PutRecord(out.buffer, state);
     return textDone(out, kKeepReturned);
 }
 
@@ -432,19 +471,23 @@ int remoteChannelAction(const Reply& r, const DeviceCounts&, Output& out)
 {
     std::string text;
     bool finished = false;
-    const int taken = textBody(r, OnValue::Accept, 296, out, text, finished);
+    using Action = QXDEV_REMOTE_CHANNEL_ACTION;
+    const int taken = textBody(r, OnValue::Accept, sizeof(Action), out, text, finished);
     if (finished) return taken;
+    // Each member as its key comes: the ones after a missing key stay as they were.
     KeyChain keys(text.c_str());
     char value[64];
     if (!keys.next("Action:", value, sizeof value)) return textDone(out, kKeepReturned);
-    PutHost32(out.buffer + 4, _stricmp(value, "Start") == 0 ? 0 : _stricmp(value, "Stop") == 0 ? 1 : -1);
+    PutHost32(out.buffer + offsetof(Action, nAction),
+              _stricmp(value, "Start") == 0 ? 0 : _stricmp(value, "Stop") == 0 ? 1 : -1);
     if (!keys.next("Time:", value, sizeof value)) return textDone(out, kKeepReturned);
     int time[6] = {};
     sscanf(value, "%d-%d-%d %d:%d:%d", &time[0], &time[1], &time[2], &time[3], &time[4], &time[5]);
-    for (int i = 0; i < 6; ++i) PutHost32(out.buffer + 8 + 4 * i, time[i]);
+    for (int i = 0; i < 6; ++i) PutHost32(out.buffer + offsetof(Action, nYear) + 4 * i, time[i]);
     if (!keys.next("Channel:", value, sizeof value)) return textDone(out, kKeepReturned);
-    PutHost32(out.buffer, atoi(value));
-    if (keys.next("IPAddress:", value, sizeof value)) putText(out.buffer + 32, 260, value, 259);
+    PutHost32(out.buffer + offsetof(Action, nChannel), atoi(value));
+    if (keys.next("IPAddress:", value, sizeof value))
+        putText(out.buffer + offsetof(Action, szIP), sizeof(Action::szIP), value, sizeof(Action::szIP) - 1);
     return textDone(out, kKeepReturned);
 }
 

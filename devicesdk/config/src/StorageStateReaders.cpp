@@ -1,10 +1,11 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "StorageStateReaders.h"
-
 
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
@@ -17,8 +18,7 @@ namespace cfgstorage {
 
 namespace {
 
-const int kDiskEntry = 12;
-const int kBlockDisks = 256;
+using cfgbytes::PutRecord;
 
 // The value of `key` (a line ending in "\r\n") as a number, false when it is missing or does not fit `size`.
 bool numberOf(const std::string& text, const char* key, int size, uint32_t& number)
@@ -29,40 +29,43 @@ bool numberOf(const std::string& text, const char* key, int size, uint32_t& numb
     return true;
 }
 
-void putStorageName(unsigned char* record, const std::string& name)
+void putStorageName(char (&field)[32], const std::string& name)
 {
-    memcpy(record, name.data(), std::min<size_t>(name.size(), 31));
+    memcpy(field, name.data(), std::min<size_t>(name.size(), sizeof field - 1));
 }
 
 } // namespace
 
 int DiskBlock(const unsigned char* answer, int length, bool numbered, unsigned char* block)
 {
-    memset(block, 0, kDiskBlockLong);
+    QXDEV_DISK_STATE disks{};
     const int head = cfgdisk::HeadLength(answer, length, cfgdisk::Fit::Whole);
-    if (head == 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    const uint32_t count = std::min<uint32_t>(cfgdisk::DiskCount(answer, length), kBlockDisks);
-    cfgbytes::Put32(block, count);
+    const uint32_t count = head ? std::min<uint32_t>(cfgdisk::DiskCount(answer, length), std::size(disks.stuDisks)) : 0;
+    disks.nDiskNum = static_cast<int>(count);
     for (uint32_t k = 0; k < count; ++k) {
         const cfgdisk::DiskEntry disk = cfgdisk::Entry(answer, head, k);
-        unsigned char* entry = block + 4 + k * kDiskEntry;
-        cfgbytes::Put32(entry, disk.volume);
-        cfgbytes::Put32(entry + 4, disk.freeSpace);
-        uint8_t state = disk.reportedFull ? 2 : disk.state;
-        if (numbered) state = static_cast<uint8_t>(state | (disk.number << 4));
-        entry[8] = state;
+        QXDEV_DISK_ENTRY& entry = disks.stuDisks[k];
+        entry.dwVolume = disk.volume;
+        entry.dwFreeSpace = disk.freeSpace;
+        entry.byState = disk.reportedFull ? 2 : disk.state;
+        if (numbered) entry.byState = static_cast<uint8_t>(entry.byState | (disk.number << 4));
         const cfgdisk::Attributes attributes = cfgdisk::AttributesOf(disk.attributes);
-        entry[9] = attributes.first;
-        entry[10] = attributes.second;
-        entry[11] = attributes.flag;
+        entry.byAttributes[0] = attributes.first;
+        entry.byAttributes[1] = attributes.second;
+        entry.byFlag = attributes.flag;
     }
-    return 0;
+    PutRecord(block, disks);
+    return head ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 void ShortDiskBlock(const unsigned char* block, unsigned char* shortBlock)
 {
-    memcpy(shortBlock, block, kDiskBlockShort);
-    cfgbytes::Put32(shortBlock, std::min(cfgbytes::Le32(block), 32));
+    // The short form is the long one's beginning.
+    static_assert(offsetof(QXDEV_DISK_STATE_32, stuDisks) == offsetof(QXDEV_DISK_STATE, stuDisks), "disk forms");
+    QXDEV_DISK_STATE_32 disks;
+    memcpy(&disks, block, sizeof disks);
+    disks.nDiskNum = std::min<int>(disks.nDiskNum, std::size(disks.stuDisks));
+    PutRecord(shortBlock, disks);
 }
 
 int StorageUnits(const unsigned char* answer, int length, unsigned char* block)
@@ -71,14 +74,16 @@ int StorageUnits(const unsigned char* answer, int length, unsigned char* block)
     if (length < kHead) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     const int32_t count = cfgbytes::Le32(answer + 4);
     if (count < 0 || count > kMostUnits) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    memset(block, 0, kDiskBlockLong);
-    cfgbytes::Put32(block, count);
+    QXDEV_DISK_STATE units{};
+    units.nDiskNum = count;
     for (int i = 0; i < count && kHead + (i + 1) * kRecord <= length; ++i) {
         const unsigned char* record = answer + kHead + i * kRecord;
-        unsigned char* entry = block + 4 + i * kDiskEntry;
-        memcpy(entry, record + 8, 8); // volume, free space
-        entry[8] = 1;
+        QXDEV_DISK_ENTRY& entry = units.stuDisks[i];
+        memcpy(&entry.dwVolume, record + 8, 4);
+        memcpy(&entry.dwFreeSpace, record + 12, 4);
+        entry.byState = 1;
     }
+    PutRecord(block, units);
     return 0;
 }
 
@@ -119,8 +124,8 @@ int RecordingRange(const unsigned char* answer, int length, unsigned char* recor
         offer(disk.firstEnd, end, endTaken, false);
         if (disk.secondRange) offer(disk.secondEnd, end, endTaken, false);
     }
-    cfgdisk::Unpack(start, record);
-    cfgdisk::Unpack(end, record + 24);
+    cfgdisk::Unpack(start, record + offsetof(QXDEV_RECORDING_TIME_RANGE, stuStart));
+    cfgdisk::Unpack(end, record + offsetof(QXDEV_RECORDING_TIME_RANGE, stuEnd));
     return head ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
@@ -134,23 +139,26 @@ int DiskTimes(const unsigned char* answer, int length, unsigned char* records, i
     written = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(capacity), cfgdisk::DiskCount(answer, length)));
     for (int k = 0; k < written; ++k) {
         const cfgdisk::DiskEntry disk = cfgdisk::Entry(answer, head, static_cast<uint32_t>(k));
+        // The members only: the reserved bytes of the caller's records stay.
+        using Times = QXDEV_DISK_RECORDING_TIMES;
         unsigned char* record = records + k * kDiskTimes;
-        cfgdisk::Unpack(disk.firstStart, record);
-        cfgdisk::Unpack(disk.firstEnd, record + 24);
-        cfgbytes::Put32(record + 48, disk.secondRange ? 1 : 0);
-        cfgdisk::Unpack(disk.secondStart, record + 52);
-        cfgdisk::Unpack(disk.secondEnd, record + 76);
+        cfgdisk::Unpack(disk.firstStart, record + offsetof(Times, stuStart));
+        cfgdisk::Unpack(disk.firstEnd, record + offsetof(Times, stuEnd));
+        cfgbytes::PutHost32(record + offsetof(Times, bSecondRange), disk.secondRange ? 1 : 0);
+        cfgdisk::Unpack(disk.secondStart, record + offsetof(Times, stuSecondStart));
+        cfgdisk::Unpack(disk.secondEnd, record + offsetof(Times, stuSecondEnd));
         const cfgdisk::Attributes attributes = cfgdisk::AttributesOf(disk.attributes);
-        record[100] = attributes.first;
-        record[101] = attributes.second;
+        record[offsetof(Times, byAttributes)] = attributes.first;
+        record[offsetof(Times, byAttributes) + 1] = attributes.second;
     }
     return 0;
 }
 
 int StorageDevice(const std::string& text, const std::string& name, unsigned char* record)
 {
-    memset(record, 0, kStorageDevice);
-    putStorageName(record, name);
+    QXDEV_STORAGE_DEVICE device{};
+    putStorageName(device.szName, name);
+    PutRecord(record, device); // what a refused answer leaves
     uint32_t type = 0, bus = 0, capacity = 0, remain = 0;
     if (!numberOf(text, "type:", 32, type) || (type & 0xFF) > 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     if (!numberOf(text, "bus:", 32, bus) || (bus & 0xFF) > 3) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
@@ -159,24 +167,24 @@ int StorageDevice(const std::string& text, const std::string& name, unsigned cha
     char directory[128] = {};
     if (!GetProtocolValue(text.c_str(), "directory:", "\r\n", directory, sizeof directory))
         return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    record[32] = static_cast<unsigned char>(type);
-    record[33] = static_cast<unsigned char>(bus);
-    cfgbytes::Put32(record + 36, capacity);
-    cfgbytes::Put32(record + 40, remain);
-    memcpy(record + 44, directory, sizeof directory);
+    device.byType = static_cast<uint8_t>(type);
+    device.byBus = static_cast<uint8_t>(bus);
+    device.dwCapacity = capacity;
+    device.dwRemainSpace = remain;
+    static_assert(sizeof directory == sizeof device.szDirectory, "the directory field");
+    memcpy(device.szDirectory, directory, sizeof directory);
+    PutRecord(record, device);
     return 0;
 }
 
 int StorageSpace(const std::string& text, const std::string& name, unsigned char* record)
 {
-    memset(record, 0, kStorageSpace);
-    putStorageName(record, name);
-    uint32_t capacity = 0, remain = 0;
-    if (!numberOf(text, "Capability:", 32, capacity) || !numberOf(text, "Remain:", 32, remain))
-        return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfgbytes::Put32(record + 32, capacity);
-    cfgbytes::Put32(record + 36, remain);
-    return 0;
+    QXDEV_STORAGE_SPACE space{};
+    putStorageName(space.szName, name);
+    const bool read = numberOf(text, "Capability:", 32, space.dwCapacity) && numberOf(text, "Remain:", 32, space.dwRemainSpace);
+    if (!read) space.dwCapacity = space.dwRemainSpace = 0;
+    PutRecord(record, space);
+    return read ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int DamageLevels(const std::string& text, unsigned char* levels)
@@ -199,7 +207,8 @@ int DamageLevels(const std::string& text, unsigned char* levels)
 
 void Strategy(const std::string& text, unsigned char* record)
 {
-    memset(record, 0, kStrategy);
+    QXDEV_STORAGE_STRATEGY strategy{};
+    int* const fields[] = {&strategy.nStrategy, &strategy.nUpLimit, &strategy.nUsed};
     const char* at = text.c_str();
     const char* keys[] = {"Strategy:", "Uplimit:", "Used:"};
     for (int i = 0; i < 3 && at; ++i) {
@@ -207,9 +216,10 @@ void Strategy(const std::string& text, unsigned char* record)
         const char* found = GetProtocolValue(at, keys[i], "\n", value, sizeof value);
         // A missing key reads as 0 and the next is searched from the same place.
         if (!found) continue;
-        cfgbytes::Put32(record + 4 * i, atoi(value));
+        *fields[i] = atoi(value);
         at = found;
     }
+    PutRecord(record, strategy);
 }
 
 } // namespace cfgstorage

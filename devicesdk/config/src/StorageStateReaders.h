@@ -4,18 +4,22 @@
 
 #include <string>
 
+#include "devicesdk/DeviceStateSdk.h"
+
 struct QX_BURNING_DEVINFO;
 
 namespace cfgstorage {
 
-const int kDiskBlockLong = 3076;   // 256 disk entries
-const int kDiskBlockShort = 388;   // 32 disk entries
-const int kRecordingRange = 176;
-const int kDiskTimes = 164;
-const int kStorageDevice = 172;
-const int kStorageSpace = 40;
+// The records are the exported ones; the readers write them into byte
+// buffers, as the caller's lie at any alignment.
+const int kDiskBlockLong = sizeof(QXDEV_DISK_STATE);
+const int kDiskBlockShort = sizeof(QXDEV_DISK_STATE_32);
+const int kRecordingRange = sizeof(QXDEV_RECORDING_TIME_RANGE);
+const int kDiskTimes = sizeof(QXDEV_DISK_RECORDING_TIMES);
+const int kStorageDevice = sizeof(QXDEV_STORAGE_DEVICE);
+const int kStorageSpace = sizeof(QXDEV_STORAGE_SPACE);
 const int kDamageLevels = 144;
-const int kStrategy = 76;
+const int kStrategy = sizeof(QXDEV_STORAGE_STRATEGY);
 
 // The long disk block from a disk-information answer whose count was
 // checked (at most 256): 0, or CLIENT_ERR_BAD_REPLY with count 0 when its length
@@ -28,7 +32,7 @@ int StorageUnits(const unsigned char* answer, int length, unsigned char* block);
 // The older burner list (system information 6, 192-byte records); 0 or CLIENT_ERR_BAD_REPLY.
 int BurnerList(const unsigned char* answer, int length, QX_BURNING_DEVINFO& list);
 // The oldest start and newest end of all disks' recordings, unpacked into
-// the 176-byte record (its first 48 bytes); 0, or CLIENT_ERR_BAD_REPLY when the
+// QXDEV_RECORDING_TIME_RANGE (its two times); 0, or CLIENT_ERR_BAD_REPLY when the
 // answer's length does not fit its count (the range then stays 2000-01-01).
 int RecordingRange(const unsigned char* answer, int length, unsigned char* record);
 // Per-disk recording times for as many disks as `capacity` records hold:

@@ -1,9 +1,11 @@
 #include "TextStateReaders.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "ByteFields.h"
 #include "ConfigLogCodes.h"
@@ -30,14 +32,19 @@ int indexIn(const char* const (&table)[N], const char* value)
     return -1;
 }
 
-// Every value of `key`, in order, converted into the next 64-byte slot of `slots` (at most 1024).
+using Trades = QXDEV_TRADE_TYPES;
+const int kTypeSlot = sizeof(Trades::szTradeTypes[0]);
+const int kTypeSlots = sizeof(Trades::szTradeTypes) / kTypeSlot;
+
+// Every value of `key`, in order, converted into the next slot of `slots`.
 int32_t allValues(const char* text, const char* key, unsigned char* slots)
 {
     int32_t count = 0;
-    char value[64];
-    for (const char* at = text; count < 1024 && (at = strstr(at, key)) != nullptr; at += strlen(key)) {
+    char value[kTypeSlot];
+    for (const char* at = text; count < kTypeSlots && (at = strstr(at, key)) != nullptr; at += strlen(key)) {
         if (!GetProtocolValue(at, key, "\r\n", value, sizeof value)) continue;
-        Change_Utf8_Assic(reinterpret_cast<unsigned char*>(value), reinterpret_cast<char*>(slots + 64 * count++), 64);
+        Change_Utf8_Assic(reinterpret_cast<unsigned char*>(value), reinterpret_cast<char*>(slots + kTypeSlot * count++),
+                          kTypeSlot);
     }
     return count;
 }
@@ -54,21 +61,23 @@ bool BackupFlag(const std::string& text, int& flag)
 
 void DeviceNames(const std::string& text, unsigned char* record)
 {
-    memset(record, 0, kDeviceNames);
-    int count = 0;
-    for (char key[32], value[32]; count < 16; ++count) {
+    QXDEV_DEVICE_NAMES names{};
+    int& count = names.nNameNum;
+    for (char key[32], value[sizeof names.szNames[0]]; count < static_cast<int>(std::size(names.szNames)); ++count) {
         snprintf(key, sizeof key, "DeviceName[%d]:", count);
         if (!protocolValue(text.c_str(), key, value, sizeof value)) break;
-        memcpy(record + 4 + 32 * count, value, sizeof value);
+        memcpy(names.szNames[count], value, sizeof value);
     }
-    cfgbytes::Put32(record, count);
+    cfgbytes::PutRecord(record, names);
 }
 
 void TradeTypes(const std::string& text, unsigned char* record)
 {
     memset(record, 0, kTradeTypes);
-    cfgbytes::Put32(record, allValues(text.c_str(), "SupportTradeType:", record + 8));
-    cfgbytes::Put32(record + 4, allValues(text.c_str(), "SupportExceptionType:", record + 8 + 64 * 1024));
+    cfgbytes::PutHost32(record + offsetof(Trades, nTradeTypeNum),
+                        allValues(text.c_str(), "SupportTradeType:", record + offsetof(Trades, szTradeTypes)));
+    cfgbytes::PutHost32(record + offsetof(Trades, nExceptionTypeNum),
+                        allValues(text.c_str(), "SupportExceptionType:", record + offsetof(Trades, szExceptionTypes)));
 }
 
 int SipState(const std::string& text)
@@ -81,27 +90,37 @@ int SipState(const std::string& text)
 
 int WifiLink(const std::string& text, unsigned char* record)
 {
+    // Each member as it is read: a failure keeps the ones before it.
+    using Wifi = QXDEV_WIFI_STATE;
+    auto put = [record](size_t at, int value) { cfgbytes::PutHost32(record + at, static_cast<uint32_t>(value)); };
     const char* t = text.c_str();
     char value[256] = {};
-    if (!protocolValue(t, "SSID:", value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    ConvertUtf8ToAnsi(value, static_cast<int>(strlen(value)), reinterpret_cast<char*>(record), 128);
+    if (!protocolValue(t, "SSID:", value, sizeof(Wifi::szSSID))) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+    ConvertUtf8ToAnsi(value, static_cast<int>(strlen(value)), reinterpret_cast<char*>(record + offsetof(Wifi, szSSID)),
+                      sizeof(Wifi::szSSID));
     if (!protocolValue(t, "Enable:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfgbytes::Put32(record + 128, atoi(value) > 0 ? 1 : 0);
+    put(offsetof(Wifi, bEnable), atoi(value) > 0 ? 1 : 0);
     int index = protocolValue(t, "SafeType:", value, 256) ? indexIn(kSafeTypes, value) : -1;
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfgbytes::Put32(record + 132, index);
+    put(offsetof(Wifi, nSafeType), index);
     index = protocolValue(t, "Encryprion:", value, 256) ? indexIn(kEncryptions, value) : -1;
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfgbytes::Put32(record + 136, index);
+    put(offsetof(Wifi, nEncryption), index);
     if (!protocolValue(t, "Strength:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfgbytes::Put32(record + 140, atoi(value));
-    const char* addresses[] = {"HostIP:", "HostNetmask:", "HostGateway:"};
-    for (int i = 0; i < 3; ++i) {
-        if (!protocolValue(t, addresses[i], value, 128)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        memcpy(record + 144 + 128 * i, value, 128);
+    put(offsetof(Wifi, nStrength), atoi(value));
+    const struct {
+        const char* key;
+        size_t at;
+    } addresses[] = {{"HostIP:", offsetof(Wifi, szHostIP)},
+                     {"HostNetmask:", offsetof(Wifi, szHostNetmask)},
+                     {"HostGateway:", offsetof(Wifi, szHostGateway)}};
+    const size_t width = sizeof(Wifi::szHostIP);
+    for (const auto& address : addresses) {
+        if (!protocolValue(t, address.key, value, width)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
+        memcpy(record + address.at, value, width);
     }
-    if (protocolValue(t, "PriLevel:", value, 256)) cfgbytes::Put32(record + 528, atoi(value));
-    if (protocolValue(t, "Dhcp:", value, 256)) cfgbytes::Put32(record + 532, atoi(value) > 0 ? 1 : 0);
+    if (protocolValue(t, "PriLevel:", value, 256)) put(offsetof(Wifi, nPriority), atoi(value));
+    if (protocolValue(t, "Dhcp:", value, 256)) put(offsetof(Wifi, bDhcp), atoi(value) > 0 ? 1 : 0);
     return 0;
 }
 
@@ -110,23 +129,25 @@ bool SubModules(const std::string& text, unsigned char* record)
     const char* t = text.c_str();
     char value[1024] = {};
     if (!protocolValue(t, "SubModuleNum:", value, 128)) return false;
-    const int count = std::min(atoi(value), 32);
-    if (count < 1) {
-        cfgbytes::Put32(record, count);
-        return true;
-    }
-    cfgbytes::Put32(record, count);
+    // The caller's record is not cleared: only what the answer names is written.
+    using Modules = QXDEV_MODULE_VERSIONS;
+    using Module = QXDEV_MODULE_VERSION;
+    const int count = std::min(atoi(value), static_cast<int>(std::size(Modules().stuModules)));
+    cfgbytes::PutHost32(record + offsetof(Modules, nModuleNum), static_cast<uint32_t>(count));
+    if (count < 1) return true;
     const struct {
         const char* key;
-        int at;
+        size_t at;
         size_t most;
-    } passes[] = {{"ModuleName:", 0, 63}, {"HardWareVersion:", 64, 31}, {"SoftwareVersion:", 96, 31}};
+    } passes[] = {{"ModuleName:", offsetof(Module, szModuleName), sizeof(Module::szModuleName) - 1},
+                  {"HardWareVersion:", offsetof(Module, szHardwareVersion), sizeof(Module::szHardwareVersion) - 1},
+                  {"SoftwareVersion:", offsetof(Module, szSoftwareVersion), sizeof(Module::szSoftwareVersion) - 1}};
     for (const auto& pass : passes) {
         const char* at = t;
         for (int i = 0; i < count; ++i) {
             const char* found = GetProtocolValue(at, pass.key, "\r\n", value, sizeof value);
             if (!found) break;
-            char* field = reinterpret_cast<char*>(record + 4 + 256 * i + pass.at);
+            char* field = reinterpret_cast<char*>(record + offsetof(Modules, stuModules) + sizeof(Module) * i + pass.at);
             memset(field, 0, pass.most + 1);
             memcpy(field, value, std::min(strlen(value), pass.most));
             at = found;
@@ -152,28 +173,34 @@ bool ServerTestRequest(const unsigned char* block, char* text)
 {
     // Each field as far as its own width: the password goes from the block
     // straight into the request, without another copy of it.
-    auto width = [block](int at, size_t size) {
+    using Test = QXDEV_REMOTE_SERVER_TEST;
+    auto width = [block](size_t at, size_t size) {
         return static_cast<int>(strnlen(reinterpret_cast<const char*>(block + at), size));
     };
-    auto field = [block](int at) { return reinterpret_cast<const char*>(block + at); };
+    auto field = [block](size_t at) { return reinterpret_cast<const char*>(block + at); };
+#define SERVER_TEST_TEXT(member) width(offsetof(Test, member), sizeof(Test::member)), field(offsetof(Test, member))
     const int used = snprintf(text, kServerRequest,
                               "Protocol:%.*s\r\nAddress:%.*s\r\nPort:%d\r\nHostName:%.*s\r\nUserName:%.*s\r\n"
                               "Password:%.*s\r\n",
-                              width(0, 32), field(0), width(32, 256), field(32), cfgbytes::Le32(block + 288),
-                              width(292, 256), field(292), width(548, 64), field(548), width(612, 288), field(612));
+                              SERVER_TEST_TEXT(szProtocol), SERVER_TEST_TEXT(szAddress),
+                              cfgbytes::HostI32(block + offsetof(Test, nPort)), SERVER_TEST_TEXT(szHostName),
+                              SERVER_TEST_TEXT(szUserName), SERVER_TEST_TEXT(szPassword));
+#undef SERVER_TEST_TEXT
     return used >= 0 && used < kServerRequest;
 }
 
 void ServerTestAnswer(const unsigned char* answer, int length, unsigned char* block)
 {
+    using Test = QXDEV_REMOTE_SERVER_TEST;
     const int kMessageAt = 32;
-    cfgbytes::Put32(block + 900, TestResult(answer));
+    cfgbytes::PutHost32(block + offsetof(Test, nResult), static_cast<uint32_t>(TestResult(answer)));
     const int32_t message = cfgbytes::Le32(answer + 4);
     // Only a message that lies whole inside the answer is taken.
     if (message < 1 || message > 126 || kMessageAt + message > length) return;
     char text[128] = {};
     memcpy(text, answer + kMessageAt, static_cast<size_t>(message));
-    Change_Utf8_Assic(reinterpret_cast<unsigned char*>(text), reinterpret_cast<char*>(block + 936), 192);
+    Change_Utf8_Assic(reinterpret_cast<unsigned char*>(text), reinterpret_cast<char*>(block + offsetof(Test, szMessage)),
+                      sizeof(Test::szMessage));
 }
 
 } // namespace cfgtextstate

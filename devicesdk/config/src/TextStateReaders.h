@@ -5,16 +5,19 @@
 
 #include <string>
 
+#include "devicesdk/DeviceStateSdk.h"
+
 namespace cfgtextstate {
 
-const int kDeviceNames = 516;
-const int kTradeTypes = 131080;
-const int kSipStates = 132;
-const int kWifiLink = 1552;
-const int kSubModules = 8452;
-const int kServerTest = 1128;
+// The exported records, written into byte buffers as the caller's lie at any alignment.
+const int kDeviceNames = sizeof(QXDEV_DEVICE_NAMES);
+const int kTradeTypes = sizeof(QXDEV_TRADE_TYPES);
+const int kSipStates = sizeof(QXDEV_SIP_REGISTRATION);
+const int kWifiLink = sizeof(QXDEV_WIFI_STATE);
+const int kSubModules = sizeof(QXDEV_MODULE_VERSIONS);
+const int kServerTest = sizeof(QXDEV_REMOTE_SERVER_TEST);
 const int kServerRequest = 1024;
-const int kMostSipChannels = 128;
+const int kMostSipChannels = sizeof(QXDEV_SIP_REGISTRATION::byStates);
 
 // "EnableExBackup:" as a number; false when missing.
 bool BackupFlag(const std::string& text, int& flag);

@@ -3,6 +3,7 @@
 // sub-module versions and hard key state from the decoder module's text
 // queries, and the results of the device's test functions.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -59,9 +60,9 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
             if (result < 0) return result;
             const int state = cfgtextstate::SipState(answer);
             if (state < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-            out[4 + i] = static_cast<unsigned char>(state);
+            out[offsetof(QXDEV_SIP_REGISTRATION, byStates) + i] = static_cast<unsigned char>(state);
         }
-        cfgbytes::Put32(out, channels);
+        cfgbytes::PutHost32(out + offsetof(QXDEV_SIP_REGISTRATION, nChannelNum), static_cast<uint32_t>(channels));
         *returned = cfgtextstate::kSipStates;
         return 1;
     }
@@ -78,8 +79,10 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
                                            sizeof result, &length, type == 40 ? buffer : nullptr, waitTime);
         if (asked < 0) return asked;
         if (length < 1) return cfgstate::EmptyAnswer();
-        cfgbytes::Put32(out + (type == 40 ? 94 * 4 : 0), cfgtextstate::TestResult(result));
-        *returned = type == 40 ? 476 : 36;
+        // The third test's block is the device's own: its result lies at byte 376.
+        const size_t resultAt = type == 40 ? 376 : offsetof(QXDEV_TEST_RESULT, nResult);
+        cfgbytes::PutHost32(out + resultAt, static_cast<uint32_t>(cfgtextstate::TestResult(result)));
+        *returned = type == 40 ? 476 : static_cast<int>(sizeof(QXDEV_TEST_RESULT));
         return 0;
     }
     case 35: {
@@ -94,12 +97,13 @@ int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int
         if (result < 0) return result;
         int state = 0;
         if (!cfgtextstate::HardKeyState(answer, state)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        cfgbytes::Put32(out, state);
-        *returned = 68;
+        cfgbytes::PutHost32(out + offsetof(QXDEV_HARD_KEY_STATE, nState), static_cast<uint32_t>(state));
+        *returned = sizeof(QXDEV_HARD_KEY_STATE);
         return 1;
     }
     case 57: {
-        memset(out + 900, 0, 36);
+        using Test = QXDEV_REMOTE_SERVER_TEST;
+        memset(out + offsetof(Test, nResult), 0, offsetof(Test, szMessage) - offsetof(Test, nResult));
         // The request carries the caller's password: it lives in a buffer wiped when it goes.
         cfgsecret::Buffer<char> request(cfgtextstate::kServerRequest);
         if (!request) return static_cast<int>(CLIENT_ERR_NO_MEMORY);

@@ -13,6 +13,7 @@
 #include "VehicleTexts.h"
 #include "config/DevConfig.h"
 #include "config/VehicleStateTypes.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "devicesdk/SdkCodes.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 const int kUserText = 2048;
 using cfgvehicle::kModuleCount;
 const int kModuleAnswer = 256;
-const int kDiskBlock = 3076;
 const int kDiskRecords = 256;
 const int kDiskStateSize = 6496;
 
@@ -116,16 +116,15 @@ int CDevConfig::GetVehicleInfo(afk_device_s* device, char* buffer, int bufferLen
     for (auto& disk : info->stuDisks) disk.dwSize = sizeof disk;
     for (auto& module : info->stu3GModules) module.dwSize = sizeof module;
 
-    std::vector<char> disks(kDiskBlock);
+    auto disks = std::make_unique<QXDEV_DISK_STATE>();
     int returned = 0;
-    int result = QueryDevState(device, 4, disks.data(), kDiskBlock, &returned, waitTime);
+    int result = QueryDevState(device, 4, reinterpret_cast<char*>(disks.get()), sizeof *disks, &returned, waitTime);
     if (result != 0) return result;
-    info->nDiskNum = std::max(0, std::min(HostI32(disks.data()), kDiskRecords));
+    info->nDiskNum = std::max(0, std::min(disks->nDiskNum, kDiskRecords));
     std::vector<char> disk(kDiskStateSize);
     for (int i = 0; i < info->nDiskNum; ++i) {
-        const char* record = disks.data() + 4 + i * 12;
-        memcpy(&info->stuDisks[i].dwVolume, record, 4);
-        memcpy(&info->stuDisks[i].dwFreeSpace, record + 4, 4);
+        info->stuDisks[i].dwVolume = disks->stuDisks[i].dwVolume;
+        info->stuDisks[i].dwFreeSpace = disks->stuDisks[i].dwFreeSpace;
         std::fill(disk.begin(), disk.end(), '\0');
         disk[0] = static_cast<char>(i);
         result = QueryDevState(device, 32, disk.data(), kDiskStateSize, &returned, waitTime);

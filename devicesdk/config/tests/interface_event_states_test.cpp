@@ -15,6 +15,7 @@
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "rpc/ReqNetInterfaces.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "devicesdk/SdkTestCodes.h"
 
 namespace {
@@ -24,11 +25,7 @@ using sdktest::kBadParam;
 
 using States = cfgtest::ScriptedLogin;
 
-struct EventRecord {
-    uint32_t size;
-    int32_t index;
-    int32_t state;
-};
+using EventRecord = QXDEV_EVENT_DATA;
 
 } // namespace
 
@@ -43,7 +40,7 @@ TEST(EventDataState, TheWorkStateOfOneItem)
     int returned = 0;
     EXPECT_EQ(0, s.config->QueryDevState(s.device, 59, reinterpret_cast<char*>(&record), sizeof record, &returned,
                                          kWait));
-    EXPECT_EQ(5, record.state);
+    EXPECT_EQ(5, record.nState);
     EXPECT_EQ(12, returned);
     const auto sent = s.requestsOf("eventManager.getEventData");
     ASSERT_EQ(1u, sent.size());
@@ -54,12 +51,12 @@ TEST(EventDataState, TheWorkStateOfOneItem)
     // A reply whose data has no state stores 0; a refusal is an unreadable reply.
     s.scripted.answerJson("eventManager.getEventData", R"({"result":true,"params":{"data":{}}})");
     EXPECT_EQ(0, s.config->GetEventData(s.device, 59, reinterpret_cast<char*>(&record), sizeof record, kWait));
-    EXPECT_EQ(0, record.state);
+    EXPECT_EQ(0, record.nState);
     s.scripted.answerJson("eventManager.getEventData", R"({"result":false,"params":{"data":{"State":9}}})");
-    record.state = 77;
+    record.nState = 77;
     EXPECT_EQ(static_cast<int>(0x80000015),
               s.config->GetEventData(s.device, 59, reinterpret_cast<char*>(&record), sizeof record, kWait));
-    EXPECT_EQ(77, record.state);
+    EXPECT_EQ(77, record.nState);
 }
 
 TEST(EventDataState, ChecksSendNothing)
@@ -72,7 +69,7 @@ TEST(EventDataState, ChecksSendNothing)
     EXPECT_EQ(kBadParam, s.config->GetEventData(s.device, 58, reinterpret_cast<char*>(&record), sizeof record, kWait));
     EXPECT_EQ(kBadParam, s.config->GetEventData(s.device, 59, reinterpret_cast<char*>(&record), 11, kWait));
     EXPECT_EQ(kBadParam, s.config->GetEventData(s.device, 59, nullptr, sizeof record, kWait));
-    record.size = 11;
+    record.dwSize = 11;
     EXPECT_EQ(kBadParam, s.config->QueryDevState(s.device, 59, reinterpret_cast<char*>(&record), sizeof record,
                                                  &returned, kWait));
     EXPECT_TRUE(s.requestsOf("eventManager.getEventData").empty());

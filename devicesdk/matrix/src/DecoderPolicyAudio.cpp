@@ -37,13 +37,14 @@ int readPolicyConfig(CManager* manager, long login, int channel, QXDEV_DECODE_PO
 
 namespace decodepolicy {
 
-// Policy -2 is the shortest buffer time, 2 the longest, linearly between;
-// worked in 64 bits so no time range overflows.
+// Policy -2 is the shortest buffer time, 2 the longest, linearly between. A
+// policy past that range is taken at its end, so the time stays between the
+// two times (either may be the larger) and the product within 64 bits.
 int BufferTime(int policy, int minTime, int maxTime)
 {
+    const int64_t steps = std::min(std::max(policy, -2), 2) + 2;
     const int64_t range = static_cast<int64_t>(maxTime) - minTime;
-    const int64_t time = minTime + ((static_cast<int64_t>(policy) + 2) * range) / 4;
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(time, INT_MIN), INT_MAX));
+    return static_cast<int>(minTime + steps * range / 4);
 }
 
 // The policy a buffer time stands for, rounded half away from zero. Equal

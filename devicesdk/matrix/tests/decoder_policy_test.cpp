@@ -41,6 +41,26 @@ TEST(MatrixDecoderPolicy, PolicyAndBufferTimeMapLinearly)
     EXPECT_EQ(INT_MIN, decodepolicy::Policy(INT_MIN, 0, 1));
 }
 
+TEST(MatrixDecoderPolicy, APolicyPastItsRangeGivesTheTimeAtThatEnd)
+{
+    const struct {
+        int policy, minTime, maxTime, time;
+    } cases[] = {
+        {3, 100, 500, 500},
+        {-3, 100, 500, 100},
+        {INT_MIN, 100, 500, 100},
+        // Reversed times: the policy still runs from the first time to the
+        // second; the widest reversed range with the largest policy once
+        // overflowed the 64-bit product.
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+        {INT_MIN, INT_MAX, INT_MIN, INT_MAX},
+        {1, 500, 100, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.time, decodepolicy::BufferTime(c.policy, c.minTime, c.maxTime))
+            << c.policy << " over " << c.minTime << ".." << c.maxTime;
+}
+
 TEST(MatrixDecoderPolicy, FallsBackToTheDecodePolicyConfiguration)
 {
     Device d(Device::Decoder);

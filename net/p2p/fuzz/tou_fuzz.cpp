@@ -34,6 +34,7 @@ struct Ends {
         NATTraver::ConnectionInfo deviceInfo = nowhere(deviceSocket->getFd());
         device = new CProxyChannelServer("client", deviceSocket, deviceInfo, 2, config, LinkThroughTypeP2P,
                                          SwitchHandler(&refuseSwitch));
+        device->listen();
         P2PLinkThroughInfo link;
         link.devId = "DEV1";
         link.socket = Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));

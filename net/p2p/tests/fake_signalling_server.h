@@ -125,7 +125,8 @@ public:
             return checked(r, a);
         });
         route("/setup/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
-        route("/heartbeat/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
+        // A heartbeat carries no signature: the server answers it for a registered device.
+        route("/heartbeat/device/" + deviceId, [](const Velkor::Tou::HTTP_REC&) { return Answer(); });
         std::lock_guard<std::mutex> lock(m_mutex);
         m_device = deviceId;
     }
@@ -142,6 +143,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_relaying = true;
         m_relayLearns = true;
+    }
+    // Changes the device's answers on their way to the client: `edit` gets
+    // the path the client asked for, the answer's status and its body.
+    typedef std::function<void(const std::string& path, int status, Velkor::Tou::BodyMap& body)> AnswerEdit;
+    void editAnswers(AnswerEdit edit) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answerEdit = std::move(edit);
     }
     static Velkor::Tou::BodyMap bodyOf(const Velkor::Tou::HTTP_REC& message) {
         Velkor::Tou::BodyMap map;
@@ -184,6 +192,7 @@ private:
                 return true;
             device = registered->second;
             m_askers[request.cseq] = from;
+            m_asked[request.cseq] = request.path;
         }
         Velkor::Tou::HttpReqPars pars;
         pars.cseq = request.cseq;
@@ -201,12 +210,16 @@ private:
     // The device's answer goes back to the client that asked.
     void toClient(const Velkor::Tou::HTTP_REC& response, const std::string& raw) {
         Velkor::NATTraver::Address asker;
+        std::string path;
+        AnswerEdit edit;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             auto it = m_askers.find(response.cseq);
             if (it == m_askers.end())
                 return;
             asker = it->second;
+            path = m_asked[response.cseq];
+            edit = m_answerEdit;
         }
         Velkor::Tou::HttpRespPars pars;
         pars.cseq = response.cseq;
@@ -214,6 +227,8 @@ private:
         pars.reason = response.reason;
         pars.body = bodyOf(response);
         plainLocalAddresses(raw, pars.body);
+        if (edit)
+            edit(path, pars.status, pars.body);
         Velkor::Tou::HTTP_REC out;
         std::string body;
         Velkor::Tou::GenerateResponse(pars, out, body);
@@ -361,6 +376,8 @@ private:
     bool m_stun = false, m_passing = true;
     std::string m_device;
     std::map<int, Velkor::NATTraver::Address> m_askers;
+    std::map<int, std::string> m_asked;  // the paths of the requests passed to the device
+    AnswerEdit m_answerEdit;
     Velkor::NATTraver::Address m_relayDevice, m_relayClient{"0.0.0.0", 0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

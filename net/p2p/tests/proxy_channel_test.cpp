@@ -254,6 +254,7 @@ struct DeviceEndUnderTest {
         NATTraver::ConnectionInfo toClient = connectionTo(deviceAddress, clientAddress, deviceSocket->getFd());
         device.reset(new CProxyChannelServer("client", deviceSocket, toClient, 2, config, LinkThroughTypeP2P,
                                              SwitchHandler(&DeviceEndUnderTest::onSwitch, this)));
+        device->listen();
         client = CPtcpChannelMng::create(4, 131072, 65535, ChannelHandler(&DeviceEndUnderTest::onReply, this),
                                          toDevice, clientSocket, "device", LinkThroughTypeP2P);
         client->connect();
@@ -268,6 +269,12 @@ struct DeviceEndUnderTest {
         stop = true;
         driver.join();
         device.reset();
+        // The device end's farewells still arrive on the stream's thread and
+        // land in onReply: stop its deliveries (this waits for one under way)
+        // before the replies and their lock go, as the channels do themselves.
+        client->stopRecvTimer();
+        ChannelHandler none;
+        client->setChannelHandler(none);
         CPtcpChannelMng::destroy(client->getChannelId());
     }
     bool onSwitch(unsigned int, unsigned int) { return false; }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Infra/PrintLog.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
 #include "Tou/ProxyClient.h"
@@ -324,6 +325,8 @@ struct RelayedTunnel {
     ~RelayedTunnel() { run("nft delete table ip gate"); }
     // Closes the direct path, entirely or for all but STUN (plain or inverted),
     // so that connectivity checks pass and the stream's own datagrams do not.
+    // Datagrams are dropped as they arrive, as a network loses them: the
+    // sender's own sends still succeed.
     // The old gate goes and the new one comes in one transaction: rebuilt
     // rule by rule, the path stood open long enough on a loaded machine for
     // a switch to connect through it.
@@ -334,8 +337,8 @@ struct RelayedTunnel {
             rules += "meta l4proto udp @th,96,32 0x2112a442 accept; "  // the STUN magic cookie
                      "meta l4proto udp @th,96,32 0xdeed5bbd accept; ";  // ... inverted
         rules += "ip saddr 10.77.0.1 ip daddr 10.77.0.1 meta l4proto udp drop";
-        return run("printf '%s\\n' 'table ip gate' 'delete table ip gate' 'table ip gate { chain out { type filter "
-                   "hook output priority 0; " +
+        return run("printf '%s\\n' 'table ip gate' 'delete table ip gate' 'table ip gate { chain in { type filter "
+                   "hook input priority 0; " +
                    rules + "; }; }' | nft -f -") == 0;
     }
     void open() { run("nft delete table ip gate"); }
@@ -413,6 +416,92 @@ TEST(ProxyTunnel, SwitchWhoseNewStreamNeverConnectsFallsBackToTheRelay) {
     MapPortStat stat;
     ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
     EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "still through the relay agent";
+}
+
+// Connections opened all through a relay tunnel's move to P2P are each
+// carried: one opened after the device end had taken the new stream sent its
+// opening request on the old one, to the device end being let go, and timed out.
+TEST(ProxyTunnel, ConnectionsOpenedWhileTheTunnelMovesToP2PAreEachCarried) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    EchoTarget target;
+    RelayedTunnel world;
+    ASSERT_TRUE(world.tunnel.deviceOnline());
+    ASSERT_TRUE(world.gate(false)) << "nft could not close the direct path";
+    unsigned short port = 0;
+    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", target.port, port, 30000));
+    const NATTraver::Address mapped("127.0.0.1", port);
+    std::vector<std::unique_ptr<NATTraver::Socket>> waiting;
+    int opened = 0, carried = 0;
+    char byte = 'q';
+    world.open();
+    // A new connection every few milliseconds until the move is reported;
+    // those already answered are closed on the way.
+    for (; opened < 3000 && !world.lastReportIs(LinkThroughTypeP2P); ++opened) {
+        std::unique_ptr<NATTraver::Socket> next(new NATTraver::Socket(NATTraver::SOCKET_TYPE_TCP));
+        if (next->connect(mapped, 2000) == 0 && next->send(&byte, 1, 1000) == 1)
+            waiting.push_back(std::move(next));
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (::recv((*it)->getFd(), &byte, 1, MSG_DONTWAIT) == 1) {
+                ++carried;
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Infra::CThread::sleep(1);
+    }
+    ASSERT_TRUE(world.lastReportIs(LinkThroughTypeP2P)) << "no move within " << opened << " connections";
+    for (auto& socket : waiting)
+        carried += socket->recv(&byte, 1, 8000) == 1 ? 1 : 0;
+    EXPECT_EQ(carried, opened);
+}
+
+namespace {
+
+// The tunnel's lines a user sees on the terminal (the runtime's default
+// threshold: warnings and errors) while the object lives.
+struct ShownTunnelLines {
+    ShownTunnelLines() {
+        Infra::setPrintLogLevel(3);
+        Infra::attachPrint(Infra::PrintHookProc(&ShownTunnelLines::onLine, this));
+    }
+    ~ShownTunnelLines() { Infra::detachPrint(Infra::PrintHookProc(&ShownTunnelLines::onLine, this)); }
+    bool onLine(const char* text) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (std::strstr(text, "libNATTraver.a") != nullptr)
+            lines += text;
+        return true;
+    }
+    std::string take() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return lines;
+    }
+    std::mutex mutex;
+    std::string lines;
+};
+
+}  // namespace
+
+// A relay tunnel (its P2P link failing first), its move to P2P during
+// transfers, a P2P tunnel from the start and both mappings deleted: all
+// routine, so nothing of it reaches the terminal.
+TEST(ProxyTunnel, RoutineWorkOfTheTunnelShowsNoWarningOrError) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    ShownTunnelLines shown;
+    {
+        RelayedTunnel world;
+        ASSERT_EQ(world.mapOverRelay(), "");
+        fetchTwoWhile(world.port, world.files, [&] {
+            world.open();
+            EXPECT_TRUE(waitFor([&] { return world.lastReportIs(LinkThroughTypeP2P); }, 30000));
+        });
+        unsigned short direct = 0;
+        ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", world.http->port, direct, 20000));
+        EXPECT_TRUE(fetch(direct, world.files.file("direct.bin")));
+        EXPECT_TRUE(world.tunnel.client->deletePort(world.port));
+        EXPECT_TRUE(world.tunnel.client->deletePort(direct));
+    }
+    EXPECT_EQ(shown.take(), "");
 }
 
 TEST(ProxyClient, CallsWithoutAMappingAnswerPlainly) {

@@ -48,7 +48,7 @@ int CSockDgram::Open(const CSockAddr* local, bool reuse) { return Open(local, re
 
 int CSockDgram::OpenIfFree(const CSockAddr* local) { return Open(local, false, 4); }
 
-int CSockDgram::Open(const CSockAddr* local, bool reuse, int inUseLevel) {
+int CSockDgram::Open(const CSockAddr* local, bool reuse, int searchLevel) {
     if (local == nullptr && reuse) {
         NET_OBJ_LOG(2, "%s : open failed!Invalid parameter: reuseaddr:%d, addr:%p \n", __FUNCTION__, reuse ? 1 : 0,
                     static_cast<const void*>(local));
@@ -60,7 +60,9 @@ int CSockDgram::Open(const CSockAddr* local, bool reuse, int inUseLevel) {
     m_record->ipv4 = family == SOCKADDR_TYPE_IPV4;
     m_fd = ::socket(m_record->ipv4 ? AF_INET : AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_fd < 0) {
-        NET_OBJ_LOG(2, "%s : create socket failed, %s\n.", __FUNCTION__, std::strerror(errno));
+        const int error = errno;
+        NET_OBJ_LOG(searchLevel, "%s : create socket failed, %s\n.", __FUNCTION__, std::strerror(error));
+        errno = error;
         return -1;
     }
     if (applyBlock() != 0) return -1;
@@ -99,8 +101,8 @@ int CSockDgram::Open(const CSockAddr* local, bool reuse, int inUseLevel) {
     }
     if (::bind(m_fd, reinterpret_cast<sockaddr*>(&bindTo), bindLen) != 0) {
         const int error = errno;
-        NET_OBJ_LOG(error == EADDRINUSE ? inUseLevel : 2, "%s : bind failed! This port is %d %s\n", __FUNCTION__,
-                    port, std::strerror(error));
+        NET_OBJ_LOG(searchLevel, "%s : bind failed! This port is %d %s\n", __FUNCTION__, port, std::strerror(error));
+        errno = error;
         return -1;
     }
     if (multicast) {

@@ -227,7 +227,9 @@ std::string bindLine(F f) {
 }  // namespace
 
 // A port in use is a failure of Open, but routine for a caller searching for
-// a free one; any other bind failure is an error for both.
+// a free one. Any other bind failure is an error of Open; a searching caller
+// stops at it and reports it naming the address, so it gets the cause in
+// errno and the socket's own line stays info.
 TEST(UdpSocket, APortInUseIsAnErrorOnlyWhenTheCallerWantedThatPort) {
     CSockDgram holder;
     ASSERT_EQ(holder.Open(&static_cast<const CSockAddr&>(CSockAddrIPv4("127.0.0.1", 0))), 0);
@@ -240,8 +242,15 @@ TEST(UdpSocket, APortInUseIsAnErrorOnlyWhenTheCallerWantedThatPort) {
     EXPECT_NE(searched.find("Address already in use"), std::string::npos) << searched;
     // An address this machine does not have (TEST-NET-1).
     const CSockAddrIPv4 elsewhere("192.0.2.1", 0);
-    const std::string foreign = bindLine([&] { return s.OpenIfFree(&elsewhere); });
-    EXPECT_NE(foreign.find("error "), std::string::npos) << foreign;
+    EXPECT_NE(bindLine([&] { return s.Open(&elsewhere); }).find("error "), std::string::npos);
+    int cause = 0;
+    const std::string foreign = bindLine([&] {
+        const int result = s.OpenIfFree(&elsewhere);
+        cause = errno;
+        return result;
+    });
+    EXPECT_NE(foreign.find("info "), std::string::npos) << foreign;
+    EXPECT_EQ(cause, EADDRNOTAVAIL);
 }
 
 TEST(UdpSocket, BroadcastRemotesAreRememberedNotConnected) {

@@ -217,9 +217,9 @@ STROVIN_API int PLAY_SetSorrelWaterMarkCallBack(int port, void* callback, void* 
 // Any function may be null; the engine never calls pfnDeInit.
 typedef struct ThirdDecryptHook {
     int nType;
-    int (*pfnInit)();  // once per process, before the first decryption
-    int (*pfnDeInit)();
-    void* (*pfnOpen)();  // a decryption handle, null for failure
+    int (*pfnInit)(void);  // once per process, before the first decryption
+    int (*pfnDeInit)(void);
+    void* (*pfnOpen)(void);  // a decryption handle, null for failure
     // *outLen holds the room behind out on entry and the bytes written on
     // return; an answer below 1 is a failure.
     int (*pfnDecrypt)(void* handle, unsigned char* in, unsigned int inLen, unsigned char* out, unsigned int* outLen);

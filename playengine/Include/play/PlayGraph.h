@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "MultiDecode.h"
 #include "VideoDecode.h"
@@ -301,6 +302,8 @@ public:
     int ThrowFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame);
     int GetFrameCostTime(__SF_FRAME_INFO* frame);
     void ChangeRealStreamPlaySpeed();
+    // 0 nothing to do, 1 deciphered, -1 no key, -2 wrong key, -3 no memory
+    // for the frame's copy.
     int ProcessAes(__SF_FRAME_INFO* frame);
     int ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame);
     bool CheckSecurityKey(__SF_FRAME_INFO* frame);
@@ -324,6 +327,10 @@ private:
     // handle the seek's target.
     bool WaitForHandledFrame(int frameNum);
     int WaterMarkCheck(__SF_FRAME_INFO* frame);
+    // Points the frame at a copy of its bytes that the graph owns, so that
+    // deciphering never writes where the frame was handed in; false when no
+    // copy could be made.
+    bool TakeOwnCopy(__SF_FRAME_INFO* frame);
     void RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, bool callbacks);
 
     // Post-processing steps.
@@ -366,6 +373,8 @@ private:
     CCheckFrame m_checkFrame;
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
     std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;
+    // The current frame's bytes while they are deciphered and decoded.
+    std::vector<unsigned char> m_ownFrameBytes;
     std::unique_ptr<unsigned char[]> m_pDataProcessBuffer;
 
     std::atomic<int> m_nStreamOpenMode{STREAM_MODE_REALTIME};

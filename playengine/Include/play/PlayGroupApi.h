@@ -7,7 +7,7 @@
 extern "C" {
 #endif
 
-STROVIN_API void* PLAY_OpenPlayGroup();
+STROVIN_API void* PLAY_OpenPlayGroup(void);
 STROVIN_API int PLAY_AddToPlayGroup(void* group, int port);
 STROVIN_API int PLAY_DelFromPlayGroup(void* group, int port);
 // 0 forward, 1 backward.

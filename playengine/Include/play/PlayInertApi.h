@@ -10,18 +10,18 @@ extern "C" {
 #endif
 
 STROVIN_API int PLAY_InitDDraw(void* window);
-STROVIN_API int PLAY_RealeseDDraw();
-STROVIN_API int PLAY_InitDDrawDevice();
-STROVIN_API void PLAY_ReleaseDDrawDevice();
-STROVIN_API int PLAY_GetDDrawDeviceTotalNums();
+STROVIN_API int PLAY_RealeseDDraw(void);
+STROVIN_API int PLAY_InitDDrawDevice(void);
+STROVIN_API void PLAY_ReleaseDDrawDevice(void);
+STROVIN_API int PLAY_GetDDrawDeviceTotalNums(void);
 STROVIN_API int PLAY_SetDDrawDevice(int port, int device);
 STROVIN_API int PLAY_SetDDrawDeviceEx(int port, int region, int device);
 STROVIN_API int PLAY_GetDDrawDeviceInfo(int device, void* description, int descriptionLength, void* driver,
                                         int driverLength, void* monitor);
-STROVIN_API int PLAY_GetCaps();
+STROVIN_API int PLAY_GetCaps(void);
 STROVIN_API int PLAY_GetCapsEx(int device);
-STROVIN_API int PLAY_GetFileHeadLength();
-STROVIN_API int PLAY_GetSdkVersion();
+STROVIN_API int PLAY_GetFileHeadLength(void);
+STROVIN_API int PLAY_GetSdkVersion(void);
 STROVIN_API int PLAY_GetLastError(int port);
 STROVIN_API int PLAY_SetOverlayMode(int port, int overlay, int colorKey);
 STROVIN_API int PLAY_GetOverlayMode(int port);
@@ -45,7 +45,7 @@ STROVIN_API int PLAY_SurfaceChange(int port, void* surface);
 STROVIN_API int PLAY_ViewResolutionChanged(int port, int width, int height, int region);
 STROVIN_API int PLAY_SetRenderMode(int port, int mode);
 STROVIN_API int PLAY_SetMemMinimized(int port);
-STROVIN_API int PLAY_InitDisk();
+STROVIN_API int PLAY_InitDisk(void);
 STROVIN_API int PLAY_QueryFileList(int disk, int begin, int end, void* list, void* count, int type);
 STROVIN_API int PLAY_FormatDisk(int disk, int type);
 

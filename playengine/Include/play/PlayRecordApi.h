@@ -26,7 +26,7 @@ STROVIN_API int PLAY_StopPrepareRecord(int port);
 // length 0: blocks of 1,280 bytes.
 STROVIN_API int PLAY_OpenAudioRecord(fAudioRecordCBFun callback, int bits, int rate, int length, int reserved,
                                      void* user);
-STROVIN_API int PLAY_CloseAudioRecord();
+STROVIN_API int PLAY_CloseAudioRecord(void);
 STROVIN_API int PLAY_SetAudioRecScaling(float ratio);
 STROVIN_API int PLAY_GetAudioRecScaling(float* ratio);
 

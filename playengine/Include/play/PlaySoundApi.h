@@ -9,7 +9,7 @@ extern "C" {
 #endif
 
 STROVIN_API int PLAY_PlaySound(int port);
-STROVIN_API int PLAY_StopSound();
+STROVIN_API int PLAY_StopSound(void);
 STROVIN_API int PLAY_PlaySoundShare(int port);
 STROVIN_API int PLAY_StopSoundShare(int port);
 // The low 16 bits count; 32768 is unity gain.

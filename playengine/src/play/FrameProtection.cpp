@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -32,6 +33,31 @@ bool CPlayGraph::CheckSecurityKey(__SF_FRAME_INFO* frame)
     return GetCRC32(reinterpret_cast<const unsigned char*>(m_szKeyCheck), 38) == frame->nKeyCheckCRC;
 }
 
+bool CPlayGraph::TakeOwnCopy(__SF_FRAME_INFO* frame)
+{
+    // A frame read back from a file may lie in the parser's kept copy of it,
+    // where every later reader of that frame finds it again: deciphered in
+    // place, the next reader would decipher it a second time.
+    const uintptr_t header = reinterpret_cast<uintptr_t>(frame->pHeader);
+    const uintptr_t body = reinterpret_cast<uintptr_t>(frame->pContent);
+    const uintptr_t own = reinterpret_cast<uintptr_t>(m_ownFrameBytes.data());
+    if (frame->nFrameBodyLength == 0 || (body >= own && body < own + m_ownFrameBytes.size())) return true;
+    // With the body inside its frame the header comes along, so that offsets
+    // into the frame (a tiled frame's table) still hold.
+    const bool whole = header != 0 && body >= header && body - header <= frame->nLength &&
+                       frame->nFrameBodyLength <= frame->nLength - (body - header);
+    const unsigned char* from = whole ? frame->pHeader : frame->pContent;
+    const size_t length = whole ? frame->nLength : frame->nFrameBodyLength;
+    try {
+        m_ownFrameBytes.assign(from, from + length);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (whole) frame->pHeader = m_ownFrameBytes.data();
+    frame->pContent = m_ownFrameBytes.data() + (whole ? body - header : 0);
+    return true;
+}
+
 int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
 {
     CSFAutoMutexLock lock(m_keyLock);
@@ -40,6 +66,7 @@ int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
     if (frame->nKeyCheckCRC != 0 && !CheckSecurityKey(frame)) return -2;
     // Only whole blocks inside the body are deciphered.
     if (frame->pContent == nullptr || frame->nEncryptOffset > frame->nFrameBodyLength) return 1;
+    if (!TakeOwnCopy(frame)) return -3;  // no memory: dropped, but no key fault
     unsigned int len = frame->nEncryptLen;
     if (len > frame->nFrameBodyLength - frame->nEncryptOffset) len = frame->nFrameBodyLength - frame->nEncryptOffset;
     unsigned char* p = frame->pContent + frame->nEncryptOffset;
@@ -59,6 +86,7 @@ int CPlayGraph::ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame)
             return 0;
         }
     }
+    if (frame->pContent != nullptr && !TakeOwnCopy(frame)) return 0;
     unsigned int length = frame->nFrameBodyLength;
     int ret = m_pThirdDecrypt->Decrypt(frame->nEncryptType, frame->pContent, length, frame->nEncryptOffset,
                                        frame->nEncryptLen);

@@ -53,8 +53,9 @@ int CPlayGraph::DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* reco
     if (!m_callBackManager.OnDemuxCallBackFunc(frame)) return 0;
     if (CJudgeFrame::IsKeyFrame(frame)) m_callBackManager.OnOSDInfoCallBackFunc(frame);
     if (frame->nFrameType == SF_FRAME_TYPE_VIDEO) m_callBackManager.SetInt32(CB_KEY_IVS_FRAME_ID, frame->nFrameID);
-    if (ProcessAes(frame) < 0) {
-        m_callBackManager.OnDigitalSignCallBack(frame->nFrameID, 0);
+    const int aes = ProcessAes(frame);
+    if (aes < 0) {
+        if (aes == -1 || aes == -2) m_callBackManager.OnDigitalSignCallBack(frame->nFrameID, 0);
         return -1;
     }
     if (ProcessThirdPartyDecrypt(frame) < 1) return -1;

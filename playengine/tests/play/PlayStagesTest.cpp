@@ -459,8 +459,11 @@ TEST(FrameProtection, KeyLengthsAndWholeBlockDecryption)
     aes_ctx_t* ctx = aes_alloc_ctx(key, 16);
     for (int b = 0; b < 2; ++b) aes_decrypt(ctx, expected.data() + 16 * b, expected.data() + 16 * b);
     aes_free_ctx(ctx);
+    const std::vector<unsigned char> handedIn = body;
     EXPECT_EQ(graph.ProcessAes(&frame), 1);
-    EXPECT_EQ(body, expected);  // two blocks deciphered, the last 8 encrypted bytes left
+    // Two blocks deciphered, the last 8 encrypted bytes left.
+    EXPECT_EQ(std::vector<unsigned char>(frame.pContent, frame.pContent + body.size()), expected);
+    EXPECT_EQ(body, handedIn);
 
     frame.nKeyCheckCRC = 0x12345678;  // a check value that does not match the key
     EXPECT_EQ(graph.ProcessAes(&frame), -2);
@@ -478,8 +481,50 @@ TEST(FrameProtection, KeyLengthsAndWholeBlockDecryption)
     frame.byKeyCheckSalt[0] = 0x5A;
     frame.byKeyCheckSalt[1] = 0xC3;
     frame.nKeyCheckCRC = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data()), 38));
-    body = expected;
     EXPECT_EQ(graph.ProcessAes(&frame), 1);
+}
+
+// A frame read back from a file may lie in the parser's kept copy of the
+// file, where each later reader of that frame finds the same bytes. Each
+// consumer gets the frame deciphered once; the bytes handed in stay as
+// they were, and the header keeps its place before the body.
+TEST(FrameProtection, EachConsumerOfAFrameGetsItDecipheredOnce)
+{
+    unsigned char key[16];
+    for (int i = 0; i < 16; ++i) key[i] = static_cast<unsigned char>(0x51 * i);
+    std::vector<unsigned char> plain(40);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<unsigned char>(3 * i + 1);
+    // The first two blocks enciphered by openssl, the 8-byte tail in clear.
+    std::vector<unsigned char> source = {'H', 'E', 'A', 'D', 0, 1, 2, 3};
+    std::vector<unsigned char> cipher(32);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int written = 0;
+    ASSERT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr), 1);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    ASSERT_EQ(EVP_EncryptUpdate(ctx, cipher.data(), &written, plain.data(), 32), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    ASSERT_EQ(written, 32);
+    source.insert(source.end(), cipher.begin(), cipher.end());
+    source.insert(source.end(), plain.begin() + 32, plain.end());
+    const std::vector<unsigned char> handedIn = source;
+
+    CPlayGraph graph(452);
+    ASSERT_EQ(graph.SetSecurityKey(key, 16), 1);
+    for (int consumer = 0; consumer < 2; ++consumer) {
+        __SF_FRAME_INFO frame = Video(1, 0);
+        frame.nEncryptType = 1;
+        frame.nEncryptLen = 32;
+        frame.pHeader = source.data();
+        frame.nLength = static_cast<uint32_t>(source.size());
+        frame.pContent = source.data() + 8;
+        frame.nFrameBodyLength = static_cast<uint32_t>(plain.size());
+        ASSERT_EQ(graph.ProcessAes(&frame), 1) << consumer;
+        EXPECT_EQ(std::vector<unsigned char>(frame.pContent, frame.pContent + plain.size()), plain) << consumer;
+        EXPECT_EQ(frame.pContent - frame.pHeader, 8) << consumer;
+        EXPECT_EQ(std::vector<unsigned char>(frame.pHeader, frame.pHeader + 8),
+                  std::vector<unsigned char>(handedIn.begin(), handedIn.begin() + 8));
+    }
+    EXPECT_EQ(source, handedIn);
 }
 
 struct ThrowCase {

@@ -6,6 +6,7 @@
 
 #include "ProtectionTestSupport.h"
 #include "play/PlayApi.h"
+#include "play/PlayGraph.h"
 #include "play/ThirdDecrypt.h"
 
 using namespace protectiontest;
@@ -77,6 +78,35 @@ TEST(ThirdDecrypt, DecryptedRegionReplacesCipherTextAndTheRestFollowsIt)
         ASSERT_EQ(length, expected.size());
         EXPECT_EQ(Bytes(frame.begin(), frame.begin() + length), expected);
     }
+}
+
+// The play graph's step over the same hook: a frame read back from a file
+// may lie in the parser's kept copy, which a later reader of the frame finds
+// again. Each consumer gets it deciphered once; the bytes handed in stay.
+TEST(ThirdDecrypt, EachConsumerOfAFrameGetsItDecipheredOnce)
+{
+    Use({40, nullptr, nullptr, nullptr, &XorUnpad, nullptr});
+    const Bytes cipher = Xor({0x10, 0x20, 0x30, 0x33, 2});  // two bytes of padding
+    Bytes source = {0xAA, 0xBB};
+    source.insert(source.end(), cipher.begin(), cipher.end());
+    source.push_back(0xCC);
+    const Bytes handedIn = source;
+    const Bytes expected = {0xAA, 0xBB, 0x10, 0x20, 0x30, 0xCC};
+
+    qxplay::CPlayGraph graph(453);
+    for (int consumer = 0; consumer < 2; ++consumer) {
+        __SF_FRAME_INFO frame;
+        std::memset(&frame, 0, sizeof frame);
+        frame.nFrameType = SF_FRAME_TYPE_VIDEO;
+        frame.nEncryptType = 40;
+        frame.nEncryptOffset = 2;
+        frame.nEncryptLen = static_cast<uint32_t>(cipher.size());
+        frame.pHeader = frame.pContent = source.data();
+        frame.nLength = frame.nFrameBodyLength = static_cast<uint32_t>(source.size());
+        ASSERT_EQ(graph.ProcessThirdPartyDecrypt(&frame), 1) << consumer;
+        EXPECT_EQ(Bytes(frame.pContent, frame.pContent + frame.nFrameBodyLength), expected) << consumer;
+    }
+    EXPECT_EQ(source, handedIn);
 }
 
 TEST(ThirdDecrypt, FailuresLeaveTheFrameAsItWas)

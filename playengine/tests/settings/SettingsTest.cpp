@@ -93,7 +93,7 @@ TEST(SecurityKey, ARefusedKeyLeavesThePreviousOneInPlace)
     frame.pContent = body.data();
     frame.nFrameBodyLength = 32;
     EXPECT_EQ(graph.ProcessAes(&frame), 1);
-    EXPECT_EQ(body, expected);
+    EXPECT_EQ(std::vector<unsigned char>(frame.pContent, frame.pContent + body.size()), expected);
 }
 
 }  // namespace

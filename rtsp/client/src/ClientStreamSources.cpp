@@ -159,7 +159,7 @@ int CClientPushStreamSource::InitSdp(CMediaFrame& frame, int mediaIndex)
         }
         return 0;
     }
-    SALOG(kClientStreamSourcesLogPath, SRLOG_WARN, "frame type=%c.\n", type);
+    SALOG(kClientStreamSourcesLogPath, SRLOG_DEBUG, "frame type=%c.\n", type);
     return 0;
 }
 

@@ -67,13 +67,15 @@ int socket_set_Qos_LiveVideo(int fd)
         manager = Component::TComPtr<Manager::IConfigManager>(
             Component::Detail::CComponentHelper::makeComponentInstance(factory->instance()), client);
     }
+    // A host without a configuration manager or without a QoS table has no
+    // QoS to mark: routine.
     if (!manager) {
-        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "get config manager fail, errno=%d \n", Infra::getLastError());
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_INFO, "get config manager fail, errno=%d \n", Infra::getLastError());
         return -1;
     }
     Json::Value config;
     if (!manager->getConfig(sm_Qos, config)) {
-        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_INFO, "get Qos config failed \n");
         return -1;
     }
     int tos = 0;

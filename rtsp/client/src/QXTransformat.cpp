@@ -152,7 +152,7 @@ int CQXTransformat::getPacket(int track, CMediaFrame& out)
 
 CQX2RawTransformat::CQX2RawTransformat(int src, int dst) : CQXTransformatBase(src, dst)
 {
-    SALOG(kQXTransformatLogPath, SRLOG_WARN, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
+    SALOG(kQXTransformatLogPath, SRLOG_DEBUG, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
 }
 
 int CQX2RawTransformat::putPacket(int, CMediaFrame& frame)

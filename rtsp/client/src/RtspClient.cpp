@@ -412,7 +412,7 @@ void CRtspClient::session_answered()
 
 void CRtspClient::report_error(int code)
 {
-    SALOG(kRtspClientLogPath, SRLOG_WARN, "report_error, error=%d \n", code);
+    SALOG(kRtspClientLogPath, SRLOG_INFO, "report_error, error=%d \n", code);
     std::lock_guard<std::mutex> frames(m_frameMutex);
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -433,7 +433,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
         if (msg == MSG_RTSP_FAIL)
             SALOG(kRtspClientLogPath, SRLOG_ERR, "MSG_RTSP_FAIL \n");
         else
-            SALOG(kRtspClientLogPath, SRLOG_WARN, "MSG_RTSP_FINISH \n");
+            SALOG(kRtspClientLogPath, SRLOG_INFO, "MSG_RTSP_FINISH \n");
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_gate = GateReady;

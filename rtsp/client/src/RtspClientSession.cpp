@@ -113,7 +113,7 @@ int CRtspClientSession::close()
     {
         std::lock_guard<std::recursive_mutex> guard(m_impl->m_connMutex);
         if (m_impl->m_connState == CRtspClientSessionImpl::ConnClosed) {
-            SALOG(kRtspClientSessionLogPath, SRLOG_WARN, "CRtspClientSession has been closed already. \n");
+            SALOG(kRtspClientSessionLogPath, SRLOG_INFO, "CRtspClientSession has been closed already. \n");
             return 0;
         }
         m_impl->m_connState = CRtspClientSessionImpl::ConnClosed;

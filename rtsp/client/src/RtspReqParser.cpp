@@ -201,7 +201,7 @@ int CRtspReqParser::Internal::parse_setup_reply(const char* text, CRtspInfo* inf
         reply.transport = CRtspInfo::transport_info();
     if (!reply.transport.multicast && (reply.transport.cli_rtp_channel != media->transport.cli_rtp_channel ||
                                        reply.transport.cli_rtcp_channel != media->transport.cli_rtcp_channel)) {
-        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "cli_rtp_channel or cli_rtcp_channel is not same as expected!\n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_INFO, "cli_rtp_channel or cli_rtcp_channel is not same as expected!\n");
         media->transport.cli_rtp_channel = reply.transport.cli_rtp_channel;
         media->transport.cli_rtcp_channel = reply.transport.cli_rtcp_channel;
     }

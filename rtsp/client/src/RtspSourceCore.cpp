@@ -63,7 +63,7 @@ void CRtspSourceCore::handle_frame(int, StreamRuv::CMediaFrame& frame)
         while (state != StateStopped && !m_state.compare_exchange_weak(state, StateFailed)) {
         }
         if (state != StateStopped)
-            SALOG(kRtspSourceCoreLogPath, SRLOG_WARN, "Null frame \n");
+            SALOG(kRtspSourceCoreLogPath, SRLOG_INFO, "Null frame \n");
     }
     m_signal(packet);
     m_inCallback = false;

@@ -37,7 +37,7 @@ void CRtspUdpSession::close_all_sock()
 {
     std::lock_guard<std::mutex> lock(m_pairMutex);
     if (m_pairs.empty()) {
-        SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "m_sock_pairs is NULL!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_DEBUG, "m_sock_pairs is NULL!\n");
         return;
     }
     for (auto& pair : m_pairs) {
@@ -88,8 +88,9 @@ int CRtspUdpSession::generateSocketPairs(int count)
         if (port <= 0) {
             // The allocator binds the pair it finds free, without reuse: it
             // stays this session's alone.
+            // The allocator has said why, naming the address.
             if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort, pair.rtp, pair.rtcp, localIp(bindTo)) != 0) {
-                SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
+                SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "getContinuousPair fail!\n");
                 return -1;
             }
             continue;
@@ -110,8 +111,9 @@ int CRtspUdpSession::on_describe_rsp()
     if (!m_pairs.empty())
         return -1;
     const int total = m_sdp->getMediaTotal();
+    // Each way of failing has logged its cause.
     if (generateSocketPairs(total > 0 ? total : 1) != 0) {
-        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "generateSocketPairs fail!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "generateSocketPairs fail!\n");
         fail(0);
     }
     return 0;
@@ -183,7 +185,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
         pair->ssrc = ssrc = reply->transport.ssrc;
         const std::string bindTo = reply->transport.multicast ? reply->transport.destination : std::string();
         if (reply->transport.cli_rtp_channel != pair->rtpPort) {
-            SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "rtsp setup response port %d is different with request %d!\n",
+            SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "rtsp setup response port %d is different with request %d!\n",
                   reply->transport.cli_rtp_channel, pair->rtpPort);
             pair->rtp.Close();
             if (reopen(pair->rtp, bindTo, reply->transport.cli_rtp_channel, true) != 0) {

@@ -1,7 +1,11 @@
 // Local UDP port pairs for client sessions.
 #include "StreamApp/UdpPortAllocator.h"
 
+#include "StreamAppLog.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -11,22 +15,53 @@ namespace StreamApp {
 using namespace DudEzevorovu;
 
 namespace {
+const char* const kUdpPortAllocatorLogPath = "UdpPortAllocator.cpp";
+
+// RTP ports are even, from the first to the last; each RTCP port is the one above.
+const int kFirstPort = 10000;
+const int kLastPort = 59998;
+const int kPairsInRange = (kLastPort - kFirstPort) / 2 + 1;
+
 std::mutex s_allocatorMutex;
-int s_nextPort = 10000;
+int s_nextPort = kFirstPort;
 std::mutex s_poolMutex;
 uint16_t s_minPort = 9970;
 std::mutex s_hookMutex;
 CUdpPortAllocator::BeforeBind s_beforeBind;
 
+// The process-wide counter's next candidate; past the last pair it starts
+// over at the first, where pairs still held are passed over as taken.
+int nextCandidate()
+{
+    std::lock_guard<std::mutex> lock(s_allocatorMutex);
+    const int candidate = s_nextPort;
+    s_nextPort = candidate >= kLastPort ? kFirstPort : candidate + 2;
+    return candidate;
+}
+
+void beforeBind(int candidate)
+{
+    CUdpPortAllocator::BeforeBind hook;
+    {
+        std::lock_guard<std::mutex> lock(s_hookMutex);
+        hook = s_beforeBind;
+    }
+    if (hook)
+        hook(candidate);
+}
+
 // Without address reuse: on Linux a port another program holds with reuse
 // binds again with it, and the two then share the port's datagrams.
-bool bindIfFree(CSockDgram& socket, const char* ip, int port)
+// 0, or the cause of the failure.
+int bindIfFree(CSockDgram& socket, const char* ip, int port)
 {
     const CSockAddrStorage local(ip, uint16_t(port));
+    errno = 0;
     if (socket.OpenIfFree(&local) == 0)
-        return true;
+        return 0;
+    const int error = errno != 0 ? errno : EINVAL; // EINVAL: not an address at all
     socket.Close();
-    return false;
+    return error;
 }
 } // namespace
 
@@ -39,22 +74,16 @@ void CUdpPortAllocator::setBeforeBind(BeforeBind hook)
 int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp, CSockDgram& rtpSocket, CSockDgram& rtcpSocket,
                                          const char* ip)
 {
-    for (;;) {
-        int candidate;
-        {
-            std::lock_guard<std::mutex> lock(s_allocatorMutex);
-            candidate = s_nextPort;
-            s_nextPort += 2;
-        }
-        BeforeBind hook;
-        {
-            std::lock_guard<std::mutex> lock(s_hookMutex);
-            hook = s_beforeBind;
-        }
-        if (hook)
-            hook(candidate);
-        if (candidate > 0 && candidate < 65535 && bindIfFree(rtpSocket, ip, candidate)) {
-            if (bindIfFree(rtcpSocket, ip, candidate + 1)) {
+    // A pair in use moves on to the next; any other failure is the address's
+    // (not local, or a family this machine lacks) and no other port mends it.
+    for (int tried = 0; tried < kPairsInRange; ++tried) {
+        const int candidate = nextCandidate();
+        beforeBind(candidate);
+        int port = candidate;
+        int error = bindIfFree(rtpSocket, ip, port);
+        if (error == 0) {
+            error = bindIfFree(rtcpSocket, ip, ++port);
+            if (error == 0) {
                 rtp = candidate;
                 rtcp = candidate + 1;
                 m_lastPort = candidate;
@@ -62,9 +91,15 @@ int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp, CSockDgram& rtpSoc
             }
             rtpSocket.Close();
         }
-        if (candidate > 59998 || candidate == 0)
+        if (error != EADDRINUSE) {
+            SALOG(kUdpPortAllocatorLogPath, SRLOG_ERR, "cannot bind UDP port %d of address %s: %s\n", port, ip,
+                  std::strerror(error));
             return -1;
+        }
     }
+    SALOG(kUdpPortAllocatorLogPath, SRLOG_ERR, "no free UDP port pair on %s between %d and %d\n", ip, kFirstPort,
+          kLastPort + 1);
+    return -1;
 }
 
 CUdpPortPool::CUdpPortPool(const CSockAddrIPv4& address) : m_rtpAddress(address), m_rtcpAddress(address)

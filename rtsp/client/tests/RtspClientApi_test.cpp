@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1)
 
 // Another program takes the pair the session chose before the session binds
 // it: the session moves on to the next free pair and plays, and nothing of
-// the stream reaches the program's socket.
+// the stream reaches the program's socket. The test plays that program on
+// the first candidate it can bind: a test process running beside it may hold
+// the first ones (every process's counter starts at the same port).
 TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
 {
     RtspSessionTest::Reactor reactor;
@@ -205,11 +207,14 @@ TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
         candidates.push_back(port);
         if (taken >= 0)
             return;
-        taken = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
         sockaddr_in at = {};
         at.sin_family = AF_INET;
         at.sin_port = htons(uint16_t(port));
-        EXPECT_EQ(0, ::bind(taken, reinterpret_cast<sockaddr*>(&at), sizeof(at))) << port;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof(at)) == 0)
+            taken = fd;
+        else
+            ::close(fd);
     });
     Client client;
     ASSERT_EQ(client.start(server.url(), 1), 0);
@@ -218,12 +223,14 @@ TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
     EXPECT_TRUE(played) << "states seen: " << ::testing::PrintToString(client.seen()) << ", frames " << client.frames;
     {
         std::lock_guard<std::mutex> guard(lock);
+        EXPECT_GE(taken, 0) << "no candidate could be taken";
         EXPECT_GE(candidates.size(), 3u) << "the taken pair, then one per medium";
     }
     char datagram[2048];
     EXPECT_EQ(-1, ::recv(taken, datagram, sizeof(datagram), 0)) << "the taken port got part of the stream";
     client.end();
-    ::close(taken);
+    if (taken >= 0)
+        ::close(taken);
 }
 
 // A camera that hangs while it plays (its server stopped, SIGSTOP): no media,

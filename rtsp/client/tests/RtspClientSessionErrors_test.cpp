@@ -36,9 +36,9 @@ std::string describeOk(const std::string& sdp = kSdp)
 
 // A session started on the scripted peer, closed at the end of the test.
 struct Started {
-    explicit Started(const std::string& url, const char* user = nullptr)
+    explicit Started(const std::string& url, const char* user = nullptr, int transport = 1)
     {
-        session = CRtspClientSession::create(1, false);
+        session = CRtspClientSession::create(transport, false);
         if (user != nullptr)
             session->setAuthorization(user, "pw");
         result = session->init(url.c_str(), long(owner->GetID()), 0, true, owner->observer());
@@ -137,6 +137,36 @@ TEST(RtspClientSessionErrors, ConnectionRefusedAndSilentServer)
     // Later ticks find the same silence: still one failure.
     std::this_thread::sleep_for(std::chrono::seconds(11));
     EXPECT_EQ(s.owner->failures(), 1u);
+}
+
+// A multicast session binds its sockets to the group the SDP names; an
+// address this machine cannot bind (TEST-NET-1, not a group) fails the
+// DESCRIBE with one failure and no READY, so nothing is set up on it, and
+// the client shows the user one line with the address and the cause.
+TEST(RtspClientSessionErrors, AMulticastAddressThatCannotBeBoundFailsTheDescribeOnce)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    LogCapture log;
+    const std::string sdp = kSdpHead + "c=IN IP4 192.0.2.1/16\r\n" + kSdp.substr(kSdpHead.size());
+    ScriptedRtspServer server([&](const ScriptedRtspServer::Request& r, int) {
+        return r.method == "OPTIONS" ? ok() : describeOk(sdp);
+    });
+    Started s(server.url(), nullptr, 2);
+    ASSERT_EQ(s.result, 0);
+    ASSERT_TRUE(pollFor([&] { return s.owner->failures() >= 1; }, 20)) << s.owner->describe();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.owner->failures(), 1u) << s.owner->describe();
+    EXPECT_FALSE(s.owner->has(MSG_RTSP_READY)) << s.owner->describe();
+    EXPECT_EQ(s.owner->count("SETUP"), 0u) << s.owner->describe();
+    std::vector<std::string> shown;
+    for (const std::string& line : log.lines())
+        if (line.find("[StreamApp@413073]") != std::string::npos &&
+            (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos))
+            shown.push_back(line);
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));
+    EXPECT_NE(shown[0].find("192.0.2.1"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("Cannot assign requested address"), std::string::npos) << shown[0];
 }
 
 TEST(RtspClientSessionErrors, ChallengesAreAnsweredTwiceThenAuthorizationFails)

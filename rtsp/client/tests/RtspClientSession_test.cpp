@@ -1,7 +1,8 @@
 // The session engine against GStreamer's RTSP server: a Digest-protected
 // stream played over TCP interleaving from a URL carrying the credentials,
 // media delivered to the data procedure, keep-alives while playing, TEARDOWN
-// at close; no credentials in any log line or request text.
+// at close; no credentials in any log line or request text; a UDP session
+// that plays and closes, or closes before its DESCRIBE, warns of nothing.
 
 #include "RtspSessionTestSupport.h"
 
@@ -61,6 +62,46 @@ TEST(RtspClientSession, PlaysDigestProtectedStreamAndKeepsItAlive)
 } // namespace
 
 namespace {
+
+// The client's lines a user would be shown (the session library below it
+// keeps its own levels).
+std::vector<std::string> shownByTheClient(LogCapture& logs)
+{
+    std::vector<std::string> shown;
+    for (const std::string& line : logs.lines())
+        if (line.find("[StreamApp@413073]") != std::string::npos &&
+            (line.find("|WARN ") != std::string::npos || line.find("|ERR ") != std::string::npos))
+            shown.push_back(line);
+    return shown;
+}
+
+TEST(RtspClientSession, AUdpSessionThatPlaysAndClosesOrClosesEarlyWarnsOfNothing)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    MediaTools::RtspServerStandIn server({kLaunch});
+    ASSERT_GT(server.port(), 0);
+    for (const bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "plays" : "closed before its DESCRIBE");
+        LogCapture logs;
+        Frames frames;  // outlives the session that delivers to it
+        Owner* owner = Owner::make();
+        CRtspClientSession* session = CRtspClientSession::create(0, false);
+        ASSERT_EQ(session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer()), 0);
+        if (plays) {
+            ASSERT_TRUE(owner->waitFor(MSG_RTSP_READY)) << owner->describe();
+            ASSERT_EQ(session->attachDataProc(2, frames.proc()), 0);
+            ASSERT_EQ(session->play(-1), 0);
+            ASSERT_TRUE(owner->waitFor(MSG_RTSP_PLAY)) << owner->describe();
+            EXPECT_TRUE(frames.waitFor(10)) << "frames from both tracks over UDP";
+        }
+        session->close();
+        EXPECT_TRUE(pollFor([&] { return logs.count("destroy RtspUdpSession") == 1; }, 30));
+        Owner::release(owner);
+        const std::vector<std::string> shown = shownByTheClient(logs);
+        EXPECT_TRUE(shown.empty()) << shown.size() << " lines, the first: " << shown[0];
+    }
+}
 
 // A finite stream: at its end GStreamer's sender says BYE in standard RTCP.
 TEST(RtspClientSession, RtcpByeEndsTheSession)

@@ -8,6 +8,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
+using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 
 // Index of the first unequal entry, or -1.
@@ -34,7 +35,7 @@ bool CMulticastConfig::operator==(const CMulticastConfig& rhs) const
 {
     if (m_rtp_multicast.size() != rhs.m_rtp_multicast.size() || m_ts_multicast.size() != rhs.m_ts_multicast.size() ||
         m_udp_multicast.size() != rhs.m_udp_multicast.size()) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtp_size=%d, rhs's=%d, ts_size=%d, rhs's=%d, udp_size=%d, rhs's=%d.\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "rtp_size=%d, rhs's=%d, ts_size=%d, rhs's=%d, udp_size=%d, rhs's=%d.\n",
                int(m_rtp_multicast.size()), int(rhs.m_rtp_multicast.size()), int(m_ts_multicast.size()),
                int(rhs.m_ts_multicast.size()), int(m_udp_multicast.size()), int(rhs.m_udp_multicast.size()));
         return false;

@@ -256,7 +256,7 @@ bool CMulticastPushService::updateConfig(const CMulticastConfig& config)
     }
     Infra::CGuard guard(m_map_mutex);
     if (config == m_applied) {
-        RUVLOG(m_texts.logPath, SRLOG_WARN, "%s", m_texts.unchanged);
+        RUVLOG(m_texts.logPath, SRLOG_INFO, "%s", m_texts.unchanged);
         return true;
     }
     m_applied = config;

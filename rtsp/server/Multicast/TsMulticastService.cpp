@@ -114,7 +114,7 @@ void CTsMulticastChannel::handleSdpEvent(int event, const StreamRuv::Transformat
         return;
     }
     if (event == StreamRuv::streamEventInitSdpChange || event == StreamRuv::streamEventInitSdpChanging) {
-        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_WARN, " %s!!!\n",
+        RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, " %s!!!\n",
                event == StreamRuv::streamEventInitSdpChange ? "streamEventInitSdpChange" : "streamEventInitSdpChanging");
         if (leaveStreaming()) {
             stopMulticast();
@@ -130,7 +130,7 @@ int CTsMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* 
         RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " data is NULL!\n");
         return -1;
     }
-    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, " streamEventInitSdpSuccess !!!\n");
     if (m_sdp.attach(param->sdp) < 0) {
         RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
         return -1;

@@ -86,7 +86,7 @@ int CUdpMulticastChannel::takeDescription(const StreamRuv::TransformatParameter*
         RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " data is NULL!\n");
         return -1;
     }
-    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
+    RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_INFO, " streamEventInitSdpSuccess !!!\n");
     if (m_sdp.attach(param->sdp) < 0) {
         RUVLOG(RUVLOG_CHANNEL_PATH, SRLOG_ERR, "sdpparser attach  fail! sdp:%s\n", param->sdp);
         return -1;

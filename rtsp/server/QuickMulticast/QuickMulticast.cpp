@@ -13,6 +13,7 @@
 
 #include <json/value.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -236,8 +237,15 @@ bool CQuickMulticast::guess_local_port(DudEzevorovu::CSockDgram& sock)
             RUVLOG(RUVLOG_PATH, SRLOG_INFO, "guess_local_port, sock.Open:[%p]\n", static_cast<void*>(&sock));
             return true;
         }
+        // Only a port in use is mended by the next one.
+        const int error = errno;
         RUVLOG(RUVLOG_PATH, SRLOG_INFO, "guess_local_port, sock>close :[%p]\n", static_cast<void*>(&sock));
         sock.Close();
+        if (error != EADDRINUSE) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port: cannot bind UDP address 0.0.0.0: %s\n",
+                   std::strerror(error));
+            return false;
+        }
     }
     RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port\n");
     return false;

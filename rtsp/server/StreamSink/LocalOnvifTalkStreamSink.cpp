@@ -20,6 +20,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
+using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 const int kMainHeader = 24;
@@ -152,7 +153,7 @@ int CLocalOnvifTalkStreamSink::put(int mediaIndex, StreamRuv::CMediaFrame& frame
         return -1;
     }
     if (m_audio_dec == nullptr || !m_started) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "have't start talk yet, igore the frame\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "have't start talk yet, igore the frame\n");
         return -1;
     }
     m_audio_dec->decode(copy.getBuffer(), int(copy.size()), 1);

@@ -308,7 +308,7 @@ bool CLocalLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame, bool audio
         else
             m_videoEncodeInfo.inited = 0;
         sendEvent(StreamRuv::streamEventInitSdpChanging, true);
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                audio ? "<channel:%d, subtype:%d> audio encode format exchange!\n"
                      : "<channel:%d, subtype:%d> video encode format exchange!\n",
                m_channel, m_subtype);
@@ -451,7 +451,7 @@ int CLocalLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
     const int type = frame.getType();
     if (isKeyType(type)) {
         if (!m_configInfo.videoEnable) {
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d subtype:%d> video enable false!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "<channel:%d subtype:%d> video enable false!\n", m_channel, m_subtype);
             return -1;
         }
         if (!m_videoEncodeInfo.inited && init_video_encode_info(frame) < 0) {
@@ -460,7 +460,7 @@ int CLocalLiveStreamSource::init_encode_info(StreamRuv::CMediaFrame& frame)
         }
     } else if (type == 'A') {
         if (!m_configInfo.audioEnable) {
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d subtype:%d> audio enable false!\n", m_channel, m_subtype);
+            RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "<channel:%d subtype:%d> audio enable false!\n", m_channel, m_subtype);
             return -1;
         }
         if (!m_audioInfoReady && init_audio_encode_info(frame) < 0) {
@@ -717,7 +717,7 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
             return;
         }
         if (m_initFlag == 0 || m_initFlag == 1)
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d,subtype:%d> encode exchange in init processing sdp!\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d,subtype:%d> encode exchange in init processing sdp!\n",
                    m_channel, m_subtype);
         m_configInfo.config = fresh;
         videoOn = m_configInfo.videoEnable;

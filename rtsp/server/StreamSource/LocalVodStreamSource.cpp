@@ -165,7 +165,7 @@ int CLocalVodStreamSource::init(StreamRuv::StreamEventProc proc)
         RUVLOG(RUVLOG_PATH, SRLOG_INFO, "VodStreamSource init, seekbytime to find first I frame.\n");
         seekByTime(m_fileInfo.beginTime);
     } else {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "VodStreamSource init, fileInfo begin time is zero, not go to seekbytime.\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "VodStreamSource init, fileInfo begin time is zero, not go to seekbytime.\n");
     }
     if (!m_streamSource->setSpeed(8.0f))
         RUVLOG(RUVLOG_PATH, SRLOG_INFO, "Vod init sdp m_streamSource->setSpeed 8.0 false! \n");
@@ -537,7 +537,7 @@ int CLocalVodStreamSource::getCurPos(long long& position)
 {
     if (!m_streamSource)
         return -1;
-    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "getPosition() has not been implemented yet, set cur_pos to 0!\n");
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "getPosition() has not been implemented yet, set cur_pos to 0!\n");
     position = 0;
     return 0;
 }

@@ -123,7 +123,7 @@ int CRemoteLiveStreamSource::obtainStreamSource()
                "<channel:%d, stream:%d> Get IStreamSource Success: streamsourc=%p, class_id = \"Local.MediaRealStream\"\n",
                m_channel, m_subtype, static_cast<void*>(source));
     } else {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN,
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO,
                "<channel:%d, stream:%d> Get IStreamSource failed, classID = \"Local.MediaRealStream\", error_no[%d]\n",
                m_channel, m_subtype, Infra::getLastError());
         StreamSourceInfo info;
@@ -363,7 +363,7 @@ int CRemoteLiveStreamSource::stateStep(StreamRuv::CMediaFrame& frame)
             else
                 m_videoEncodeInfo.inited = 0;
             queueEvent(StreamRuv::streamEventInitSdpChanging, true);
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "<channel:%d, stream:%d> encode format exchange for type(%d), init_flag(%d)!\n",
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "<channel:%d, stream:%d> encode format exchange for type(%d), init_flag(%d)!\n",
                    m_channel, m_subtype, type, m_initFlag);
         }
     }

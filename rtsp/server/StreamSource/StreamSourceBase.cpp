@@ -526,7 +526,7 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
                 const AudioChannelEntry& mine = m_audioChannels[j];
                 if (mine.audioChannelNO == got.audioChannelNO &&
                     (mine.encode_type != got.encode_type || mine.frequency != got.frequency)) {
-                    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, " <audio encode exchange!\n");
+                    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_INFO, " <audio encode exchange!\n");
                     return 1;
                 }
             }
@@ -540,7 +540,7 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
     }
     const QXVideoInfo& mine = m_videoEncodeInfo.videoInfo;
     if (info.encodeType != mine.encodeType || info.width != mine.width || info.height != mine.height) {
-        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "video encode exchange!\n");
+        RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_INFO, "video encode exchange!\n");
         return 1;
     }
     return 0;
@@ -569,7 +569,7 @@ int CStreamSource::get_audio_channel(const StreamRuv::CMediaFrame& frame)
         }
     if (channel == 0 || channel == 1)
         return channel;
-    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_WARN, "parseAudioInfo channel:%d\n", channel);
+    RUVLOG(RUVLOG_PATH, StreamRuv::SRLOG_DEBUG, "parseAudioInfo channel:%d\n", channel);
     return 0;
 }
 

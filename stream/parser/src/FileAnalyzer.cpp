@@ -33,6 +33,9 @@ int CFileAnalyzer::Init(int streamType, const char* path, SPIndexCallback indexC
     m_extIndexCallback = extIndexCallback;
     m_user = user;
     m_streamType = streamType;
+    // The gate of an earlier Init stays open behind its thread: this
+    // thread must wait for this Init's reader.
+    CloseGate();
     const bool started = BeginThread();
     int rc = Prepare(path);
     if (rc == SP_OK && !started) {
@@ -54,6 +57,13 @@ void CFileAnalyzer::OpenGate(bool scan)
         m_scanGranted = scan;
     }
     m_gateMoved.notify_one();
+}
+
+void CFileAnalyzer::CloseGate()
+{
+    std::lock_guard<std::mutex> guard(m_gateLock);
+    m_gateOpen = false;
+    m_scanGranted = false;
 }
 
 bool CFileAnalyzer::WaitAtGate()

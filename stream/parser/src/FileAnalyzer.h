@@ -64,6 +64,7 @@ private:
     // until its reader is made (true) or Init has failed (false): starting
     // a thread takes long enough that opening the file and making the
     // reader fit into it.
+    void CloseGate();
     void OpenGate(bool scan);
     bool WaitAtGate();
 

@@ -178,6 +178,33 @@ TEST(FileParser, ScanBuildsIndexAndFramesReadBackEqualTheStreamPass)
     std::remove(path.c_str());
 }
 
+// The scan thread waits at a gate until Init has made its reader. An
+// analyzer started again (the file component's second start) must find the
+// gate closed: a thread let through at once would scan with a reader that
+// is not there yet, or not there at all when the file does not open.
+TEST(FileParser, EveryStartOfAnAnalyzerWaitsForItsOwnReader)
+{
+    const std::string path = WriteTemp("parser-restart.kav", RecordingBytes());
+    // Bytes of no known type: the reader is looked for over all of them, so
+    // a thread let through would run long before the start has failed.
+    const std::string junk = WriteTemp("parser-restart-junk.bin", Bytes(3 << 20, 0x11));
+    CFileAnalyzer analyzer;
+    for (int round = 0; round < 2; ++round) {
+        ScanLog scanned;
+        ASSERT_EQ(analyzer.Init(0, path.c_str(), OnIndex, OnFileInfo, nullptr, &scanned), 0) << round;
+        scanned.WaitDone();
+        EXPECT_EQ(scanned.indexed, 3000) << round;
+        analyzer.Uninit();
+
+        ScanLog refused;
+        EXPECT_EQ(analyzer.Init(0, junk.c_str(), OnIndex, OnFileInfo, nullptr, &refused), SP_ERR_STREAM_TYPE);
+        EXPECT_TRUE(refused.progress.empty()) << "a start that failed scans nothing";
+        analyzer.Uninit();
+    }
+    std::remove(junk.c_str());
+    std::remove(path.c_str());
+}
+
 TEST(FileParser, FlatInterfaceScanSliceAndFailures)
 {
     const Bytes bytes = RecordingBytes();

@@ -4,7 +4,10 @@
 // the stand-in device behind it. A client that logs in through the tunnel
 // gets the device's login, its keep-alive answers and live views of one
 // channel: an endless H.264 program stream that ffmpeg encodes from a test
-// pattern as the view runs.
+// pattern as the view runs. Its tunnel end answers no broadcast: a client
+// reaches it the direct way through the P2P server on every machine, where a
+// local answer would race that way on a machine with a route for broadcasts
+// and never come on one without.
 //
 // Usage: strovin_tunnelled_device HOST PORT SERIAL [WIDTHxHEIGHT [DEVICE_PORT]]
 // DEVICE_PORT (default: any free one) brings a device back where it was.
@@ -224,12 +227,44 @@ int main(int argc, char** argv) {
         a.body["DS"] = ":" + std::to_string(port);
         return FakeSignallingServer::checked(r, a, key.c_str());
     });
-    for (const char* path : {"/setup/device/", "/heartbeat/device/"})
-        server.route(path + serial, [key](const Velkor::Tou::HTTP_REC& r) {
-            return FakeSignallingServer::checked(r, {}, key.c_str());
-        });
+    // Heartbeats carry no signature: serveDevice answers them as they are.
+    server.route("/setup/device/" + serial, [key](const Velkor::Tou::HTTP_REC& r) {
+        return FakeSignallingServer::checked(r, {}, key.c_str());
+    });
+    // The relay services, beside the P2P server: its relay server names an
+    // agent that carries the datagrams between the two ends.
+    FakeSignallingServer relayServer(host.c_str(), 0), agent(host.c_str(), 0);
+    const int relayPort = relayServer.port(), agentPort = agent.port();
+    server.route("/online/relay", [host, relayPort, key](const Velkor::Tou::HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Address"] = host + ":" + std::to_string(relayPort);
+        return FakeSignallingServer::checked(r, a, key.c_str());
+    });
+    relayServer.route("/relay/agent", [host, agentPort, key](const Velkor::Tou::HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Agent"] = host + ":" + std::to_string(agentPort);
+        a.body["Token"] = "demo";
+        return FakeSignallingServer::checked(r, a, key.c_str());
+    });
+    agent.route("/relay/start/demo", [key](const Velkor::Tou::HTTP_REC& r) {
+        return FakeSignallingServer::checked(r, {}, key.c_str());
+    });
+    agent.relayBetweenStarterAndAnswerer();
+    // The first client's direct way leads nowhere (its answer names no
+    // address of the device's), as behind two strict NATs: its tunnel
+    // comes up through the relay and moves to the direct way, found at the
+    // next try, by a link switch.
+    std::atomic<bool> firstDirectAnswered{false};
+    server.editAnswers([&firstDirectAnswered](const std::string& path, int status, Velkor::Tou::BodyMap& body) {
+        if (status != 200 || path.find("/p2p-channel") == std::string::npos || firstDirectAnswered.exchange(true))
+            return;
+        body["LocalAddr"] = "127.0.0.1:9";
+        body["PubAddr"] = "127.0.0.1:9";
+        body.erase("PortMapAddr");
+    });
     std::unique_ptr<Velkor::Tou::CProxyServerImpl> deviceEnd(new Velkor::Tou::CProxyServerImpl(
         host.c_str(), static_cast<unsigned short>(port), serial.c_str(), key.c_str(), nullptr, 0, "device"));
+    deviceEnd->setProxyOption(Velkor::Tou::proxyOptionLocal, 0);
     if (!devsdktest::waitFor([&] { return g_stop || deviceEnd->getState() == Velkor::Tou::proxyStateOnline; }, 30000) ||
         g_stop) {
         std::fprintf(stderr, "%s: the device end did not come online\n", argv[0]);

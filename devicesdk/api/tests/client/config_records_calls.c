@@ -6,7 +6,9 @@
  * the device's answer holding that text back into fresh records, which must
  * hold what was packed; it fills split, monitor-wall and course records and
  * hands them to their exports without a login, which must refuse them with
- * the invalid-handle error. Given a device's address and port, it also logs
+ * the invalid-handle error. It sets the decoded-frame callbacks of both the
+ * device SDK and the play engine, whose two headers it includes together.
+ * Given a device's address and port, it also logs
  * in and runs a split, a monitor-wall and two course operations on it.
  * Exits 0 when every answer was the one expected. */
 #include <stdio.h>
@@ -14,6 +16,7 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "play/PlayApi.h"
 
 static int fail(const char* step)
 {
@@ -226,6 +229,34 @@ static int operationsWithoutLogin(void)
            refusedWithoutLogin(CLIENT_OperateCourseCompositeChannel(0, 2, &course, &courseOut, 1000), "course info");
 }
 
+static void onClientFrame(LLONG login, LLONG play, tagNET_FRAME_DECODE_INFO* decode, tagNET_FRAME_INFO_EX* info,
+                          LLONG user, LLONG reserved)
+{
+    (void)login, (void)play, (void)decode, (void)info, (void)user, (void)reserved;
+}
+
+static void onPlayFrame(int port, char* data, int size, FRAME_INFO* info, void* user, int frameID)
+{
+    (void)port, (void)data, (void)size, (void)info, (void)user, (void)frameID;
+}
+
+/* Each interface's decoded-frame callback has a type of its own. */
+static int decodedFrameCallBacks(void)
+{
+    fClientDecCBFun client = onClientFrame;
+    fDecCBFun play = onPlayFrame;
+    CLIENT_SetDecCallBack(client, 0, 0);
+    CLIENT_SetDecCallBackEx(NULL, 0, 0, 0);
+    unsigned int port = 0;
+    if (!PLAY_GetFreePort(&port)) return fail("play port");
+    int failed = !PLAY_OpenStream((int)port, NULL, 0, 1 << 20) ? fail("play stream")
+                 : !PLAY_SetDecCallBackEx((int)port, play, NULL) ? fail("play decode callback")
+                                                                 : 0;
+    PLAY_CloseStream((int)port);
+    PLAY_ReleasePort((int)port);
+    return failed;
+}
+
 static int operationsOnDevice(LLONG login)
 {
     tagNET_IN_SPLIT_SET_BACKGROUND background = {sizeof background, 1, TRUE, "logo"};
@@ -252,7 +283,8 @@ int main(int argc, char** argv)
     if (argc != 1 && argc != 3) return 2;
     if (!CLIENT_Init(NULL, 0)) return fail("init");
     int failed = encodeRoundTrip() || recordRoundTrip() || ruleRoundTrip() || ntpRoundTrip() || videoColorRoundTrip() ||
-                 httpsRoundTrip() || rainBrushRoundTrip() || operationsWithoutLogin();
+                 httpsRoundTrip() || rainBrushRoundTrip() || operationsWithoutLogin() ||
+                 decodedFrameCallBacks();
     if (!failed && argc == 3) {
         int error = 0;
         const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);

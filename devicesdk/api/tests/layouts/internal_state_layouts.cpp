@@ -14,6 +14,7 @@
 #include "config/LegacySystemStructures.h"
 #include "manager/DeviceStateRecords.h"
 #include "devicesdk/DeviceSdk.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "config/VehicleStateTypes.h"
 #include "devicesdk/DeviceControlSdk.h"
 #include "control/RainBrush.h"

@@ -12,6 +12,7 @@
 
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
+#include "devicesdk/DeviceStateSdk.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "media/record/FileOPerate.h"
@@ -519,14 +520,13 @@ int CSearchRecordAndPlayBack::QueryFurthestRecordTime(long lLoginID, int nRecord
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const bool extension = pFurthrestTime->pFurthestTimeEx &&
                            pFurthrestTime->nBufLen >= static_cast<uint32_t>(channels) * sizeof(NET_TIME);
-    char state[176] = {};
+    QXDEV_RECORDING_TIME_RANGE state{};
     int returned = 0;
-    if (m_pManager->ModuleHooks().QueryDevState(reinterpret_cast<long>(device), 22, state, sizeof state, &returned,
-                                                nWaitTime) < 0 ||
+    if (m_pManager->ModuleHooks().QueryDevState(reinterpret_cast<long>(device), 22, reinterpret_cast<char*>(&state),
+                                                sizeof state, &returned, nWaitTime) < 0 ||
         returned != static_cast<int>(sizeof state))
         return 0;
-    NET_TIME range[2];
-    memcpy(range, state, sizeof range);
+    NET_TIME range[2] = {state.stuStart, state.stuEnd};
     pFurthrestTime->nChnCount = channels;
     const bool json = ReadFunctionInfo(*m_pManager, device).jsonSearch();
     for (int channel = 0; channel < channels; ++channel) {

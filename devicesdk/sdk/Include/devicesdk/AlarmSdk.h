@@ -80,6 +80,10 @@ typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL {
     char szRegisterID[256];
     char szAppID[256];
 } tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
+/* Both message callbacks run on one SDK thread, one record at a time. pBuf
+ * (dwBufLen bytes: the record of lCommand) and every buffer it points to are
+ * the library's and are freed when the callback returns: copy what is kept.
+ * pchDVRIP lives as long. */
 typedef int (*fMessCallBack)(int lCommand, LLONG lLoginID, char* pBuf, unsigned int dwBufLen, char* pchDVRIP,
                              int nDVRPort, LDWORD dwUser);
 typedef int (*fMessCallBackEx1)(int lCommand, LLONG lLoginID, char* pBuf, unsigned int dwBufLen, char* pchDVRIP,
@@ -863,7 +867,7 @@ typedef struct tagALARM_FINGER_PRINT_INFO { /* 0x318D */
     char szReaderID[32];
     int nPacketLen;
     int nPacketNum;
-    char* szFingerPrintInfo; /* the fingerprint's bytes, owned by the record */
+    char* szFingerPrintInfo; /* the fingerprint's bytes: the library's until fMessCallBack returns */
 } tagALARM_FINGER_PRINT_INFO;
 typedef struct tagALARM_SUBSYSTEM_STATE_CHANGE_INFO { /* 0x318F */
     int dwSize;

@@ -10,7 +10,7 @@
 typedef struct tagNET_FRAME_DECODE_INFO tagNET_FRAME_DECODE_INFO;
 typedef struct tagNET_FRAME_INFO_EX tagNET_FRAME_INFO_EX;
 
-typedef void (*fDecCBFun)(LLONG lLoginID, LLONG lPlayHandle, tagNET_FRAME_DECODE_INFO* pFrameDecodeInfo,
+typedef void (*fClientDecCBFun)(LLONG lLoginID, LLONG lPlayHandle, tagNET_FRAME_DECODE_INFO* pFrameDecodeInfo,
                           tagNET_FRAME_INFO_EX* pFrameInfo, LLONG dwUserData, LLONG dwReserved);
 
 CLIENT_SDK_API BOOL CLIENT_ClientSetVideoEffect(LLONG lPlayHandle, unsigned int nBrightness, unsigned int nContrast,
@@ -26,7 +26,7 @@ CLIENT_SDK_API BOOL CLIENT_CapturePicture(LLONG hPlayHandle, const char* pchPicF
 CLIENT_SDK_API BOOL CLIENT_CapturePictureEx(LLONG hPlayHandle, const char* pchPicFileName, int eFormat);
 CLIENT_SDK_API BOOL CLIENT_GetPicJPEG(LLONG hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize,
                                       unsigned int* pJpegSize, int quality);
-CLIENT_SDK_API void CLIENT_SetDecCallBack(fDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved);
-CLIENT_SDK_API void CLIENT_SetDecCallBackEx(fDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved);
+CLIENT_SDK_API void CLIENT_SetDecCallBack(fClientDecCBFun cbDecCallBack, LLONG dwUserData, LLONG Reserved);
+CLIENT_SDK_API void CLIENT_SetDecCallBackEx(fClientDecCBFun cbDecCallBack, LLONG dwUserData, int nMode, LLONG Reserved);
 
 #endif /* STROVIN_DEVICESDK_DECODEDSTREAMSDK_H */

@@ -213,7 +213,7 @@ typedef struct tagDEV_EVENT_LINKSD_INFO {
     int PTS;
     NET_TIME_EX UTC;
     int nEventID;
-    tagDEV_SRC_INFO* pstuSrcInfo; /* owned; null without "SrcInfo" */
+    tagDEV_SRC_INFO* pstuSrcInfo; /* the library's until fRealLoadPicCallBack returns; null without "SrcInfo" */
     NET_TIME_EX stuStartTime;
     NET_TIME_EX stuEndTime;
     int nPresetID;
@@ -399,7 +399,7 @@ typedef struct tagEVENT_TYRE_INFO { /* 0x2180 "TyreInfoEvent" */
     int dwSize;
     int nAction;
     int nTyreCount;
-    tagNET_TYRE_INFO* pstuTyres; /* owned by the record */
+    tagNET_TYRE_INFO* pstuTyres; /* nTyreCount tyres: the library's until fMessCallBack returns */
 } tagEVENT_TYRE_INFO;
 typedef struct tagALARM_REGISTER_OFF_INFO { /* 0x2182 */
     int dwSize;

@@ -451,7 +451,8 @@ typedef struct tagDEV_EVENT_CROSSLINEDETECTION_INFO {
     tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
 } tagDEV_EVENT_CROSSLINEDETECTION_INFO;
 
-/* A crossing by several objects (or a person): the objects array is owned. */
+/* A crossing by several objects (or a person). The objects array is the
+ * library's until fRealLoadPicCallBack returns. */
 typedef struct tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO {
     uint32_t dwSize;
     int nChannelID;
@@ -1085,7 +1086,8 @@ typedef struct tagDEV_EVENT_MULTISCENESWITCH_INFO {
     uint8_t bEventAction;
 } tagDEV_EVENT_MULTISCENESWITCH_INFO;
 
-/* Owns its object array (nObjectNum elements, or none). */
+/* Its object array (nObjectNum elements, or none) is the library's until
+ * fRealLoadPicCallBack returns. */
 typedef struct tagDEV_EVENT_OBJECTDETECTION_INFO {
     int nChannelID;
     char szName[128];

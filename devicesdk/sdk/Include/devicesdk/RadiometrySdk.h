@@ -506,7 +506,7 @@ typedef struct tagALARM_PASTE_DETECTION_INFO { /* 0x31E4 */
     char szName[128];
     double PTS;
     NET_TIME_EX UTC;
-    QX_MSG_OBJECT stuObject; /* its picture path owned by the record */
+    QX_MSG_OBJECT stuObject; /* its picture path: the library's until fMessCallBack returns */
     int nDetectRegionNum;
     QX_POINT stuDetectRegion[20];
     QX_MSG_HANDLE_EX stuEventHandler;

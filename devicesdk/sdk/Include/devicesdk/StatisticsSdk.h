@@ -16,7 +16,9 @@ CLIENT_SDK_API BOOL CLIENT_QueryNetStat(LLONG lLoginID, int emType, void* lpInPa
 /* Called on an SDK thread for every analysed event: analyser handle, event
  * type (an EVENT_IVS_* type of SdkCodes.h, whose comment names the record),
  * event record, picture bytes and size, user value, sequence (0 first of
- * several, 1 middle, 2 last), reserved. */
+ * several, 1 middle, 2 last), reserved. The record, every buffer it points
+ * to and the picture bytes are the library's and are freed when the
+ * callback returns: copy what is kept. */
 typedef int (*fRealLoadPicCallBack)(LLONG lAnalyzerHandle, unsigned int dwAlarmType, void* pAlarmInfo,
                                       unsigned char* pBuffer, unsigned int dwBufSize, LLONG dwUser, int nSequence,
                                       void* reserved);

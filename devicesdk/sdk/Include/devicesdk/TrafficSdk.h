@@ -973,7 +973,8 @@ typedef struct tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO {
 } tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO;
 
 /* Starts with a copy of the whole general information; the strobe state
- * lies after the name. Owns its device address. */
+ * lies after the name. Its device address is the library's until
+ * fRealLoadPicCallBack returns. */
 typedef struct tagDEV_EVENT_TRAFFIC_GATE_INFO {
     int nChannelID;
     char szName[128];

@@ -4,6 +4,7 @@
 // the tunnel alive, reports the link once, and may move the tunnel from a
 // relay onto a P2P link without dropping a session.
 #include <string>
+#include <vector>
 
 #include "Memory/SharedPtr.h"
 #include "Tou/LinkThroughClient.h"
@@ -62,6 +63,7 @@ private:
     void dropSwitchChannel();
     Memory::TSharedPtr<CPtcpChannel> newStream(P2PLinkThroughInfo& info, LinkThroughType type);
     void onSwitchAck(Memory::CPacket& packet);
+    void sendHeldSyns();
 
     Memory::TSharedPtr<CProxyClientConfig> m_config;
     TraversalInfoProc m_handler;
@@ -78,6 +80,10 @@ private:
     Infra::CMutex m_dispatchLock;
     bool m_dispatch = false;
     bool m_firstP2PFinished = false;
+    // Sessions opened while a switch is under way (under m_sessionLock):
+    // their opening requests wait for the stream that carries the tunnel
+    // once the switch has ended.
+    std::vector<unsigned int> m_heldSyns;
 };
 
 }  // namespace Tou

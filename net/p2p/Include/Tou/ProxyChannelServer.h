@@ -25,6 +25,10 @@ public:
                         Memory::TSharedPtr<CProxyServerConfig> config, LinkThroughType type,
                         const SwitchHandler& switchHandler);
     ~CProxyChannelServer() override;
+    // Starts taking the client's stream. Separate from construction, so that
+    // the owner lists the channel first: a client's resume on it asks the
+    // owner for it at once.
+    bool listen();
 
     void onRead(unsigned long long now, unsigned int channelId);
     void heartbeat();

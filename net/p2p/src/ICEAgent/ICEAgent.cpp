@@ -208,7 +208,7 @@ void CICEAgent::getOldFlowConfig(std::vector<SessionConfig>& plan) {
         const unsigned port = ports[pick];
         ports[pick] = ports[left - 1];
         if (localIps.count(pub.ip) != 0 && port == own.getPort()) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "CICEAgent::detectLocal: detect same IP and same Port!\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "CICEAgent::detectLocal: detect same IP and same Port!\n");
             continue;
         }
         plan.emplace_back(0, pub.ip, port, timeout);
@@ -271,20 +271,20 @@ std::vector<SessionConfig> CICEAgent::getSessionConfig() {
     std::vector<SessionConfig> plan;
     const int L = m_info.localValueT, R = m_info.remoteValueT;
     if (L == VALUE_T_NO_GUESS || R == VALUE_T_NO_GUESS) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE without guess port\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE without guess port\n");
         addDefaultConfig(plan, static_cast<unsigned>(m_info.timeout));
     } else if ((L == 0 && R == 0) || L == VALUE_T_NO_MULTI_HOLE || R == VALUE_T_NO_MULTI_HOLE || L == VALUE_T_NONE ||
                R == VALUE_T_NONE) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Old flow\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE, Old flow\n");
         getOldFlowConfig(plan);
     } else if (L == 0 && R > 0) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Cone vs Symmetric\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE, Cone vs Symmetric\n");
         getConeVsSymmConfig(plan);
     } else if (L > 0 && R == 0) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Symmetric vs Cone\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE, Symmetric vs Cone\n");
         getSymmVsConeConfig(plan);
     } else if (L > 0 && R > 0) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE, Symmetric vs Symmetric\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE, Symmetric vs Symmetric\n");
         getSymmVsSymmConfig(plan);
     }
     return plan;
@@ -317,7 +317,7 @@ bool CICEAgent::startConnectCheck() {
     }
     for (const SessionConfig& planned : getSessionConfig())
         addSession(planned.socketIndex, planned.ip.c_str(), planned.port, planned.timeout);
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Session count: %d\n", static_cast<int>(m_sessions.size()));
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "Session count: %d\n", static_cast<int>(m_sessions.size()));
     m_driver->attach(NATEventProc(&CICEAgent::heartbeat, this));
     m_driver->start();
     return true;

@@ -105,7 +105,7 @@ void CICESession::onMessage(CStunMSG& message, Address& from) {
         return;
     }
     if (message.getMessageType() != STUN_BINDING) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "<ICE> recv unkown message! drop it\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "<ICE> recv unkown message! drop it\n");
         return;
     }
     if (m.source_addr == nullptr || m.ice_controlling == nullptr)
@@ -130,7 +130,7 @@ void CICESession::getConnInfo(ConnectionInfo& info) {
     info.localPort = m_local.getPort();
     std::snprintf(info.remoteIp, sizeof info.remoteIp, "%.127s", m_remote.getIP());
     info.remotePort = m_remote.getPort();
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "ConnInfo:fd[%d], lca[%s:%d], rca[%s:%d]\n", info.sockfd, info.localIp, info.localPort,
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "ConnInfo:fd[%d], lca[%s:%d], rca[%s:%d]\n", info.sockfd, info.localIp, info.localPort,
               info.remoteIp, info.remotePort);
 }
 

@@ -64,7 +64,8 @@ bool CP2PLinkThroughServer::heartbeat() {
         reportUp();
         return false;
     default:
-        PROXY_LOG(PROXY_LOG_SOURCE, 1, "state[%d:%s]\n", state, state2String(state).c_str());
+        // A client whose checks found no path takes another link: not a fault here.
+        PROXY_LOG(PROXY_LOG_SOURCE, state == channelIceFail ? 3 : 1, "state[%d:%s]\n", state, state2String(state).c_str());
         return false;
     }
 }

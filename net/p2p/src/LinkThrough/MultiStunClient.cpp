@@ -273,7 +273,7 @@ void CMultiStunClient::dealServerMessage(BodyMap& body) {
         return;
     m_stunIp = ip;
     m_stunPorts = service.ports;
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(service.port),
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(service.port),
               service.portNum);
     generateSequence();
     m_measureStart = Infra::CTime::getCurrentMilliSecond();

@@ -185,7 +185,7 @@ bool CP2PLinkThrough::startIce(bool invertBytes) {
 
 void CP2PLinkThrough::onIce(bool ok, const NATTraver::ConnectionInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ICE check fail!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ICE check fail!\n");
         setState(channelIceFail);
         return;
     }
@@ -211,7 +211,7 @@ void CP2PLinkThrough::setLocalValueT(int valueT) {
 }
 
 void CP2PLinkThrough::setRemoteValueT(int valueT) {
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "set Remote Value T: %d\n", valueT);
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "set Remote Value T: %d\n", valueT);
     m_remoteValueT = valueT;
 }
 

@@ -112,7 +112,7 @@ bool CP2PLinkThroughClient::sendRequest(const ServerInfo& server, Request& reque
 void CP2PLinkThroughClient::onChannelStateIceWaitConfig() {
     const unsigned long long now = Infra::CTime::getCurrentMilliSecond();
     if (now - m_start > PROXY_PORT_CREATE_TIMEOUT) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "wait p2p-channel response timeout! seq[%d] localPort[%d]\n", static_cast<int>(m_seq),
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "wait p2p-channel response timeout! seq[%d] localPort[%d]\n", static_cast<int>(m_seq),
                   m_localPort);
         notifyException();
         return;

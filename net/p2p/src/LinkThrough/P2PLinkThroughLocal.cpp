@@ -120,7 +120,7 @@ void CP2PLinkThroughLocal::onChannelWait(unsigned long long now) {
     if (m_nextSend < now)
         setState(localChannelInit);
     if (now >= m_start + PROXY_ICE_TIMEOUT) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "wait local channel response timeout!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "wait local channel response timeout!\n");
         setState(localChannelFail);
         P2PLinkThroughInfo failed = failureRecord(m_localPort);
         m_notify(LinkThroughNotifyFail, failed, LinkThroughTypeLocal);

@@ -189,7 +189,7 @@ void CP2PLinkThroughRelay::heartbeat(unsigned long long now) {
     case relayChannelStunFail:
     case relayChannelBindTokenFail:
     case relayChannelIceFail:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "relay unvalid p2p channel state[%d:%s]\n", static_cast<int>(state),
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "relay unvalid p2p channel state[%d:%s]\n", static_cast<int>(state),
                   state2String(state).c_str());
         setState(relayChannelIceFail);
         notifyFailure();
@@ -235,7 +235,7 @@ void CP2PLinkThroughRelay::onWaitStartInfo(unsigned long long now) {
 
 void CP2PLinkThroughRelay::onBindSucess(unsigned long long now) {
     if (now >= m_start + PROXY_PORT_CREATE_TIMEOUT) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "onBindSucess timeout!!!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "onBindSucess timeout!!!\n");
         setState(relayChannelIceFail);
         return;
     }
@@ -313,7 +313,7 @@ bool CP2PLinkThroughRelay::startIce() {
 
 void CP2PLinkThroughRelay::onIce(bool ok, const NATTraver::ConnectionInfo& info, void*) {
     if (!ok) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "CRelayChannel::onIce ICE check fail!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "CRelayChannel::onIce ICE check fail!\n");
         setState(relayChannelIceFail);
         return;
     }
@@ -407,7 +407,7 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
             failWith(relayChannelAgentFail);
         }
     } else {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv retran message, [%d, %s]!\n", reply.status, reply.reason.c_str());
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "recv retran message, [%d, %s]!\n", reply.status, reply.reason.c_str());
     }
     if (!keep && pending != m_pending.end())
         m_pending.erase(pending);

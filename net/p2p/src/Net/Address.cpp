@@ -171,7 +171,7 @@ void Address::calcIpv6Prefix(const char* ipv6) {
     s_ipv6PrefixLen = 12;
     char text[INET6_ADDRSTRLEN] = {0};
     inet_ntop(AF_INET6, s_ipv6Prefix, text, sizeof text);
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "IPv6Prefix:[%s]\n", text);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "IPv6Prefix:[%s]\n", text);
 }
 
 bool Address::getLocalIP(std::set<std::string>& addresses) {

@@ -45,10 +45,13 @@ void applyDefaults(int fd, bool stream) {
         setNoDelay(fd, 1);
 }
 
-void logErrno(const char* format, int value) {
+// Keeps errno: callers still read it after the line is written.
+void logErrno(int level, const char* format, int value) {
+    const int saved = errno;
     char text[128];
-    strError(errno, text, sizeof text);
-    PROXY_LOG(PROXY_LOG_SOURCE, 1, format, value, text);
+    strError(saved, text, sizeof text);
+    PROXY_LOG(PROXY_LOG_SOURCE, level, format, value, text);
+    errno = saved;
 }
 
 bool retryable(int error) { return error == 0 || error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
@@ -85,7 +88,7 @@ int Socket::createSocket(const Address& address) {
     const bool stream = m_type == SOCKET_TYPE_TCP;
     m_fd = ::socket(m_family, stream ? SOCK_STREAM : SOCK_DGRAM, m_protocol);
     if (m_fd < 0) {
-        logErrno("[Socket::createSocket]create socket error, errno %d, info: %s\n", errno);
+        logErrno(1, "[Socket::createSocket]create socket error, errno %d, info: %s\n", errno);
         return -1;
     }
     applyDefaults(m_fd, stream);
@@ -131,7 +134,8 @@ int Socket::connect(const Address& address, unsigned timeout) {
         return 0;
     }
     if (errno != EINPROGRESS) {
-        logErrno("[Socket::connect] errno = %d, strerror = %s\n", errno);
+        // A refused or unreachable peer is the caller's to report: only it knows what it means.
+        logErrno(3, "[Socket::connect] errno = %d, strerror = %s\n", errno);
         return -1;
     }
     if (timeout == 0)
@@ -149,7 +153,7 @@ int Socket::connect(const Address& address, unsigned timeout) {
     const int error = getSysErrno(m_fd);
     if (error != 0) {
         errno = error;
-        logErrno("[Socket::connect] errno = %d, strerror = %s\n", error);
+        logErrno(3, "[Socket::connect] errno = %d, strerror = %s\n", error);
         return -1;
     }
     m_connected = true;
@@ -257,7 +261,7 @@ int Socket::poll(short events, timeval* timeout) {
         if (n >= 0)
             return n;
         if (errno != EAGAIN && errno != EINTR) {
-            logErrno("[Socket::poll] errno = %d, strerror = %s\n", errno);
+            logErrno(1, "[Socket::poll] errno = %d, strerror = %s\n", errno);
             return -1;
         }
     }

@@ -287,7 +287,9 @@ bool CPhonyTcp::notifyPacket(const char* data, unsigned int length) {
         return false;
     }
     if (data == nullptr || length < HeaderSize) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d invalid buffer size:%d, we ignore this error!\n", PROXY_LOG_SOURCE, __LINE__,
+        // Not a segment (a late connectivity check on the same socket, say):
+        // ignored like one of another conversation.
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d invalid buffer size:%d, we ignore this error!\n", PROXY_LOG_SOURCE, __LINE__,
                   static_cast<int>(length));
         return true;
     }
@@ -385,7 +387,7 @@ bool CPhonyTcp::process(Segment& seg) {
             parseOptions(seg.data + 1, seg.len - 1);
             if (m_state == TCP_LISTEN) {
                 m_state = TCP_SYN_RECEIVED;
-                PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d State:TCP_SYN_RECEIVED, this:%p\n", PROXY_LOG_SOURCE, __LINE__,
+                PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d State:TCP_SYN_RECEIVED, this:%p\n", PROXY_LOG_SOURCE, __LINE__,
                           static_cast<void*>(this));
                 queueConnect();
             } else if (m_state == TCP_SYN_SENT) {
@@ -550,7 +552,7 @@ bool CPhonyTcp::processReceiver(const Segment& seg, uint32_t t, int& sendFlag) {
     unsigned int free = 0;
     m_rbuf.getWriteRemaining(&free);
     if (len > 0 && static_cast<uint64_t>(seg.seq - m_rcv_nxt) + len > free) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d exceed receiver capacity! discard this packet,seq:%u\n", PROXY_LOG_SOURCE, __LINE__,
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "%s %d exceed receiver capacity! discard this packet,seq:%u\n", PROXY_LOG_SOURCE, __LINE__,
                   seg.seq);
         len = 0;
     }
@@ -622,7 +624,7 @@ void CPhonyTcp::parseOptions(const char* data, uint32_t len) {
         pos += optionLength;
     }
     if (!windowScaleSeen) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d Peer doesn't support window scaling\n", PROXY_LOG_SOURCE, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d Peer doesn't support window scaling\n", PROXY_LOG_SOURCE, __LINE__);
         if (m_rwnd_scale != 0) {
             resizeReceiveBuffer(65535);
             m_swnd_scale = 0;
@@ -632,7 +634,7 @@ void CPhonyTcp::parseOptions(const char* data, uint32_t len) {
 
 void CPhonyTcp::applyOption(uint8_t kind, const char* data, uint32_t len) {
     if (kind == TCP_OPT_MSS) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d Peer specified MSS option which is not supported\n", PROXY_LOG_SOURCE, __LINE__);
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d Peer specified MSS option which is not supported\n", PROXY_LOG_SOURCE, __LINE__);
     } else if (kind == TCP_OPT_WND_SCALE) {
         if (len != 1) {
             PROXY_LOG(PROXY_LOG_SOURCE, 1, "%s %d Invalid window scale option received\n", PROXY_LOG_SOURCE, __LINE__);
@@ -795,7 +797,7 @@ void CPhonyTcp::close(bool force) {
 }
 
 void CPhonyTcp::closedown(unsigned int reason, bool notifyNow) {
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "%s %d State: TCP_CLOSED\n", PROXY_LOG_SOURCE, __LINE__);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "%s %d State: TCP_CLOSED\n", PROXY_LOG_SOURCE, __LINE__);
     m_state = TCP_CLOSED;
     if (notifyNow)
         m_notify->OnTcpClosed(this, reason);

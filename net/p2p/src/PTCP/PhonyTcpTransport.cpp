@@ -244,8 +244,10 @@ bool CPhonyTcpTransport::recvData(int fd) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             return true;
         if (n <= 0) {
-            PROXY_LOG(kTransportSource, 1, "%s:%d, sock recv failed, act_len = %d\n", kTransportSource, __LINE__,
-                      static_cast<int>(n));
+            // Refused: the peer's socket has gone, the usual end of a stream whose far end closed.
+            PROXY_LOG(kTransportSource, n < 0 && errno == ECONNREFUSED ? 3 : 1,
+                      "%s:%d, sock recv failed, act_len = %d, errno = %d\n", kTransportSource, __LINE__,
+                      static_cast<int>(n), n < 0 ? errno : 0);
             m_notify->onException(0);
             return true;
         }
@@ -290,7 +292,7 @@ void CPhonyTcpTransport::OnTcpWriteable(CPhonyTcp* tcp) {
 void CPhonyTcpTransport::OnTcpClosed(CPhonyTcp* tcp, unsigned int) {
     if (tcp != &m_tcp)
         return;
-    PROXY_LOG(kTransportSource, 2, "CPhonyTcpTransport::OnTcpClosed onException!\n");
+    PROXY_LOG(kTransportSource, 3, "CPhonyTcpTransport::OnTcpClosed onException!\n");
     m_notify->onException(0);
 }
 

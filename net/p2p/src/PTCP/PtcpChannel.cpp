@@ -217,7 +217,7 @@ void CPtcpChannel::onConnect(int result) {
 }
 
 void CPtcpChannel::onException(int error) {
-    PROXY_LOG(kChannelSource, 1, "CPtcpChannel::onException: PTCP disconnect[%d]!\n", error);
+    PROXY_LOG(kChannelSource, 3, "CPtcpChannel::onException: PTCP disconnect[%d]!\n", error);
     setState(ptcpChannelDisconnect);
 }
 
@@ -263,7 +263,7 @@ Memory::TSharedPtr<CPtcpChannel> CPtcpChannelMng::create(int tag, int sendBuffer
     Infra::CGuardWriting guard(channelMapLock());
     unsigned int id = createId();
     while (channelMap().count(id) != 0) {
-        PROXY_LOG(kManagerSource, 2, "repeat key[%d], recreate channel id\n", static_cast<int>(id));
+        PROXY_LOG(kManagerSource, 4, "repeat key[%d], recreate channel id\n", static_cast<int>(id));
         id = createId();
     }
     channel->setChannelId(id);

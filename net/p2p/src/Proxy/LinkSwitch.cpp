@@ -35,10 +35,10 @@ bool CProxyChannelClient::replaceLink(Memory::TSharedPtr<CLinkThroughClient> coo
         m_switchCoordinator = coordinator;
         setSwitchState(switchStateIceCheck);
         m_iceStartTime = Infra::CTime::getCurrentMilliSecond();
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Replace LinkThroughClient[%p]\n", static_cast<void*>(coordinator.get()));
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Replace LinkThroughClient[%p]\n", static_cast<void*>(coordinator.get()));
         return true;
     }
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Channel Switching[%p]\n", static_cast<void*>(this));
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "Channel Switching[%p]\n", static_cast<void*>(this));
     return true;
 }
 
@@ -66,7 +66,7 @@ void CProxyChannelClient::queryLinkState(unsigned long long) {
     }
     if (state.p2pState != LinkThroughNotifySuccess)
         return;
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "ice success, begin to link switch!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "ice success, begin to link switch!\n");
     Memory::TSharedPtr<CPtcpChannel> channel = newStream(state.p2pInfo, LinkThroughTypeP2P);
     m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
     {
@@ -108,7 +108,7 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
             break;
         setSwitchState(switchStateResume);
         if (sendResume(m_resumeValue)) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "set switch state switchStateResume\r\n");
+            PROXY_LOG(PROXY_LOG_SOURCE, 3, "set switch state switchStateResume\r\n");
         } else {
             Infra::CGuard guard(m_switchLock);  // not sent: tried again on the next beat
             if (m_switchState == switchStateResume)
@@ -116,14 +116,14 @@ void CProxyChannelClient::procLinkSwitch(unsigned long long now) {
         }
         break;
     case switchStateResumeRelay:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "resume channel to relay.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "resume channel to relay.\r\n");
         resumeChannel();
         setSwitchState(switchStateInit);
         break;
     case switchStateSwitch:
         switchChannel();
         setSwitchState(switchStateInit);
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "link switch success.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "link switch success.\r\n");
         break;
     default:
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "error link switch state[%d]\r\n", state);
@@ -137,7 +137,7 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
     case switchStateIceCheck:
         if (m_iceStartTime + kIceCheckTimeout >= now)
             return false;
-        PROXY_LOG(PROXY_LOG_SOURCE, 1, "ice check timeout, set switch state to switchStateInit.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ice check timeout, set switch state to switchStateInit.\r\n");
         m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
         dropSwitchChannel();
         setSwitchState(switchStateInit);
@@ -153,7 +153,7 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
     case switchStateResume:
         if (m_pauseTime + T >= now)
             return false;
-        PROXY_LOG(PROXY_LOG_SOURCE, 2,
+        PROXY_LOG(PROXY_LOG_SOURCE, 3,
                   state == switchStatePauseAck
                       ? "send touTypeResume timeout, set switch state to switchStateResumeAckTimeout.\r\n"
                       : "recv touTypeResumeAck in p2p channel timeout, set switch state to "
@@ -177,7 +177,7 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
 
 void CProxyChannelClient::onSwitchAck(Memory::CPacket& packet) {
     if (touType(packet) == touTypePauseAck) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypePauseAck\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypePauseAck\r\n");
         Infra::CGuard guard(m_switchLock);
         if (m_switchState == switchStatePause) {
             m_resumeValue = touSwitchValue(packet);
@@ -187,7 +187,7 @@ void CProxyChannelClient::onSwitchAck(Memory::CPacket& packet) {
         }
         return;
     }
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResumeAck\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypeResumeAck\r\n");
     Infra::CGuard guard(m_switchLock);
     if (m_switchState == switchStateResume)
         m_switchState = switchStateSwitch;
@@ -200,12 +200,12 @@ bool CProxyChannelClient::sendResume(unsigned int v) {
     const unsigned int result = sendDataInSwitchChannel(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1))
         return true;
-    PROXY_LOG(PROXY_LOG_SOURCE, 1, "send touTypeResume failed.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "send touTypeResume failed.\r\n");  // the caller tries again
     return false;
 }
 
 bool CProxyChannelClient::sendKeepAlive() {
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "send keep alive.\r\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 4, "send keep alive.\r\n");
     Memory::CPacket packet = makeControl(touTypeKeepAlive);
     const unsigned int result = sendDataInSwitchChannel(packet);
     if (result != 0 && result != static_cast<unsigned int>(-1))
@@ -221,7 +221,8 @@ unsigned int CProxyChannelClient::sendDataInSwitchChannel(Memory::CPacket& packe
         return 0;
     }
     if (m_switchChannel->getState() != ptcpChannelConnSuccess) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 1, "switch channel is not connect success.\r\n");
+        // Still connecting: the switch waits for it within its own time limit.
+        PROXY_LOG(PROXY_LOG_SOURCE, 4, "switch channel is not connect success.\r\n");
         return 0;
     }
     const int result = m_switchChannel->send(packet);

@@ -115,7 +115,7 @@ unsigned short CProxyChannel::getLocalPort() {
 unsigned int CProxyChannel::queryBuf() {
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ptcp channel has closed!\n");
         return 0;
     }
     const int free = m_channel->queryBuf();
@@ -125,7 +125,7 @@ unsigned int CProxyChannel::queryBuf() {
 unsigned int CProxyChannel::sendData(Memory::CPacket& packet) {
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ptcp channel has closed!\n");
         return 0;
     }
     const int result = m_channel->send(packet);
@@ -140,7 +140,7 @@ unsigned int CProxyChannel::writev(Memory::CPacket* packets, int count, int& sen
         return 0;
     Infra::CGuardReading guard(m_channelLock);
     if (m_channel.get() == nullptr) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "ptcp channel has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "ptcp channel has closed!\n");
         return 0;
     }
     const int result = m_channel->writev(packets, count, sent);

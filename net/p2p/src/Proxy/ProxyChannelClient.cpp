@@ -133,6 +133,7 @@ void CProxyChannelClient::heartbeat() {
     }
     queryLinkState(now);
     procLinkSwitch(now);
+    sendHeldSyns();
     reportTraversalInfo();
 }
 
@@ -202,16 +203,40 @@ bool CProxyChannelClient::createTcpSession(int fd, const std::string& ip, unsign
         Infra::CGuard guard(m_sessionLock);
         id = createSessionId();
         while (m_sessions.count(id) != 0) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "repeat key[%d], recreate session id\n", static_cast<int>(id));
+            PROXY_LOG(PROXY_LOG_SOURCE, 4, "repeat key[%d], recreate session id\n", static_cast<int>(id));
             id = createSessionId();
         }
         Memory::TSharedPtr<CProxySession> session =
             createSession(id, m_config->getConfig(proxyOptionMtu), ip.c_str(), port);
         session->setSessionFd(fd);
         m_sessions[id] = session;
+        // Once the device has taken the new stream, what still goes out on
+        // the old one reaches the device end that is let go: the request
+        // waits until the switch has ended, on success or on the relay.
+        if (isLinkSwitching()) {
+            m_heldSyns.push_back(id);
+            return true;
+        }
     }
     sendSyn(id, ip.c_str(), port);
     return true;
+}
+
+void CProxyChannelClient::sendHeldSyns() {
+    std::vector<std::pair<unsigned int, Memory::TSharedPtr<CProxySession>>> due;
+    {
+        Infra::CGuard guard(m_sessionLock);
+        if (m_heldSyns.empty() || isLinkSwitching())
+            return;
+        for (unsigned int id : m_heldSyns) {
+            auto it = m_sessions.find(id);
+            if (it != m_sessions.end())
+                due.emplace_back(id, it->second);
+        }
+        m_heldSyns.clear();
+    }
+    for (auto& held : due)
+        sendSyn(held.first, held.second->targetIp().c_str(), held.second->targetPort());
 }
 
 unsigned int CProxyChannelClient::createSessionId() {

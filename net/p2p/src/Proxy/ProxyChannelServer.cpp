@@ -22,12 +22,18 @@ CProxyChannelServer::CProxyChannelServer(const char* peerId, Memory::TSharedPtr<
         m_config->getConfig(proxyOptionPtcpThreadNum), m_config->getConfig(proxyOptionPtcpSendBuffer),
         m_config->getConfig(proxyOptionPtcpRecvBuffer), ChannelHandler(&CProxyChannelServer::onRead, this),
         connection, socket, peerId, type);
-    {
-        Infra::CGuardWriting guard(m_channelLock);
-        m_channel = channel;
-    }
-    channel->listen();
+    Infra::CGuardWriting guard(m_channelLock);
+    m_channel = channel;
     m_createTime = nowMs();
+}
+
+bool CProxyChannelServer::listen() {
+    Memory::TSharedPtr<CPtcpChannel> channel;
+    {
+        Infra::CGuardReading guard(m_channelLock);
+        channel = m_channel;
+    }
+    return channel.get() != nullptr && channel->listen();
 }
 
 CProxyChannelServer::~CProxyChannelServer() {
@@ -76,14 +82,14 @@ void CProxyChannelServer::onTouPacket(Memory::CPacket& packet, bool& consumed) {
         onOption(packet);
         break;
     case touTypePause:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypePause\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypePause\r\n");
         setSwitchState(switchStatePause);
         break;
     case touTypeResume:
         onResume(packet);
         break;
     case touTypeResumeSuccess: {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResumeSuccess.\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypeResumeSuccess.\r\n");
         Infra::CGuard guard(m_switchLock);
         if (m_switchState == switchStateResumeAck)
             m_switchState = switchStateResumeSuccess;
@@ -101,7 +107,7 @@ void CProxyChannelServer::createTcpSession(const std::string& ip, unsigned short
     {
         Infra::CGuard guard(m_sessionLock);
         if (m_sessions.count(id) != 0) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "repeat key, recreate session id[%d]\n", static_cast<int>(id));
+            PROXY_LOG(PROXY_LOG_SOURCE, 3, "repeat key, recreate session id[%d]\n", static_cast<int>(id));
             sendAck(id, touStateInvalid);
             return;
         }
@@ -123,7 +129,7 @@ void CProxyChannelServer::createTcpSession(const std::string& ip, unsigned short
 
 void CProxyChannelServer::onOption(Memory::CPacket& packet) {
     if (m_config->getConfig(proxyOptionRemoteCommand) != 1) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Remote Command Disable\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Remote Command Disable\n");
         return;
     }
     const unsigned char* b = packet.getBuffer();
@@ -141,18 +147,18 @@ void CProxyChannelServer::onResume(Memory::CPacket& packet) {
     unsigned int first = 0;
     switch (getSwitchState()) {
     case switchStateInit:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in p2p channel in switch state [switchStateInit].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypeResume in p2p channel in switch state [switchStateInit].\r\n");
         stopRecvData();
         setSwitchState(switchStateResume);
         first = partner;
         break;
     case switchStatePauseAck:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in relay channel in switch state [switchStatePauseAck].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypeResume in relay channel in switch state [switchStatePauseAck].\r\n");
         setSwitchState(switchStateResumeAck);
         sendResumeAck(getChannelId());
         return;
     case switchStateWaitSwitchAgain:
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv touTypeResume in relay channel in switch state [switchStateWaitSwitchAgain].\r\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv touTypeResume in relay channel in switch state [switchStateWaitSwitchAgain].\r\n");
         first = m_switchChannelId;
         break;
     default:
@@ -180,7 +186,7 @@ void CProxyChannelServer::setSwitchChannelId(unsigned int id) {
 
 bool CProxyChannelServer::switchChannel() {
     Infra::CGuardWriting guard(m_channelLock);
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "switch channel  to %u\r\n", m_switchChannelId);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "switch channel  to %u\r\n", m_switchChannelId);
     const unsigned int released = m_channel.get() != nullptr ? m_channel->getChannelId() : 0;
     Memory::TSharedPtr<CPtcpChannel> next;
     if (!CPtcpChannelMng::getPtcpChannel(m_switchChannelId, next)) {

@@ -30,7 +30,7 @@ CProxyClientImpl::CProxyClientImpl(const char* server, unsigned short port, cons
     const std::string host = server != nullptr ? server : "";
     if (host.find(':') != std::string::npos) {
         NATTraver::Address::enableIpv6(true);
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Enable Ipv6\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Enable Ipv6\n");
         NATTraver::Address::calcIpv6Prefix(host.c_str());
     }
     m_server.host = host;
@@ -83,7 +83,7 @@ bool CProxyClientImpl::addPort(const char* devId, const char* targetIp, unsigned
     localPort = address.getPort();
     PROXY_LOG(PROXY_LOG_SOURCE, 4, "[%s] bind local port[%d] success\n", devId, localPort);
     if (m_ports.isKeyExist(localPort)) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "local Port[%d] has mapped, remove it.\n", localPort);
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "local Port[%d] has mapped, remove it.\n", localPort);
         release(localPort);
     }
     if (socket->listen() != 0) {
@@ -124,7 +124,7 @@ bool CProxyClientImpl::onTcpAccept(int fd) {
     Memory::TSharedPtr<CProxyChannelClient> channel;
     if (query(port, channel) == 1)
         return channel->createTcpSession(accepted, key.second.first, key.second.second);
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "can't find channel or channel on connecting, please wait!\n");
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "can't find channel or channel on connecting, please wait!\n");
     ::close(accepted);
     return true;
 }
@@ -303,7 +303,7 @@ void CProxyClientImpl::queryLinkState() {
                 Infra::CGuard tunnelGuard(m_tunnelLock);
                 if ((state.peerSupportLinkSwitch || p2pFailed) &&
                     openTunnel(port, state.relayInfo, LinkThroughTypeRelay))
-                    PROXY_LOG(PROXY_LOG_SOURCE, 2, "Use Relay Link! localPort:%d\n", port);
+                    PROXY_LOG(PROXY_LOG_SOURCE, 3, "Use Relay Link! localPort:%d\n", port);
                 if (p2pFailed) {
                     auto tunnel = m_tunnels.find(port);
                     if (tunnel != m_tunnels.end())

@@ -21,7 +21,7 @@ CProxyServerImpl::CProxyServerImpl(const char* server, unsigned short port, cons
     const std::string host = server != nullptr ? server : "";
     if (host.find(':') != std::string::npos) {
         NATTraver::Address::enableIpv6(true);
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "Enable Ipv6\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "Enable Ipv6\n");
         NATTraver::Address::calcIpv6Prefix(host.c_str());
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -50,8 +50,11 @@ void CProxyServerImpl::onLinkThroughNotify(LinkThroughNotifyState state, P2PLink
     Memory::TSharedPtr<CProxyChannelServer> channel(
         new CProxyChannelServer(info.devId.c_str(), info.socket, info.connInfo, info.mediaType, m_config, type,
                                 SwitchHandler(&CProxyServerImpl::onPtcpChannelSwitch, this)));
-    Infra::CGuard guard(m_mutex);
-    m_channels.push_back(channel);
+    {
+        Infra::CGuard guard(m_mutex);
+        m_channels.push_back(channel);
+    }
+    channel->listen();
 }
 
 void CProxyServerImpl::threadProc() {
@@ -92,7 +95,7 @@ bool CProxyServerImpl::onPtcpChannelSwitch(unsigned int id1, unsigned int id2) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "onPtcpChannelSwitch:: id1 is equal to id2[%u]\r\n", id1);
         return false;
     }
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "switch channel between [%u] and [%u]\r\n", id1, id2);
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "switch channel between [%u] and [%u]\r\n", id1, id2);
     Memory::TSharedPtr<CProxyChannelServer> first, second;
     Infra::CGuard guard(m_mutex);
     for (auto& channel : m_channels) {

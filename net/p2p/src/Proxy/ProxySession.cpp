@@ -59,8 +59,10 @@ bool CProxySession::connect(const char* ip, unsigned short port, int recvBuf, in
         return false;
     m_socket->setOption(NATTraver::OPT_RECV_BUFFER, recvBuf);
     m_socket->setOption(NATTraver::OPT_SEND_BUFFER, sendBuf);
-    if (m_socket->connect(target, 0) != 0 && errno != EINPROGRESS)
+    if (m_socket->connect(target, 0) != 0 && errno != EINPROGRESS) {
+        PROXY_LOG(PROXY_LOG_SOURCE, 2, "session [%u] connect <%s:%u> failed[%d].\r\n", m_id, ip, port, errno);
         return false;
+    }
     m_start = nowMs();
     setState(sessionConn);
     return true;
@@ -111,7 +113,7 @@ unsigned int CProxySession::wantedBytes(unsigned int room, unsigned int mtu) {
 
 bool CProxySession::readTcp(bool& full) {
     if (getState() == sessionDisConnect) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "session disconnect!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "session disconnect!\n");
         return false;
     }
     bool sent = false;
@@ -127,7 +129,8 @@ bool CProxySession::readTcp(bool& full) {
         }
         const ssize_t got = ::recv(m_socket->getFd(), m_readBuffer.data(), want, MSG_DONTWAIT);
         if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "[%u] CProxySession::read recv < 0 !\n", m_id);
+            // The local end closing is the ordinary end of a session; an error is not.
+            PROXY_LOG(PROXY_LOG_SOURCE, got == 0 ? 3 : 2, "[%u] CProxySession::read recv < 0 !\n", m_id);
             setState(sessionDisConnect);
             return false;
         }
@@ -162,7 +165,7 @@ bool CProxySession::onData(Memory::CPacket& message, bool& consumed) {
         if (std::memcmp(code, s_ackInfo[touStateInvalid], 4) == 0) {
             setState(sessionConnRepeatId);
         } else if (std::memcmp(code, s_ackInfo[touStateDisconnect], 4) == 0) {
-            PROXY_LOG(PROXY_LOG_SOURCE, 2, "recv dissconn tou message![%d]\n", getFd());
+            PROXY_LOG(PROXY_LOG_SOURCE, 3, "recv dissconn tou message![%d]\n", getFd());
             setState(sessionDisConnect);
         } else if (std::memcmp(code, s_ackInfo[touStateConnect], 4) == 0) {
             setState(static_cast<SessionState>(5));
@@ -217,7 +220,7 @@ void CProxySession::sendBufferMessage() {
 void CProxySession::sendMessage(Memory::CPacket& packet, unsigned int& offset) {
     const SessionState state = getState();
     if (state == sessionDisConnect || state == sessionConnTimeout) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "socket has closed!\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "socket has closed!\n");
         return;
     }
     if (offset == 0)
@@ -237,8 +240,8 @@ int CProxySession::sendNode(Memory::CPacket& packet, unsigned int& offset) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
         return 0;
     if (getState() != sessionDisConnect)
-        PROXY_LOG(PROXY_LOG_SOURCE, 2, "send message fail![%d]\n", getFd());
-    PROXY_LOG(PROXY_LOG_SOURCE, 2, "CProxySession::sendNode sessionDisConnect !\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 3, "send message fail![%d]\n", getFd());
+    PROXY_LOG(PROXY_LOG_SOURCE, 3, "CProxySession::sendNode sessionDisConnect !\n");
     setState(sessionDisConnect);
     return -1;
 }

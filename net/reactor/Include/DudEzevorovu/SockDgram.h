@@ -18,9 +18,11 @@ public:
 
     int Open(const CSockAddr* local, bool reuse);
     int Open(const CSockAddr* local) { return Open(local, false); }
-    // Open without address reuse for a caller searching for a free port: a
-    // port in use is routine there (the caller tries the next one), so its
-    // line is info; every other failure logs as Open's does.
+    // Open without address reuse for a caller searching for a free port. A
+    // port in use is routine there (the caller tries the next one) and any
+    // other failure ends the search, which the caller reports naming its
+    // address: so a failure to make or bind the socket is an info line here,
+    // and errno keeps its cause.
     int OpenIfFree(const CSockAddr* local);
     int SetRemote(const CSockAddr* remote);
     int Send(const char* data, unsigned int len, const CSockAddr* remote = nullptr);
@@ -35,8 +37,9 @@ public:
     bool IsIPv4() const;
 
 private:
-    // The level of the line for a port in use is the caller's.
-    int Open(const CSockAddr* local, bool reuse, int inUseLevel);
+    // The level of the lines for a socket that cannot be made or bound is
+    // the caller's.
+    int Open(const CSockAddr* local, bool reuse, int searchLevel);
     struct Record;
     Record* m_record;
 };

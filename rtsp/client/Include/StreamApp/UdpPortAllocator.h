@@ -15,11 +15,13 @@ namespace StreamApp {
 
 class CUdpPortAllocator {
 public:
-    // Binds the two sockets on `ip` to the next pair whose ports are both
-    // free, passing over pairs another socket holds, and leaves them bound:
-    // the pair found is the pair kept, so no other program can take it in
-    // between. 0 with the ports, or -1 when the search passed the top of the
-    // range.
+    // Binds the two sockets on `ip` to the next pair of 10000-59999 whose
+    // ports are both free, passing over pairs another socket holds, and
+    // leaves them bound: the pair found is the pair kept, so no other program
+    // can take it in between. The process-wide counter wraps within the
+    // range. 0 with the ports; -1, with one line naming the address and the
+    // cause, when `ip` cannot be bound at all (not local, a family this
+    // machine lacks) or every pair of the range is held.
     int getContinuousPair(int& rtp, int& rtcp, DudEzevorovu::CSockDgram& rtpSocket,
                           DudEzevorovu::CSockDgram& rtcpSocket, const char* ip);
 

@@ -21,6 +21,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
+using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 const int kTalkStream = 5;
@@ -182,7 +183,7 @@ void CHttpTalkbackRuvSession::on_encod_audio(int channel, Memory::CPacket& packe
     {
         Infra::CGuard guard(m_mutex);
         if (m_status != talking) {
-            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "talk have't been started or have't been stopped, data will be dropped\n");
+            RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "talk have't been started or have't been stopped, data will be dropped\n");
             return;
         }
     }

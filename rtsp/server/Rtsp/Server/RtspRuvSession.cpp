@@ -174,7 +174,7 @@ void CRtspRuvSession::on_request(const StreamRuv::CMediaFrame& frame)
         return;
     }
     std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
-    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "recv req:%s\n", maskedMessage(text).c_str());
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "recv req:%s\n", maskedMessage(text).c_str());
 }
 
 int CRtspRuvSession::send_cmd(const char* text)
@@ -535,7 +535,8 @@ void CRtspRuvSession::on_exception(int code)
     if (!leaveRunning(3)) {
         return;
     }
-    RUVLOG(RUVLOG_PATH, SRLOG_WARN, "net exception occurs, exception code(%d)\n", code);
+    // A client dropping its connection is routine for a server.
+    RUVLOG(RUVLOG_PATH, SRLOG_INFO, "net exception occurs, exception code(%d)\n", code);
     cleanup(true);
 }
 

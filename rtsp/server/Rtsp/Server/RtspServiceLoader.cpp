@@ -323,7 +323,7 @@ int CRtspServiceLoader::init_cfg()
     {
         Infra::CGuard guard(m_configMutex);
         if (configInited) {
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config has been inited \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "config has been inited \n");
             return 0;
         }
     }

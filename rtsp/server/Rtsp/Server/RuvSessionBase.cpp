@@ -21,6 +21,7 @@
 #include "StreamApp/TransformatFactory.h"
 #include "StreamRuv/Transformat.h"
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -285,8 +286,9 @@ int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
         }
     }
     m_keep_alive_info.request_ts = nowMs();
+    // A client's reply (to our keep-alive OPTIONS) only counts as life.
     if (kind == 1) {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, " rtsp server do not support response cmd!\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, " rtsp server do not support response cmd!\n");
         return 0;
     }
     return m_state_machine->CheckRequest(info.cseq, info.method, &text[0]);
@@ -916,14 +918,16 @@ int CRuvSessionBase::sendResponse(unsigned cseq, RtspMethod method, unsigned cod
         reply = m_rsp_parser->getReply(cseq, method, 200, m_rtsp_info);
     } else {
         reply = m_rsp_parser->getReply(cseq, code, m_rtsp_info);
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "request is invalid, status code=%d\n", int(code));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "request is invalid, status code=%d\n", int(code));
     }
     char* response = reply;
     std::string request;
     m_rsp_parser->getBuffer(request);
     notify_rtsp_msg(request.c_str(), response, method, cseq);
     if (response == nullptr || send_cmd(response) < 0) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
+        // A client may leave right after its TEARDOWN, without the reply.
+        RUVLOG(RUVLOG_PATH, method == StreamRuv::RTSP_METHOD_TEARDOWN ? SRLOG_INFO : SRLOG_ERR,
+               "send response to client fail!rsp=%p, response=%p\n", static_cast<void*>(reply),
                static_cast<void*>(response));
     } else {
         if (method == StreamRuv::RTSP_METHOD_PLAY && code == 200) {
@@ -1048,6 +1052,13 @@ int CRuvSessionBase::guess_local_port(int& rtpSock, int& rtpPort, int& rtcpSock,
             rtpPort = port;
             rtcpPort = port + 1;
             return 0;
+        }
+        // Only a port in use is mended by the next one.
+        const int error = errno;
+        if (error != EADDRINUSE) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port: cannot bind UDP address %s: %s\n", any,
+                   std::strerror(error));
+            return -1;
         }
     }
     RUVLOG(RUVLOG_PATH, SRLOG_ERR, "error alloc port\n");

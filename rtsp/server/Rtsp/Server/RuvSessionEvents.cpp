@@ -330,7 +330,7 @@ int CRuvSessionBase::get_rtspsession_state(RtspMethod method, int status, Stream
     } else if (m_url_parsed && isLiveUrl()) {
         copyText(record.urlType, sizeof record.urlType, "live");
     } else {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "unsupport urltype:%d \n", m_url_parsed ? m_url_parser.getUrlType() : 2);
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "unsupport urltype:%d \n", m_url_parsed ? m_url_parser.getUrlType() : 2);
     }
     copyText(record.url, sizeof record.url, m_rtsp_info->common.url);
     static const char* const names[] = {"OPTION", "DESCRIBE", nullptr, "SETUP", "PLAY", nullptr,
@@ -366,9 +366,9 @@ void CRuvSessionBase::alive_Timeout()
     const uint64_t now = nowMs();
     const uint64_t last = m_keep_alive_info.request_ts;
     if (now > last && now - last > uint64_t(m_keep_alive_info.timeout) * 1000) {
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "now :%llu\n", static_cast<unsigned long long>(now));
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "m_keep_alive_info.request_ts :%llu\n", static_cast<unsigned long long>(last));
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "wait_rsp_timeout!time interval is %llu\n",
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "now :%llu\n", static_cast<unsigned long long>(now));
+        RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "m_keep_alive_info.request_ts :%llu\n", static_cast<unsigned long long>(last));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "wait_rsp_timeout!time interval is %llu\n",
                static_cast<unsigned long long>(now - last));
         on_session_exit(true);
         return;

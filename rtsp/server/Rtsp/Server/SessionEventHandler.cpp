@@ -40,8 +40,9 @@ void CSessionEventHandler::notifyDevice(int event, const StreamRuv::EventRtspSes
 {
     RUVLOG(RUVLOG_PATH, SRLOG_INFO, "notify Event = %d start \n", event);
     Component::TComPtr<Manager::IEventManager> events = Manager::getDeviceComponent<Manager::IEventManager>();
+    // A host without an event manager has nobody to tell: routine.
     if (!events) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "get event manager failed\n");
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "get event manager failed\n");
         return;
     }
     Json::Value object(Json::objectValue);

@@ -358,8 +358,10 @@ int32_t CSessionManager::handle_exception(int fd)
 void CSessionManager::dropOnError(int fd, const char* event)
 {
     const int err = errno;
+    // A connection that ends before its first request (a probe, a client
+    // that gave up) is routine for a server.
     if (Memory::TSharedPtr<ConnectInfo> info = findWaiting(fd)) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "%s error, socket(fd:%d) status:%d(%s)\n \n", event, fd, err, strerror(err));
+        RUVLOG(RUVLOG_PATH, SRLOG_INFO, "%s error, socket(fd:%d) status:%d(%s)\n \n", event, fd, err, strerror(err));
         dropWaiting(fd, info->sock);
     }
 }
@@ -446,7 +448,7 @@ void CSessionManager::cleanup()
     {
         Infra::CGuard guard(statusMutex);
         if (state == 4) {
-            RUVLOG(RUVLOG_PATH, SRLOG_WARN, "session manager is cleanup \n");
+            RUVLOG(RUVLOG_PATH, SRLOG_INFO, "session manager is cleanup \n");
             return;
         }
         state = 4;

@@ -1,6 +1,7 @@
 // Real clients log in: ffprobe with user:password for Basic, Digest and the
 // alternative scheme, curl's view of the challenges, channel rights, and a
-// log that never holds a credential.
+// log that never holds a credential nor warns of a login (its first 401 is
+// routine).
 #include "PlayServer.h"
 
 #include "DeviceStandIns.h"
@@ -82,6 +83,26 @@ TEST_P(AuthServer, FfprobeLogsInAndIsRefusedWithoutTheRight)
     for (const std::string& secret : {std::string("s3cretPass"), std::string("gu3stPass"), std::string("wrongPass"),
                                      base64("admin:s3cretPass"), base64("guest:gu3stPass"), std::string("response=\"")}) {
         EXPECT_EQ(g_log.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_P(AuthServer, ALoginAndItsChallengeWarnOfNothing)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_logMutex);
+        g_log.clear();
+    }
+    int status = 0;
+    const std::string out = Probe(UserUrl("admin:s3cretPass"), &status);
+    EXPECT_EQ(status, 0) << out;
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    EXPECT_NE(g_log.find("status code=401"), std::string::npos) << "the challenge was sent";
+    std::istringstream lines(g_log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[StreamApp@413073]") != std::string::npos) {
+            EXPECT_EQ(line.find("|WARN "), std::string::npos) << line;
+            EXPECT_EQ(line.find("|ERR "), std::string::npos) << line;
+        }
     }
 }
 

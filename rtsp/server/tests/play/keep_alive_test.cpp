@@ -1,8 +1,10 @@
 // The keep-alive of one session through the clock seam: a session that hears
 // nothing for longer than its time-out ends at the next tick, and meanwhile
-// the server asks the client with OPTIONS when configured to.
+// the server asks the client with OPTIONS when configured to. A client going
+// silent is routine for a server: its end warns of nothing.
 #include "RtspRuvSession.h"
 #include "RtspScriptClient.h"
+#include "ShownLines.h"
 
 #include "DudEzevorovu/NetThread.h"
 
@@ -60,7 +62,12 @@ TEST(KeepAlive, SilentClientEndsAtTheFirstTickPastItsTimeOut)
     session->alive_Timeout();
     EXPECT_EQ(session->exitState(), 0) << "the answer restarted the count";
     g_now += 30001;
-    session->alive_Timeout();
+    {
+        PlayTest::ShownLines log;
+        session->alive_Timeout();
+        EXPECT_EQ(log.count("wait_rsp_timeout!"), 1u);
+        EXPECT_TRUE(log.shown().empty()) << log.firstShown();
+    }
     EXPECT_EQ(session->exitState(), 1);
     EXPECT_EQ(manager.collected.load(), 1);
     sock.reset();

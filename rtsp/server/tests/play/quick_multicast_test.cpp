@@ -1,8 +1,10 @@
 // Quick multicast over the fake device media in a private network: ffmpeg
 // plays the groups from an SDP the test writes; the description follows the
 // encoder table, and destinations are added, replaced and changed as callers
-// expect.
+// expect; a local port it cannot make a socket for ends its search at once.
 #include "MulticastServer.h"
+#include "ShownLines.h"
+#include "StarvedOfSockets.h"
 
 #include "FakeMedia.h"
 #include "MediaTools.h"
@@ -78,6 +80,24 @@ protected:
 
     std::unique_ptr<FakeMedia::Device> device;
 };
+
+// No socket can be made: the search for a local port stops at the first
+// failure with one line giving the cause, not one per port of the range.
+TEST(QuickMulticastPort, WithoutSocketsTheSearchStopsAtOnceWithItsCause)
+{
+    Velkor::DudEzevorovu::CSockDgram sock;
+    bool found;
+    std::vector<std::string> shown;
+    {
+        PlayTest::ShownLines log;
+        PlayTest::StarvedOfSockets starved;
+        found = CQuickMulticast::guess_local_port(sock);
+        shown = log.shown();
+    }
+    EXPECT_FALSE(found);
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));
+    EXPECT_NE(shown[0].find("Too many open files"), std::string::npos) << shown[0];
+}
 
 TEST_F(QuickMulticastTest, FfmpegPlaysTheGroupsFromAWrittenSdp)
 {

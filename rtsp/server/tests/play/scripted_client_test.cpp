@@ -1,8 +1,11 @@
 // A scripted client against the running server: framing of heads, the
 // connection limit, the method rules of a live stream, hand-over, stopping
-// one session and the whole server.
+// one session and the whole server, a UDP SETUP the server cannot make
+// sockets for.
 #include "PlayServer.h"
 #include "RtspScriptClient.h"
+#include "ShownLines.h"
+#include "StarvedOfSockets.h"
 
 #include "StreamApp/IStreamApp.h"
 
@@ -158,6 +161,26 @@ TEST_F(PlayServer, SetupWithClientPortsThatAreNoPortsIsRefused)
     const std::string good = setup("50000-50001");
     EXPECT_EQ(Status(good), 200) << good;
     EXPECT_NE(good.find("client_port=50000-50001"), std::string::npos) << good;
+}
+
+// No socket can be made for a UDP SETUP: the search for a free port pair
+// stops at once (no other port mends it) with one line giving the cause, and
+// the SETUP is refused.
+TEST_F(PlayServer, UdpSetupWithoutSocketsFailsAtOnceWithItsCause)
+{
+    ScriptClient client(port);
+    EXPECT_EQ(Status(client.request("DESCRIBE", Url(), 1)), 200);
+    std::vector<std::string> shown;
+    std::string reply;
+    {
+        PlayTest::ShownLines log;
+        PlayTest::StarvedOfSockets starved;
+        reply = client.request("SETUP", Url() + "/trackID=0", 2, "Transport: RTP/AVP;unicast;client_port=50000-50001\r\n");
+        shown = log.shown();
+    }
+    EXPECT_EQ(Status(reply), 400) << reply;
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown[0] + (shown.size() > 1 ? shown[1] : ""));
+    EXPECT_NE(shown[0].find("Too many open files"), std::string::npos) << shown[0];
 }
 
 } // namespace

@@ -42,7 +42,7 @@ typedef int (*SP_INDEX_CALLBACK_EX)(void* parser, SP_FRAME_INFO* frame, SP_FRAME
 typedef int (*SP_FILEINFO_CALLBACK)(void* parser, SP_FILE_INFO* info, void* user);
 
 STROVIN_API int SP_LoadLibrary(SP_LOAD_PARAM* param);
-STROVIN_API int SP_ReleaseLibrary();
+STROVIN_API int SP_ReleaseLibrary(void);
 
 STROVIN_API intptr_t SP_CreateStreamParser(int bufferSize);
 STROVIN_API intptr_t SP_CreateStreamParserEx(int streamType, int bufferSize);
