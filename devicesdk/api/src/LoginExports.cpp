@@ -42,11 +42,12 @@ LLONG syncLogin(const char* name, bool withSpecCap, const char* ip, int port, in
     return handle;
 }
 
-bool missingIp(const char* ip)
+bool missingIp(const char* ip, int* error)
 {
     if (ip) return false;
     API_LOG(LOG_LEVEL_ERROR, kLogMissingArgument, "Invalid param, IP is NULL");
     g_Manager.SetLastError(CLIENT_ERR_INVALID_PARAM);
+    if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
     return true;
 }
 
@@ -78,7 +79,7 @@ LLONG CLIENT_LoginEx(const char* pchDVRIP, int wDVRPort, const char* pchUserName
 {
     API_ENTER("Enter CLIENT_LoginEx. [IP=%s, port=%d, nSpeCap=%d, lpDeviceInfo=%p.]", Text(pchDVRIP), wDVRPort,
               nSpecCap, Ptr(lpDeviceInfo));
-    if (missingIp(pchDVRIP)) return 0;
+    if (missingIp(pchDVRIP, error)) return 0;
     return syncLogin("CLIENT_LoginEx", true, pchDVRIP, wDVRPort, nSpecCap, pchUserName, pchPassword, lpDeviceInfo,
                      error, [&](int* failure, int* portV3, int mode) {
                          return g_Manager.Login_DevEx(pchDVRIP, wDVRPort, pchUserName, pchPassword, nSpecCap,
@@ -91,7 +92,7 @@ LLONG CLIENT_LoginEx2(const char* pchDVRIP, int wDVRPort, const char* pchUserNam
 {
     API_ENTER("Enter CLIENT_LoginEx2. [IP=%s, port=%d, SpeCap=%d, lpDeviceInfo=%p.]", Text(pchDVRIP), wDVRPort,
               emSpecCap, Ptr(lpDeviceInfo));
-    if (missingIp(pchDVRIP)) return 0;
+    if (missingIp(pchDVRIP, error)) return 0;
     return syncLogin("CLIENT_LoginEx2", true, pchDVRIP, wDVRPort, emSpecCap, pchUserName, pchPassword, lpDeviceInfo,
                      error, [&](int* failure, int* portV3, int mode) {
                          return g_Manager.Login_DevEx2(pchDVRIP, wDVRPort, pchUserName, pchPassword, emSpecCap,

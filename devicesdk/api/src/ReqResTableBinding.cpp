@@ -43,15 +43,21 @@ void plainRow()
 {
     RegisterReqResHandler<Enum, Code>(&Request_response<In, Out>::imp);
 }
+// A control row refuses an input too short for what it sends.
+template <int Code, class In, class Out>
+void controlRow()
+{
+    RegisterReqResHandler<_CtrlType, Code>(&whole_input<Request_response<In, Out>, In>::imp);
+}
 
 } // namespace
 
 void BindReqResTableRows()
 {
-    plainRow<_CtrlType, 0x1000c, tagNET_IN_AUDIO_MATRIX_SILENCE, tagNET_OUT_AUDIO_MATRIX_SILENCE>();
-    plainRow<_CtrlType, 0x1000d, tagNET_IN_MANUAL_UPLOAD_PICTURE, tagNET_OUT_MANUAL_UPLOAD_PICTURE>();
-    plainRow<_CtrlType, 0x1000e, tagNET_IN_REBOOT_NET_DECODING_DEV, tagNET_OUT_REBOOT_NET_DECODING_DEV>();
-    plainRow<_CtrlType, 0x10010, tagNET_CTRL_SET_MEDIAKIND, tagNET_OUT_SET_MEDIAKIND>();
+    controlRow<0x1000c, tagNET_IN_AUDIO_MATRIX_SILENCE, tagNET_OUT_AUDIO_MATRIX_SILENCE>();
+    controlRow<0x1000d, tagNET_IN_MANUAL_UPLOAD_PICTURE, tagNET_OUT_MANUAL_UPLOAD_PICTURE>();
+    controlRow<0x1000e, tagNET_IN_REBOOT_NET_DECODING_DEV, tagNET_OUT_REBOOT_NET_DECODING_DEV>();
+    controlRow<0x10010, tagNET_CTRL_SET_MEDIAKIND, tagNET_OUT_SET_MEDIAKIND>();
     using Osd = tagEM_TESTOSD_OPERATE_TYPE;
     plainRow<Osd, 0, tagNET_IN_TESTOSD_ADD_TEXT, tagNET_OUT_TESTOSD_ADD_TEXT>();
     plainRow<Osd, 1, tagNET_IN_TESTOSD_GET_TEXT, tagNET_OUT_TESTOSD_GET_TEXT>();

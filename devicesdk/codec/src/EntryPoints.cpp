@@ -21,6 +21,8 @@ int parseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsign
     if (!szCommand || !szInBuffer || !lpOutBuffer || dwOutBufferSize == 0) return 0;
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
         if (row->presence == Presence::PackOnly) return 0;
+        // A versioned record's stride must be usable, as on the packing side.
+        if (row->record.versioned && !RecordFits(row->record, lpOutBuffer, dwOutBufferSize)) return 0;
         return row->parse(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen);
     }
     if (const GenericRow* row = codectables::findGeneric(szCommand)) {
@@ -35,12 +37,16 @@ int packetData(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferS
                unsigned int dwOutBufferSize)
 {
     if (!szCommand || !lpInBuffer || !szOutBuffer || dwOutBufferSize == 0) return 0;
+    // A record shorter than what the name's packer reads is refused before
+    // the packer sees it, so nothing is read past it and nothing is written.
     if (const HandlerRow* row = codectables::findHandler(szCommand)) {
         if (row->presence == Presence::ParseOnly) return 0;
+        if (!RecordFits(row->record, lpInBuffer, dwInBufferSize)) return 0;
         return row->pack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize);
     }
     if (const GenericRow* row = codectables::findGeneric(szCommand)) {
         if (row->presence == Presence::ParseOnly) return 0;
+        if (!RecordFits(InputRecord{row->elementSize}, lpInBuffer, dwInBufferSize)) return 0;
         return CommonCfgPacket_imp(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, row->serializer,
                                    row->elementSize, row->elementDimension, row->arrayMode, row->forceArray);
     }

@@ -563,12 +563,13 @@ int Media_MonitorCollection_Parse(const char* json, void* out, unsigned int outS
     return 1;
 }
 
-int Media_MonitorCollection_Packet(const void* in, unsigned int /*inSize*/, char* out, unsigned int outSize)
+int Media_MonitorCollection_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    if (!out || outSize == 0) return 0;
+    // The record's own size must lie within the caller's.
+    const uint32_t size = in ? paramconvert::declaredSizeWithin(in, inSize) : 0;
+    if (!out || outSize == 0 || size == 0 || size < paramconvert::declaredSize(in)) return 0;
     Value root;
-    const uint32_t size = in ? paramconvert::declaredSize(in) : 0;
-    if (size != 0 && size <= outSize) {
+    {
         AV_CFG_MonitorCollection local{};
         local.nStructSize = sizeof local;
         versionedlist::load(kMonitorCollectionMembers, static_cast<const unsigned char*>(in), size, local);

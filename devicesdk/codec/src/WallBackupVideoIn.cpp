@@ -356,12 +356,13 @@ int Media_RecordBackup_Parse(const char* json, void* out, unsigned int outSize, 
     return 1;
 }
 
-int Media_RecordBackup_Packet(const void* in, unsigned int /*inSize*/, char* out, unsigned int outSize)
+int Media_RecordBackup_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    if (!out || outSize == 0) return 0;
+    // The record's own size must lie within the caller's.
+    const uint32_t size = in ? paramconvert::declaredSizeWithin(in, inSize) : 0;
+    if (!out || outSize == 0 || size == 0 || size < paramconvert::declaredSize(in)) return 0;
     Value root;
-    const uint32_t size = in ? paramconvert::declaredSize(in) : 0;
-    if (in) {
+    {
         tagAV_CFG_RecordBackup local{};
         local.nStructSize = sizeof local;
         versionedlist::load(kRecordBackupMembers, static_cast<const unsigned char*>(in), size, local);
@@ -414,15 +415,15 @@ int Media_RecordDownloadSpeed_Parse(const char* json, void* out, unsigned int ou
     return 1;
 }
 
-int Media_RecordDownloadSpeed_Packet(const void* in, unsigned int /*inSize*/, char* out, unsigned int outSize)
+int Media_RecordDownloadSpeed_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize)
 {
-    if (!out) {
+    if (!out || !in || inSize < sizeof(tagCFG_RECORD_DOWNLOAD_SPEED)) {
         SDK_LOG(0, configtext::kLogBadParam, "Media_RecordDownloadSpeed_Packet Function Parameter is invalid");
         return 0;
     }
     memset(out, 0, outSize);
     Value root;
-    if (in) {
+    {
         const auto& speeds = *static_cast<const tagCFG_RECORD_DOWNLOAD_SPEED*>(in);
         // The speeds packed never pass the array's capacity.
         const int count = std::min(std::max(speeds.nRetSpeedNum, 0), std::max(speeds.nMaxSpeedNum, 0));

@@ -108,7 +108,7 @@ TEST(AccessControlCodec, DoorWordsAndOneWayNumbers)
     EXPECT_EQ(packed["TimeSchedule"].size(), 7u);
     EXPECT_EQ(packed["TimeSchedule"].subscript(0).subscript(0)["TimeSection"].asString(), "08:00:00-18:00:00");
     EXPECT_EQ(packed["TimeSchedule"].subscript(6).subscript(3)["Method"].asInt(), -1);
-    EXPECT_EQ(pack("AccessControl", doors.data(), sizeof doors[0] / 2), "null\n");
+    EXPECT_EQ(pack("AccessControl", doors.data(), sizeof doors[0] / 2), "<failed>");
     EXPECT_EQ(parse("AccessControl", "{\"params\":{\"table\":{}}}", doors.data(), sizeof doors[0]), 0);
 }
 

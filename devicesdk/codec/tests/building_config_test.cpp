@@ -87,7 +87,7 @@ TEST(BuildingCodec, OneWayValuesAndBounds)
 
     auto phone = std::make_unique<CFG_VIDEO_TALK_PHONE_GENERAL_INFO>();
     std::memset(static_cast<void*>(phone.get()), 0, sizeof *phone);
-    EXPECT_EQ(pack("VideoTalkPhoneGeneral", phone.get(), sizeof *phone - 1), "null\n");
+    EXPECT_EQ(pack("VideoTalkPhoneGeneral", phone.get(), sizeof *phone - 1), "<failed>");
     retLen = 9;
     EXPECT_EQ(parse("VideoTalkPhoneGeneral", reply("null"), phone.get(), sizeof *phone, &retLen), 1);
     EXPECT_EQ(retLen, 9u);

@@ -168,7 +168,7 @@ TEST(ChannelTitle, PackedTextsAreExact)
     // Two and a half titleRecords: an array of the two whole ones.
     EXPECT_EQ(packTitles(in.data(), 2 * kRecord + kRecord / 2),
               "[ { \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }, { \"Name\" : \"a\\/b\", \"SerialNo\" : 0 } ]\n");
-    EXPECT_EQ(packTitles(in.data(), kRecord - 1), "null\n");
+    EXPECT_EQ(packTitles(in.data(), kRecord - 1), "<failed>");
     const std::string one = "{ \"Name\" : \"Ch 1\", \"SerialNo\" : 3 }\n";
     EXPECT_EQ(packTitles(in.data(), kRecord, static_cast<unsigned>(one.size())), "<failed>"); // no room for the zero
     EXPECT_EQ(packTitles(in.data(), kRecord, static_cast<unsigned>(one.size() + 1)), one);
@@ -253,16 +253,14 @@ TEST(ChannelTitle, BuffersTooSmallForTheSizeFieldAreNotRead)
     std::string text = codectest::reply(channelTable(1));
     EXPECT_EQ(CLIENT_ParseData("ChannelTitle", &text[0], tiny.get(), 2, nullptr), 0);
     char out[16];
-    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", tiny.get(), 2, out, sizeof out), 1);
-    EXPECT_STREQ(out, "null\n");
+    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", tiny.get(), 2, out, sizeof out), 0);
 
-    // Records of a stride too small for a size field: five of one byte each.
+    // A stride too small for its own size field: five records of one byte
+    // each are no records at all.
     std::unique_ptr<unsigned char[]> ones(new unsigned char[5]{1, 0, 0, 0, 1});
-    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", ones.get(), 5, out, sizeof out), 0); // five empty objects do not fit 16
     std::vector<char> wide(512);
-    ASSERT_EQ(CLIENT_PacketData("ChannelTitle", ones.get(), 5, wide.data(), 512), 1);
-    EXPECT_TRUE(codectest::jqAccepts(wide.data()));
-    EXPECT_EQ(std::string(wide.data()).find("{ \"Name\" : \"\", \"SerialNo\" : 0 }"), 2u);
+    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", ones.get(), 5, wide.data(), 512), 0);
+    EXPECT_EQ(wide[0], 0);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST(DeviceSettingsCodec, CustomDataKeepAliveAndNtp)
     ASSERT_EQ(parse("DeviceKeepAlive", reply(table), &keepAlive, sizeof keepAlive, &retLen), 1);
     EXPECT_EQ(retLen, 16u);
     EXPECT_EQ(pack("DeviceKeepAlive", &keepAlive, sizeof keepAlive), table);
-    EXPECT_EQ(pack("DeviceKeepAlive", &keepAlive, 8), "null\n");
+    EXPECT_EQ(pack("DeviceKeepAlive", &keepAlive, 8), "<failed>");
     keepAlive.nInterval = 9;
     std::vector<char> out(256, 'x');
     EXPECT_EQ(CLIENT_PacketData("DeviceKeepAlive", &keepAlive, sizeof keepAlive, out.data(), out.size()), 0);

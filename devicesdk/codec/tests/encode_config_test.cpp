@@ -147,7 +147,7 @@ TEST(EncodeConfig, ChannelFormsAndListBounds)
     auto two = encodeRecords(2);
     two[0] = one[0];
     EXPECT_EQ(pack("Encode", two.data(), kEncodeSize + kEncodeSize / 2), "[ { \"MainFormat\" : [ " + four + " ] } ]\n");
-    EXPECT_EQ(pack("Encode", two.data(), kEncodeSize / 2), "null\n");
+    EXPECT_EQ(pack("Encode", two.data(), kEncodeSize / 2), "<failed>");
 
     // A text exactly the buffer's size leaves no room for its zero.
     const std::string text = pack("Encode", one.data(), kEncodeSize);

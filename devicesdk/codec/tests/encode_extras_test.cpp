@@ -107,7 +107,7 @@ TEST(EncodeExtras, ListBoundsAndOneWayValues)
     EXPECT_EQ(retLen, sizeof adapt[0]);
     EXPECT_EQ(pack("EncodeAdapt", adapt, sizeof adapt[0]), "{ \"FluencyMode\" : \"Fast\" }\n");
     EXPECT_EQ(pack("EncodeAdapt", adapt, sizeof adapt), "[ { \"FluencyMode\" : \"Fast\" }, null, null ]\n");
-    EXPECT_EQ(pack("EncodeAdapt", adapt, sizeof adapt[0] / 2), "null\n");
+    EXPECT_EQ(pack("EncodeAdapt", adapt, sizeof adapt[0] / 2), "<failed>");
     EXPECT_FALSE(parse("EncodeAdapt", "{\"result\":true,\"params\":{}}", adapt, sizeof adapt));
     EXPECT_FALSE(parse("EncodeAdapt", reply("7"), adapt, sizeof adapt));
 

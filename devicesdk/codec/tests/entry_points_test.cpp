@@ -14,6 +14,7 @@
 #include "devicesdk/EncodeConfigSdk.h"
 #include "devicesdk/VideoSynopsisSdk.h"
 #include "codec/ConfigCodec.h"
+#include "manager/Manager.h"
 
 namespace {
 
@@ -60,9 +61,12 @@ TEST(CodecEntryPoints, ArgumentChecks)
     EXPECT_EQ(CLIENT_PacketData("ChannelTitle", out.data(), sizeof(AV_CFG_ChannelName), packed, 0), 0);
     EXPECT_EQ(CLIENT_PacketData("ChannelTitle", nullptr, sizeof(AV_CFG_ChannelName), packed, sizeof packed), 0);
     EXPECT_EQ(CLIENT_PacketData(nullptr, out.data(), sizeof(AV_CFG_ChannelName), packed, sizeof packed), 0);
-    // An input size of 0 still reaches the packer, which writes "null".
-    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", out.data(), 0, packed, sizeof packed), 1);
-    EXPECT_STREQ(packed, "null\n");
+    // An input too short for one record is refused before its packer, and
+    // the output is left as it was.
+    strcpy(packed, "kept");
+    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", out.data(), 0, packed, sizeof packed), 0);
+    EXPECT_EQ(g_Manager.GetLastError(), CLIENT_ERR_INVALID_PARAM);
+    EXPECT_STREQ(packed, "kept");
 }
 
 TEST(CodecEntryPoints, ParseOnlyAndPackOnlyNames)

@@ -94,7 +94,7 @@ TEST(MatrixCompose, MemberOrderCapacitiesAndOneWayFormat)
     EXPECT_EQ(lower->stuMatrix[0].stuOutput[0].nInputChannelCount, 64);
     lower->nMatrixCount = 40;
     EXPECT_EQ(codectest::jsonOf(pack("LowerMatrix", lower.get(), sizeof *lower, 1 << 20)).size(), 16u);
-    EXPECT_EQ(pack("LowerMatrix", lower.get(), sizeof *lower - 1), "null\n");
+    EXPECT_EQ(pack("LowerMatrix", lower.get(), sizeof *lower - 1), "<failed>");
     ASSERT_EQ(parse("LowerMatrix", reply("null"), lower.get(), sizeof *lower, &retLen), 1);
     EXPECT_EQ(retLen, sizeof *lower);
 

@@ -107,7 +107,7 @@ TEST(NetApps, SmallTablesKeepWhatTheReplyLacks)
     tagCFG_AIO_APP_CONFIG_INFO aio{};
     ASSERT_TRUE(parse("AIOAppConfig", reply(R"({"Address":"01234567890123456789"})"), &aio, sizeof aio));
     EXPECT_STREQ(aio.szAddress, "012345678901234");
-    EXPECT_EQ(pack("AIOAppConfig", &aio, 8), "null\n");
+    EXPECT_EQ(pack("AIOAppConfig", &aio, 8), "<failed>");
 
     tagCFG_LOWRATEWPAN_CAPS_INFO caps{12};
     const std::string inTable = R"({"result":true,"params":{"table":{"MaxPageSize":64}}})";

@@ -96,7 +96,7 @@ TEST(NetworkConfig, InterfaceTable)
     char text[6];
     ASSERT_TRUE(Net_Network_Packet(nullptr, 0, text, sizeof text));
     EXPECT_STREQ(text, "null\n");
-    EXPECT_EQ(pack("DVRIP", info.get(), 8, 6), "null\n");
+    EXPECT_EQ(pack("DVRIP", info.get(), 8, 6), "<failed>");
 }
 
 TEST(NetworkConfig, RegistrationServersAndPolicy)

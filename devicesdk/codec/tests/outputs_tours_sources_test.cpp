@@ -152,8 +152,8 @@ TEST(OutputsToursSources, PackShapesAndUnusableInput)
     EXPECT_EQ(Media_VideoOut_Packet(nullptr, 64, text, sizeof text), 0);
     ASSERT_EQ(Media_RecordMode_Packet(nullptr, 64, text, sizeof text), 1);
     EXPECT_STREQ(text, "null\n");
-    modes[0].nStructSize = 0; // a size of 0 is never a divisor
-    EXPECT_EQ(pack("RecordMode", modes.get(), 32), "null\n");
+    modes[0].nStructSize = 0; // a size of 0 is never a stride
+    EXPECT_EQ(pack("RecordMode", modes.get(), 32), "<failed>");
     // A text exactly as long as the buffer has no room for its terminator.
     modes[0].nStructSize = sizeof(AV_CFG_RecordMode);
     const std::string one = pack("RecordMode", modes.get(), sizeof(AV_CFG_RecordMode));

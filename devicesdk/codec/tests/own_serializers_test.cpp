@@ -138,9 +138,9 @@ TEST(OwnSerializers, FrameworkSerializersWork)
     EXPECT_STREQ(back.szBusyForwardNumber, "8001");
     EXPECT_EQ(back.bBusyForwardEnable, 1);
 
-    // Array mode with nothing in the input still answers, with "null".
+    // Array mode with nothing in the input is refused: no record, no text.
     tagCFG_LASER_DIST_MEASURE_INFO laser{1, 1};
-    EXPECT_EQ(packRecord("LaserDistMeasure", laser, 0), "null\n");
+    EXPECT_EQ(packRecord("LaserDistMeasure", laser, 0), "<failed>");
     EXPECT_EQ(packRecord("LaserDistMeasure", laser), "{ \"Enable\" : true, \"EncodeBlend\" : true }\n");
 
     tagCFG_SENSORMODE_INFO mode{2};

@@ -151,9 +151,9 @@ TEST(RecordConfig, RecordEdgeCases)
     EXPECT_NE(packed.find("\"TimeSection\" : [ [ \"23 00:00:00-01:00:00\""), std::string::npos) << packed;
     EXPECT_EQ(packed.find("Stream"), std::string::npos);
     EXPECT_EQ(packed.find("HolidayEnable"), std::string::npos);
-    // 1.5 records pack to an array of one; less than one record to "null".
+    // 1.5 records pack to an array of one; less than one record is refused.
     EXPECT_EQ(pack("Record", plans.data(), S + S / 2).substr(0, 4), "[ { ");
-    EXPECT_EQ(pack("Record", plans.data(), S - 1), "null\n");
+    EXPECT_EQ(pack("Record", plans.data(), S - 1), "<failed>");
 
     struct Refusal {
         std::string text;
@@ -279,7 +279,7 @@ TEST(RecordConfig, HolidayEdgeCases)
     EXPECT_EQ(retLen, 0u);
     EXPECT_EQ(parse("HolidaySchedule", "", schedules.data(), S, &retLen), 0);
     EXPECT_EQ(parse("HolidaySchedule", "{}", schedules.data(), S - 1, &retLen), 0);
-    EXPECT_EQ(pack("HolidaySchedule", schedules.data(), S - 1), "null\n");
+    EXPECT_EQ(pack("HolidaySchedule", schedules.data(), S - 1), "<failed>");
 }
 
 TEST(RecordConfig, CapabilitiesTable)

@@ -110,7 +110,7 @@ TEST(RemoteDeviceCodec, RefusalsAndShortRecords)
     EXPECT_EQ(text.find("GB28181"), std::string::npos);
     EXPECT_EQ(text.find("VideoInputs"), std::string::npos);
     EXPECT_TRUE(codectest::jqAccepts(text));
-    EXPECT_EQ(pack("RemoteDevice", &device, 0), "null\n");
+    EXPECT_EQ(pack("RemoteDevice", &device, 0), "<failed>");
 }
 
 TEST(RemoteChannelCodec, ShapesAndRoundTrip)

@@ -132,7 +132,7 @@ TEST(WallCollections, NullArraysCapacitiesAndKeptRecords)
     strcpy(titles[1].szName, "two");
     EXPECT_EQ(pack("VideoOutputTitle", titles, sizeof titles), "[ { \"Name\" : \"one\" }, { \"Name\" : \"two\" } ]\n");
     EXPECT_EQ(pack("VideoOutputTitle", titles, sizeof titles[0] * 3 / 2), "[ { \"Name\" : \"one\" } ]\n");
-    EXPECT_EQ(pack("VideoOutputTitle", titles, sizeof titles[0] / 2), "null\n");
+    EXPECT_EQ(pack("VideoOutputTitle", titles, sizeof titles[0] / 2), "<failed>");
     const std::string one = pack("VideoOutputTitle", titles, sizeof titles[0]);
     EXPECT_EQ(pack("VideoOutputTitle", titles, sizeof titles[0], one.size()), "<failed>");
     EXPECT_EQ(parse("VideoOutputTitle", reply("{}", "false"), titles, sizeof titles), 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ControlRecordSizes.h"
 #include "ControlShared.h"
 #include "ControlTexts.h"
 #include "Platform/SdkLog.h"
@@ -17,7 +18,6 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "rpc/AlarmRecords.h"
-#include "rpc/ParamConvert.h"
 
 namespace {
 
@@ -240,10 +240,6 @@ int ControlDispatch::run(int type)
     case 2: return diskControl();
     case 100: return send(type, 2, 0, valueAt(param, 8), valueAt(param, 4));
     case 101:
-        // Both roads need the output's number and its action.
-        if (!SizeCovers(static_cast<const _ALARMCTRL_PARAM*>(param), &_ALARMCTRL_PARAM::nAlarmNo,
-                        &_ALARMCTRL_PARAM::nAction))
-            return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
         if (listed("alarm.setAlarmOut")) return control.alarmOut(login, param, waitMs);
         t = std::to_string(valueAt(param, 4)) + ":" + std::to_string(valueAt(param, 8));
         return send(type, 2, 1, valueAt(param, 8), valueAt(param, 4), &t[0]);
@@ -395,6 +391,16 @@ int CDevControl::ControlDevice(long lLoginID, int type, void* param, int waittim
     if (m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     if (!handled(type)) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
+        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+    }
+    // A record shorter than what its type reads is refused before any
+    // module sees it; one too short for its own size member is each
+    // module's size fault, answered with its own code.
+    const uint32_t reads = ctlrecords::Reads(type);
+    const uint32_t declared = param ? static_cast<uint32_t>(valueAt(param, 0)) : 0;
+    if (reads != 0 && declared >= sizeof declared && declared < reads) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "type %d: dwSize=%u, below %u", type,
+                declared, reads);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     ControlDispatch dispatch{*this, lLoginID, device, param, waittime, {}, {}, {}};

@@ -225,11 +225,13 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
 {
     if (typeRefused(type)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
+        if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }
     if (type == 9 && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid param.");
         SetLastError(CLIENT_ERR_INVALID_PARAM);
+        if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }
     int index = kNotConnected;
@@ -249,8 +251,9 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
                      : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
                                      thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {
-        // Refused before connecting: that error stands.
-        if (error) *error = 0;
+        // Refused before connecting: that last error stands, and the
+        // failure number says that nothing was sent.
+        if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }
     afk_device_s* result = finishLogin(device, type, info, &index, leftTimes, lockLeft, type != 10);

@@ -1,5 +1,6 @@
 #include "rpc/ReqresInvoke.h"
 
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -14,12 +15,14 @@
 #include "rpc/SmartSwitchSerializers.h"
 #include "rpc/ThermographyRequests.h"
 
+// The overlay mark's reserved tail is not sent.
+template <>
+constexpr size_t reqres_reads<tagNET_IN_RADIOMETRY_SETOSDMARK> = offsetof(tagNET_IN_RADIOMETRY_SETOSDMARK, byReserved);
+
 namespace {
 
 template <class In, class Out>
 constexpr ReqResHandler plain = &Request_response<In, Out>::imp;
-template <class In, class Out>
-constexpr ReqResHandler inst = &Request_response_with_inst<In, Out>::imp;
 template <class In, class Out>
 constexpr ReqResHandler keep = &Request_response_no_dest<In, Out>::imp;
 
@@ -33,27 +36,33 @@ constexpr ReqResHandler family = &reqres_family_row<Enum, Code>::imp;
 // without a row does.
 constexpr ReqResHandler kNone = nullptr;
 
+// The control rows: each refuses an input too short for what it sends.
+template <class In, class Out>
+constexpr ReqResHandler ctrl = &whole_input<Request_response<In, Out>, In>::imp;
+template <class In, class Out>
+constexpr ReqResHandler ctrlInst = &whole_input<Request_response_with_inst<In, Out>, In>::imp;
+
 const ReqRes_row kCtrlType[] = {
     {-1, 0, "", "", kNone},
-    {0x10000, 0, "ThermographyManager", "enableShutter", plain<tagNET_IN_THERMO_EN_SHUTTER, tagNET_OUT_THERMO_EN_SHUTTER>},
-    {0x10001, 0, "RadiometryManager", "setOsdMark", plain<tagNET_IN_RADIOMETRY_SETOSDMARK, tagNET_OUT_RADIOMETRY_SETOSDMARK>},
-    {0x10002, 0, "audioRecordManager", "startName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
-    {0x10003, 0, "audioRecordManager", "stopName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
-    {0x10004, 0, "snapManager", "snapshot", inst<tagNET_IN_SNAP_MNG_SHOT, tagNET_OUT_SNAP_MNG_SHOT>},
-    {0x10005, 0, "log", "stop", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
-    {0x10006, 0, "log", "resume", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
-    {0x10007, 0, "POS", "add", plain<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
-    {0x10008, 0, "POS", "remove", plain<tagNET_IN_POS_REMOVE, tagNET_OUT_POS_REMOVE>},
-    {0x10009, 0, "POS", "removeMulti", plain<tagNET_IN_POS_REMOVE_MULTI, tagNET_OUT_POS_REMOVE_MULTI>},
-    {0x1000a, 0, "POS", "modify", plain<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
-    {0x1000b, 0, "alarm", "setSoundAlarm", plain<tagNET_IN_SOUND_ALARM, tagNET_OUT_SOUND_ALARM>},
+    {0x10000, 0, "ThermographyManager", "enableShutter", ctrl<tagNET_IN_THERMO_EN_SHUTTER, tagNET_OUT_THERMO_EN_SHUTTER>},
+    {0x10001, 0, "RadiometryManager", "setOsdMark", ctrl<tagNET_IN_RADIOMETRY_SETOSDMARK, tagNET_OUT_RADIOMETRY_SETOSDMARK>},
+    {0x10002, 0, "audioRecordManager", "startName", ctrl<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
+    {0x10003, 0, "audioRecordManager", "stopName", ctrl<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
+    {0x10004, 0, "snapManager", "snapshot", ctrlInst<tagNET_IN_SNAP_MNG_SHOT, tagNET_OUT_SNAP_MNG_SHOT>},
+    {0x10005, 0, "log", "stop", ctrlInst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
+    {0x10006, 0, "log", "resume", ctrlInst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
+    {0x10007, 0, "POS", "add", ctrl<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
+    {0x10008, 0, "POS", "remove", ctrl<tagNET_IN_POS_REMOVE, tagNET_OUT_POS_REMOVE>},
+    {0x10009, 0, "POS", "removeMulti", ctrl<tagNET_IN_POS_REMOVE_MULTI, tagNET_OUT_POS_REMOVE_MULTI>},
+    {0x1000a, 0, "POS", "modify", ctrl<tagNET_IN_POS_ADD, tagNET_OUT_POS_ADD>},
+    {0x1000b, 0, "alarm", "setSoundAlarm", ctrl<tagNET_IN_SOUND_ALARM, tagNET_OUT_SOUND_ALARM>},
     {0x1000c, 0, "AudioMatrix", "silence", family<_CtrlType, 0x1000c>},
     {0x1000d, 0, "snapManager", "manualUploadPicture", family<_CtrlType, 0x1000d>},
     {0x1000e, 0, "matrix", "rebootNetTvDev", family<_CtrlType, 0x1000e>},
-    {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
+    {0x1000f, 0, "ParkingControl", "setICSender", ctrl<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
     {0x10010, 0, "StreamController", "setMediaKind", family<_CtrlType, 0x10010>},
-    {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
-    {0x10015, 0, "Switcher", "control", plain<tagNET_IN_CONTROL_SMART_SWITCH, tagNET_OUT_CONTROL_SMART_SWITCH>},
+    {0x10014, 0, "netApp", "sendTestMail", ctrl<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
+    {0x10015, 0, "Switcher", "control", ctrl<tagNET_IN_CONTROL_SMART_SWITCH, tagNET_OUT_CONTROL_SMART_SWITCH>},
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},

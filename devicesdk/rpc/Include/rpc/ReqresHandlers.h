@@ -5,6 +5,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "rpc/ProtocolManager.h"
@@ -52,6 +54,25 @@ struct Request_response_no_dest {
             return static_cast<int>(CLIENT_ERR_NO_REMOTE_OBJECT);
         manager.Destroy(false);
         return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
+    }
+};
+
+// What a control row's request reads of its input: the whole record; a
+// record that ends in bytes reserved for later reads up to them (its
+// specialisation stands beside its row).
+template <class In>
+constexpr size_t reqres_reads = sizeof(In);
+
+// A control row: an input whose dwSize is below what the request reads is
+// refused before any request is built, so nothing is sent for it (one too
+// short for the size member itself fails the versioned copy, as before).
+template <class Handler, class In>
+struct whole_input {
+    static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
+    {
+        const uint32_t declared = static_cast<const In*>(in)->dwSize;
+        if (declared >= sizeof declared && declared < reqres_reads<In>) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        return Handler::imp(manager, method, in, out);
     }
 };
 

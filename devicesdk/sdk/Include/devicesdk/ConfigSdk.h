@@ -68,6 +68,20 @@ typedef struct tagNET_OUT_MEMBERNAME {
  * record's header; the buffer is an array of them where the configuration
  * has one per channel or entry. Names compare without regard to case; a
  * name not listed is refused.
+ *
+ * CLIENT_PacketData reads the whole record named (an array: as many whole
+ * records as dwInBufferSize holds); a dwInBufferSize too short for one is
+ * refused with last error CLIENT_ERR_INVALID_PARAM, and the output text is
+ * left as it was.
+ *
+ * A record whose first member is nStructSize (the AV_CFG_* records and a
+ * few others) is versioned: zero it and set nStructSize to its sizeof, in
+ * every element of an array, before either call. The calls step through
+ * the buffer at the first element's nStructSize and read or write no byte
+ * of an element past its nStructSize (an older, shorter record counts its
+ * missing members as zero). An nStructSize of 0, below 4 or larger than
+ * the buffer is refused in both directions with CLIENT_ERR_INVALID_PARAM,
+ * and nothing is written.
  *   "AccessControl": tagCFG_ACCESS_EVENT_INFO (AccessControlSdk.h)
  *   "AccessControlGeneral": CFG_ACCESS_GENERAL_INFO (AccessControlSdk.h)
  *   "accessControlManager.getCaps": CFG_CAP_ACCESSCONTROL_INFO (AccessControlSdk.h); CLIENT_ParseData only
@@ -255,7 +269,8 @@ typedef struct tagNET_OUT_MEMBERNAME {
  *   "MotionDetect": CFG_MOTIONDETECT_INFO (AlarmConfigSdk.h)
  *   "MovedDetect": tagCFG_SCENE_MOVE_DETECT (VideoInConfigSdk.h)
  *   "MultiBurn": tagCFG_MULTIBURN_INFO (BurnSdk.h)
- *   "Multicast": tagCFG_MULTICASTS_INFO_OUT (NetworkConfigSdk.h)
+ *   "Multicast": tagCFG_MULTICASTS_INFO_OUT (NetworkConfigSdk.h); CLIENT_PacketData takes
+ *         tagCFG_MULTICASTS_INFO_IN (NetworkConfigSdk.h)
  *   "NAS": tagCFG_NAS_INFO_NEW (StorageSdk.h)
  *   "NetAbort": CFG_ABNORMAL_EVENT_INFO (AlarmConfigSdk.h)
  *   "NetAlarm": CFG_NETALARM_INFO (AlarmConfigSdk.h)

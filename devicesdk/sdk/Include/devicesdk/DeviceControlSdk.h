@@ -3,9 +3,13 @@
  * decides; each type below names that record (or says it takes none, so
  * that NULL serves). A record that starts with its 32-bit dwSize is
  * versioned: set dwSize to the size of the record you pass; the call reads
- * nothing past it and refuses, with last error CLIENT_ERR_INVALID_PARAM, a size too small
- * for the members the type needs. The caller's records of the binary and
- * text commands are defined here. */
+ * nothing past it. A type reads the whole record it names (for
+ * CLIENT_ControlDeviceEx, the whole input record), unless its line says it
+ * reads up to a member: a dwSize of 4 or more but smaller than what the
+ * type reads is refused with last error CLIENT_ERR_INVALID_PARAM, and
+ * nothing is sent to the device (a dwSize below 4 is the type's own size
+ * fault, most often CLIENT_ERR_BAD_SIZE).
+ * The caller's records of the binary and text commands are defined here. */
 #ifndef STROVIN_DEVICESDK_DEVICECONTROLSDK_H
 #define STROVIN_DEVICESDK_DEVICECONTROLSDK_H
 
@@ -75,11 +79,17 @@ enum QX_CTRL_TYPE {
     QX_CTRL_WIFI_CONNECT = 226, /* QXCTRL_WIFI_CONFIG: an on-vehicle Wi-Fi network connected (its name only). */
     QX_CTRL_WIFI_DISCONNECT = 227, /* QXCTRL_WIFI_CONFIG: an on-vehicle Wi-Fi network disconnected (its name only). */
     QX_CTRL_ARM_DISARM = 228, /* __CTRL_ARM_DISARM_PARAM: arm or disarm. */
-    QX_CTRL_IP_MODIFY = 229, /* __QXCTRL_IPMODIFY_PARAM: a device re-addressed. */
+    /* __QXCTRL_IPMODIFY_PARAM: a device re-addressed; reads at least up to szRemoteIP, the other texts
+     * where dwSize reaches them. */
+    QX_CTRL_IP_MODIFY = 229,
     QX_CTRL_CONNECT_WIFI_BY_WPS = 230, /* tagQXCTRL_CONNECT_WIFI_BYWPS: a wireless network joined by WPS. */
-    QX_CTRL_FORMAT_PARTITION = 231, /* QXCTRL_STORAGE_DEVICE: a partition of a storage device formatted. */
-    QX_CTRL_STORAGE_EJECT = 232, /* QXCTRL_STORAGE_DEVICE: a storage device ejected (its name only). */
-    QX_CTRL_STORAGE_LOAD = 233, /* QXCTRL_STORAGE_DEVICE: a storage device loaded (its name only). */
+    /* QXCTRL_STORAGE_DEVICE: a partition of a storage device formatted; reads up to pszPartitionName,
+     * pszFileSystem where dwSize reaches it. */
+    QX_CTRL_FORMAT_PARTITION = 231,
+    /* QXCTRL_STORAGE_DEVICE: a storage device ejected (reads its name only, up to pszStorageName). */
+    QX_CTRL_STORAGE_EJECT = 232,
+    /* QXCTRL_STORAGE_DEVICE: a storage device loaded (reads its name only, up to pszStorageName). */
+    QX_CTRL_STORAGE_LOAD = 233,
     QX_CTRL_BURNER_CLOSE = 234, /* tagNET_CTRL_BURNERDOOR: a burner's door closed. */
     QX_CTRL_BURNER_EJECT = 235, /* tagNET_CTRL_BURNERDOOR: a burner's door opened, or its disc ejected safely. */
     QX_CTRL_CLEAR_ALARM = 236, /* tagNET_CTRL_CLEAR_ALARM: an alarm event confirmed. */
@@ -116,7 +126,8 @@ enum QX_CTRL_TYPE {
     QX_CTRL_OPEN_STROBE = 263,
     /* none: refused with CLIENT_ERR_NOT_SUPPORTED: no command in this protocol. */
     QX_CTRL_NOT_BUILT_264 = 264,
-    /* tagCTRL_ARM_DISARM_PARAM_EX: arm or disarm, with the inputs and links that kept the device from arming. */
+    /* tagCTRL_ARM_DISARM_PARAM_EX: arm or disarm, with the inputs and links that kept the device from
+     * arming; its dwSize must reach the dwSize of its stuIn and stuOut, each nonzero. */
     QX_CTRL_ARM_DISARM_EX = 265,
     /* none: refused with CLIENT_ERR_NOT_SUPPORTED: no command in this protocol. */
     QX_CTRL_NOT_BUILT_266 = 266,
@@ -152,7 +163,8 @@ enum QX_CTRL_TYPE {
     QX_CTRL_MATRIX_RESTORE_SWITCH = 426, /* tagNET_CTRL_MATRIX_RESTORE_SWITCH: a matrix's saved switching restored. */
     QX_CTRL_VTP_DIVERT_ACK = 427, /* tagNET_CTRL_VTP_DIVERTACK: a diverted video-talk call answered. */
     QX_CTRL_RAINBRUSH_MOVE_ONCE = 428, /* tagNET_CTRL_RAINBRUSH_MOVEONCE: a wiper moved once. */
-    /* tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY: a wiper moved continuously. */
+    /* tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY: a wiper moved continuously; reads up to nChannel,
+     * nInterval where dwSize reaches it (else 0). */
     QX_CTRL_RAINBRUSH_MOVE_CONTINUOUSLY = 429,
     QX_CTRL_RAINBRUSH_STOP_MOVE = 430, /* tagNET_CTRL_RAINBRUSH_STOPMOVE: a wiper stopped. */
     QX_CTRL_ALARM_ACK = 431, /* tagNET_CTRL_ALARM_ACK: an alarm acknowledged. */
@@ -173,7 +185,8 @@ enum QX_CTRL_TYPE {
 enum QX_CTRL_EX_TYPE {
     /* tagNET_IN_THERMO_EN_SHUTTER, tagNET_OUT_THERMO_EN_SHUTTER: a thermal camera's shutter. */
     QX_CTRL_EX_THERMO_ENABLE_SHUTTER = 0x10000,
-    /* tagNET_IN_RADIOMETRY_SETOSDMARK, tagNET_OUT_RADIOMETRY_SETOSDMARK: a radiometry overlay mark. */
+    /* tagNET_IN_RADIOMETRY_SETOSDMARK, tagNET_OUT_RADIOMETRY_SETOSDMARK: a radiometry overlay mark (reads
+     * up to stCondition: the input's byReserved is not read). */
     QX_CTRL_EX_RADIOMETRY_SET_OSD_MARK = 0x10001,
     /* tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME: a named audio recording started. */
     QX_CTRL_EX_AUDIO_RECORD_START_NAME = 0x10002,

@@ -23,7 +23,8 @@
 #define CLIENT_ERR_CHANNEL_NOT_OPENED            0x80000005u /* a channel to the device could not be opened */
 /* closing or reading a channel to the device reported failure */
 #define CLIENT_ERR_CHANNEL_CLOSE_FAILED          0x80000006u
-/* an argument is invalid: a null pointer, a zero dwSize, a negative wait, an unknown type */
+/* an argument is invalid: a null pointer, a zero dwSize or nStructSize, a record shorter than the
+ * call reads, a negative wait, an unknown type */
 #define CLIENT_ERR_INVALID_PARAM                 0x80000007u
 #define CLIENT_ERR_INIT_FAILED                   0x80000008u /* the SDK could not be initialised */
 /* releasing resources failed: a module's close or clean-up failed */
@@ -51,7 +52,8 @@
 #define CLIENT_ERR_DEVICE_DECLINED               0x8000001au
 #define CLIENT_ERR_NO_RENDER                     0x8000001bu /* there is no render object for the play handle */
 #define CLIENT_ERR_NO_SOUND_OPEN                 0x8000001cu /* no live view had its sound open */
-/* the SDK is not initialised (CLIENT_Init was not called or failed) */
+/* the SDK is not initialised (CLIENT_Init was not called or failed, or CLIENT_Cleanup ended it): a
+ * login, and a call given any handle, fail with it */
 #define CLIENT_ERR_NOT_INITIALISED               0x8000001du
 /* the listen server holds no connection with that address and port */
 #define CLIENT_ERR_NO_SUCH_CONNECTION            0x8000001fu
@@ -248,6 +250,10 @@
  * of the same name (CLIENT_LOGIN_FAIL_X, CLIENT_ERR_LOGIN_X); a number not
  * listed gives CLIENT_ERR_LOGIN_OTHER. Numbers 1, 2, 4 to 6 and 10 to 17
  * are the device's own refusal code plus 1. */
+/* no login was sent: the SDK is not initialised, or an argument is missing
+ * or too long (the last error says which), or the login type is unknown
+ * (the last error is left as it was) */
+#define CLIENT_LOGIN_FAIL_NOT_SENT        (-1)
 #define CLIENT_LOGIN_FAIL_PASSWORD        1 /* the device refused the password */
 #define CLIENT_LOGIN_FAIL_REFUSED_1       2 /* the device refused the login with its code 1 */
 #define CLIENT_LOGIN_FAIL_NO_REPLY        3 /* no login reply within the wait time */

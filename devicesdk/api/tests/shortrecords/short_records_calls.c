@@ -1,0 +1,223 @@
+/* A C caller that hands the SDK records shorter than the ones the headers
+ * name, each ending just before a page that may not be read.
+ *
+ * Without arguments: CLIENT_PacketData, for every name ConfigSdk.h lists,
+ * with a record a byte short, 4 zero bytes, and 16 bytes whose first word
+ * claims 100,000. A record versioned by its nStructSize is also given with
+ * that size 0 (in both directions, packing and parsing) and claiming a byte
+ * more than it holds. Each call runs in a process of its own, so a crash is
+ * told by name, and must fail with CLIENT_ERR_INVALID_PARAM and leave the
+ * output text as it was. The record of the header's size (zeroed, its
+ * nStructSize set) is packed too and must not crash (a packer may refuse
+ * what it holds, such as a null list).
+ *
+ * With a device's ADDRESS and PORT: logs in, then passes every type of
+ * CLIENT_ControlDevice whose record starts with dwSize, and every type of
+ * CLIENT_ControlDeviceEx, a record whose dwSize is 4 and one whose dwSize is
+ * a byte short of what the type reads (and an output record of its own
+ * size); each
+ * must fail with CLIENT_ERR_INVALID_PARAM. The test that runs it checks
+ * that the device received nothing for them: nothing beyond what a run
+ * with --login-only (a login and its logout) brings.
+ *
+ * It writes one line per broken call to its error output.
+ * Usage: short_records_calls [ADDRESS PORT [--login-only]]
+ * Exits 0 when every call kept the rule. */
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "devicesdk/ClientSdk.h"
+
+struct PackName {
+    const char* name;
+    size_t size;
+    int versioned;
+};
+static const struct PackName kNames[] = {
+#include "pack_names.inc"
+};
+
+struct ControlType {
+    const char* name;
+    int type;
+    size_t size;    /* what the type reads of its record */
+    size_t outSize; /* 0: CLIENT_ControlDevice */
+};
+static const struct ControlType kControlTypes[] = {
+#include "control_types.inc"
+};
+
+enum { kOutSize = 256 * 1024,
+       kUntouched = 0x5a,
+       kClaimed = 100000 };
+static char g_out[kOutSize];
+
+/* `size` bytes, the first word `first`, the rest zero, ending where a page
+ * that may not be read starts. */
+static unsigned char* guardedRecord(size_t size, int32_t first)
+{
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    const size_t span = (size + page - 1) / page * page + page;
+    unsigned char* base = mmap(NULL, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) {
+        perror("mmap");
+        exit(2);
+    }
+    mprotect(base + span - page, page, PROT_NONE);
+    unsigned char* record = base + span - page - size;
+    if (size >= sizeof first) memcpy(record, &first, sizeof first);
+    return record;
+}
+
+static int untouched(void)
+{
+    for (size_t i = 0; i < sizeof g_out; ++i)
+        if ((unsigned char)g_out[i] != kUntouched) return 0;
+    return 1;
+}
+
+/* A child's verdict: 0 kept the rule, 1 accepted, 3 another last error, 4 wrote. */
+static int refusedShortPack(const char* name, size_t size, int32_t first)
+{
+    unsigned char* record = guardedRecord(size, first);
+    memset(g_out, kUntouched, sizeof g_out);
+    if (CLIENT_PacketData(name, record, (unsigned int)size, g_out, sizeof g_out)) return 1;
+    if (CLIENT_GetLastError() != CLIENT_ERR_INVALID_PARAM) return 3;
+    return untouched() ? 0 : 4;
+}
+
+static int refusedZeroParse(const char* name, size_t size)
+{
+    static char reply[] = "{\"result\":true,\"params\":{\"table\":{}}}";
+    unsigned char* record = guardedRecord(size, 0);
+    if (CLIENT_ParseData(name, reply, record, (unsigned int)size, NULL)) return 1;
+    return CLIENT_GetLastError() == CLIENT_ERR_INVALID_PARAM ? 0 : 3;
+}
+
+static int packedWhole(const char* name, size_t size, int versioned)
+{
+    unsigned char* record = guardedRecord(size, versioned ? (int32_t)size : 0);
+    CLIENT_PacketData(name, record, (unsigned int)size, g_out, sizeof g_out);
+    return 0;
+}
+
+enum CaseKind { kShortPack,
+                kZeroParse,
+                kWhole };
+struct Case {
+    enum CaseKind kind;
+    size_t size;
+    int32_t first;
+    const char* what;
+};
+
+static int broken;
+
+static void run(const struct PackName* row, struct Case c)
+{
+    fflush(NULL);
+    const pid_t child = fork();
+    if (child < 0) {
+        perror("fork");
+        exit(2);
+    }
+    if (child == 0) {
+        const int verdict = c.kind == kShortPack ? refusedShortPack(row->name, c.size, c.first)
+                            : c.kind == kZeroParse ? refusedZeroParse(row->name, c.size)
+                                                   : packedWhole(row->name, c.size, row->versioned);
+        _exit(verdict);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    static const char* const kVerdicts[] = {"", "accepted", "", "failed with another last error",
+                                            "wrote its output"};
+    if (WIFSIGNALED(status)) {
+        fprintf(stderr, "broke: \"%s\" %s (%zu bytes): killed by signal %d\n", row->name, c.what, c.size,
+                WTERMSIG(status));
+        ++broken;
+    } else if (WEXITSTATUS(status) != 0) {
+        const int verdict = WEXITSTATUS(status);
+        fprintf(stderr, "broke: \"%s\" %s (%zu bytes): %s\n", row->name, c.what, c.size,
+                verdict < 5 ? kVerdicts[verdict] : "exited");
+        ++broken;
+    }
+}
+
+/* A control call with a record whose dwSize is `size`, ending at a guard page. */
+static void refusedShortControl(LLONG login, const struct ControlType* row, size_t size)
+{
+    const uint32_t dwSize = (uint32_t)size;
+    unsigned char* record = guardedRecord(size, (int32_t)dwSize);
+    BOOL result;
+    if (row->outSize) {
+        unsigned char* out = guardedRecord(row->outSize, (int32_t)row->outSize);
+        result = CLIENT_ControlDeviceEx(login, row->type, record, out, 300);
+    } else {
+        result = CLIENT_ControlDevice(login, row->type, record, 300);
+    }
+    const unsigned int code = CLIENT_GetLastError();
+    if (result || code != CLIENT_ERR_INVALID_PARAM) {
+        fprintf(stderr, "broke: %s with dwSize %zu: %s, last error %#x\n", row->name, size,
+                result ? "accepted" : "refused", code);
+        ++broken;
+    }
+}
+
+static int controlTypes(const char* address, int port, int loginOnly)
+{
+    if (!CLIENT_Init(NULL, 0)) return 2;
+    NET_DEVICEINFO_Ex info;
+    memset(&info, 0, sizeof info);
+    int error = 0;
+    const LLONG login = CLIENT_LoginEx2(address, port, "admin", "admin", 0, NULL, &info, &error);
+    if (!login) {
+        fprintf(stderr, "login failed: %d (%#x)\n", error, CLIENT_GetLastError());
+        return 2;
+    }
+    size_t calls = 0;
+    for (size_t i = 0; !loginOnly && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
+        const struct ControlType* row = &kControlTypes[i];
+        if (row->size <= 4) continue; /* the size member is the whole record */
+        refusedShortControl(login, row, 4);
+        refusedShortControl(login, row, row->size - 1);
+        calls += 2;
+    }
+    CLIENT_Logout(login);
+    CLIENT_Cleanup();
+    printf("%zu control calls, %d broken\n", calls, broken);
+    return broken ? 1 : 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 || argc == 4) return controlTypes(argv[1], atoi(argv[2]), argc == 4);
+    size_t calls = 0;
+    for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
+        const struct PackName* row = &kNames[i];
+        struct Case cases[8];
+        int n = 0;
+        cases[n++] = (struct Case){kWhole, row->size, 0, "with its whole record"};
+        if (row->versioned) {
+            cases[n++] = (struct Case){kShortPack, row->size, 0, "packed with nStructSize 0"};
+            cases[n++] = (struct Case){kZeroParse, row->size, 0, "parsed into nStructSize 0"};
+            cases[n++] = (struct Case){kShortPack, row->size - 1, (int32_t)row->size, "packed claiming a byte more"};
+            cases[n++] = (struct Case){kShortPack, 4, 0, "packed from 4 zero bytes"};
+            cases[n++] = (struct Case){kShortPack, 16, kClaimed, "packed from 16 bytes claiming 100,000"};
+        } else {
+            cases[n++] = (struct Case){kShortPack, row->size - 1, 0, "packed a byte short"};
+            if (row->size > 4) cases[n++] = (struct Case){kShortPack, 4, 0, "packed from 4 zero bytes"};
+            if (row->size > 16)
+                cases[n++] = (struct Case){kShortPack, 16, kClaimed, "packed from 16 bytes claiming 100,000"};
+        }
+        for (int k = 0; k < n; ++k) run(row, cases[k]);
+        calls += (size_t)n;
+    }
+    printf("%zu names, %zu calls, %d broken\n", sizeof kNames / sizeof kNames[0], calls, broken);
+    return broken ? 1 : 0;
+}
