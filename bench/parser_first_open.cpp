@@ -6,8 +6,9 @@
 // the file's pages, a kept buffer or a warm allocator of an earlier round in
 // its process. Rounds alternate and their order flips each round. Printed
 // per row: the medians of the time from the open to the last frame (taken
-// inside each process) and of the whole process (start-up, library load and
-// exit included), "peer / ours" for both (above 1: we are faster), and the
+// inside each process), of the whole process (start-up, library load and
+// exit included) and of its CPU time (user + system), "peer / ours" for
+// each (above 1: we are faster), the median peak resident memory, and the
 // frame and byte counts of both sides (the peer's packets brought to our
 // frames' form: Annex B H.264, ADTS in front of AAC); for our side also the
 // median time from the open to the scan's end.
@@ -17,6 +18,7 @@
 // Usage: strovin_parser_first_open_bench <rounds> <type>,<demuxer> <file> [...]
 //        (type 0 lets our parser detect, demuxer "-" lets libavformat probe)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +40,8 @@ struct Run {
     double openToLast = 0; // microseconds, measured by the child
     double openToScanEnd = 0; // ours only: the rest is the fetching
     double wall = 0;       // microseconds, the whole child process
+    double cpu = 0;        // microseconds of user + system time, the whole child process
+    double peakMiB = 0;    // peak resident memory of the child
 };
 
 // Runs argv, reading the one line it prints: frames, bytes, microseconds.
@@ -71,7 +75,10 @@ Run Spawn(const std::vector<std::string>& args)
         text.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    run.peakMiB = usage.ru_maxrss / 1024.0;
     run.wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
              std::sscanf(text.c_str(), "%lu %llu %lf %lf", &run.frames, &run.bytes, &run.openToLast,
@@ -113,7 +120,7 @@ int main(int argc, char** argv)
         }
         const std::vector<std::string> oursArgs = {ours, row.substr(0, comma), argv[a + 1]};
         const std::vector<std::string> peerArgs = {peer, row.substr(comma + 1), argv[a + 1]};
-        std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall;
+        std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall, oursCpu, peerCpu, oursPeak, peerPeak;
         Run lastOurs, lastPeer;
         bool failed = false;
         for (int round = 0; round < rounds && !failed; ++round) {
@@ -125,6 +132,8 @@ int main(int argc, char** argv)
                 if (oursTurn)
                     oursScan.push_back(r.openToScanEnd);
                 (oursTurn ? oursWall : peerWall).push_back(r.wall);
+                (oursTurn ? oursCpu : peerCpu).push_back(r.cpu);
+                (oursTurn ? oursPeak : peerPeak).push_back(r.peakMiB);
                 (oursTurn ? lastOurs : lastPeer) = r;
             }
         }
@@ -141,11 +150,13 @@ int main(int argc, char** argv)
         const long long byteDifference =
             static_cast<long long>(lastOurs.bytes) - static_cast<long long>(lastPeer.bytes);
         const double oo = Median(oursOpen), po = Median(peerOpen), ow = Median(oursWall), pw = Median(peerWall);
+        const double oc = Median(oursCpu), pc = Median(peerCpu);
         std::printf("%-8s %-22s open to last frame: ours %8.2f ms (scan %.2f), peer %8.2f ms, peer/ours %.2f | whole "
-                    "process: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | ours %lu frames %llu bytes, peer %lu "
+                    "process: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | cpu: ours %8.2f ms, peer %8.2f ms, "
+                    "peer/ours %.2f | peak rss: ours %.1f MiB, peer %.1f MiB | ours %lu frames %llu bytes, peer %lu "
                     "packets %llu bytes (ours - peer %+lld)%s\n",
                     row.c_str(), argv[a + 1], oo / 1e3, Median(oursScan) / 1e3, po / 1e3, po / oo, ow / 1e3, pw / 1e3,
-                    pw / ow, lastOurs.frames,
+                    pw / ow, oc / 1e3, pc / 1e3, pc / oc, Median(oursPeak), Median(peerPeak), lastOurs.frames,
                     lastOurs.bytes, lastPeer.frames, lastPeer.bytes, byteDifference,
                     equal ? "" : "  FRAME COUNTS DIFFER");
         std::fflush(stdout);

@@ -38,6 +38,11 @@ public:
     bool SetPos(long long position, MOVE_MODE from) override;
     std::string GetFileName() const override { return m_path; }
 
+    // A second file object reading the same open file (a duplicate of its
+    // descriptor, with a position of its own), whatever its name has come to
+    // name since; null unless this one is open for reading.
+    CSPSmartPtr<IFileManipulate> Duplicate();
+
 private:
     struct Impl;
     std::string m_path;

@@ -62,8 +62,13 @@ bool HugePagesOnRequest()
 
 LargeBuffer AllocateLargeBuffer(size_t size)
 {
-    if (size < kHugePage || !HugePagesOnRequest())
-        return LargeBuffer(static_cast<unsigned char*>(std::malloc(size ? size : 1)));
+    if (size < kHugePage || !HugePagesOnRequest()) {
+        // Aligned to a cache line: a copy into memory that is not (malloc
+        // puts a large block 16 bytes into a page) runs at a fraction of its
+        // speed on some processors, the kernel's copy of a read among them.
+        const size_t rounded = (size + kCopyAlignment - 1) / kCopyAlignment * kCopyAlignment;
+        return LargeBuffer(static_cast<unsigned char*>(std::aligned_alloc(kCopyAlignment, rounded ? rounded : kCopyAlignment)));
+    }
     const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
     {
         Spare& spare = TheSpare();

@@ -89,7 +89,7 @@ private:
 // file's chunks as they are.
 class CAVIFile : public CFileParseBase {
 public:
-    CAVIFile() : CFileParseBase(new CAVIStream(), FrameBytes::InPlace) {}
+    CAVIFile() : CFileParseBase(new CAVIStream()) {}
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 

@@ -19,7 +19,7 @@ CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream)
 int CFLVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
 {
     if (file)
-        m_tags.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
+        m_tags.Attach(CFileFactory::openSameFile(file));
     return CFileParseBase::ParseFile(file, callback);
 }
 
@@ -37,15 +37,11 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     if (!m_tags.IsAttached())
         return SP_ERR_FILE_READ;
     unsigned char head[11];
-    if (const unsigned char* kept = ScannedBytes(index->frameOffset, 11))
-        std::memcpy(head, kept, 11);
-    else if (m_tags.ReadAt(index->frameOffset, head, 11) != 11)
+    if (m_tags.ReadAt(index->frameOffset, head, 11) != 11)
         return SP_ERR_FILE_READ;
     const uint32_t dataSize = (static_cast<uint32_t>(head[1]) << 16) | (head[2] << 8) | head[3];
-    // The tag is built from the scan's bytes or the window where it fits.
-    const unsigned char* data = ScannedBytes(index->frameOffset + 11, dataSize);
-    if (!data)
-        data = m_tags.View(index->frameOffset + 11, dataSize);
+    // The tag is built from the window where it fits.
+    const unsigned char* data = m_tags.View(index->frameOffset + 11, dataSize);
     if (!data) {
         m_readBuffer.Clear();
         if (m_readBuffer.Init(dataSize) != SP_OK)

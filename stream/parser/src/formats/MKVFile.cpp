@@ -94,7 +94,7 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 // The scan reads every block; a file small enough is kept by the scan's
 // window, which serves the fetches once the scan is over.
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow, true) {}
+CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
 
 CMKVFile::~CMKVFile()
 {
@@ -153,7 +153,7 @@ void CMKVFile::OpenForScan(CSPSmartPtr<IFileManipulate>& file)
         return;
     m_scanFile = file;
     m_fileSize = file->GetSize();
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_frameFile = CFileFactory::openSameFile(file);
     m_context.reset(new CFileParseContext(file.get()));
     m_scanReads.Attach(m_scanFile);
     m_fetchReads.Attach(m_frameFile);

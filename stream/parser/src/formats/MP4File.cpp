@@ -86,9 +86,7 @@ int CFileParseContext::ReadInt16()
     return Read(b, 2) == 2 ? ReadLE16(b) : 0;
 }
 
-// The index pass reads every sample; a file small enough is kept, so that
-// fetching the frames afterwards reads nothing again.
-CMP4File::CMP4File() : CFileParseBase(nullptr), m_frameReads(CFileReadWindow::kDefaultCapacity, true) {}
+CMP4File::CMP4File() : CFileParseBase(nullptr) {}
 
 CMP4File::~CMP4File()
 {
@@ -102,7 +100,7 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_indexCallback = callback;
     if (!file)
         return SP_ERR_NULL_PARAM;
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_frameFile = CFileFactory::openSameFile(file);
     m_fileSize = m_frameFile ? m_frameFile->GetSize() : 0;
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
@@ -306,14 +304,14 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
         frame.frameDataLen = frame.frameBodyLen = total;
         return 0;
     }
-    if (buffer.size() < total) {
+    if (buffer.size() < total + kCopyAlignment) {
         try {
-            buffer.resize(total);
+            buffer.resize(total + kCopyAlignment);
         } catch (const std::bad_alloc&) {
             return -1;
         }
     }
-    unsigned char* out = buffer.data();
+    unsigned char* out = PlaceLike(buffer.data(), info.index.frameOffset - headerLen);
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
     long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
