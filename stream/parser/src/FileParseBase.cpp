@@ -31,7 +31,7 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
 {
     if (!file)
         return SP_ERR_NULL_PARAM;
-    const LargeBuffer chunk = AllocateLargeBuffer(kChunkSize);
+    const ReadBuffer chunk = AllocateReadBuffer(kChunkSize);
     if (!chunk || !m_parser || m_window.Init(kChunkSize) != SP_OK || m_parser->Init() != 0)
         return SP_ERR_NO_MEMORY;
 

@@ -19,7 +19,7 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 void CFileReadWindow::Fill(long long offset, long long length)
 {
     if (!m_buffer) {
-        m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
+        m_buffer = AllocateReadBuffer(static_cast<size_t>(m_capacity));
         if (!m_buffer)
             return;
     }

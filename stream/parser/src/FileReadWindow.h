@@ -7,7 +7,7 @@
 // memory. Not thread-safe: one owner.
 
 #include "FileManipulate.h"
-#include "LargeBuffer.h"
+#include "ReadBuffer.h"
 
 namespace Velkor {
 namespace StreamParser {
@@ -53,7 +53,7 @@ private:
     CSPSmartPtr<IFileManipulate> m_file;
     long long m_fileSize = 0;
     const long long m_capacity;
-    LargeBuffer m_buffer;
+    ReadBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
 };

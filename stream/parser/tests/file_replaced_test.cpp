@@ -29,12 +29,15 @@ struct ReplacedCase {
 
 class ReplacedFile : public ::testing::TestWithParam<ReplacedCase> {};
 
+// Over 8 MiB (lossless pictures of noise), so that a reader's read-back is
+// far from what its scan's first reads hold.
 std::string Clip(const ReplacedCase& c, const char* name, const char* source)
 {
-    return Fixture(std::string("replaced_") + name + "." + c.format,
+    return Fixture(std::string("replaced_large_") + name + "." + c.format,
                    std::string("-f lavfi -i ") + source +
-                       " -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 -c:v libx264 -preset ultrafast "
-                       "-g 25 -pix_fmt yuv420p -c:a aac " + c.args + " -f " + c.format);
+                       " -f lavfi -i sine=frequency=440:sample_rate=48000 -t 1.4 -vf noise=alls=30:allf=t "
+                       "-c:v libx264 -preset ultrafast -qp 0 -g 25 -pix_fmt yuv420p -c:a aac " + c.args + " -f " +
+                       c.format);
 }
 
 bool Copy(const std::string& from, const std::string& to)
@@ -59,6 +62,7 @@ TEST_P(ReplacedFile, FramesReadBackAreTheOpenedFiles)
     const ScanResult expected = ScanFile(reference.get(), opened);
     const std::vector<OwnedFrame> expectedBack = ReadBack(reference.get(), expected.frames.size());
     ASSERT_GT(expectedBack.size(), 50u);
+    ASSERT_GT(ReadAll(opened).size(), 8u << 20);
 
     // The name is moved to another file between the open and the scan.
     const std::string path = FixtureDir() + "/replaced_" + std::to_string(::getpid()) + "." + c.format;
