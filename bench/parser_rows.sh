@@ -61,9 +61,8 @@ ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.mkv"
 ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.flv"
 ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy -bsf:v h264_mp4toannexb "$large/av8.avi"
 echo "== first open of large files (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
-taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
-    15,mov "$large/av8.mp4" 19,matroska "$large/av8.mkv" 18,flv "$large/av8.flv" 14,avi "$large/av8.avi" \
-    15,mov "$large/av32.mp4"
+(cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
+    15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4)
 rm -rf "$large"
 echo "== in process, both sides round after round (a reopen from the second round on)"
 taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \
