@@ -5,12 +5,9 @@
 
 #include "Infra/File.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <map>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <map>
 
 namespace Velkor {
 namespace StreamParser {
@@ -55,24 +52,8 @@ void CRefCountHelper::releaseRef(IFileManipulate* object)
 
 // ---- local files ----
 
-// A file opened for reading is read through a descriptor of its own, at a
-// position kept here (pread): a second reader of the same open file takes a
-// duplicate of the descriptor (see Duplicate), which shares nothing with
-// this one but the file, and reads go straight into the caller's memory.
-// Files opened for writing go through the base runtime's file.
 struct CSPFile::Impl {
     Infra::CLfsFile file;
-    int fd = -1;
-    long long position = 0;
-
-    bool Reading() const { return fd >= 0; }
-    void CloseDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-        position = 0;
-    }
 };
 
 CSPFile::CSPFile() : m_file(new Impl) {}
@@ -96,50 +77,31 @@ bool CSPFile::OpenFile(const char* path, OPEN_MODE mode)
     CSPAutoMutexLock guard(m_mutex);
     if (m_file->file.isOpen())
         m_file->file.close();
-    m_file->CloseDescriptor();
     if (!path || static_cast<unsigned>(mode) > OPEN_WRITE_CREATE)
         return false;
-    if (mode != OPEN_READ) {
-        m_file->file.open(path, flags[mode]);
-        return m_file->file.isOpen();
-    }
     // A FIFO or a device blocks the open or reads for ever: only regular
-    // files are read (the open itself does not wait, and what it opened is
-    // what is tested).
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
+    // files are read.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (mode == OPEN_READ && (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)))
         return false;
-    }
-    m_file->fd = fd;
-    return true;
+    m_file->file.open(path, flags[mode]);
+    return m_file->file.isOpen();
 }
 
 CSPSmartPtr<IFileManipulate> CSPFile::Duplicate()
 {
     CSPAutoMutexLock guard(m_mutex);
-    if (!m_file->Reading())
+    std::unique_ptr<CSPFile> copy(new CSPFile());
+    if (!copy->m_file->file.openSame(m_file->file, m_path.c_str()))
         return CSPSmartPtr<IFileManipulate>();
-    const int fd = ::fcntl(m_file->fd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0)
-        return CSPSmartPtr<IFileManipulate>();
-    CSPFile* copy = new CSPFile();
     copy->m_path = m_path;
-    copy->m_file->fd = fd;
-    return CSPSmartPtr<IFileManipulate>(copy);
+    return CSPSmartPtr<IFileManipulate>(copy.release());
 }
 
 bool CSPFile::CloseFile()
 {
     m_path.clear();
     CSPAutoMutexLock guard(m_mutex);
-    if (m_file->Reading()) {
-        m_file->CloseDescriptor();
-        return true;
-    }
     if (!m_file->file.isOpen())
         return false;
     m_file->file.close();
@@ -149,7 +111,7 @@ bool CSPFile::CloseFile()
 bool CSPFile::IsOpen()
 {
     CSPAutoMutexLock guard(m_mutex);
-    return m_file->Reading() || m_file->file.isOpen();
+    return m_file->file.isOpen();
 }
 
 long long CSPFile::WriteFile(const char* data, long long length)
@@ -164,56 +126,21 @@ long long CSPFile::WriteFile(const char* data, long long length)
 long long CSPFile::ReadFile(void* buffer, long long length)
 {
     CSPAutoMutexLock guard(m_mutex);
-    if (!buffer || length <= 0)
+    if (!m_file->file.isOpen() || !buffer || length <= 0)
         return 0;
-    if (!m_file->Reading()) {
-        if (!m_file->file.isOpen())
-            return 0;
-        const long long got = m_file->file.read(buffer, length);
-        return got < 0 ? 0 : got;
-    }
-    // Until the length is read, the end of the file or an error.
-    unsigned char* out = static_cast<unsigned char*>(buffer);
-    long long done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(m_file->fd, out + done, static_cast<size_t>(length - done), m_file->position);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += got;
-        m_file->position += got;
-    }
-    return done;
+    const long long got = m_file->file.read(buffer, length);
+    return got < 0 ? 0 : got;
 }
 
 long long CSPFile::GetSize()
 {
     CSPAutoMutexLock guard(m_mutex);
-    if (m_file->Reading()) {
-        struct stat st;
-        return ::fstat(m_file->fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
-    }
     return m_file->file.isOpen() ? m_file->file.getLength() : 0;
 }
 
 bool CSPFile::SetPos(long long position, MOVE_MODE from)
 {
     CSPAutoMutexLock guard(m_mutex);
-    if (m_file->Reading()) {
-        long long base = 0;
-        struct stat st;
-        switch (from) {
-        case MOVE_BEGIN: base = 0; break;
-        case MOVE_CURRENT: base = m_file->position; break;
-        case MOVE_END: base = ::fstat(m_file->fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0; break;
-        default: return true;
-        }
-        // A position before the start is refused, as the system's seek does.
-        if (base + position >= 0)
-            m_file->position = base + position;
-        return true;
-    }
     if (!m_file->file.isOpen())
         return false;
     switch (from) {

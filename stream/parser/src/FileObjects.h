@@ -38,9 +38,10 @@ public:
     bool SetPos(long long position, MOVE_MODE from) override;
     std::string GetFileName() const override { return m_path; }
 
-    // A second file object reading the same open file (a duplicate of its
-    // descriptor, with a position of its own), whatever its name has come to
-    // name since; null unless this one is open for reading.
+    // A second file object reading the file this one has open, at a position
+    // of its own, whatever its name has come to name since (the base
+    // runtime's file opens it again through its descriptor); null when that
+    // cannot be had.
     CSPSmartPtr<IFileManipulate> Duplicate();
 
 private:

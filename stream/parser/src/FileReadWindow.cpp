@@ -98,6 +98,20 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     return n;
 }
 
+long long CFileReadWindow::PeekAt(long long offset, unsigned char* out, long long length)
+{
+    if (!m_file || !out || offset < 0 || length <= 0)
+        return 0;
+    if (Holds(offset, length)) {
+        std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(length));
+        return length;
+    }
+    if (!m_file->SetPos(offset, MOVE_BEGIN))
+        return 0;
+    const long long got = m_file->ReadFile(out, length);
+    return got > 0 ? got : 0;
+}
+
 const unsigned char* CFileReadWindow::View(long long offset, long long length)
 {
     if (!m_file || offset < 0 || length <= 0 || length > m_capacity)

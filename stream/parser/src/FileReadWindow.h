@@ -35,6 +35,11 @@ public:
     // fewer at the end of the file, 0 when nothing can be read there.
     long long ReadAt(long long offset, unsigned char* out, long long length);
 
+    // As ReadAt, but bytes the buffer does not hold are read alone, without
+    // a refill: a glance at a few bytes (a frame's first ones, while the
+    // index is built without frame data) costs only those bytes.
+    long long PeekAt(long long offset, unsigned char* out, long long length);
+
     // Points at [offset, offset + length) inside the buffer, valid until the
     // next call; null when those bytes are not all in the file or the length
     // exceeds the buffer (read them with ReadAt instead).

@@ -238,7 +238,7 @@ int CMP4File::CallBackFrameList()
     return SP_OK;
 }
 
-int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header)
+int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame)
 {
     CTrackBox* track = m_moov.Video();
     const CStsdBox* stsd = track ? track->Stsd() : nullptr;
@@ -249,7 +249,9 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
     if (encode == 1 || encode == 4) {
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
-        const long long got = m_frameReads.ReadAt(info.index.frameOffset, first, want);
+        // Unless the frame is read next, only these bytes are read.
+        const long long got = readsFrame ? m_frameReads.ReadAt(info.index.frameOffset, first, want)
+                                         : m_frameReads.PeekAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -283,16 +285,16 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
     if (!m_frameFile)
         return -1;
     const uint32_t sampleSize = frame.frameDataLen;
+    const bool needsParse = frame.frameType == SP_FRAME_TYPE_VIDEO &&
+                            (frame.frameStatus == SP_FRAME_STATUS_MP4_TRACK || frame.width == 0 || frame.height == 0);
     const unsigned char* header = nullptr;
     int headerLen = 0;
     if (frame.frameType == SP_FRAME_TYPE_VIDEO)
-        headerLen = ProcessVideoHeader(info, header);
+        headerLen = ProcessVideoHeader(info, header, readData || needsParse);
     else if (frame.frameType == SP_FRAME_TYPE_AUDIO)
         headerLen = ProcessAudioHeader(info, header);
     if (headerLen < 0)
         return -1;
-    const bool needsParse = frame.frameType == SP_FRAME_TYPE_VIDEO &&
-                            (frame.frameStatus == SP_FRAME_STATUS_MP4_TRACK || frame.width == 0 || frame.height == 0);
     if (needsParse && (!m_esParser || m_esParser->GetEncodeType() != frame.encodeType)) {
         const int parserType = frame.encodeType == 2 ? 4 : frame.encodeType;
         m_esParser.reset();
