@@ -80,9 +80,9 @@ bool CSPFile::OpenFile(const char* path, OPEN_MODE mode)
     if (!path || static_cast<unsigned>(mode) > OPEN_WRITE_CREATE)
         return false;
     // A FIFO or a device blocks the open or reads for ever: only regular
-    // files are read.
-    struct stat st;
-    if (mode == OPEN_READ && (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)))
+    // files are read (asked of the file system that claims the path).
+    Infra::FileInfo info;
+    if (mode == OPEN_READ && (!CFileCommon::stat(path, info) || !S_ISREG(info.attrib)))
         return false;
     m_file->file.open(path, flags[mode]);
     return m_file->file.isOpen();

@@ -61,6 +61,9 @@ public:
 
 protected:
     IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
+    // The scan's file, read again at frames' offsets (the same file, not
+    // what its name names by now): for readers that build frames their own way.
+    CFileReadWindow& ReadBack() { return m_readBack; }
     void ParseFileInfo(const SP_FRAME_INFO& frame);
     // Indexes a delivered frame at the window's key positions and reports
     // it; readers whose frames carry other formats leave the file summary

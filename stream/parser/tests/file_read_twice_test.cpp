@@ -1,8 +1,10 @@
 // The index scan of an MP4, Matroska, FLV or AVI file followed by fetching
-// every indexed frame reads the file twice at most (counted by the kernel's
-// count of bytes this process read), in memory that does not grow with the
-// file beyond its index (no copy of the file is kept), and the frames
-// fetched are ffmpeg's packets.
+// every indexed frame, as a player does it (the index callback answers -1,
+// asking for no frame data during the scan), reads the file twice at most
+// (counted by the kernel's count of bytes this process read), an MP4 once
+// (its scan reads the movie box and the first bytes of key frames), in
+// memory that does not grow with the file beyond its index (no copy of the
+// file is kept), and the frames fetched are ffmpeg's packets.
 #include "IndexScan.h"
 #include "MediaFixtures.h"
 #include "MediaTools.h"
@@ -71,6 +73,7 @@ struct ReadTwiceCase {
     const char* args;   // ffmpeg's output arguments for the clip
     const char* format; // its container
     int streamType;
+    double mostReads;   // bytes read, in file sizes
 };
 
 class ReadTwice : public ::testing::TestWithParam<ReadTwiceCase> {};
@@ -105,6 +108,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     const long long residentBefore = StatusKiB("VmRSS:");
     const long long before = BytesRead();
     ParserTest::ScanDone done;
+    done.frameAnswer = -1;
     const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
     ASSERT_NE(h, 0);
     ASSERT_TRUE(done.Wait());
@@ -126,7 +130,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     const long long read = BytesRead() - before;
     const long long grownKiB = StatusKiB("VmHWM:") - residentBefore;
     SP_Destroy(h);
-    EXPECT_LE(read, fileSize * 22 / 10) << "read " << read << " bytes of a " << fileSize << "-byte file";
+    EXPECT_LE(read, static_cast<long long>(fileSize * c.mostReads)) << "read " << read << " bytes of a " << fileSize << "-byte file";
     // The index (a few hundred bytes a frame) and the read windows: far
     // below the file's size.
     if (peakReset) {
@@ -147,10 +151,10 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, ReadTwice,
-                         ::testing::Values(ReadTwiceCase{"read_twice.mp4", "", "mp4", 15},
-                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19},
-                                           ReadTwiceCase{"read_twice.flv", "", "flv", 18},
-                                           ReadTwiceCase{"read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14}),
+                         ::testing::Values(ReadTwiceCase{"read_twice.mp4", "", "mp4", 15, 1.1},
+                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19, 2.2},
+                                           ReadTwiceCase{"read_twice.flv", "", "flv", 18, 2.2},
+                                           ReadTwiceCase{"read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, 2.2}),
                          [](const ::testing::TestParamInfo<ReadTwiceCase>& info) {
                              const std::string name = info.param.name;
                              return name.substr(name.rfind('.') + 1);
