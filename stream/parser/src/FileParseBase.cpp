@@ -173,14 +173,19 @@ int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, 
         return SP_ERR_NULL_PARAM;
     if (!m_readBack.IsAttached())
         return SP_ERR_FILE_READ;
-    unsigned char* block = m_frameCopies.NewBlock(frame->frameDataLen + kCopyAlignment - 1);
-    if (!block)
-        return SP_ERR_NO_MEMORY;
-    unsigned char* bytes = PlaceLike(block, index->frameOffset);
-    const long long got = m_readBack.ReadAt(index->frameOffset, bytes, frame->frameDataLen);
-    // A short read (a file cut after the scan) leaves zeros, never stale bytes.
-    if (got < frame->frameDataLen)
-        std::memset(bytes + got, 0, static_cast<size_t>(frame->frameDataLen - got));
+    unsigned char* bytes = m_framesInWindow
+                               ? const_cast<unsigned char*>(m_readBack.View(index->frameOffset, frame->frameDataLen))
+                               : nullptr;
+    if (!bytes) {
+        unsigned char* block = m_frameCopies.NewBlock(frame->frameDataLen + kCopyAlignment - 1);
+        if (!block)
+            return SP_ERR_NO_MEMORY;
+        bytes = PlaceLike(block, index->frameOffset);
+        const long long got = m_readBack.ReadAt(index->frameOffset, bytes, frame->frameDataLen);
+        // A short read (a file cut after the scan) leaves zeros, never stale bytes.
+        if (got < frame->frameDataLen)
+            std::memset(bytes + got, 0, static_cast<size_t>(frame->frameDataLen - got));
+    }
     frame->frameData = bytes;
     int64_t bodyOffset = index->bodyOffset - index->frameOffset;
     if (bodyOffset < 0 || bodyOffset > frame->frameDataLen)

@@ -70,6 +70,12 @@ protected:
     // out (withSummary false).
     int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
 
+    // A reader that never writes into a frame it read back (nor has it
+    // written, as frames are handed out to be read only) lets them lie in
+    // the read window, saving a copy of each: they stay valid until the next
+    // read-back, as copies do.
+    void LetFramesLieInTheReadWindow() { m_framesInWindow = true; }
+
     // Readers that scan a file their own way keep these up to date, so that
     // GetProcess and StopParse serve them too.
     std::atomic<int> m_progress{0};
@@ -90,6 +96,7 @@ private:
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
+    bool m_framesInWindow = false;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;
