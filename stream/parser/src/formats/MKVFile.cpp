@@ -115,15 +115,18 @@ const unsigned char* CMKVFile::ScanBytes(long long position, long long length, l
         return view;
     }
     got = 0;
-    if (static_cast<long long>(m_readBuffer.size()) < length) {
-        try {
-            m_readBuffer.resize(static_cast<size_t>(length));
-        } catch (const std::bad_alloc&) {
-            return m_readBuffer.data();
-        }
+    if (length <= 0)
+        return nullptr;
+    const long long room = length + static_cast<long long>(kCopyAlignment);
+    if (m_readCapacity < room) {
+        m_readBuffer = AllocateReadBuffer(static_cast<size_t>(room));
+        m_readCapacity = m_readBuffer ? room : 0;
+        if (!m_readBuffer)
+            return nullptr;
     }
-    got = m_scanReads.ReadAt(position, m_readBuffer.data(), length);
-    return m_readBuffer.data();
+    unsigned char* out = PlaceLike(m_readBuffer.get(), position);
+    got = m_scanReads.ReadAt(position, out, length);
+    return out;
 }
 
 bool CMKVFile::FindEbmlHeader(long long& offset)
