@@ -97,7 +97,7 @@ void* FileDefaultOpt::fopen(const char* path, const char* mode)
     return file;
 }
 
-void* FileDefaultOpt::reopenForReading(void* stream)
+void* FileDefaultOpt::reopenForReading(void* stream, const char* path)
 {
     if (stream == nullptr)
         return nullptr;
@@ -107,9 +107,13 @@ void* FileDefaultOpt::reopenForReading(void* stream)
         return nullptr;
     // The descriptor's own entry names the file it holds, not the path it
     // was opened by; a duplicate of the descriptor would share its position.
+    // Without that entry (no /proc) the path serves while it still names
+    // the same file.
     char self[64];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", held);
-    const int fd = ::open(self, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(self, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && path != nullptr)
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return nullptr;
     struct stat status;

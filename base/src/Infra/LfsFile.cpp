@@ -37,7 +37,7 @@ bool CLfsFile::openSame(const CLfsFile& other, const char* path)
             return false;
         return open(path, accessRead | flagCloseOnExec);
     }
-    m_internal->m_stream = system->reopenForReading(held.m_stream);
+    m_internal->m_stream = system->reopenForReading(held.m_stream, path);
     if (!m_internal->isOpen())
         return false;
     m_internal->m_position = 0;
