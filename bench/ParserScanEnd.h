@@ -1,5 +1,8 @@
 // The file parser's index scan, waited for to its end: its index callback
-// with neither a frame nor an index entry marks the end.
+// with neither a frame nor an index entry marks the end. To every frame it
+// answers -1, as the play engine's file source does (a player indexes a file
+// without its frame data and fetches each frame when it plays it): the
+// readers that read frame data during the scan stop doing so.
 #pragma once
 
 #include "StreamParser/StreamParserApi.h"
@@ -15,7 +18,7 @@ struct ScanEnd {
     static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
     {
         if (frame || index)
-            return 0;
+            return -1;
         ScanEnd* scan = static_cast<ScanEnd*>(user);
         std::lock_guard<std::mutex> guard(scan->lock);
         scan->done = true;

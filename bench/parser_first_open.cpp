@@ -2,21 +2,26 @@
 // file: every round starts a fresh process for each side
 // (strovin_parser_first_open_ours: the file parser's index scan to its end,
 // then SP_GetFrameByIndex for every entry; strovin_parser_first_open_peer:
-// avformat_open_input and an av_read_frame loop), so neither side finds
-// the file's pages, a kept buffer or a warm allocator of an earlier round in
-// its process. Rounds alternate and their order flips each round. Printed
+// avformat_open_input and an av_read_frame loop), so neither side finds a
+// kept buffer or a warm allocator of an earlier round in its process (the
+// file's pages are in the kernel's cache for both). Rounds alternate and their order flips each round. Printed
 // per row: the medians of the time from the open to the last frame (taken
-// inside each process) and of the whole process (start-up, library load and
-// exit included), "peer / ours" for both (above 1: we are faster), and the
-// frame and byte counts of both sides (the peer's packets brought to our
-// frames' form: Annex B H.264, ADTS in front of AAC); for our side also the
-// median time from the open to the scan's end.
+// inside each process) and of the CPU time (user + system, all threads)
+// over the same span, of the whole process (start-up, library load and exit
+// included) and of its CPU time, "peer / ours" for each (above 1: we are
+// faster), the median peak resident memory and its growth over the memory
+// before the open (loading the libraries is the rest), the median read calls
+// and bytes of the open, and the frame and byte counts of both sides (the
+// peer's packets brought to our frames' form: Annex B H.264, ADTS in front of
+// AAC); for our side also the median time from the open to the scan's end. Our scan's
+// index callback answers -1 to every frame, as a player's does.
 //
 // Pin the run with taskset (parser_rows.sh does): the children inherit it.
 //
 // Usage: strovin_parser_first_open_bench <rounds> <type>,<demuxer> <file> [...]
 //        (type 0 lets our parser detect, demuxer "-" lets libavformat probe)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,9 +43,18 @@ struct Run {
     double openToLast = 0; // microseconds, measured by the child
     double openToScanEnd = 0; // ours only: the rest is the fetching
     double wall = 0;       // microseconds, the whole child process
+    double cpu = 0;        // microseconds of user + system time, the whole child process
+    double peakMiB = 0;    // peak resident memory of the child
+    // Taken by the child from before the open to after its last frame: read
+    // system calls and their bytes, CPU time of all its threads; and its
+    // resident memory before the open.
+    double readCalls = 0;
+    double readBytes = 0;
+    double openCpu = 0;
+    double startMiB = 0;
 };
 
-// Runs argv, reading the one line it prints: frames, bytes, microseconds.
+// Runs argv, reading the one line it prints (ProcessCounters.h).
 Run Spawn(const std::vector<std::string>& args)
 {
     Run run;
@@ -71,11 +85,15 @@ Run Spawn(const std::vector<std::string>& args)
         text.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    run.peakMiB = usage.ru_maxrss / 1024.0;
     run.wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-             std::sscanf(text.c_str(), "%lu %llu %lf %lf", &run.frames, &run.bytes, &run.openToLast,
-                         &run.openToScanEnd) >= 3;
+             std::sscanf(text.c_str(), "%lu %llu %lf %lf %lf %lf %lf %lf", &run.frames, &run.bytes, &run.openToLast,
+                         &run.openToScanEnd, &run.readCalls, &run.readBytes, &run.openCpu, &run.startMiB) == 8;
+    run.startMiB /= 1024.0;
     return run;
 }
 
@@ -113,7 +131,8 @@ int main(int argc, char** argv)
         }
         const std::vector<std::string> oursArgs = {ours, row.substr(0, comma), argv[a + 1]};
         const std::vector<std::string> peerArgs = {peer, row.substr(comma + 1), argv[a + 1]};
-        std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall;
+        std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall, oursCpu, peerCpu, oursPeak, peerPeak;
+        std::vector<double> oursCalls, peerCalls, oursRead, peerRead, oursOpenCpu, peerOpenCpu, oursGrowth, peerGrowth;
         Run lastOurs, lastPeer;
         bool failed = false;
         for (int round = 0; round < rounds && !failed; ++round) {
@@ -125,6 +144,12 @@ int main(int argc, char** argv)
                 if (oursTurn)
                     oursScan.push_back(r.openToScanEnd);
                 (oursTurn ? oursWall : peerWall).push_back(r.wall);
+                (oursTurn ? oursCpu : peerCpu).push_back(r.cpu);
+                (oursTurn ? oursPeak : peerPeak).push_back(r.peakMiB);
+                (oursTurn ? oursCalls : peerCalls).push_back(r.readCalls);
+                (oursTurn ? oursRead : peerRead).push_back(r.readBytes);
+                (oursTurn ? oursOpenCpu : peerOpenCpu).push_back(r.openCpu);
+                (oursTurn ? oursGrowth : peerGrowth).push_back(r.peakMiB - r.startMiB);
                 (oursTurn ? lastOurs : lastPeer) = r;
             }
         }
@@ -141,13 +166,19 @@ int main(int argc, char** argv)
         const long long byteDifference =
             static_cast<long long>(lastOurs.bytes) - static_cast<long long>(lastPeer.bytes);
         const double oo = Median(oursOpen), po = Median(peerOpen), ow = Median(oursWall), pw = Median(peerWall);
-        std::printf("%-8s %-22s open to last frame: ours %8.2f ms (scan %.2f), peer %8.2f ms, peer/ours %.2f | whole "
-                    "process: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | ours %lu frames %llu bytes, peer %lu "
-                    "packets %llu bytes (ours - peer %+lld)%s\n",
-                    row.c_str(), argv[a + 1], oo / 1e3, Median(oursScan) / 1e3, po / 1e3, po / oo, ow / 1e3, pw / 1e3,
-                    pw / ow, lastOurs.frames,
-                    lastOurs.bytes, lastPeer.frames, lastPeer.bytes, byteDifference,
-                    equal ? "" : "  FRAME COUNTS DIFFER");
+        const double oc = Median(oursCpu), pc = Median(peerCpu);
+        const double ooc = Median(oursOpenCpu), poc = Median(peerOpenCpu);
+        std::printf("%-8s %-22s open to last frame: ours %8.2f ms (scan %.2f), peer %8.2f ms, peer/ours %.2f | cpu "
+                    "of the open: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | whole process: ours %8.2f ms, peer "
+                    "%8.2f ms, peer/ours %.2f, cpu ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | peak rss: ours %.1f "
+                    "MiB (+%.1f over the start), peer %.1f MiB (+%.1f) | reads of the open: ours %.0f calls %.1f MB, "
+                    "peer %.0f calls %.1f MB | ours %lu frames %llu bytes, peer %lu packets %llu bytes (ours - peer "
+                    "%+lld)%s\n",
+                    row.c_str(), argv[a + 1], oo / 1e3, Median(oursScan) / 1e3, po / 1e3, po / oo, ooc / 1e3,
+                    poc / 1e3, poc / ooc, ow / 1e3, pw / 1e3, pw / ow, oc / 1e3, pc / 1e3, pc / oc, Median(oursPeak),
+                    Median(oursGrowth), Median(peerPeak), Median(peerGrowth), Median(oursCalls), Median(oursRead) / 1e6,
+                    Median(peerCalls), Median(peerRead) / 1e6, lastOurs.frames, lastOurs.bytes, lastPeer.frames,
+                    lastPeer.bytes, byteDifference, equal ? "" : "  FRAME COUNTS DIFFER");
         std::fflush(stdout);
     }
     return allEqual ? 0 : 1;

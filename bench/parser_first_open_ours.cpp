@@ -1,11 +1,15 @@
 // Our side of a first open, as a process of its own (as a player meets a
 // file): the file parser scans the index to its end, then every entry is
-// fetched with SP_GetFrameByIndex. Prints the frames, their body bytes, the
-// microseconds from the open to the last frame and those from the open to
-// the scan's end (the rest is the fetching).
+// fetched with SP_GetFrameByIndex. The scan's index callback answers -1 to
+// every frame, as the play engine's file source does: the index is built
+// without frame data, and each frame is read once, by its fetch. Prints the
+// frames, their body bytes, the microseconds from the open to the last frame
+// and those from the open to the scan's end (the rest is the fetching), and
+// what the open cost (ProcessCounters.h).
 //
 // usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
 #include "ParserScanEnd.h"
+#include "ProcessCounters.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <chrono>
@@ -20,6 +24,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int type = std::atoi(argv[1]);
+    const ProcessCounters before = TakeProcessCounters();
     const auto start = std::chrono::steady_clock::now();
     ScanEnd scan;
     const intptr_t h = type ? SP_CreateFileParserEx(type, argv[2], ScanEnd::OnIndex, &scan)
@@ -48,6 +53,6 @@ int main(int argc, char** argv)
     const double micros = std::chrono::duration<double, std::micro>(last - start).count();
     const double scanMicros = std::chrono::duration<double, std::micro>(scanned - start).count();
     SP_Destroy(h);
-    std::printf("%lu %llu %.1f %.1f\n", frames, bytes, micros, scanMicros);
+    PrintOpen(frames, bytes, micros, scanMicros, before, TakeProcessCounters());
     return 0;
 }

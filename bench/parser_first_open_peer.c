@@ -9,6 +9,8 @@
  * usage: strovin_parser_first_open_peer <demuxer or -> <file> */
 #define _POSIX_C_SOURCE 200809L /* clock_gettime */
 
+#include "ProcessCounters.h"
+
 #include <libavcodec/bsf.h>
 #include <libavformat/avformat.h>
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     }
     av_log_set_level(AV_LOG_ERROR);
     const AVInputFormat* format = strcmp(argv[1], "-") == 0 ? NULL : av_find_input_format(argv[1]);
+    const struct ProcessCounters before = TakeProcessCounters();
     const double start = Now();
     AVFormatContext* ctx = NULL;
     if (avformat_open_input(&ctx, argv[2], format, NULL) != 0)
@@ -94,6 +97,6 @@ int main(int argc, char** argv)
         av_bsf_free(&annexB[i]);
     av_packet_free(&packet);
     avformat_close_input(&ctx);
-    printf("%lu %llu %.1f\n", frames, bytes, end - start);
+    PrintOpen(frames, bytes, end - start, 0, before, TakeProcessCounters());
     return 0;
 }

@@ -1,6 +1,8 @@
 // Whole parser paths against libavformat on the same file, in one process:
-//   file rows:   the index scan to its end, then SP_GetFrameByIndex for every
-//                entry (the way a player walks a file);
+//   file rows:   the index scan to its end (its callback answering -1 to
+//                every frame, as the play engine's does: no frame data
+//                during the scan), then SP_GetFrameByIndex for every entry
+//                (the way a player walks a file);
 //   stream rows: the file read in 64 KiB blocks and pushed to a stream
 //                parser of the given type, every frame pulled, then flushed.
 // The peer opens the same file and reads every packet (av_read_frame loop,

@@ -5,11 +5,19 @@
 # elementary streams, and a one-frame 1080p H.264 MKV.
 #
 # First-open rows: a fresh process per round for each side (as a player
-# meets a file), rounds alternating (strovin_parser_first_open_bench).
+# meets a file: our index callback answers -1 to every frame, as the play
+# engine's file source does, so the index is built without frame data and
+# each frame is read once, when fetched), rounds alternating
+# (strovin_parser_first_open_bench), with the CPU time (user + system) of
+# the open and of the whole process, the peak resident memory and its growth
+# over the start, and the read calls and bytes of the open. Large-file rows:
+# the same on recordings as long as a user keeps, the 60 s MP4 looped 8
+# times (318 MB; also as MKV, FLV and AVI) and 32 times (1.27 GB), made by
+# stream copy into a scratch folder of the build directory and removed after
+# their rows.
 # In-process rows: both sides in one process, round after round
-# (strovin_parser_rows_bench); from its second round on our side may reuse
-# the whole-file buffer the library keeps for the next reader of the same
-# file, so these rows show a reopen, not a first open.
+# (strovin_parser_rows_bench); from the second round on the file's pages are
+# in the page cache for both.
 # Push rows: a detected old-format stream pushed whole, in 64-byte and in
 # 6-byte pieces (strovin_parser_pushes_bench).
 # Every side of every row is pinned to the same cores.
@@ -44,11 +52,23 @@ make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264
 make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
 make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
 
-echo "== first open, a fresh process per round and side, $rounds rounds, cores $cores (medians)"
+echo "== first open as a player meets a file (index without frame data, then every frame fetched), a fresh process per round and side, $rounds rounds, cores $cores (medians)"
 taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
     15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
     19,matroska one.mkv
-echo "== in process, both sides round after round (a reopen from the second round on)"
+large="$build/bench-large-inputs"
+mkdir -p "$large"
+trap 'rm -rf "$large"' EXIT
+ffmpeg -nostdin -y -loglevel error -stream_loop 7 -i av.mp4 -c copy "$large/av8.mp4"
+ffmpeg -nostdin -y -loglevel error -stream_loop 31 -i av.mp4 -c copy "$large/av32.mp4"
+ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.mkv"
+ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.flv"
+ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy -bsf:v h264_mp4toannexb "$large/av8.avi"
+echo "== first open of large files as a player meets them (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
+(cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
+    15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4)
+rm -rf "$large"
+echo "== in process, both sides round after round (a reopen from the second round on; index without frame data)"
 taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \
     file:15,- av.mp4 file:19,- av.mkv file:18,- av.flv file:14,- av.avi \
     file:23,hevc raw.h265 stream:23,hevc raw.h265 \

@@ -452,6 +452,51 @@ TEST(FileTest, LfsReadFillsTheBufferAcrossShortReads)
     EXPECT_EQ(single.read(buffer.data(), size), static_cast<long>(partial.maxRead));
 }
 
+// A second reader of an open file reads that file at a position of its own,
+// even after its name was moved to another file; a hooked file system is
+// asked for the name again, and one that no longer claims it gets nothing.
+TEST(FileTest, LfsOpenSameReadsTheOpenedFileAtItsOwnPosition)
+{
+    TempDir dir;
+    const std::string path = dir.file("recording");
+    writeFile(path, "opened file bytes");
+    writeFile(dir.file("incoming"), "another file");
+    CLfsFile first;
+    ASSERT_TRUE(first.open(path.c_str(), CFileCommon::accessRead));
+    ASSERT_EQ(std::rename(dir.file("incoming").c_str(), path.c_str()), 0);
+
+    char head[7] = {};
+    ASSERT_EQ(first.read(head, 6), 6);
+    CLfsFile second;
+    ASSERT_TRUE(second.openSame(first, path.c_str()));
+    EXPECT_EQ(second.getLength(), 17);
+    char all[18] = {};
+    EXPECT_EQ(second.read(all, 17), 17);
+    EXPECT_STREQ(all, "opened file bytes");
+    char rest[12] = {};
+    EXPECT_EQ(first.read(rest, 11), 11);
+    EXPECT_STREQ(rest, " file bytes");
+
+    CLfsFile closed;
+    EXPECT_FALSE(second.openSame(closed, path.c_str()));
+    EXPECT_FALSE(second.isOpen());
+
+    RecordingFs recording;
+    {
+        ScopedHook hook(dir.path(), &recording);
+        CLfsFile hooked;
+        ASSERT_TRUE(hooked.open(path.c_str(), CFileCommon::accessRead));
+        ASSERT_TRUE(second.openSame(hooked, path.c_str()));
+        EXPECT_EQ(recording.opens, 2);
+        EXPECT_EQ(second.read(all, 12), 12);
+        EXPECT_EQ(std::string(all, 12), "another file");
+        second.close();
+        hookFileSystem(dir.path().c_str(), nullptr);
+        EXPECT_FALSE(second.openSame(hooked, path.c_str()));
+        hookFileSystem(dir.path().c_str(), &recording);
+    }
+}
+
 TEST(FileTest, LfsReadWarnsOnlyWhenItStopsBeforeTheEnd)
 {
     const auto data = base_test::generatedBytes(1000, 11);

@@ -90,6 +90,14 @@ public:
 
     // Closes what was open first; false for an unknown access value.
     virtual bool open(const char* path, unsigned int flags);
+    // Opens for reading the file `other` has open, at a position of its own
+    // (a second reader of one file: a scan and the fetches beside it). A file
+    // of the default file system is opened again through other's
+    // descriptor, so that it is the same file even when `path`, the name
+    // other was opened by, has come to name another since; a hooked file
+    // system can only open by name, so it is asked for `path` again (and
+    // nothing is opened when another file system claims it by now).
+    bool openSame(const CLfsFile& other, const char* path);
     // Also frees a loaded buffer.
     virtual void close();
     // The whole file in a buffer the object owns until unload() or close();

@@ -75,6 +75,11 @@ public:
     // "+" read-write; "w" truncate; "e" close-on-exec); the first "d" is
     // dropped. Files get permission 0666 less the umask and a 16384-byte buffer.
     void* fopen(const char* path, const char* mode) override;
+    // A second stream, for reading, on the file a stream of this file system
+    // has open (by `path`): a descriptor of its own (with its own position)
+    // on that very file, whatever its path names by now; null when it
+    // cannot be had.
+    void* reopenForReading(void* stream, const char* path);
     int fclose(void* stream) override;
     size_t fread(void* buf, size_t size, size_t count, void* stream) override;
     size_t fwrite(const void* buf, size_t size, size_t count, void* stream) override;

@@ -97,6 +97,39 @@ void* FileDefaultOpt::fopen(const char* path, const char* mode)
     return file;
 }
 
+void* FileDefaultOpt::reopenForReading(void* stream, const char* path)
+{
+    if (stream == nullptr)
+        return nullptr;
+    const int held = ::fileno(asFile(stream));
+    struct stat heldStatus;
+    if (held < 0 || ::fstat(held, &heldStatus) != 0)
+        return nullptr;
+    // The descriptor's own entry names the file it holds, not the path it
+    // was opened by; a duplicate of the descriptor would share its position.
+    // Without that entry (no /proc) the path serves while it still names
+    // the same file.
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", held);
+    int fd = ::open(self, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && path != nullptr)
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || status.st_dev != heldStatus.st_dev || status.st_ino != heldStatus.st_ino) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::setvbuf(file, nullptr, _IOFBF, 16384);
+    return file;
+}
+
 int FileDefaultOpt::fclose(void* stream)
 {
     return stream != nullptr ? ::fclose(asFile(stream)) : EOF;

@@ -25,6 +25,26 @@ bool CLfsFile::open(const char* path, unsigned int flags)
     return opened;
 }
 
+bool CLfsFile::openSame(const CLfsFile& other, const char* path)
+{
+    close();
+    const Internal& held = *other.m_internal;
+    if (!held.isOpen())
+        return false;
+    FileDefaultOpt* const system = FileDefaultOpt::instance();
+    if (held.m_opt != system) {
+        if (path == nullptr || Detail::_findOpts(path) != held.m_opt)
+            return false;
+        return open(path, accessRead | flagCloseOnExec);
+    }
+    m_internal->m_stream = system->reopenForReading(held.m_stream, path);
+    if (!m_internal->isOpen())
+        return false;
+    m_internal->m_position = 0;
+    m_internal->m_length = held.m_length;
+    return true;
+}
+
 void CLfsFile::close()
 {
     Detail::closeRecord(*m_internal);

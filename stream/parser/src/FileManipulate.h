@@ -68,6 +68,12 @@ private:
 class CFileFactory {
 public:
     static CSPSmartPtr<IFileManipulate> createFileManipObj(const char* path, OPEN_MODE mode);
+    // A second reader of the file `file` has open, for a reader that keeps
+    // its own position apart from the scan's: the same file even when its
+    // name has been moved to another since it was opened (a recording
+    // replaced meanwhile); a file object that reads nothing when that cannot
+    // be had.
+    static CSPSmartPtr<IFileManipulate> openSameFile(const CSPSmartPtr<IFileManipulate>& file);
 };
 
 } // namespace StreamParser

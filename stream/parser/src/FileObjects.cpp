@@ -80,12 +80,22 @@ bool CSPFile::OpenFile(const char* path, OPEN_MODE mode)
     if (!path || static_cast<unsigned>(mode) > OPEN_WRITE_CREATE)
         return false;
     // A FIFO or a device blocks the open or reads for ever: only regular
-    // files are read.
-    struct stat st;
-    if (mode == OPEN_READ && (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)))
+    // files are read (asked of the file system that claims the path).
+    Infra::FileInfo info;
+    if (mode == OPEN_READ && (!CFileCommon::stat(path, info) || !S_ISREG(info.attrib)))
         return false;
     m_file->file.open(path, flags[mode]);
     return m_file->file.isOpen();
+}
+
+CSPSmartPtr<IFileManipulate> CSPFile::Duplicate()
+{
+    CSPAutoMutexLock guard(m_mutex);
+    std::unique_ptr<CSPFile> copy(new CSPFile());
+    if (!copy->m_file->file.openSame(m_file->file, m_path.c_str()))
+        return CSPSmartPtr<IFileManipulate>();
+    copy->m_path = m_path;
+    return CSPSmartPtr<IFileManipulate>(copy.release());
 }
 
 bool CSPFile::CloseFile()
@@ -290,6 +300,21 @@ CSPSmartPtr<IFileManipulate> CFileFactory::createFileManipObj(const char* path, 
     CSPSmartPtr<IFileManipulate> file(new CEFSFile(config));
     if (file->OpenFile(path, mode))
         return file;
+    return CSPSmartPtr<IFileManipulate>(new CNullFileManip());
+}
+
+CSPSmartPtr<IFileManipulate> CFileFactory::openSameFile(const CSPSmartPtr<IFileManipulate>& file)
+{
+    if (!file || !file->IsOpen())
+        return CSPSmartPtr<IFileManipulate>(new CNullFileManip());
+    if (CSPFile* local = dynamic_cast<CSPFile*>(file.get())) {
+        CSPSmartPtr<IFileManipulate> same = local->Duplicate();
+        return same ? same : CSPSmartPtr<IFileManipulate>(new CNullFileManip());
+    }
+    // The storage adapter has no handle to share: its file is opened again
+    // by its address (a store names a recording for good).
+    if (dynamic_cast<CEFSFile*>(file.get()))
+        return createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
     return CSPSmartPtr<IFileManipulate>(new CNullFileManip());
 }
 

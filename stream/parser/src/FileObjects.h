@@ -38,6 +38,12 @@ public:
     bool SetPos(long long position, MOVE_MODE from) override;
     std::string GetFileName() const override { return m_path; }
 
+    // A second file object reading the file this one has open, at a position
+    // of its own, whatever its name has come to name since (the base
+    // runtime's file opens it again through its descriptor); null when that
+    // cannot be had.
+    CSPSmartPtr<IFileManipulate> Duplicate();
+
 private:
     struct Impl;
     std::string m_path;

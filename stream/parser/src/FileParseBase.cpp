@@ -8,8 +8,7 @@
 namespace Velkor {
 namespace StreamParser {
 
-CFileParseBase::CFileParseBase(IStreamAnalzyer* parser, FrameBytes frameBytes)
-    : m_parser(parser), m_frameBytes(frameBytes)
+CFileParseBase::CFileParseBase(IStreamAnalzyer* parser) : m_parser(parser)
 {
     std::memset(&m_fileInfo, 0, sizeof(m_fileInfo));
 }
@@ -32,7 +31,7 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
 {
     if (!file)
         return SP_ERR_NULL_PARAM;
-    std::unique_ptr<unsigned char[]> chunk(new (std::nothrow) unsigned char[kChunkSize]);
+    const ReadBuffer chunk = AllocateReadBuffer(kChunkSize);
     if (!chunk || !m_parser || m_window.Init(kChunkSize) != SP_OK || m_parser->Init() != 0)
         return SP_ERR_NO_MEMORY;
 
@@ -49,10 +48,7 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     }
     m_read = 0;
     m_progress = 0;
-    m_readBack.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
-    // A file kept whole is read ahead of the scan, which works on the copy.
-    if (!whole || !CFileReadWindow::KeepsWhole(size) || !m_scanned.Start(file.get(), size))
-        m_scanned.Reset();
+    m_readBack.Attach(CFileFactory::openSameFile(file));
 
     int rc = SP_OK;
     while (!m_stop) {
@@ -64,36 +60,16 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
             if (left < want)
                 want = left;
         }
-        const unsigned char* into = chunk.get();
-        long long got = 0;
-        if (m_read < m_scanned.Size()) {
-            // Inside the kept copy (it ends short where the file did).
-            if (want > m_scanned.Size() - m_read)
-                want = m_scanned.Size() - m_read;
-            got = m_scanned.WaitFor(m_read + want) - m_read;
-            if (got > want)
-                got = want;
-            into = m_scanned.Data() + m_read;
-        } else {
-            // Past it (the file has grown): the file is the scan's again.
-            if (m_scanned.Started()) {
-                m_scanned.Stop();
-                file->SetPos(m_read, MOVE_BEGIN);
-            }
-            got = file->ReadFile(chunk.get(), want);
-        }
+        const long long got = file->ReadFile(chunk.get(), want);
         if (got <= 0)
             break;
-        if (m_window.JoinData(into, static_cast<int>(got)) != SP_OK) {
-            m_scanned.Stop();
+        if (m_window.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK)
             return SP_ERR_NO_MEMORY;
-        }
         rc = m_parser->ParseData(&m_window, this);
         m_read += got;
         if (m_read > 0 && m_total != 0)
             m_progress = static_cast<int>((m_read - 1) * 100.0 / m_total);
     }
-    m_scanned.Stop();
     m_parser->FlushBuffer(&m_window, this);
     if (whole && callback) {
         m_fileInfo.fileDuration = static_cast<uint32_t>(m_durationMs / 1000);
@@ -105,13 +81,6 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     // read through the window any more.
     m_window.ClearBuffer();
     return rc;
-}
-
-const unsigned char* CFileParseBase::ScannedBytes(long long offset, long long length) const
-{
-    if (offset < 0 || length < 0 || offset + length > m_scanned.Filled())
-        return nullptr;
-    return m_scanned.Data() + offset;
 }
 
 int CFileParseBase::GetProcess(int* percent)
@@ -204,19 +173,15 @@ int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, 
         return SP_ERR_NULL_PARAM;
     if (!m_readBack.IsAttached())
         return SP_ERR_FILE_READ;
-    const unsigned char* kept = ScannedBytes(index->frameOffset, frame->frameDataLen);
-    unsigned char* bytes = nullptr;
-    if (kept && m_frameBytes == FrameBytes::InPlace) {
-        bytes = const_cast<unsigned char*>(kept);
-    } else {
-        bytes = m_frameCopies.NewBlock(frame->frameDataLen);
-        if (!bytes)
+    unsigned char* bytes = m_framesInWindow
+                               ? const_cast<unsigned char*>(m_readBack.View(index->frameOffset, frame->frameDataLen))
+                               : nullptr;
+    if (!bytes) {
+        unsigned char* block = m_frameCopies.NewBlock(frame->frameDataLen + kCopyAlignment - 1);
+        if (!block)
             return SP_ERR_NO_MEMORY;
-        long long got = frame->frameDataLen;
-        if (kept)
-            std::memcpy(bytes, kept, frame->frameDataLen);
-        else
-            got = m_readBack.ReadAt(index->frameOffset, bytes, frame->frameDataLen);
+        bytes = PlaceLike(block, index->frameOffset);
+        const long long got = m_readBack.ReadAt(index->frameOffset, bytes, frame->frameDataLen);
         // A short read (a file cut after the scan) leaves zeros, never stale bytes.
         if (got < frame->frameDataLen)
             std::memset(bytes + got, 0, static_cast<size_t>(frame->frameDataLen - got));

@@ -9,7 +9,6 @@
 #include "LogicData.h"
 #include "ParserInterfaces.h"
 #include "SPBuffers.h"
-#include "WholeFileRead.h"
 
 #include <atomic>
 #include <cstdint>
@@ -41,16 +40,8 @@ public:
 
 class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {
 public:
-    // How a frame read back is handed out while the scan keeps the file
-    // whole: a copy of its own, or its bytes where the kept file holds them
-    // (no copy per fetch; the bytes stay until the reader goes). Only a
-    // reader that hands its frames on unchanged may take them in place: one
-    // that deciphers or rebuilds a frame's bytes where they lie would change
-    // the kept file for the next fetch.
-    enum class FrameBytes { Copied, InPlace };
-
     // Takes ownership of the stream parser of the file's format.
-    explicit CFileParseBase(IStreamAnalzyer* parser, FrameBytes frameBytes = FrameBytes::Copied);
+    explicit CFileParseBase(IStreamAnalzyer* parser);
     ~CFileParseBase() override;
 
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
@@ -70,17 +61,20 @@ public:
 
 protected:
     IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
+    // The scan's file, read again at frames' offsets (the same file, not
+    // what its name names by now): for readers that build frames their own way.
+    CFileReadWindow& ReadBack() { return m_readBack; }
     void ParseFileInfo(const SP_FRAME_INFO& frame);
     // Indexes a delivered frame at the window's key positions and reports
     // it; readers whose frames carry other formats leave the file summary
     // out (withSummary false).
     int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
 
-    // The bytes [offset, offset + length) of the file as the scan read them,
-    // or null when they are not kept: a whole-file scan keeps a file up to
-    // CFileReadWindow::kWholeFileLimit, so that fetching its frames after
-    // (or during) the scan reads nothing again.
-    const unsigned char* ScannedBytes(long long offset, long long length) const;
+    // A reader that never writes into a frame it read back (nor has it
+    // written, as frames are handed out to be read only) lets them lie in
+    // the read window, saving a copy of each: they stay valid until the next
+    // read-back, as copies do.
+    void LetFramesLieInTheReadWindow() { m_framesInWindow = true; }
 
     // Readers that scan a file their own way keep these up to date, so that
     // GetProcess and StopParse serve them too.
@@ -99,12 +93,10 @@ private:
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
-    const FrameBytes m_frameBytes;
     // Frames read back by index in index order follow each other in the
     // file: they are read through one window.
     CFileReadWindow m_readBack;
-    // The file as the scan read it, when kept whole.
-    CWholeFileRead m_scanned;
+    bool m_framesInWindow = false;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;

@@ -6,59 +6,20 @@
 namespace Velkor {
 namespace StreamParser {
 
-CFileReadWindow::CFileReadWindow(long long capacity, bool keepSmallFile)
-    : m_capacity(capacity > 0 ? capacity : kDefaultCapacity), m_windowCapacity(m_capacity),
-      m_keepSmallFile(keepSmallFile)
-{
-}
-
-bool CFileReadWindow::KeepsWhole(long long fileSize)
-{
-    return fileSize > 0 && fileSize <= kWholeFileLimit && HugePagesOnRequest();
-}
+CFileReadWindow::CFileReadWindow(long long capacity) : m_capacity(capacity > 0 ? capacity : kDefaultCapacity) {}
 
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
-    m_kept.Reset();
-    m_keptFile = CSPSmartPtr<IFileManipulate>();
     m_file = file;
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
     m_length = 0;
-    const bool whole = m_keepSmallFile && m_fileSize > m_windowCapacity && KeepsWhole(m_fileSize);
-    const long long capacity = whole ? m_fileSize : m_windowCapacity;
-    if (capacity != m_capacity || whole != m_whole)
-        m_buffer.reset();
-    m_whole = whole;
-    m_capacity = capacity;
-    if (!m_whole)
-        return;
-    // The read starts now, so that it runs while the owner finds its way
-    // to the first bytes it wants (an index at the end of the file).
-    m_keptFile = CFileFactory::createFileManipObj(m_file->GetFileName().c_str(), OPEN_READ);
-    if (!m_keptFile || !m_keptFile->IsOpen() || !m_kept.Start(m_keptFile.get(), m_fileSize)) {
-        // No memory for the whole file: a window it is.
-        m_keptFile = CSPSmartPtr<IFileManipulate>();
-        m_whole = false;
-        m_capacity = m_windowCapacity;
-    }
-}
-
-void CFileReadWindow::Extend(long long offset, long long length)
-{
-    const long long end = offset + length < m_fileSize ? offset + length : m_fileSize;
-    m_start = 0;
-    m_length = m_kept.WaitFor(end);
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
 {
-    if (m_whole) {
-        Extend(offset, length);
-        return;
-    }
     if (!m_buffer) {
-        m_buffer = AllocateLargeBuffer(static_cast<size_t>(m_capacity));
+        m_buffer = AllocateReadBuffer(static_cast<size_t>(m_capacity));
         if (!m_buffer)
             return;
     }
@@ -76,6 +37,13 @@ void CFileReadWindow::Fill(long long offset, long long length)
     }
     offset -= behind;
     length += behind;
+    // Refills start on a cache line of the file, so that the kernel copies
+    // between addresses that agree within one (at full speed).
+    const long long skew = offset % static_cast<long long>(kCopyAlignment);
+    if (length + skew <= m_capacity) {
+        offset -= skew;
+        length += skew;
+    }
     const long long oldStart = m_start;
     const long long oldLength = m_length;
     m_start = offset;
@@ -113,18 +81,8 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (!Holds(offset, length)) {
-        if (m_whole && offset < m_fileSize && offset + length > m_fileSize) {
-            // Across the end the file had when attached: what is kept, then
-            // what the file has gained since, if it is still open.
-            const long long held = ReadAt(offset, out, m_fileSize - offset);
-            if (held < m_fileSize - offset || !m_file->SetPos(m_fileSize, MOVE_BEGIN))
-                return held;
-            const long long got = m_file->ReadFile(out + held, length - held);
-            return held + (got > 0 ? got : 0);
-        }
-        // Larger than the buffer, or (a whole file kept) past the end the
-        // file had when attached: straight into place.
-        if (length > m_capacity || (m_whole && offset + length > m_fileSize)) {
+        // Larger than the buffer: straight into place.
+        if (length > m_capacity) {
             if (!m_file->SetPos(offset, MOVE_BEGIN))
                 return 0;
             const long long got = m_file->ReadFile(out, length);
@@ -136,8 +94,22 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     const long long n = available < length ? available : length;
     if (n <= 0 || offset < m_start)
         return 0;
-    std::memcpy(out, Bytes() + (offset - m_start), static_cast<size_t>(n));
+    std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(n));
     return n;
+}
+
+long long CFileReadWindow::PeekAt(long long offset, unsigned char* out, long long length)
+{
+    if (!m_file || !out || offset < 0 || length <= 0)
+        return 0;
+    if (Holds(offset, length)) {
+        std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(length));
+        return length;
+    }
+    if (!m_file->SetPos(offset, MOVE_BEGIN))
+        return 0;
+    const long long got = m_file->ReadFile(out, length);
+    return got > 0 ? got : 0;
 }
 
 const unsigned char* CFileReadWindow::View(long long offset, long long length)
@@ -146,7 +118,7 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
         return nullptr;
     if (!Holds(offset, length))
         Fill(offset, length);
-    return Holds(offset, length) ? Bytes() + (offset - m_start) : nullptr;
+    return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
 }
 
 } // namespace StreamParser

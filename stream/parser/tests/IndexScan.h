@@ -14,6 +14,9 @@ struct ScanDone {
     std::mutex lock;
     std::condition_variable cv;
     bool finished = false;
+    // The answer to every frame: -1 asks the readers to index without frame
+    // data, as a player does.
+    int frameAnswer = 0;
 
     static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
     {
@@ -22,8 +25,9 @@ struct ScanDone {
             std::lock_guard<std::mutex> guard(done->lock);
             done->finished = true;
             done->cv.notify_all();
+            return 0;
         }
-        return 0;
+        return done->frameAnswer;
     }
 
     // False when the scan has not ended within a minute.

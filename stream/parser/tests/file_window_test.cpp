@@ -2,7 +2,6 @@
 // gives the file's own bytes.
 #include "FileObjects.h"
 #include "FileReadWindow.h"
-#include "WholeFileRead.h"
 
 #include <gtest/gtest.h>
 
@@ -99,54 +98,3 @@ TEST(FileReadWindow, FileGrownAfterAttachIsReadToItsNewEnd)
     std::remove(path.c_str());
 }
 
-// A file kept whole is read on threads of its own, a large one by two taking
-// turns at stripes: reads anywhere (across the stripes' seams too) give its
-// bytes, and they need the owner's file object no more (a file reader closes
-// it once its scan ends).
-TEST(FileReadWindow, FileKeptWholeServesEveryReadWithoutTheOwnersFile)
-{
-    if (!HugePagesOnRequest())
-        GTEST_SKIP() << "no huge pages on request: no file is kept whole";
-    const long long size = CWholeFileRead::kSplitFrom + 12345;
-    const std::vector<unsigned char> bytes = Pattern(static_cast<size_t>(size), 4);
-    const std::string path = WriteBytes("whole.bin", bytes);
-    CFileReadWindow window(4096, true);
-    CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj(path.c_str(), OPEN_READ);
-    window.Attach(file);
-    file->CloseFile();
-    ASSERT_TRUE(window.HoldsWholeFile());
-    const long long seam = size / 2 / (2 << 20) * (2 << 20);
-    const long long offsets[] = {0, seam - 100, seam, 5000, size - 50, size - 300000};
-    for (long long offset : offsets) {
-        SCOPED_TRACE(offset);
-        const long long length = offset + 200000 <= size ? 200000 : size - offset;
-        const unsigned char* view = window.View(offset, length);
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(std::equal(view, view + length, bytes.begin() + offset));
-    }
-    std::vector<unsigned char> out(100);
-    EXPECT_EQ(window.ReadAt(size - 40, out.data(), 100), 40);
-    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 40, bytes.end() - 40));
-    std::remove(path.c_str());
-}
-
-// A file shorter than the size it was read for (cut after it was measured)
-// ends the bytes in where it ends, in a stripe of either thread.
-TEST(WholeFileRead, AFileShorterThanAnnouncedEndsTheBytesInWhereItEnds)
-{
-    const long long announced = CWholeFileRead::kSplitFrom + (4 << 20);
-    const long long lengths[] = {CWholeFileRead::kSplitFrom + 777, 3 << 20};
-    for (long long length : lengths) {
-        SCOPED_TRACE(length);
-        const std::vector<unsigned char> bytes = Pattern(static_cast<size_t>(length), 5);
-        const std::string path = WriteBytes("short.bin", bytes);
-        CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj(path.c_str(), OPEN_READ);
-        CWholeFileRead read;
-        ASSERT_TRUE(read.Start(file.get(), announced));
-        EXPECT_EQ(read.WaitFor(announced), length);
-        read.Stop();
-        EXPECT_EQ(read.Filled(), length);
-        EXPECT_TRUE(std::equal(read.Data(), read.Data() + length, bytes.begin()));
-        std::remove(path.c_str());
-    }
-}

@@ -195,10 +195,10 @@ TEST(MkvFile, ClustersLargerThanTheReadWindowAreIndexedWhole)
     EXPECT_EQ(cutScan.frames.size(), Probe(cut).size());
 }
 
-// A file larger than is kept whole, read through the handle (whose scan
+// A file of tens of MiB, read through the handle (whose scan
 // closes its file when it ends): every frame fetched after the scan reads
 // back, through the fetches' own window.
-TEST(MkvFile, FileLargerThanIsKeptWholeReadsBackAfterTheScan)
+TEST(MkvFile, FileOfTensOfMiBReadsBackAfterTheScan)
 {
     const std::string src =
         Fixture("big_clusters.mkv",
@@ -210,7 +210,7 @@ TEST(MkvFile, FileLargerThanIsKeptWholeReadsBackAfterTheScan)
         Fixture("over_whole_limit.mkv", "-stream_loop 8 -i " + MediaTools::Quote(src) + " -c copy -f matroska");
     ASSERT_FALSE(path.empty());
     ASSERT_GT(static_cast<long long>(std::ifstream(path, std::ios::binary | std::ios::ate).tellg()),
-              static_cast<long long>(CFileReadWindow::kWholeFileLimit));
+              64LL << 20);
 
     ParserTest::ScanDone done;
     const intptr_t h = SP_CreateFileParserEx(19, path.c_str(), ParserTest::ScanDone::OnIndex, &done);

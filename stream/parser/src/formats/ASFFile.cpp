@@ -39,7 +39,7 @@ int CASFFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
         return SP_ERR_NULL_PARAM;
     m_callback = callback;
     m_file = file;
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_frameFile = CFileFactory::openSameFile(file);
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
     m_fileSize = m_frameFile->GetSize();

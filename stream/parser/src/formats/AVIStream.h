@@ -89,7 +89,9 @@ private:
 // file's chunks as they are.
 class CAVIFile : public CFileParseBase {
 public:
-    CAVIFile() : CFileParseBase(new CAVIStream(), FrameBytes::InPlace) {}
+    // Its frames are read back where the file's bytes lie: AAC frames are
+    // rebuilt in a copy of their own, nothing is written into a frame.
+    CAVIFile() : CFileParseBase(new CAVIStream()) { LetFramesLieInTheReadWindow(); }
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 

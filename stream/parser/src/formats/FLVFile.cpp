@@ -16,13 +16,6 @@ CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream)
     m_flv->DeliverWithoutData();
 }
 
-int CFLVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
-{
-    if (file)
-        m_tags.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
-    return CFileParseBase::ParseFile(file, callback);
-}
-
 int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
 {
     m_frameBuffer.Clear();
@@ -34,24 +27,22 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     const int rc = Index().GetOneIndex(static_cast<int>(index->index), index, frame, &ext);
     if (rc != SP_OK && rc != SP_ERR_NULL_PARAM)
         return rc;
-    if (!m_tags.IsAttached())
+    // Tags fetched in index order follow each other: one window serves them.
+    CFileReadWindow& tags = ReadBack();
+    if (!tags.IsAttached())
         return SP_ERR_FILE_READ;
     unsigned char head[11];
-    if (const unsigned char* kept = ScannedBytes(index->frameOffset, 11))
-        std::memcpy(head, kept, 11);
-    else if (m_tags.ReadAt(index->frameOffset, head, 11) != 11)
+    if (tags.ReadAt(index->frameOffset, head, 11) != 11)
         return SP_ERR_FILE_READ;
     const uint32_t dataSize = (static_cast<uint32_t>(head[1]) << 16) | (head[2] << 8) | head[3];
-    // The tag is built from the scan's bytes or the window where it fits.
-    const unsigned char* data = ScannedBytes(index->frameOffset + 11, dataSize);
-    if (!data)
-        data = m_tags.View(index->frameOffset + 11, dataSize);
+    // The tag is built from the window where it fits.
+    const unsigned char* data = tags.View(index->frameOffset + 11, dataSize);
     if (!data) {
         m_readBuffer.Clear();
         if (m_readBuffer.Init(dataSize) != SP_OK)
             return SP_ERR_NO_MEMORY;
         // A tag cut by the end of the file is refused.
-        if (m_tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data(), dataSize) != static_cast<long long>(dataSize))
+        if (tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data(), dataSize) != static_cast<long long>(dataSize))
             return SP_ERR_FILE_READ;
         data = m_readBuffer.Data();
     }

@@ -13,7 +13,6 @@ namespace StreamParser {
 class CFLVFile : public CFileParseBase {
 public:
     CFLVFile();
-    int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 
 private:
@@ -22,8 +21,6 @@ private:
     CFlvStream* m_flv;
     CDynamicBuffer m_frameBuffer;
     CDynamicBuffer m_readBuffer;
-    // Tags fetched in index order follow each other: one window serves them.
-    CFileReadWindow m_tags;
 };
 
 } // namespace StreamParser

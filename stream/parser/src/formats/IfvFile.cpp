@@ -74,7 +74,7 @@ int CIfvFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_progress = 0;
     m_offset = 0;
     m_callback = callback;
-    m_ownFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_ownFile = CFileFactory::openSameFile(file);
     if (!m_ownFile || !m_ownFile->IsOpen())
         return SP_ERR_FILE_OPEN;
     m_fileSize = static_cast<uint64_t>(m_ownFile->GetSize());

@@ -63,18 +63,20 @@ int H264Kind(const unsigned char* data, uint32_t size)
 // The front of a buffer of at least length bytes (grown, never shrunk, so
 // that frames fetched one after another reuse it); null for no bytes or no
 // memory.
-unsigned char* Room(std::vector<unsigned char>& buffer, uint32_t length)
+// Room for `length` bytes, placed so that the bytes copied in at `at` from
+// `source` agree with it within a cache line (a copy at full speed).
+unsigned char* Room(std::vector<unsigned char>& buffer, uint32_t length, const unsigned char* source, uint32_t at)
 {
     if (length == 0)
         return nullptr;
-    if (buffer.size() < length) {
+    if (buffer.size() < length + kCopyAlignment) {
         try {
-            buffer.resize(length);
+            buffer.resize(length + kCopyAlignment);
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
     }
-    return buffer.data();
+    return PlaceLike(buffer.data(), static_cast<long long>(reinterpret_cast<uintptr_t>(source)) - at);
 }
 
 // The MPEG-4 part 2 sub-type from the VOP coding type.
@@ -94,7 +96,7 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 // The scan reads every block; a file small enough is kept by the scan's
 // window, which serves the fetches once the scan is over.
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow, true) {}
+CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
 
 CMKVFile::~CMKVFile()
 {
@@ -113,15 +115,18 @@ const unsigned char* CMKVFile::ScanBytes(long long position, long long length, l
         return view;
     }
     got = 0;
-    if (static_cast<long long>(m_readBuffer.size()) < length) {
-        try {
-            m_readBuffer.resize(static_cast<size_t>(length));
-        } catch (const std::bad_alloc&) {
-            return m_readBuffer.data();
-        }
+    if (length <= 0)
+        return nullptr;
+    const long long room = length + static_cast<long long>(kCopyAlignment);
+    if (m_readCapacity < room) {
+        m_readBuffer = AllocateReadBuffer(static_cast<size_t>(room));
+        m_readCapacity = m_readBuffer ? room : 0;
+        if (!m_readBuffer)
+            return nullptr;
     }
-    got = m_scanReads.ReadAt(position, m_readBuffer.data(), length);
-    return m_readBuffer.data();
+    unsigned char* out = PlaceLike(m_readBuffer.get(), position);
+    got = m_scanReads.ReadAt(position, out, length);
+    return out;
 }
 
 bool CMKVFile::FindEbmlHeader(long long& offset)
@@ -153,7 +158,7 @@ void CMKVFile::OpenForScan(CSPSmartPtr<IFileManipulate>& file)
         return;
     m_scanFile = file;
     m_fileSize = file->GetSize();
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_frameFile = CFileFactory::openSameFile(file);
     m_context.reset(new CFileParseContext(file.get()));
     m_scanReads.Attach(m_scanFile);
     m_fetchReads.Attach(m_frameFile);
@@ -360,7 +365,7 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
     const uint32_t headerLength = static_cast<uint32_t>(header.size());
     // Room for the header in front; whether it is used is known only once
     // the frame is typed.
-    unsigned char* block = Room(out, headerLength + size);
+    unsigned char* block = Room(out, headerLength + size, data, headerLength);
     unsigned char* frameBytes = block ? block + headerLength : nullptr;
     bool withHeader = false;
     if (track.encodeType == 1) {
@@ -607,12 +612,12 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
         if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopy, copy, copied))
             copy = nullptr;
     } else if (track.encodeType == 14 || track.encodeType == 33) {
-        copy = Room(m_fetchCopy, size);
+        copy = Room(m_fetchCopy, size, raw, 0);
         if (copy)
             std::memcpy(copy, raw, size);
         copied = size;
     } else if (track.encodeType == 26) {
-        copy = Room(m_fetchCopy, size + 7);
+        copy = Room(m_fetchCopy, size + 7, raw, 7);
         if (copy) {
             CFlvStream::BuildAdts(m_audioConfig, size, copy);
             if (size > 0)

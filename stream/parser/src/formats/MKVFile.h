@@ -76,7 +76,11 @@ private:
     // may run beside the scan, read through theirs under the lock.
     CFileReadWindow m_scanReads;
     CFileReadWindow m_fetchReads;
-    std::vector<unsigned char> m_readBuffer;
+    // A cluster larger than the scan's window is read here, placed to agree
+    // with its file offset within a cache line (the kernel's copy then runs
+    // at full speed).
+    ReadBuffer m_readBuffer;
+    long long m_readCapacity = 0;
     std::vector<unsigned char> m_frameBuffer;
     std::map<uint8_t, std::vector<unsigned char>> m_headers;
     // The scan builds a frame only to type it; a fetched frame lives until

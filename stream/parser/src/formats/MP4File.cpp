@@ -86,9 +86,7 @@ int CFileParseContext::ReadInt16()
     return Read(b, 2) == 2 ? ReadLE16(b) : 0;
 }
 
-// The index pass reads every sample; a file small enough is kept, so that
-// fetching the frames afterwards reads nothing again.
-CMP4File::CMP4File() : CFileParseBase(nullptr), m_frameReads(CFileReadWindow::kDefaultCapacity, true) {}
+CMP4File::CMP4File() : CFileParseBase(nullptr) {}
 
 CMP4File::~CMP4File()
 {
@@ -102,7 +100,7 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_indexCallback = callback;
     if (!file)
         return SP_ERR_NULL_PARAM;
-    m_frameFile = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_frameFile = CFileFactory::openSameFile(file);
     m_fileSize = m_frameFile ? m_frameFile->GetSize() : 0;
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
@@ -240,7 +238,7 @@ int CMP4File::CallBackFrameList()
     return SP_OK;
 }
 
-int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header)
+int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame)
 {
     CTrackBox* track = m_moov.Video();
     const CStsdBox* stsd = track ? track->Stsd() : nullptr;
@@ -251,7 +249,9 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
     if (encode == 1 || encode == 4) {
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
-        const long long got = m_frameReads.ReadAt(info.index.frameOffset, first, want);
+        // Unless the frame is read next, only these bytes are read.
+        const long long got = readsFrame ? m_frameReads.ReadAt(info.index.frameOffset, first, want)
+                                         : m_frameReads.PeekAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -285,16 +285,16 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
     if (!m_frameFile)
         return -1;
     const uint32_t sampleSize = frame.frameDataLen;
+    const bool needsParse = frame.frameType == SP_FRAME_TYPE_VIDEO &&
+                            (frame.frameStatus == SP_FRAME_STATUS_MP4_TRACK || frame.width == 0 || frame.height == 0);
     const unsigned char* header = nullptr;
     int headerLen = 0;
     if (frame.frameType == SP_FRAME_TYPE_VIDEO)
-        headerLen = ProcessVideoHeader(info, header);
+        headerLen = ProcessVideoHeader(info, header, readData || needsParse);
     else if (frame.frameType == SP_FRAME_TYPE_AUDIO)
         headerLen = ProcessAudioHeader(info, header);
     if (headerLen < 0)
         return -1;
-    const bool needsParse = frame.frameType == SP_FRAME_TYPE_VIDEO &&
-                            (frame.frameStatus == SP_FRAME_STATUS_MP4_TRACK || frame.width == 0 || frame.height == 0);
     if (needsParse && (!m_esParser || m_esParser->GetEncodeType() != frame.encodeType)) {
         const int parserType = frame.encodeType == 2 ? 4 : frame.encodeType;
         m_esParser.reset();
@@ -306,14 +306,14 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
         frame.frameDataLen = frame.frameBodyLen = total;
         return 0;
     }
-    if (buffer.size() < total) {
+    if (buffer.size() < total + kCopyAlignment) {
         try {
-            buffer.resize(total);
+            buffer.resize(total + kCopyAlignment);
         } catch (const std::bad_alloc&) {
             return -1;
         }
     }
-    unsigned char* out = buffer.data();
+    unsigned char* out = PlaceLike(buffer.data(), info.index.frameOffset - headerLen);
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
     long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;

@@ -52,7 +52,8 @@ private:
     // Built in the given buffer: the pass and fetches have one each, so the
     // data handed to OnIndex is not overwritten by a fetch.
     int GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer);
-    int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
+    // readsFrame: the frame itself is read next (through the read window).
+    int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame);
     int ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
     bool EntryOf(uint32_t number, FILE_INDEX_INFO& info);
     static bool IsAccordWithFlags(const SP_FRAME_INFO& frame, int flags);

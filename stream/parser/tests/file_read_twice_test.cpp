@@ -1,9 +1,11 @@
 // The index scan of an MP4, Matroska, FLV or AVI file followed by fetching
-// every indexed frame reads the file about once (counted by the kernel's
-// count of bytes this process read), and the frames fetched are ffmpeg's
-// packets (AVI's are handed out where the kept file holds them).
+// every indexed frame, as a player does it (the index callback answers -1,
+// asking for no frame data during the scan), reads the file twice at most
+// (counted by the kernel's count of bytes this process read), an MP4 once
+// (its scan reads the movie box and the first bytes of key frames), in
+// memory that does not grow with the file beyond its index (no copy of the
+// file is kept), and the frames fetched are ffmpeg's packets.
 #include "IndexScan.h"
-#include "LargeBuffer.h"
 #include "MediaFixtures.h"
 #include "MediaTools.h"
 
@@ -12,6 +14,7 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -20,6 +23,27 @@ using namespace MediaTest;
 using namespace Velkor::StreamParser;
 
 namespace {
+
+// The peak resident memory of this process from now on starts at what it
+// holds now; false where the kernel does not let it be reset.
+bool ResetPeakMemory()
+{
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+    reset.flush();
+    return static_cast<bool>(reset);
+}
+
+// This process's peak resident memory, or its resident memory now, in KiB.
+long long StatusKiB(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, std::strlen(key), key) == 0)
+            return std::atoll(line.c_str() + std::strlen(key));
+    return -1;
+}
 
 // Bytes this process has read through read() and its kin so far.
 long long BytesRead()
@@ -44,30 +68,34 @@ std::string Md5(const unsigned char* data, size_t size)
     return hex;
 }
 
-struct ReadOnceCase {
+struct ReadTwiceCase {
     const char* name;
-    const char* args;
+    const char* args;   // ffmpeg's output arguments for the clip
+    const char* format; // its container
     int streamType;
+    double mostReads;   // bytes read, in file sizes
 };
 
-class ReadOnce : public ::testing::TestWithParam<ReadOnceCase> {};
+class ReadTwice : public ::testing::TestWithParam<ReadTwiceCase> {};
 
-TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
+TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
 {
-    const ReadOnceCase& c = GetParam();
-    if (!HugePagesOnRequest())
-        GTEST_SKIP() << "no huge pages on request: files are read again rather than kept";
-    // More than the read windows hold (1 MiB at most).
-    const std::string path = Fixture(c.name, std::string("-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i "
+    const ReadTwiceCase& c = GetParam();
+    // More than the read windows hold (1 MiB at most), looped to tens of
+    // MiB so that a copy of the file would stand out of the memory used.
+    const std::string clip = Fixture(std::string("clip_") + c.name, std::string("-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i "
                                                          "sine=frequency=440:sample_rate=48000 -t 10 -c:v libx264 "
                                                          "-preset ultrafast -g 25 -b:v 3M -c:a aac ") +
-                                                 c.args);
+                                                 c.args + " -f " + c.format);
+    ASSERT_FALSE(clip.empty());
+    const std::string path =
+        Fixture(c.name, "-stream_loop 11 -i '" + clip + "' -c copy -f " + std::string(c.format));
     ASSERT_FALSE(path.empty());
     const long long fileSize = [&] {
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         return static_cast<long long>(in.tellg());
     }();
-    ASSERT_GT(fileSize, 1 << 20);
+    ASSERT_GT(fileSize, 20 << 20);
     // Video as Annex B with the parameter sets in front of key frames, AAC
     // with an ADTS header in front: ffmpeg's packets carry neither.
     const std::string input = "-i '" + path + "' -c copy ";
@@ -76,8 +104,11 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
     ASSERT_FALSE(video.empty());
     ASSERT_FALSE(audio.empty());
 
+    const bool peakReset = ResetPeakMemory();
+    const long long residentBefore = StatusKiB("VmRSS:");
     const long long before = BytesRead();
     ParserTest::ScanDone done;
+    done.frameAnswer = -1;
     const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
     ASSERT_NE(h, 0);
     ASSERT_TRUE(done.Wait());
@@ -97,8 +128,14 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
             ourAudio.push_back(Md5(frame.frameBody + 7, frame.frameBodyLen - 7));
     }
     const long long read = BytesRead() - before;
+    const long long grownKiB = StatusKiB("VmHWM:") - residentBefore;
     SP_Destroy(h);
-    EXPECT_LE(read, fileSize * 12 / 10) << "read " << read << " bytes of a " << fileSize << "-byte file";
+    EXPECT_LE(read, static_cast<long long>(fileSize * c.mostReads)) << "read " << read << " bytes of a " << fileSize << "-byte file";
+    // The index (a few hundred bytes a frame) and the read windows: far
+    // below the file's size.
+    if (peakReset) {
+        EXPECT_LT(grownKiB * 1024, fileSize / 2) << "grew by " << grownKiB << " KiB for a " << fileSize << "-byte file";
+    }
     ASSERT_EQ(ourVideo.size(), video.size());
     ASSERT_EQ(ourAudio.size(), audio.size());
     // ffmpeg's filter puts a key frame's parameter sets after the x264 SEI,
@@ -113,13 +150,14 @@ TEST_P(ReadOnce, ScanAndFetchReadTheFileOnce)
         EXPECT_EQ(ourAudio[i], audio[i]) << "audio " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Containers, ReadOnce,
-                         ::testing::Values(ReadOnceCase{"read_once.mp4", "-f mp4", 15},
-                                           ReadOnceCase{"read_once.mkv", "-f matroska", 19},
-                                           ReadOnceCase{"read_once.flv", "-f flv", 18},
-                                           ReadOnceCase{"read_once.avi", "-bsf:v h264_mp4toannexb -f avi", 14}),
-                         [](const ::testing::TestParamInfo<ReadOnceCase>& info) {
-                             return std::string(info.param.name).substr(10);
+INSTANTIATE_TEST_SUITE_P(Containers, ReadTwice,
+                         ::testing::Values(ReadTwiceCase{"read_twice.mp4", "", "mp4", 15, 1.1},
+                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19, 2.2},
+                                           ReadTwiceCase{"read_twice.flv", "", "flv", 18, 2.2},
+                                           ReadTwiceCase{"read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, 2.2}),
+                         [](const ::testing::TestParamInfo<ReadTwiceCase>& info) {
+                             const std::string name = info.param.name;
+                             return name.substr(name.rfind('.') + 1);
                          });
 
 } // namespace
