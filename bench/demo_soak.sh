@@ -131,7 +131,9 @@ for _ in $(seq 900); do kill -0 "$demo" 2>/dev/null || break; sleep 0.1; done
 wait "$demo" 2>/dev/null && status=0 || status=$?
 demo=
 
-rate=$(( (lines_to - lines_from) * 60 / (to - from) ))
+# MINUTES=1 leaves no steady state: its growth is not measured.
+rate=0
+[ "$to" -le "$from" ] || rate=$(( (lines_to - lines_from) * 60 / (to - from) ))
 # The script's own notes begin with "run-demo: "; every other line is a
 # warning or an error of the program's.
 errors=$(grep -c -v '^run-demo: ' "$dir/terminal.err" || true)
