@@ -190,9 +190,39 @@ bool Relay::firstLately(const std::string& key) {
     return true;
 }
 
+// The level of a line of the web engine's own diagnostics,
+// "[pid:tid:MMDD/HHMMSS.micro:LEVEL:file.cc(N)] ..." (the fields before the
+// level are numbers, and any of them may be missing); empty for another line.
+std::string engineLevelOf(const std::string& line) {
+    const size_t close = line.find("] ");
+    if (line.empty() || line[0] != '[' || close == std::string::npos)
+        return std::string();
+    const std::string inside = line.substr(1, close - 1);
+    const size_t sourceAt = inside.rfind(':');
+    if (sourceAt == std::string::npos || inside.back() != ')' || inside.find('(', sourceAt) == std::string::npos)
+        return std::string();
+    const size_t levelAt = inside.rfind(':', sourceAt - 1);
+    const size_t levelStart = levelAt == std::string::npos ? 0 : levelAt + 1;
+    for (size_t i = 0; i < levelStart; ++i)
+        if (!isDigit(inside[i]) && inside[i] != ':' && inside[i] != '/' && inside[i] != '.')
+            return std::string();
+    const std::string level = inside.substr(levelStart, sourceAt - levelStart);
+    for (const char* known : {"FATAL", "ERROR", "WARNING", "INFO"})
+        if (level == known)
+            return level;
+    return level.rfind("VERBOSE", 0) == 0 ? level : std::string();
+}
+
 bool Shown(const std::string& line) {
     if (line.rfind("quentor: ", 0) == 0)
         return true;
+    // The web engine's diagnostics tell of its inner workings (its disk
+    // cache after an abrupt end, a fallback of its graphics, the session
+    // bus), which a user cannot act on; the log keeps them all, the
+    // terminal only the fatal ones, after which the engine ends.
+    const std::string engineLevel = engineLevelOf(line);
+    if (!engineLevel.empty())
+        return engineLevel == "FATAL";
     const std::string level = levelOf(line);
     if (!level.empty())
         return level == "FATAL" || level == "ERROR" || level == "WARNF" || level == "fatal" || level == "error" ||

@@ -42,6 +42,13 @@ TEST(TerminalOutputTest, ALineWithALevelCountsByItAnotherByItsWords) {
         {"18:13:56|[DudEzevorovu] [ver:Unknown] trace NTimer.cpp Stop 66 failed", false},
         {"18:13:28|[libNATTraver.a] [ver:] warn  tid:21477 <P2PLinkThrough:212>set Local Value T: 268435455", true},
         {"18:13:28|[duvUvuri] [ver:509776M] error Thread.cpp body 80 create failed", true},
+        // The web engine's diagnostics: only a fatal one, whatever the words.
+        {"[12375:12605:1231/073106.481030:ERROR:simple_index_file_posix.cc(61)] Could not get file info for /x/d3_0",
+         false},
+        {"[1231/073106.481030:WARNING:dns_config_service_linux.cc(429)] Failed to read DnsConfig.", false},
+        {"[3:4:1231/073106.481030:FATAL:gpu_data_manager_impl_private.cc(439)] GPU process isn't usable. Goodbye.",
+         true},
+        {"[ERROR] a line of another program that names a level in brackets", true},
         // Lines without a level: by their words.
         {"semaphore_timedwait ret=11", false},
         {"js: demo call StartVideo {} -> \"\"", false},
