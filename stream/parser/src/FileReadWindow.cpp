@@ -1,6 +1,5 @@
 #include "FileReadWindow.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -119,41 +118,6 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
         return nullptr;
     if (!Holds(offset, length))
         Fill(offset, length);
-    return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
-}
-
-const unsigned char* CFileReadWindow::Glance(long long offset, long long length)
-{
-    if (!m_file || offset < 0 || length <= 0)
-        return nullptr;
-    if (Holds(offset, length))
-        return m_buffer.get() + (offset - m_start);
-    if (!m_buffer) {
-        m_buffer = AllocateReadBuffer(static_cast<size_t>(m_capacity));
-        if (!m_buffer)
-            return nullptr;
-    }
-    const long long end = m_start + m_length;
-    // Bytes cut by the buffer's end: the elements lie close together here.
-    const bool goesOn = offset >= m_start && offset <= end;
-    m_glanceRead = goesOn ? std::min(m_glanceRead * 2, m_capacity) : kGlanceRead;
-    // Whole pages of the file: the file layer reads those, whatever is asked.
-    const long long start = offset - offset % kGlanceRead;
-    const long long needed = offset + length - start;
-    long long want = std::max(needed, m_glanceRead);
-    want = (want + kGlanceRead - 1) / kGlanceRead * kGlanceRead;
-    if (want > m_capacity)
-        want = needed;
-    if (want > m_capacity)
-        return nullptr;
-    if (m_fileSize - start < want)
-        want = std::max(m_fileSize - start, needed);
-    m_start = start;
-    m_length = 0;
-    if (!m_file->SetPos(start, MOVE_BEGIN))
-        return nullptr;
-    const long long got = m_file->ReadFile(m_buffer.get(), want);
-    m_length = got > 0 ? got : 0;
     return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
 }
 

@@ -45,13 +45,6 @@ public:
     // exceeds the buffer (read them with ReadAt instead).
     const unsigned char* View(long long offset, long long length);
 
-    // As View, for a scan that steps over most of the file and reads only
-    // heads: a refill reads what is asked and a little beyond, not a whole
-    // buffer; a refill for bytes the buffer's end cut reads twice as much as
-    // the last, up to the buffer's size (a run of small elements).
-    const unsigned char* Glance(long long offset, long long length);
-    static constexpr long long kGlanceRead = 4096;
-
 private:
     bool Holds(long long offset, long long length) const
     {
@@ -68,7 +61,6 @@ private:
     ReadBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
-    long long m_glanceRead = kGlanceRead;
 };
 
 } // namespace StreamParser

@@ -152,7 +152,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
 
 INSTANTIATE_TEST_SUITE_P(Containers, ReadTwice,
                          ::testing::Values(ReadTwiceCase{"read_twice.mp4", "", "mp4", 15, 1.1},
-                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19, 1.9},
+                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19, 2.2},
                                            ReadTwiceCase{"read_twice.flv", "", "flv", 18, 2.2},
                                            ReadTwiceCase{"read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, 2.2}),
                          [](const ::testing::TestParamInfo<ReadTwiceCase>& info) {
