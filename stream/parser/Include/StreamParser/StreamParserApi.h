@@ -75,8 +75,8 @@ STROVIN_API int SP_GetIndexCount(intptr_t handle, int flags, int* count);
 STROVIN_API int SP_GetAllIndex(intptr_t handle, int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames,
                                int capacity, int* count);
 // A frame read back is the handle's: its bytes are valid until the next read
-// back or SP_Destroy, to be read, not written (they may be where the handle
-// keeps the file).
+// back or SP_Destroy, to be read, not written (they may lie in the window
+// through which the handle reads the file).
 STROVIN_API int SP_GetFrameByIndex(intptr_t handle, SP_INDEX_INFO* index, SP_FRAME_INFO* frame);
 STROVIN_API int SP_GetFrameExByIndex(intptr_t handle, SP_INDEX_INFO* index, SP_FRAME_INFO* frame,
                                      SP_FRAME_INFO_EX* ext);
