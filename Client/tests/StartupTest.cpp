@@ -145,6 +145,10 @@ TEST_F(StartupTest, NoServerSetSaysWhatToSetAndWhere) {
     for (const char* written : {"{}", R"({"url": {"Domain": ""}})", R"({"url": {"Domain": 7}})"}) {
         SCOPED_TRACE(written);
         SetUp();
+        // The real intervals: a start that waited for a page would show its
+        // box after 10 s at the earliest, far beyond any machine's delay.
+        const StartupIntervals real;
+        host->SetIntervals(real);
         boxAfterMs = -1;
         boxText.clear();
         QFile f(settingsFile);
@@ -154,7 +158,7 @@ TEST_F(StartupTest, NoServerSetSaysWhatToSetAndWhere) {
         EXPECT_FALSE(start());
         EXPECT_EQ(factory.login, nullptr) << "no login page for an empty address";
         EXPECT_GE(boxAfterMs, 0);
-        EXPECT_LT(boxAfterMs, kShort.loginLoad);
+        EXPECT_LT(boxAfterMs, real.loginLoad);
         EXPECT_TRUE(boxText.contains("\"Domain\"") && boxText.contains("\"url\"") && boxText.contains(settingsFile))
             << boxText.toStdString();
         EXPECT_FALSE(boxText.contains("Network is not good"));
