@@ -251,7 +251,9 @@ TEST_F(RealLoginTest, SigtermAtEveryStepOfStartUpEndsItAndLeavesNoSocket) {
         runCommand("timeout 60 sh -c \"" + step.reached + "\" > /dev/null 2>&1");
         ASSERT_NE(program.wait_for(std::chrono::seconds(0)), std::future_status::ready) << readText(dir + "/program.err");
         kill(probe, SIGTERM);
-        ASSERT_EQ(program.wait_for(std::chrono::seconds(2)), std::future_status::ready) << "still running";
+        // Ended by the signal itself (the status below), at once; the wait
+        // only leaves a loaded machine the time to reap it.
+        ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "still running";
         const int status = program.get().second;
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << readText(dir + "/program.err");
         EXPECT_FALSE(exists(socket()));

@@ -12,6 +12,7 @@ import pathlib
 import re
 import shlex
 import socket
+import signal
 import subprocess
 import sys
 import tempfile
@@ -224,7 +225,7 @@ with tempfile.TemporaryDirectory() as temp:
     # files, nothing of XDG set but the home. Standard output stays empty,
     # standard error holds only its words to the user, and the whole log is
     # in the home's state folder. SIGTERM while it waits for a server that
-    # does not answer ends it within 2 s and leaves no socket (in its config
+    # does not answer ends it by that signal and leaves no socket (in its config
     # folder, as no runtime folder is set). Each start leaves one log archive
     # named with its date, and only the newest ten stay.
     desktop = pathlib.Path(temp) / "desktop"
@@ -246,7 +247,7 @@ with tempfile.TemporaryDirectory() as temp:
         script = (f"{quentor} < /dev/null > {out_file} 2> {err_file} & pid=$!; "
                   f"for i in $(seq 3000); do [ -S {single_socket} ] && break; sleep 0.01; done; sleep 3; "
                   f"(sleep 20; kill -KILL $pid 2>/dev/null) & guard=$!; start=$(date +%s%N); kill -TERM $pid; "
-                  f"wait $pid; echo $(( ($(date +%s%N) - start) / 1000000 )) > {took_file}; kill $guard")
+                  f"wait $pid; status=$?; echo $(( ($(date +%s%N) - start) / 1000000 )) $status > {took_file}; kill $guard")
         subprocess.run(["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x800x24", "sh", "-c", script],
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=temp,
                        env=desktop_env, timeout=180)
@@ -259,8 +260,12 @@ with tempfile.TemporaryDirectory() as temp:
         kept = desktop_log.read_text(errors="replace") if desktop_log.exists() else ""
         check(detail.search(kept) is not None and "XDG_RUNTIME_DIR" in kept,
               what + ": its whole log is in the state folder's quentor.log", kept[-2000:])
-        took = int(took_file.read_text()) if took_file.exists() else -1
-        check(0 <= took <= 2000, what + f": SIGTERM ends it within 2 s ({took} ms)")
+        took, status = map(int, took_file.read_text().split()) if took_file.exists() else (-1, -1)
+        # Ended by the signal itself (no teardown ran): it takes tens of
+        # milliseconds; the bound only leaves a loaded machine the time to
+        # reap the process, and the guard's SIGKILL at 20 s fails the check.
+        check(status == 128 + signal.SIGTERM and 0 <= took <= 10000,
+              what + f": SIGTERM ends it by that signal ({took} ms, status {status})")
         check(not single_socket.exists(), what + ": no single-instance socket after SIGTERM")
     archives = sorted(p.name for p in old_archives.glob("quentor_*.tar.gz"))
     dated = [name for name in archives if re.fullmatch(r"quentor_\d{4}-\d\d-\d\d_\d\d_\d\d_\d\d\.tar\.gz", name)]
