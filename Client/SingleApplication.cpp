@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QWidget>
 
 #include <csignal>
@@ -146,5 +145,5 @@ bool EndApplication(SingleApplication* app) {
     if (!restart)
         return true;
     closeOnExecAboveStandardStreams();
-    return TerminalOutput::WithOriginalOutput([&program] { return QProcess::startDetached(program, QStringList()); });
+    return TerminalOutput::StartWithOriginalOutput(QFile::encodeName(program).toStdString());
 }

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -288,18 +291,39 @@ bool SplitOutput(const std::string& file) {
     return true;
 }
 
-bool WithOriginalOutput(const std::function<bool()>& start) {
-    if (g_split == nullptr)
-        return start();
+bool StartWithOriginalOutput(const std::string& program) {
     Flush();
-    dup2(g_split->output, STDOUT_FILENO);
-    dup2(g_split->terminal, STDERR_FILENO);
-    setenv(kOutputGoesOn, "1", 1);
-    const bool started = start();
-    unsetenv(kOutputGoesOn);
-    dup2(g_split->pipeIn, STDOUT_FILENO);
-    dup2(g_split->pipeIn, STDERR_FILENO);
-    return started;
+    // The new program gets standard output and error as this one found them
+    // through its own file actions: this process keeps writing into its
+    // split meanwhile, so none of its threads' lines reaches them unfiltered.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    std::vector<std::string> environment;
+    if (g_split != nullptr) {
+        posix_spawn_file_actions_adddup2(&actions, g_split->output, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, g_split->terminal, STDERR_FILENO);
+        environment.push_back(std::string(kOutputGoesOn) + "=1");
+    }
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::strncmp(*variable, kOutputGoesOn, sizeof kOutputGoesOn - 1) != 0 ||
+            (*variable)[sizeof kOutputGoesOn - 1] != '=')
+            environment.push_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    // A session of its own, as a detached start gives it: the program that
+    // started it is about to end.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, path.c_str(), &actions, &attributes, argv, envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0;
 }
 
 void Flush() {

@@ -54,14 +54,14 @@ private:
 
 // Keeps the last run's `file` as `file` + ".1" and sends standard output
 // and error into `file`, the share above to standard error as the program
-// found it; a program started through WithOriginalOutput writes on in
+// found it; a program started through StartWithOriginalOutput writes on in
 // `file`. False, with nothing changed, when the file or the pipe cannot be
 // made.
 bool SplitOutput(const std::string& file);
-// Runs `start` with standard output and error as the program found them,
-// so that a program it starts (the program again, after a "Logout") splits
-// its own output, into the same file; without a split it just runs `start`.
-bool WithOriginalOutput(const std::function<bool()>& start);
+// Starts `program` with standard output and error as this program found
+// them, so that it splits its own output, into the same file; false when it
+// cannot be started.
+bool StartWithOriginalOutput(const std::string& program);
 // Waits a moment until what was written so far has reached the file and
 // standard error.
 void Flush();

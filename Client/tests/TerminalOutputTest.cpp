@@ -2,8 +2,14 @@
 // cloud SDK, the runtime, the web engine and the page write them.
 #include "TerminalOutput.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -109,6 +115,45 @@ TEST(TerminalOutputTest, ShownMessagesAreRememberedWithinABound) {
     EXPECT_EQ(out.terminal.size(), others + 3);
     EXPECT_EQ(out.terminal.back(), "warn first");
     EXPECT_EQ(out.log.size(), others + 2 + others / 100 + 1 + 2);
+}
+
+// A program started again (after a "Logout") gets the output the first one
+// found, while the first one's threads go on writing into its split: none
+// of their lines reaches that output unfiltered.
+TEST(TerminalOutputTest, AProgramStartedAgainTakesTheOriginalOutputAndNoThreadsLinesGoWithIt) {
+    const std::string log = testsupport::scratchPath("started-again.log");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        if (!TerminalOutput::SplitOutput(log))
+            _exit(2);
+        std::thread([] {
+            static const char routine[] = "12:00:00|[Infra] [ver:1] info NTimer.cpp Stop 66 routine line\n";
+            for (;; usleep(50))
+                (void)!write(STDOUT_FILENO, routine, sizeof routine - 1);
+        }).detach();
+        for (int i = 0; i < 20; ++i)
+            if (!TerminalOutput::StartWithOriginalOutput("/bin/true"))
+                _exit(3);
+        if (!TerminalOutput::StartWithOriginalOutput("/bin/sh -c"))
+            TerminalOutput::LastWords("quentor: started again");
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, size_t(n));
+    close(pipeEnds[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(shown, "quentor: started again\n");
 }
 
 }  // namespace
