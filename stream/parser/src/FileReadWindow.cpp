@@ -10,6 +10,7 @@ CFileReadWindow::CFileReadWindow(long long capacity) : m_capacity(capacity > 0 ?
 
 void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
 {
+    m_saved.clear();
     m_file = file;
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
@@ -76,8 +77,31 @@ void CFileReadWindow::Fill(long long offset, long long length)
     m_length = kept + (got > 0 ? got : 0);
 }
 
+bool CFileReadWindow::Patch(long long offset, const unsigned char* bytes, int length)
+{
+    if (!bytes || length <= 0 || length > kMaxPatch || offset < 0 || !Holds(offset, length))
+        return false;
+    unsigned char* at = m_buffer.get() + (offset - m_start);
+    Saved saved;
+    saved.offset = offset;
+    saved.length = length;
+    std::memcpy(saved.bytes, at, static_cast<size_t>(length));
+    m_saved.push_back(saved);
+    std::memcpy(at, bytes, static_cast<size_t>(length));
+    return true;
+}
+
+void CFileReadWindow::Unpatch()
+{
+    // Latest first: patches may overlap.
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+        std::memcpy(m_buffer.get() + (it->offset - m_start), it->bytes, static_cast<size_t>(it->length));
+    m_saved.clear();
+}
+
 long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long long length)
 {
+    Unpatch();
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (!Holds(offset, length)) {
@@ -100,6 +124,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
 
 long long CFileReadWindow::PeekAt(long long offset, unsigned char* out, long long length)
 {
+    Unpatch();
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
     if (Holds(offset, length)) {
@@ -114,6 +139,7 @@ long long CFileReadWindow::PeekAt(long long offset, unsigned char* out, long lon
 
 const unsigned char* CFileReadWindow::View(long long offset, long long length)
 {
+    Unpatch();
     if (!m_file || offset < 0 || length <= 0 || length > m_capacity)
         return nullptr;
     if (!Holds(offset, length))

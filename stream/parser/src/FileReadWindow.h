@@ -9,6 +9,8 @@
 #include "FileManipulate.h"
 #include "ReadBuffer.h"
 
+#include <vector>
+
 namespace Velkor {
 namespace StreamParser {
 
@@ -45,6 +47,16 @@ public:
     // exceeds the buffer (read them with ReadAt instead).
     const unsigned char* View(long long offset, long long length);
 
+    // Writes `length` (at most kMaxPatch) bytes over what the buffer holds at
+    // offset, for a reader that hands a frame out in a form a few bytes away
+    // from the file's (start codes in place of NAL lengths, a header in
+    // front): the frame stays in the buffer instead of being copied. The
+    // file's bytes are put back at the next call of any other kind, so no
+    // read ever sees a patch. False, and nothing written, when the buffer
+    // does not hold those bytes.
+    static const int kMaxPatch = 8;
+    bool Patch(long long offset, const unsigned char* bytes, int length);
+
 private:
     bool Holds(long long offset, long long length) const
     {
@@ -54,6 +66,13 @@ private:
     // is near the buffer or far from it. Bytes the buffer holds already are
     // moved, not read again.
     void Fill(long long offset, long long length);
+    void Unpatch();
+
+    struct Saved {
+        long long offset;
+        int length;
+        unsigned char bytes[kMaxPatch];
+    };
 
     CSPSmartPtr<IFileManipulate> m_file;
     long long m_fileSize = 0;
@@ -61,6 +80,7 @@ private:
     ReadBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
+    std::vector<Saved> m_saved;
 };
 
 } // namespace StreamParser

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -98,3 +99,49 @@ TEST(FileReadWindow, FileGrownAfterAttachIsReadToItsNewEnd)
     std::remove(path.c_str());
 }
 
+
+// A frame handed out from the window with a few bytes patched: the patch is
+// seen through the view it was made in, and never by a later read, whether
+// that read stays in the buffer, moves it on (keeping patched bytes behind
+// it) or refills it.
+TEST(FileReadWindow, PatchesAreSeenUntilTheNextReadAndNeverAfter)
+{
+    const std::vector<unsigned char> bytes = Pattern(40000, 4);
+    const std::string path = WriteBytes("patch.bin", bytes);
+    CFileReadWindow window(4096);
+    window.Attach(CFileFactory::createFileManipObj(path.c_str(), OPEN_READ));
+    const unsigned char mark[8] = {0, 0, 0, 1, 0xAA, 0xBB, 0xCC, 0xDD};
+    const auto expectFileBytes = [&](long long offset, long long length) {
+        std::vector<unsigned char> out(static_cast<size_t>(length));
+        ASSERT_EQ(window.ReadAt(offset, out.data(), length), length);
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), bytes.begin() + offset)) << offset;
+    };
+    struct Step {
+        long long viewAt, patchAt, readAt, readLength;
+    };
+    const Step steps[] = {
+        {1000, 1010, 1000, 64},   // the same bytes again, from the buffer
+        {1000, 1100, 4000, 2000}, // a step on that keeps the patch behind it
+        {5000, 5000, 30000, 100}, // a far jump
+        {30000, 30050, 29990, 80},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.patchAt);
+        const unsigned char* view = window.View(s.viewAt, 200);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(window.Patch(s.patchAt, mark, 8));
+        ASSERT_TRUE(window.Patch(s.patchAt + 4, mark, 4)); // overlapping
+        EXPECT_EQ(0, std::memcmp(view + (s.patchAt - s.viewAt), mark, 4));
+        EXPECT_EQ(0, std::memcmp(view + (s.patchAt - s.viewAt) + 4, mark, 4));
+        expectFileBytes(s.readAt, s.readLength);
+        expectFileBytes(s.patchAt, 8);
+    }
+    // Bytes the buffer does not hold, or more than a patch takes, are refused.
+    window.View(0, 100);
+    EXPECT_FALSE(window.Patch(20000, mark, 4));
+    EXPECT_FALSE(window.Patch(0, mark, CFileReadWindow::kMaxPatch + 1));
+    const unsigned char* view = window.View(0, 100);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(std::equal(view, view + 100, bytes.begin()));
+    std::remove(path.c_str());
+}

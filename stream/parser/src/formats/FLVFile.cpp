@@ -35,46 +35,77 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     if (tags.ReadAt(index->frameOffset, head, 11) != 11)
         return SP_ERR_FILE_READ;
     const uint32_t dataSize = (static_cast<uint32_t>(head[1]) << 16) | (head[2] << 8) | head[3];
-    // The tag is built from the window where it fits.
-    const unsigned char* data = tags.View(index->frameOffset + 11, dataSize);
+    const long long dataAt = index->frameOffset + 11;
+    // A tag that fits the window is handed out from there: the few bytes
+    // that differ from the file's are patched in place (the window puts them
+    // back before its next read). A larger one is read into a buffer of its own.
+    const unsigned char* tag = tags.View(index->frameOffset, 11 + static_cast<long long>(dataSize));
+    const unsigned char* data = tag ? tag + 11 : nullptr;
     if (!data) {
         m_readBuffer.Clear();
         if (m_readBuffer.Init(dataSize) != SP_OK)
             return SP_ERR_NO_MEMORY;
         // A tag cut by the end of the file is refused.
-        if (tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data(), dataSize) != static_cast<long long>(dataSize))
+        if (tags.ReadAt(dataAt, m_readBuffer.Data(), dataSize) != static_cast<long long>(dataSize))
             return SP_ERR_FILE_READ;
         data = m_readBuffer.Data();
     }
+    // The index gives the lengths; a tag that no longer matches it (the
+    // file rewritten since the scan) is never handed out past its own bytes.
+    const auto handOut = [frame](const unsigned char* bytes, uint32_t length) {
+        frame->frameBody = frame->frameData = const_cast<unsigned char*>(bytes);
+        if (frame->frameDataLen > length)
+            frame->frameDataLen = length;
+        if (frame->frameBodyLen > length)
+            frame->frameBodyLen = length;
+        return SP_OK;
+    };
 
     if (frame->frameType == SP_FRAME_TYPE_AUDIO) {
         if (frame->encodeType == 26 && dataSize >= 2 && data[1] == 1) {
+            // The ADTS header takes the place of the tag's last header bytes.
             unsigned char adts[7];
             CFlvStream::BuildAdts(m_flv->AacConfig(), dataSize - 2, adts);
+            if (tag && tags.Patch(dataAt - 5, adts, 7))
+                return handOut(data - 5, dataSize + 5);
             m_frameBuffer.AppendBuffer(adts, 7, false);
             m_frameBuffer.AppendBuffer(data + 2, static_cast<int>(dataSize - 2), false);
-        } else if (dataSize >= 1) {
-            // The scan delivered the bytes after the audio tag header.
-            m_frameBuffer.AppendBuffer(data + 1, static_cast<int>(dataSize - 1), false);
+            return handOut(m_frameBuffer.Data(), static_cast<uint32_t>(m_frameBuffer.Used()));
         }
-        frame->frameBody = frame->frameData = m_frameBuffer.Data();
+        // The scan delivered the bytes after the audio tag header.
+        if (dataSize >= 1)
+            return handOut(data + 1, dataSize - 1);
+        frame->frameBody = frame->frameData = nullptr;
         return SP_OK;
     }
     if (frame->frameType != SP_FRAME_TYPE_VIDEO)
         return SP_OK;
     if (frame->encodeType != 4) {
-        // A copy: the caller may work on the frame in place, not on the window.
         if (dataSize >= 1)
-            m_frameBuffer.AppendBuffer(data + 1, static_cast<int>(dataSize - 1), false);
-        frame->frameBody = frame->frameData = dataSize >= 1 ? m_frameBuffer.Data() : nullptr;
+            return handOut(data + 1, dataSize - 1);
+        frame->frameBody = frame->frameData = nullptr;
         return SP_OK;
     }
     if (frame->frameSubType > 2 || dataSize < 5)
         return SP_OK;
-    CFlvStream::BuildAvcFrame(data + 5, dataSize - 5, frame->frameSubType == 0, m_flv->SpsStore(),
-                              m_flv->PpsStore(), m_frameBuffer);
-    frame->frameBody = frame->frameData = m_frameBuffer.Data();
-    return SP_OK;
+    const unsigned char* nal = data + 5;
+    const uint32_t length = dataSize - 5;
+    const bool key = frame->frameSubType == 0;
+    if (!tag || CFlvStream::TakesStoredSets(nal, length, key)) {
+        CFlvStream::BuildAvcFrame(nal, length, key, m_flv->SpsStore(), m_flv->PpsStore(), m_frameBuffer);
+        return handOut(m_frameBuffer.Data(), static_cast<uint32_t>(m_frameBuffer.Used()));
+    }
+    // Start codes over the lengths, up to the last whole unit (as a copy
+    // would be built).
+    uint32_t pos = 0;
+    while (pos + 4 <= length) {
+        const uint32_t n = ReadBE32(nal + pos);
+        if (n > length - pos - 4)
+            break;
+        tags.Patch(dataAt + 5 + pos, kStartCode, 4);
+        pos += 4 + n;
+    }
+    return handOut(nal, pos);
 }
 
 } // namespace StreamParser

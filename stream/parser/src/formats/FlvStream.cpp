@@ -277,11 +277,16 @@ void CFlvStream::parseAvcDecodeConfig(const unsigned char* record, uint32_t leng
     m_ppsStore.AppendBuffer(record + at + 2, static_cast<int>(ppsLen), false);
 }
 
+bool CFlvStream::TakesStoredSets(const unsigned char* nal, uint32_t length, bool key)
+{
+    return key && !CarriesSets(nal, length);
+}
+
 bool CFlvStream::BuildAvcFrame(const unsigned char* nal, uint32_t length, bool key, const CDynamicBuffer& sps,
                                const CDynamicBuffer& pps, CDynamicBuffer& out)
 {
     out.Clear();
-    if (key && !CarriesSets(nal, length)) {
+    if (TakesStoredSets(nal, length, key)) {
         out.AppendBuffer(sps.Data(), sps.Used(), false);
         out.AppendBuffer(pps.Data(), pps.Used(), false);
     }
@@ -321,8 +326,7 @@ void CFlvStream::parseNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint3
 bool CFlvStream::measureNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size)
 {
     const uint32_t length = size - 5;
-    if (!m_parser || m_parser->GetEncodeType() != ES_ENCODE_H264 ||
-        (frame.frameSubType == 0 && !CarriesSets(nal, length)))
+    if (!m_parser || m_parser->GetEncodeType() != ES_ENCODE_H264 || TakesStoredSets(nal, length, frame.frameSubType == 0))
         return false;
     // The start-code form puts a start code where each length stands.
     uint32_t used = 0;

@@ -43,6 +43,9 @@ public:
     // A 7-byte ADTS header for a raw AAC frame of rawLength bytes under the
     // two AudioSpecificConfig bytes packed in config.
     static void BuildAdts(uint16_t config, uint32_t rawLength, unsigned char* out);
+    // Whether the stored parameter sets go in front of the NAL units of an
+    // AVC tag: it is a key frame and its first units carry none.
+    static bool TakesStoredSets(const unsigned char* nal, uint32_t length, bool key);
     // Start-code form of the length-prefixed NAL units of an AVC tag, with
     // the stored parameter sets in front of a key frame that lacks them.
     // False when a NAL length runs past the data.
