@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -494,6 +495,49 @@ TEST(FileTest, LfsOpenSameReadsTheOpenedFileAtItsOwnPosition)
         hookFileSystem(dir.path().c_str(), nullptr);
         EXPECT_FALSE(second.openSame(hooked, path.c_str()));
         hookFileSystem(dir.path().c_str(), &recording);
+    }
+}
+
+// A read by position gives the bytes at its offset and leaves the position
+// alone, on the default file system (unwritten bytes included) and on a
+// hooked one, which still sees the read.
+TEST(FileTest, LfsReadAtLeavesThePositionAndGoesThroughTheHook)
+{
+    TempDir dir;
+    const std::string path = dir.file("positions");
+    writeFile(path, "0123456789abcdef");
+    RecordingFs recording;
+    for (IFileSystem* fs : {static_cast<IFileSystem*>(nullptr), static_cast<IFileSystem*>(&recording)}) {
+        SCOPED_TRACE(fs ? "hooked" : "default");
+        std::unique_ptr<ScopedHook> hook(fs ? new ScopedHook(dir.path(), fs) : nullptr);
+        CLfsFile file;
+        ASSERT_TRUE(file.open(path.c_str(), CFileCommon::accessReadWrite));
+        char head[4] = {};
+        ASSERT_EQ(file.read(head, 3), 3);
+        const int readsBefore = recording.reads;
+        struct Case {
+            long long offset, length, expected;
+            const char* bytes;
+        };
+        const Case cases[] = {{10, 4, 4, "abcd"}, {0, 2, 2, "01"}, {14, 8, 2, "ef"}, {16, 4, 0, ""}, {99, 1, 0, ""}};
+        for (const Case& c : cases) {
+            char out[8] = {};
+            EXPECT_EQ(file.readAt(c.offset, out, c.length), c.expected) << c.offset;
+            EXPECT_EQ(std::string(out, static_cast<size_t>(c.expected)), c.bytes);
+        }
+        if (fs)
+            EXPECT_GT(recording.reads, readsBefore);
+        char next[4] = {};
+        ASSERT_EQ(file.read(next, 3), 3);
+        EXPECT_STREQ(next, "345");
+        ASSERT_EQ(file.write("XY", 2), 2);
+        char written[3] = {};
+        EXPECT_EQ(file.readAt(6, written, 2), 2);
+        EXPECT_STREQ(written, "XY");
+        EXPECT_EQ(file.readAt(-1, written, 2), -1);
+        file.close();
+        EXPECT_EQ(file.readAt(0, written, 2), -1);
+        writeFile(path, "0123456789abcdef");
     }
 }
 

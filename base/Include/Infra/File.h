@@ -107,6 +107,9 @@ public:
     // Repeat the transfer until len bytes moved or the stream gave nothing;
     // the count moved, -1 when not open.
     virtual long long read(void* buf, long long len);
+    // As read, at offset, and the position stays where it was (one call for
+    // a reader that jumps about the file); -1 when not open or unreadable there.
+    long long readAt(long long offset, void* buf, long long len);
     virtual long long write(const void* buf, long long len);
     virtual void flush();
     // The new position; 0 on failure or when not open.

@@ -58,6 +58,11 @@ public:
     virtual long writev(int fd, const io_vec* vec, int count) = 0;
     virtual int fseek64(void* stream, long long offset, int whence) = 0;
     virtual long long ftell64(void* stream) = 0;
+    // Reads up to len bytes at offset and leaves the stream's position where
+    // it was: the count read (short only at the end of the file), -1 when
+    // nothing can be read there. A table without a read of its own by
+    // position gets one made of its ftell64, fseek64 and fread.
+    virtual long long pread(void* stream, void* buf, size_t len, long long offset);
 };
 
 // With fs: claims paths beginning with prefix (at most 255 characters) for fs,
@@ -106,6 +111,10 @@ public:
     long writev(int fd, const io_vec* vec, int count) override;
     int fseek64(void* stream, long long offset, int whence) override;
     long long ftell64(void* stream) override;
+    // One system call on the stream's descriptor, after its unwritten bytes
+    // went out. A table derived from this one reads through its own
+    // operations unless it overrides this too, so that it still sees every read.
+    long long pread(void* stream, void* buf, size_t len, long long offset) override;
 };
 
 } // namespace Infra

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "Immortal.h"
 #include "Infra/Error.h"
@@ -302,6 +304,31 @@ int FileDefaultOpt::fseek64(void* stream, long long offset, int whence)
 long long FileDefaultOpt::ftell64(void* stream)
 {
     return stream != nullptr ? static_cast<long long>(::ftello(asFile(stream))) : -1;
+}
+
+long long FileDefaultOpt::pread(void* stream, void* buf, size_t len, long long offset)
+{
+    if (typeid(*this) != typeid(FileDefaultOpt))
+        return IFileSystem::pread(stream, buf, len, offset);
+    if (stream == nullptr || (buf == nullptr && len > 0) || offset < 0)
+        return -1;
+    FILE* file = asFile(stream);
+    if (::__fpending(file) > 0 && ::fflush(file) != 0)
+        return -1;
+    const int fd = ::fileno(file);
+    unsigned char* bytes = static_cast<unsigned char*>(buf);
+    size_t total = 0;
+    while (total < len) {
+        const ssize_t got = ::pread(fd, bytes + total, len - total, static_cast<off_t>(offset + total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && total == 0)
+            return -1;
+        if (got <= 0)
+            break;
+        total += static_cast<size_t>(got);
+    }
+    return static_cast<long long>(total);
 }
 
 } // namespace Infra

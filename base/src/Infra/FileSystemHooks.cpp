@@ -1,5 +1,6 @@
 #include "FileSystemHooks.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Immortal.h"
@@ -7,6 +8,25 @@
 
 namespace Velkor {
 namespace Infra {
+
+long long IFileSystem::pread(void* stream, void* buf, size_t len, long long offset)
+{
+    if (stream == nullptr || (buf == nullptr && len > 0) || offset < 0)
+        return -1;
+    const long long position = ftell64(stream);
+    if (position < 0 || fseek64(stream, offset, SEEK_SET) != 0)
+        return -1;
+    unsigned char* bytes = static_cast<unsigned char*>(buf);
+    size_t total = 0;
+    while (total < len) {
+        const size_t got = fread(bytes + total, 1, len - total, stream);
+        if (got == 0)
+            break;
+        total += got;
+    }
+    fseek64(stream, position, SEEK_SET);
+    return static_cast<long long>(total);
+}
 
 namespace {
 

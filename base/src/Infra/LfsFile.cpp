@@ -94,6 +94,13 @@ long long CLfsFile::read(void* buf, long long len)
     return total;
 }
 
+long long CLfsFile::readAt(long long offset, void* buf, long long len)
+{
+    if (!m_internal->isOpen() || len < 0 || offset < 0 || (buf == nullptr && len > 0))
+        return -1;
+    return m_internal->m_opt->pread(m_internal->m_stream, buf, static_cast<size_t>(len), offset);
+}
+
 long long CLfsFile::write(const void* buf, long long len)
 {
     if (!m_internal->isOpen() || len < 0 || (buf == nullptr && len > 0))

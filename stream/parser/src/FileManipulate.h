@@ -20,6 +20,13 @@ public:
     virtual long long GetSize() = 0;
     virtual bool SetPos(long long position, MOVE_MODE from) = 0;
     virtual std::string GetFileName() const = 0;
+    // Reads at offset in one call where the file can (a reader that jumps
+    // from header to header); the position is then left undefined. The
+    // bytes read, fewer at the end of the file.
+    virtual long long ReadFileAt(long long offset, void* buffer, long long length)
+    {
+        return SetPos(offset, MOVE_BEGIN) ? ReadFile(buffer, length) : 0;
+    }
 };
 
 // One process-wide count per file object; the object is destroyed when its

@@ -132,6 +132,15 @@ long long CSPFile::ReadFile(void* buffer, long long length)
     return got < 0 ? 0 : got;
 }
 
+long long CSPFile::ReadFileAt(long long offset, void* buffer, long long length)
+{
+    CSPAutoMutexLock guard(m_mutex);
+    if (!m_file->file.isOpen() || !buffer || length <= 0 || offset < 0)
+        return 0;
+    const long long got = m_file->file.readAt(offset, buffer, length);
+    return got < 0 ? 0 : got;
+}
+
 long long CSPFile::GetSize()
 {
     CSPAutoMutexLock guard(m_mutex);

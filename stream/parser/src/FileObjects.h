@@ -34,6 +34,7 @@ public:
     bool IsOpen() override;
     long long WriteFile(const char* data, long long length) override;
     long long ReadFile(void* buffer, long long length) override;
+    long long ReadFileAt(long long offset, void* buffer, long long length) override;
     long long GetSize() override;
     bool SetPos(long long position, MOVE_MODE from) override;
     std::string GetFileName() const override { return m_path; }

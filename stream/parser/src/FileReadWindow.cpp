@@ -71,9 +71,9 @@ void CFileReadWindow::Fill(long long offset, long long length)
         std::memmove(m_buffer.get(), m_buffer.get() + (offset - oldStart), static_cast<size_t>(kept));
     }
     m_length = kept;
-    if (kept == want || !m_file->SetPos(offset + kept, MOVE_BEGIN))
+    if (kept == want)
         return;
-    const long long got = m_file->ReadFile(m_buffer.get() + kept, want - kept);
+    const long long got = m_file->ReadFileAt(offset + kept, m_buffer.get() + kept, want - kept);
     m_length = kept + (got > 0 ? got : 0);
 }
 
@@ -107,9 +107,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     if (!Holds(offset, length)) {
         // Larger than the buffer: straight into place.
         if (length > m_capacity) {
-            if (!m_file->SetPos(offset, MOVE_BEGIN))
-                return 0;
-            const long long got = m_file->ReadFile(out, length);
+            const long long got = m_file->ReadFileAt(offset, out, length);
             return got > 0 ? got : 0;
         }
         Fill(offset, length);
@@ -131,9 +129,7 @@ long long CFileReadWindow::PeekAt(long long offset, unsigned char* out, long lon
         std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(length));
         return length;
     }
-    if (!m_file->SetPos(offset, MOVE_BEGIN))
-        return 0;
-    const long long got = m_file->ReadFile(out, length);
+    const long long got = m_file->ReadFileAt(offset, out, length);
     return got > 0 ? got : 0;
 }
 
