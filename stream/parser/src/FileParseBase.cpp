@@ -51,7 +51,8 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     m_readBack.Attach(CFileFactory::openSameFile(file));
 
     int rc = SP_OK;
-    while (!m_stop) {
+    const bool stepped = whole && StepThroughFile(file);
+    while (!stepped && !m_stop) {
         long long want = kChunkSize;
         if (!whole) {
             const long long left = m_total - m_read;
@@ -124,15 +125,21 @@ int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 
 int CFileParseBase::IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary)
 {
+    int64_t body = 0;
+    int64_t start = 0;
+    m_window.GetKeyPos(body, start);
+    return IndexFrameAt(frame, ext, start + m_sliceStart, body + m_sliceStart, withSummary);
+}
+
+int CFileParseBase::IndexFrameAt(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, long long frameOffset,
+                                 long long bodyOffset, bool withSummary)
+{
     if (!frame)
         return SP_OK;
     SP_INDEX_INFO index;
     std::memset(&index, 0, sizeof(index));
-    int64_t body = 0;
-    int64_t start = 0;
-    m_window.GetKeyPos(body, start);
-    index.bodyOffset = body + m_sliceStart;
-    index.frameOffset = start + m_sliceStart;
+    index.bodyOffset = bodyOffset;
+    index.frameOffset = frameOffset;
     if (withSummary)
         ParseFileInfo(*frame);
     const int rc = m_index.InputFrame(&index, frame, ext);

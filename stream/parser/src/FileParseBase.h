@@ -69,6 +69,16 @@ protected:
     // it; readers whose frames carry other formats leave the file summary
     // out (withSummary false).
     int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
+    // The same for a frame found at file offsets of its own.
+    int IndexFrameAt(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, long long frameOffset, long long bodyOffset,
+                     bool withSummary);
+
+    // A reader that can index a whole file by stepping from the head of one
+    // unit to the next (reading what lies between only where that is
+    // cheaper) does so here, in place of the stream parser's pass over
+    // every byte, and returns true; the scan's set-up, its progress and
+    // summary stay the base's.
+    virtual bool StepThroughFile(const CSPSmartPtr<IFileManipulate>& /*file*/) { return false; }
 
     // A reader that never writes into a frame it read back (nor has it
     // written, as frames are handed out to be read only) lets them lie in

@@ -173,6 +173,18 @@ private:
     ScanResult& m_r;
 };
 
+// Bytes this process has read through read() and its kin so far.
+inline long long BytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
 // Indexes a file with the reader of the given stream type.
 inline ScanResult ScanFile(Velkor::StreamParser::CFileParseBase* reader, const std::string& path)
 {

@@ -45,18 +45,6 @@ long long StatusKiB(const char* key)
     return -1;
 }
 
-// Bytes this process has read through read() and its kin so far.
-long long BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
-}
-
 std::string Md5(const unsigned char* data, size_t size)
 {
     unsigned char d[EVP_MAX_MD_SIZE];
@@ -106,7 +94,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
 
     const bool peakReset = ResetPeakMemory();
     const long long residentBefore = StatusKiB("VmRSS:");
-    const long long before = BytesRead();
+    const long long before = BytesReadByThisProcess();
     ParserTest::ScanDone done;
     done.frameAnswer = -1;
     const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
@@ -127,7 +115,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
         else if (frame.frameType == SP_FRAME_TYPE_AUDIO && frame.frameBodyLen >= 7)
             ourAudio.push_back(Md5(frame.frameBody + 7, frame.frameBodyLen - 7));
     }
-    const long long read = BytesRead() - before;
+    const long long read = BytesReadByThisProcess() - before;
     const long long grownKiB = StatusKiB("VmHWM:") - residentBefore;
     SP_Destroy(h);
     EXPECT_LE(read, static_cast<long long>(fileSize * c.mostReads)) << "read " << read << " bytes of a " << fileSize << "-byte file";

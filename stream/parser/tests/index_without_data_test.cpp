@@ -62,11 +62,9 @@ ScanResult Scan(CFileParseBase& reader, const std::string& path, int answer)
     X(b0Value) X(bitsPerSec) X(reservedWord) X(externalByte) X(b1DataLen) X(referenceSeq) X(keyCheck) X(programCount) \
     X(programNumber) X(editHidden)
 
-void ExpectSameIndex(const ScanResult& withData, const ScanResult& without)
+void ExpectSameEntries(const ScanResult& withData, const ScanResult& without)
 {
     EXPECT_EQ(without.rc, withData.rc);
-    EXPECT_EQ(without.gotInfo, withData.gotInfo);
-    EXPECT_EQ(0, std::memcmp(&without.fileInfo, &withData.fileInfo, sizeof(SP_FILE_INFO)));
     ASSERT_EQ(without.frames.size(), withData.frames.size());
     for (size_t i = 0; i < withData.frames.size(); ++i) {
         SCOPED_TRACE(i);
@@ -79,6 +77,22 @@ void ExpectSameIndex(const ScanResult& withData, const ScanResult& without)
         SP_FRAME_FIELDS(EXPECT_SAME_FIELD)
 #undef EXPECT_SAME_FIELD
     }
+}
+
+void ExpectSameIndex(const ScanResult& withData, const ScanResult& without)
+{
+    EXPECT_EQ(without.gotInfo, withData.gotInfo);
+    EXPECT_EQ(0, std::memcmp(&without.fileInfo, &withData.fileInfo, sizeof(SP_FILE_INFO)));
+    ExpectSameEntries(withData, without);
+}
+
+void ExpectSameFramesReadBack(CFileParseBase& a, CFileParseBase& b, size_t count)
+{
+    const std::vector<OwnedFrame> first = ReadBack(&a, count);
+    const std::vector<OwnedFrame> second = ReadBack(&b, count);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].data, second[i].data) << i;
 }
 
 struct Case {
@@ -140,11 +154,58 @@ TEST(IndexWithoutData, SameEntriesAndSummaryAsAScanThatReadsEverything)
             EXPECT_GT(withData.frames.size(), 10u);
             ExpectSameIndex(withData, without);
             // Frames read back are those of the full scan's index.
-            const std::vector<OwnedFrame> a = ReadBack(full.get(), withData.frames.size());
-            const std::vector<OwnedFrame> b = ReadBack(sparse.get(), without.frames.size());
-            ASSERT_EQ(a.size(), b.size());
-            for (size_t i = 0; i < a.size(); ++i)
-                EXPECT_EQ(a[i].data, b[i].data) << i;
+            ExpectSameFramesReadBack(*full, *sparse, withData.frames.size());
+        }
+    }
+}
+
+// A whole FLV file is indexed by stepping from tag header to tag header; a
+// slice of it is scanned by the stream parser's pass over every byte. Both
+// find the same entries, on pictures that lie close together and far
+// apart, several slices to a picture, tags larger than any read window, and
+// a damaged tail (stepped over byte by byte). Where pictures lie far apart
+// the steps read a fraction of the file.
+TEST(IndexWithoutData, FlvTagStepsFindTheEntriesOfAPassOverEveryByte)
+{
+    const std::string large = "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=sample_rate=48000 -t 2 ";
+    struct File {
+        const char* name;
+        std::string args;
+        double mostRead; // by the steps, in file sizes; 0: not looked at
+    };
+    const File files[] = {
+        {"nodata_h264_aac.flv", kSources + kH264 + "-c:a aac", 0},
+        {"nodata_h264_bframes_mp3.flv", kSources + "-c:v libx264 -bf 2 -g 12 -pix_fmt yuv420p -c:a libmp3lame", 0},
+        {"nodata_flv1_alaw.flv", kSources + "-c:v flv1 -g 12 -c:a pcm_alaw -ar 8000", 0},
+        {"steps_far_apart.flv", large + kH264 + "-b:v 20M -c:a aac", 0.3},
+        {"steps_slices.flv", large + kH264 + "-x264-params slices=6 -b:v 8M -c:a aac", 0},
+        {"steps_larger_than_a_window.flv",
+         "-f lavfi -i 'nullsrc=s=1600x900:r=25,geq=lum=random(1)*255:cb=128:cr=128' -f lavfi -i sine=sample_rate=48000 "
+         "-t 0.4 -c:v libx264 -qp 0 -g 3 -pix_fmt yuv420p -c:a aac",
+         0},
+    };
+    for (const File& f : files) {
+        const std::string path = Fixture(f.name, f.args);
+        ASSERT_FALSE(path.empty()) << f.name;
+        for (const std::string& file : {path, DamagedCopy(path)}) {
+            SCOPED_TRACE(file);
+            CFLVFile stepped;
+            CFLVFile passed;
+            const long long before = BytesReadByThisProcess();
+            const ScanResult steps = Scan(stepped, file, -1);
+            const long long read = BytesReadByThisProcess() - before;
+            if (f.mostRead > 0 && file == path) {
+                EXPECT_LT(read, static_cast<long long>(static_cast<double>(ReadAll(path).size()) * f.mostRead));
+            }
+            ScanResult pass;
+            {
+                CSPSmartPtr<IFileManipulate> opened = CFileFactory::createFileManipObj(file.c_str(), OPEN_READ);
+                AnsweringCollector collector(pass, -1);
+                pass.rc = passed.ParseSlice(opened, &collector, 0, opened->GetSize());
+            }
+            EXPECT_GT(pass.frames.size(), 10u);
+            ExpectSameEntries(pass, steps);
+            ExpectSameFramesReadBack(passed, stepped, pass.frames.size());
         }
     }
 }

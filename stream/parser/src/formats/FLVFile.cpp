@@ -1,5 +1,7 @@
 #include "FLVFile.h"
 
+#include "../FileHeadReader.h"
+
 #include "../SPConvert.h"
 #include "../SPErrors.h"
 
@@ -14,6 +16,54 @@ CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream)
 {
     // The index keeps offsets and sizes; frames are built when read back.
     m_flv->DeliverWithoutData();
+}
+
+bool CFLVFile::StepThroughFile(const CSPSmartPtr<IFileManipulate>& file)
+{
+    CFileHeadReader reader(file);
+    const long long size = reader.FileSize();
+    // Tags are found and taken as the stream parser's pass finds them: a
+    // byte that starts no tag header is stepped over, and a tag (with its
+    // PreviousTagSize) that runs past the end of the file ends the scan.
+    long long at = 0;
+    while (!m_stop && at + 12 < size) {
+        const unsigned char* head = reader.At(at, 11);
+        if (!head)
+            break;
+        TAGHEADER header;
+        if (!CFlvStream::IsTagHeader(head, header)) {
+            ++at;
+            continue;
+        }
+        const long long tagEnd = at + 11 + header.dataSize;
+        if (tagEnd + 4 > size)
+            break;
+        uint32_t have = 11 + (header.dataSize < kTagHead ? header.dataSize : kTagHead);
+        const unsigned char* tag = reader.At(at, have);
+        const unsigned char* previous = nullptr;
+        if (tag && !m_flv->TypesFromHead(tag, have)) {
+            tag = reader.At(at, tagEnd + 4 - at);
+            previous = tag ? tag + (tagEnd - at) : nullptr;
+        }
+        if (!tag)
+            break;
+        SP_FRAME_INFO frame;
+        std::memset(&frame, 0, sizeof(frame));
+        frame.streamType = 18;
+        m_flv->ParseTag(tag, frame);
+        // A frame typed from the head holds no pointer into it.
+        if (!previous)
+            previous = reader.At(tagEnd, 4);
+        if (!previous)
+            break;
+        if (!CFlvStream::PreviousSizeMatches(previous, header.dataSize))
+            frame.frameStatus = SP_FRAME_STATUS_BORDER;
+        if (frame.frameType == SP_FRAME_TYPE_VIDEO || frame.frameType == SP_FRAME_TYPE_AUDIO)
+            IndexFrameAt(&frame, nullptr, at, at, true);
+        at = tagEnd + 4;
+        m_progress = static_cast<int>(at * 100.0 / size);
+    }
+    return true;
 }
 
 int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)

@@ -54,15 +54,67 @@ bool CFlvStream::CheckFrameID(int window)
     return true;
 }
 
+bool CFlvStream::IsTagHeader(const unsigned char* p, TAGHEADER& header)
+{
+    header.tagType = p[0];
+    header.dataSize = ReadBE24(p + 1);
+    header.streamId = ReadBE24(p + 8);
+    return (p[0] == 8 || p[0] == 9 || p[0] == 18) && header.dataSize != 0 && header.streamId == 0;
+}
+
 bool CFlvStream::CheckFrameIDEX(CLogicData* window, int position, TAGHEADER* header)
 {
     const unsigned char* p = window->GetData(position, 11);
-    if (!p || !header)
+    return p && header && IsTagHeader(p, *header);
+}
+
+bool CFlvStream::PreviousSizeMatches(const unsigned char* previous, uint32_t dataSize)
+{
+    return ReadBE32(previous) == dataSize + 11;
+}
+
+bool CFlvStream::TypesFromHead(const unsigned char* tag, uint32_t have) const
+{
+    const uint32_t size = ReadBE24(tag + 1);
+    if (have >= 11 + size)
+        return true;
+    const unsigned char* body = tag + 11;
+    const uint32_t available = have > 11 ? have - 11 : 0;
+    if (available < 5)
         return false;
-    header->tagType = p[0];
-    header->dataSize = ReadBE24(p + 1);
-    header->streamId = ReadBE24(p + 8);
-    return (p[0] == 8 || p[0] == 9 || p[0] == 18) && header->dataSize != 0 && header->streamId == 0;
+    if (tag[0] == 8) {
+        // AAC only: other audio is handed on with its bytes.
+        if (body[0] >> 4 != 10)
+            return false;
+        return body[1] != 0 || available >= 4;
+    }
+    if (tag[0] != 9)
+        return true;
+    const int codec = body[0] & 0x0F;
+    if (codec == 9 || codec == 2)
+        return false;
+    if (codec != 7 || body[1] != 1)
+        return codec != 7 || body[1] != 0;
+    // A picture measured without being built (measureNalu): the first
+    // units, every NAL length and the head of each unit.
+    if (m_parser && m_parser->GetEncodeType() != ES_ENCODE_H264)
+        return false;
+    const unsigned char* nal = body + 5;
+    const uint32_t length = size - 5;
+    const uint32_t held = available - 5;
+    if (held < (length < 256 ? length : 256) || TakesStoredSets(nal, length, body[0] >> 4 != 2))
+        return false;
+    for (uint32_t pos = 0; pos + 4 <= length;) {
+        if (pos + 4 > held)
+            return false;
+        const uint32_t n = ReadBE32(nal + pos);
+        if (n > length - pos - 4)
+            return true;
+        if (pos + 4 + (n < kHeaderCopySize - 3 ? n : kHeaderCopySize - 3) > held)
+            return false;
+        pos += 4 + n;
+    }
+    return true;
 }
 
 int CFlvStream::ParseData(CLogicData* window, IFrameCallBack* callback)
@@ -101,12 +153,20 @@ bool CFlvStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
     const unsigned char* head = window->GetData(start, 11);
     if (!head)
         return false;
+    const unsigned char* tag = window->GetData(start, static_cast<int>(ReadBE24(head + 1) + 15));
+    if (!tag)
+        return false;
+    ParseTag(tag, frame);
+    return true;
+}
+
+void CFlvStream::ParseTag(const unsigned char* head, SP_FRAME_INFO& frame)
+{
     const uint32_t dataSize = ReadBE24(head + 1);
     const uint8_t type = head[0];
     const uint32_t timeStamp = ReadBE24(head + 4) | (static_cast<uint32_t>(head[7]) << 24);
-    unsigned char* tag = window->GetData(start, static_cast<int>(dataSize + 15));
-    if (!tag)
-        return false;
+    // Frames delivered with data point into the tag.
+    unsigned char* tag = const_cast<unsigned char*>(head);
     m_building.Clear();
     if (type == 8) {
         frame.frameType = SP_FRAME_TYPE_AUDIO;
@@ -120,7 +180,6 @@ bool CFlvStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
     } else if (type == 18) {
         frame.frameType = SP_FRAME_TYPE_DATA;
     }
-    return true;
 }
 
 void CFlvStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)
@@ -130,7 +189,7 @@ void CFlvStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame
         return;
     const uint32_t dataSize = ReadBE24(head + 1);
     const unsigned char* previous = window->GetData(start + 11 + static_cast<int>(dataSize), 4);
-    if (!previous || ReadBE32(previous) != dataSize + 11)
+    if (!previous || !PreviousSizeMatches(previous, dataSize))
         frame.frameStatus = SP_FRAME_STATUS_BORDER;
 }
 

@@ -29,6 +29,18 @@ public:
     int ParseData(CLogicData* window, IFrameCallBack* callback) override;
 
     bool CheckFrameIDEX(CLogicData* window, int position, TAGHEADER* header);
+    // Whether the 11 bytes at p make a tag header this parser takes.
+    static bool IsTagHeader(const unsigned char* p, TAGHEADER& header);
+    // Whether the PreviousTagSize after a tag of dataSize bytes agrees with it.
+    static bool PreviousSizeMatches(const unsigned char* previous, uint32_t dataSize);
+
+    // Types the frame of a whole tag (its header first), as a pass over the
+    // stream does; the tag's PreviousTagSize is not looked at.
+    void ParseTag(const unsigned char* tag, SP_FRAME_INFO& frame);
+    // Whether the first `have` bytes of a tag (its header first) are all
+    // that ParseTag reads of it when it is to type a frame without its data:
+    // the frame then holds no pointer into the tag. Changes nothing.
+    bool TypesFromHead(const unsigned char* tag, uint32_t have) const;
 
     // Frames that would be built (H.264 in start-code form, AAC behind an
     // ADTS header) are typed and measured but come with null data: a file's
