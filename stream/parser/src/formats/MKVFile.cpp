@@ -606,24 +606,45 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
         raw = m_frameBuffer.data();
     }
     const Track_INFO track = m_tracks.GetTrackInfo(block->track);
+    // A frame in the window is handed out from there where it differs from
+    // the file's bytes by a few only: start codes patched over the NAL
+    // lengths, the ADTS header over the bytes in front (the window puts them
+    // back before its next read). Others are built in a copy.
+    const bool inWindow = raw != m_frameBuffer.data();
     unsigned char* copy = nullptr;
     uint32_t copied = 0;
     if (track.encodeType == 1 || track.encodeType == 4) {
-        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopy, copy, copied))
+        SP_FRAME_INFO typed = entryFrame;
+        uint32_t length = 0;
+        if (inWindow && size > 0 && MeasureVideo(track, raw, size, typed, length) == 1 && length == size) {
+            for (uint32_t pos = 0; track.encodeType == 4 && pos < size;) {
+                const uint32_t n = ReadBE32(raw + pos);
+                reads.Patch(entryIndex.frameOffset + pos, kStartCode, 4);
+                pos += 4 + n;
+            }
+            entryFrame.frameSubType = typed.frameSubType;
+            copy = const_cast<unsigned char*>(raw);
+            copied = size;
+        } else if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopy, copy, copied)) {
             copy = nullptr;
+        }
     } else if (track.encodeType == 14 || track.encodeType == 33) {
-        copy = Room(m_fetchCopy, size, raw, 0);
-        if (copy)
-            std::memcpy(copy, raw, size);
+        copy = size > 0 ? const_cast<unsigned char*>(raw) : nullptr;
         copied = size;
     } else if (track.encodeType == 26) {
-        copy = Room(m_fetchCopy, size + 7, raw, 7);
-        if (copy) {
-            CFlvStream::BuildAdts(m_audioConfig, size, copy);
-            if (size > 0)
-                std::memcpy(copy + 7, raw, size);
-            copied = size + 7;
+        unsigned char adts[7];
+        CFlvStream::BuildAdts(m_audioConfig, size, adts);
+        if (inWindow && reads.Patch(entryIndex.frameOffset - 7, adts, 7)) {
+            copy = const_cast<unsigned char*>(raw) - 7;
+        } else {
+            copy = Room(m_fetchCopy, size + 7, raw, 7);
+            if (copy) {
+                std::memcpy(copy, adts, 7);
+                if (size > 0)
+                    std::memcpy(copy + 7, raw, size);
+            }
         }
+        copied = size + 7;
     }
     entryFrame.frameBody = entryFrame.frameData = copy;
     if (copy)
