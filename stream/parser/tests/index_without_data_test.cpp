@@ -105,9 +105,22 @@ CFileParseBase* Mkv() { return new CMKVFile(); }
 CFileParseBase* Flv() { return new CFLVFile(); }
 CFileParseBase* Avi() { return new CAVIFile(); }
 
+// 720p pictures far apart, several slices to a picture, and pictures larger
+// than any read window.
+const std::string kFarApart = "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=sample_rate=48000 -t 2 " +
+                              kH264 + "-b:v 20M -c:a aac";
+const std::string kSlices = "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=sample_rate=48000 -t 2 " +
+                            kH264 + "-x264-params slices=6 -b:v 8M -c:a aac";
+const std::string kLargerThanAWindow =
+    "-f lavfi -i 'nullsrc=s=1600x900:r=25,geq=lum=random(1)*255:cb=128:cr=128' -f lavfi -i sine=sample_rate=48000 "
+    "-t 0.4 -c:v libx264 -qp 0 -g 3 -pix_fmt yuv420p -c:a aac";
+
 std::vector<Case> Cases()
 {
     return {
+        {"steps_far_apart.mkv", Mkv, kFarApart},
+        {"steps_slices.mkv", Mkv, kSlices},
+        {"steps_larger_than_a_window.mkv", Mkv, kLargerThanAWindow},
         {"nodata_h264_aac.mkv", Mkv, kSources + kH264 + "-c:a aac"},
         {"nodata_h264_mp3.mkv", Mkv, kSources + kH264 + "-c:a libmp3lame"},
         {"nodata_h265_aac.mkv", Mkv, kSources + "-c:v libx265 -x265-params log-level=error -pix_fmt yuv420p -c:a aac"},
@@ -167,7 +180,6 @@ TEST(IndexWithoutData, SameEntriesAndSummaryAsAScanThatReadsEverything)
 // the steps read a fraction of the file.
 TEST(IndexWithoutData, FlvTagStepsFindTheEntriesOfAPassOverEveryByte)
 {
-    const std::string large = "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=sample_rate=48000 -t 2 ";
     struct File {
         const char* name;
         std::string args;
@@ -177,12 +189,9 @@ TEST(IndexWithoutData, FlvTagStepsFindTheEntriesOfAPassOverEveryByte)
         {"nodata_h264_aac.flv", kSources + kH264 + "-c:a aac", 0},
         {"nodata_h264_bframes_mp3.flv", kSources + "-c:v libx264 -bf 2 -g 12 -pix_fmt yuv420p -c:a libmp3lame", 0},
         {"nodata_flv1_alaw.flv", kSources + "-c:v flv1 -g 12 -c:a pcm_alaw -ar 8000", 0},
-        {"steps_far_apart.flv", large + kH264 + "-b:v 20M -c:a aac", 0.3},
-        {"steps_slices.flv", large + kH264 + "-x264-params slices=6 -b:v 8M -c:a aac", 0},
-        {"steps_larger_than_a_window.flv",
-         "-f lavfi -i 'nullsrc=s=1600x900:r=25,geq=lum=random(1)*255:cb=128:cr=128' -f lavfi -i sine=sample_rate=48000 "
-         "-t 0.4 -c:v libx264 -qp 0 -g 3 -pix_fmt yuv420p -c:a aac",
-         0},
+        {"steps_far_apart.flv", kFarApart, 0.3},
+        {"steps_slices.flv", kSlices, 0},
+        {"steps_larger_than_a_window.flv", kLargerThanAWindow, 0},
     };
     for (const File& f : files) {
         const std::string path = Fixture(f.name, f.args);

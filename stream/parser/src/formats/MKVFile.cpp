@@ -27,6 +27,9 @@ const long long kScanWindow = 512 * 1024;
 const long long kLargestBlock = 64 * 1024 * 1024;
 // The bytes of an H.264 frame's head that the scan types it from.
 const uint32_t kMeasuredHead = 256;
+// Enough for an element's ID and size and a block's head (track number, time
+// code, flags).
+const long long kLongestHead = 32;
 
 // Rewrites 4-byte NAL lengths into start codes in place; false when a length
 // runs past the frame.
@@ -161,12 +164,20 @@ void CMKVFile::OpenForScan(CSPSmartPtr<IFileManipulate>& file)
     m_frameFile = CFileFactory::openSameFile(file);
     m_context.reset(new CFileParseContext(file.get()));
     m_scanReads.Attach(m_scanFile);
+    m_heads.reset(new CFileHeadReader(m_scanFile));
     m_fetchReads.Attach(m_frameFile);
     // A file the scan's window holds whole is read now as well.
     if (m_fileSize > 0 && m_fileSize <= kScanWindow) {
         long long got = 0;
         ScanBytes(0, m_fileSize, got);
     }
+}
+
+const unsigned char* CMKVFile::Glance(long long offset, long long length)
+{
+    if (m_scanReads.HoldsWholeFile())
+        return m_scanReads.View(offset, length);
+    return m_heads ? m_heads->At(offset, length) : nullptr;
 }
 
 int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
@@ -236,7 +247,14 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
     long long pos = m_segmentDataStart;
     while (pos < end && !m_stop) {
         unsigned char e[20] = {};
-        const long long n = m_scanReads.ReadAt(pos, e, sizeof(e));
+        // Without frame data wanted, a glance: the cluster is stepped through.
+        long long n = std::min<long long>(sizeof(e), m_fileSize - pos);
+        const unsigned char* glanced = m_readData ? nullptr : Glance(pos, n);
+        if (glanced) {
+            std::memcpy(e, glanced, static_cast<size_t>(n));
+        } else {
+            n = m_scanReads.ReadAt(pos, e, sizeof(e));
+        }
         uint32_t childId = 0;
         uint64_t childSize = 0;
         const int cIdLen = CEBMLAnaly::GetID(e, static_cast<int>(n), &childId);
@@ -405,8 +423,8 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
     return true;
 }
 
-int CMKVFile::MeasureVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                           uint32_t& length)
+int CMKVFile::MeasureVideo(const Track_INFO& track, const unsigned char* head, uint32_t size, bool lengthsCover,
+                           SP_FRAME_INFO& frame, uint32_t& length)
 {
     length = 0;
     if (track.encodeType != 1 && track.encodeType != 4)
@@ -414,51 +432,157 @@ int CMKVFile::MeasureVideo(const Track_INFO& track, const unsigned char* data, u
     const std::vector<unsigned char>& header = HeaderOf(track.trackNumber);
     bool withHeader = false;
     if (track.encodeType == 1) {
-        frame.frameSubType = Mpeg4SubType(data, size);
+        frame.frameSubType = Mpeg4SubType(head, size);
         withHeader = frame.frameSubType == 0;
     } else {
-        uint32_t end = 0;
-        if (!WalkNalLengths(data, size, end) || end != size)
+        if (!lengthsCover)
             return 0;
         // The frame's head in start-code form types it when the first slice
         // or set and the codec header lie within it.
-        unsigned char head[kMeasuredHead];
+        unsigned char converted[kMeasuredHead];
         const uint32_t n = size < kMeasuredHead ? size : kMeasuredHead;
         if (n < size && header.size() > n)
             return -1;
-        std::memcpy(head, data, n);
+        if (n > 0)
+            std::memcpy(converted, head, n);
         // The lengths cover the frame: every position reached holds one.
-        for (uint32_t pos = 0; pos < n; pos += 4 + ReadBE32(data + pos))
-            std::memcpy(head + pos, kStartCode, n - pos < 4 ? n - pos : 4);
-        const int kind = H264Kind(head, n);
+        for (uint32_t pos = 0; pos < n;) {
+            std::memcpy(converted + pos, kStartCode, n - pos < 4 ? n - pos : 4);
+            if (pos + 4 > n)
+                break;
+            pos += 4 + ReadBE32(head + pos);
+        }
+        const int kind = H264Kind(converted, n);
         if (kind < 0)
             return n < size ? -1 : 0;
         frame.frameSubType = kind;
-        withHeader = kind == 0 && LacksHeader(head, size, header);
+        withHeader = kind == 0 && LacksHeader(converted, size, header);
     }
     length = withHeader && !header.empty() ? static_cast<uint32_t>(header.size()) + size : size;
     return 1;
+}
+
+int CMKVFile::MeasureVideoInFile(const Track_INFO& track, long long offset, uint32_t size, SP_FRAME_INFO& frame,
+                                 uint32_t& length)
+{
+    if (track.encodeType != 1 && track.encodeType != 4)
+        return MeasureVideo(track, nullptr, size, true, frame, length);
+    // The head is kept: glancing at the lengths further on may refill the window.
+    unsigned char head[kMeasuredHead] = {};
+    const uint32_t n = size < kMeasuredHead ? size : kMeasuredHead;
+    const unsigned char* bytes = n > 0 ? Glance(offset, n) : head;
+    if (!bytes)
+        return -1;
+    std::memcpy(head, bytes, n);
+    bool cover = true;
+    if (track.encodeType == 4) {
+        // As WalkNalLengths over the frame, reading only its lengths.
+        uint32_t end = 0;
+        while (end + 4 <= size) {
+            const unsigned char* at = end + 4 <= n ? head + end : Glance(offset + end, 4);
+            if (!at)
+                return -1;
+            const uint32_t v = ReadBE32(at);
+            if (v > size - end - 4) {
+                cover = false;
+                break;
+            }
+            end += 4 + v;
+        }
+        cover = cover && end == size;
+    }
+    return MeasureVideo(track, head, size, cover, frame, length);
 }
 
 int CMKVFile::ParseCluster(long long position, long long length)
 {
     if (m_fileSize > 0)
         m_progress = static_cast<int>(position * 100 / m_fileSize);
-    long long want = length < kReadBuffer ? length : kReadBuffer;
-    // Frames are cut from the window itself; a cluster cut by the end of the
-    // file is read as far as it goes.
     long long got = 0;
+    const unsigned char* head = m_readData ? nullptr : Glance(position, std::min(length, kLongestHead));
+    if (head) {
+        uint64_t size = 0;
+        const int sizeLen = length > 4 ? CEBMLAnaly::Getvint(head + 4, static_cast<int>(std::min(length, kLongestHead) - 4), &size) : 0;
+        if (sizeLen == 0)
+            return SP_ERR_FILE_FORMAT;
+        long long at = 4 + sizeLen;
+        int rc = SP_OK;
+        if (StepThroughCluster(position, length, at, rc))
+            return rc;
+        const long long want = std::min(length - at, kReadBuffer);
+        const unsigned char* window = ScanBytes(position + at, want, got);
+        return got > 0 ? WalkCluster(position, length, at, at, want, window, got) : SP_OK;
+    }
+    const long long want = length < kReadBuffer ? length : kReadBuffer;
     const unsigned char* window = ScanBytes(position, want, got);
     uint64_t size = 0;
     const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(window + 4, static_cast<int>(got - 4), &size) : 0;
     if (sizeLen == 0)
         return SP_ERR_FILE_FORMAT;
+    return WalkCluster(position, length, 4 + sizeLen, 0, want, window, got);
+}
+
+bool CMKVFile::StepThroughCluster(long long position, long long length, long long& at, int& rc)
+{
+    rc = SP_OK;
+    while (at < length && !m_stop) {
+        const long long p = position + at;
+        if (m_fileSize > 0)
+            m_progress = static_cast<int>(p * 100 / m_fileSize);
+        const long long held = std::min(length - at, kLongestHead);
+        const unsigned char* head = Glance(p, held);
+        if (!head)
+            return false;
+        uint32_t id = 0;
+        uint64_t size = 0;
+        const int idLen = CEBMLAnaly::GetID(head, static_cast<int>(held), &id);
+        const int sizeLen = idLen ? CEBMLAnaly::Getvint(head + idLen, static_cast<int>(held - idLen), &size) : 0;
+        // What the element's bytes alone tell (an invalid or cut element)
+        // is left to the walk through them.
+        if (sizeLen == 0 || CEBMLAnaly::IsUnknownSize(size, sizeLen) ||
+            size > static_cast<uint64_t>(length - at - idLen - sizeLen))
+            return false;
+        const int headerLen = idLen + sizeLen;
+        const long long whole = headerLen + static_cast<long long>(size);
+        if (id != MKV_ID_SIMPLEBLOCK && id != MKV_ID_BLOCKGROUP) {
+            at += whole;
+            continue;
+        }
+        if (whole > kLargestBlock)
+            return false;
+        // An unlaced picture: its block head and its own head tell the entry.
+        uint64_t track = 0;
+        const int trackLen = id == MKV_ID_SIMPLEBLOCK ? CEBMLAnaly::Getvint(head + headerLen, static_cast<int>(held - headerLen), &track) : 0;
+        if (trackLen > 0 && headerLen + trackLen + 3 <= held && static_cast<uint64_t>(trackLen) + 3 <= size &&
+            ((head[headerLen + trackLen + 2] >> 1) & 3) == 0 &&
+            m_tracks.GetTrackInfo(static_cast<uint8_t>(track)).trackType == 1) {
+            const Rawdata raw{static_cast<uint16_t>((head[headerLen + trackLen] << 8) | head[headerLen + trackLen + 1]),
+                              static_cast<uint8_t>(track), static_cast<uint32_t>(size - trackLen - 3),
+                              static_cast<uint32_t>(headerLen + trackLen + 3)};
+            rc = IndexFrame(raw, p, nullptr);
+        } else {
+            // Sound, laced frames and block groups are small: read whole.
+            const unsigned char* bytes = Glance(p, whole);
+            if (!bytes)
+                return false;
+            m_cluster.Parse(bytes, static_cast<int>(whole), false);
+            rc = IndexBlocks(p, bytes);
+        }
+        if (rc != SP_OK)
+            return true;
+        at += whole;
+    }
+    return true;
+}
+
+int CMKVFile::WalkCluster(long long position, long long length, long long at, long long start, long long want,
+                          const unsigned char* window, long long got)
+{
     // A cluster longer than the read buffer is walked in windows of its
     // size, each starting at an element, so that it is never held whole; a
     // block longer than that gets a window of its own, up to a bound past
-    // which it is stepped over.
-    long long start = 0; // where the window starts, from the cluster's
-    long long at = 4 + sizeLen; // where the walk goes on, from the cluster's
+    // which it is stepped over. Frames are cut from the window itself; a
+    // cluster cut by the end of the file is read as far as it goes.
     for (;;) {
         const bool more = got == want && start + got < length;
         const unsigned char* data = window + (at - start);
@@ -475,6 +599,13 @@ int CMKVFile::ParseCluster(long long position, long long length)
             at += cut;
         if (at >= length)
             return SP_OK;
+        // Once the index is asked for without frame data, the rest of the
+        // cluster is stepped through.
+        if (!m_readData) {
+            int stepped = SP_OK;
+            if (StepThroughCluster(position, length, at, stepped))
+                return stepped;
+        }
         start = at;
         want = std::min(length - at, cut > kReadBuffer && cut <= kLargestBlock ? cut : kReadBuffer);
         window = ScanBytes(position + at, want, got);
@@ -488,52 +619,74 @@ int CMKVFile::ParseCluster(long long position, long long length)
 int CMKVFile::IndexBlocks(long long base, const unsigned char* data)
 {
     for (const Rawdata& raw : m_cluster.Frames()) {
-        FILE_INDEX_INFO entry;
-        std::memset(&entry, 0, sizeof(entry));
-        const Track_INFO track = m_tracks.GetTrackInfo(raw.trackNumber);
-        SP_FRAME_INFO& frame = entry.frame;
-        frame.streamType = 19;
-        frame.frameType = track.trackType;
-        frame.encodeType = track.encodeType;
-        entry.index.bodyOffset = entry.index.frameOffset = base + raw.offset;
-        const unsigned char* bytes = data + raw.offset;
-        if (track.trackType == 2) {
-            frame.frameSeq = static_cast<int32_t>(++m_audioCount);
-            frame.channels = static_cast<int32_t>(track.channels);
-            frame.samplesPerSec = static_cast<int32_t>(track.samplingFrequency);
-            frame.bitsPerSample = static_cast<int32_t>(track.bitsPerSample);
-            if (track.encodeType == 26)
-                frame.frameDataLen = frame.frameBodyLen = raw.frameSize + 7;
-            else if (track.encodeType == 14 || track.encodeType == 33)  // G.711 and MP3 frames go as stored
-                frame.frameDataLen = frame.frameBodyLen = raw.frameSize;
-        } else if (track.trackType == 1) {
-            frame.frameRate = 25;
-            frame.width = static_cast<int32_t>(track.pixelWidth);
-            frame.height = static_cast<int32_t>(track.pixelHeight);
-            frame.deinterlace = 2;
-            frame.frameSeq = static_cast<int32_t>(++m_videoCount);
-            // The index keeps offsets and sizes: a frame is built only when
-            // its head does not type it, and its bytes are not handed on.
-            unsigned char* copy = nullptr;
-            uint32_t copied = 0;
-            const int measured = MeasureVideo(track, bytes, raw.frameSize, frame, copied);
-            if (measured == 0 ||
-                (measured < 0 && !BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopy, copy, copied)))
-                continue;
-            if ((track.encodeType == 1 || track.encodeType == 4) && frame.frameSubType == 0)
-                ++m_keyFrames;
-            if (track.encodeType == 1 || track.encodeType == 4)
-                frame.frameDataLen = frame.frameBodyLen = copied;
-        }
-        if (frame.frameDataLen > m_maxFrameSize)
-            m_maxFrameSize = frame.frameDataLen;
-        RecordBlock(entry.index.frameOffset, raw.trackNumber, raw.frameSize);
-        const int rc = Index().InputFrame(&entry.index, &entry.frame, nullptr);
+        const int rc = IndexFrame(raw, base, data + raw.offset);
         if (rc != SP_OK)
             return rc;
-        if (m_indexCallback)
-            m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     }
+    return SP_OK;
+}
+
+int CMKVFile::IndexFrame(const Rawdata& raw, long long base, const unsigned char* bytes)
+{
+    FILE_INDEX_INFO entry;
+    std::memset(&entry, 0, sizeof(entry));
+    const Track_INFO track = m_tracks.GetTrackInfo(raw.trackNumber);
+    SP_FRAME_INFO& frame = entry.frame;
+    frame.streamType = 19;
+    frame.frameType = track.trackType;
+    frame.encodeType = track.encodeType;
+    entry.index.bodyOffset = entry.index.frameOffset = base + raw.offset;
+    if (track.trackType == 2) {
+        frame.frameSeq = static_cast<int32_t>(++m_audioCount);
+        frame.channels = static_cast<int32_t>(track.channels);
+        frame.samplesPerSec = static_cast<int32_t>(track.samplingFrequency);
+        frame.bitsPerSample = static_cast<int32_t>(track.bitsPerSample);
+        if (track.encodeType == 26)
+            frame.frameDataLen = frame.frameBodyLen = raw.frameSize + 7;
+        else if (track.encodeType == 14 || track.encodeType == 33)  // G.711 and MP3 frames go as stored
+            frame.frameDataLen = frame.frameBodyLen = raw.frameSize;
+    } else if (track.trackType == 1) {
+        frame.frameRate = 25;
+        frame.width = static_cast<int32_t>(track.pixelWidth);
+        frame.height = static_cast<int32_t>(track.pixelHeight);
+        frame.deinterlace = 2;
+        frame.frameSeq = static_cast<int32_t>(++m_videoCount);
+        // The index keeps offsets and sizes: a frame is built only when
+        // its head does not type it, and its bytes are not handed on.
+        unsigned char* copy = nullptr;
+        uint32_t copied = 0;
+        uint32_t end = 0;
+        const int measured =
+            bytes ? MeasureVideo(track, bytes, raw.frameSize,
+                                 track.encodeType == 4 && WalkNalLengths(bytes, raw.frameSize, end) && end == raw.frameSize,
+                                 frame, copied)
+                  : MeasureVideoInFile(track, entry.index.frameOffset, raw.frameSize, frame, copied);
+        if (measured < 0 && !bytes) {
+            long long got = raw.frameSize;
+            bytes = Glance(entry.index.frameOffset, got);
+            if (!bytes)
+                bytes = ScanBytes(entry.index.frameOffset, raw.frameSize, got);
+            if (got != raw.frameSize)
+                return SP_OK;
+        }
+        if (measured == 0 ||
+            (measured < 0 && !BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopy, copy, copied)))
+            return SP_OK;
+        if ((track.encodeType == 1 || track.encodeType == 4) && frame.frameSubType == 0)
+            ++m_keyFrames;
+        if (track.encodeType == 1 || track.encodeType == 4)
+            frame.frameDataLen = frame.frameBodyLen = copied;
+    }
+    if (frame.frameDataLen > m_maxFrameSize)
+        m_maxFrameSize = frame.frameDataLen;
+    RecordBlock(entry.index.frameOffset, raw.trackNumber, raw.frameSize);
+    const int rc = Index().InputFrame(&entry.index, &entry.frame, nullptr);
+    if (rc != SP_OK)
+        return rc;
+    // A negative answer asks for no frame data: the scan then reads only
+    // what the index needs.
+    if (m_indexCallback && m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr) < 0)
+        m_readData = false;
     return SP_OK;
 }
 
@@ -616,7 +769,10 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
     if (track.encodeType == 1 || track.encodeType == 4) {
         SP_FRAME_INFO typed = entryFrame;
         uint32_t length = 0;
-        if (inWindow && size > 0 && MeasureVideo(track, raw, size, typed, length) == 1 && length == size) {
+        uint32_t end = 0;
+        const bool lengthsCover = WalkNalLengths(raw, size, end) && end == size;
+        if (inWindow && size > 0 && MeasureVideo(track, raw, size, lengthsCover, typed, length) == 1 &&
+            length == size) {
             for (uint32_t pos = 0; track.encodeType == 4 && pos < size;) {
                 const uint32_t n = ReadBE32(raw + pos);
                 reads.Patch(entryIndex.frameOffset + pos, kStartCode, 4);

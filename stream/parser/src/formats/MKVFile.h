@@ -4,6 +4,7 @@
 // entries, and reads a frame back from its block position with the codec
 // configuration or an ADTS header in front.
 
+#include "../FileHeadReader.h"
 #include "../FileParseBase.h"
 #include "../FileReadWindow.h"
 #include "../SPSync.h"
@@ -44,13 +45,29 @@ private:
     // file holds them all, else read into the read buffer (sized on first
     // need); got is the count.
     const unsigned char* ScanBytes(long long position, long long length, long long& got);
+    // [offset, offset + length) for a scan that steps from head to head,
+    // valid until the next glance; null past the end of the file.
+    const unsigned char* Glance(long long offset, long long length);
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
     int ParseCluster(long long position, long long length);
+    // Walks a cluster's elements from `at` (from the cluster's start) through
+    // the cluster's bytes, window by window, the first of want bytes from
+    // start (got of them at window).
+    int WalkCluster(long long position, long long length, long long at, long long start, long long want,
+                    const unsigned char* window, long long got);
+    // Walks them reading only element headers, block heads and what types a
+    // picture, while the index is asked for without frame data; false (at
+    // left where it stopped) at what only the walk through the bytes can
+    // tell. rc is the indexing's result.
+    bool StepThroughCluster(long long position, long long length, long long& at, int& rc);
     // Indexes the frames the cluster walk listed last, from their bytes at
     // data, the file's bytes at base.
     int IndexBlocks(long long base, const unsigned char* data);
+    // Indexes one frame listed at base; without its bytes (null) it is
+    // typed from what the file holds at its offset.
+    int IndexFrame(const Rawdata& raw, long long base, const unsigned char* bytes);
     // A track's CodecPrivate bytes (bounded), read during the scan.
     std::vector<unsigned char> CodecPrivate(uint8_t trackNumber);
     // The codec configuration as it goes in front of key frames.
@@ -61,21 +78,31 @@ private:
     // dropped. Encode types without data give true and no bytes.
     bool BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
                     std::vector<unsigned char>& out, unsigned char*& bytes, uint32_t& length);
-    // BuildVideo's typing and length without the copy, for the scan: 1
-    // measured, 0 dropped, -1 to be built (its head does not tell).
-    int MeasureVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                     uint32_t& length);
+    // BuildVideo's typing and length without the copy, for the scan, from
+    // the frame's head (its first bytes, as many as kMeasuredHead) and
+    // whether its NAL lengths cover it exactly (H.264): 1 measured, 0
+    // dropped, -1 to be built (its head does not tell).
+    int MeasureVideo(const Track_INFO& track, const unsigned char* head, uint32_t size, bool lengthsCover,
+                     SP_FRAME_INFO& frame, uint32_t& length);
+    // The same from the file, reading the head and the NAL lengths only.
+    int MeasureVideoInFile(const Track_INFO& track, long long offset, uint32_t size, SP_FRAME_INFO& frame,
+                           uint32_t& length);
 
     std::unique_ptr<CFileParseContext> m_context;
     CSPSmartPtr<IFileManipulate> m_scanFile;
     CSPSmartPtr<IFileManipulate> m_frameFile;
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
+    // Cleared when the index callback answers an entry with a negative
+    // value: no frame data is wanted, and the scan steps over frame bodies.
+    bool m_readData = true;
     // The scan walks the file forward through its own window, large enough
     // for a usual cluster and the element headers after it; fetches, which
     // may run beside the scan, read through theirs under the lock.
     CFileReadWindow m_scanReads;
     CFileReadWindow m_fetchReads;
+    // What a scan that steps through clusters reads through (heads only).
+    std::unique_ptr<CFileHeadReader> m_heads;
     // A cluster larger than the scan's window is read here, placed to agree
     // with its file offset within a cache line (the kernel's copy then runs
     // at full speed).
