@@ -14,7 +14,9 @@
 # the same on recordings as long as a user keeps, the 60 s MP4 looped 8
 # times (318 MB; also as MKV, FLV and AVI) and 32 times (1.27 GB), made by
 # stream copy into a scratch folder of the build directory and removed after
-# their rows.
+# their rows, and a recording of a camera at a high bit rate (30 s of 1080p25
+# at 20 Mbit/s, pictures about 100 kB apart: the FLV and Matroska scans step
+# from header to header) in the four containers.
 # In-process rows: both sides in one process, round after round
 # (strovin_parser_rows_bench); from the second round on the file's pages are
 # in the page cache for both.
@@ -67,6 +69,15 @@ ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy -bsf:v h264_mp4to
 echo "== first open of large files as a player meets them (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
 (cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
     15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4)
+ffmpeg -nostdin -y -loglevel error $src -f lavfi -i sine=frequency=440:sample_rate=48000 -t 30 -c:v libx264 \
+    -preset ultrafast -g 50 -pix_fmt yuv420p -b:v 20M -c:a aac "$large/hi.mp4"
+for format in mkv flv; do
+    ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy "$large/hi.$format"
+done
+ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy -bsf:v h264_mp4toannexb "$large/hi.avi"
+echo "== first open of a high-bit-rate recording (1080p at 20 Mbit/s, 30 s), $rounds rounds, cores $cores (medians)"
+(cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
+    15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
 rm -rf "$large"
 echo "== in process, both sides round after round (a reopen from the second round on; index without frame data)"
 taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \

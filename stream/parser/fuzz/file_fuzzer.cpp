@@ -1,7 +1,9 @@
 // Arbitrary bytes written to a file and scanned by a file handle; every index
 // entry is read back and its bytes are read. The first byte picks the reader:
 // an index into kTypes (0 auto-detects, then every type that has a file
-// reader); the rest is the file.
+// reader), and past the table's length whether the index callback asks for
+// no frame data (answers -1, as a player does: readers then step over what
+// the index does not need); the rest is the file.
 #include "QuietLog.h"
 #include "TouchBytes.h"
 #include "StreamParser/StreamParserApi.h"
@@ -22,7 +24,10 @@ using FuzzSupport::Touch;
 const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31, 194,
                       129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143, 144, 148, 146, 9, 140};
 
+const size_t kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
+
 std::atomic<bool> g_done;
+std::atomic<int> g_answer;
 
 int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void*)
 {
@@ -30,7 +35,7 @@ int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void*)
         g_done = true;
     else if (frame)
         Touch(frame->frameData, frame->frameDataLen);
-    return 0;
+    return g_answer;
 }
 
 } // namespace
@@ -39,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const int type = kTypes[data[0] % (sizeof(kTypes) / sizeof(kTypes[0]))];
+    const int type = kTypes[data[0] % kTypeCount];
+    g_answer = (data[0] / kTypeCount) % 2 ? -1 : 0;
     const int fd = memfd_create("parser-fuzz", 0);
     if (fd < 0)
         return 0;
