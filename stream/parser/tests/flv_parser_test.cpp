@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
@@ -117,6 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
         std::string n = info.param.name;
         return n.substr(0, n.find('.'));
     });
+
+// A recording still being written: what was added after the file was opened
+// (and measured) is indexed too, as a pass over every byte reads on to the end.
+TEST(FlvFile, AFileGrownAfterItWasOpenedIsIndexedToItsNewEnd)
+{
+    const std::string path = Fixture("h264_aac.flv", kSources + "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac");
+    ASSERT_FALSE(path.empty());
+    CFLVFile whole;
+    const ScanResult expected = ScanFile(&whole, path);
+    const Bytes bytes = ReadAll(path);
+    const std::string grown = path + ".grown";
+    std::ofstream(grown, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size() / 2);
+    CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj(grown.c_str(), OPEN_READ);
+    ASSERT_EQ(file->GetSize(), static_cast<long long>(bytes.size() / 2));
+    std::ofstream(grown, std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(bytes.data() + bytes.size() / 2), bytes.size() - bytes.size() / 2);
+    CFLVFile reader;
+    ScanResult scan;
+    Collector collector(scan);
+    reader.ParseFile(file, &collector);
+    EXPECT_EQ(scan.frames.size(), expected.frames.size());
+    std::remove(grown.c_str());
+}
 
 Bytes Tag(uint8_t type, const Bytes& data, uint32_t ts, uint32_t streamId = 0, int prevDelta = 0)
 {

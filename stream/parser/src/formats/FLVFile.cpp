@@ -21,12 +21,22 @@ CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream)
 bool CFLVFile::StepThroughFile(const CSPSmartPtr<IFileManipulate>& file)
 {
     CFileHeadReader reader(file);
-    const long long size = reader.FileSize();
+    long long size = reader.FileSize();
+    // A recording still being written grows while it is scanned: where the
+    // size taken at the start runs out, the file is asked whether it goes on.
+    const auto reaches = [&](long long end) {
+        if (end <= size)
+            return true;
+        if (!reader.At(end - 1, 1))
+            return false;
+        size = end;
+        return true;
+    };
     // Tags are found and taken as the stream parser's pass finds them: a
     // byte that starts no tag header is stepped over, and a tag (with its
     // PreviousTagSize) that runs past the end of the file ends the scan.
     long long at = 0;
-    while (!m_stop && at + 12 < size) {
+    while (!m_stop && reaches(at + 13)) {
         const unsigned char* head = reader.At(at, 11);
         if (!head)
             break;
@@ -36,7 +46,7 @@ bool CFLVFile::StepThroughFile(const CSPSmartPtr<IFileManipulate>& file)
             continue;
         }
         const long long tagEnd = at + 11 + header.dataSize;
-        if (tagEnd + 4 > size)
+        if (!reaches(tagEnd + 4))
             break;
         uint32_t have = 11 + (header.dataSize < kTagHead ? header.dataSize : kTagHead);
         const unsigned char* tag = reader.At(at, have);
