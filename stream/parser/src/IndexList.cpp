@@ -44,7 +44,7 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
         if (m_count >= MAX_ENTRIES)
             return SP_ERR_NO_MEMORY;
         Block block;
-        block.entries.reset(new (std::nothrow) FILE_INDEX_INFO[BLOCK]);
+        block.entries.reset(new (std::nothrow) Compact[BLOCK]);
         if (m_hasExts)
             block.exts.reset(new (std::nothrow) FILE_INDEX_INFO_EX[BLOCK]());
         if (!block.entries || (m_hasExts && !block.exts))
@@ -52,17 +52,32 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
         m_blocks.push_back(std::move(block));
     }
     index->index = m_count;
-    FILE_INDEX_INFO& entry = Entry(m_count);
-    entry.index = *index;
-    entry.frame = *frame;
+    FILE_INDEX_INFO shared;
+    shared.index = *index;
+    shared.frame = *frame;
     // The pointers of a delivered frame die with its parse pass; an entry
     // keeps none of them (reading the frame back sets data and body again).
-    entry.frame.frameData = nullptr;
-    entry.frame.frameBody = nullptr;
-    entry.frame.signData = nullptr;
-    entry.frame.b0Data = nullptr;
-    entry.frame.b1Data = nullptr;
-    entry.frame.externalValue = nullptr;
+    shared.frame.frameData = nullptr;
+    shared.frame.frameBody = nullptr;
+    shared.frame.signData = nullptr;
+    shared.frame.b0Data = nullptr;
+    shared.frame.b1Data = nullptr;
+    shared.frame.externalValue = nullptr;
+    Compact& entry = Entry(m_count);
+    entry.bodyOffset = index->bodyOffset;
+    entry.frameOffset = index->frameOffset;
+    entry.frameSeq = frame->frameSeq;
+    entry.timeStamp = frame->timeStamp;
+    entry.frameDataLen = frame->frameDataLen;
+    entry.frameBodyLen = frame->frameBodyLen;
+    entry.frameTime = frame->frameTime;
+    shared.index.bodyOffset = shared.index.frameOffset = 0;
+    shared.index.index = 0;
+    shared.frame.frameSeq = shared.frame.timeStamp = 0;
+    shared.frame.frameDataLen = shared.frame.frameBodyLen = 0;
+    std::memset(&shared.frame.frameTime, 0, sizeof(shared.frame.frameTime));
+    if (!Share(shared, entry.shared))
+        return SP_ERR_NO_MEMORY;
     if (m_hasExts) {
         if (ext)
             Ext(m_count) = *ext;
@@ -71,6 +86,65 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
     }
     ++m_count;
     return SP_OK;
+}
+
+bool CIndexList::Share(const FILE_INDEX_INFO& shared, uint32_t& number)
+{
+    const auto same = [&](uint32_t n) { return std::memcmp(&m_shared[n], &shared, sizeof(shared)) == 0; };
+    for (uint32_t n : m_lastShared) {
+        if (n < m_shared.size() && same(n)) {
+            number = n;
+            return true;
+        }
+    }
+    // FNV-1a over the record's bytes.
+    uint64_t hash = 1469598103934665603ULL;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&shared);
+    for (size_t i = 0; i < sizeof(shared); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    std::vector<uint32_t>& candidates = m_sharedByHash[hash];
+    bool found = false;
+    for (uint32_t n : candidates) {
+        if (same(n)) {
+            number = n;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        try {
+            m_shared.push_back(shared);
+            number = static_cast<uint32_t>(m_shared.size() - 1);
+            candidates.push_back(number);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    std::memmove(m_lastShared + 1, m_lastShared, sizeof(m_lastShared) - sizeof(m_lastShared[0]));
+    m_lastShared[0] = number;
+    return true;
+}
+
+void CIndexList::Join(unsigned int n, SP_INDEX_INFO& index, SP_FRAME_INFO& frame)
+{
+    const Compact& entry = Entry(n);
+    const FILE_INDEX_INFO& shared = m_shared[entry.shared];
+    index = shared.index;
+    frame = shared.frame;
+    index.bodyOffset = entry.bodyOffset;
+    index.frameOffset = entry.frameOffset;
+    index.index = n;
+    frame.frameSeq = entry.frameSeq;
+    frame.timeStamp = entry.timeStamp;
+    frame.frameDataLen = entry.frameDataLen;
+    frame.frameBodyLen = entry.frameBodyLen;
+    frame.frameTime = entry.frameTime;
+}
+
+size_t CIndexList::SharedRecords()
+{
+    CSPAutoMutexLock guard(m_lock);
+    return m_shared.size();
 }
 
 int CIndexList::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
@@ -82,8 +156,7 @@ int CIndexList::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* fra
         return SP_ERR_LIST_EMPTY;
     if (static_cast<unsigned int>(number) >= m_count)
         return SP_ERR_IVS_PARSE_TYPE;
-    *frame = Entry(number).frame;
-    *index = Entry(number).index;
+    Join(static_cast<unsigned int>(number), *index, *frame);
     if (m_hasExts) {
         if (!ext)
             return SP_ERR_NULL_PARAM;
@@ -99,7 +172,7 @@ int CIndexList::GetIndexCount(int flags, int* count)
     CSPAutoMutexLock guard(m_lock);
     int n = 0;
     for (unsigned int i = 0; i < m_count; ++i)
-        if (MatchesFlags(Entry(i).frame, flags))
+        if (MatchesFlags(SharedFrame(i), flags))
             ++n;
     *count = n;
     return SP_OK;
@@ -112,13 +185,15 @@ int CIndexList::GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* fr
     CSPAutoMutexLock guard(m_lock);
     int n = 0;
     for (unsigned int i = 0; i < m_count && n < capacity; ++i) {
-        const FILE_INDEX_INFO& entry = Entry(i);
-        if (!MatchesFlags(entry.frame, flags))
+        if (!MatchesFlags(SharedFrame(i), flags))
             continue;
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        Join(i, index, frame);
         if (indexes)
-            indexes[n] = entry.index;
+            indexes[n] = index;
         if (frames)
-            frames[n] = entry.frame;
+            frames[n] = frame;
         ++n;
     }
     *count = n;
@@ -133,11 +208,11 @@ int CIndexList::GetFrameByOffset(int64_t offset, FILE_INDEX_INFO* entry, SP_FRAM
     if (m_count == 0)
         return SP_ERR_LIST_EMPTY;
     for (; m_offsetsMapped < m_count; ++m_offsetsMapped)
-        m_byOffset[Entry(m_offsetsMapped).index.frameOffset] = m_offsetsMapped;
+        m_byOffset[Entry(m_offsetsMapped).frameOffset] = m_offsetsMapped;
     auto it = m_byOffset.find(offset);
     if (it == m_byOffset.end())
         return SP_ERR_IVS_PARSE_TYPE;
-    *entry = Entry(it->second);
+    Join(it->second, entry->index, entry->frame);
     if (m_hasExts) {
         if (!ext)
             return SP_ERR_NULL_PARAM;

@@ -6,8 +6,10 @@
 #include "StreamParser/FrameInfo.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Velkor {
@@ -35,18 +37,46 @@ public:
 
     static bool MatchesFlags(const SP_FRAME_INFO& frame, int flags);
 
+    // Records the entries share (for tests: how well they are shared).
+    size_t SharedRecords();
+
 private:
+    // An entry keeps what changes from frame to frame (offsets, lengths,
+    // sequence number, time stamp and date) and the number of a shared
+    // record holding all its other fields: the frames of one stream share
+    // those, so an hour of video and sound keeps a handful of shared records
+    // and 64 bytes a frame instead of a whole entry's 384.
+    struct Compact {
+        int64_t bodyOffset;
+        int64_t frameOffset;
+        uint32_t shared;
+        int32_t frameSeq;
+        int32_t timeStamp;
+        uint32_t frameDataLen;
+        uint32_t frameBodyLen;
+        SP_TIME frameTime;
+    };
     // Entries live in blocks that never move, so growing copies nothing.
     enum { BLOCK = 1024, MAX_ENTRIES = 0x40000000 };
     struct Block {
-        std::unique_ptr<FILE_INDEX_INFO[]> entries;
+        std::unique_ptr<Compact[]> entries;
         std::unique_ptr<FILE_INDEX_INFO_EX[]> exts;
     };
-    FILE_INDEX_INFO& Entry(unsigned int n) { return m_blocks[n / BLOCK].entries[n % BLOCK]; }
+    Compact& Entry(unsigned int n) { return m_blocks[n / BLOCK].entries[n % BLOCK]; }
     SP_FRAME_INFO_EX& Ext(unsigned int n) { return m_blocks[n / BLOCK].exts[n % BLOCK].ext; }
+    const SP_FRAME_INFO& SharedFrame(unsigned int n) { return m_shared[Entry(n).shared].frame; }
+    // The whole entry n, as it was put in.
+    void Join(unsigned int n, SP_INDEX_INFO& index, SP_FRAME_INFO& frame);
+    // The number of the shared record equal to `shared`, added if new.
+    bool Share(const FILE_INDEX_INFO& shared, uint32_t& number);
 
     CSPMutex m_lock;
     std::vector<Block> m_blocks;
+    std::deque<FILE_INDEX_INFO> m_shared;
+    // Shared records by a hash of their bytes; the one shared last is
+    // tried first, as frames of one stream come in runs.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_sharedByHash;
+    uint32_t m_lastShared[4] = {0, 0, 0, 0};
     bool m_hasExts = false;
     unsigned int m_count = 0;
     // Offset to entry (the last one at that offset), built by the look-ups
