@@ -119,7 +119,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     const long long grownKiB = StatusKiB("VmHWM:") - residentBefore;
     SP_Destroy(h);
     EXPECT_LE(read, static_cast<long long>(fileSize * c.mostReads)) << "read " << read << " bytes of a " << fileSize << "-byte file";
-    // The index (a few hundred bytes a frame) and the read windows: far
+    // The index (under a hundred bytes a frame) and the read windows: far
     // below the file's size.
     if (peakReset) {
         EXPECT_LT(grownKiB * 1024, fileSize / 2) << "grew by " << grownKiB << " KiB for a " << fileSize << "-byte file";
