@@ -64,18 +64,13 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
     shared.frame.b1Data = nullptr;
     shared.frame.externalValue = nullptr;
     Compact& entry = Entry(m_count);
-    entry.bodyOffset = index->bodyOffset;
-    entry.frameOffset = index->frameOffset;
-    entry.frameSeq = frame->frameSeq;
-    entry.timeStamp = frame->timeStamp;
-    entry.frameDataLen = frame->frameDataLen;
-    entry.frameBodyLen = frame->frameBodyLen;
-    entry.frameTime = frame->frameTime;
-    shared.index.bodyOffset = shared.index.frameOffset = 0;
+    // What an entry keeps of its own goes; the rest is shared.
+#define SP_TAKE_OWN(record, field)                                                                                     \
+    entry.field = shared.record.field;                                                                                 \
+    std::memset(&shared.record.field, 0, sizeof(shared.record.field));
+    SP_INDEX_OWN_FIELDS(SP_TAKE_OWN)
+#undef SP_TAKE_OWN
     shared.index.index = 0;
-    shared.frame.frameSeq = shared.frame.timeStamp = 0;
-    shared.frame.frameDataLen = shared.frame.frameBodyLen = 0;
-    std::memset(&shared.frame.frameTime, 0, sizeof(shared.frame.frameTime));
     if (!Share(shared, entry.shared))
         return SP_ERR_NO_MEMORY;
     if (m_hasExts) {
@@ -131,14 +126,11 @@ void CIndexList::Join(unsigned int n, SP_INDEX_INFO& index, SP_FRAME_INFO& frame
     const FILE_INDEX_INFO& shared = m_shared[entry.shared];
     index = shared.index;
     frame = shared.frame;
-    index.bodyOffset = entry.bodyOffset;
-    index.frameOffset = entry.frameOffset;
+    // `record` names the parameter of that name.
+#define SP_GIVE_OWN(record, field) record.field = entry.field;
+    SP_INDEX_OWN_FIELDS(SP_GIVE_OWN)
+#undef SP_GIVE_OWN
     index.index = n;
-    frame.frameSeq = entry.frameSeq;
-    frame.timeStamp = entry.timeStamp;
-    frame.frameDataLen = entry.frameDataLen;
-    frame.frameBodyLen = entry.frameBodyLen;
-    frame.frameTime = entry.frameTime;
 }
 
 size_t CIndexList::SharedRecords()

@@ -45,7 +45,11 @@ private:
     // sequence number, time stamp and date) and the number of a shared
     // record holding all its other fields: the frames of one stream share
     // those, so an hour of video and sound keeps a handful of shared records
-    // and 64 bytes a frame instead of a whole entry's 384.
+    // and 64 bytes a frame instead of a whole entry's 384. The fields an
+    // entry keeps of its own, as (record, field):
+#define SP_INDEX_OWN_FIELDS(X)                                                                                         \
+    X(index, bodyOffset) X(index, frameOffset) X(frame, frameSeq) X(frame, timeStamp) X(frame, frameDataLen)           \
+        X(frame, frameBodyLen) X(frame, frameTime)
     struct Compact {
         int64_t bodyOffset;
         int64_t frameOffset;
