@@ -525,8 +525,9 @@ TEST(FileTest, LfsReadAtLeavesThePositionAndGoesThroughTheHook)
             EXPECT_EQ(file.readAt(c.offset, out, c.length), c.expected) << c.offset;
             EXPECT_EQ(std::string(out, static_cast<size_t>(c.expected)), c.bytes);
         }
-        if (fs)
+        if (fs) {
             EXPECT_GT(recording.reads, readsBefore);
+        }
         char next[4] = {};
         ASSERT_EQ(file.read(next, 3), 3);
         EXPECT_STREQ(next, "345");

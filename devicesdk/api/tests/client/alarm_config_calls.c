@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "LoggedInCalls.h"
 
 /* The user key's record travels as an untyped pointer; the caller lays it out. */
 struct UserKey {
@@ -27,12 +28,6 @@ static int onMessage(int command, LLONG login, char* buffer, unsigned int length
     (void)command, (void)login, (void)buffer, (void)length, (void)ip, (void)port, (void)ack, (void)user;
     if (eventId == 3) g_restored = 1;
     return 0;
-}
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
 }
 
 static int waitRestored(void)

@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "LoggedInCalls.h"
 
 /* What a callback saw: its handle, and whether its record held the pushed values. */
 typedef struct Seen {
@@ -19,12 +20,6 @@ typedef struct Seen {
     LLONG handle;
     int good;
 } Seen;
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
 
 /* Pushes come on the library's own thread; the device sends each one once it
  * has the attach, so a generous bound only matters when something is wrong. */

@@ -8,12 +8,7 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
+#include "LoggedInCalls.h"
 
 static int scenicSpots(LLONG login)
 {
@@ -82,15 +77,12 @@ static int pyrn(LLONG login)
     return 0;
 }
 
+static int calls(LLONG login)
+{
+    return scenicSpots(login) || sniffers(login) || pyrn(login);
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
-    if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int error = 0;
-    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    if (!login) return fail("login");
-    if (scenicSpots(login) || sniffers(login) || pyrn(login)) return 1;
-    if (!CLIENT_Logout(login)) return fail("logout");
-    CLIENT_Cleanup();
-    return 0;
+    return runLoggedIn(argc, argv, calls);
 }

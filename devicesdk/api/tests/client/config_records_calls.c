@@ -16,13 +16,8 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "LoggedInCalls.h"
 #include "play/PlayApi.h"
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
 
 static char g_json[64 * 1024];
 static char g_reply[sizeof g_json + 64];

@@ -13,12 +13,7 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
+#include "LoggedInCalls.h"
 
 static int query(LLONG login, int type, void* record, int size, int* returned)
 {
@@ -87,15 +82,12 @@ static int alarmInputs(LLONG login)
     return 0;
 }
 
+static int calls(LLONG login)
+{
+    return lockAndSpeed(login) || channelsAndLink(login) || alarmInputs(login) || eventData(login);
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
-    if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int error = 0;
-    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    int failed = !login ? fail("login") : lockAndSpeed(login) || channelsAndLink(login) || alarmInputs(login) ||
-                                       eventData(login);
-    if (login && !CLIENT_Logout(login)) failed = fail("logout");
-    CLIENT_Cleanup();
-    return failed;
+    return runLoggedIn(argc, argv, calls);
 }

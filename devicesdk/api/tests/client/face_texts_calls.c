@@ -11,12 +11,7 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
+#include "LoggedInCalls.h"
 
 static int sameText(const char* got, const char* expected, const char* what)
 {

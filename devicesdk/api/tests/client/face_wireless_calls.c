@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "LoggedInCalls.h"
 
 _Static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the pushed peripheral record");
 
@@ -31,12 +32,6 @@ static void onPaired(LLONG loginHandle, LLONG attachHandle, tagNET_CODEID_INFO* 
     g_pushError = errorType;
     if (info) memcpy(&g_paired, info, sizeof g_paired);
     atomic_store(&g_pushed, 1);
-}
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
 }
 
 /* The push comes when the device sends it: a generous bound, polled. */
@@ -109,16 +104,12 @@ static int addPerson(LLONG login)
     return 0;
 }
 
+static int calls(LLONG login)
+{
+    return lowRateWireless(login) || addPerson(login);
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
-    if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int error = 0;
-    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    if (!login) return fail("login");
-    if (lowRateWireless(login)) return 1;
-    if (addPerson(login)) return 1;
-    if (!CLIENT_Logout(login)) return fail("logout");
-    CLIENT_Cleanup();
-    return 0;
+    return runLoggedIn(argc, argv, calls);
 }

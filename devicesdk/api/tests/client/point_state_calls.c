@@ -9,12 +9,7 @@
 #include <string.h>
 
 #include "devicesdk/ClientSdk.h"
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
-}
+#include "LoggedInCalls.h"
 
 /* A "YT" point takes the real value, a "YK" point the whole number. */
 static int setPoints(LLONG login)
@@ -81,13 +76,8 @@ static int simFlux(LLONG login)
     return 0;
 }
 
-int main(int argc, char** argv)
+static int calls(LLONG login)
 {
-    if (argc != 3) return 2;
-    if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int error = 0;
-    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    if (!login) return fail("login");
 
     tagNET_IN_SCADA_START_FIND in;
     memset(&in, 0, sizeof in);
@@ -110,7 +100,10 @@ int main(int argc, char** argv)
 
     if (setPoints(login) || thresholds(login) || simFlux(login)) return 1;
 
-    if (!CLIENT_Logout(login)) return fail("logout");
-    CLIENT_Cleanup();
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    return runLoggedIn(argc, argv, calls);
 }

@@ -21,6 +21,7 @@
 #include <time.h>
 
 #include "devicesdk/ClientSdk.h"
+#include "LoggedInCalls.h"
 
 /* The records of these requests travel as untyped pointers; the caller
  * lays them out itself. */
@@ -62,12 +63,6 @@ static int pushArrived(void)
     const struct timespec step = {0, 10 * 1000 * 1000};
     for (int i = 0; i < 6000 && !atomic_load(&g_pushed); ++i) nanosleep(&step, NULL);
     return atomic_load(&g_pushed);
-}
-
-static int fail(const char* step)
-{
-    fprintf(stderr, "%s (last error %#x)\n", step, CLIENT_GetLastError());
-    return 1;
 }
 
 /* Two windows: channel 5 on the left half, channel 6 with its sound on the
@@ -150,13 +145,8 @@ static void onSerialData(LLONG login, LLONG attach, tagNET_CB_DEVCOMM_DATA* data
     atomic_store(&g_serialPushed, 1);
 }
 
-int main(int argc, char** argv)
+static int calls(LLONG login)
 {
-    if (argc != 3) return 2;
-    if (!CLIENT_Init(NULL, 0)) return fail("init");
-    int error = 0;
-    const LLONG login = CLIENT_Login(argv[1], atoi(argv[2]), "admin", "secret", NULL, &error);
-    if (!login) return fail("login");
 
     struct TestMail mail = {sizeof mail}, mailed = {sizeof mailed};
     if (!CLIENT_ControlDeviceEx(login, 0x10014, &mail, &mailed, 5000)) return fail("test mail");
@@ -274,7 +264,10 @@ int main(int argc, char** argv)
     if (CLIENT_GetUAVMissonCount(0, NULL, NULL, 5000) != -1 || CLIENT_GetLastError() != 0x80000004u)
         return fail("drone count");
 
-    if (!CLIENT_Logout(login)) return fail("logout");
-    CLIENT_Cleanup();
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    return runLoggedIn(argc, argv, calls);
 }
