@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
 #include "storage/BurnerDeviceRequests.h"
@@ -176,5 +179,30 @@ TEST(FamilyControl, StorageCommandsReadTheNameOnlyWithinTheRecordsSize)
     }
     EXPECT_EQ(1u, script.sentOf("devStorage.eject").size());
     EXPECT_EQ(1u, script.sentOf("devStorage.load").size());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+// A one-byte parameter ends where a page that may not be read starts: a
+// read of four bytes at it faults. Whether a build reads them depends on its
+// optimiser (this build's may move the load past the type's branch); the
+// unoptimised and sanitizer builds read it where it is written.
+TEST(FamilyControl, OneByteParametersAreReadAsOneByteInEveryBuild)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.start();
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* span = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(MAP_FAILED, span);
+    ASSERT_EQ(0, mprotect(static_cast<char*>(span) + page, page, PROT_NONE));
+    char* lastByte = static_cast<char*>(span) + page - 1;
+    for (const int type : {QX_CTRL_CLEAR_LOG, QX_CTRL_CODE14, QX_CTRL_TEXT_COMMAND}) {
+        *lastByte = type == QX_CTRL_TEXT_COMMAND ? '\0' : 1;
+        CLIENT_ControlDevice(login, type, lastByte, 300);
+    }
+    munmap(span, 2 * page);
     EXPECT_TRUE(CLIENT_Logout(login));
 }
