@@ -183,10 +183,10 @@ TEST(FamilyControl, StorageCommandsReadTheNameOnlyWithinTheRecordsSize)
 }
 
 // A one-byte parameter ends where a page that may not be read starts: a
-// read of four bytes at it faults. Whether a build reads them depends on its
-// optimiser (this build's may move the load past the type's branch); the
-// unoptimised and sanitizer builds read it where it is written.
-TEST(FamilyControl, OneByteParametersAreReadAsOneByteInEveryBuild)
+// read of four bytes at it faults. Only the sanitizer build shows the fault:
+// the optimised build's compiler moves such a load past the type's branch,
+// where it is never made.
+TEST(FamilyControl, OneByteParametersAreReadAsOneByteUnderTheSanitizers)
 {
     apitest::Session sdk;
     devsdktest::FakeDevice fake;
