@@ -47,7 +47,7 @@ void plainRow()
 template <int Code, class In, class Out>
 void controlRow()
 {
-    RegisterReqResHandler<_CtrlType, Code>(&whole_input<Request_response<In, Out>, In>::imp);
+    RegisterReqResHandler<_CtrlType, Code>(&whole_input<Request_response<In, Out>, In, Out>::imp);
 }
 
 } // namespace

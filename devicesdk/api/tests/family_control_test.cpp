@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
 #include "storage/BurnerDeviceRequests.h"
@@ -176,5 +179,68 @@ TEST(FamilyControl, StorageCommandsReadTheNameOnlyWithinTheRecordsSize)
     }
     EXPECT_EQ(1u, script.sentOf("devStorage.eject").size());
     EXPECT_EQ(1u, script.sentOf("devStorage.load").size());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+// A one-byte parameter ends where a page that may not be read starts: a
+// read of four bytes at it faults. Only the sanitizer build shows the fault:
+// the optimised build's compiler moves such a load past the type's branch,
+// where it is never made.
+TEST(FamilyControl, OneByteParametersAreReadAsOneByteUnderTheSanitizers)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.start();
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* span = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(MAP_FAILED, span);
+    ASSERT_EQ(0, mprotect(static_cast<char*>(span) + page, page, PROT_NONE));
+    char* lastByte = static_cast<char*>(span) + page - 1;
+    for (const int type : {QX_CTRL_CLEAR_LOG, QX_CTRL_CODE14, QX_CTRL_TEXT_COMMAND}) {
+        *lastByte = type == QX_CTRL_TEXT_COMMAND ? '\0' : 1;
+        CLIENT_ControlDevice(login, type, lastByte, 300);
+    }
+    munmap(span, 2 * page);
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+// A record a caller placed at an address its type may not have (aligned to 4
+// where the record's pointers want 8) is read by its bytes, and what the
+// device says kept it from arming reaches the record where it lies. Only
+// the sanitizer build tells a read through a misaligned reference; this
+// build checks the answer.
+TEST(FamilyControl, ArmingRecordAtAnAddressItsTypeMayNotHaveIsReadAndFilled)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"alarm.setArmMode", "alarm.factory.instance", "alarm.destroy"});
+    script.answerJson("alarm.factory.instance", R"({"result":71})");
+    script.answerJson("alarm.setArmMode", R"({"result":true,"params":{"detail":{"AlarmSource":[3,5],"AlarmLink":[]}}})");
+    script.answerJson("alarm.destroy", R"({"result":true})");
+    script.start();
+    tagCTRL_ARM_DISARM_PARAM_EX ex{};
+    ex.dwSize = sizeof ex;
+    ex.stuIn.dwSize = sizeof ex.stuIn;
+    ex.stuIn.emState = 1;
+    ex.stuIn.szDevPwd = "secret";
+    ex.stuOut.dwSize = sizeof ex.stuOut;
+    alignas(8) unsigned char storage[sizeof ex + 4];
+    unsigned char* misaligned = storage + 4;
+    memcpy(misaligned, &ex, sizeof ex);
+    EXPECT_FALSE(CLIENT_ControlDevice(login, QX_CTRL_ARM_DISARM_EX, misaligned, 3000));
+    const auto sent = script.sentOf("alarm.setArmMode");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("Arming", sent[0].first["params"]["mode"].asString());
+    memcpy(&ex, misaligned, sizeof ex);
+    EXPECT_EQ(sizeof ex, ex.dwSize);
+    ASSERT_EQ(2, ex.stuOut.nSourceCount);
+    EXPECT_EQ(3, ex.stuOut.anSource[0]);
+    EXPECT_EQ(5, ex.stuOut.anSource[1]);
     EXPECT_TRUE(CLIENT_Logout(login));
 }

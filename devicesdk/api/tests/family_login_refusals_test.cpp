@@ -216,3 +216,18 @@ TEST(FamilyLoginRefusals, ConfigurationPackAndWebPassThroughRefuseTheirOwnWay)
     EXPECT_NE(std::string::npos, log.find("Invalid login handle:" + apitest::pointerText(unknown))) << log;
     EXPECT_NE(std::string::npos, log.find("Invalid device handle")) << log;
 }
+
+// A login to a port nobody listens on: the log says the connection was
+// refused, not that a non-blocking connect was under way, nor that a server
+// the login never started failed to stop.
+TEST(FamilyLoginRefusals, ARefusedConnectionIsLoggedAsRefused)
+{
+    apitest::Session sdk;
+    const int port = devsdktest::FakeDevice::refusingPort();
+    int error = 0;
+    EXPECT_EQ(0, CLIENT_LoginEx2("127.0.0.1", port, "admin", "admin", 0, nullptr, nullptr, &error));
+    const std::string log = sdk.Log();
+    EXPECT_NE(std::string::npos, log.find("connect() to 127.0.0.1:" + std::to_string(port) + " refused")) << log;
+    EXPECT_EQ(std::string::npos, log.find("Operation now in progress")) << log;
+    EXPECT_EQ(std::string::npos, log.find("Wait for thread exit failed")) << log;
+}

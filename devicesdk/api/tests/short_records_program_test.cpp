@@ -41,7 +41,7 @@ TEST(ShortRecordsProgram, ControlTypesRefuseShortRecordsAndSendNothing)
     const std::set<std::string> ownRequests = requestsOf({"--login-only"}, said, status);
     ASSERT_EQ(0, status) << said;
     const std::set<std::string> requests = requestsOf({}, said, status);
-    EXPECT_EQ(0, status) << said;
+    EXPECT_EQ(0, status) << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
     std::string sentForControls;
     for (const std::string& r : requests)
         if (!ownRequests.count(r)) sentForControls += r + "\n";

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "CallerRecordCopy.h"
 #include "ControlRecordSizes.h"
 #include "ControlShared.h"
 #include "ControlTexts.h"
+#include "RecordSize.h"
 #include "Platform/SdkLog.h"
 #include "devicesdk/DeviceControlSdk.h"
 #include "control/DevControl.h"
@@ -214,15 +216,15 @@ int ControlDispatch::queryBackupOption()
 // so a record too short for its output part is refused.
 bool ControlDispatch::armRecordHoldsItsParts()
 {
-    const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
+    const uint32_t size = RecordSize(param);
     const auto innerSize = [&](size_t offset) -> uint32_t {
-        return record.dwSize >= offset + sizeof(uint32_t) ? static_cast<uint32_t>(valueAt(param, offset)) : 0;
+        return size >= offset + sizeof(uint32_t) ? static_cast<uint32_t>(valueAt(param, offset)) : 0;
     };
     const uint32_t in = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuIn));
     const uint32_t out = innerSize(offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuOut));
-    if (record.dwSize != 0 && in != 0 && out != 0) return true;
+    if (size != 0 && in != 0 && out != 0) return true;
     SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
-            static_cast<int>(record.dwSize), static_cast<int>(in), static_cast<int>(out));
+            static_cast<int>(size), static_cast<int>(in), static_cast<int>(out));
     return false;
 }
 
@@ -393,17 +395,23 @@ int CDevControl::ControlDevice(long lLoginID, int type, void* param, int waittim
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "invalid param. type: %d", type);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
-    // A record shorter than what its type reads is refused before any
-    // module sees it; one too short for its own size member is each
-    // module's size fault, answered with its own code.
-    const uint32_t reads = ctlrecords::Reads(type);
-    const uint32_t declared = param ? static_cast<uint32_t>(valueAt(param, 0)) : 0;
-    if (reads != 0 && declared >= sizeof declared && declared < reads) {
-        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "type %d: dwSize=%u, below %u", type,
-                declared, reads);
-        return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    }
     ControlDispatch dispatch{*this, lLoginID, device, param, waittime, {}, {}, {}};
     dispatch.wait.result = -1;
-    return dispatch.run(type);
+    const ctlrecords::ControlRecord* record = param ? ctlrecords::Find(type) : nullptr;
+    if (!record) return dispatch.run(type);
+    // A record shorter than what its type reads is refused before any
+    // module sees it, one too short for its own size member with the
+    // type's size fault.
+    const uint32_t declared = RecordSize(param);
+    if (declared < record->reads) {
+        const unsigned code = declared < sizeof declared ? record->sizeFault : CLIENT_ERR_INVALID_PARAM;
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(code), "type %d: dwSize=%u, below %zu", type, declared, record->reads);
+        return static_cast<int>(code);
+    }
+    CallerRecordCopy copy(param, declared, record->size);
+    if (!copy.data()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
+    dispatch.param = copy.data();
+    const int result = dispatch.run(type);
+    copy.giveBack();
+    return result;
 }

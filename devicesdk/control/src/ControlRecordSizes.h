@@ -4,12 +4,20 @@
 // before any request is built, so nothing is sent for it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ctlrecords {
 
-// The bytes type `type` reads of its record; 0 for a type whose parameter
-// is no versioned record, or that checks its record's parts itself.
-uint32_t Reads(int type);
+struct ControlRecord {
+    int type;
+    size_t reads;       // the bytes the type reads of its record
+    size_t size;        // the record's whole size in this library
+    unsigned sizeFault; // the last error of a dwSize too short for the size member itself
+};
+
+// The record of type `type`; null for a type whose parameter is no
+// versioned record.
+const ControlRecord* Find(int type);
 
 } // namespace ctlrecords

@@ -7,6 +7,7 @@
 
 #include "ControlFixture.h"
 #include "JqRequest.h"
+#include "devicesdk/BurnSdk.h"
 #include "devicesdk/DeviceControlSdk.h"
 
 namespace {
@@ -107,7 +108,8 @@ TEST_F(JsonRows, PartitionFormatAndHotSparesOnTheStorageObject)
 
 TEST_F(JsonRows, BurnerDoorsAnswerUntilTheStorageFamilyRegisters)
 {
-    char record[32] = {};
-    EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), 234, record, 3000));
-    EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), 235, record, 3000));
+    tagNET_CTRL_BURNERDOOR door{};
+    door.dwSize = sizeof door;
+    EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), 234, &door, 3000));
+    EXPECT_EQ(static_cast<int>(0x80000017), c.control->ControlDevice(c.login(), 235, &door, 3000));
 }

@@ -38,9 +38,9 @@ constexpr ReqResHandler kNone = nullptr;
 
 // The control rows: each refuses an input too short for what it sends.
 template <class In, class Out>
-constexpr ReqResHandler ctrl = &whole_input<Request_response<In, Out>, In>::imp;
+constexpr ReqResHandler ctrl = &whole_input<Request_response<In, Out>, In, Out>::imp;
 template <class In, class Out>
-constexpr ReqResHandler ctrlInst = &whole_input<Request_response_with_inst<In, Out>, In>::imp;
+constexpr ReqResHandler ctrlInst = &whole_input<Request_response_with_inst<In, Out>, In, Out>::imp;
 
 const ReqRes_row kCtrlType[] = {
     {-1, 0, "", "", kNone},

@@ -11,7 +11,7 @@
 #    DeviceControlSdk.h names and that record starts with dwSize, and every
 #    type of CLIENT_ControlDeviceEx's own table with its input and output,
 #    each with the bytes it reads: the whole record, or up to the member its
-#    line names ("reads up to X").
+#    line names ("reads up to X"), and the last error of a dwSize below 4.
 # Usage: make_short_record_tables.py INCLUDE_DEVICESDK_DIR OUTPUT_DIR
 import pathlib
 import re
@@ -76,7 +76,10 @@ for enum, takes_out in (("QX_CTRL_TYPE", False), ("QX_CTRL_EX_TYPE", True)):
         reads = re.search(r"reads (?:at least |its name only, )?up to (\w+)", comment)
         size = (f"offsetof({record}, {reads.group(1)}) + sizeof((({record}*)0)->{reads.group(1)})" if reads
                 else f"sizeof({record})")
-        types.append(f'    {{"{name}", {name}, {size}, {out}}},')
+        # A dwSize below 4: the Ex table's own types, and those whose line says so, have a size fault.
+        fault = ("CLIENT_ERR_BAD_SIZE" if takes_out or "size fault: CLIENT_ERR_BAD_SIZE" in comment
+                 else "CLIENT_ERR_INVALID_PARAM")
+        types.append(f'    {{"{name}", {name}, {size}, {out}, {fault}}},')
 
 if not rows or not types:
     sys.exit("no names or control types found in the headers")

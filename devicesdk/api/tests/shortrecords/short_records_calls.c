@@ -13,12 +13,15 @@
  *
  * With a device's ADDRESS and PORT: logs in, then passes every type of
  * CLIENT_ControlDevice whose record starts with dwSize, and every type of
- * CLIENT_ControlDeviceEx, a record whose dwSize is 4 and one whose dwSize is
- * a byte short of what the type reads (and an output record of its own
- * size); each
- * must fail with CLIENT_ERR_INVALID_PARAM. The test that runs it checks
- * that the device received nothing for them: nothing beyond what a run
- * with --login-only (a login and its logout) brings.
+ * CLIENT_ControlDeviceEx, a record whose dwSize is 0 or 3 (in 4 bytes),
+ * which must fail with the type's size fault, and, where the type reads
+ * more than the size member, one whose dwSize is 4 and one a byte short of
+ * what the type reads, which must fail with CLIENT_ERR_INVALID_PARAM (each
+ * with an output record of its own size). An Ex type's whole input with an
+ * output record whose dwSize is 0 must fail with CLIENT_ERR_BAD_SIZE. The
+ * test that runs it checks that the device received nothing for them:
+ * nothing beyond what a run with --login-only (a login and its logout)
+ * brings.
  *
  * It writes one line per broken call to its error output.
  * Usage: short_records_calls [ADDRESS PORT [--login-only]]
@@ -48,6 +51,7 @@ struct ControlType {
     int type;
     size_t size;    /* what the type reads of its record */
     size_t outSize; /* 0: CLIENT_ControlDevice */
+    unsigned int sizeFault; /* the last error of a dwSize below 4 */
 };
 static const struct ControlType kControlTypes[] = {
 #include "control_types.inc"
@@ -149,21 +153,25 @@ static void run(const struct PackName* row, struct Case c)
     }
 }
 
-/* A control call with a record whose dwSize is `size`, ending at a guard page. */
-static void refusedShortControl(LLONG login, const struct ControlType* row, size_t size)
+/* A control call with a record whose dwSize is `size`, ending at a guard
+ * page (a record of 4 bytes when the size is smaller, so that the size
+ * member itself can be read). */
+static void refusedShortControl(LLONG login, const struct ControlType* row, size_t size, size_t outSize,
+                                unsigned int expected)
 {
     const uint32_t dwSize = (uint32_t)size;
-    unsigned char* record = guardedRecord(size, (int32_t)dwSize);
+    fprintf(stderr, "at %s with dwSize %zu, output %zu\n", row->name, size, outSize);
+    unsigned char* record = guardedRecord(size < sizeof dwSize ? sizeof dwSize : size, (int32_t)dwSize);
     BOOL result;
     if (row->outSize) {
-        unsigned char* out = guardedRecord(row->outSize, (int32_t)row->outSize);
+        unsigned char* out = guardedRecord(outSize < sizeof dwSize ? sizeof dwSize : outSize, (int32_t)outSize);
         result = CLIENT_ControlDeviceEx(login, row->type, record, out, 300);
     } else {
         result = CLIENT_ControlDevice(login, row->type, record, 300);
     }
     const unsigned int code = CLIENT_GetLastError();
-    if (result || code != CLIENT_ERR_INVALID_PARAM) {
-        fprintf(stderr, "broke: %s with dwSize %zu: %s, last error %#x\n", row->name, size,
+    if (result || code != expected) {
+        fprintf(stderr, "broke: %s with dwSize %zu, output %zu: %s, last error %#x\n", row->name, size, outSize,
                 result ? "accepted" : "refused", code);
         ++broken;
     }
@@ -183,9 +191,16 @@ static int controlTypes(const char* address, int port, int loginOnly)
     size_t calls = 0;
     for (size_t i = 0; !loginOnly && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
         const struct ControlType* row = &kControlTypes[i];
+        refusedShortControl(login, row, 0, row->outSize, row->sizeFault);
+        refusedShortControl(login, row, 3, row->outSize, row->sizeFault);
+        calls += 2;
+        if (row->outSize) {
+            refusedShortControl(login, row, row->size, 0, CLIENT_ERR_BAD_SIZE);
+            ++calls;
+        }
         if (row->size <= 4) continue; /* the size member is the whole record */
-        refusedShortControl(login, row, 4);
-        refusedShortControl(login, row, row->size - 1);
+        refusedShortControl(login, row, 4, row->outSize, CLIENT_ERR_INVALID_PARAM);
+        refusedShortControl(login, row, row->size - 1, row->outSize, CLIENT_ERR_INVALID_PARAM);
         calls += 2;
     }
     CLIENT_Logout(login);

@@ -121,17 +121,34 @@ int TPTCPClient::Connect(const char* ip, int port, int timeoutMs)
         return -1;
     }
     m_bOnline = 0;
-    if (connect(m_socket, reinterpret_cast<sockaddr*>(m_address), static_cast<socklen_t>(m_addressLength)) != 0)
-        TP_LOG(LOG_LEVEL_ERROR, kLinkError, "connect() failed: %s", strerror(errno));
+    // A non-blocking connect is under way when it answers EINPROGRESS: its
+    // outcome is known once the socket is writable, or not in time.
+    int failure = 0;
+    if (connect(m_socket, reinterpret_cast<sockaddr*>(m_address), static_cast<socklen_t>(m_addressLength)) != 0 &&
+        errno != EINPROGRESS)
+        failure = errno;
     pollfd entry{m_socket, POLLOUT, 0};
-    const bool writable = poll(&entry, 1, timeoutMs < 0 ? 0 : timeoutMs) == 1 && (entry.revents & POLLOUT);
-    if (writable && IsConnected()) {
+    const bool answered = failure == 0 && poll(&entry, 1, timeoutMs < 0 ? 0 : timeoutMs) == 1;
+    const bool connected = answered && (entry.revents & POLLOUT) && IsConnected();
+    if (connected) {
         m_receiveFill = 0;
         m_bOnline = 1;
         m_lastReceiveTick = GetTickCountEx();
         if (AddSocketToThread(static_cast<unsigned int>(m_socket), this, 0, 0) == 0) return 0;
         m_bOnline = 0;
     }
+    if (answered && failure == 0) {
+        socklen_t length = sizeof failure;
+        getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &failure, &length);
+    }
+    if (failure == ECONNREFUSED)
+        TP_LOG(LOG_LEVEL_ERROR, kLinkError, "connect() to %s:%d refused", ip ? ip : "", port);
+    else if (failure != 0)
+        TP_LOG(LOG_LEVEL_ERROR, kLinkError, "connect() to %s:%d failed: %s", ip ? ip : "", port, strerror(failure));
+    else if (!answered)
+        TP_LOG(LOG_LEVEL_ERROR, kLinkError, "connect() to %s:%d: no answer within %d ms", ip ? ip : "", port, timeoutMs);
+    else if (!connected)
+        TP_LOG(LOG_LEVEL_ERROR, kLinkError, "connect() to %s:%d: no peer", ip ? ip : "", port);
     closeSocketHandle();
     delete[] m_receiveBuffer;
     m_receiveBuffer = nullptr;

@@ -131,10 +131,10 @@ int TPTCPServer::ProcessSocket(fd_set&, fd_set&, int threadIndex)
 
 int TPTCPServer::Close()
 {
-    SetEventEx(m_stopEvent);
-    if (WaitForSingleObjectEx(m_acceptThread, 0xFFFFFFFFu) != 0) {
-        logError(__LINE__, 0x90000000, "Wait for thread exit failed, terminate it");
-        TerminateThreadEx(m_acceptThread, 0);
+    // A server that never listened has no accept thread to stop.
+    if (m_acceptThread.started) {
+        SetEventEx(m_stopEvent);
+        WaitForSingleObjectEx(m_acceptThread, 0xFFFFFFFFu);
     }
     CloseThreadEx(m_acceptThread);
     CloseEventEx(m_stopEvent);

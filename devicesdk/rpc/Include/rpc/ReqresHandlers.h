@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "rpc/ProtocolManager.h"
@@ -14,6 +15,24 @@
 #include "devicesdk/SdkCodes.h"
 
 namespace reqres_detail {
+inline uint32_t sizeOf(const void* record)
+{
+    uint32_t size = 0;
+    memcpy(&size, record, sizeof size);
+    return size;
+}
+
+// The bytes of the caller's record both sizes cover, into `local`, whose size
+// member then says how far they reach; that many bytes.
+template <class Record>
+size_t copyIn(Record& local, const void* given, uint32_t declared)
+{
+    const size_t bytes = declared < sizeof(Record) ? declared : sizeof(Record);
+    memcpy(&local, given, bytes);
+    local.dwSize = static_cast<uint32_t>(bytes);
+    return bytes;
+}
+
 template <class In>
 unsigned int instance(CProtocolManager& manager, const In& in)
 {
@@ -63,16 +82,32 @@ struct Request_response_no_dest {
 template <class In>
 constexpr size_t reqres_reads = sizeof(In);
 
-// A control row: an input whose dwSize is below what the request reads is
-// refused before any request is built, so nothing is sent for it (one too
-// short for the size member itself fails the versioned copy, as before).
-template <class Handler, class In>
+// A control row: an input or output whose dwSize is too short for the size
+// member itself (CLIENT_ERR_BAD_SIZE), or an input shorter than what the
+// request reads (CLIENT_ERR_INVALID_PARAM), is refused before any request
+// is built or any object made, so nothing is sent for it. Both records are
+// read by copying their bytes into records of their own: a caller's record
+// may sit at any address, while the request reads it through its type.
+template <class Handler, class In, class Out>
 struct whole_input {
     static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
     {
-        const uint32_t declared = static_cast<const In*>(in)->dwSize;
-        if (declared >= sizeof declared && declared < reqres_reads<In>) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-        return Handler::imp(manager, method, in, out);
+        const uint32_t declared = reqres_detail::sizeOf(in);
+        const uint32_t outDeclared = reqres_detail::sizeOf(out);
+        if (declared < sizeof declared || outDeclared < sizeof outDeclared)
+            return static_cast<int>(CLIENT_ERR_BAD_SIZE);
+        if (declared < reqres_reads<In>) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
+        In input{};
+        reqres_detail::copyIn(input, in, declared);
+        Out output{};
+        const size_t outBytes = reqres_detail::copyIn(output, out, outDeclared);
+        const int result = Handler::imp(manager, method, &input, &output);
+        // Only what the request wrote goes back, the caller's own size kept.
+        const char* written = reinterpret_cast<const char*>(&output) + sizeof outDeclared;
+        char* back = static_cast<char*>(out) + sizeof outDeclared;
+        if (memcmp(back, written, outBytes - sizeof outDeclared) != 0)
+            memcpy(back, written, outBytes - sizeof outDeclared);
+        return result;
     }
 };
 

@@ -5,10 +5,13 @@
  * versioned: set dwSize to the size of the record you pass; the call reads
  * nothing past it. A type reads the whole record it names (for
  * CLIENT_ControlDeviceEx, the whole input record), unless its line says it
- * reads up to a member: a dwSize of 4 or more but smaller than what the
- * type reads is refused with last error CLIENT_ERR_INVALID_PARAM, and
- * nothing is sent to the device (a dwSize below 4 is the type's own size
- * fault, most often CLIENT_ERR_BAD_SIZE).
+ * reads up to a member. A dwSize smaller than what the type reads, 0
+ * included, is refused before anything is sent to the device: with last
+ * error CLIENT_ERR_INVALID_PARAM, or, for a dwSize below 4 (too short for
+ * the size member itself), with the type's size fault: CLIENT_ERR_BAD_SIZE
+ * where its line says "size fault: CLIENT_ERR_BAD_SIZE", and for every type
+ * of CLIENT_ControlDeviceEx's own table, whose output record is refused the
+ * same way; CLIENT_ERR_INVALID_PARAM otherwise.
  * The caller's records of the binary and text commands are defined here. */
 #ifndef STROVIN_DEVICESDK_DEVICECONTROLSDK_H
 #define STROVIN_DEVICESDK_DEVICECONTROLSDK_H
@@ -143,25 +146,41 @@ enum QX_CTRL_TYPE {
     QX_CTRL_RESTORE_DEFAULT = 407, /* tagNET_CTRL_RESTORE_DEFAULT: configurations restored to their defaults. */
     QX_CTRL_NOTIFY_EVENT = 408, /* tagNET_NOTIFY_EVENT_DATA: an event notified to the device. */
     QX_CTRL_SILENT_ALARM = 409, /* none: the alarm silenced. */
-    QX_CTRL_START_PLAY_AUDIO_EX = 410, /* tagNET_CTRL_START_PLAYAUDIOEX: audio files played on the device. */
+    /* tagNET_CTRL_START_PLAYAUDIOEX: audio files played on the device; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_START_PLAY_AUDIO_EX = 410,
     QX_CTRL_STOP_PLAY_AUDIO_EX = 411, /* none: the device's audio playback (of QX_CTRL_START_PLAY_AUDIO_EX) stopped. */
-    QX_CTRL_CLOSE_STROBE = 412, /* tagNET_CTRL_CLOSE_STROBE: a barrier closed. */
-    QX_CTRL_SET_ORDER_STATE = 413, /* tagNET_CTRL_SET_ORDER_STATE: a parking space's order state. */
+    /* tagNET_CTRL_CLOSE_STROBE: a barrier closed; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_CLOSE_STROBE = 412,
+    /* tagNET_CTRL_SET_ORDER_STATE: a parking space's order state; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_SET_ORDER_STATE = 413,
     QX_CTRL_RECORDSET_INSERT_EX = 414, /* tagNET_CTRL_RECORDSET_INSERT_PARAM: a record inserted, fingerprints apart. */
     QX_CTRL_RECORDSET_UPDATE_EX = 415, /* tagNET_CTRL_RECORDSET_PARAM: a record updated, fingerprints apart. */
-    QX_CTRL_CAPTURE_FINGER_PRINT = 416, /* tagNET_CTRL_CAPTURE_FINGER_PRINT: a fingerprint captured. */
-    QX_CTRL_ECK_LED_SET = 417, /* tagNET_CTRL_ECK_LED_SET_PARAM: a parking entrance's sign. */
-    /* tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM: cards imported into a parking entrance. */
+    /* tagNET_CTRL_CAPTURE_FINGER_PRINT: a fingerprint captured; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_CAPTURE_FINGER_PRINT = 416,
+    /* tagNET_CTRL_ECK_LED_SET_PARAM: a parking entrance's sign; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_ECK_LED_SET = 417,
+    /* tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM: cards imported into a parking entrance; size fault: CLIENT_ERR_BAD_SIZE. */
     QX_CTRL_ECK_IC_CARD_IMPORT = 418,
-    QX_CTRL_ECK_SYNC_IC_CARD = 419, /* tagNET_CTRL_ECK_SYNC_IC_CARD_PARAM: a parking entrance's cards synchronised. */
-    QX_CTRL_LOWRATEWPAN_REMOVE = 420, /* tagNET_CTRL_LOWRATEWPAN_REMOVE: a low-rate wireless unit removed. */
-    QX_CTRL_LOWRATEWPAN_MODIFY = 421, /* tagNET_CTRL_LOWRATEWPAN_ADD: a low-rate wireless unit changed. */
-    QX_CTRL_ECK_SET_PARK_INFO = 422, /* tagNET_CTRL_ECK_SET_PARK_INFO_PARAM: a parking entrance's space information. */
-    QX_CTRL_VTP_DISCONNECT = 423, /* tagNET_CTRL_VTP_DISCONNECT: a video-talk call hung up. */
-    QX_CTRL_SPEAK_UPDATE_FILES = 424, /* tagNET_CTRL_UPDATE_FILES: the device's audio files replaced. */
-    QX_CTRL_MATRIX_SAVE_SWITCH = 425, /* tagNET_CTRL_MATRIX_SAVE_SWITCH: a matrix's switching saved. */
-    QX_CTRL_MATRIX_RESTORE_SWITCH = 426, /* tagNET_CTRL_MATRIX_RESTORE_SWITCH: a matrix's saved switching restored. */
-    QX_CTRL_VTP_DIVERT_ACK = 427, /* tagNET_CTRL_VTP_DIVERTACK: a diverted video-talk call answered. */
+    /* tagNET_CTRL_ECK_SYNC_IC_CARD_PARAM: a parking entrance's cards synchronised; size fault:
+     * CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_ECK_SYNC_IC_CARD = 419,
+    /* tagNET_CTRL_LOWRATEWPAN_REMOVE: a low-rate wireless unit removed; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_LOWRATEWPAN_REMOVE = 420,
+    /* tagNET_CTRL_LOWRATEWPAN_ADD: a low-rate wireless unit changed; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_LOWRATEWPAN_MODIFY = 421,
+    /* tagNET_CTRL_ECK_SET_PARK_INFO_PARAM: a parking entrance's space information; size fault:
+     * CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_ECK_SET_PARK_INFO = 422,
+    /* tagNET_CTRL_VTP_DISCONNECT: a video-talk call hung up; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_VTP_DISCONNECT = 423,
+    /* tagNET_CTRL_UPDATE_FILES: the device's audio files replaced; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_SPEAK_UPDATE_FILES = 424,
+    /* tagNET_CTRL_MATRIX_SAVE_SWITCH: a matrix's switching saved; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_MATRIX_SAVE_SWITCH = 425,
+    /* tagNET_CTRL_MATRIX_RESTORE_SWITCH: a matrix's saved switching restored; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_MATRIX_RESTORE_SWITCH = 426,
+    /* tagNET_CTRL_VTP_DIVERTACK: a diverted video-talk call answered; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_VTP_DIVERT_ACK = 427,
     QX_CTRL_RAINBRUSH_MOVE_ONCE = 428, /* tagNET_CTRL_RAINBRUSH_MOVEONCE: a wiper moved once. */
     /* tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY: a wiper moved continuously; reads up to nChannel,
      * nInterval where dwSize reaches it (else 0). */
@@ -172,11 +191,13 @@ enum QX_CTRL_TYPE {
     QX_CTRL_DELIVERY_FILE = 433, /* tagNET_CTRL_DELIVERY_FILE: files delivered for the device to play. */
     QX_CTRL_FORCE_BREAKING = 434, /* tagNET_CTRL_FORCE_BREAKING: a forced barrier break. */
     QX_CTRL_RESTORE_EXCEPT = 435, /* tagNET_CTRL_RESTORE_EXCEPT: configurations restored but for those named. */
-    QX_CTRL_SET_PARK_INFO = 436, /* tagNET_CTRL_SET_PARK_INFO: a parking space's information. */
-    QX_CTRL_LOWRATEWPAN_ADD = 0x10011, /* tagNET_CTRL_LOWRATEWPAN_ADD: a low-rate wireless unit added. */
-    /* tagNET_CTRL_LOWRATEWPAN_REMOVEALL: every low-rate wireless unit removed. */
+    /* tagNET_CTRL_SET_PARK_INFO: a parking space's information; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_SET_PARK_INFO = 436,
+    /* tagNET_CTRL_LOWRATEWPAN_ADD: a low-rate wireless unit added; size fault: CLIENT_ERR_BAD_SIZE. */
+    QX_CTRL_LOWRATEWPAN_ADD = 0x10011,
+    /* tagNET_CTRL_LOWRATEWPAN_REMOVEALL: every low-rate wireless unit removed; size fault: CLIENT_ERR_BAD_SIZE. */
     QX_CTRL_LOWRATEWPAN_REMOVE_ALL = 0x10012,
-    /* tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE: the low-rate wireless work mode. */
+    /* tagNET_IN_CTRL_LOWRATEWPAN_SETWORKMODE: the low-rate wireless work mode; size fault: CLIENT_ERR_BAD_SIZE. */
     QX_CTRL_LOWRATEWPAN_WORK_MODE = 0x10016,
 };
 

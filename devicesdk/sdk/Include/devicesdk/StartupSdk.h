@@ -33,6 +33,15 @@ CLIENT_SDK_ASSERT(sizeof(LLONG) == sizeof(void*), "handles are pointer-sized");
 #define EM_OPT_TYPE_P2P_NETPARAM_V1 2
 
 CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
+/* CLIENT_Init and CLIENT_InitEx open the SDK's own log, unasked: the file
+ * sdk_log/sdk_log.log (10240 KB, then rotated into 1_sdk_log.log and
+ * 2_sdk_log.log) in the folder of the calling program's executable, not the
+ * working directory, so that a program's log is found beside it however it
+ * was started; where that folder cannot be written, Log/MyLog.log under it,
+ * and where that fails too, no file. CLIENT_LogOpen moves it (a relative
+ * path is taken from the executable's folder as well, an absolute one as
+ * given), changes its size and number of files or sends it to standard
+ * output; CLIENT_LogClose stops it. */
 CLIENT_SDK_API BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam);
 CLIENT_SDK_API void CLIENT_Cleanup(void);
