@@ -64,8 +64,8 @@ TEST(PlayerManager, SynchronousOperationsSetTheStatus) {
     manager.pauseAsync();
     EXPECT_EQ(manager.getPlayerStatus(), 2) << "set before the task runs";
     // The status is set at once here too, but the queued pause may still
-    // run after it and mark the player paused until the queued resume runs:
-    // the two end playing.
+    // run after it and mark the player paused until the queued resume runs
+    // (the sanitizer build's slower timing shows it): the two end playing.
     manager.resumeAsync();
     EXPECT_TRUE(events.waitFor([&](EventLog&) { return manager.getPlayerStatus() == 0; }))
         << "the pause and resume tasks run in order";
