@@ -63,8 +63,12 @@ TEST(PlayerManager, SynchronousOperationsSetTheStatus) {
     EXPECT_EQ(manager.getPlayerStatus(), 0);
     manager.pauseAsync();
     EXPECT_EQ(manager.getPlayerStatus(), 2) << "set before the task runs";
+    // The status is set at once here too, but the queued pause may still
+    // run after it and mark the player paused until the queued resume runs
+    // (the sanitizer build's slower timing shows it): the two end playing.
     manager.resumeAsync();
-    EXPECT_EQ(manager.getPlayerStatus(), 0);
+    EXPECT_TRUE(events.waitFor([&](EventLog&) { return manager.getPlayerStatus() == 0; }))
+        << "the pause and resume tasks run in order";
     manager.seekAsync(1);
     EXPECT_TRUE(events.waitFor([&](EventLog&) { return manager.getPlayerStatus() == 5; }))
         << "a seek task that succeeded waits for the stream";

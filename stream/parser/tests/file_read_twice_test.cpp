@@ -4,7 +4,9 @@
 // (counted by the kernel's count of bytes this process read), an MP4 once
 // (its scan reads the movie box and the first bytes of key frames), in
 // memory that does not grow with the file beyond its index (no copy of the
-// file is kept), and the frames fetched are ffmpeg's packets.
+// file is kept; counted by the allocator's live bytes, so that the bound
+// means the same under the sanitizers, whose quarantine and red zones the
+// resident size counts), and the frames fetched are ffmpeg's packets.
 #include "IndexScan.h"
 #include "MediaFixtures.h"
 #include "MediaTools.h"
@@ -13,37 +15,54 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's count of the bytes its allocations hold (declared
+// here: GCC ships the runtime but not its interface headers).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
 
 namespace {
 
-// The peak resident memory of this process from now on starts at what it
-// holds now; false where the kernel does not let it be reset.
-bool ResetPeakMemory()
+// The bytes this process's allocations hold now: the sanitizer allocator's
+// count where it serves them (freed blocks it keeps back are not counted),
+// else glibc's blocks in use, small and mapped.
+long long LiveHeapBytes()
 {
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5";
-    reset.flush();
-    return static_cast<bool>(reset);
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
-// This process's peak resident memory, or its resident memory now, in KiB.
-long long StatusKiB(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, std::strlen(key), key) == 0)
-            return std::atoll(line.c_str() + std::strlen(key));
-    return -1;
-}
+// The index scan, with the most the heap held at each frame the parser
+// reports.
+struct MeasuredScan {
+    ParserTest::ScanDone done;
+    long long mostHeld = 0;
+
+    void Sample() { mostHeld = std::max(mostHeld, LiveHeapBytes()); }
+
+    static int OnIndex(void* parser, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int count, void* user)
+    {
+        MeasuredScan* scan = static_cast<MeasuredScan*>(user);
+        scan->Sample();
+        return ParserTest::ScanDone::OnIndex(parser, frame, index, count, &scan->done);
+    }
+};
 
 std::string Md5(const unsigned char* data, size_t size)
 {
@@ -92,14 +111,13 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     ASSERT_FALSE(video.empty());
     ASSERT_FALSE(audio.empty());
 
-    const bool peakReset = ResetPeakMemory();
-    const long long residentBefore = StatusKiB("VmRSS:");
+    const long long heldBefore = LiveHeapBytes();
     const long long before = BytesReadByThisProcess();
-    ParserTest::ScanDone done;
-    done.frameAnswer = -1;
-    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
+    MeasuredScan scan;
+    scan.done.frameAnswer = -1;
+    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), MeasuredScan::OnIndex, &scan);
     ASSERT_NE(h, 0);
-    ASSERT_TRUE(done.Wait());
+    ASSERT_TRUE(scan.done.Wait());
     int count = 0;
     ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
     std::vector<std::string> ourVideo, ourAudio;
@@ -109,6 +127,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
         std::memset(&index, 0, sizeof(index));
         index.index = static_cast<uint32_t>(i);
         ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0) << i;
+        scan.Sample();
         // The body: what a decoder is given (AVI's chunk header left out).
         if (frame.frameType == SP_FRAME_TYPE_VIDEO)
             ourVideo.push_back(Md5(frame.frameBody, frame.frameBodyLen));
@@ -116,14 +135,12 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
             ourAudio.push_back(Md5(frame.frameBody + 7, frame.frameBodyLen - 7));
     }
     const long long read = BytesReadByThisProcess() - before;
-    const long long grownKiB = StatusKiB("VmHWM:") - residentBefore;
+    const long long grown = scan.mostHeld - heldBefore;
     SP_Destroy(h);
     EXPECT_LE(read, static_cast<long long>(fileSize * c.mostReads)) << "read " << read << " bytes of a " << fileSize << "-byte file";
     // The index (under a hundred bytes a frame) and the read windows: far
     // below the file's size.
-    if (peakReset) {
-        EXPECT_LT(grownKiB * 1024, fileSize / 2) << "grew by " << grownKiB << " KiB for a " << fileSize << "-byte file";
-    }
+    EXPECT_LT(grown, fileSize / 2) << "grew by " << grown << " bytes for a " << fileSize << "-byte file";
     ASSERT_EQ(ourVideo.size(), video.size());
     ASSERT_EQ(ourAudio.size(), audio.size());
     // ffmpeg's filter puts a key frame's parameter sets after the x264 SEI,

@@ -1,39 +1,22 @@
 #pragma once
-// A process that cannot make one more socket (every descriptor it may have
-// is open) while the guard lives: for the searches of a free UDP port, which
-// must stop at a failure no other port mends.
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
+// A process that cannot make one more socket while the guard lives: every
+// socket() of this program answers EMFILE ("Too many open files"), as when
+// every descriptor it may have is open. For the searches of a free UDP
+// port, which must stop at a failure no other port mends.
+//
+// Only socket() is refused, not every descriptor: under the sanitizers a
+// lowered descriptor limit also refuses the pipe through which their runtime
+// checks that an object's vtable can be read, and a live object is then
+// reported as one with an invalid vptr (seen only in the sanitizer build).
 
 namespace PlayTest {
 
 class StarvedOfSockets {
 public:
-    StarvedOfSockets()
-    {
-        getrlimit(RLIMIT_NOFILE, &m_saved);
-        rlimit starved = m_saved;
-        starved.rlim_cur = lowestFree();
-        setrlimit(RLIMIT_NOFILE, &starved);
-    }
-    ~StarvedOfSockets() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    StarvedOfSockets();
+    ~StarvedOfSockets();
     StarvedOfSockets(const StarvedOfSockets&) = delete;
     StarvedOfSockets& operator=(const StarvedOfSockets&) = delete;
-
-private:
-    // The lowest free descriptor: the kernel hands out the lowest, so a
-    // limit there refuses any new one.
-    static rlim_t lowestFree()
-    {
-        const int probe = open("/dev/null", O_RDONLY);
-        if (probe < 0)
-            return 0;
-        close(probe);
-        return rlim_t(probe);
-    }
-    rlimit m_saved{};
 };
 
 } // namespace PlayTest
