@@ -21,9 +21,11 @@ using Infra::CGuard;
 using Infra::CMutex;
 
 namespace {
+// Pool threads may still trace to the console while the process exits: the
+// lock lives as long as the process, never destroyed with the statics.
 CMutex& consoleMutex() {
-    static CMutex m;
-    return m;
+    static CMutex* const m = new CMutex;
+    return *m;
 }
 CR3Daemon* g_daemon = nullptr;
 TFuncBox* g_box = nullptr;

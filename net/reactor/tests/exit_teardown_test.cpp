@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "DudEzevorovu/NetThread.h"
+#include "DudEzevorovu/R3Daemon.h"
 #include "DudEzevorovu/TsMemory.h"
+#include "ReactorTestSupport.h"
 
 using namespace Velkor::DudEzevorovu;
 
@@ -36,6 +38,28 @@ TEST(ExitTeardown, SharedPoolLockOutlivesStaticDestruction) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (int round = 0; round < 10; ++round)
         EXPECT_EXIT(exitWhilePoolThreadsRun(), ::testing::ExitedWithCode(0), "") << "round " << round;
+}
+
+// The console is up and a thread traces to it, as pool threads do with
+// tracing on, while the process exits.
+[[noreturn]] void exitWhileTracingToTheConsole() {
+    if (R3ServerStart(reactortest::freePort(), "EXIT", true) != 0)
+        std::exit(3);
+    std::thread([] {
+        for (;;) {
+            R3Printf("thread:%d handle_netevent begin\n", 1);
+            g_allocating = true;
+        }
+    }).detach();
+    while (!g_allocating)
+        std::this_thread::yield();
+    std::exit(0);
+}
+
+TEST(ExitTeardown, ConsoleLockOutlivesStaticDestruction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < 10; ++round)
+        EXPECT_EXIT(exitWhileTracingToTheConsole(), ::testing::ExitedWithCode(0), "") << "round " << round;
 }
 
 }  // namespace

@@ -316,3 +316,76 @@ TEST(MjpegDecoder, CallerPlanesAndParser)
     EXPECT_GE(10 * std::log10(255.0 * 255.0 * kJpegWidth * kJpegHeight / std::max(sq, 1.0)), 40.0);
     JPEG_Dec_Close(dec);
 }
+
+namespace {
+
+// Each entry point on a fresh state, as a camera's first frame meets it: the
+// result of the pool decoder, the caller-plane decoder and the size parser.
+struct EntryResults {
+    int pool, planes, parser;
+};
+
+EntryResults DecodeFresh(std::vector<uint8_t> bytes)
+{
+    EntryResults r{};
+    MjpegPool dec;
+    DEC_OUTPUT_PARAM out;
+    r.pool = dec.Decode(bytes, out);
+    EXPECT_EQ(out.nIsUseful, r.pool > 0 ? 1 : 0);
+
+    std::vector<uint8_t> y(192 * 112), u(192 * 112), v(192 * 112);
+    MJPEG_DEC_STATE* state = JPEG_Dec_Open();
+    JPEG_DEC_INPUT in{bytes.data(), int(bytes.size()), 0, 1};
+    JPEG_DEC_OUTPUT planes{y.data(), u.data(), v.data(), 0, 0, 0, 0, 0, 0};
+    r.planes = JPEG_Dec_Decode(state, &in, &planes);
+    JPEG_Dec_Close(state);
+
+    MJPEG_DEC_STATE* parser = JPEG_Parser_Open();
+    JPEG_PARSER_SIZE size{};
+    r.parser = JPEG_Parser_Start(parser, &in, &size);
+    JPEG_Parser_Close(parser);
+    return r;
+}
+
+}  // namespace
+
+// Data that ends at or inside a marker (a start of scan with nothing after
+// it, behind stray bytes or a fill byte; every cut of real pictures) is
+// refused by every entry point (the size parser reads no size), never read
+// or written past.
+TEST(MjpegDecoder, DataEndingAtOrInsideAMarkerIsRefused)
+{
+    const std::vector<std::vector<uint8_t>> bare = {
+        {0xFF, 0xD8, 0xFF, 0xDA},
+        {0x00, 0x11, 0xFF, 0xD8, 0xFF, 0xDA},
+        {0xFF, 0xD8, 0xFF, 0xFF, 0xDA},
+        {0xFF, 0xD8, 0xFF, 0xDA, 0xFF},
+        {0xFF, 0xD8, 0xFF, 0xDA, 0x00},
+        {0xFF, 0xD8, 0xFF, 0xC4},
+        {0xFF, 0xD8, 0xFF, 0xDB, 0x00},
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11},
+    };
+    for (const auto& bytes : bare) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const EntryResults r = DecodeFresh(bytes);
+        EXPECT_EQ(r.pool, -1);
+        EXPECT_EQ(r.planes, -1);
+        EXPECT_NE(r.parser, 0);  // 0: a picture size was read
+    }
+    for (const std::string& path : {MakeWithFfmpeg("ffmpeg420", "yuvj420p"),
+                                    MakeWithCjpeg("cjpeg422_restart3", "-quality 90 -sample 2x1 -restart 3B")}) {
+        const auto full = ReadFile(path);
+        ASSERT_FALSE(full.empty()) << path;
+        const size_t scan = ScanStart(full);
+        CapturedMessages([&] {
+            for (size_t cut = 1; cut < full.size(); ++cut) {
+                // Cuts before the scan's data end the image inside its markers.
+                const EntryResults r = DecodeFresh(std::vector<uint8_t>(full.begin(), full.begin() + long(cut)));
+                if (cut < scan + 16) {
+                    EXPECT_EQ(r.pool, -1) << cut;
+                    EXPECT_EQ(r.planes, -1) << cut;
+                }
+            }
+        });
+    }
+}

@@ -1,4 +1,5 @@
 #include "MediaFixtures.h"
+#include "FileHeadReader.h"
 #include "formats/FLVFile.h"
 #include "formats/FlvStream.h"
 
@@ -180,3 +181,66 @@ TEST(FlvStream, TagRules)
 }
 
 } // namespace
+
+namespace {
+
+// A-law tags of their own bytes (each tag's number in every byte after the
+// sound header), stepped by the scan after a large script tag: the scan
+// jumps over the script's body and reads on from its PreviousTagSize, and
+// the fifth sound tag after it ends 0 to 3 bytes before the end of that
+// read.
+Bytes SoundTagsAtTheEndsOfReads(std::vector<Bytes>& bodies)
+{
+    Bytes s = {'F', 'L', 'V', 1, 4, 0, 0, 0, 9, 0, 0, 0, 0};
+    const uint32_t read = static_cast<uint32_t>(CFileHeadReader::kMinRead);
+    for (uint32_t group = 0; group < 40; ++group) {
+        s = Concat(s, Tag(18, Bytes(100000, 0x55), group * 1000));
+        for (uint32_t k = 0; k < 5; ++k) {
+            // Four tags of 800 bytes, then one whose body ends `group % 4`
+            // bytes before the read's end.
+            const uint32_t size = k < 4 ? 800 : read - group % 4 - 4 - 4 * 815 - 11;
+            Bytes body(size, static_cast<unsigned char>(bodies.size()));
+            body[0] = 0x72; // A-law, 16 bits, mono
+            bodies.push_back(Bytes(body.begin() + 1, body.end()));
+            s = Concat(s, Tag(8, body, group * 1000 + k * 100));
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+// The frames the scan hands to the index callback with their data (sound
+// other than AAC, FLV1 pictures) are their own bytes, wherever their tags
+// lie against the scan's reads.
+TEST(FlvFile, FramesHandedOnWithDataAreTheirOwnBytes)
+{
+    std::vector<Bytes> bodies;
+    const Bytes crafted = SoundTagsAtTheEndsOfReads(bodies);
+    const std::string path = FixtureDir() + "/sound_at_read_ends.flv";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(crafted.data()), crafted.size());
+    CFLVFile reader;
+    const ScanResult scan = ScanFile(&reader, path);
+    const std::vector<OwnedFrame> sound = OfType(scan.frames, SP_FRAME_TYPE_AUDIO);
+    ASSERT_EQ(sound.size(), bodies.size());
+    size_t notTheirs = 0;
+    for (size_t i = 0; i < sound.size(); ++i)
+        notTheirs += sound[i].data != bodies[i];
+    EXPECT_EQ(notTheirs, 0u);
+    std::remove(path.c_str());
+
+    // A camera's FLV1 pictures and A-law sound from ffmpeg: as the stream
+    // pass delivers them.
+    const std::string made = Fixture("flv1_alaw_long.flv", "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                                                           "sine=frequency=440:sample_rate=8000 -t 60 -c:v flv1 -g 12 "
+                                                           "-c:a pcm_alaw -ar 8000");
+    ASSERT_FALSE(made.empty());
+    CFLVFile camera;
+    const ScanResult frames = ScanFile(&camera, made);
+    const std::vector<OwnedFrame> streamed = StreamPass(18, ReadAll(made), 1 << 20);
+    ASSERT_EQ(frames.frames.size(), streamed.size());
+    notTheirs = 0;
+    for (size_t i = 0; i < streamed.size(); ++i)
+        notTheirs += frames.frames[i].data != streamed[i].data;
+    EXPECT_EQ(notTheirs, 0u);
+}

@@ -51,9 +51,11 @@ void ReadRestartInterval(Context& c)
     c.restartCount = 0;
 }
 
+// Room for `need` scan bytes and the 8 zeroed bytes after them, also when
+// nothing follows the marker.
 bool GrowScanBuffer(Context& c, int need)
 {
-    if (need <= c.state.nScanCapacity) return true;
+    if (c.state.pScan != nullptr && need <= c.state.nScanCapacity) return true;
     auto* grown = static_cast<uint8_t*>(JPEG_Dec_jd_malloc(size_t(need) + 8));
     if (grown == nullptr) {
         std::printf("not enough memory\n");

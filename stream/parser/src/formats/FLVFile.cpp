@@ -48,20 +48,29 @@ bool CFLVFile::StepThroughFile(const CSPSmartPtr<IFileManipulate>& file)
         const long long tagEnd = at + 11 + header.dataSize;
         if (!reaches(tagEnd + 4))
             break;
-        uint32_t have = 11 + (header.dataSize < kTagHead ? header.dataSize : kTagHead);
-        const unsigned char* tag = reader.At(at, have);
+        // A frame may point into its tag until it is indexed, and any later
+        // read may refill the reader: a tag held whole is read with its
+        // PreviousTagSize. Only a frame typed from a tag's head (it holds no
+        // pointer into the tag) leaves that size to a read of its own.
+        const unsigned char* tag = nullptr;
         const unsigned char* previous = nullptr;
-        if (tag && !m_flv->TypesFromHead(tag, have)) {
-            tag = reader.At(at, tagEnd + 4 - at);
-            previous = tag ? tag + (tagEnd - at) : nullptr;
+        bool typedFromHead = false;
+        if (header.dataSize > kTagHead) {
+            tag = reader.At(at, 11 + kTagHead);
+            if (!tag)
+                break;
+            typedFromHead = m_flv->TypesFromHead(tag, 11 + kTagHead);
         }
-        if (!tag)
-            break;
+        if (!typedFromHead) {
+            tag = reader.At(at, tagEnd + 4 - at);
+            if (!tag)
+                break;
+            previous = tag + (tagEnd - at);
+        }
         SP_FRAME_INFO frame;
         std::memset(&frame, 0, sizeof(frame));
         frame.streamType = 18;
         m_flv->ParseTag(tag, frame);
-        // A frame typed from the head holds no pointer into it.
         if (!previous)
             previous = reader.At(tagEnd, 4);
         if (!previous)

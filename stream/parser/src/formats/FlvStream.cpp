@@ -76,8 +76,6 @@ bool CFlvStream::PreviousSizeMatches(const unsigned char* previous, uint32_t dat
 bool CFlvStream::TypesFromHead(const unsigned char* tag, uint32_t have) const
 {
     const uint32_t size = ReadBE24(tag + 1);
-    if (have >= 11 + size)
-        return true;
     const unsigned char* body = tag + 11;
     const uint32_t available = have > 11 ? have - 11 : 0;
     if (available < 5)
