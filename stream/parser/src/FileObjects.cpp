@@ -246,8 +246,9 @@ long long CEFSFile::ReadFile(void* buffer, long long length)
     while (done < length) {
         const long long want = length - done;
         const int got = m_read(m_file, out + done, want > 0x40000000 ? 0x40000000 : static_cast<int>(want));
+        // 0 is the end: asking again at the end of a file would never stop.
         if (got == 0)
-            continue;
+            break;
         if (got < 0) {
             if (got == -1 && m_closeFile) {
                 m_closeFile(m_file);

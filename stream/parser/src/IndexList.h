@@ -42,14 +42,16 @@ public:
 
 private:
     // An entry keeps what changes from frame to frame (offsets, lengths,
-    // sequence number, time stamp and date) and the number of a shared
-    // record holding all its other fields: the frames of one stream share
-    // those, so an hour of video and sound keeps a handful of shared records
-    // and 64 bytes a frame instead of a whole entry's 384. The fields an
-    // entry keeps of its own, as (record, field):
+    // sequence number, time stamp and date, and what the private format
+    // sets from a frame's own length or number: the enciphered length and
+    // the reference sequence) and the number of a shared record holding all
+    // its other fields: the frames of one stream share those, so an hour of
+    // video and sound keeps a handful of shared records and 72 bytes a frame
+    // instead of a whole entry's 384. The fields an entry keeps of its own,
+    // as (record, field):
 #define SP_INDEX_OWN_FIELDS(X)                                                                                         \
     X(index, bodyOffset) X(index, frameOffset) X(frame, frameSeq) X(frame, timeStamp) X(frame, frameDataLen)           \
-        X(frame, frameBodyLen) X(frame, frameTime)
+        X(frame, frameBodyLen) X(frame, encryptLen) X(frame, referenceSeq) X(frame, frameTime)
     struct Compact {
         int64_t bodyOffset;
         int64_t frameOffset;
@@ -58,6 +60,8 @@ private:
         int32_t timeStamp;
         uint32_t frameDataLen;
         uint32_t frameBodyLen;
+        uint32_t encryptLen;
+        int32_t referenceSeq;
         SP_TIME frameTime;
     };
     // Entries live in blocks that never move, so growing copies nothing.

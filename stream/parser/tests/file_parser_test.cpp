@@ -3,6 +3,8 @@
 #include "ParserTestUtil.h"
 #include "QxavBuilder.h"
 #include "SPConvert.h"
+#include "SPSystem.h"
+#include "formats/FLVFile.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include "Infra/PrintLog.h"
@@ -13,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -359,7 +362,76 @@ TEST(FileParser, FileObjects)
     CSPSmartPtr<IFileManipulate> efs = CFileFactory::createFileManipObj("efs://u:p@host:80/a/b.kav", OPEN_WRITE);
     EXPECT_EQ(efs->GetSize(), 1);
     EXPECT_EQ(efs->GetFileName(), "Null");
-    // Without the storage adapter library such files cannot be opened.
+    // Without a store that holds them (or an adapter library) such files cannot be opened.
     CSPSmartPtr<IFileManipulate> read = CFileFactory::createFileManipObj("efs://u:p@host:80/a/b.kav", OPEN_READ);
     EXPECT_FALSE(read->IsOpen());
+}
+
+namespace {
+
+// An FLV file of a few A-law tags.
+Bytes SmallFlv()
+{
+    Bytes flv = {'F', 'L', 'V', 1, 4, 0, 0, 0, 9, 0, 0, 0, 0};
+    for (uint32_t i = 0; i < 20; ++i) {
+        const uint32_t size = 161, ts = i * 20;
+        const Bytes head = {8, 0, 0, uint8_t(size), uint8_t(ts >> 16), uint8_t(ts >> 8), uint8_t(ts), 0, 0, 0, 0, 0x72};
+        flv.insert(flv.end(), head.begin(), head.end());
+        flv.insert(flv.end(), size - 1, uint8_t(i));
+        const uint32_t previous = size + 11;
+        flv.insert(flv.end(), {0, 0, uint8_t(previous >> 8), uint8_t(previous)});
+    }
+    return flv;
+}
+
+// Counts the frames a scan indexes.
+struct ScanCollector : IIndexCallBack {
+    int OnIndex(SP_INDEX_INFO*, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*) override
+    {
+        frames += frame != nullptr;
+        return 0;
+    }
+    int OnFileInfo(SP_FILE_INFO*) override { return 0; }
+    int frames = 0;
+};
+
+} // namespace
+
+// A storage adapter whose read answers 0 at the end of a file (the stand-in
+// gives up with -1 only after a thousand such answers in a row): 0 is taken
+// as the end, by a read past the end and by the scan of an FLV file, which
+// asks past the size the file had when opened.
+TEST(FileParser, StorageAdapterReadAnswering0EndsTheRead)
+{
+    char root[] = "/tmp/strovin_efs_XXXXXX";
+    ASSERT_NE(::mkdtemp(root), nullptr);
+    const Bytes flv = SmallFlv();
+    const std::string path = std::string(root) + "/rec.flv";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(flv.data()), flv.size());
+    ::setenv("STROVIN_EFS_FAKE_ROOT", root, 1);
+    void* adapter = CSPSystem::Load(CEFSFile::AdapterLibraryName());
+    ASSERT_NE(adapter, nullptr);
+    auto zeroAnswers = reinterpret_cast<long long (*)()>(CSPSystem::GetProcAddress(adapter, "strovinEfsFakeZeroAnswers"));
+    ASSERT_NE(zeroAnswers, nullptr);
+
+    CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj("efs://u:p@host:80/rec.flv", OPEN_READ);
+    ASSERT_TRUE(file->IsOpen());
+    Bytes buffer(flv.size() + 100);
+    long long before = zeroAnswers();
+    EXPECT_EQ(file->ReadFile(buffer.data(), static_cast<long long>(buffer.size())),
+              static_cast<long long>(flv.size()));
+    EXPECT_EQ(zeroAnswers() - before, 1);
+
+    before = zeroAnswers();
+    CFLVFile reader;
+    ScanCollector collector;
+    CSPSmartPtr<IFileManipulate> scanned = CFileFactory::createFileManipObj("efs://u:p@host:80/rec.flv", OPEN_READ);
+    reader.ParseFile(scanned, &collector);
+    EXPECT_EQ(collector.frames, 20);
+    EXPECT_LE(zeroAnswers() - before, 2);
+
+    ::unsetenv("STROVIN_EFS_FAKE_ROOT");
+    CSPSystem::FreeLibrary(adapter);
+    std::remove(path.c_str());
+    ::rmdir(root);
 }

@@ -1,11 +1,16 @@
 // The frame index keeps what frames of one stream share once: every entry
 // still comes back exactly as it was put in, through every way of reading it.
 #include "IndexList.h"
+#include "MediaFixtures.h"
+#include "QxavBuilder.h"
 #include "SPErrors.h"
+#include "formats/QXAVFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 using namespace Velkor::StreamParser;
@@ -19,7 +24,8 @@ struct Put {
 
 // An hour's worth of a camera's frames in miniature: pictures and sound of
 // two kinds each, every frame at its own offset, length, sequence number,
-// time stamp and date; now and then a picture of another size.
+// time stamp and date, every picture enciphered over its whole length and
+// referring to a picture before it; now and then a picture of another size.
 std::vector<Put> Frames(int count)
 {
     std::vector<Put> frames;
@@ -39,6 +45,8 @@ std::vector<Put> Frames(int count)
         p.frame.width = video ? (i == 600 ? 1280 : 1920) : 0;
         p.frame.height = video ? (i == 600 ? 720 : 1080) : 0;
         p.frame.samplesPerSec = video ? 0 : 48000;
+        p.frame.encryptLen = video ? p.frame.frameBodyLen : 0;
+        p.frame.referenceSeq = video ? i - i % 50 : 0;
         p.frame.frameBody = p.frame.frameData = reinterpret_cast<unsigned char*>(0x1000 + i);
         frames.push_back(p);
     }
@@ -90,4 +98,46 @@ TEST(IndexList, EntriesComeBackAsPutInWhileTheirSharedFieldsAreKeptOnce)
     ASSERT_EQ(wanted.size(), static_cast<size_t>(keys));
     for (size_t k = 0; k < wanted.size(); ++k)
         expectSame(frames[wanted[k]], wanted[k], indexes[k], infos[k]);
+}
+
+namespace {
+
+// A recording of the private format: key and other pictures, each with the
+// heads given, through the file reader's scan; the records its index shares.
+size_t SharedRecordsOfARecording(const std::string& name, const ParserTest::Bytes& heads)
+{
+    using namespace ParserTest;
+    Bytes file;
+    for (uint32_t i = 0; i < 2000; ++i) {
+        QxavFrame f;
+        f.type = i % 25 == 0 ? 0xFD : 0xFC;
+        f.seq = i;
+        f.packedTime = PackTime(2026, 12, 31, 10, i / 25 / 60, i / 25 % 60);
+        f.timeStamp = static_cast<uint16_t>(i * 40);
+        f.heads = Concat({HeadSize(2, 704, 576), HeadVideo(2, 25), heads});
+        f.body = Pattern(300 + i * 13 % 700, static_cast<uint8_t>(i));
+        const Bytes frame = BuildFrame(f);
+        file.insert(file.end(), frame.begin(), frame.end());
+    }
+    const std::string path = MediaTest::FixtureDir() + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    CQXAVFile reader;
+    const MediaTest::ScanResult scan = MediaTest::ScanFile(&reader, path);
+    std::remove(path.c_str());
+    EXPECT_EQ(scan.frames.size(), 2000u) << name;
+    return reader.Index().SharedRecords();
+}
+
+} // namespace
+
+// Enciphered pictures (their enciphered length is their body's) and SVC
+// pictures (each refers to a picture before it by its distance) cost the
+// index what plain pictures do: their frames still share their records.
+TEST(IndexList, EncipheredAndSvcPicturesShareTheirRecordsAsPlainOnesDo)
+{
+    using ParserTest::Head;
+    const size_t plain = SharedRecordsOfARecording("index_plain.kav", {});
+    EXPECT_LE(plain, 4u);
+    EXPECT_EQ(SharedRecordsOfARecording("index_enciphered.kav", Head({0x89, 1, 0, 0})), plain);
+    EXPECT_EQ(SharedRecordsOfARecording("index_svc.kav", Head({0xB2, 4, 3, 0})), plain);
 }

@@ -316,3 +316,97 @@ TEST(MkvObjects, EbmlNumbersAndLacing)
 }
 
 } // namespace
+
+namespace {
+
+// The file with every Cluster's size set to the unknown value, of the same
+// width or of 8 bytes, as a live writer that never seeks back leaves it.
+std::string WithClusterSizesUnknown(const std::string& path, bool eightBytes)
+{
+    Bytes bytes = ReadAll(path);
+    const auto element = [&](size_t at, uint32_t& id, uint64_t& size, int& idLen, int& sizeLen) {
+        const int available = static_cast<int>(std::min<size_t>(bytes.size() - at, 16));
+        idLen = CEBMLAnaly::GetID(bytes.data() + at, available, &id);
+        sizeLen = idLen ? CEBMLAnaly::Getvint(bytes.data() + at + idLen, available - idLen, &size) : 0;
+        return sizeLen > 0;
+    };
+    uint32_t id = 0;
+    uint64_t size = 0;
+    int idLen = 0, sizeLen = 0;
+    size_t at = 0;
+    // Past the EBML header, into the Segment.
+    if (!element(at, id, size, idLen, sizeLen) || id != MKV_ID_EBML)
+        return std::string();
+    at += idLen + sizeLen + size;
+    if (!element(at, id, size, idLen, sizeLen) || id != MKV_ID_SEGMENT)
+        return std::string();
+    at += idLen + sizeLen;
+    while (at < bytes.size() && element(at, id, size, idLen, sizeLen)) {
+        if (id == MKV_ID_CLUSTER) {
+            const auto field = bytes.begin() + static_cast<long>(at + idLen);
+            if (eightBytes) {
+                bytes.insert(bytes.erase(field, field + sizeLen), {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+                sizeLen = 8;
+            } else {
+                *field = static_cast<unsigned char>(0xFF >> (sizeLen - 1));
+                std::fill_n(field + 1, sizeLen - 1, 0xFF);
+            }
+        }
+        at += idLen + sizeLen + size;
+    }
+    const std::string out = path.substr(0, path.rfind('.')) + (eightBytes ? "_unknown8" : "_unknown") + ".mkv";
+    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+    return out;
+}
+
+} // namespace
+
+// Clusters of unknown size that begin with a CRC-32 element (ffmpeg writes
+// one in each) end where the next top-level element begins: every frame
+// ffprobe counts is indexed, with and without frame data, as in the file
+// with the sizes written.
+TEST(MkvFile, ClustersOfUnknownSizeEndAtTheNextTopLevelElement)
+{
+    const std::string known = Fixture("crc_clusters.mkv", "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                                                          "sine=frequency=440:sample_rate=44100 -t 12 -c:v libx264 "
+                                                          "-bf 0 -g 25 -pix_fmt yuv420p -c:a aac -write_crc32 1");
+    ASSERT_FALSE(known.empty());
+    CMKVFile whole;
+    const ScanResult expected = ScanFile(&whole, known);
+    struct Variant {
+        bool eightBytes; // the unknown size in 8 bytes, not in the field's own width
+        int answer;      // to every index entry: -1 asks for no frame data
+    };
+    for (const Variant& v : {Variant{false, 0}, Variant{false, -1}, Variant{true, 0}, Variant{true, -1}}) {
+        const bool eightBytes = v.eightBytes;
+        const int answer = v.answer;
+        SCOPED_TRACE(::testing::Message() << "8-byte sizes " << eightBytes << ", answer " << answer);
+        const std::string live = WithClusterSizesUnknown(known, eightBytes);
+        ASSERT_FALSE(live.empty());
+        const size_t probed = Probe(live).size();
+        ASSERT_GT(probed, 500u);
+        ASSERT_EQ(expected.frames.size(), probed);
+        CMKVFile reader;
+        ScanResult r;
+        CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj(live.c_str(), OPEN_READ);
+        struct Answering : Collector {
+            Answering(ScanResult& result, int a) : Collector(result), answer(a) {}
+            int OnIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override
+            {
+                Collector::OnIndex(index, frame, ext);
+                return answer;
+            }
+            int answer;
+        } collector(r, answer);
+        reader.ParseFile(file, &collector);
+        ASSERT_EQ(r.frames.size(), probed);
+        for (size_t i = 0; i < probed; ++i) {
+            if (!eightBytes) {
+                EXPECT_EQ(r.frames[i].index.frameOffset, expected.frames[i].index.frameOffset) << i;
+            }
+            EXPECT_EQ(r.frames[i].info.frameDataLen, expected.frames[i].info.frameDataLen) << i;
+        }
+        std::remove(live.c_str());
+    }
+}

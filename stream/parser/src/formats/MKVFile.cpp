@@ -247,14 +247,7 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
     long long pos = m_segmentDataStart;
     while (pos < end && !m_stop) {
         unsigned char e[20] = {};
-        // Without frame data wanted, a glance: the cluster is stepped through.
-        long long n = std::min<long long>(sizeof(e), m_fileSize - pos);
-        const unsigned char* glanced = m_readData ? nullptr : Glance(pos, n);
-        if (glanced) {
-            std::memcpy(e, glanced, static_cast<size_t>(n));
-        } else {
-            n = m_scanReads.ReadAt(pos, e, sizeof(e));
-        }
+        const long long n = ElementHead(pos, e);
         uint32_t childId = 0;
         uint64_t childSize = 0;
         const int cIdLen = CEBMLAnaly::GetID(e, static_cast<int>(n), &childId);
@@ -265,8 +258,11 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
             break;
         }
         long long childEnd = pos + cIdLen + cSizeLen + static_cast<long long>(childSize);
-        if (CEBMLAnaly::IsUnknownSize(childSize, cSizeLen) || childSize > static_cast<uint64_t>(m_fileSize) ||
-            childEnd > end) {
+        const bool unknownSize = CEBMLAnaly::IsUnknownSize(childSize, cSizeLen);
+        if (unknownSize && childId == MKV_ID_CLUSTER) {
+            // A live writer that cannot seek back leaves its clusters' sizes unknown.
+            childEnd = UnknownSizeClusterEnd(pos + cIdLen + cSizeLen, end);
+        } else if (unknownSize || childSize > static_cast<uint64_t>(m_fileSize) || childEnd > end) {
             childEnd = end;
             sizeKnown = childEnd == end && !CEBMLAnaly::IsUnknownSize(childSize, cSizeLen) && sizeKnown;
         }
@@ -300,6 +296,44 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
         pos = childEnd;
     }
     return m_segmentDataStart - m_segmentStart + (pos - m_segmentDataStart);
+}
+
+long long CMKVFile::ElementHead(long long position, unsigned char (&head)[20])
+{
+    // Without frame data wanted, a glance: the cluster is stepped through.
+    const long long n = std::min<long long>(sizeof(head), m_fileSize - position);
+    const unsigned char* glanced = m_readData ? nullptr : Glance(position, n);
+    if (!glanced)
+        return m_scanReads.ReadAt(position, head, sizeof(head));
+    std::memcpy(head, glanced, static_cast<size_t>(n));
+    return n;
+}
+
+long long CMKVFile::UnknownSizeClusterEnd(long long children, long long end)
+{
+    long long at = children;
+    while (at < end && !m_stop) {
+        unsigned char e[20] = {};
+        const long long n = ElementHead(at, e);
+        uint32_t id = 0;
+        uint64_t size = 0;
+        const int idLen = CEBMLAnaly::GetID(e, static_cast<int>(n), &id);
+        const int sizeLen = idLen ? CEBMLAnaly::Getvint(e + idLen, static_cast<int>(n - idLen), &size) : 0;
+        if (sizeLen == 0)
+            return end;
+        switch (id) {
+        case MKV_ID_CLUSTER: case MKV_ID_CUES: case MKV_ID_TAGS: case MKV_ID_CHAPTERS: case MKV_ID_ATTACHMENTS:
+        case MKV_ID_SEEKHEAD: case MKV_ID_INFO: case MKV_ID_TRACKS: case MKV_ID_SEGMENT: case MKV_ID_EBML:
+            return at;
+        default: break;
+        }
+        // A child that cannot be stepped over leaves the rest of the
+        // Segment to the cluster, as before its end was looked for.
+        if (CEBMLAnaly::IsUnknownSize(size, sizeLen) || size > static_cast<uint64_t>(end - at))
+            return end;
+        at += idLen + sizeLen + static_cast<long long>(size);
+    }
+    return std::min(at, end);
 }
 
 bool CMKVFile::ParseTracks(long long position)

@@ -50,6 +50,12 @@ private:
     const unsigned char* Glance(long long offset, long long length);
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
+    // Up to 20 bytes of an element's head at position, as the walk through
+    // the Segment reads them; the count.
+    long long ElementHead(long long position, unsigned char (&head)[20]);
+    // Where a cluster of unknown size whose children start at `children`
+    // ends: at the next top-level element, else at `end`.
+    long long UnknownSizeClusterEnd(long long children, long long end);
     bool ParseTracks(long long position);
     int ParseCluster(long long position, long long length);
     // Walks a cluster's elements from `at` (from the cluster's start) through
