@@ -14,14 +14,19 @@ namespace StreamParser {
 
 namespace {
 
-const long long kReadBuffer = 2097152;
+// What the EBML header is searched in, and the Tracks and SeekHead elements
+// read in, at most.
 const long long kWindow = 1048576;
 const size_t kCodecHeader = 10240;
 // The scan's window holds a usual cluster (a few hundred KiB) and the headers
 // after it, and is small enough to stay in a core's cache, where the copies out
-// of the file cost less; a larger cluster is read straight into the read
-// buffer instead.
+// of the file cost less.
 const long long kScanWindow = 512 * 1024;
+// A cluster is walked in pieces that the scan's window serves with what a
+// refill keeps behind them and its start on a cache line, so that the walk
+// reads through that window: a buffer of a piece's size of its own would cost
+// fresh pages on every open, and reads the whole of it before the first frame.
+const long long kWalkWindow = kScanWindow - CFileReadWindow::kStepBack - static_cast<long long>(kCopyAlignment);
 // The longest block read whole during the scan (a frame is read whole when
 // fetched); a longer one is no frame and is stepped over.
 const long long kLargestBlock = 64 * 1024 * 1024;
@@ -134,23 +139,40 @@ const unsigned char* CMKVFile::ScanBytes(long long position, long long length, l
 
 bool CMKVFile::FindEbmlHeader(long long& offset)
 {
+    // The search starts afresh every kWindow bytes; each window is read in
+    // pieces the scan's window serves (the header lies at the start of a
+    // file as a rule, so the first piece finds it).
     long long position = 0;
+    long long windowEnd = 0;
+    uint32_t acc = 0xFFFFFFFF;
     while (!m_stop && position < m_fileSize) {
+        if (position >= windowEnd) {
+            windowEnd = position + kWindow;
+            acc = 0xFFFFFFFF;
+        }
         long long got = 0;
-        const unsigned char* bytes = ScanBytes(position, kWindow, got);
+        const long long piece = std::min(kWalkWindow, windowEnd - position);
+        const unsigned char* bytes = ScanBytes(position, piece, got);
         if (got <= 0)
             return false;
-        uint32_t acc = 0xFFFFFFFF;
-        for (long long i = 0; i < got; ++i) {
+        bool segment = false;
+        for (long long i = 0; i < got && !segment; ++i) {
             acc = (acc << 8) | bytes[i];
             if (acc == MKV_ID_EBML && position + i - 3 >= 0) {
                 offset = position + i - 3;
                 return true;
             }
-            if (acc == MKV_ID_SEGMENT)
-                break;
+            segment = acc == MKV_ID_SEGMENT;
         }
-        position += got;
+        // A Segment first ends the search in this window; a short read ends
+        // the window where it ends.
+        if (segment) {
+            position = windowEnd;
+        } else {
+            position += got;
+            if (got < piece)
+                windowEnd = position;
+        }
     }
     return false;
 }
@@ -338,8 +360,21 @@ long long CMKVFile::UnknownSizeClusterEnd(long long children, long long end)
 
 bool CMKVFile::ParseTracks(long long position)
 {
+    // Of a Tracks element of known size only its bytes are read (a view of
+    // the scan's window, as a rule); one of unknown size runs on through a
+    // whole window.
+    unsigned char head[20] = {};
+    const long long n = m_scanReads.ReadAt(position, head, sizeof(head));
+    uint32_t id = 0;
+    uint64_t size = 0;
+    const int idLen = CEBMLAnaly::GetID(head, static_cast<int>(n), &id);
+    const int sizeLen = idLen ? CEBMLAnaly::Getvint(head + idLen, static_cast<int>(n - idLen), &size) : 0;
+    long long length = kWindow;
+    if (sizeLen > 0 && !CEBMLAnaly::IsUnknownSize(size, sizeLen) &&
+        size < static_cast<uint64_t>(kWindow - idLen - sizeLen))
+        length = idLen + sizeLen + static_cast<long long>(size);
     long long got = 0;
-    const unsigned char* tracks = ScanBytes(position, kWindow, got);
+    const unsigned char* tracks = ScanBytes(position, length, got);
     if (!m_tracks.Parse(tracks, static_cast<int>(got)))
         return false;
     m_tracksRead = true;
@@ -543,11 +578,11 @@ int CMKVFile::ParseCluster(long long position, long long length)
         int rc = SP_OK;
         if (StepThroughCluster(position, length, at, rc))
             return rc;
-        const long long want = std::min(length - at, kReadBuffer);
+        const long long want = std::min(length - at, kWalkWindow);
         const unsigned char* window = ScanBytes(position + at, want, got);
         return got > 0 ? WalkCluster(position, length, at, at, want, window, got) : SP_OK;
     }
-    const long long want = length < kReadBuffer ? length : kReadBuffer;
+    const long long want = length < kWalkWindow ? length : kWalkWindow;
     const unsigned char* window = ScanBytes(position, want, got);
     uint64_t size = 0;
     const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(window + 4, static_cast<int>(got - 4), &size) : 0;
@@ -641,7 +676,7 @@ int CMKVFile::WalkCluster(long long position, long long length, long long at, lo
                 return stepped;
         }
         start = at;
-        want = std::min(length - at, cut > kReadBuffer && cut <= kLargestBlock ? cut : kReadBuffer);
+        want = std::min(length - at, cut > kWalkWindow && cut <= kLargestBlock ? cut : kWalkWindow);
         window = ScanBytes(position + at, want, got);
         if (got <= 0)
             return SP_OK;
