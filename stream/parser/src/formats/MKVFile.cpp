@@ -104,7 +104,10 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 // The scan reads every block; a file small enough is kept by the scan's
 // window, which serves the fetches once the scan is over.
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
+CMKVFile::CMKVFile(bool stepThroughClusters)
+    : CFileParseBase(nullptr), m_stepThroughClusters(stepThroughClusters), m_scanReads(kScanWindow)
+{
+}
 
 CMKVFile::~CMKVFile()
 {
@@ -322,9 +325,9 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
 
 long long CMKVFile::ElementHead(long long position, unsigned char (&head)[20])
 {
-    // Without frame data wanted, a glance: the cluster is stepped through.
+    // A glance, where the clusters are stepped through.
     const long long n = std::min<long long>(sizeof(head), m_fileSize - position);
-    const unsigned char* glanced = m_readData ? nullptr : Glance(position, n);
+    const unsigned char* glanced = m_stepThroughClusters ? Glance(position, n) : nullptr;
     if (!glanced)
         return m_scanReads.ReadAt(position, head, sizeof(head));
     std::memcpy(head, glanced, static_cast<size_t>(n));
@@ -568,7 +571,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
     if (m_fileSize > 0)
         m_progress = static_cast<int>(position * 100 / m_fileSize);
     long long got = 0;
-    const unsigned char* head = m_readData ? nullptr : Glance(position, std::min(length, kLongestHead));
+    const unsigned char* head = m_stepThroughClusters ? Glance(position, std::min(length, kLongestHead)) : nullptr;
     if (head) {
         uint64_t size = 0;
         const int sizeLen = length > 4 ? CEBMLAnaly::Getvint(head + 4, static_cast<int>(std::min(length, kLongestHead) - 4), &size) : 0;
@@ -668,9 +671,8 @@ int CMKVFile::WalkCluster(long long position, long long length, long long at, lo
             at += cut;
         if (at >= length)
             return SP_OK;
-        // Once the index is asked for without frame data, the rest of the
-        // cluster is stepped through.
-        if (!m_readData) {
+        // The rest of the cluster is stepped through.
+        if (m_stepThroughClusters) {
             int stepped = SP_OK;
             if (StepThroughCluster(position, length, at, stepped))
                 return stepped;
@@ -752,10 +754,9 @@ int CMKVFile::IndexFrame(const Rawdata& raw, long long base, const unsigned char
     const int rc = Index().InputFrame(&entry.index, &entry.frame, nullptr);
     if (rc != SP_OK)
         return rc;
-    // A negative answer asks for no frame data: the scan then reads only
-    // what the index needs.
-    if (m_indexCallback && m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr) < 0)
-        m_readData = false;
+    // No frame data goes with the entry: the answer asks for nothing more.
+    if (m_indexCallback)
+        m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     return SP_OK;
 }
 
