@@ -56,6 +56,7 @@ private:
     // frame never allocates). The pass and fetches have one each, so the
     // data handed to OnIndex is not overwritten by a fetch.
     struct FrameReads {
+        explicit FrameReads(long long capacity) : window(capacity) {}
         CFileReadWindow window;
         std::vector<unsigned char> copy;
     };
@@ -82,8 +83,12 @@ private:
     IIndexCallBack* m_indexCallback = nullptr;
     uint32_t m_totalFrames = 0;
     // The pass reads through the scan's file, fetches through the frame file.
-    FrameReads m_pass;
-    FrameReads m_fetch;
+    // The pass's window is the smaller, so that indexing costs little more
+    // memory than the fetches' window: where the index is asked for without
+    // frame data it serves only the first frame, and a frame larger than it
+    // is built in the copy.
+    FrameReads m_pass{256 * 1024};
+    FrameReads m_fetch{CFileReadWindow::kDefaultCapacity};
     unsigned char m_adts[7] = {};
     bool m_readData = true;
     std::unique_ptr<CESParser> m_esParser;
