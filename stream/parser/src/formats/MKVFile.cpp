@@ -102,8 +102,8 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 } // namespace
 
-// The scan reads every block; a file small enough is kept by the scan's
-// window, which serves the fetches once the scan is over.
+// A file small enough is kept whole by the scan's window, which serves the
+// fetches once the scan is over.
 CMKVFile::CMKVFile(bool stepThroughClusters)
     : CFileParseBase(nullptr), m_stepThroughClusters(stepThroughClusters), m_scanReads(kScanWindow)
 {
