@@ -1,8 +1,10 @@
 // The file parser's index scan, waited for to its end: its index callback
 // with neither a frame nor an index entry marks the end. To every frame it
-// answers -1, as the play engine's file source does (a player indexes a file
-// without its frame data and fetches each frame when it plays it): the
-// readers that read frame data during the scan stop doing so.
+// answers as set: -1 by default, as the play engine's file source does (a
+// player indexes a file without its frame data and fetches each frame when
+// it plays it: the readers that read frame data during the scan stop doing
+// so), or 0, the interface's default (a caller that gives no callback gets
+// the same scan), which has every frame's data read during the scan.
 #pragma once
 
 #include "StreamParser/StreamParserApi.h"
@@ -14,12 +16,13 @@ struct ScanEnd {
     std::mutex lock;
     std::condition_variable ended;
     bool done = false;
+    int answer = -1;
 
     static int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
     {
-        if (frame || index)
-            return -1;
         ScanEnd* scan = static_cast<ScanEnd*>(user);
+        if (frame || index)
+            return scan->answer;
         std::lock_guard<std::mutex> guard(scan->lock);
         scan->done = true;
         scan->ended.notify_all();

@@ -14,11 +14,12 @@
 // and bytes of the open, and the frame and byte counts of both sides (the
 // peer's packets brought to our frames' form: Annex B H.264, ADTS in front of
 // AAC); for our side also the median time from the open to the scan's end. Our scan's
-// index callback answers -1 to every frame, as a player's does.
+// index callback answers -1 to every frame, as a player's does, or with
+// --answer 0 the interface's default (the frame data during the scan too).
 //
 // Pin the run with taskset (parser_rows.sh does): the children inherit it.
 //
-// Usage: strovin_parser_first_open_bench <rounds> <type>,<demuxer> <file> [...]
+// Usage: strovin_parser_first_open_bench [--answer N] <rounds> <type>,<demuxer> <file> [...]
 //        (type 0 lets our parser detect, demuxer "-" lets libavformat probe)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -114,13 +115,20 @@ std::string Beside(const char* self, const char* name)
 
 int main(int argc, char** argv)
 {
+    const char* self = argv[0];
+    std::string answer = "-1";
+    if (argc > 2 && std::string(argv[1]) == "--answer") {
+        answer = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s <rounds> <type>,<demuxer> <file> [...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--answer N] <rounds> <type>,<demuxer> <file> [...]\n", self);
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));
-    const std::string ours = Beside(argv[0], "strovin_parser_first_open_ours");
-    const std::string peer = Beside(argv[0], "strovin_parser_first_open_peer");
+    const std::string ours = Beside(self, "strovin_parser_first_open_ours");
+    const std::string peer = Beside(self, "strovin_parser_first_open_peer");
     bool allEqual = true;
     for (int a = 2; a + 1 < argc; a += 2) {
         const std::string row = argv[a];
@@ -129,7 +137,7 @@ int main(int argc, char** argv)
             std::printf("%s: not a row\n", row.c_str());
             continue;
         }
-        const std::vector<std::string> oursArgs = {ours, row.substr(0, comma), argv[a + 1]};
+        const std::vector<std::string> oursArgs = {ours, row.substr(0, comma), argv[a + 1], answer};
         const std::vector<std::string> peerArgs = {peer, row.substr(comma + 1), argv[a + 1]};
         std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall, oursCpu, peerCpu, oursPeak, peerPeak;
         std::vector<double> oursCalls, peerCalls, oursRead, peerRead, oursOpenCpu, peerOpenCpu, oursGrowth, peerGrowth;

@@ -1,13 +1,15 @@
 // Our side of a first open, as a process of its own (as a player meets a
 // file): the file parser scans the index to its end, then every entry is
 // fetched with SP_GetFrameByIndex. The scan's index callback answers -1 to
-// every frame, as the play engine's file source does: the index is built
-// without frame data, and each frame is read once, by its fetch. Prints the
+// every frame, as the play engine's file source does (the index is built
+// without frame data, and each frame is read once, by its fetch), or the
+// answer given, 0 for the interface's default (frame data during the scan,
+// as a caller without a callback gets it). Prints the
 // frames, their body bytes, the microseconds from the open to the last frame
 // and those from the open to the scan's end (the rest is the fetching), and
 // what the open cost (ProcessCounters.h).
 //
-// usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file>
+// usage: strovin_parser_first_open_ours <stream type, 0 to detect> <file> [answer, default -1]
 #include "ParserScanEnd.h"
 #include "ProcessCounters.h"
 #include "StreamParser/StreamParserApi.h"
@@ -19,14 +21,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <stream type, 0 to detect> <file>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <stream type, 0 to detect> <file> [answer, default -1]\n", argv[0]);
         return 2;
     }
     const int type = std::atoi(argv[1]);
+    ScanEnd scan;
+    if (argc == 4)
+        scan.answer = std::atoi(argv[3]);
     const ProcessCounters before = TakeProcessCounters();
     const auto start = std::chrono::steady_clock::now();
-    ScanEnd scan;
     const intptr_t h = type ? SP_CreateFileParserEx(type, argv[2], ScanEnd::OnIndex, &scan)
                             : SP_CreateFileParser(argv[2], ScanEnd::OnIndex, &scan);
     if (!h)

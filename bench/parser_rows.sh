@@ -4,10 +4,12 @@
 # 1080p H.264, MPEG-2, MPEG-4 part 2 (1,500 pictures) and H.265 (750)
 # elementary streams, and a one-frame 1080p H.264 MKV.
 #
-# First-open rows: a fresh process per round for each side (as a player
-# meets a file: our index callback answers -1 to every frame, as the play
-# engine's file source does, so the index is built without frame data and
-# each frame is read once, when fetched), rounds alternating
+# First-open rows: a fresh process per round for each side, rounds
+# alternating, once for each answer of our index callback: -1 to every frame,
+# as a player meets a file (the play engine's file source answers so: the
+# index is built without frame data and each frame is read once, when
+# fetched), and 0, the interface's default, which a caller without a callback
+# gets too (the frame data is handed out during the scan as well)
 # (strovin_parser_first_open_bench), with the CPU time (user + system) of
 # the open and of the whole process, the peak resident memory and its growth
 # over the start, and the read calls and bytes of the open. Large-file rows:
@@ -54,9 +56,16 @@ make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264
 make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
 make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
 
-echo "== first open as a player meets a file (index without frame data, then every frame fetched), a fresh process per round and side, $rounds rounds, cores $cores (medians)"
-taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
-    15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
+# Both answers of the index callback, one after the other: the first-open bench
+# with its arguments (rounds, then rows).
+both_answers() {
+    for answer in -1 0; do
+        echo "-- index callback answering $answer"
+        taskset -c "$cores" "$bench/strovin_parser_first_open_bench" --answer $answer "$@"
+    done
+}
+echo "== first open (the index scan, then every frame fetched), a fresh process per round and side, $rounds rounds, cores $cores (medians)"
+both_answers "$rounds" 15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
     19,matroska one.mkv
 large="$build/bench-large-inputs"
 mkdir -p "$large"
@@ -66,9 +75,8 @@ ffmpeg -nostdin -y -loglevel error -stream_loop 31 -i av.mp4 -c copy "$large/av3
 ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.mkv"
 ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy "$large/av8.flv"
 ffmpeg -nostdin -y -loglevel error -i "$large/av8.mp4" -c copy -bsf:v h264_mp4toannexb "$large/av8.avi"
-echo "== first open of large files as a player meets them (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
-(cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
-    15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4)
+echo "== first open of large files (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
+(cd "$large" && both_answers "$rounds" 15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4)
 ffmpeg -nostdin -y -loglevel error $src -f lavfi -i sine=frequency=440:sample_rate=48000 -t 30 -c:v libx264 \
     -preset ultrafast -g 50 -pix_fmt yuv420p -b:v 20M -c:a aac "$large/hi.mp4"
 for format in mkv flv; do
@@ -76,8 +84,7 @@ for format in mkv flv; do
 done
 ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy -bsf:v h264_mp4toannexb "$large/hi.avi"
 echo "== first open of a high-bit-rate recording (1080p at 20 Mbit/s, 30 s), $rounds rounds, cores $cores (medians)"
-(cd "$large" && taskset -c "$cores" "$bench/strovin_parser_first_open_bench" "$rounds" \
-    15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
+(cd "$large" && both_answers "$rounds" 15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
 rm -rf "$large"
 echo "== in process, both sides round after round (a reopen from the second round on; index without frame data)"
 taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
@@ -97,13 +96,15 @@ void ExpectSameFramesReadBack(CFileParseBase& a, CFileParseBase& b, size_t count
 
 struct Case {
     const char* name;
-    std::function<CFileParseBase*()> reader;
+    // The reader, or (reference true) one that reads every byte of the file
+    // whatever the index callback answers.
+    CFileParseBase* (*reader)(bool reference);
     std::string args;
 };
 
-CFileParseBase* Mkv() { return new CMKVFile(); }
-CFileParseBase* Flv() { return new CFLVFile(); }
-CFileParseBase* Avi() { return new CAVIFile(); }
+CFileParseBase* Mkv(bool reference) { return new CMKVFile(!reference); }
+CFileParseBase* Flv(bool) { return new CFLVFile(); }
+CFileParseBase* Avi(bool) { return new CAVIFile(); }
 
 // 720p pictures far apart, several slices to a picture, and pictures larger
 // than any read window.
@@ -160,8 +161,8 @@ TEST(IndexWithoutData, SameEntriesAndSummaryAsAScanThatReadsEverything)
         ASSERT_FALSE(path.empty()) << c.name;
         for (const std::string& file : {path, DamagedCopy(path)}) {
             SCOPED_TRACE(file);
-            std::unique_ptr<CFileParseBase> full(c.reader());
-            std::unique_ptr<CFileParseBase> sparse(c.reader());
+            std::unique_ptr<CFileParseBase> full(c.reader(true));
+            std::unique_ptr<CFileParseBase> sparse(c.reader(false));
             const ScanResult withData = Scan(*full, file, 0);
             const ScanResult without = Scan(*sparse, file, -1);
             EXPECT_GT(withData.frames.size(), 10u);

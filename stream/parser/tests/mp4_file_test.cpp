@@ -330,4 +330,56 @@ TEST(Mp4File, SampleSizesAreBoundedByTheFile)
     EXPECT_EQ(r.frames[0].info.frameSubType, 0);
 }
 
+// A frame handed to the index callback stays as it was while the callback
+// fetches another (a player may read back while the scan runs): the pass and
+// the fetches read through windows of their own.
+class FetchDuringThePass : public IIndexCallBack {
+public:
+    explicit FetchDuringThePass(CMP4File& reader) : m_reader(reader) {}
+    int OnIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*) override
+    {
+        if (!index || !frame || !frame->frameData)
+            return 0;
+        const Bytes before(frame->frameData, frame->frameData + frame->frameDataLen);
+        if (!passed.empty()) {
+            SP_INDEX_INFO earlier{};
+            SP_FRAME_INFO fetched{};
+            earlier.index = index->index - 1;
+            if (m_reader.GetFrameByIndex(&earlier, &fetched, nullptr) != 0 || !fetched.frameData ||
+                Bytes(fetched.frameData, fetched.frameData + fetched.frameDataLen) != passed.back())
+                ++badFetches;
+        }
+        if (Bytes(frame->frameData, frame->frameData + frame->frameDataLen) != before)
+            ++changedByAFetch;
+        passed.push_back(before);
+        return 0;
+    }
+    int OnFileInfo(SP_FILE_INFO*) override { return 0; }
+
+    std::vector<Bytes> passed;
+    int badFetches = 0;
+    int changedByAFetch = 0;
+
+private:
+    CMP4File& m_reader;
+};
+
+TEST(Mp4File, FramesOfThePassStayAsTheyWereWhileTheCallbackFetches)
+{
+    const std::string path = Fixture("h264_aac.mp4", kVideoSrc + kAudioSrc +
+                                                         "-t 2 -c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac -shortest");
+    ASSERT_FALSE(path.empty());
+    CMP4File reader;
+    FetchDuringThePass callback(reader);
+    CSPSmartPtr<IFileManipulate> file = CFileFactory::createFileManipObj(path.c_str(), OPEN_READ);
+    ASSERT_EQ(reader.ParseFile(file, &callback), 0);
+    EXPECT_GT(callback.passed.size(), 100u);
+    EXPECT_EQ(callback.changedByAFetch, 0);
+    EXPECT_EQ(callback.badFetches, 0);
+    const std::vector<OwnedFrame> back = ReadBack(&reader, callback.passed.size());
+    ASSERT_EQ(back.size(), callback.passed.size());
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i].data, callback.passed[i]) << i;
+}
+
 } // namespace

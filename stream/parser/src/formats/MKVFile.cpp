@@ -14,14 +14,19 @@ namespace StreamParser {
 
 namespace {
 
-const long long kReadBuffer = 2097152;
+// What the EBML header is searched in, and the Tracks and SeekHead elements
+// read in, at most.
 const long long kWindow = 1048576;
 const size_t kCodecHeader = 10240;
 // The scan's window holds a usual cluster (a few hundred KiB) and the headers
 // after it, and is small enough to stay in a core's cache, where the copies out
-// of the file cost less; a larger cluster is read straight into the read
-// buffer instead.
+// of the file cost less.
 const long long kScanWindow = 512 * 1024;
+// A cluster is walked in pieces that the scan's window serves with what a
+// refill keeps behind them and its start on a cache line, so that the walk
+// reads through that window: a buffer of a piece's size of its own would cost
+// fresh pages on every open, and reads the whole of it before the first frame.
+const long long kWalkWindow = kScanWindow - CFileReadWindow::kStepBack - static_cast<long long>(kCopyAlignment);
 // The longest block read whole during the scan (a frame is read whole when
 // fetched); a longer one is no frame and is stepped over.
 const long long kLargestBlock = 64 * 1024 * 1024;
@@ -97,9 +102,12 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 } // namespace
 
-// The scan reads every block; a file small enough is kept by the scan's
-// window, which serves the fetches once the scan is over.
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
+// A file small enough is kept whole by the scan's window, which serves the
+// fetches once the scan is over.
+CMKVFile::CMKVFile(bool stepThroughClusters)
+    : CFileParseBase(nullptr), m_stepThroughClusters(stepThroughClusters), m_scanReads(kScanWindow)
+{
+}
 
 CMKVFile::~CMKVFile()
 {
@@ -134,23 +142,40 @@ const unsigned char* CMKVFile::ScanBytes(long long position, long long length, l
 
 bool CMKVFile::FindEbmlHeader(long long& offset)
 {
+    // The search starts afresh every kWindow bytes; each window is read in
+    // pieces the scan's window serves (the header lies at the start of a
+    // file as a rule, so the first piece finds it).
     long long position = 0;
+    long long windowEnd = 0;
+    uint32_t acc = 0xFFFFFFFF;
     while (!m_stop && position < m_fileSize) {
+        if (position >= windowEnd) {
+            windowEnd = position + kWindow;
+            acc = 0xFFFFFFFF;
+        }
         long long got = 0;
-        const unsigned char* bytes = ScanBytes(position, kWindow, got);
+        const long long piece = std::min(kWalkWindow, windowEnd - position);
+        const unsigned char* bytes = ScanBytes(position, piece, got);
         if (got <= 0)
             return false;
-        uint32_t acc = 0xFFFFFFFF;
-        for (long long i = 0; i < got; ++i) {
+        bool segment = false;
+        for (long long i = 0; i < got && !segment; ++i) {
             acc = (acc << 8) | bytes[i];
             if (acc == MKV_ID_EBML && position + i - 3 >= 0) {
                 offset = position + i - 3;
                 return true;
             }
-            if (acc == MKV_ID_SEGMENT)
-                break;
+            segment = acc == MKV_ID_SEGMENT;
         }
-        position += got;
+        // A Segment first ends the search in this window; a short read ends
+        // the window where it ends.
+        if (segment) {
+            position = windowEnd;
+        } else {
+            position += got;
+            if (got < piece)
+                windowEnd = position;
+        }
     }
     return false;
 }
@@ -300,9 +325,9 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
 
 long long CMKVFile::ElementHead(long long position, unsigned char (&head)[20])
 {
-    // Without frame data wanted, a glance: the cluster is stepped through.
+    // A glance, where the clusters are stepped through.
     const long long n = std::min<long long>(sizeof(head), m_fileSize - position);
-    const unsigned char* glanced = m_readData ? nullptr : Glance(position, n);
+    const unsigned char* glanced = m_stepThroughClusters ? Glance(position, n) : nullptr;
     if (!glanced)
         return m_scanReads.ReadAt(position, head, sizeof(head));
     std::memcpy(head, glanced, static_cast<size_t>(n));
@@ -338,8 +363,21 @@ long long CMKVFile::UnknownSizeClusterEnd(long long children, long long end)
 
 bool CMKVFile::ParseTracks(long long position)
 {
+    // Of a Tracks element of known size only its bytes are read (a view of
+    // the scan's window, as a rule); one of unknown size runs on through a
+    // whole window.
+    unsigned char head[20] = {};
+    const long long n = m_scanReads.ReadAt(position, head, sizeof(head));
+    uint32_t id = 0;
+    uint64_t size = 0;
+    const int idLen = CEBMLAnaly::GetID(head, static_cast<int>(n), &id);
+    const int sizeLen = idLen ? CEBMLAnaly::Getvint(head + idLen, static_cast<int>(n - idLen), &size) : 0;
+    long long length = kWindow;
+    if (sizeLen > 0 && !CEBMLAnaly::IsUnknownSize(size, sizeLen) &&
+        size < static_cast<uint64_t>(kWindow - idLen - sizeLen))
+        length = idLen + sizeLen + static_cast<long long>(size);
     long long got = 0;
-    const unsigned char* tracks = ScanBytes(position, kWindow, got);
+    const unsigned char* tracks = ScanBytes(position, length, got);
     if (!m_tracks.Parse(tracks, static_cast<int>(got)))
         return false;
     m_tracksRead = true;
@@ -533,7 +571,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
     if (m_fileSize > 0)
         m_progress = static_cast<int>(position * 100 / m_fileSize);
     long long got = 0;
-    const unsigned char* head = m_readData ? nullptr : Glance(position, std::min(length, kLongestHead));
+    const unsigned char* head = m_stepThroughClusters ? Glance(position, std::min(length, kLongestHead)) : nullptr;
     if (head) {
         uint64_t size = 0;
         const int sizeLen = length > 4 ? CEBMLAnaly::Getvint(head + 4, static_cast<int>(std::min(length, kLongestHead) - 4), &size) : 0;
@@ -543,11 +581,11 @@ int CMKVFile::ParseCluster(long long position, long long length)
         int rc = SP_OK;
         if (StepThroughCluster(position, length, at, rc))
             return rc;
-        const long long want = std::min(length - at, kReadBuffer);
+        const long long want = std::min(length - at, kWalkWindow);
         const unsigned char* window = ScanBytes(position + at, want, got);
         return got > 0 ? WalkCluster(position, length, at, at, want, window, got) : SP_OK;
     }
-    const long long want = length < kReadBuffer ? length : kReadBuffer;
+    const long long want = length < kWalkWindow ? length : kWalkWindow;
     const unsigned char* window = ScanBytes(position, want, got);
     uint64_t size = 0;
     const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(window + 4, static_cast<int>(got - 4), &size) : 0;
@@ -633,15 +671,14 @@ int CMKVFile::WalkCluster(long long position, long long length, long long at, lo
             at += cut;
         if (at >= length)
             return SP_OK;
-        // Once the index is asked for without frame data, the rest of the
-        // cluster is stepped through.
-        if (!m_readData) {
+        // The rest of the cluster is stepped through.
+        if (m_stepThroughClusters) {
             int stepped = SP_OK;
             if (StepThroughCluster(position, length, at, stepped))
                 return stepped;
         }
         start = at;
-        want = std::min(length - at, cut > kReadBuffer && cut <= kLargestBlock ? cut : kReadBuffer);
+        want = std::min(length - at, cut > kWalkWindow && cut <= kLargestBlock ? cut : kWalkWindow);
         window = ScanBytes(position + at, want, got);
         if (got <= 0)
             return SP_OK;
@@ -717,10 +754,9 @@ int CMKVFile::IndexFrame(const Rawdata& raw, long long base, const unsigned char
     const int rc = Index().InputFrame(&entry.index, &entry.frame, nullptr);
     if (rc != SP_OK)
         return rc;
-    // A negative answer asks for no frame data: the scan then reads only
-    // what the index needs.
-    if (m_indexCallback && m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr) < 0)
-        m_readData = false;
+    // No frame data goes with the entry: the answer asks for nothing more.
+    if (m_indexCallback)
+        m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     return SP_OK;
 }
 

@@ -21,7 +21,12 @@ namespace StreamParser {
 
 class CMKVFile : public CFileParseBase {
 public:
-    CMKVFile();
+    // The scan hands no frame data to the index callback, whatever it
+    // answers, so it reads of the clusters only what the index needs:
+    // element headers, block heads and what types a picture. A reader made
+    // not to step walks every byte of them instead: the reference the steps
+    // are checked against.
+    explicit CMKVFile(bool stepThroughClusters = true);
     ~CMKVFile() override;
 
     void OpenForScan(CSPSmartPtr<IFileManipulate>& file) override;
@@ -64,9 +69,8 @@ private:
     int WalkCluster(long long position, long long length, long long at, long long start, long long want,
                     const unsigned char* window, long long got);
     // Walks them reading only element headers, block heads and what types a
-    // picture, while the index is asked for without frame data; false (at
-    // left where it stopped) at what only the walk through the bytes can
-    // tell. rc is the indexing's result.
+    // picture; false (at left where it stopped) at what only the walk
+    // through the bytes can tell. rc is the indexing's result.
     bool StepThroughCluster(long long position, long long length, long long& at, int& rc);
     // Indexes the frames the cluster walk listed last, from their bytes at
     // data, the file's bytes at base.
@@ -99,9 +103,7 @@ private:
     CSPSmartPtr<IFileManipulate> m_frameFile;
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
-    // Cleared when the index callback answers an entry with a negative
-    // value: no frame data is wanted, and the scan steps over frame bodies.
-    bool m_readData = true;
+    const bool m_stepThroughClusters;
     // The scan walks the file forward through its own window, large enough
     // for a usual cluster and the element headers after it; fetches, which
     // may run beside the scan, read through theirs under the lock.

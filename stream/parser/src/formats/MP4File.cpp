@@ -104,7 +104,8 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_fileSize = m_frameFile ? m_frameFile->GetSize() : 0;
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
-    m_frameReads.Attach(m_frameFile);
+    m_pass.window.Attach(file);
+    m_fetch.window.Attach(m_frameFile);
     if (!m_context)
         m_context.reset(new CFileParseContext(file.get()));
     long long moovStart = 0;
@@ -207,8 +208,8 @@ int CMP4File::ReadMoov(long long moovStart)
     if (bufferSize > static_cast<uint64_t>(m_fileSize))
         bufferSize = static_cast<uint64_t>(m_fileSize);
     try {
-        m_passFrame.resize(static_cast<size_t>(bufferSize) + 64);
-        m_fetchFrame.resize(static_cast<size_t>(bufferSize) + 64);
+        m_pass.copy.resize(static_cast<size_t>(bufferSize) + 64);
+        m_fetch.copy.resize(static_cast<size_t>(bufferSize) + 64);
     } catch (const std::bad_alloc&) {
         return SP_ERR_NO_MEMORY;
     }
@@ -227,7 +228,7 @@ int CMP4File::CallBackFrameList()
                    static_cast<int>(i));
             break;
         }
-        if (GetFramePointer(info, m_readData, m_passFrame) != 0)
+        if (GetFramePointer(info, m_readData, m_pass) != 0)
             return SP_ERR_NO_MEMORY;
         info.index.index = i - 1;
         if (m_indexCallback && m_indexCallback->OnIndex(&info.index, &info.frame, nullptr) < 0)
@@ -238,7 +239,8 @@ int CMP4File::CallBackFrameList()
     return SP_OK;
 }
 
-int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame)
+int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame,
+                                 CFileReadWindow& window)
 {
     CTrackBox* track = m_moov.Video();
     const CStsdBox* stsd = track ? track->Stsd() : nullptr;
@@ -250,8 +252,8 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
         // Unless the frame is read next, only these bytes are read.
-        const long long got = readsFrame ? m_frameReads.ReadAt(info.index.frameOffset, first, want)
-                                         : m_frameReads.PeekAt(info.index.frameOffset, first, want);
+        const long long got = readsFrame ? window.ReadAt(info.index.frameOffset, first, want)
+                                         : window.PeekAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -278,7 +280,30 @@ int CMP4File::ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned cha
     return 7;
 }
 
-int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer)
+unsigned char* CMP4File::FrameInWindow(FILE_INDEX_INFO& info, const unsigned char* header, int headerLen,
+                                       CFileReadWindow& window)
+{
+    SP_FRAME_INFO& frame = info.frame;
+    const long long offset = info.index.frameOffset;
+    const uint32_t sampleSize = frame.frameDataLen;
+    if (sampleSize == 0 || headerLen > CFileReadWindow::kMaxPatch || offset < headerLen)
+        return nullptr;
+    const uint32_t length = static_cast<uint32_t>(headerLen) + sampleSize;
+    unsigned char* out = const_cast<unsigned char*>(window.View(offset - headerLen, length));
+    if (!out || (headerLen > 0 && !window.Patch(offset - headerLen, header, headerLen)))
+        return nullptr;
+    if (frame.encodeType == 4 || frame.encodeType == 12) {
+        // As RecoveryH264Nal rewrites them, by patches.
+        const unsigned char* end = out + length;
+        for (const unsigned char* at = out + headerLen; const unsigned char* next = CMp4ExProcesss::NalUnitEnd(at, end);
+             at = next)
+            window.Patch(offset + (at - out - headerLen), kStartCode, 4);
+    }
+    frame.frameDataLen = frame.frameBodyLen = length;
+    return out;
+}
+
+int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, FrameReads& reads)
 {
     CSPAutoMutexLock lock(m_lock);
     SP_FRAME_INFO& frame = info.frame;
@@ -290,7 +315,7 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
     const unsigned char* header = nullptr;
     int headerLen = 0;
     if (frame.frameType == SP_FRAME_TYPE_VIDEO)
-        headerLen = ProcessVideoHeader(info, header, readData || needsParse);
+        headerLen = ProcessVideoHeader(info, header, readData || needsParse, reads.window);
     else if (frame.frameType == SP_FRAME_TYPE_AUDIO)
         headerLen = ProcessAudioHeader(info, header);
     if (headerLen < 0)
@@ -306,24 +331,31 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<
         frame.frameDataLen = frame.frameBodyLen = total;
         return 0;
     }
-    if (buffer.size() < total + kCopyAlignment) {
-        try {
-            buffer.resize(total + kCopyAlignment);
-        } catch (const std::bad_alloc&) {
-            return -1;
+    // A frame still to be typed is parsed in the copy, where the parser may
+    // read a little past its end.
+    unsigned char* out = needsParse ? nullptr : FrameInWindow(info, header, headerLen, reads.window);
+    if (!out) {
+        std::vector<unsigned char>& buffer = reads.copy;
+        if (buffer.size() < total + kCopyAlignment) {
+            try {
+                buffer.resize(total + kCopyAlignment);
+            } catch (const std::bad_alloc&) {
+                return -1;
+            }
         }
+        out = PlaceLike(buffer.data(), info.index.frameOffset - headerLen);
+        if (headerLen > 0)
+            std::memcpy(out, header, static_cast<size_t>(headerLen));
+        long long got = sampleSize ? reads.window.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
+        if (got < 0)
+            got = 0;
+        // A sample cut by the end of the file is delivered as far as it goes.
+        const uint32_t length = static_cast<uint32_t>(headerLen) + static_cast<uint32_t>(got);
+        frame.frameDataLen = frame.frameBodyLen = length;
+        if (frame.encodeType == 4 || frame.encodeType == 12)
+            CMp4ExProcesss::RecoveryH264Nal(out + headerLen, out + length);
     }
-    unsigned char* out = PlaceLike(buffer.data(), info.index.frameOffset - headerLen);
-    if (headerLen > 0)
-        std::memcpy(out, header, static_cast<size_t>(headerLen));
-    long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
-    if (got < 0)
-        got = 0;
-    // A sample cut by the end of the file is delivered as far as it goes.
-    const uint32_t length = static_cast<uint32_t>(headerLen) + static_cast<uint32_t>(got);
-    frame.frameDataLen = frame.frameBodyLen = length;
-    if (frame.encodeType == 4 || frame.encodeType == 12)
-        CMp4ExProcesss::RecoveryH264Nal(out + headerLen, out + length);
+    const uint32_t length = frame.frameDataLen;
     frame.frameBody = frame.frameData = length > 0 ? out : nullptr;
     if (needsParse && m_esParser && length > 0) {
         m_esParser->Parse(out, length, frame);
@@ -359,7 +391,7 @@ int CMP4File::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     FILE_INDEX_INFO info;
     if (!EntryOf(index->index, info))
         return -1;
-    if (GetFramePointer(info, true, m_fetchFrame) != 0)
+    if (GetFramePointer(info, true, m_fetch) != 0)
         return -1;
     *index = info.index;
     *frame = info.frame;

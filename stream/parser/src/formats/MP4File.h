@@ -48,12 +48,29 @@ private:
     int LocateMoov(long long& moovStart);
     int ReadMoov(long long moovStart);
     int CallBackFrameList();
-    // Reads (or only measures) one frame; 0 or -1.
-    // Built in the given buffer: the pass and fetches have one each, so the
+    // What one reader of frames reads through: samples are read through a
+    // window (neighbouring samples, the common case in file order, cost no
+    // read each) and handed out from there; a frame that differs from its
+    // sample by more than a few bytes, or is larger than the window, is
+    // built in the copy (sized once at the largest frame, so that reading a
+    // frame never allocates). The pass and fetches have one each, so the
     // data handed to OnIndex is not overwritten by a fetch.
-    int GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer);
-    // readsFrame: the frame itself is read next (through the read window).
-    int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame);
+    struct FrameReads {
+        explicit FrameReads(long long capacity) : window(capacity) {}
+        CFileReadWindow window;
+        std::vector<unsigned char> copy;
+    };
+    // Reads (or only measures) one frame; 0 or -1.
+    int GetFramePointer(FILE_INDEX_INFO& info, bool readData, FrameReads& reads);
+    // The frame where it lies in the window, the header patched over the
+    // bytes in front of its sample and start codes over its NAL lengths (the
+    // window puts the file's bytes back before its next read); null when it
+    // must be built in the copy. Sets the frame's length.
+    unsigned char* FrameInWindow(FILE_INDEX_INFO& info, const unsigned char* header, int headerLen,
+                                 CFileReadWindow& window);
+    // readsFrame: the frame itself is read next (through the window).
+    int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header, bool readsFrame,
+                           CFileReadWindow& window);
     int ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
     bool EntryOf(uint32_t number, FILE_INDEX_INFO& info);
     static bool IsAccordWithFlags(const SP_FRAME_INFO& frame, int flags);
@@ -65,13 +82,14 @@ private:
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
     uint32_t m_totalFrames = 0;
-    // Samples are read through a window of the frame file: neighbouring
-    // samples (the common case, in file order) cost no seek and no read each.
-    CFileReadWindow m_frameReads;
+    // The pass reads through the scan's file, fetches through the frame file.
+    // The pass's window is the smaller, so that indexing costs little more
+    // memory than the fetches' window: where the index is asked for without
+    // frame data it serves only the first frame, and a frame larger than it
+    // is built in the copy.
+    FrameReads m_pass{256 * 1024};
+    FrameReads m_fetch{CFileReadWindow::kDefaultCapacity};
     unsigned char m_adts[7] = {};
-    // Sized once at the largest frame, so that reading a frame never allocates.
-    std::vector<unsigned char> m_passFrame;
-    std::vector<unsigned char> m_fetchFrame;
     bool m_readData = true;
     std::unique_ptr<CESParser> m_esParser;
 };

@@ -297,13 +297,20 @@ int CAACHeader::Generate(const unsigned char* config, int configLength, int fram
 
 void CMp4ExProcesss::RecoveryH264Nal(unsigned char* begin, unsigned char* end)
 {
-    while (begin && end - begin >= 4) {
-        const uint32_t length = ReadBE32(begin);
-        if (length == 0 || (length & 0x80000000u) || length > static_cast<uint64_t>(end - begin - 4))
-            return;
-        std::memcpy(begin, kNalHeader, 4);
-        begin += 4 + length;
+    for (unsigned char* at = begin; const unsigned char* next = NalUnitEnd(at, end);) {
+        std::memcpy(at, kNalHeader, 4);
+        at += next - at;
     }
+}
+
+const unsigned char* CMp4ExProcesss::NalUnitEnd(const unsigned char* at, const unsigned char* end)
+{
+    if (!at || end - at < 4)
+        return nullptr;
+    const uint32_t length = ReadBE32(at);
+    if (length == 0 || (length & 0x80000000u) || length > static_cast<uint64_t>(end - at - 4))
+        return nullptr;
+    return at + 4 + length;
 }
 
 } // namespace StreamParser

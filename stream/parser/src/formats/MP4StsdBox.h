@@ -62,6 +62,9 @@ public:
     // Rewrites 4-byte big-endian NAL lengths into start codes in place; stops
     // at a length of 0, one with its top bit set, or one past the end.
     static void RecoveryH264Nal(unsigned char* begin, unsigned char* end);
+    // The end of the NAL unit whose length starts at `at`, where the rewrite
+    // goes on to; null where it stops.
+    static const unsigned char* NalUnitEnd(const unsigned char* at, const unsigned char* end);
 };
 
 } // namespace StreamParser
