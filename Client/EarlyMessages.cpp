@@ -5,6 +5,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <functional>
+
 namespace {
 
 struct Held {
@@ -23,7 +26,24 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         return;
     }
     QMutexLocker lock(&g_lock);
-    g_held.push_back({type, text});
+    // A message that waited here while the held ones were let go comes
+    // after them, to where they went.
+    if (g_holding)
+        g_held.push_back({type, text});
+    else
+        g_before(type, context, text);
+}
+
+// Ends holding; the held messages go to `write`, before any that waits.
+void release(const std::function<void(const Held&)>& write) {
+    QMutexLocker lock(&g_lock);
+    if (!g_holding)
+        return;
+    qInstallMessageHandler(g_before);
+    g_holding = false;
+    for (const Held& message : g_held)
+        write(message);
+    g_held.clear();
 }
 
 }  // namespace
@@ -39,17 +59,20 @@ void Hold() {
 }
 
 void Release() {
-    QVector<Held> held;
-    {
-        QMutexLocker lock(&g_lock);
-        if (!g_holding)
-            return;
-        qInstallMessageHandler(g_before);
-        g_holding = false;
-        held.swap(g_held);
+    release([](const Held& message) { g_before(message.type, QMessageLogContext(), message.text); });
+}
+
+void ReleaseInto(const std::string& file) {
+    FILE* log = std::fopen(file.c_str(), "ae");
+    if (log == nullptr) {
+        Release();
+        return;
     }
-    for (const Held& message : held)
-        g_before(message.type, QMessageLogContext(), message.text);
+    release([log](const Held& message) {
+        const QString line = qFormatLogMessage(message.type, QMessageLogContext(), message.text);
+        std::fprintf(log, "%s\n", line.toLocal8Bit().constData());
+    });
+    std::fclose(log);
 }
 
 }  // namespace EarlyMessages

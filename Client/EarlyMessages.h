@@ -5,6 +5,8 @@
 // launcher before it.
 #pragma once
 
+#include <string>
+
 namespace EarlyMessages {
 
 // Holds every Qt message from now on; a fatal one is written at once, as
@@ -13,5 +15,8 @@ void Hold();
 // Writes the held messages through Qt's handler of before and hands the
 // messages back to it.
 void Release();
+// As Release, but the held messages are appended to the log `file` (a
+// second start's, into the log of the program that runs).
+void ReleaseInto(const std::string& file);
 
 }  // namespace EarlyMessages

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -31,20 +32,28 @@ void raiseToHardLimit(int resource) {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
+    TerminalOutput::OpenClosedStandardStreams();
+    // Before the output is split: its relay writes to standard error as the
+    // program found it, whose reader may be gone.
+    struct sigaction action {};
+    action.sa_handler = ignorePipe;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
     // The web engine's views share one GL context; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     EarlyMessages::Hold();
     auto* app = new SingleApplication(argc, argv);
+    const std::string log = (ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString();
     // A second start hands over to the first and leaves before it starts the
     // web engine: ending a process whose engine threads run can crash it.
+    // What Qt said meanwhile goes on in the first one's log.
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (app->IsRunning() && argument != "restart") {
-        EarlyMessages::Release();
+        EarlyMessages::ReleaseInto(log);
         return 0;
     }
-    // The whole log goes to the state folder however the program was
-    // started; a second start, which ends above, leaves the first one's log alone.
-    TerminalOutput::SplitOutput((ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString());
+    // The whole log goes to the state folder however the program was started.
+    TerminalOutput::SplitOutput(log);
     EarlyMessages::Release();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
@@ -61,13 +70,12 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
 
     raiseToHardLimit(RLIMIT_NOFILE);
     raiseToHardLimit(RLIMIT_CORE);
-    struct sigaction action {};
-    action.sa_handler = ignorePipe;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGPIPE, &action, nullptr);
     QApplication::setStyle("windows");
-    if (parts.configureWebEngine)
-        parts.configureWebEngine();
+    if (parts.configureWebEngine && !parts.configureWebEngine()) {
+        EndApplication(app);
+        TerminalOutput::Flush();
+        return kStartupFailed;
+    }
 
     QClientHost* host = QClientHost::GetInstance();
     host->SetWindowFactory(parts.windows);

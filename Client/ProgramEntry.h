@@ -13,7 +13,8 @@ class WebWindowFactory;
 // the global web-engine settings (the web shell brings both).
 struct ProgramParts {
     WebWindowFactory* windows = nullptr;
-    std::function<void()> configureWebEngine;
+    // False when the web engine cannot run here; it has said why.
+    std::function<bool()> configureWebEngine;
     // Points the libraries' own logs at the user's folders, before the
     // main window makes the video plug-in.
     std::function<void()> openLibraryLogs;
@@ -21,7 +22,7 @@ struct ProgramParts {
 };
 
 // Exit statuses: another instance runs, or the program ran and ended: 0;
-// start-up ended at the network box: kStartupFailed; the restart after a
+// start-up ended at the network box, or the web engine cannot run: kStartupFailed; the restart after a
 // logout could not start the program: kRestartFailed.
 enum { kStartupFailed = 2, kRestartFailed = 3 };
 

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QWidget>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +28,33 @@ const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The socket's path for the handler, which may use nothing but it; empty
 // while no socket of this process is listening.
 char g_socketPath[4096];
+// While the socket is being made (kMaking), an ending signal waits, its
+// number kept here, until it stands: the socket is made in a temporary
+// folder beside it and moved into place, and a signal in between would
+// leave that folder behind. 0 at other times.
+constexpr int kMaking = -1;
+std::atomic<int> g_deferred{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
 
 void removeSocketAndEnd(int signal) {
+    int making = kMaking;
+    if (g_deferred.compare_exchange_strong(making, signal) || making > 0)
+        return;  // the socket's maker ends the program once it stands
     if (g_socketPath[0] != '\0')
         unlink(g_socketPath);
     // Ended by the signal as before, with its status.
     std::signal(signal, SIG_DFL);
     raise(signal);
+}
+
+// Runs `make` with ending signals held back until it has returned.
+template <class Make>
+void withEndingSignalsHeld(Make make) {
+    g_deferred = kMaking;
+    make();
+    const int signal = g_deferred.exchange(0);
+    if (signal > 0)
+        removeSocketAndEnd(signal);
 }
 
 void removeSocketOnEndingSignals(const QString& path) {
@@ -95,14 +116,16 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     // Before the socket is made: a signal that comes while it is being made
     // must not leave it behind.
     removeSocketOnEndingSignals(serverPath());
-    if (!m_pLocalServer->listen(serverPath()) &&
-        m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
-        // Left behind by an instance that was killed.
-        QLocalServer::removeServer(serverPath());
-        m_pLocalServer->listen(serverPath());
-    }
-    if (!m_pLocalServer->isListening())
-        keepSocketOnEndingSignals();
+    withEndingSignalsHeld([this] {
+        if (!m_pLocalServer->listen(serverPath()) &&
+            m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
+            // Left behind by an instance that was killed.
+            QLocalServer::removeServer(serverPath());
+            m_pLocalServer->listen(serverPath());
+        }
+        if (!m_pLocalServer->isListening())
+            keepSocketOnEndingSignals();
+    });
 }
 
 SingleApplication::~SingleApplication() {

@@ -130,10 +130,8 @@ void relay(Split* split) {
         }
         split->relaying = true;
         const ssize_t n = read(split->pipeOut, buffer, sizeof buffer);
-        if (n > 0) {
+        if (n > 0)
             lines.Take(buffer, size_t(n));
-            std::fflush(split->file);
-        }
         split->relaying = false;
         if (n == 0 || (n < 0 && errno != EINTR))
             return;
@@ -258,22 +256,37 @@ std::string MessageKey(const std::string& line) {
     });
 }
 
+void OpenClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is this one: the lower ones are open.
+        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened != fd && opened >= 0)
+            close(opened);
+    }
+}
+
 bool SplitOutput(const std::string& file) {
     if (g_split != nullptr)
         return true;
     // A program started again by one that split its output writes on in
-    // the same file.
+    // the same file. Both append: the one that started it may still write
+    // its last lines there meanwhile.
     const bool goesOn = std::getenv(kOutputGoesOn) != nullptr;
     unsetenv(kOutputGoesOn);
     if (!goesOn)
         std::rename(file.c_str(), (file + ".1").c_str());
-    FILE* log = std::fopen(file.c_str(), goesOn ? "ae" : "we");
+    FILE* log = std::fopen(file.c_str(), "ae");
     int ends[2];
     if (log == nullptr || pipe2(ends, O_CLOEXEC) != 0) {
         if (log != nullptr)
             std::fclose(log);
         return false;
     }
+    // Each line out as it ends: a signal that ends the program must not
+    // take lines already taken from the pipe with it.
+    std::setvbuf(log, nullptr, _IOLBF, 0);
     auto* split = new Split;
     split->terminal = dup(STDERR_FILENO);
     split->output = dup(STDOUT_FILENO);

@@ -52,11 +52,18 @@ private:
     size_t m_shownBytes = 0;
 };
 
+// Opens /dev/null on each of standard input, output and error that is
+// closed (a launcher may close them): the next file opened would take its
+// number, and whatever holds it (the display's connection, the log) would
+// be read or written as a standard stream. Must run before anything opens
+// a file.
+void OpenClosedStandardStreams();
 // Keeps the last run's `file` as `file` + ".1" and sends standard output
 // and error into `file`, the share above to standard error as the program
 // found it; a program started through StartWithOriginalOutput writes on in
-// `file`. False, with nothing changed, when the file or the pipe cannot be
-// made.
+// `file`. Every writer appends to `file` and writes each line whole as it
+// ends, so that a program that ends by a signal leaves what it wrote. False,
+// with nothing changed, when the file or the pipe cannot be made.
 bool SplitOutput(const std::string& file);
 // Starts `program` with standard output and error as this program found
 // them, so that it splits its own output, into the same file; false when it

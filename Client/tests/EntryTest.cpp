@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -38,13 +39,17 @@ protected:
     // Runs the probe in the background, its process id in "pid"; its output
     // and exit status. With `into` standard output and error go to the files
     // `into`.out and `into`.err, and the output given back is empty.
-    std::future<std::pair<std::string, int>> start(const std::string& settings, const std::string& into = "") {
+    // `streams` in place of both gives the probe's standard streams.
+    std::future<std::pair<std::string, int>> start(const std::string& settings, const std::string& into = "",
+                                                   const std::string& streams = "") {
         std::remove((dir + "/pid").c_str());
-        return std::async(std::launch::async, [this, settings, into] {
+        return std::async(std::launch::async, [this, settings, into, streams] {
             int status = -1;
-            const std::string output = into.empty() ? " 2>&1" : " > " + into + ".out 2> " + into + ".err";
+            const std::string output = !streams.empty() ? " " + streams
+                                       : into.empty()   ? " < /dev/null 2>&1"
+                                                        : " < /dev/null > " + into + ".out 2> " + into + ".err";
             std::string out = runCommand("echo $$ > " + dir + "/pid; exec env " + environment + settings + " " +
-                                             QUENTOR_ENTRY_PROBE + " < /dev/null" + output,
+                                             QUENTOR_ENTRY_PROBE + output,
                                          &status);
             return std::make_pair(out, status);
         });
@@ -136,7 +141,31 @@ TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
     }
 }
 
+// Started with a standard stream closed, as a launcher may start it, the
+// program starts as with all three open: its box comes and its words reach
+// its log (the display's connection took the closed number, and the
+// program waited on its own requests).
+TEST_F(EntryTest, StartedWithAStandardStreamClosedItStartsAsUsual) {
+    mkdir((dir + "/config").c_str(), 0700);
+    mkdir((dir + "/config/quentor").c_str(), 0700);
+    std::ofstream(dir + "/config/quentor/LocalSetting.json") << R"({"url": {"Domain": "127.0.0.1:1"}})";
+    for (const char* closed : {"<&- > /dev/null 2>&1", "< /dev/null >&- 2> /dev/null", "< /dev/null > /dev/null 2>&-",
+                               "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(closed);
+        display.Stop();
+        ASSERT_TRUE(display.Start());
+        auto program = start("", "", closed);
+        ASSERT_TRUE(closeNetworkBox(program)) << stateLog();
+        const int status = program.get().second;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << stateLog();
+        EXPECT_NE(stateLog().find("quentor: Network is not good"), std::string::npos) << stateLog();
+    }
+}
+
+// Both starts without a runtime folder: Qt's word on it from the second,
+// which ends before it splits its output, goes on in the first one's log.
 TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
+    environment = "-u XDG_RUNTIME_DIR " + environment.substr(environment.find("XDG_CONFIG_HOME"));
     auto first = start("PROBE_LOAD_MS=0");
     // The first shows its login window (the double has no title).
     const auto shown = [] { return !runCommand("xdotool search --onlyvisible --class quentor_entry_probe 2>/dev/null").empty(); };
@@ -150,6 +179,12 @@ TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
     const auto [out, status] = second.get();
     EXPECT_EQ(out, "quentor_entry_probe already running.\n");
     EXPECT_EQ(status, 0);
+    const std::string log = stateLog();
+    size_t said = 0;
+    for (size_t at = log.find("XDG_RUNTIME_DIR not set"); at != std::string::npos;
+         at = log.find("XDG_RUNTIME_DIR not set", at + 1))
+        ++said;
+    EXPECT_EQ(said, 2u) << log;
     // The first is still there; its loop ends when its last window closes.
     ASSERT_NE(first.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
     const std::string killed = killWindowClient(first, "--class quentor_entry_probe");
@@ -219,6 +254,27 @@ TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
     ASSERT_TRUE(closeNetworkBox(program));
     const auto [out, status] = program.get();
     EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+}
+
+// As root the web engine runs only with its sandbox turned off, a choice
+// the program leaves to its user: without it, it says so and what to do
+// (the tests, run as root, turn it off) and ends as a failed start.
+TEST_F(RealLoginTest, AsRootWithTheSandboxOnItSaysWhatToDoAndEnds) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "runs as root only";
+    const std::string off = "QTWEBENGINE_DISABLE_SANDBOX=1 ";
+    environment.erase(environment.find(off), off.size());
+    settings(1);
+    auto program = start("PROBE_SCALE=0.3", dir + "/program");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    const int status = program.get().second;
+    const std::string err = readText(dir + "/program.err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err << stateLog();
+    EXPECT_EQ(readText(dir + "/program.out"), "");
+    EXPECT_EQ(err.rfind("quentor: it runs as root", 0), 0u) << err;
+    EXPECT_NE(err.find("QTWEBENGINE_DISABLE_SANDBOX=1"), std::string::npos) << err;
+    EXPECT_NE(stateLog().find("quentor: it runs as root"), std::string::npos) << stateLog();
+    EXPECT_FALSE(exists(socket()));
 }
 
 // SIGTERM at each step of start-up, with and without a server that answers,

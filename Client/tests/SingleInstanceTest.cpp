@@ -168,6 +168,20 @@ TEST_F(SingleInstanceTest, AnInstanceEndedByASignalLeavesNoSocket) {
     EXPECT_TRUE(WIFSIGNALED(probe->stop(SIGTERM)));
 }
 
+// The socket is made in a temporary folder beside its place and moved
+// there: a signal that comes in between still ends the program by that
+// signal, once the socket stands, and leaves neither folder nor socket.
+TEST_F(SingleInstanceTest, ASignalWhileTheSocketIsMadeLeavesNothingInTheRuntimeFolder) {
+    int status = -1;
+    const std::string said =
+        runCommand(std::string("exec env LD_PRELOAD=") + QUENTOR_SIGNAL_AT_RENAME +
+                       " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " + QUENTOR_STARTUP_PROBE + " 2>&1",
+                   &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << ": " << said;
+    EXPECT_TRUE(lines().empty()) << "it went on starting";
+    EXPECT_EQ(runCommand("ls -A " + dir + "/run"), "");
+}
+
 TEST_F(SingleInstanceTest, RestartStartsANewProcessAfterTheLoop) {
     setenv("PROBE_RESTART", "1", 1);
     auto first = spawn();

@@ -3,9 +3,11 @@
 #include "TerminalOutput.h"
 
 #include "ScratchFolder.h"
+#include "cloud/CloudStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -115,6 +117,32 @@ TEST(TerminalOutputTest, ShownMessagesAreRememberedWithinABound) {
     EXPECT_EQ(out.terminal.size(), others + 3);
     EXPECT_EQ(out.terminal.back(), "warn first");
     EXPECT_EQ(out.log.size(), others + 2 + others / 100 + 1 + 2);
+}
+
+// After a "Logout" the program started again writes on in the log while the
+// first one may still write its last lines: each line lands after the
+// other's, none over them.
+TEST(TerminalOutputTest, TheFirstProgramsLastLinesGoAfterTheNextOnesFirst) {
+    const std::string log = testsupport::scratchPath("appended.log");
+    std::remove(log.c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!TerminalOutput::SplitOutput(log))
+            _exit(2);
+        std::printf("first program\n");
+        TerminalOutput::Flush();
+        // The next program's first line, as its own split appends it.
+        FILE* next = std::fopen(log.c_str(), "a");
+        std::fputs("next program\n", next);
+        std::fclose(next);
+        std::printf("first program's last line\n");
+        TerminalOutput::Flush();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(cloudtest::readText(log), "first program\nnext program\nfirst program's last line\n");
 }
 
 // A program started again (after a "Logout") gets the output the first one

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -295,6 +296,34 @@ TEST(ThreadsCreation, NiceValueFollowsThePriority) {
             EXPECT_EQ(probe.nice, expected) << priority;
         }
     }
+}
+
+// An ordinary user may not lower a nice value: the refusal is expected,
+// logged as detail and not as a warning a user would see.
+TEST(ThreadsCreation, ARefusedPriorityIsNoWarningForAnOrdinaryUser) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to become an ordinary user";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        int failed = 0;
+        for (const int level : {3, 6}) {
+            LogCapture log(level);
+            Worker worker("high", 1);
+            if (!worker.createThread() || !eventually([&] { return worker.passes > 0; }))
+                _exit(4);
+            worker.destroyThread();
+            const bool logged = log.contains("setpriority(nice=-19) refused for thread 'high'");
+            if (logged != (level == 6))
+                failed |= level == 3 ? 1 : 2;  // a warning, or not even detail
+        }
+        _exit(failed);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: shown as a warning, 2: not logged at all, 3-4: set-up failed";
 }
 
 TEST(ThreadsNames, MissingAndLongNamesAndRenaming) {

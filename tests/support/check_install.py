@@ -131,6 +131,18 @@ with tempfile.TemporaryDirectory() as temp:
             ran = run([str(project / "build/caller")], timeout=120)
             check(ran.returncode == 0, "it runs (the package's RPATH finds the library)", ran.stdout + ran.stderr)
 
+    # No log line names the folder the build was made in: a source file
+    # that logs its position is named by its path in the tree.
+    source_root = str(pathlib.Path(__file__).resolve().parents[2]).encode()
+    for binary in (library[0] if library else None, (prefix / "bin/quentor").resolve()):
+        if binary is None:
+            continue
+        rodata = pathlib.Path(temp) / "rodata"
+        subprocess.run(["objcopy", "-O", "binary", "--only-section=.rodata", str(binary), str(rodata)], check=False)
+        named = rodata.read_bytes().count(source_root) if rodata.exists() else -1
+        check(named == 0, f"{binary.name} names no file by the build's folder {source_root.decode()}",
+              f"{named} names" if named > 0 else "no .rodata read")
+
     # The installed program, started from the prefix on a terminal with an
     # empty home of its own: first with nothing set, when it says at once
     # that no server is set and leaves a settings file to fill in; then
@@ -267,6 +279,12 @@ with tempfile.TemporaryDirectory() as temp:
         check(status == 128 + signal.SIGTERM and 0 <= took <= 10000,
               what + f": SIGTERM ends it by that signal ({took} ms, status {status})")
         check(not single_socket.exists(), what + ": no single-instance socket after SIGTERM")
+        # The cloud SDK's log of this run (its two files take turns) holds
+        # what it wrote before the signal.
+        cloud_logs = sorted((desktop / ".local/state/quentor/log").glob("KQSDK_*.log"), key=lambda p: p.stat().st_mtime)
+        newest = cloud_logs[-1].read_text(errors="replace") if cloud_logs else ""
+        check(newest.endswith("\n") and "|" in newest, what + ": the cloud SDK's log keeps its lines after SIGTERM",
+              f"{len(newest)} bytes: {newest[-300:]}")
     archives = sorted(p.name for p in old_archives.glob("quentor_*.tar.gz"))
     dated = [name for name in archives if re.fullmatch(r"quentor_\d{4}-\d\d-\d\d_\d\d_\d\d_\d\d\.tar\.gz", name)]
     check(len(archives) == 10 and len(dated) == 10 and "quentor_2026-01-05_09_00_01.tar.gz" in archives and

@@ -58,8 +58,11 @@ void* ThreadInternal::body(void* arg) {
     if (self->policy == CThread::policyNormal) {
         // On Linux the nice value belongs to the calling thread alone.
         const int nice = niceValueOf(self->priority);
+        // An ordinary user may not raise a thread's priority: that refusal
+        // is expected, and the thread runs at the default one.
         if (setpriority(PRIO_PROCESS, static_cast<id_t>(CThread::getCurrentThreadID()), nice) != 0)
-            THREAD_LOG(3, "setpriority(nice=%d) refused for thread '%s', errno=%d\n", nice, self->name, errno);
+            THREAD_LOG(errno == EACCES || errno == EPERM ? 5 : 3, "setpriority(nice=%d) refused for thread '%s', errno=%d\n",
+                       nice, self->name, errno);
     }
     char shortName[16];
     {

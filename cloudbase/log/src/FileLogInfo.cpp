@@ -155,8 +155,12 @@ void CFileLogInfo::printLog(const char* tag, const LogInfo& info) {
     if (m_file == nullptr)
         return;
     checkFile();
-    if (m_file != nullptr)
-        std::fprintf(m_file, "%s|%s", tag != nullptr ? tag : "", info.text);
+    if (m_file == nullptr)
+        return;
+    // Each entry out whole at once: a program ended by a signal (a session's
+    // end) keeps its log up to its last entry.
+    std::fprintf(m_file, "%s|%s", tag != nullptr ? tag : "", info.text);
+    std::fflush(m_file);
 }
 
 }  // namespace KQCommon

@@ -1,7 +1,9 @@
 // The cloud SDK log: record text byte for byte, thresholds, file naming and
 // rolling with the "logNo" counter, runtime texts under "Infra".
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -83,6 +85,26 @@ TEST_F(MobileLogTest, RecordTextIsByteForByte) {
         matched = matched || text == expected;
     }
     EXPECT_TRUE(matched) << text;
+}
+
+// A session's end sends SIGTERM, which ends the program without closing the
+// file: every entry written before it is in the file.
+TEST_F(MobileLogTest, AProgramEndedByASignalLeavesEveryEntry) {
+    setMobileLogFile("ended", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int i = 0; i < 3; ++i)
+            MobileLogPrintFull(nullptr, 0, "", 1, "T", "entry %d\n", i);
+        raise(SIGTERM);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    const std::string text = readFile(path);
+    for (const char* entry : {"|entry 0\n", "|entry 1\n", "|entry 2\n"})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << " in:\n" << text;
 }
 
 TEST_F(MobileLogTest, MessageAndRecordAreCut) {

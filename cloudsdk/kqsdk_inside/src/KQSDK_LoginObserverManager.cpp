@@ -1,5 +1,6 @@
 #include "KQSDK/KQSDK_LoginObserverManager.h"
 
+#include <atomic>
 #include <vector>
 
 #include "KQLogin/LoginManager.h"
@@ -10,6 +11,7 @@ using Velkor::KQCommon::ILoginListener;
 namespace {
 // The observer this thread is calling, so its own removal does not wait for itself.
 thread_local ILoginListener* t_calling = nullptr;
+std::atomic<KQSDK_LoginObserverManager*> gs_instance{nullptr};
 }  // namespace
 
 KQSDK_LoginObserverManager* KQSDK_LoginObserverManager::getInstance() {
@@ -17,9 +19,15 @@ KQSDK_LoginObserverManager* KQSDK_LoginObserverManager::getInstance() {
     return &instance;
 }
 
-KQSDK_LoginObserverManager::KQSDK_LoginObserverManager() { CLoginManager::getInstance()->setListener(this); }
+KQSDK_LoginObserverManager* KQSDK_LoginObserverManager::made() { return gs_instance.load(); }
+
+KQSDK_LoginObserverManager::KQSDK_LoginObserverManager() {
+    CLoginManager::getInstance()->setListener(this);
+    gs_instance = this;
+}
 
 KQSDK_LoginObserverManager::~KQSDK_LoginObserverManager() {
+    gs_instance = nullptr;
     CLoginManager* manager = CLoginManager::getInstance();
     if (manager->getListener() == this)
         manager->setListener(nullptr);

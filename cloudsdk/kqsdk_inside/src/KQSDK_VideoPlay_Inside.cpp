@@ -59,7 +59,8 @@ KQSDK_VideoPlay_Inside::KQSDK_VideoPlay_Inside() = default;
 KQSDK_VideoPlay_Inside::~KQSDK_VideoPlay_Inside() {
     uninitVideoPlay();
     // A disconnection notice may still be on its way into this object.
-    KQSDK_LoginObserverManager::getInstance()->forgetObserver(this);
+    if (KQSDK_LoginObserverManager* observers = KQSDK_LoginObserverManager::made())
+        observers->forgetObserver(this);
 }
 
 int KQSDK_VideoPlay_Inside::initVideoPlay(int index, void* view) {
@@ -302,7 +303,8 @@ int KQSDK_VideoPlay_Inside::stopPlay() {
     std::lock_guard<std::recursive_mutex> lock(m_startLock);
     modifyContext();  // every result and event still on its way is stale from here
     m_playWithUrl = false;
-    KQSDK_LoginObserverManager::getInstance()->removeObserver(this);
+    if (KQSDK_LoginObserverManager* observers = KQSDK_LoginObserverManager::made())
+        observers->removeObserver(this);
     {
         std::lock_guard<std::mutex> reporterLock(m_reporterLock);
         KQSDK_ReporterThread::stopReport(m_reporter);

@@ -60,6 +60,18 @@ TEST(VideoPlay, OperationsBeforeInitFailAndStillLog) {
     EXPECT_EQ(1u, out.count("playLocalFile end called!"));
 }
 
+// A window that never played, ended while the login component is stopped
+// (the program's end after a failed start), has nothing to say about the
+// component's listener.
+TEST(VideoPlay, AWindowThatNeverPlayedEndsQuietlyWhileTheLoginComponentIsStopped) {
+    StdoutCapture out;
+    {
+        Window w;
+    }
+    EXPECT_NE(0u, out.count("KQSDK_VideoPlay_Inside::uninitVideoPlay."));
+    EXPECT_EQ(0u, out.count("please init before")) << out.text();
+}
+
 TEST(VideoPlay, ArgumentChecksOfTheDirectPlays) {
     StdoutCapture out;
     Window w;

@@ -14,6 +14,10 @@ class STROVIN_API KQSDK_LoginObserverManager : public Velkor::KQCommon::ILoginLi
 public:
     // Made on first use; it makes itself the login component's listener.
     static KQSDK_LoginObserverManager* getInstance();
+    // The instance once one was made, else null: an observer is removed
+    // from none, and a window that never played must not make it (while
+    // the login component is stopped it could not listen).
+    static KQSDK_LoginObserverManager* made();
 
     // Null is ignored; an observer is kept once.
     void addObserver(Velkor::KQCommon::ILoginListener* listener);

@@ -38,6 +38,9 @@ public:
 
     // Client side: adopts an accepted connection.
     bool setSessionFd(int fd);
+    // Client side: its opening request goes out now, perhaps held back
+    // through a link switch; its connect time-out counts from here.
+    void requestSent();
     // Device side: a non-blocking connect to the target.
     bool connect(const char* ip, unsigned short port, int recvBuf, int sendBuf);
     void heartbeat();

@@ -235,8 +235,10 @@ void CProxyChannelClient::sendHeldSyns() {
         }
         m_heldSyns.clear();
     }
-    for (auto& held : due)
+    for (auto& held : due) {
+        held.second->requestSent();
         sendSyn(held.first, held.second->targetIp().c_str(), held.second->targetPort());
+    }
 }
 
 unsigned int CProxyChannelClient::createSessionId() {

@@ -48,6 +48,8 @@ bool CProxySession::setSessionFd(int fd) {
     return true;
 }
 
+void CProxySession::requestSent() { m_start = nowMs(); }
+
 void CProxySession::handOverConnection() { m_socket->setAutoClose(false); }
 
 int CProxySession::getFd() const { return m_socket->getFd(); }
