@@ -11,30 +11,21 @@
 //
 // usage: strovin_rtsp_server_streams_bench [server-cores [client-cores]]
 // (ranges such as "0-1" and "2-13", the defaults).
-#include "FakeLiveSource.h"
 #include "MediaTools.h"
 #include "ResourceUsage.h"
+#include "RtspServerBench.h"
 #include "RtspServerStandIn.h"
-
-#include "DudEzevorovu/NetThread.h"
-#include "StreamApp/RtspServiceLoader.h"
-#include "StreamApp/StreamAppComponent.h"
-#include "StreamRuv/PrintLog.h"
-#include "StreamRuv/StreamSenderCreater.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <dirent.h>
-#include <sched.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
+using namespace rtsp_bench;
 
 const int kClients = 32;
 const int kSeconds = 8;
@@ -61,95 +52,6 @@ int PlayClients(const std::string& url)
     return WIFEXITED(status) ? WEXITSTATUS(status) : kClients;
 }
 
-// A whole file under /proc, empty when the process has gone meanwhile.
-std::string ReadProcFile(const std::string& path)
-{
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-            text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-struct ProcessUsage {
-    double cpu = -1;  // seconds
-    long peakKiB = 0;
-};
-
-// The process whose command line holds `marker` (not a shell).
-ProcessUsage UsageOf(const std::string& marker)
-{
-    ProcessUsage usage;
-    DIR* proc = opendir("/proc");
-    for (dirent* entry; proc != nullptr && (entry = readdir(proc)) != nullptr;) {
-        const std::string dir = std::string("/proc/") + entry->d_name;
-        const std::string text = ReadProcFile(dir + "/cmdline");
-        if (text.find(marker) == std::string::npos || text.compare(0, 2, "sh") == 0)
-            continue;
-        const std::string line = ReadProcFile(dir + "/stat");
-        if (line.rfind(')') == std::string::npos)
-            continue;
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        std::string field;
-        unsigned long long utime = 0, stime = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14)
-                utime = std::stoull(field);
-            if (i == 15)
-                stime = std::stoull(field);
-        }
-        usage.cpu = double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-        std::istringstream status(ReadProcFile(dir + "/status"));
-        std::string entryLine;
-        while (std::getline(status, entryLine))
-            if (entryLine.compare(0, 6, "VmHWM:") == 0)
-                usage.peakKiB = std::stol(entryLine.substr(6));
-    }
-    if (proc != nullptr)
-        closedir(proc);
-    return usage;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-bool PinTo(const char* cores)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    int first = 0, last = 0;
-    if (std::sscanf(cores, "%d-%d", &first, &last) != 2)
-        return false;
-    for (int c = first; c <= last; ++c)
-        CPU_SET(c, &set);
-    return sched_setaffinity(0, sizeof set, &set) == 0;
-}
-
-std::string StartOurServer()
-{
-    Velkor::StreamRuv::CPrintLog::instance()->setLevel(Velkor::StreamRuv::SRLOG_ERR);
-    Velkor::DudEzevorovu::CNetThread::CreateThreadPool(4, false);
-    Velkor::StreamApp::initStreamAppComponentLibrary();
-    Velkor::StreamRuv::initStreamSenderCreaterComponent();
-    auto* loader = Velkor::StreamApp::CRtspServiceLoader::instance();
-    int none = 0;
-    for (auto item : {Velkor::StreamApp::RtspRuvConfigRtspAuthType, Velkor::StreamApp::RtspRuvConfigRtspOverHttpAuthType,
-                      Velkor::StreamApp::RtspRuvConfigOnvifAuthType})
-        loader->setConfig(item, &none);
-    static Velkor::Infra::TFunction1<Velkor::StreamRuv::ILiveStreamSource*, const char*> create(&FakeLive::Create);
-    loader->setConfig(Velkor::StreamApp::RtspRuvConfigLiveSrcCreateProc, &create);
-    const int port = 20000 + getpid() % 20000;
-    if (loader->startRtspRuv(port) != 0)
-        return "";
-    return "rtsp://127.0.0.1:" + std::to_string(port) + "/cam/realmonitor?channel=1&subtype=0";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,11 +71,7 @@ int main(int argc, char** argv)
     // Three times the camera's loop: the shared medium plays the file once from
     // the first client on, and clients that a loaded machine starts seconds
     // later must still find kSeconds of it.
-    const std::string movie = MediaTools::MakeOnce(
-        media.h264Path.substr(0, media.h264Path.rfind('.')) + "_x3.mov",
-        MediaTools::Ffmpeg("-fflags +genpts -r 25 -stream_loop 2 -f h264 -i " + MediaTools::Quote(media.h264Path) +
-                           " -stream_loop 2 -f mulaw -ar 8000 -i " + MediaTools::Quote(media.mulawPath) +
-                           " -c copy -f mov {out}"));
+    const std::string movie = LoopedMovie(media, 3);
     if (movie.empty() || !PinTo(kServerCores)) {
         std::printf("no QuickTime file, or the cores %s cannot be had\n", kServerCores);
         return 1;

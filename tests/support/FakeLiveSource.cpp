@@ -129,14 +129,20 @@ const Media& TheMedia()
         // the sequence header: tshark's reader of the SDP's parameter sets
         // does not undo it and would call a sound header malformed.
         // Benchmarks ask for a larger picture through STROVIN_FAKE_LIVE_SIZE;
-        // it carries moving noise at about a camera's bit rate (2 Mbit/s).
+        // it carries moving noise at about a camera's bit rate, 2 Mbit/s or
+        // what STROVIN_FAKE_LIVE_RATE asks (such as "4M").
         const char* asked = std::getenv("STROVIN_FAKE_LIVE_SIZE");
         const bool camera = asked != nullptr && *asked != '\0';
         const std::string size = camera ? asked : "320x240";
+        const char* rateAsked = std::getenv("STROVIN_FAKE_LIVE_RATE");
+        const std::string rate = rateAsked != nullptr && *rateAsked != '\0' ? rateAsked : "2M";
         m.h264Path = MediaTools::MakeOnce(
-            dir + "/fake_live_camera" + (camera ? "_" + size + "_2M" : "") + ".h264",
+            dir + "/fake_live_camera" + (camera ? "_" + size + "_" + rate : "") + ".h264",
             MediaTools::Ffmpeg("-f lavfi -i testsrc=size=" + size + ":rate=25" + (camera ? ",noise=alls=10:allf=t+u" : "") +
-                               " -frames:v 250 -c:v libx264 -bf 0 -g 25 " + (camera ? "-b:v 2M -maxrate 2M -bufsize 2M " : "") +
+                               " -frames:v 250 -c:v libx264 -bf 0 -g 25 " +
+                               (camera ? "-b:v " + MediaTools::Quote(rate) + " -maxrate " + MediaTools::Quote(rate) + " -bufsize " +
+                                             MediaTools::Quote(rate) + " "
+                                       : "") +
                                "-x264-params aud=1:keyint=25:min-keyint=25:scenecut=0 -pix_fmt yuv420p "
                                "-bsf:v h264_metadata=tick_rate=16843025/336861 -f h264 {out}"));
         m.mulawPath = MediaTools::MakeOnce(
@@ -146,7 +152,11 @@ const Media& TheMedia()
             return m;
         m.pictures = MediaTools::SplitAccessUnits(MediaTools::ReadFile(m.h264Path));
         m.sound = MediaTools::ReadFile(m.mulawPath);
-        m.ok = !m.pictures.empty() && IsKey(m.pictures[0]) && m.sound.size() >= size_t(kSoundBytes);
+        // Found once: a camera's frames come typed, and the per-picture search
+        // would otherwise count as the server's time in the benchmarks.
+        for (const auto& picture : m.pictures)
+            m.keys.push_back(IsKey(picture));
+        m.ok = !m.pictures.empty() && m.keys[0] && m.sound.size() >= size_t(kSoundBytes);
         if (m.ok)
             m.sdp = MakeSdp(m.pictures[0]);
         return m;
@@ -156,8 +166,9 @@ const Media& TheMedia()
 
 CMediaFrame PictureFrame(size_t index, uint64_t ptsMs, int sequence)
 {
-    const auto& unit = TheMedia().pictures[index % TheMedia().pictures.size()];
-    return QxFrame(unit.data(), unit.size(), IsKey(unit) ? 'I' : 'P', ptsMs, sequence);
+    const Media& media = TheMedia();
+    const size_t at = index % media.pictures.size();
+    return QxFrame(media.pictures[at].data(), media.pictures[at].size(), media.keys[at] ? 'I' : 'P', ptsMs, sequence);
 }
 
 CMediaFrame SoundFrame(size_t offset, uint64_t ptsMs, int sequence)

@@ -21,6 +21,7 @@ struct Media {
     std::string h264Path;                       // Annex B, one access unit delimiter per picture
     std::string mulawPath;                      // raw 8 kHz mu-law
     std::vector<std::vector<uint8_t>> pictures; // access units, 25 per second, key frame every 25
+    std::vector<bool> keys;                     // whether each picture is a key frame
     std::vector<uint8_t> sound;
     std::string sdp;
     bool ok = false;

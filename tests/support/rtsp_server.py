@@ -5,13 +5,16 @@
 # chooses, prints "PORT <n>" once it accepts clients, and stops when its
 # standard input closes.
 # Usage: rtsp_server.py [--auth=basic|digest --user=U --password=P]
-#                       [--session-timeout=N] [--port=N]
+#                       [--session-timeout=N] [--port=N] [--ignore-range]
 #                       [--backchannel=FILE [--backchannel-rate=HZ] [--request-log=FILE]]
 #                       'LAUNCH LINE' ['LAUNCH LINE' ...]
 # With --auth every mount asks for that scheme (and only that one) and admits
 # only the given user. --session-timeout=N announces and applies an N-second
 # session time-out (GStreamer's default is 60). --port=N serves on port N
 # (a server started again where a stopped one served) instead of a free one.
+# --ignore-range ignores PLAY's Range, as a live camera does: a client that
+# joins a running shared medium meets it where it is, rather than seeking it
+# (and every other client of it) back to the start.
 # --backchannel makes it an ONVIF server: a client that asks for the audio
 # back channel ("Require: www.onvif.org/ver20/backchannel") is offered one
 # more medium, G.711 A-law at --backchannel-rate (8000), whose RTP payload is
@@ -53,8 +56,7 @@ _rtsp.gst_rtsp_message_remove_header.argtypes = [ctypes.c_void_p, ctypes.c_int, 
 
 
 def ignore_range(context):
-    # GStreamer cannot seek a medium with a back channel; like a camera on a
-    # live talk session, the stand-in ignores PLAY's Range. The binding hands
+    # The binding hands
     # out copies of the request: the header goes from the server's own
     # message, the context's fourth pointer.
     request = ctypes.c_void_p.from_address(hash(context) + 3 * ctypes.sizeof(ctypes.c_void_p)).value
@@ -64,7 +66,7 @@ def ignore_range(context):
 
 def main():
     Gst.init(None)
-    options = dict(a[2:].split('=', 1) for a in sys.argv[1:] if a.startswith('--'))
+    options = dict((a[2:].split('=', 1) + [''])[:2] for a in sys.argv[1:] if a.startswith('--'))
     launches = [a for a in sys.argv[1:] if not a.startswith('--')]
     backchannel = options.get('backchannel')
     server = GstRtspServer.RTSPOnvifServer() if backchannel else GstRtspServer.RTSPServer()
@@ -74,7 +76,9 @@ def main():
         server.set_auth(make_auth(options))
     # A-law is a byte a sample: a rate's worth of bytes is a second of sound.
     rate = options.get('backchannel-rate', '8000')
-    if backchannel:
+    # GStreamer cannot seek a medium with a back channel; like a camera on a
+    # live talk session, the stand-in then ignores PLAY's Range.
+    if backchannel or 'ignore-range' in options:
         server.connect('client-connected', lambda _server, client: client.connect(
             'pre-play-request', lambda _client, context: ignore_range(context)))
     if 'request-log' in options:

@@ -65,18 +65,21 @@ public:
         switch (position) {
         case any:
             index = firstFree();
+            raiseEnd(index);
             break;
         case back:
             index = lastFree();
             if (index >= 0) {
                 moveDown(index, m_numberMax - 1);
                 index = m_numberMax - 1;
+                raiseEnd(index);
             }
             break;
         case front:
             index = firstFree();
             if (index >= 0) {
                 moveUp(index);
+                raiseEnd(index);
                 index = 0;
             }
             break;
@@ -131,7 +134,7 @@ public:
     void operator()(A... args) {
         m_mutex.enter();
         m_threadId = CThread::getCurrentThreadID();
-        for (int index = 0; index < m_numberMax; ++index) {
+        for (int index = 0; index < m_end; ++index) {
             Slot& slot = m_slots[index];
             if (slot.state != slotAttached)
                 continue;
@@ -148,7 +151,7 @@ public:
 
             m_mutex.enter();
             currentSignalCalls() = call.outer;
-            const int now = findSerial(serial); // front/back attaches may have moved it
+            const int now = findSerial(serial, index); // front/back attaches may have moved it
             if (now >= 0) {
                 m_slots[now].cost = end >= start ? static_cast<uint32_t>(end - start) : 1;
                 --m_slots[now].inCall;
@@ -161,7 +164,7 @@ public:
     // Prints one line per attached slot: last call's duration, object and type name.
     void stat() {
         CGuard guard(m_mutex);
-        for (int index = 0; index < m_numberMax; ++index) {
+        for (int index = 0; index < m_end; ++index) {
             const Slot& slot = m_slots[index];
             if (slot.state == slotAttached)
                 std::printf("\t%8d us, %p, %s\n", static_cast<int>(slot.cost), slot.proc.getObject(),
@@ -181,16 +184,27 @@ private:
     };
 
     int findAttached(const Proc& proc, int from) const {
-        for (int index = from; index < m_numberMax; ++index)
+        for (int index = from; index < m_end; ++index)
             if (m_slots[index].state == slotAttached && m_slots[index].proc == proc)
                 return index;
         return -1;
     }
-    int findSerial(uint32_t serial) const {
-        for (int index = 0; index < m_numberMax; ++index)
+    // Where the attachment is now; `hint` is where it was, and where it
+    // stays unless a front or back attach moved the slots meanwhile.
+    int findSerial(uint32_t serial, int hint = -1) const {
+        if (hint >= 0 && hint < m_numberMax && m_slots[hint].state == slotAttached && m_slots[hint].serial == serial)
+            return hint;
+        for (int index = 0; index < m_end; ++index)
             if (m_slots[index].state == slotAttached && m_slots[index].serial == serial)
                 return index;
         return -1;
+    }
+    // No slot from m_end up has held an attachment since the signal was made:
+    // emissions and searches stop there rather than at the last of the
+    // (up to 2048) slots, which a few attachments would otherwise all pay for.
+    void raiseEnd(int index) {
+        if (index >= m_end)
+            m_end = index + 1;
     }
     int firstFree() const {
         for (int index = 0; index < m_numberMax; ++index)
@@ -227,6 +241,7 @@ private:
 
     const int m_numberMax;
     int m_numberUsed = 0;
+    int m_end = 0; // one past the highest slot ever attached
     std::unique_ptr<Slot[]> m_slots;
     CMutex m_mutex;
     int m_threadId = -1; // the last emitting thread

@@ -23,6 +23,7 @@
 #include "DudEzevorovu/TsMemory.h"
 #include "Event.h"
 #include "Infra/Mutex.h"
+#include "Infra/Processors.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
 #include "NetClock.h"
@@ -662,8 +663,8 @@ int32_t CNetThread::CreateThreadPool(uint32_t threads, bool use_aio) {
         NET_LOG(2, "epoll_create failed, %s\n", std::strerror(errno));
         return fail();
     }
-    long online = sysconf(_SC_NPROCESSORS_ONLN);
-    uint32_t n = online > 0 ? static_cast<uint32_t>(online) : 1;
+    // A pool pinned to a few cores polls with as many workers as it can run.
+    const uint32_t n = static_cast<uint32_t>(Infra::usableProcessors());
     uint32_t count = threads;
     if (n >= 2) count = n > threads ? n : (threads + n - 1) / n * n;
     count += std::max<uint32_t>(4, n);

@@ -2,6 +2,7 @@
 // nested starts, and descriptors beyond the old 1024 limit.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -114,8 +115,9 @@ void closeAndReap(Recorder* r) {
 TEST(ReactorPool, NestedStartsAreCountedAndOnlyTheLastStopEndsThePool) {
     ASSERT_EQ(CreateThreadPool(4, 0), 0);
     uint32_t threads = CNetThread::GetThreadNum();
-    long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-    uint32_t n = static_cast<uint32_t>(cpus);
+    cpu_set_t usable;
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    uint32_t n = static_cast<uint32_t>(CPU_COUNT(&usable));
     uint32_t expected = (n >= 2 ? (n > 4 ? n : (4 + n - 1) / n * n) : 4) + std::max<uint32_t>(4, n);
     EXPECT_EQ(threads, expected);
     ASSERT_EQ(CreateThreadPool(4, 0), 0);
@@ -137,6 +139,28 @@ TEST(ReactorPool, NestedStartsAreCountedAndOnlyTheLastStopEndsThePool) {
         ASSERT_TRUE(pool.ok);
         EXPECT_EQ(CNetThread::GetThreadNum(), threads);
     }
+}
+
+// Pinned to two cores (as taskset does), the pool is sized by those two: its
+// own 4 threads and 4 more, not a machine's worth of polling workers.
+TEST(ReactorPool, APoolPinnedToTwoCoresHasTheThreadsOfTwo) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 3) GTEST_SKIP() << "needs three or more usable cores to tell pinned from not";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, picked = 0; cpu < CPU_SETSIZE && picked < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &two);
+            ++picked;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int started = CreateThreadPool(4, 0);
+    const uint32_t threads = CNetThread::GetThreadNum();
+    if (started == 0) DestroyThreadPool();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    ASSERT_EQ(started, 0);
+    EXPECT_EQ(threads, 8u);
 }
 
 TEST(ReactorPool, ThreadSettingsAcceptOnlyTheKnownValues) {

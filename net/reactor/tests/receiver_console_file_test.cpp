@@ -1,6 +1,7 @@
 // Slot-driven receivers, the debug console and asynchronous file I/O.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -73,7 +74,13 @@ TEST(MediaReceiver, ReceiversSpreadOverReadersAndTickUntilClosed) {
         r[i].WaitException(static_cast<long>(inbox->GetID()));
         EXPECT_EQ(r[i].StartReceive(0, 1.0f), 0);
     }
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(CMediaRecvManager::ReaderLoad(i), 1) << "the least loaded reader takes each";
+    // One reader per usable processor, and at least 4: the five go round them.
+    cpu_set_t usable;
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    const int readers = std::max(4, CPU_COUNT(&usable));
+    for (int i = 0; i < std::min(5, readers); ++i)
+        EXPECT_EQ(CMediaRecvManager::ReaderLoad(i), 5 / readers + (i < 5 % readers ? 1 : 0))
+            << "the least loaded reader takes each";
     EXPECT_EQ(r[0].StartReceive(0, 1.0f), -1) << "already started";
     ASSERT_TRUE(waitFor([&] { return r[0].ticks >= 5 && r[4].ticks >= 5; }));
     EXPECT_EQ(r[1].StopReceive(), 0);

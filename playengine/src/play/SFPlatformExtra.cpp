@@ -1,7 +1,6 @@
 // The engine's platform helpers beyond threads and locks: clocks, processor
 // count, optional-library loading, calendar conversion, directories and the
 // block store of reverse play.
-#include <sched.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -11,6 +10,7 @@
 #include <ctime>
 #include <new>
 
+#include "Infra/Processors.h"
 #include "SFPlatform.h"
 #include "play/file/SFFile.h"
 
@@ -29,9 +29,8 @@ void CSFSystem::SetTimerPrecision(int) {}
 // (taskset, a container's CPU set) starts no more workers than it can run.
 int CSFSystem::GetCPUCount(int maximum)
 {
-    cpu_set_t usable;
-    long n = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : sysconf(_SC_NPROCESSORS_ONLN);
-    return n > 0 && n < maximum ? static_cast<int>(n) : maximum;
+    const int n = Velkor::Infra::usableProcessors();
+    return n < maximum ? n : maximum;
 }
 
 void CSFSystem::GetFILETIME(__SF_FILE_TIME* time)
