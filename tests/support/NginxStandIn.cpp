@@ -1,4 +1,5 @@
 #include "NginxStandIn.h"
+#include "FreePort.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -19,27 +20,9 @@ extern char** environ;
 
 namespace {
 
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// nginx cannot listen on port 0: a port the system just handed out and
-// released is taken instead (retried when another process wins it).
-int freePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
+// nginx cannot listen on port 0: a free port is chosen for it (and tried
+// again when another process wins it).
+int freePort() { return TestPorts::FreePort(); }
 
 bool hasContent(const std::string& path) {
     struct stat info {};

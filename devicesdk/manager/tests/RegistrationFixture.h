@@ -16,23 +16,12 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "FreePort.h"
 #include "manager/Manager.h"
 
 namespace regtest {
 
-// A loopback port nobody listens on at the moment.
-inline int freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+inline int freePort() { return TestPorts::FreePort(); }
 
 struct ListenEvent {
     long server;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "NATTraver/Socket.h"
+#include "FreePort.h"
 #include "SpawnedProcess.h"
 #include "wait_for.h"
 
@@ -32,27 +33,8 @@ inline std::string shellOutput(const std::string& command) {
 inline std::string sha256Of(const std::string& path) { return shellOutput("sha256sum " + path + " | cut -c1-64"); }
 
 // A port on 127.0.0.1 nobody listens on at the moment, for a server to
-// listen on next. It lies below the kernel's ephemeral range: a port inside it
-// can meanwhile become the source port of an outgoing connect, the readiness
-// probe's own included, which then connects to itself (probe and server port
-// alike) and keeps the server from binding it.
-inline unsigned short freeTcpPort() {
-    unsigned ephemeral = 32768;
-    if (FILE* range = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
-        if (std::fscanf(range, "%u", &ephemeral) != 1)
-            ephemeral = 32768;
-        std::fclose(range);
-    }
-    const unsigned first = 10000, span = ephemeral > first ? ephemeral - first : 1;
-    const unsigned start = static_cast<unsigned>(std::rand());
-    for (unsigned i = 0; i < span; ++i) {
-        Velkor::NATTraver::Socket probe(Velkor::NATTraver::SOCKET_TYPE_TCP);
-        Velkor::NATTraver::Address address("127.0.0.1", static_cast<unsigned short>(first + (start + i) % span));
-        if (probe.bind(address) == 0)
-            return address.getPort();
-    }
-    return 0;
-}
+// listen on next.
+inline unsigned short freeTcpPort() { return TestPorts::FreePort(); }
 
 inline bool acceptsConnectionsOn(const char* ip, unsigned short port) {
     Velkor::NATTraver::Socket socket(Velkor::NATTraver::SOCKET_TYPE_TCP);

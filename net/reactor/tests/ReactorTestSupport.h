@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "DudEzevorovu/NetThread.h"
+#include "FreePort.h"
 
 extern char** environ;
 
@@ -43,17 +44,7 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
 }
 
 // A loopback TCP port that was free a moment ago.
-inline unsigned short freePort(int type = SOCK_STREAM) {
-    int fd = socket(AF_INET, type, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
+inline unsigned short freePort(int type = SOCK_STREAM) { return TestPorts::FreePort(type); }
 
 // Runs a program without a shell; output goes to logPath (or /dev/null).
 class Child {

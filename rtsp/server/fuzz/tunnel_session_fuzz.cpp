@@ -10,6 +10,7 @@
 #include "RuvSessionBase.h"
 
 #include "DudEzevorovu/NetThread.h"
+#include "FreePort.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamApp/StreamAppComponent.h"
 #include "StreamRuv/StreamSenderCreater.h"
@@ -41,16 +42,7 @@ sockaddr_in loopback(unsigned short port)
     return address;
 }
 
-unsigned short freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+unsigned short freePort() { return TestPorts::FreePort(); }
 
 unsigned short startServer()
 {

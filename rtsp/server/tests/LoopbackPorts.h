@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "FreePort.h"
+
 namespace LoopbackPorts {
 
 inline sockaddr_in Address(unsigned short port)
@@ -18,16 +20,7 @@ inline sockaddr_in Address(unsigned short port)
     return addr;
 }
 
-inline unsigned short FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = Address(0);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+inline unsigned short FreePort() { return TestPorts::FreePort(); }
 
 inline bool Connects(unsigned short port)
 {

@@ -3,6 +3,7 @@
 #include "StreamApp/IStreamApp.h"
 
 #include "DudEzevorovu/NetThread.h"
+#include "FreePort.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -30,19 +31,7 @@ protected:
     }
 };
 
-// A port nobody listens on right now.
-unsigned short freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+unsigned short freePort() { return TestPorts::FreePort(); }
 
 int connectTo(unsigned short port)
 {
