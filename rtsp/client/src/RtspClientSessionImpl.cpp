@@ -685,10 +685,14 @@ void CRtspClientSessionImpl::close()
     }
     if (m_channel != nullptr)
         send_request(RTSP_METHOD_TEARDOWN);
-    on_rtsp_finish();
     m_observer = RequestObserver();
-    std::lock_guard<std::mutex> guard(m_rtcpMutex);
-    m_rtcpProc = CRtspClientSession::RtcpProc();
+    {
+        std::lock_guard<std::mutex> guard(m_rtcpMutex);
+        m_rtcpProc = CRtspClientSession::RtcpProc();
+    }
+    // Last: once the engine's closing message is posted, a reactor thread
+    // may delete the engine before this call returns.
+    on_rtsp_finish();
 }
 
 int CRtspClientSessionImpl::on_rtsp_stop()

@@ -56,7 +56,8 @@ public:
              Memory::TSharedPtr<DudEzevorovu::CSock> socket, const void* pemPath, bool ownSocket,
              RequestObserver observer);
     void setAuthrization(const char* user, const char* password);
-    // TEARDOWN, then the transport ends the engine once its timers are gone.
+    // TEARDOWN, then the transport ends the engine once its timers are gone;
+    // the engine may be deleted by a reactor thread before this returns.
     void close();
     // Only the first MSG_RTSP_FAIL of a start reaches the owner.
     void rtsp_msg(uint32_t message, int64_t parameter);
@@ -116,7 +117,7 @@ protected:
     virtual int on_setup_rsp(unsigned seq, int mediaIndex) { (void)seq; (void)mediaIndex; return 0; }
     virtual int on_play_rsp(int channel, unsigned short seq) { (void)channel; (void)seq; return 0; }
     // Stops the media and the RTSP channel, then lets the engine end once
-    // its timers are gone; -1.
+    // its timers are gone (it may be gone on return); -1.
     virtual int on_rtsp_finish();
     virtual int on_rtsp_stop();
     virtual int on_trans_chn_create() { return 0; }
@@ -153,7 +154,8 @@ protected:
     static void log_error(const char* format, const char* who);
     int SendFirstCmd();
     // Sets the resource bits of the timers that exist, destroys them, and
-    // posts the engine's own closing message.
+    // posts the engine's own closing message: the engine may be deleted on
+    // a reactor thread before this returns, so the caller touches it no more.
     void release_resources();
     void destroy_channel();
     // A SETUP entry for a medium: its control URL, the play or record mode,

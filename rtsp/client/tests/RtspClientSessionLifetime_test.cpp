@@ -1,0 +1,83 @@
+// A session closed by its owner ends on a reactor thread: the engine's own
+// closing message lets the pool delete it, so close must not touch the
+// engine once that message is posted, or a reactor thread may already have
+// freed it under the closing thread.
+
+#include "RtspSessionTestSupport.h"
+
+#include "ScriptedRtspServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+using namespace Velkor::StreamApp;
+using namespace RtspSessionTest;
+using MediaTools::ScriptedRtspServer;
+using Velkor::StreamRuv::CPrintLog;
+
+namespace {
+
+// Counts the engines deleted, by the line each one's destructor logs; it
+// keeps no lines and leaves the log level alone, so it hardly slows the
+// threads whose timing the test is about.
+class EndedSessions {
+public:
+    EndedSessions() { CPrintLog::instance()->attachLogproc(CPrintLog::LogProc(&EndedSessions::onLine, this)); }
+    ~EndedSessions() { CPrintLog::instance()->detachLogproc(CPrintLog::LogProc(&EndedSessions::onLine, this)); }
+    size_t count() const { return m_count; }
+
+private:
+    int onLine(const char* line)
+    {
+        if (std::strstr(line, "Rtsp client session closed!") != nullptr)
+            ++m_count;
+        return 0;
+    }
+    std::atomic<size_t> m_count{0};
+};
+
+} // namespace
+
+// Play, then stop at once, against a port nobody listens on, from more
+// threads than there are cores: a closing thread is then often preempted
+// by the reactor thread it just woke, which deletes the session before
+// close returns. The window is a few instructions wide, so this is a
+// stress test: in the sanitizer build it showed the use after free in
+// most runs before the fix, and a plain build passes it either way. Every
+// session closed must still end, before the pool goes.
+TEST(RtspClientSessionLifetime, PlayAndImmediateStopAgainstAClosedPortFromManyThreads)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    EndedSessions ended;
+    int closedPort;
+    {
+        ScriptedRtspServer gone([](const ScriptedRtspServer::Request&, int) { return std::string(); });
+        closedPort = gone.port();
+    }
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(closedPort) + "/none";
+    Owner* owner = Owner::make();
+    const unsigned threads = std::max(8u, 2 * std::thread::hardware_concurrency());
+    const int rounds = 200;
+    std::vector<std::thread> players;
+    for (unsigned t = 0; t < threads; ++t)
+        players.emplace_back([&] {
+            for (int i = 0; i < rounds; ++i) {
+                CRtspClientSession* session = CRtspClientSession::create(1, false);
+                ASSERT_NE(session, nullptr);
+                session->init(url.c_str(), long(owner->GetID()), 0, true, owner->observer());
+                session->close();
+            }
+        });
+    for (std::thread& player : players)
+        player.join();
+    const size_t sessions = size_t(threads) * rounds;
+    EXPECT_TRUE(pollFor([&] { return ended.count() >= sessions; }, 120))
+        << ended.count() << " of " << sessions << " sessions ended";
+    Owner::release(owner);
+}
