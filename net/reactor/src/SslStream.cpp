@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "DudEzevorovu/SockAddr.h"
 #include "NetLog.h"
@@ -31,6 +32,10 @@ struct CSslStream::Record : SslSharedOptions {
     int timeout_ms = 5000;
     std::string cache_key;
     SslPassword pw{nullptr, 0};
+    // One TLS connection is one state machine: a read may process records
+    // that change it (session tickets, key updates) and write, so the
+    // receiving thread and a sending one must take turns on it.
+    std::mutex io;
 
     CSessionCache& cache() { return (sess_flags & SSL_SESS_FLAG_ID_CACHE) ? s_session_cache_id : s_session_cache_ticket; }
 };
@@ -267,6 +272,7 @@ bool CSslStream::IsResumed() const { return m_record->ssl != nullptr && SSL_sess
 int CSslStream::Send(const char* data, unsigned int len) {
     if (data == nullptr || m_record->ssl == nullptr) return -1;
     if (len == 0) return 0;
+    std::lock_guard<std::mutex> turn(m_record->io);
     ERR_clear_error();
     int n = SSL_write(m_record->ssl, data, static_cast<int>(len));
     if (n > 0) return n;
@@ -277,6 +283,11 @@ int CSslStream::WriteV(const iovec* vec, int count) { return writeEach(*this, ve
 
 int CSslStream::Peek() {
     if (m_record->ssl == nullptr) return -1;
+    std::lock_guard<std::mutex> turn(m_record->io);
+    return peekHeld();
+}
+
+int CSslStream::peekHeld() {
     ERR_clear_error();
     char c;
     int n = SSL_peek(m_record->ssl, &c, 1);
@@ -286,7 +297,8 @@ int CSslStream::Peek() {
 
 int CSslStream::Recv(char* buf, unsigned int size) {
     if (buf == nullptr || m_record->ssl == nullptr) return -1;
-    int held = Peek();
+    std::lock_guard<std::mutex> turn(m_record->io);
+    int held = peekHeld();
     if (held <= 0) return held;
     unsigned want = size < static_cast<unsigned>(held) ? size : static_cast<unsigned>(held);
     if (want == 0) return 0;
@@ -304,8 +316,13 @@ int CSslStream::Recv_n(char* buf, unsigned int size, int timeout_us) {
     if (buf == nullptr) return -1;
     if (timeout_us == 0) return 0;
     // Decrypted bytes may already wait inside the library.
-    if (m_record->ssl && SSL_pending(m_record->ssl) > 0) return Recv(buf, size);
+    if (m_record->ssl && pending() > 0) return Recv(buf, size);
     return recvWithin(*this, buf, size, timeout_us, true);
+}
+
+int CSslStream::pending() {
+    std::lock_guard<std::mutex> turn(m_record->io);
+    return SSL_pending(m_record->ssl);
 }
 
 int CSslStream::SetSsl(SSL* ssl) {

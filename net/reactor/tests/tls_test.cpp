@@ -504,3 +504,39 @@ TEST(SessionCache, RemovedAndExpiredEntriesAreNoLongerFound) {
     EXPECT_EQ(cache.Retrive(other), nullptr);
     EXPECT_EQ(cache.Size(), 0u);
 }
+
+// The receiving thread polls the connection while another thread sends on
+// it, as the RTSP transport does; a TLS 1.3 server's session tickets arrive
+// meanwhile and reading them changes the connection's state. Every line sent
+// must come back, on every connection.
+TEST_F(TlsPeers, ReceivingAndSendingThreadsTakeTurnsOnOneConnection) {
+    unsigned short port = reactortest::freePort();
+    Child echo({"socat", "OPENSSL-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,cert=" + certs->server +
+                             ",key=" + certs->serverKey + ",verify=0",
+                "EXEC:cat"},
+               *dir + "/socat_echo.log");
+    ASSERT_TRUE(waitFor([&] { return reactortest::tcpReady(port); })) << "socat did not start";
+    const std::string line = "OPTIONS rtsp://127.0.0.1/test RTSP/1.0\r\nCSeq: 1\r\n\r\n";
+    const int lines = 20;
+    for (int round = 0; round < 100; ++round) {
+        CSslStream s;
+        ASSERT_EQ(s.Connect(CSockAddrIPv4("127.0.0.1", port)), 0);
+        std::atomic<bool> stop{false};
+        std::atomic<size_t> received{0};
+        std::string got;
+        std::thread reader([&] {
+            char buf[4096];
+            while (!stop && received < line.size() * lines) {
+                int n = s.Recv_n(buf, sizeof buf, 10000);
+                if (n < 0) return;
+                if (n > 0) got.append(buf, static_cast<size_t>(n));
+                received = got.size();
+            }
+        });
+        for (int i = 0; i < lines; ++i) EXPECT_EQ(s.Send_n(line.data(), unsigned(line.size()), 2000000), int(line.size()));
+        waitFor([&] { return received >= line.size() * lines; }, 10000);
+        stop = true;
+        reader.join();
+        ASSERT_EQ(got.size(), line.size() * lines) << "round " << round;
+    }
+}

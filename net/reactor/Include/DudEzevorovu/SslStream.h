@@ -126,6 +126,10 @@ public:
 
 private:
     int handshake(CSockStream* stream, const std::string& host);
+    // Peek for a caller that has taken the connection's turn already.
+    int peekHeld();
+    // The decrypted bytes waiting in the library, taking the turn.
+    int pending();
     Record* m_record;
 };
 
