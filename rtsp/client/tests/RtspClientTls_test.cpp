@@ -36,10 +36,30 @@ std::string TlsFixtures()
         " -subj /CN=OtherCA 2>/dev/null; openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr"
         " -subj /CN=127.0.0.1 2>/dev/null; printf 'subjectAltName=IP:127.0.0.1' > san.ext;"
         " openssl x509 -req -in server.csr -CA ca/cacert.pem -CAkey ca.key -CAcreateserial -out server.crt -days 2"
-        " -extfile san.ext 2>/dev/null; touch ready";
+        " -extfile san.ext 2>/dev/null; echo made > ready";
     return std::system(("sh -c " + MediaTools::Quote(script)).c_str()) == 0 ? dir : std::string();
 }
 
+// Closes the session and lets its owner go when the test leaves early on a
+// failed assertion: an open connection would keep socat's child, and so the
+// stand-in, waiting.
+class OpenSession {
+public:
+    OpenSession() : owner(Owner::make()), session(CRtspClientSession::create(1, false)) {}
+    ~OpenSession() { end(); }
+    OpenSession(const OpenSession&) = delete;
+    OpenSession& operator=(const OpenSession&) = delete;
+    void end()
+    {
+        if (session == nullptr)
+            return;
+        session->close();
+        session = nullptr;
+        Owner::release(owner);
+    }
+    Owner* const owner;
+    CRtspClientSession* session;
+};
 
 } // namespace
 
@@ -63,20 +83,19 @@ TEST(RtspClientTls, PlaysThroughTlsOnlyWithTheIssuingCa)
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/test";
 
     {
-        Owner* owner = Owner::make();
-        CRtspClientSession* session = CRtspClientSession::create(1, false);
+        OpenSession refused;
         const std::string other = tls + "/other";
-        EXPECT_EQ(session->init(url.c_str(), long(owner->GetID()), DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM,
-                                Memory::TSharedPtr<DudEzevorovu::CSock>(), other.c_str(), true, owner->observer()),
+        EXPECT_EQ(refused.session->init(url.c_str(), long(refused.owner->GetID()), DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM,
+                                        Memory::TSharedPtr<DudEzevorovu::CSock>(), other.c_str(), true,
+                                        refused.owner->observer()),
                   -1)
             << "a server our CA did not issue is not talked to";
-        EXPECT_EQ(owner->count("OPTIONS "), 0u);
-        session->close();
-        Owner::release(owner);
+        EXPECT_EQ(refused.owner->count("OPTIONS "), 0u);
     }
-    Owner* owner = Owner::make();
-    CRtspClientSession* session = CRtspClientSession::create(1, false);
-    Frames frames;
+    Frames frames;  // outlives the session, which hands it frames until closed
+    OpenSession open;
+    Owner* owner = open.owner;
+    CRtspClientSession* session = open.session;
     const std::string ca = tls + "/ca";
     ASSERT_EQ(session->init(url.c_str(), long(owner->GetID()), DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM,
                             Memory::TSharedPtr<DudEzevorovu::CSock>(), ca.c_str(), true, owner->observer()),
@@ -91,8 +110,7 @@ TEST(RtspClientTls, PlaysThroughTlsOnlyWithTheIssuingCa)
     }, 20));
     EXPECT_EQ(owner->failures(), 0u) << owner->describe();
     const size_t closed = log.count("Rtsp client session closed!");
-    session->close();
-    Owner::release(owner);
+    open.end();
     // The session closes its connection when it ends itself. socat's child
     // for that connection holds the stand-in's input open until then, so
     // the stand-in could not stop before it.
