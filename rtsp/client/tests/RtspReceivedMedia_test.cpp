@@ -110,6 +110,10 @@ public:
         EXPECT_TRUE(owner->waitFor(MSG_RTSP_PLAY)) << owner->describe();
         EXPECT_TRUE(pollFor([&] { return frames.count() >= size_t(kPictures) || owner->failures() > 0; }, 30))
             << frames.count();
+        // The server's RTCP BYE at the file's end comes on a socket of its
+        // own and can overtake the last RTP packets over UDP; the session
+        // still reads them until it is closed.
+        pollFor([&] { return frames.count() >= size_t(kPictures); }, 5);
         session->close();
         Owner::release(owner);
     }
