@@ -119,6 +119,26 @@ inline bool PinTo(const char* cores)
     return sched_setaffinity(0, sizeof set, &set) == 0;
 }
 
+// The fake camera's 720p media, its pictures `loops` times over as GStreamer's
+// movie, and this process pinned to `serverCores` (both servers inherit
+// them); the movie's path, or empty with the reason printed.
+inline std::string CameraMovieOnCores(int loops, const char* serverCores)
+{
+    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
+    setenv("STROVIN_FAKE_LIVE_SIZE", "1280x720", 0);
+    const FakeLive::Media& media = FakeLive::TheMedia();
+    if (!media.ok) {
+        std::printf("no camera media\n");
+        return "";
+    }
+    const std::string movie = LoopedMovie(media, loops);
+    if (movie.empty() || !PinTo(serverCores)) {
+        std::printf("no QuickTime file, or the cores %s cannot be had\n", serverCores);
+        return "";
+    }
+    return movie;
+}
+
 // Our server on the fake live camera, without authentication; its URL, or
 // empty when it did not start.
 inline std::string StartOurServer()

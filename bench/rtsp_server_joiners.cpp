@@ -137,21 +137,12 @@ int main(int argc, char** argv)
         kClientCores = argv[2];
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
     const bool oursOnly = argc > 4 && std::string(argv[4]) == "ours";
-    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
-    setenv("STROVIN_FAKE_LIVE_SIZE", "1280x720", 0);
     setenv("STROVIN_FAKE_LIVE_RATE", "4M", 0);
-    const FakeLive::Media& media = FakeLive::TheMedia();
-    if (!media.ok) {
-        std::printf("no camera media\n");
-        return 1;
-    }
     // The shared medium plays the file once from the first client on: five
     // times the camera's 10 s loop outlasts a round on a loaded machine.
-    const std::string movie = LoopedMovie(media, 5);
-    if (movie.empty() || !PinTo(kServerCores)) {
-        std::printf("no QuickTime file, or the cores %s cannot be had\n", kServerCores);
+    const std::string movie = CameraMovieOnCores(5, kServerCores);
+    if (movie.empty())
         return 1;
-    }
     Side ours, peer;
     // Both servers and their threads inherit this process's cores.
     const std::string url = StartOurServer();

@@ -61,21 +61,12 @@ int main(int argc, char** argv)
         kServerCores = argv[1];
     if (argc > 2)
         kClientCores = argv[2];
-    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
-    setenv("STROVIN_FAKE_LIVE_SIZE", "1280x720", 0);
-    const FakeLive::Media& media = FakeLive::TheMedia();
-    if (!media.ok) {
-        std::printf("no camera media\n");
-        return 1;
-    }
     // Three times the camera's loop: the shared medium plays the file once from
     // the first client on, and clients that a loaded machine starts seconds
     // later must still find kSeconds of it.
-    const std::string movie = LoopedMovie(media, 3);
-    if (movie.empty() || !PinTo(kServerCores)) {
-        std::printf("no QuickTime file, or the cores %s cannot be had\n", kServerCores);
+    const std::string movie = CameraMovieOnCores(3, kServerCores);
+    if (movie.empty())
         return 1;
-    }
     // Both servers and their threads inherit this process's cores.
     const std::string ours = StartOurServer();
     if (ours.empty()) {
