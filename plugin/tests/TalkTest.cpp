@@ -7,6 +7,7 @@
 #include "strovin.h"
 
 #include "AlsaFileDevice.h"
+#include "FreePort.h"
 #include "FakeDeviceMedia.h"
 #include "RtspServerStandIn.h"
 #include "TalkTestSupport.h"
@@ -32,17 +33,7 @@ int SelectedTalkMark(strovin& widget) {
 }
 
 // A loopback port that nothing listens on.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+int ClosedPort() { return TestPorts::FreePort(); }
 
 int ByteAt(const std::string& packet, size_t i) {
     return static_cast<unsigned char>(packet[i]);

@@ -8,6 +8,7 @@
 
 #include <list>
 
+#include "FreePort.h"
 #include "StatisticsFixture.h"
 
 using namespace Velkor::KQCommon;
@@ -18,17 +19,7 @@ namespace {
 class LibcurlExTest : public reporttest::StatisticsFixture {};
 
 // A loopback port nobody listens on.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+int closedPort() { return TestPorts::FreePort(); }
 
 TEST_F(LibcurlExTest, ErrorStatusesComeBackWithTheirBodies) {
     script({{"/a", {{404, "not here"}}}, {"/b", {{500, "{\"msg\":\"broken\"}"}}}, {"/c", {{200, ""}}}});

@@ -108,18 +108,27 @@ public:
         EXPECT_EQ(session->attachDataProc(0, frames.proc()), 0);
         EXPECT_EQ(session->play(-1), 0);
         EXPECT_TRUE(owner->waitFor(MSG_RTSP_PLAY)) << owner->describe();
-        EXPECT_TRUE(pollFor([&] { return frames.count() >= size_t(kPictures) || owner->failures() > 0; }, 30))
-            << frames.count();
-        // The server's RTCP BYE at the file's end comes on a socket of its
-        // own and can overtake the last RTP packets over UDP; the session
-        // still reads them until it is closed.
-        pollFor([&] { return frames.count() >= size_t(kPictures); }, 5);
+        // The server's RTCP BYE at the file's end goes out on a socket (over
+        // TCP, a sending thread) of its own and can overtake the last RTP
+        // packets; the session still reads them until it is closed, so only
+        // a failure other than that end stops the wait.
+        EXPECT_TRUE(pollFor([&] { return frames.count() >= size_t(kPictures) || failedOtherThanByEnd(*owner); }, 60))
+            << frames.count() << " pictures\n" << owner->describe();
         session->close();
         Owner::release(owner);
     }
 
     Reactor reactor;
     VideoFrames frames;
+
+private:
+    static bool failedOtherThanByEnd(Owner& owner)
+    {
+        for (int64_t code : owner.failCodes())
+            if (code != RTSP_ERR_SERVER)
+                return true;
+        return false;
+    }
 };
 
 TEST_P(ReceivedMedia, H264WithBPicturesKeepsThePresentationStamps)

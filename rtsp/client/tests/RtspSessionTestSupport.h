@@ -11,6 +11,8 @@
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/PrintLog.h"
 
+#include "FreePort.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
@@ -61,20 +63,11 @@ inline bool pollFor(const std::function<bool()>& done, int seconds)
     return done();
 }
 
-// A loopback TCP port free just now, or -1.
+// A TCP port for a peer the test starts; -1 when none is free.
 inline int freeTcpPort()
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(a);
-    int port = -1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
+    const unsigned short port = TestPorts::FreePort();
+    return port != 0 ? port : -1;
 }
 
 // Whether a peer started by the test listens on the port, seen without

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "FreePort.h"
 #include "FakeDevice.h"
 
 namespace devsdktest {
@@ -19,15 +20,7 @@ class Microsocks {
 public:
     explicit Microsocks(const char* user = nullptr, const char* password = nullptr)
     {
-        const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        close(probe);
+        port = TestPorts::FreePort();
         const std::string portText = std::to_string(port);
         m_pid = fork();
         if (m_pid == 0) {
@@ -42,7 +35,10 @@ public:
         // Ready once it accepts connections.
         m_ready = waitFor([&] {
             const int fd = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in target = address;
+            sockaddr_in target{};
+            target.sin_family = AF_INET;
+            target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            target.sin_port = htons(static_cast<uint16_t>(port));
             const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
             close(fd);
             return ok;
