@@ -139,6 +139,38 @@ inline std::string CameraMovieOnCores(int loops, const char* serverCores)
     return movie;
 }
 
+// The cores of the servers and of the clients, when given as the first two
+// arguments; otherwise the defaults stay.
+inline void TakeCores(int argc, char** argv, const char*& serverCores, const char*& clientCores)
+{
+    if (argc > 1)
+        serverCores = argv[1];
+    if (argc > 2)
+        clientCores = argv[2];
+}
+
+// GStreamer's pipeline for the camera's movie: the same pictures and sound
+// our server sends, paid for by the stream's parsing and payloading only.
+inline std::string PeerLaunch(const std::string& movie)
+{
+    return "filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
+           "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! rtppcmupay name=pay1";
+}
+
+// Rounds of both servers, the order flipped each round so that a change in
+// the machine's load falls on both.
+template <typename Ours, typename Peer>
+void AlternateRounds(int rounds, Ours runOurs, Peer runPeer)
+{
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 1)
+            runPeer();
+        runOurs();
+        if (round % 2 == 0)
+            runPeer();
+    }
+}
+
 // Our server on the fake live camera, without authentication; its URL, or
 // empty when it did not start.
 inline std::string StartOurServer()

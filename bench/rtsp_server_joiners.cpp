@@ -131,10 +131,7 @@ struct Side {
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc > 1)
-        kServerCores = argv[1];
-    if (argc > 2)
-        kClientCores = argv[2];
+    TakeCores(argc, argv, kServerCores, kClientCores);
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
     const bool oursOnly = argc > 4 && std::string(argv[4]) == "ours";
     setenv("STROVIN_FAKE_LIVE_RATE", "4M", 0);
@@ -151,9 +148,7 @@ int main(int argc, char** argv)
         return 1;
     }
     ours.idleThreads = UsageOfPid("self").threads;
-    const std::string launch = "filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
-                               "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! "
-                               "rtppcmupay name=pay1";
+    const std::string launch = PeerLaunch(movie);
     auto runOurs = [&] {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             const Round r = PlayRound(url, [] { return UsageOfPid("self"); });
@@ -178,13 +173,7 @@ int main(int argc, char** argv)
                 return peer.Take(r);
         }
     };
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 1)
-            runPeer();
-        runOurs();
-        if (round % 2 == 0)
-            runPeer();
-    }
+    AlternateRounds(rounds, runOurs, runPeer);
     ours.peakKiB = PeakKiB(RUSAGE_SELF);
     const double oursCpu = Median(ours.cpu), peerCpu = Median(peer.cpu);
     std::printf("medians (%d clients, %d s, %d joining %d s after the first): CPU s ours %.3f (%zu rounds), "

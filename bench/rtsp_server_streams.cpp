@@ -57,10 +57,7 @@ int PlayClients(const std::string& url)
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc > 1)
-        kServerCores = argv[1];
-    if (argc > 2)
-        kClientCores = argv[2];
+    TakeCores(argc, argv, kServerCores, kClientCores);
     // Three times the camera's loop: the shared medium plays the file once from
     // the first client on, and clients that a loaded machine starts seconds
     // later must still find kSeconds of it.
@@ -73,9 +70,7 @@ int main(int argc, char** argv)
         std::printf("our server did not start\n");
         return 1;
     }
-    const std::string launch = "filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
-                               "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! "
-                               "rtppcmupay name=pay1";
+    const std::string launch = PeerLaunch(movie);
     std::vector<double> oursCpu, peerCpu;
     long peerPeak = 0;
     auto runOurs = [&] {
@@ -113,13 +108,7 @@ int main(int argc, char** argv)
             }
         }
     };
-    for (int round = 0; round < kRounds; ++round) {
-        if (round % 2 == 1)
-            runPeer();
-        runOurs();
-        if (round % 2 == 0)
-            runPeer();
-    }
+    AlternateRounds(kRounds, runOurs, runPeer);
     const double oursMedian = Median(oursCpu), peerMedian = Median(peerCpu);
     const long oursPeak = PeakKiB(RUSAGE_SELF);
     std::printf("CPU s per round (%d clients, %d s): ours %.3f (%zu rounds), GStreamer %.3f (%zu rounds)\n", kClients,
