@@ -1,6 +1,7 @@
 #include "CDebugLog.h"
 
 #include "ClientPaths.h"
+#include "LogInUse.h"
 #include "kesto/DBaseLib.h"
 #include "kesto/DPrintLog.h"
 
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QDateTime>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +43,13 @@ CDebugLog* CDebugLog::instance() {
 CDebugLog::CDebugLog(QString logDir, std::unique_ptr<LogCheckTimer> timer)
     : m_logDir(std::move(logDir)), m_timerMgr(timer ? std::move(timer) : std::make_unique<KestoTimer>()) {}
 
-CDebugLog::~CDebugLog() = default;
+CDebugLog::~CDebugLog() { holdLogFile(QString()); }
+
+void CDebugLog::holdLogFile(const QString& name) {
+    if (m_nHeldLog >= 0)
+        close(m_nHeldLog);
+    m_nHeldLog = name.isEmpty() ? -1 : LogInUse::Hold(QFile::encodeName(name + ".log").toStdString());
+}
 
 QString CDebugLog::logDir() const { return m_logDir.isEmpty() ? ClientPaths::logDir() : m_logDir; }
 
@@ -59,6 +69,7 @@ int CDebugLog::Start() {
         QMutexLocker lock(&m_fileLock);
         m_strLogFile = MakeLogFileName();
         kesto::DBaseLib::Init(m_strLogFile.toUtf8().constData());
+        holdLogFile(m_strLogFile);
     }
     m_nTimerId = int(m_timerMgr->CreateTimer(this));
     m_timerMgr->StartTimer(unsigned(m_nTimerId), kFirstCheckMs);
@@ -67,6 +78,10 @@ int CDebugLog::Start() {
 
 int CDebugLog::Stop() {
     kesto::DPrintLog::instance()->SetFile(nullptr);
+    {
+        QMutexLocker lock(&m_fileLock);
+        holdLogFile(QString());
+    }
     m_timerMgr->DestroyTimer(unsigned(m_nTimerId));
     m_nTimerId = -1;
     return 0;
@@ -94,12 +109,16 @@ void CDebugLog::CheckLogFiles() {
         if (!name.endsWith(".log") || name.contains("KQSDK"))
             continue;  // the cloud SDK keeps its own files here
         if (!name.startsWith(base)) {
-            PackLogFile(name);
+            // Another program that runs beside this one still writes it.
+            if (!LogInUse::ByAnother(QFile::encodeName(file.filePath()).toStdString()))
+                PackLogFile(name);
         } else if (file.size() >= kPackSize) {
             kesto::DPrintLog::instance()->SetFile(nullptr);
+            holdLogFile(QString());
             PackLogFile(name);
             m_strLogFile = MakeLogFileName();
             kesto::DPrintLog::instance()->SetFile(m_strLogFile.toUtf8().constData());
+            holdLogFile(m_strLogFile);
         }
     }
     removeOldArchives();
@@ -116,7 +135,19 @@ void CDebugLog::removeOldArchives() const {
 void CDebugLog::PackLogFile(QString fileName) {
     const QString dir = logDir();
     const QString archive = dir + "/" + QString(fileName).replace(".log", ".tar.gz");
+    // Packed under a name of its own first: a tar that fails (on a full
+    // disk) leaves neither a broken archive nor takes an earlier one of the
+    // name. What tar says goes nowhere; the file stays for the next check.
+    const QString partial = archive + ".part";
+    QProcess tar;
+    tar.setStandardOutputFile(QProcess::nullDevice());
+    tar.setStandardErrorFile(QProcess::nullDevice());
     // "--": a file named like an option ("--checkpoint-action=...") stays a file.
-    if (QProcess::execute("tar", {"-C", dir, "-czf", archive, "--", fileName}) == 0)
+    tar.start("tar", {"-C", dir, "-czf", partial, "--", fileName});
+    const bool packed = tar.waitForFinished(-1) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0 &&
+                        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(archive).constData()) == 0;
+    if (packed)
         QFile::remove(dir + "/" + fileName);
+    else
+        QFile::remove(partial);
 }

@@ -51,6 +51,9 @@ protected:
 private:
     QString logDir() const;
     void removeOldArchives() const;
+    // Marks the log file of the base `name` as this program's (LogInUse);
+    // an empty name lets the one marked go.
+    void holdLogFile(const QString& name);
 
     QString m_logDir;
     QString m_strLogFile;
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<LogCheckTimer> m_timerMgr;
     int m_nTimerId = -1;
     bool m_bFirstCheck = true;
+    int m_nHeldLog = -1;  // the descriptor that marks the current log file
 };

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString xdgFolder(const char* variable, const char* fallbackBelowHome, const char* sub = "") {
@@ -48,6 +53,26 @@ QString userPictureFile() { return dataDir() + "/UserDefined.jpg"; }
 QString runtimeDir() {
     const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return QDir::isAbsolutePath(dir) ? dir : QString();
+}
+
+QString whyUnusable(const QString& dir) {
+    // The nearest part of the path that exists tells why the rest could
+    // not be made.
+    QString part = dir;
+    while (!QFileInfo::exists(part) && QFileInfo(part).path() != part)
+        part = QFileInfo(part).path();
+    const auto error = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    if (!QFileInfo(part).isDir())
+        return part + " is not a folder";
+    if (access(QFile::encodeName(part).constData(), W_OK) != 0)
+        return part == dir ? error() : part + ": " + error();
+    if (part == dir)
+        return QString();
+    // A writable folder where the next one could still not be made (a full disk).
+    const QString next = QDir(part).filePath(dir.mid(part.size()).section('/', 0, 0, QString::SectionSkipEmpty));
+    if (mkdir(QFile::encodeName(next).constData(), 0700) != 0 && errno != EEXIST)
+        return next + ": " + error();
+    return QDir().mkpath(dir) ? QString() : dir + " cannot be made";
 }
 
 namespace {

@@ -26,6 +26,10 @@ QString downloadDir();
 QString userPictureFile();
 // "$XDG_RUNTIME_DIR" (private to the user); empty when unset.
 QString runtimeDir();
+// Why the program cannot write in the folder `dir` (one the functions above
+// made when missing): "Read-only file system", "/x is not a folder", ...;
+// empty when it can.
+QString whyUnusable(const QString& dir);
 
 // The writable copy of the installed file `name` in configDir(). When it is
 // missing it is copied from `installedDir`; the result names the writable

@@ -21,11 +21,15 @@ QVector<Held> g_held;
 QtMessageHandler g_before = nullptr;
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    QMutexLocker lock(&g_lock);
     if (type == QtFatalMsg) {
+        // The held ones first: they often name the cause the fatal one does not.
+        for (const Held& message : g_held)
+            g_before(message.type, QMessageLogContext(), message.text);
+        g_held.clear();
         g_before(type, context, text);
         return;
     }
-    QMutexLocker lock(&g_lock);
     // A message that waited here while the held ones were let go comes
     // after them, to where they went.
     if (g_holding)

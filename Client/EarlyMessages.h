@@ -9,8 +9,8 @@
 
 namespace EarlyMessages {
 
-// Holds every Qt message from now on; a fatal one is written at once, as
-// the program ends with it.
+// Holds every Qt message from now on; a fatal one is written at once, after
+// those held, as the program ends with it.
 void Hold();
 // Writes the held messages through Qt's handler of before and hands the
 // messages back to it.

@@ -2,17 +2,21 @@
 
 #include "CDebugLog.h"
 #include "ClientPaths.h"
+#include "DisplayCheck.h"
 #include "EarlyMessages.h"
+#include "HomeFolder.h"
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "SingleApplication.h"
 #include "TerminalOutput.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <sys/resource.h>
 
@@ -29,6 +33,18 @@ void raiseToHardLimit(int resource) {
     }
 }
 
+// What the program cannot start without: a home folder to write in, and a
+// display (Qt's platform plug-in would end the process with an abort).
+// False when one is missing; it has said which.
+bool startingConditionsMet() {
+    std::string why;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool met = HomeFolder::Settle(&why) && ((!platform.isEmpty() && platform != "xcb") || DisplayCheck::CanOpen(&why));
+    if (!met)
+        std::fprintf(stderr, "quentor: %s\n", why.c_str());
+    return met;
+}
+
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
@@ -39,11 +55,14 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     action.sa_handler = ignorePipe;
     sigemptyset(&action.sa_mask);
     sigaction(SIGPIPE, &action, nullptr);
+    if (!startingConditionsMet())
+        return kStartupFailed;
     // The web engine's views share one GL context; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     EarlyMessages::Hold();
     auto* app = new SingleApplication(argc, argv);
-    const std::string log = (ClientPaths::stateDir() + "/quentor.log").toLocal8Bit().toStdString();
+    const QString stateDir = ClientPaths::stateDir();
+    const std::string log = QFile::encodeName(stateDir + "/quentor.log").toStdString();
     // A second start hands over to the first and leaves before it starts the
     // web engine: ending a process whose engine threads run can crash it.
     // What Qt said meanwhile goes on in the first one's log.
@@ -54,6 +73,10 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     }
     // The whole log goes to the state folder however the program was started.
     TerminalOutput::SplitOutput(log);
+    const QString unusable = ClientPaths::whyUnusable(stateDir);
+    if (!unusable.isEmpty())
+        std::fprintf(stderr, "quentor: cannot use its state folder %s (%s): its logs are not kept\n",
+                     QFile::encodeName(stateDir).constData(), unusable.toLocal8Bit().constData());
     EarlyMessages::Release();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 

@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSharedMemory>
 #include <QTimer>
 #include "CheckedJson.h"
@@ -41,13 +42,31 @@ bool processEventsFor(int ms, Done done) {
 // A first start finds no settings: it leaves the file with the keys a user
 // fills in, empty, so that its layout need not be guessed. The program's
 // other settings keep their defaults until something writes them.
-void writeSettingsTemplate(const QString& path) {
+// Whole or not at all: a full disk must not leave an empty file that the
+// next start would read as damaged. Why it could not be made, or empty.
+QString writeSettingsTemplate(const QString& path) {
     Json::Value settings(Json::objectValue);
     settings["url"]["Domain"] = "";
     settings["url"]["Server"] = "";
+    const QString folder = QFileInfo(path).path();
+    const QString unusable = ClientPaths::whyUnusable(folder);
+    if (!unusable.isEmpty())
+        return unusable;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(Json::StyledWriter().write(settings))) >= 0 &&
+        file.commit())
+        return QString();
+    return file.errorString();
+}
+
+// Why the settings file that Read refused cannot be used.
+QString whySettingsUnread(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return QCoreApplication::translate("QClientHost", "it is a folder");
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.write(QByteArray::fromStdString(Json::StyledWriter().write(settings)));
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString();
 }
 
 // A prompt's words on the terminal (and in the log) too, for a start from a
@@ -75,9 +94,30 @@ void QClientHost::readSettings() {
     m_bSettingsRead = true;
     if (m_strSettingsFile.isEmpty())
         m_strSettingsFile = ClientPaths::writableFile("LocalSetting.json", QCoreApplication::applicationDirPath());
-    if (!QFileInfo::exists(m_strSettingsFile))
-        writeSettingsTemplate(m_strSettingsFile);
-    m_pLocalData->Read(m_strSettingsFile);
+    const QString& file = m_strSettingsFile;
+    if (!QFileInfo::exists(file)) {
+        const QString why = writeSettingsTemplate(file);
+        if (!why.isEmpty()) {
+            m_strSettingsProblem = tr("The settings file %1 cannot be made (%2). Start quentor with XDG_CONFIG_HOME "
+                                      "or HOME naming a folder it can write in.")
+                                       .arg(file, why);
+            return;
+        }
+    }
+    if (m_pLocalData->Read(file))
+        return;
+    const QString why = whySettingsUnread(file);
+    if (!why.isEmpty())
+        m_strSettingsProblem =
+            tr("The settings file %1 cannot be read (%2). Make it a file quentor can read, then start quentor again.")
+                .arg(file, why);
+    else if (QFileInfo(file).size() == 0)
+        m_strSettingsProblem =
+            tr("The settings file %1 is empty. Remove it, and quentor writes one to fill in at its next start.").arg(file);
+    else
+        m_strSettingsProblem = tr("The settings file %1 is not valid JSON. Correct it, or move it away and quentor "
+                                  "writes one to fill in at its next start.")
+                                   .arg(file);
 }
 
 void QClientHost::CheckLanguageUpdate() {
@@ -115,6 +155,10 @@ bool QClientHost::InitMainFrame(SingleApplication* app) {
     readSettings();
     // Without a server every page address is empty: no wait for a network
     // that cannot answer.
+    if (!m_strSettingsProblem.isEmpty()) {
+        showStartupProblem(m_strSettingsProblem);
+        return false;
+    }
     if (!serverSet()) {
         ShowNoServerSet();
         return false;
@@ -132,10 +176,16 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     qDebug() << "[Client] Login Dialog Url: " << url;
     m_pLoginDlg->LoadUrl(url);
     LoginWindow* login = m_pLoginDlg.get();
-    // A load error counts only once load completion is reported too; else
-    // the full wait runs out.
+    // A load error ends the wait as it comes (a refused connection, a
+    // refused certificate): nothing more will load.
     const bool loaded = processEventsFor(first ? m_intervals.loginLoadFirstInstall : m_intervals.loginLoad,
-                                         [login] { return login->m_bLoadFinished; });
+                                         [login] { return login->m_bLoadFinished || !login->m_bLoadSucceeded; });
+    if (loaded && !login->m_strCertificateError.isEmpty()) {
+        showStartupProblem(tr("The cloud server %1 showed a certificate that is not trusted (%2), so no sign-in page "
+                              "was loaded (\"Domain\" under \"url\" in %3).")
+                               .arg(server(), login->m_strCertificateError, m_strSettingsFile));
+        return false;
+    }
     if (!loaded || !login->m_bLoadSucceeded) {
         ShowNetWorkError();
         return false;
@@ -151,17 +201,31 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
 }
 
 void QClientHost::ShowNetWorkError() {
-    const QString text = tr("Network is not good, please check network!") + " " +
-                         tr("No sign-in page came from the cloud server %1 (\"Domain\" under \"url\" in %2).")
-                             .arg(server(), m_strSettingsFile);
-    tellTerminal(text);
-    ShowPrompt(text);
+    showStartupProblem(tr("Network is not good, please check network!") + " " +
+                       tr("No sign-in page came from the cloud server %1 (\"Domain\" under \"url\" in %2).")
+                           .arg(server(), m_strSettingsFile));
 }
 
 void QClientHost::ShowNoServerSet() {
-    const QString text = tr("No cloud server is set. Set \"Domain\" under \"url\" (the server's host name, with a "
-                            "port if it needs one) in %1, then start quentor again.")
-                             .arg(m_strSettingsFile);
+    const QString what = domainHoldsOtherThanText()
+                             ? tr("\"Domain\" under \"url\" in %1 is not text. Set it to the cloud server's host name "
+                                  "(with a port if it needs one), then start quentor again.")
+                             : tr("No cloud server is set. Set \"Domain\" under \"url\" (the server's host name, "
+                                  "with a port if it needs one) in %1, then start quentor again.");
+    showStartupProblem(what.arg(m_strSettingsFile));
+}
+
+bool QClientHost::domainHoldsOtherThanText() const {
+    const Json::Value& url = m_pLocalData->FindValue("url");
+    if (url.isNull())
+        return false;
+    if (!url.isObject())
+        return true;
+    const Json::Value& domain = m_pLocalData->FindValue("url/Domain");
+    return !domain.isNull() && !domain.isString();
+}
+
+void QClientHost::showStartupProblem(const QString& text) {
     tellTerminal(text);
     ShowPrompt(text);
 }

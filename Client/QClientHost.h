@@ -69,7 +69,14 @@ private:
     // The cloud server's host ("url/Domain"); empty when unset or not text.
     QString server();
     bool serverSet();
+    // "url" or "url/Domain" is there but of another kind than an object or text.
+    bool domainHoldsOtherThanText() const;
     void ShowPrompt(const QString& text);
+    // A start-up box whose words go to the terminal and the log too.
+    void showStartupProblem(const QString& text);
+    // Reads the settings file, first making it from the template when it is
+    // missing; what stops the start when it cannot be made or read goes to
+    // m_strSettingsProblem.
     void readSettings();
 
     std::unique_ptr<LoginWindow> m_pLoginDlg;
@@ -84,4 +91,5 @@ private:
     StartupIntervals m_intervals;
     QString m_strSettingsFile;
     bool m_bSettingsRead = false;
+    QString m_strSettingsProblem;  // the settings file cannot be made, read or parsed
 };

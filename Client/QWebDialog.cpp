@@ -114,6 +114,7 @@ QWebDialog::QWebDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     connect(m_pWeb, &QWebBrowser::SgnCanClose, this, &QWebDialog::OnWebCanClose);
     connect(m_pWeb, &QWebBrowser::SgnLoadEnd, this, &QWebDialog::SgnLoadComplete);
     connect(m_pWeb, &QWebBrowser::SgnLoadError, this, &QWebDialog::SgnLoadError);
+    connect(m_pWeb, &QWebBrowser::SgnCertificateRefused, this, &QWebDialog::SgnCertificateRefused);
     SharedWebCommands::AttachBrowser(*this, *m_pWeb, *this, pData);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);

@@ -26,6 +26,7 @@ public:
 signals:
     void SgnLoadComplete(int nCode);
     void SgnLoadError(int nCode, QString strUrl, QString strErrorText);
+    void SgnCertificateRefused(QString strUrl, QString strWhy);
 
 public slots:
     virtual int LoadUrl(QString strUrl);

@@ -97,10 +97,34 @@ void closeOnExecAboveStandardStreams() {
     }
 }
 
+// The socket's folder: the runtime folder, private to the user; where it is
+// unset or cannot be used, the user's config folder, else the state folder.
+// A start that finds none can keep no guard, which it says.
+QString socketFolder() {
+    const QString runtime = ClientPaths::runtimeDir();
+    const QString why = runtime.isEmpty() ? QString() : ClientPaths::whyUnusable(runtime);
+    if (!runtime.isEmpty() && why.isEmpty())
+        return runtime;
+    for (const QString& folder : {ClientPaths::configDir(), ClientPaths::stateDir()}) {
+        if (!ClientPaths::whyUnusable(folder).isEmpty())
+            continue;
+        if (!runtime.isEmpty())
+            qWarning("quentor: cannot use the runtime folder %s (%s): its single-instance socket is in %s",
+                     qUtf8Printable(runtime), qUtf8Printable(why), qUtf8Printable(folder));
+        return folder;
+    }
+    const QString folder = runtime.isEmpty() ? ClientPaths::configDir() : runtime;
+    qWarning("quentor: no folder for its single-instance socket (%s: %s): a second start will not find this one",
+             qUtf8Printable(folder), qUtf8Printable(ClientPaths::whyUnusable(folder)));
+    return folder;
+}
+
 }  // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
-    : QApplication(argc, argv), m_strServerName(QFileInfo(applicationFilePath()).fileName()) {
+    : QApplication(argc, argv),
+      m_strServerName(QFileInfo(applicationFilePath()).fileName()),
+      m_strServerFolder(socketFolder()) {
     QLocalSocket socket;
     socket.connectToServer(serverPath(), QIODevice::ReadWrite);
     if (socket.waitForConnected(500)) {
@@ -137,12 +161,9 @@ SingleApplication::~SingleApplication() {
 }
 
 QString SingleApplication::serverPath() const {
-    // The runtime folder is the user's own; in a shared folder such as /tmp
-    // other users could remove or take the name.
-    QString dir = ClientPaths::runtimeDir();
-    if (dir.isEmpty())
-        dir = ClientPaths::configDir();
-    return dir + "/" + m_strServerName;
+    // In the user's own folders: in a shared folder such as /tmp other users
+    // could remove or take the name.
+    return m_strServerFolder + "/" + m_strServerName;
 }
 
 void SingleApplication::_newLocalConnection() {

@@ -1,5 +1,6 @@
 // The program's application object: one running instance per user, kept by
-// a local socket in the user's runtime folder. A second start knocks, brings
+// a local socket in the user's runtime folder (or another folder of the
+// user's where that is not set or cannot be used). A second start knocks, brings
 // the first one's window to the front and ends.
 #pragma once
 
@@ -32,6 +33,7 @@ private:
     bool m_bRestart = false;
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
+    QString m_strServerFolder;
 };
 
 // The end of the program: deletes the application (closing its socket) and,

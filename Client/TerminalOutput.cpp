@@ -1,5 +1,7 @@
 #include "TerminalOutput.h"
 
+#include "LogInUse.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -96,7 +98,9 @@ struct Split {
     int output = -1;    // standard output as the program found it
     int pipeIn = -1;    // what the program writes on 1 and 2
     int pipeOut = -1;
-    FILE* file = nullptr;
+    FILE* file = nullptr;  // null when the log file cannot be made
+    std::string path;
+    bool fileFailed = false;  // a write to it failed and the terminal was told
     std::atomic<bool> relaying{false};
 };
 Split* g_split = nullptr;
@@ -112,9 +116,24 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
+// A log that cannot be written (a full disk) is said once on the terminal,
+// which the program's lines still reach; the log takes them again once it can.
+void writeToFile(Split* split, const std::string& line) {
+    if (split->file == nullptr)
+        return;
+    if (std::fprintf(split->file, "%s\n", line.c_str()) >= 0 && !std::ferror(split->file))
+        return;
+    const int error = errno;
+    std::clearerr(split->file);
+    if (split->fileFailed)
+        return;
+    split->fileFailed = true;
+    writeAll(split->terminal, "quentor: cannot write its log " + split->path + ": " + std::strerror(error) + "\n");
+}
+
 void relay(Split* split) {
     pthread_setname_np(pthread_self(), "terminal out");
-    TerminalOutput::Relay lines([split](const std::string& line) { std::fprintf(split->file, "%s\n", line.c_str()); },
+    TerminalOutput::Relay lines([split](const std::string& line) { writeToFile(split, line); },
                                 [split](const std::string& line) { writeAll(split->terminal, line + "\n"); });
     char buffer[8192];
     for (;;) {
@@ -275,19 +294,22 @@ bool SplitOutput(const std::string& file) {
     // its last lines there meanwhile.
     const bool goesOn = std::getenv(kOutputGoesOn) != nullptr;
     unsetenv(kOutputGoesOn);
-    if (!goesOn)
+    // A log another running program writes stays where it is: this one
+    // writes on in it.
+    if (!goesOn && !LogInUse::ByAnother(file))
         std::rename(file.c_str(), (file + ".1").c_str());
-    FILE* log = std::fopen(file.c_str(), "ae");
     int ends[2];
-    if (log == nullptr || pipe2(ends, O_CLOEXEC) != 0) {
-        if (log != nullptr)
-            std::fclose(log);
+    if (pipe2(ends, O_CLOEXEC) != 0)
         return false;
+    FILE* log = std::fopen(file.c_str(), "ae");
+    if (log != nullptr) {
+        LogInUse::Mark(fileno(log));
+        // Each line out as it ends: a signal that ends the program must not
+        // take lines already taken from the pipe with it.
+        std::setvbuf(log, nullptr, _IOLBF, 0);
     }
-    // Each line out as it ends: a signal that ends the program must not
-    // take lines already taken from the pipe with it.
-    std::setvbuf(log, nullptr, _IOLBF, 0);
     auto* split = new Split;
+    split->path = file;
     split->terminal = dup(STDERR_FILENO);
     split->output = dup(STDOUT_FILENO);
     closeOnExec(split->terminal);
@@ -358,8 +380,10 @@ void LastWords(const std::string& line) {
         writeAll(STDERR_FILENO, line + "\n");
         return;
     }
-    std::fprintf(g_split->file, "%s\n", line.c_str());
-    std::fflush(g_split->file);
+    if (g_split->file != nullptr) {
+        std::fprintf(g_split->file, "%s\n", line.c_str());
+        std::fflush(g_split->file);
+    }
     writeAll(g_split->terminal, line + "\n");
 }
 

@@ -60,10 +60,13 @@ private:
 void OpenClosedStandardStreams();
 // Keeps the last run's `file` as `file` + ".1" and sends standard output
 // and error into `file`, the share above to standard error as the program
-// found it; a program started through StartWithOriginalOutput writes on in
-// `file`. Every writer appends to `file` and writes each line whole as it
-// ends, so that a program that ends by a signal leaves what it wrote. False,
-// with nothing changed, when the file or the pipe cannot be made.
+// found it; a program started through StartWithOriginalOutput, or one that
+// finds `file` written by another running program, writes on in `file`.
+// Every writer appends to `file` and writes each line whole as it ends, so
+// that a program that ends by a signal leaves what it wrote. Where `file`
+// cannot be made the terminal still gets its share and standard output
+// nothing; where it cannot be written the terminal is told once. False,
+// with nothing changed, when the pipe cannot be made.
 bool SplitOutput(const std::string& file);
 // Starts `program` with standard output and error as this program found
 // them, so that it splits its own output, into the same file; false when it

@@ -23,6 +23,8 @@ public:
     // Set when the page signals load completion / a load error; never reset.
     bool m_bLoadFinished = false;
     bool m_bLoadSucceeded = true;
+    // Why the page's server certificate was refused; empty while none was.
+    QString m_strCertificateError;
 
 signals:
     void SgnLoginComplete();

@@ -44,6 +44,8 @@ protected:
     }
     bool certificateError(const QWebEngineCertificateError& error) override {
         qWarning() << "certificate refused:" << error.url().toString() << error.errorDescription();
+        if (auto* browser = qobject_cast<QWebBrowser*>(parent()))
+            emit browser->SgnCertificateRefused(error.url().toString(), error.errorDescription());
         return false;
     }
 

@@ -62,6 +62,9 @@ signals:
     void SgnCanClose();
     void SgnLoadEnd(int nHttpStatusCode);
     void SgnLoadError(int nCode, QString strUrl, QString QErrorText);
+    // A server certificate was refused (the load then fails): the address
+    // and the engine's words on why.
+    void SgnCertificateRefused(QString strUrl, QString strWhy);
 
 public slots:
     virtual void LoadUrl(QString strUrl);

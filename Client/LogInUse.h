@@ -1,0 +1,21 @@
+// Which log files a running program writes. Each running program holds a
+// shared lock on the log files it writes; a start that would rotate or pack
+// a log file asks first, so that it never moves a running program's log
+// away under it (as when two run because the single-instance socket could
+// not be made).
+#pragma once
+
+#include <string>
+
+namespace LogInUse {
+
+// Marks the file open on `fd` as written by this program, for as long as
+// that descriptor stays open.
+void Mark(int fd);
+// Opens `path`, made when missing, and marks it; the descriptor to close when the program stops
+// writing it, or -1 when the file cannot be opened.
+int Hold(const std::string& path);
+// Whether another running program has marked the file `path`.
+bool ByAnother(const std::string& path);
+
+}  // namespace LogInUse
