@@ -9,6 +9,7 @@
 #include "cloud/CloudStandIn.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -17,6 +18,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -105,8 +109,8 @@ TEST_F(StartupTest, LoginPageWaits) {
         {"loads, first install", "true", 0, false, true, true, kShort.showDelayFirstInstall},
         {"never loads", "false", -1, false, false, false, kShort.loginLoad},
         {"never loads, first install", "true", -1, false, false, false, kShort.loginLoadFirstInstall},
-        // An error alone does not end the wait: the box comes after the full time.
-        {"error without completion", "false", 0, true, false, false, kShort.loginLoad},
+        // An error alone ends the wait too: nothing more will load.
+        {"error without completion", "false", 0, true, false, false, 0},
         {"error with completion", "false", 0, true, true, false, 0},
     };
     for (const WaitCase& c : cases) {
@@ -121,6 +125,8 @@ TEST_F(StartupTest, LoginPageWaits) {
         EXPECT_EQ(start(), c.shown);
         EXPECT_EQ(factory.login->url, "https://cloud.test/online/mac1.0/login.html");
         EXPECT_EQ(host->GetValue("logout"), "0");
+        if (!c.shown && c.loadMs >= 0)
+            EXPECT_LT(boxAfterMs, kShort.loginLoad);
         if (c.shown) {
             EXPECT_GE(tookMs, c.atLeastMs);
             EXPECT_TRUE(factory.login->isVisible());
@@ -163,6 +169,45 @@ TEST_F(StartupTest, NoServerSetSaysWhatToSetAndWhere) {
             << boxText.toStdString();
         EXPECT_FALSE(boxText.contains("Network is not good"));
     }
+}
+
+// A settings file that cannot be made, read or parsed, or whose server is
+// not text, is named for what it is, before any page: never as a server
+// that is not set.
+TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsNamedForWhatItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> make;
+        const char* said;
+    };
+    const auto write = [](const std::string& bytes) {
+        return [bytes](const std::string& file) { std::ofstream(file, std::ios::binary) << bytes; };
+    };
+    const Case cases[] = {
+        {"size 0", write(""), "is empty"},
+        {"cut short", write(R"({"url": {"Domain": "cloud.te)"), "is not valid JSON"},
+        {"random bytes", write(std::string("\x8f\x02{\xff\xfe\x00\x17]\x93\"", 10)), "is not valid JSON"},
+        {"a folder", [](const std::string& file) { QDir().mkpath(QString::fromStdString(file)); }, "cannot be read (it is a folder)"},
+        {"url of another kind", write(R"({"url": 5})"), "\"Domain\" under \"url\" in"},
+        {"Domain of another kind", write(R"({"url": {"Domain": ["cloud.test"]}})"), "\"Domain\" under \"url\" in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.make(settingsFile.toStdString());
+        EXPECT_FALSE(start());
+        EXPECT_EQ(factory.login, nullptr);
+        EXPECT_TRUE(boxText.contains(c.said) && boxText.contains(settingsFile)) << boxText.toStdString();
+        EXPECT_FALSE(boxText.contains("No cloud server is set")) << boxText.toStdString();
+    }
+    // Its folder is a file (XDG_CONFIG_HOME naming one): it cannot be made.
+    SetUp();
+    std::ofstream(dir + "/config");
+    settingsFile = QString::fromStdString(dir + "/config/quentor/LocalSetting.json");
+    host->SetSettingsFile(settingsFile);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(boxText.contains("cannot be made (" + QString::fromStdString(dir) + "/config is not a folder)"))
+        << boxText.toStdString();
 }
 
 // A first start without a settings file leaves one to fill in: the server
