@@ -18,7 +18,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -40,6 +43,8 @@ protected:
     // and exit status. With `into` standard output and error go to the files
     // `into`.out and `into`.err, and the output given back is empty.
     // `streams` in place of both gives the probe's standard streams.
+    // With `mounts` set, the probe runs in a mount namespace of its own
+    // after those commands, and `after` runs there once it has ended.
     std::future<std::pair<std::string, int>> start(const std::string& settings, const std::string& into = "",
                                                    const std::string& streams = "") {
         std::remove((dir + "/pid").c_str());
@@ -48,11 +53,48 @@ protected:
             const std::string output = !streams.empty() ? " " + streams
                                        : into.empty()   ? " < /dev/null 2>&1"
                                                         : " < /dev/null > " + into + ".out 2> " + into + ".err";
-            std::string out = runCommand("echo $$ > " + dir + "/pid; exec env " + environment + settings + " " +
-                                             QUENTOR_ENTRY_PROBE + output,
-                                         &status);
+            const std::string probe = "env " + environment + settings + " " + QUENTOR_ENTRY_PROBE + output;
+            const std::string command =
+                mounts.empty() ? "exec " + probe
+                               : "exec unshare -m --propagation private sh -c '" + mounts + " && " +
+                                     (after.empty() ? "exec " + probe : probe + "; status=$?; " + after + "; exit $status") + "'";
+            std::string out = runCommand("echo $$ > " + dir + "/pid; " + command, &status);
             return std::make_pair(out, status);
         });
+    }
+    // The tests that change what the probe sees of the file system mount in
+    // a namespace of their own, which only root may make.
+    static bool mountNamespaces() {
+        int status = -1;
+        runCommand("unshare -m --propagation private true 2>&1", &status);
+        return geteuid() == 0 && status == 0;
+    }
+    // A copy of the password database in which this user's home is `home`,
+    // and the mount that shows it to the probe.
+    std::string passwordDatabaseWithHome(const std::string& home) {
+        const std::string copy = dir + "/passwd";
+        std::ofstream out(copy);
+        std::ifstream in("/etc/passwd");
+        const std::string uid = ":" + std::to_string(geteuid()) + ":";
+        for (std::string line; std::getline(in, line);) {
+            const size_t name = line.find(':');
+            if (name != std::string::npos && line.compare(line.find(':', name + 1), uid.size(), uid) == 0)
+                line = line.substr(0, name) + ":x" + uid + std::to_string(getegid()) + "::" + home + ":/bin/sh";
+            out << line << "\n";
+        }
+        return "mount --bind " + copy + " /etc/passwd";
+    }
+    void without(const std::string& variable) {
+        const size_t at = environment.find(variable + "=");
+        if (at != std::string::npos)
+            environment.erase(at, environment.find(' ', at) + 1 - at);
+        environment = "-u " + variable + " " + environment;
+    }
+    std::string settingsWithServer(const std::string& server) {
+        mkdir((dir + "/config").c_str(), 0700);
+        mkdir((dir + "/config/quentor").c_str(), 0700);
+        std::ofstream(dir + "/config/quentor/LocalSetting.json") << R"({"url": {"Domain": ")" << server << "\"}}";
+        return dir + "/config/quentor/LocalSetting.json";
     }
     pid_t pid() {
         for (int i = 0; i < 200 && readText(dir + "/pid").empty(); ++i)
@@ -94,7 +136,7 @@ protected:
     }
 
     videotest::XvfbDisplay display;
-    std::string dir, environment;
+    std::string dir, environment, mounts, after;
 };
 
 // The network box after the login page's wait, and without a server set the
@@ -189,6 +231,175 @@ TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
     ASSERT_NE(first.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
     const std::string killed = killWindowClient(first, "--class quentor_entry_probe");
     ASSERT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::ready) << killed;
+}
+
+// Started without HOME, the program takes the home the password database
+// gives (its settings go there); where that home cannot be written it says
+// so and ends, making nothing.
+TEST_F(EntryTest, WithoutHomeItTakesThePasswordDatabasesHomeOrRefuses) {
+    if (!mountNamespaces())
+        GTEST_SKIP() << "needs root and mount namespaces";
+    without("HOME");
+    without("XDG_CONFIG_HOME");
+    mkdir((dir + "/home").c_str(), 0700);
+    for (const std::string home : {dir + "/home", dir + "/missing"}) {
+        SCOPED_TRACE(home);
+        mounts = passwordDatabaseWithHome(home);
+        const bool usable = home == dir + "/home";
+        auto program = start("", dir + "/program");
+        if (usable)
+            ASSERT_TRUE(closeNetworkBox(program)) << readText(dir + "/program.err");
+        ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        const int status = program.get().second;
+        const std::string err = readText(dir + "/program.err");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err;
+        if (usable) {
+            EXPECT_EQ(err.rfind("quentor: No cloud server is set", 0), 0u) << err;
+            EXPECT_NE(err.find(" in " + home + "/.config/quentor/LocalSetting.json, "), std::string::npos) << err;
+            EXPECT_TRUE(exists(home + "/.config/quentor/LocalSetting.json"));
+        } else {
+            EXPECT_EQ(err, "quentor: HOME is not set, and the home folder the password database gives, " + home +
+                               ", cannot be used (No such file or directory). Start quentor with HOME set to a folder "
+                               "it can write in.\n");
+            EXPECT_FALSE(exists(home));
+        }
+    }
+}
+
+// A state folder it cannot write in (a file in its place, a read-only
+// file system) is said once, with why; standard output still gets nothing
+// and standard error only the program's words.
+TEST_F(EntryTest, AStateFolderItCannotUseIsSaidOnce) {
+    if (!mountNamespaces())
+        GTEST_SKIP() << "needs root and mount namespaces";
+    settingsWithServer("127.0.0.1:1");
+    const std::string state = dir + "/state";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string mounts, why;
+    };
+    const Case cases[] = {
+        {"a file", [&] { std::ofstream(state) << "x"; }, "true", state + " is not a folder"},
+        {"read-only", [&] { mkdir(state.c_str(), 0700); }, "mount --bind -o ro " + state + " " + state,
+         state + ": Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A box of its own display each time (see above).
+        display.Stop();
+        ASSERT_TRUE(display.Start());
+        runCommand("rm -rf " + state);
+        c.make();
+        mounts = c.mounts;
+        auto program = start("", dir + "/program");
+        ASSERT_TRUE(closeNetworkBox(program)) << readText(dir + "/program.err");
+        const int status = program.get().second;
+        const std::string out = readText(dir + "/program.out"), err = readText(dir + "/program.err");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err;
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "quentor: cannot use its state folder " + state + "/quentor (" + c.why +
+                           "): its logs are not kept\n" + "quentor: Network is not good, please check network! No "
+                           "sign-in page came from the cloud server 127.0.0.1:1 (\"Domain\" under \"url\" in " +
+                           dir + "/config/quentor/LocalSetting.json).\n");
+    }
+}
+
+// On a full disk the log says once that it cannot be written; packing the
+// last run's log fails and leaves it for the next start, with no broken
+// archive beside it.
+TEST_F(EntryTest, OnAFullDiskTheLogSaysSoAndNoBrokenArchiveIsLeft) {
+    if (!mountNamespaces())
+        GTEST_SKIP() << "needs root and mount namespaces";
+    settingsWithServer("127.0.0.1:1");
+    const std::string state = dir + "/state", logs = state + "/quentor/log";
+    mkdir(state.c_str(), 0700);
+    // The last run's log, then the disk filled up.
+    mounts = "mount -t tmpfs -o size=256k tmpfs " + state + " && mkdir -p " + logs + " && seq 1 5000 > " + logs +
+             "/quentor_2026-01-01_09_00_01.log && { dd if=/dev/zero of=" + state + "/filler bs=4k 2>/dev/null; true; }";
+    after = "ls -s " + logs + " > " + dir + "/logs";
+    // Its first check of the log folder comes a second after the start,
+    // well before the box, which comes after the full wait of 10 s.
+    auto program = start("PROBE_SCALE=1", dir + "/program");
+    ASSERT_TRUE(closeNetworkBox(program)) << readText(dir + "/program.err");
+    const int status = program.get().second;
+    const std::string err = readText(dir + "/program.err"), left = readText(dir + "/logs");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err;
+    EXPECT_EQ(err.rfind("quentor: cannot write its log " + state + "/quentor/quentor.log: No space left on device\n", 0),
+              0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(left.find("quentor_2026-01-01_09_00_01.log"), std::string::npos) << left;
+    EXPECT_EQ(left.find(".tar.gz"), std::string::npos) << left;
+}
+
+// A runtime folder it cannot use (read-only): the single-instance socket
+// goes to the config folder, which it says, and a second start finds the
+// first there.
+TEST_F(EntryTest, ARuntimeFolderItCannotUseMovesTheSocketToTheConfigFolder) {
+    if (!mountNamespaces())
+        GTEST_SKIP() << "needs root and mount namespaces";
+    settingsWithServer("127.0.0.1:1");
+    const std::string socket = dir + "/config/quentor/quentor_entry_probe";
+    const std::string probe = "env " + environment + "PROBE_LOAD_MS=0 " + QUENTOR_ENTRY_PROBE + " < /dev/null";
+    // Both in the one namespace that shows the runtime folder read-only.
+    const std::string script =
+        "mount --bind -o ro " + dir + "/run " + dir + "/run && { " + probe + " > " + dir + "/first.out 2> " + dir +
+        "/first.err & first=$!; for i in $(seq 300); do [ -S " + socket + " ] && break; sleep 0.1; done; timeout 30 " +
+        probe + " > " + dir + "/second.out 2> " + dir + "/second.err; echo $? > " + dir +
+        "/second.status; kill -TERM $first; wait $first; }";
+    int status = -1;
+    runCommand("unshare -m --propagation private sh -c '" + script + "' 2>&1", &status);
+    EXPECT_EQ(readText(dir + "/second.out") + readText(dir + "/second.err"), "quentor_entry_probe already running.\n");
+    EXPECT_EQ(readText(dir + "/second.status"), "0\n");
+    EXPECT_EQ(readText(dir + "/first.out"), "");
+    EXPECT_EQ(readText(dir + "/first.err"), "quentor: cannot use the runtime folder " + dir +
+                                                "/run (Read-only file system): its single-instance socket is in " +
+                                                dir + "/config/quentor\n");
+    EXPECT_FALSE(exists(socket));
+}
+
+// Two that run at once (a runtime folder whose path is too long for a
+// socket: neither finds the other): the second writes on in the first
+// one's log, and neither rotates nor packs the log the other writes.
+TEST_F(EntryTest, TwoRunningAtOnceLeaveEachOthersLogsInPlace) {
+    const std::string run = dir + "/run/" + std::string(120, 'r');
+    mkdir(run.c_str(), 0700);
+    environment.replace(environment.find(dir + "/run "), dir.size() + 5, run + " ");
+    settingsWithServer("cloud.test");
+    const std::string logs = dir + "/state/quentor/log";
+    runCommand("mkdir -p " + logs + " && echo old > " + logs + "/quentor_2026-01-01_09_00_01.log");
+    const auto packed = [&](const std::string& base) {
+        // Generous: the first check comes a second after the start.
+        for (int i = 0; i < 600 && !exists(logs + "/" + base + ".tar.gz"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return exists(logs + "/" + base + ".tar.gz");
+    };
+    auto first = start("PROBE_LOAD_MS=0", dir + "/first");
+    const pid_t firstPid = pid();
+    ASSERT_TRUE(packed("quentor_2026-01-01_09_00_01")) << runCommand("ls " + logs);
+    const std::string firstLogs = runCommand("cd " + logs + " && ls quentor_*.log");
+    ASSERT_NE(firstLogs, "");
+    // A second later at least, so that its log's name is its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    runCommand("echo old > " + logs + "/quentor_2026-01-02_09_00_01.log");
+    auto second = start("PROBE_LOAD_MS=0", dir + "/second");
+    const pid_t secondPid = pid();
+    EXPECT_TRUE(packed("quentor_2026-01-02_09_00_01")) << runCommand("ls " + logs);
+    std::istringstream names(firstLogs);
+    for (std::string name; std::getline(names, name);)
+        EXPECT_TRUE(exists(logs + "/" + name)) << name << " was packed: " << runCommand("ls " + logs);
+    EXPECT_FALSE(exists(dir + "/state/quentor/quentor.log.1"));
+    kill(secondPid, SIGTERM);
+    kill(firstPid, SIGTERM);
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(first.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    // Both wrote their lines into the one log.
+    const std::string log = stateLog();
+    size_t starts = 0;
+    for (size_t at = log.find("Login Dialog Url"); at != std::string::npos; at = log.find("Login Dialog Url", at + 1))
+        ++starts;
+    EXPECT_EQ(starts, 2u) << log;
 }
 
 // The real sign-in dialog: the login page from nginx under the test root
