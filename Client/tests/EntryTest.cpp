@@ -84,11 +84,13 @@ protected:
         }
         return "mount --bind " + copy + " /etc/passwd";
     }
+    // The probe's environment without `variable`.
     void without(const std::string& variable) {
-        const size_t at = environment.find(variable + "=");
-        if (at != std::string::npos)
-            environment.erase(at, environment.find(' ', at) + 1 - at);
-        environment = "-u " + variable + " " + environment;
+        std::istringstream words(environment);
+        environment = "-u " + variable + " ";
+        for (std::string word; words >> word;)
+            if (word.rfind(variable + "=", 0) != 0)
+                environment += word + " ";
     }
     std::string settingsWithServer(const std::string& server) {
         mkdir((dir + "/config").c_str(), 0700);
@@ -448,6 +450,47 @@ TEST_F(RealLoginTest, LoginPageIsShown) {
     expectEndedOnALostDisplay(program.get());
 }
 
+// Without HOME the web engine keeps its certificates in the home the
+// password database gives, whose store trusts the test root: the login page
+// is shown.
+TEST_F(RealLoginTest, WithoutHomeTheWebEngineTrustsWhatThePasswordDatabasesHomeTrusts) {
+    if (!mountNamespaces())
+        GTEST_SKIP() << "needs root and mount namespaces";
+    NginxStandIn server(dir + "/www", testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx");
+    ASSERT_TRUE(server.ready()) << server.error();
+    settings(server.port());
+    without("HOME");
+    mounts = passwordDatabaseWithHome(dir + "/home");
+    auto program = start("PROBE_SCALE=1", dir + "/program");
+    EXPECT_NE(runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^quentor$' 2>&1"), "")
+        << readText(dir + "/program.err");
+    const std::string killed = killWindowClient(program, "--name '^quentor$'");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(0)), std::future_status::ready) << killed;
+    EXPECT_EQ(readText(dir + "/program.err").find("certificate"), std::string::npos) << readText(dir + "/program.err");
+}
+
+// A server whose certificate the user's store does not trust: the box names
+// a certificate error, not the network.
+TEST_F(RealLoginTest, ARefusedCertificateIsNamedAsOne) {
+    NginxStandIn server(dir + "/www", testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx");
+    ASSERT_TRUE(server.ready()) << server.error();
+    settings(server.port());
+    mkdir((dir + "/untrusting").c_str(), 0700);
+    without("HOME");
+    environment += "HOME=" + dir + "/untrusting ";
+    auto program = start("PROBE_SCALE=1", dir + "/program");
+    ASSERT_TRUE(closeNetworkBox(program)) << readText(dir + "/program.err");
+    const int status = program.get().second;
+    const std::string err = readText(dir + "/program.err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err;
+    EXPECT_EQ(err.rfind("quentor: The cloud server 127.0.0.1:" + std::to_string(server.port()) +
+                            " showed a certificate that is not trusted (",
+                        0),
+              0u)
+        << err;
+    EXPECT_EQ(err.find("Network is not good"), std::string::npos) << err;
+}
+
 // The box waits in an event loop: the platform's own exit on the broken
 // connection comes from there rather than from a request.
 TEST_F(RealLoginTest, ALostDisplayAtTheNetworkBoxEndsTheProgram) {
@@ -459,9 +502,11 @@ TEST_F(RealLoginTest, ALostDisplayAtTheNetworkBoxEndsTheProgram) {
     expectEndedOnALostDisplay(program.get());
 }
 
+// The refused connection ends the wait as it comes: with the wait made
+// 100 s long, the box still comes within closeNetworkBox's 40 s.
 TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
     settings(1);  // nothing listens on port 1
-    auto program = start("PROBE_SCALE=0.3");
+    auto program = start("PROBE_SCALE=10");
     ASSERT_TRUE(closeNetworkBox(program));
     const auto [out, status] = program.get();
     EXPECT_EQ(WEXITSTATUS(status), 2) << out;

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -111,6 +114,40 @@ protected:
     std::future<std::pair<std::string, int>> program;
     std::string dir, environment;
 };
+
+// Without a display (none set, one that does not answer, a Wayland session
+// without a compositor, where the program still asks for X11) it says which
+// display it could not open and ends with the failed start's status, not by
+// an abort.
+TEST(ProgramWithoutADisplayTest, SaysWhichDisplayAndEndsWithAFailureStatus) {
+    const std::string dir = makeTempDir("nodisplay");
+    int unused = 77;
+    while (access(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), F_OK) == 0 ||
+           access(("/tmp/.X" + std::to_string(unused) + "-lock").c_str(), F_OK) == 0)
+        ++unused;
+    const std::string none = ":" + std::to_string(unused);
+    const std::string nothingSet = "quentor: no display to show its windows on: DISPLAY is not set.";
+    const struct {
+        std::string environment, said;
+    } cases[] = {
+        {"-u DISPLAY", nothingSet},
+        {"DISPLAY=" + none, "quentor: cannot connect to the X display \"" + none + "\" that DISPLAY names"},
+        {"-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-" + std::to_string(unused), nothingSet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        int status = -1;
+        runCommand("mkdir -p " + dir + "/run && chmod 700 " + dir + "/run && env " + c.environment + " HOME=" + dir +
+                       "/home XDG_RUNTIME_DIR=" + dir + "/run " + QUENTOR_PROGRAM + " < /dev/null > " + dir +
+                       "/out 2> " + dir + "/err",
+                   &status);
+        const std::string err = readText(dir + "/err");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << err;
+        EXPECT_EQ(readText(dir + "/out"), "");
+        EXPECT_EQ(err.rfind(c.said, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
 
 TEST_F(ProgramTest, SignsInShowsTheMainWindowAndQuits) {
     start();
