@@ -244,13 +244,14 @@ TEST_F(EntryTest, WithoutHomeItTakesThePasswordDatabasesHomeOrRefuses) {
     without("HOME");
     without("XDG_CONFIG_HOME");
     mkdir((dir + "/home").c_str(), 0700);
-    for (const std::string home : {dir + "/home", dir + "/missing"}) {
+    for (const std::string& home : {dir + "/home", dir + "/missing"}) {
         SCOPED_TRACE(home);
         mounts = passwordDatabaseWithHome(home);
         const bool usable = home == dir + "/home";
         auto program = start("", dir + "/program");
-        if (usable)
+        if (usable) {
             ASSERT_TRUE(closeNetworkBox(program)) << readText(dir + "/program.err");
+        }
         ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
         const int status = program.get().second;
         const std::string err = readText(dir + "/program.err");

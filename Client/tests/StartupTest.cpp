@@ -125,8 +125,9 @@ TEST_F(StartupTest, LoginPageWaits) {
         EXPECT_EQ(start(), c.shown);
         EXPECT_EQ(factory.login->url, "https://cloud.test/online/mac1.0/login.html");
         EXPECT_EQ(host->GetValue("logout"), "0");
-        if (!c.shown && c.loadMs >= 0)
+        if (!c.shown && c.loadMs >= 0) {
             EXPECT_LT(boxAfterMs, kShort.loginLoad);
+        }
         if (c.shown) {
             EXPECT_GE(tookMs, c.atLeastMs);
             EXPECT_TRUE(factory.login->isVisible());
