@@ -8,8 +8,11 @@
 namespace LogInUse {
 
 void Mark(int fd) {
-    if (fd >= 0)
-        flock(fd, LOCK_SH | LOCK_NB);
+    if (fd < 0)
+        return;
+    // Waits, if at all, for another start's look in ByAnother, which lets go at once.
+    while (flock(fd, LOCK_SH) != 0 && errno == EINTR)
+        continue;
 }
 
 int Hold(const std::string& path) {

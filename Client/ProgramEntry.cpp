@@ -38,8 +38,10 @@ void raiseToHardLimit(int resource) {
 // False when one is missing; it has said which.
 bool startingConditionsMet() {
     std::string why;
+    // Another platform plug-in (a test's offscreen one) needs no X display.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool met = HomeFolder::Settle(&why) && ((!platform.isEmpty() && platform != "xcb") || DisplayCheck::CanOpen(&why));
+    const bool x11 = platform.isEmpty() || platform == "xcb";
+    const bool met = HomeFolder::Settle(&why) && (!x11 || DisplayCheck::CanOpen(&why));
     if (!met)
         std::fprintf(stderr, "quentor: %s\n", why.c_str());
     return met;

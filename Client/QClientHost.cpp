@@ -41,9 +41,9 @@ bool processEventsFor(int ms, Done done) {
 
 // A first start finds no settings: it leaves the file with the keys a user
 // fills in, empty, so that its layout need not be guessed. The program's
-// other settings keep their defaults until something writes them.
-// Whole or not at all: a full disk must not leave an empty file that the
-// next start would read as damaged. Why it could not be made, or empty.
+// other settings keep their defaults until something writes them. Written
+// whole or not at all: a full disk must not leave an empty file that the
+// next start reads as damaged. Why it could not be made; empty when made.
 QString writeSettingsTemplate(const QString& path) {
     Json::Value settings(Json::objectValue);
     settings["url"]["Domain"] = "";
@@ -153,12 +153,12 @@ bool QClientHost::InitMainFrame(SingleApplication* app) {
     if (m_pMainFrame || m_pFactory == nullptr)
         return false;
     readSettings();
-    // Without a server every page address is empty: no wait for a network
-    // that cannot answer.
     if (!m_strSettingsProblem.isEmpty()) {
         showStartupProblem(m_strSettingsProblem);
         return false;
     }
+    // Without a server every page address is empty: no wait for a network
+    // that cannot answer.
     if (!serverSet()) {
         ShowNoServerSet();
         return false;
