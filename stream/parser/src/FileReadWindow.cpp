@@ -86,6 +86,17 @@ void CFileReadWindow::Fill(long long offset, long long length)
             kept = want;
         std::memmove(m_buffer.get(), m_buffer.get() + (offset - oldStart), static_cast<size_t>(kept));
     }
+    // A step back to just before the buffer keeps what it holds as well,
+    // behind the bytes read in front of it, when they cover the rest of
+    // what is asked.
+    if (offset < oldStart && offset + want > oldStart && offset + length <= oldStart + oldLength) {
+        const long long front = oldStart - offset;
+        const long long held = front + oldLength > want ? want - front : oldLength;
+        std::memmove(m_buffer.get() + front, m_buffer.get(), static_cast<size_t>(held));
+        const long long got = m_file->ReadFileAt(offset, m_buffer.get(), front);
+        m_length = got == front ? front + held : (got > 0 ? got : 0);
+        return;
+    }
     m_length = kept;
     if (kept == want)
         return;
