@@ -15,15 +15,15 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
     m_length = 0;
-    m_lastEnd = 0;
+    m_lastOffset = 0;
     m_lag = 0;
 }
 
-void CFileReadWindow::Note(long long offset, long long length)
+void CFileReadWindow::Note(long long offset)
 {
-    if (m_lastEnd - offset > m_lag)
-        m_lag = m_lastEnd - offset;
-    m_lastEnd = offset + length;
+    if (m_lastOffset - offset > m_lag)
+        m_lag = m_lastOffset - offset;
+    m_lastOffset = offset;
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
@@ -131,7 +131,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     Unpatch();
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
-    Note(offset, length);
+    Note(offset);
     if (!Holds(offset, length)) {
         // Larger than the buffer: straight into place.
         if (length > m_capacity) {
@@ -166,7 +166,7 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
     Unpatch();
     if (!m_file || offset < 0 || length <= 0 || length > m_capacity)
         return nullptr;
-    Note(offset, length);
+    Note(offset);
     if (!Holds(offset, length))
         Fill(offset, length);
     return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;

@@ -70,9 +70,11 @@ private:
     // moved, not read again.
     void Fill(long long offset, long long length);
     void Unpatch();
-    // Notes a read of [offset, offset + length): how far it steps back from
-    // the end of the read before it.
-    void Note(long long offset, long long length);
+    // Notes a read at offset: how far it steps back from the start of the
+    // read before it (a sample stored just before the one read last, a step
+    // back of its own length and the last one's, asks nothing of a refill
+    // made for that last one).
+    void Note(long long offset);
 
     struct Saved {
         long long offset;
@@ -86,7 +88,7 @@ private:
     ReadBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
-    long long m_lastEnd = 0;
+    long long m_lastOffset = 0;
     // The longest step back since the last refill.
     long long m_lag = 0;
     std::vector<Saved> m_saved;
