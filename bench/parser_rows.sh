@@ -70,16 +70,16 @@ make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264
 make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
 make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
 
-# Both answers of the index callback and no callback, one after the other:
+# Both answers of the index callback, then no callback, one after the other:
 # the first-open bench with its arguments (rounds, then rows).
-both_answers() {
+each_answer() {
     for answer in -1 0 none; do
         if [ $answer = none ]; then echo "-- no index callback"; else echo "-- index callback answering $answer"; fi
         taskset -c "$cores" "$bench/strovin_parser_first_open_bench" --answer $answer "$@"
     done
 }
 echo "== first open (the index scan, then every frame fetched), a fresh process per round and side, $rounds rounds, cores $cores (medians)"
-both_answers "$rounds" 15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
+each_answer "$rounds" 15,mov av.mp4 19,matroska av.mkv 18,flv av.flv 14,avi av.avi 25,mpegvideo raw.m2v \
     19,matroska one.mkv 15,mov bf.mp4 15,mov vf.mp4 19,matroska vf.mkv 18,flv vf.flv 14,avi vf.avi \
     15,mov vfmute.mp4
 large="$build/bench-large-inputs"
@@ -97,7 +97,7 @@ for format in mp4 flv; do
 done
 ffmpeg -nostdin -y -loglevel error -i "$large/vf8.mkv" -c copy -bsf:v h264_mp4toannexb "$large/vf8.avi"
 echo "== first open of large files (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
-(cd "$large" && both_answers "$rounds" 15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4 \
+(cd "$large" && each_answer "$rounds" 15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4 \
     15,mov vf8.mp4 19,matroska vf8.mkv 18,flv vf8.flv 14,avi vf8.avi 15,mov vf32.mp4)
 ffmpeg -nostdin -y -loglevel error $src -f lavfi -i sine=frequency=440:sample_rate=48000 -t 30 -c:v libx264 \
     -preset ultrafast -g 50 -pix_fmt yuv420p -b:v 20M -c:a aac "$large/hi.mp4"
@@ -106,7 +106,7 @@ for format in mkv flv; do
 done
 ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy -bsf:v h264_mp4toannexb "$large/hi.avi"
 echo "== first open of a high-bit-rate recording (1080p at 20 Mbit/s, 30 s), $rounds rounds, cores $cores (medians)"
-(cd "$large" && both_answers "$rounds" 15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
+(cd "$large" && each_answer "$rounds" 15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
 rm -rf "$large"
 echo "== in process, both sides round after round (a reopen from the second round on; index without frame data)"
 taskset -c "$cores" "$bench/strovin_parser_rows_bench" "$rounds" \
