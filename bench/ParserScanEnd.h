@@ -3,14 +3,17 @@
 // answers as set: -1 by default, as the play engine's file source does (a
 // player indexes a file without its frame data and fetches each frame when
 // it plays it: the readers that read frame data during the scan stop doing
-// so), or 0, the interface's default (a caller that gives no callback gets
-// the same scan), which has every frame's data read during the scan.
+// so), or 0, the interface's default, which has every frame's data read
+// during the scan. A caller with no callback polls the progress until it
+// reaches 100.
 #pragma once
 
 #include "StreamParser/StreamParserApi.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 struct ScanEnd {
     std::mutex lock;
@@ -33,5 +36,14 @@ struct ScanEnd {
     {
         std::unique_lock<std::mutex> guard(lock);
         ended.wait(guard, [this] { return done; });
+    }
+
+    // Polled often enough that the wait adds little to an open of a few
+    // milliseconds.
+    static void WaitForProgress(intptr_t handle)
+    {
+        int percent = 0;
+        while (SP_GetProcess(handle, &percent) == 0 && percent < 100)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 };

@@ -15,11 +15,12 @@
 // peer's packets brought to our frames' form: Annex B H.264, ADTS in front of
 // AAC); for our side also the median time from the open to the scan's end. Our scan's
 // index callback answers -1 to every frame, as a player's does, or with
-// --answer 0 the interface's default (the frame data during the scan too).
+// --answer 0 the interface's default (the frame data during the scan too);
+// --answer none opens the file with no callback at all.
 //
 // Pin the run with taskset (parser_rows.sh does): the children inherit it.
 //
-// Usage: strovin_parser_first_open_bench [--answer N] <rounds> <type>,<demuxer> <file> [...]
+// Usage: strovin_parser_first_open_bench [--answer N|none] <rounds> <type>,<demuxer> <file> [...]
 //        (type 0 lets our parser detect, demuxer "-" lets libavformat probe)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
         argv += 2;
     }
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s [--answer N] <rounds> <type>,<demuxer> <file> [...]\n", self);
+        std::fprintf(stderr, "usage: %s [--answer N|none] <rounds> <type>,<demuxer> <file> [...]\n", self);
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));

@@ -36,6 +36,10 @@ public:
     virtual int SetExtInfo(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
     // A key given while the scan may run: it reaches the frames read back.
     virtual int SetReadBackKey(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
+    // Whether the index entries take something from the frame data read
+    // during the scan (a field typed from it), so that an index built
+    // without it would differ.
+    virtual bool EntriesNeedFrameData() const { return false; }
 };
 
 class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {

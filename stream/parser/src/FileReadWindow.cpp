@@ -15,6 +15,15 @@ void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
     m_fileSize = m_file ? m_file->GetSize() : 0;
     m_start = 0;
     m_length = 0;
+    m_lastOffset = 0;
+    m_lag = 0;
+}
+
+void CFileReadWindow::Note(long long offset)
+{
+    if (m_lastOffset - offset > m_lag)
+        m_lag = m_lastOffset - offset;
+    m_lastOffset = offset;
 }
 
 void CFileReadWindow::Fill(long long offset, long long length)
@@ -27,12 +36,18 @@ void CFileReadWindow::Fill(long long offset, long long length)
     // A read near the buffer (interleaved tracks step back and forth a
     // little) walks on through the file; one far from it is a seek.
     const bool near = offset >= m_start - m_capacity && offset <= m_start + m_length + m_capacity;
-    // A forward step keeps a little of what lies behind it in the buffer:
-    // a sample of the other track stored just before the one asked for comes
-    // next, and would otherwise refill the whole buffer from there.
+    // A forward step keeps some of what lies behind it in the buffer: a
+    // sample of the other track stored before the one asked for comes next,
+    // and would otherwise refill the whole buffer from there. How far back
+    // that sample lies is the reads' lag, seen in their steps back.
     long long behind = 0;
     if (near && offset > m_start) {
-        behind = offset - m_start < kStepBack ? offset - m_start : kStepBack;
+        long long keep = m_lag + kStepBack;
+        if (keep > m_capacity / 2)
+            keep = m_capacity / 2;
+        if (keep < kStepBack)
+            keep = kStepBack;
+        behind = offset - m_start < keep ? offset - m_start : keep;
         if (behind > m_capacity - length)
             behind = m_capacity - length > 0 ? m_capacity - length : 0;
     }
@@ -47,6 +62,7 @@ void CFileReadWindow::Fill(long long offset, long long length)
     }
     const long long oldStart = m_start;
     const long long oldLength = m_length;
+    m_lag = 0;
     m_start = offset;
     m_length = 0;
     long long want = m_capacity;
@@ -69,6 +85,17 @@ void CFileReadWindow::Fill(long long offset, long long length)
         if (kept > want)
             kept = want;
         std::memmove(m_buffer.get(), m_buffer.get() + (offset - oldStart), static_cast<size_t>(kept));
+    }
+    // A step back to just before the buffer keeps what it holds as well,
+    // behind the bytes read in front of it, when they cover the rest of
+    // what is asked.
+    if (offset < oldStart && offset + want > oldStart && offset + length <= oldStart + oldLength) {
+        const long long front = oldStart - offset;
+        const long long held = front + oldLength > want ? want - front : oldLength;
+        std::memmove(m_buffer.get() + front, m_buffer.get(), static_cast<size_t>(held));
+        const long long got = m_file->ReadFileAt(offset, m_buffer.get(), front);
+        m_length = got == front ? front + held : (got > 0 ? got : 0);
+        return;
     }
     m_length = kept;
     if (kept == want)
@@ -104,6 +131,7 @@ long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long lon
     Unpatch();
     if (!m_file || !out || offset < 0 || length <= 0)
         return 0;
+    Note(offset);
     if (!Holds(offset, length)) {
         // Larger than the buffer: straight into place.
         if (length > m_capacity) {
@@ -138,6 +166,7 @@ const unsigned char* CFileReadWindow::View(long long offset, long long length)
     Unpatch();
     if (!m_file || offset < 0 || length <= 0 || length > m_capacity)
         return nullptr;
+    Note(offset);
     if (!Holds(offset, length))
         Fill(offset, length);
     return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;

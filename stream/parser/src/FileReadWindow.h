@@ -20,7 +20,10 @@ public:
     // Read beyond what a jump asks for, so that the next few frames after it
     // need no read of their own.
     static const long long kJumpReadAhead = 64 * 1024;
-    // Kept before the position of a refill that walks on through the file.
+    // Kept before the position of a refill that walks on through the file,
+    // at least; reads that lag behind others (one track's samples stored
+    // ahead of the other's in the order they are read) keep what their lag
+    // asks, up to half the buffer.
     static const long long kStepBack = 16 * 1024;
 
     explicit CFileReadWindow(long long capacity = kDefaultCapacity);
@@ -67,6 +70,11 @@ private:
     // moved, not read again.
     void Fill(long long offset, long long length);
     void Unpatch();
+    // Notes a read at offset: how far it steps back from the start of the
+    // read before it (a sample stored just before the one read last, a step
+    // back of its own length and the last one's, asks nothing of a refill
+    // made for that last one).
+    void Note(long long offset);
 
     struct Saved {
         long long offset;
@@ -80,6 +88,9 @@ private:
     ReadBuffer m_buffer;
     long long m_start = 0;
     long long m_length = 0;
+    long long m_lastOffset = 0;
+    // The longest step back since the last refill.
+    long long m_lag = 0;
     std::vector<Saved> m_saved;
 };
 

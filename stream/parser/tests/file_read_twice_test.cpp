@@ -2,7 +2,10 @@
 // every indexed frame, as a player does it (the index callback answers -1,
 // asking for no frame data during the scan), reads the file twice at most
 // (counted by the kernel's count of bytes this process read), an MP4 once
-// (its scan reads the movie box and the first bytes of key frames), in
+// (its scan reads the movie box and the first bytes of key frames), also
+// with B-frames, whose video is stored shifted against its sound from the
+// order the index reads them in (and twice where the callback answers 0,
+// the frame data read during the scan as well), in
 // memory that does not grow with the file beyond its index (no copy of the
 // file is kept; counted by the allocator's live bytes, so that the bound
 // means the same under the sanitizers, whose quarantine and red zones the
@@ -76,10 +79,12 @@ std::string Md5(const unsigned char* data, size_t size)
 }
 
 struct ReadTwiceCase {
+    const char* label;
     const char* name;
     const char* args;   // ffmpeg's output arguments for the clip
     const char* format; // its container
     int streamType;
+    int answer;         // of the index callback to every frame
     double mostReads;   // bytes read, in file sizes
 };
 
@@ -114,7 +119,7 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     const long long heldBefore = LiveHeapBytes();
     const long long before = BytesReadByThisProcess();
     MeasuredScan scan;
-    scan.done.frameAnswer = -1;
+    scan.done.frameAnswer = c.answer;
     const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), MeasuredScan::OnIndex, &scan);
     ASSERT_NE(h, 0);
     ASSERT_TRUE(scan.done.Wait());
@@ -156,13 +161,13 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, ReadTwice,
-                         ::testing::Values(ReadTwiceCase{"read_twice.mp4", "", "mp4", 15, 1.1},
-                                           ReadTwiceCase{"read_twice.mkv", "", "matroska", 19, 2.2},
-                                           ReadTwiceCase{"read_twice.flv", "", "flv", 18, 2.2},
-                                           ReadTwiceCase{"read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, 2.2}),
-                         [](const ::testing::TestParamInfo<ReadTwiceCase>& info) {
-                             const std::string name = info.param.name;
-                             return name.substr(name.rfind('.') + 1);
-                         });
+                         ::testing::Values(
+                             ReadTwiceCase{"mp4", "read_twice.mp4", "", "mp4", 15, -1, 1.1},
+                             ReadTwiceCase{"mp4_bframes", "read_twice_bframes.mp4", "-bf 2", "mp4", 15, -1, 1.1},
+                             ReadTwiceCase{"mp4_bframes_answer_0", "read_twice_bframes.mp4", "-bf 2", "mp4", 15, 0, 2.1},
+                             ReadTwiceCase{"mkv", "read_twice.mkv", "", "matroska", 19, -1, 2.2},
+                             ReadTwiceCase{"flv", "read_twice.flv", "", "flv", 18, -1, 2.2},
+                             ReadTwiceCase{"avi", "read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, -1, 2.2}),
+                         [](const ::testing::TestParamInfo<ReadTwiceCase>& info) { return info.param.label; });
 
 } // namespace

@@ -2,6 +2,7 @@
 // gives the file's own bytes.
 #include "FileObjects.h"
 #include "FileReadWindow.h"
+#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,40 @@ TEST(FileReadWindow, FileGrownAfterAttachIsReadToItsNewEnd)
     std::remove(path.c_str());
 }
 
+// Two tracks read in another order than they are stored, as an index in
+// decode-time order reads B-frame video whose sound the writer stored a few
+// pictures later: the reads of one lag those of the other by more than a
+// refill keeps at least. Each byte is read from the file about once, and
+// every read gives the file's bytes, also a step back to just before the
+// buffer.
+TEST(FileReadWindow, ReadsThatLagBehindOthersAreServedFromWhatTheBufferKeeps)
+{
+    const long long piece = 20000;
+    const long long lag = 3 * 2 * piece; // three pieces of each track
+    const std::vector<unsigned char> bytes = Pattern(static_cast<size_t>(400 * piece), 5);
+    const std::string path = WriteBytes("lag.bin", bytes);
+    CFileReadWindow window(256 * 1024);
+    window.Attach(CFileFactory::createFileManipObj(path.c_str(), OPEN_READ));
+    const long long before = MediaTest::BytesReadByThisProcess();
+    std::vector<unsigned char> out(static_cast<size_t>(piece));
+    const auto expectRead = [&](long long offset) {
+        ASSERT_EQ(window.ReadAt(offset, out.data(), piece), piece) << offset;
+        ASSERT_TRUE(std::equal(out.begin(), out.end(), bytes.begin() + offset)) << offset;
+    };
+    // Pieces alternate between the tracks in the file; the second track's
+    // are read three of its pieces ahead of the first's.
+    for (long long first = 0; first + lag + piece < static_cast<long long>(bytes.size()); first += 2 * piece) {
+        expectRead(first);
+        expectRead(first + lag + piece);
+    }
+    const long long read = MediaTest::BytesReadByThisProcess() - before;
+    EXPECT_LT(read, static_cast<long long>(bytes.size()) * 11 / 10) << read;
+    // Back to just before the buffer, reaching into what it holds.
+    const unsigned char* view = window.View(100 * piece, piece);
+    ASSERT_NE(view, nullptr);
+    expectRead(100 * piece - piece / 2);
+    std::remove(path.c_str());
+}
 
 // A frame handed out from the window with a few bytes patched: the patch is
 // seen through the view it was made in, and never by a later read, whether

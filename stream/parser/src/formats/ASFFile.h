@@ -31,6 +31,8 @@ public:
     int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
     int GetProcess(int* percent) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    // A picture read during the scan carries its codec data's length.
+    bool EntriesNeedFrameData() const override { return true; }
 
     void OnASFPayloadInfo(ASF_PAYLOAD_INFO& payload);
     // The HIK program-stream parser reports the frame it found here.

@@ -32,6 +32,8 @@ public:
     int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
     int GetProcess(int* percent) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    // Pictures read during the scan are typed (rate, size) from their data.
+    bool EntriesNeedFrameData() const override { return true; }
 
     static int GetVideoEncodeType(const unsigned char* fourcc);
     static int GetAudioEncodeType(const unsigned char* fourcc);

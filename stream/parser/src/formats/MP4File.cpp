@@ -105,6 +105,7 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
     m_pass.window.Attach(file);
+    m_passWithData.window.Attach(file);
     m_fetch.window.Attach(m_frameFile);
     if (!m_context)
         m_context.reset(new CFileParseContext(file.get()));
@@ -220,6 +221,7 @@ int CMP4File::ReadMoov(long long moovStart)
 
 int CMP4File::CallBackFrameList()
 {
+    FrameReads* reads = &m_pass;
     for (uint32_t i = 1; i <= m_totalFrames && !m_stop; ++i) {
         FILE_INDEX_INFO info;
         std::memset(&info, 0, sizeof(info));
@@ -228,11 +230,16 @@ int CMP4File::CallBackFrameList()
                    static_cast<int>(i));
             break;
         }
-        if (GetFramePointer(info, m_readData, m_pass) != 0)
+        if (GetFramePointer(info, m_readData, *reads) != 0)
             return SP_ERR_NO_MEMORY;
         info.index.index = i - 1;
         if (m_indexCallback && m_indexCallback->OnIndex(&info.index, &info.frame, nullptr) < 0)
             m_readData = false;
+        if (i == 1 && m_readData) {
+            // The copy goes with the reads: the first window is done with.
+            m_passWithData.copy.swap(m_pass.copy);
+            reads = &m_passWithData;
+        }
         m_progress = static_cast<int>(100.0 * (i - 1) / m_totalFrames);
     }
     m_progress = 100;

@@ -88,6 +88,11 @@ private:
     // frame data it serves only the first frame, and a frame larger than it
     // is built in the copy.
     FrameReads m_pass{256 * 1024};
+    // Once the index callback has asked for frame data (its answer to the
+    // first frame), the pass reads every frame: through a window as large as
+    // the fetches', whose refills move less of what they keep behind them
+    // for samples of the other track that lag behind.
+    FrameReads m_passWithData{CFileReadWindow::kDefaultCapacity};
     FrameReads m_fetch{CFileReadWindow::kDefaultCapacity};
     unsigned char m_adts[7] = {};
     bool m_readData = true;
