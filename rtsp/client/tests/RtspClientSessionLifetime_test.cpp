@@ -81,3 +81,36 @@ TEST(RtspClientSessionLifetime, PlayAndImmediateStopAgainstAClosedPortFromManyTh
         << ended.count() << " of " << sessions << " sessions ended";
     Owner::release(owner);
 }
+
+// Stress test: a session closes while its server keeps sending replies, each
+// of which a reactor thread hands to the request observer. The close clears
+// the observer while a reply may be reading it; in the thread-sanitizer build
+// that showed at once as a race before the clearing took the reader's lock.
+TEST(RtspClientSessionLifetime, StressCloseWhileRepliesReachTheObserver)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    ScriptedRtspServer server([](const ScriptedRtspServer::Request&, int) { return std::string(); });
+    Owner* owner = Owner::make();
+    for (int round = 1; round <= 10; ++round) {
+        CRtspClientSession* session = CRtspClientSession::create(1, false);
+        ASSERT_NE(session, nullptr);
+        session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer());
+        ASSERT_TRUE(pollFor([&] { return server.count("OPTIONS") >= size_t(round); }, 20)) << "round " << round;
+        std::atomic<bool> closed{false};
+        std::thread replies([&] {
+            // Bounded, so that the connection's buffers never fill while the
+            // session stops reading.
+            for (int i = 0; i < 500 && !closed; ++i) {
+                if (!server.push("RTSP/1.0 401 Unauthorized\r\nCSeq: 1\r\n\r\n"))
+                    break;
+                std::this_thread::yield();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        session->close();
+        closed = true;
+        replies.join();
+    }
+    Owner::release(owner);
+}

@@ -7,6 +7,7 @@
 #include "Utils/StartCodeSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -117,13 +118,26 @@ bool parseAudioHeader(const StreamRuv::CMediaFrame& frame, AudioChannelInfo& par
 
 } // namespace
 
+namespace {
+std::atomic<int> g_liveSources{0};
+} // namespace
+
 CStreamSource::CStreamSource()
 {
+    ++g_liveSources;
     clearAudioChannels();
     InitSdpHead();
 }
 
-CStreamSource::~CStreamSource() { closeDump(); }
+// The base's destructor runs after the concrete source's, which is where a
+// source gives back what it took from the device.
+CStreamSource::~CStreamSource()
+{
+    closeDump();
+    --g_liveSources;
+}
+
+int CStreamSource::liveCount() { return g_liveSources.load(); }
 
 void CStreamSource::clearAudioChannels()
 {

@@ -41,6 +41,11 @@ public:
     int startRtspRuv(int port);
     int start(int port);
     void stop(bool force);
+    // stop(true), then waits up to timeoutMs for every session and stream
+    // source of the server to be deleted (they end on reactor threads after
+    // stop returns); true once none is left, after which nothing the server
+    // made runs. Not for a reactor thread, which those deletions may need.
+    bool stopAndWait(int timeoutMs);
     int stopRtspRuv(bool force);
     bool listenerRunning();
     // Stops the listener (its sessions end on their own) and starts it on port.
