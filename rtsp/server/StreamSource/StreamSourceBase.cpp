@@ -7,7 +7,6 @@
 #include "Utils/StartCodeSearch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -118,26 +117,13 @@ bool parseAudioHeader(const StreamRuv::CMediaFrame& frame, AudioChannelInfo& par
 
 } // namespace
 
-namespace {
-std::atomic<int> g_liveSources{0};
-} // namespace
-
 CStreamSource::CStreamSource()
 {
-    ++g_liveSources;
     clearAudioChannels();
     InitSdpHead();
 }
 
-// The base's destructor runs after the concrete source's, which is where a
-// source gives back what it took from the device.
-CStreamSource::~CStreamSource()
-{
-    closeDump();
-    --g_liveSources;
-}
-
-int CStreamSource::liveCount() { return g_liveSources.load(); }
+CStreamSource::~CStreamSource() { closeDump(); }
 
 void CStreamSource::clearAudioChannels()
 {

@@ -73,11 +73,6 @@ public:
 
     // The QXAV magic and the total-length field against the frame size;
     // `what` names the size in the length message.
-    // Sources not yet deleted, whoever made them: a source ends on a reactor
-    // thread after the session that destroyed it, still holding the device's
-    // components until then.
-    static int liveCount();
-
     static bool checkQxFrame(const unsigned char* data, unsigned size, const char* logPath, const char* what);
 
 protected:

@@ -10,7 +10,7 @@
 
 #include "DudEzevorovu/SslStream.h"
 
-#include "../../StreamSource/StreamSourceBase.h"
+#include "../../StreamSource/RemoteLiveStreamSource.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
 #include "RtspRuv.h"
@@ -123,7 +123,7 @@ bool CRtspServiceLoader::stopAndWait(int timeoutMs)
     stop(true);
     const uint64_t until = Infra::CTime::getCurrentMilliSecond() + uint64_t(timeoutMs > 0 ? timeoutMs : 0);
     for (;;) {
-        if (CRuvSessionBase::sessionCount() == 0 && CStreamSource::liveCount() == 0)
+        if (CRuvSessionBase::sessionCount() == 0 && CRemoteLiveStreamSource::closingCount() == 0)
             return true;
         if (Infra::CTime::getCurrentMilliSecond() >= until)
             return false;

@@ -56,12 +56,12 @@ protected:
 
 // A destroyed source ends on a reactor thread, still holding the device's
 // components: whatever comes after it (the stand-ins' removal, the process's
-// end) waits for every source to be gone.
+// end) waits for every destroyed source to be gone.
 bool SourcesGone()
 {
-    for (int i = 0; i < 300 && CStreamSource::liveCount() != 0; ++i)
+    for (int i = 0; i < 300 && CRemoteLiveStreamSource::closingCount() != 0; ++i)
         usleep(100000);
-    return CStreamSource::liveCount() == 0;
+    return CRemoteLiveStreamSource::closingCount() == 0;
 }
 
 bool IsRunOf(const std::vector<std::string>& got, const std::vector<std::string>& clip)
