@@ -90,27 +90,26 @@ TEST(RtspClientSessionLifetime, StressCloseWhileRepliesReachTheObserver)
 {
     Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer server([](const ScriptedRtspServer::Request&, int) { return std::string(); });
     Owner* owner = Owner::make();
-    for (int round = 1; round <= 10; ++round) {
+    for (int round = 1; round <= 60; ++round) {
+        // A server of its own each round: it serves one connection at a time.
+        ScriptedRtspServer server([](const ScriptedRtspServer::Request&, int) { return std::string(); });
         CRtspClientSession* session = CRtspClientSession::create(1, false);
         ASSERT_NE(session, nullptr);
         session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer());
-        ASSERT_TRUE(pollFor([&] { return server.count("OPTIONS") >= size_t(round); }, 20)) << "round " << round;
-        std::atomic<bool> closed{false};
-        std::thread replies([&] {
-            // Bounded, so that the connection's buffers never fill while the
-            // session stops reading.
-            for (int i = 0; i < 500 && !closed; ++i) {
-                if (!server.push("RTSP/1.0 401 Unauthorized\r\nCSeq: 1\r\n\r\n"))
-                    break;
-                std::this_thread::yield();
-            }
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(pollFor([&] { return server.count("OPTIONS") == 1; }, 20)) << "round " << round;
+        // A backlog of replies (a few kilobytes, well inside the socket's
+        // buffers) that a reactor thread is still working through, taking
+        // the reader's lock for each, while the close runs.
+        const size_t seen = owner->count("RTSP/1.0 401");
+        for (int i = 0; i < 600; ++i)
+            ASSERT_TRUE(server.push("RTSP/1.0 401 Unauthorized\r\nCSeq: 1\r\n\r\n"));
+        // Closed as soon as the first of them has reached the observer.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (owner->count("RTSP/1.0 401") == seen && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_GT(owner->count("RTSP/1.0 401"), seen) << "round " << round;
         session->close();
-        closed = true;
-        replies.join();
     }
     Owner::release(owner);
 }

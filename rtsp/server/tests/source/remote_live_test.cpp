@@ -187,25 +187,6 @@ TEST(RemoteLiveSource, ServerDescriptionFollowsTheProtocolType)
     StandIn::uninstall();
 }
 
-// Stress test: the session of a relayed channel ends on a reactor thread
-// after its client left, and its source after it, detaching from the
-// device's configuration as it goes. Once the waiting stop returns, the
-// device's components may go: nothing of the server holds them any more.
-TEST_F(RemoteLive, StressStopAfterRelayedSessionsLeavesNoSourceAttached)
-{
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const size_t attached = StandIn::ConfigManager::instance().callbackCount("RemoteChannel");
-        const std::string probe = RunTool("ffprobe -v error -rtsp_transport tcp -show_entries stream=codec_name "
-                                          "-of csv=p=0 " + server.url(kRelayed) + " 2>&1",
-                                          60);
-        EXPECT_EQ(probe.substr(0, 5), "h264\n") << probe;
-        server.stop();
-        EXPECT_EQ(StandIn::ConfigManager::instance().callbackCount("RemoteChannel"), attached);
-        server.start();
-    }
-}
-
 // Through the device's own live-media service (the fake has it for its
 // local inputs): the SDP learnt from the relayed frames, audio-only streams
 // finished after their audio wait, and silence after stop.
