@@ -41,10 +41,11 @@ public:
     int startRtspRuv(int port);
     int start(int port);
     void stop(bool force);
-    // stop(true), then waits up to timeoutMs for every session and every
-    // stream source a session let go of to be deleted (both end on reactor
-    // threads after stop returns); true once none is left, after which none
-    // of them runs. Not for a reactor thread, which those deletions may need.
+    // stop(true), then waits up to timeoutMs for every session, and every
+    // stream source and connection transport a session let go of, to be
+    // deleted (they end on reactor threads after stop returns); true once
+    // none is left, after which none of them runs. Not for a reactor thread,
+    // which those deletions may need.
     bool stopAndWait(int timeoutMs);
     int stopRtspRuv(bool force);
     bool listenerRunning();

@@ -16,6 +16,7 @@
 #include "RtspRuv.h"
 #include "RuvSessionBase.h"
 #include "ServerLog.h"
+#include "StreamRuv/Transport.h"
 
 #include <cstring>
 #include <string>
@@ -123,7 +124,8 @@ bool CRtspServiceLoader::stopAndWait(int timeoutMs)
     stop(true);
     const uint64_t until = Infra::CTime::getCurrentMilliSecond() + uint64_t(timeoutMs > 0 ? timeoutMs : 0);
     for (;;) {
-        if (CRuvSessionBase::sessionCount() == 0 && CRemoteLiveStreamSource::closingCount() == 0)
+        if (CRuvSessionBase::sessionCount() == 0 && CRemoteLiveStreamSource::closingCount() == 0 &&
+            StreamRuv::CTransport::closingCount() == 0)
             return true;
         if (Infra::CTime::getCurrentMilliSecond() >= until)
             return false;
