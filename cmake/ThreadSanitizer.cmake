@@ -7,7 +7,8 @@ set(STROVIN_TSAN_SUITES
   strovin_rtspclient_tests strovin_rtspserver_tests strovin_rtspserver_loader_tests
   strovin_rtspserver_play_tests strovin_rtspserver_source_tests
   strovin_session_tests strovin_player_tests strovin_playengine_play_tests
-  strovin_kqsdk_thread_tests)
+  strovin_kqsdk_thread_tests strovin_devsdk_platform_tests strovin_devsdk_manager_tests
+  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests)
 
 # Whether a GoogleTest program's cases are registered in this build.
 function(strovin_tsan_runs target out)
