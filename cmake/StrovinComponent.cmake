@@ -100,6 +100,9 @@ function(strovin_test_code target)
   strovin_test_pch_host()
   target_compile_options(${target} PRIVATE -fPIC ${STROVIN_TEST_OPTIMISATION})
   target_precompile_headers(${target} REUSE_FROM strovin_test_pch)
+  if(TARGET strovin_tsan_defaults)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:strovin_tsan_defaults>)
+  endif()
 endfunction()
 
 #   strovin_test_sources(<target> <sources>...)
@@ -148,6 +151,11 @@ function(strovin_add_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   strovin_test_code(${target})
+  strovin_tsan_runs(${target} runs)
+  if(NOT runs)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    return()
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One variable per property: a list in ENVIRONMENT would be split on its

@@ -50,6 +50,11 @@ RtspPlayerBase<Base>::RtspPlayerBase(bool live) {
 
 template <class Base>
 RtspPlayerBase<Base>::~RtspPlayerBase() {
+    endSession();
+}
+
+template <class Base>
+void RtspPlayerBase<Base>::endSession() {
     if (m_client == nullptr)
         return;
     // A player released without a stop still ends its session, so no
@@ -57,6 +62,7 @@ RtspPlayerBase<Base>::~RtspPlayerBase() {
     m_client->closeStream();
     CPlayHandleSet::removePlayHandle(m_client);
     delete m_client;
+    m_client = nullptr;
 }
 
 template <class Base>

@@ -92,8 +92,8 @@ TEST(LinkThrough, EveryLinkFailsWithinItsBudget) {
 }
 
 TEST(LinkThrough, P2PLinkConnectsThroughIce) {
+    IceDevice device;  // outlives the server that calls into it
     FakeSignallingServer p2pServer;
-    IceDevice device;
     p2pServer.route("/device/DEV1/p2p-channel", [&device](const HTTP_REC& r) { return device.onChannel(r); });
     const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);

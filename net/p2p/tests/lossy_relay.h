@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -31,8 +32,11 @@ public:
     // Where side i must send to reach the other side.
     Velkor::NATTraver::Address& entry(int i) { return m_sides[i].address; }
     // Where the relay forwards what comes in at entry i (sent from the other
-    // entry, the one that side is connected to).
-    void setTarget(int i, const Velkor::NATTraver::Address& target) { m_sides[i].target = target; }
+    // entry, the one that side is connected to). Set while the relay runs.
+    void setTarget(int i, const Velkor::NATTraver::Address& target) {
+        std::lock_guard<std::mutex> lock(m_targetMutex);
+        m_sides[i].target = target;
+    }
 
 private:
     struct Side {
@@ -60,14 +64,20 @@ private:
             const uint64_t now = Velkor::Infra::CTime::getCurrentMilliSecond();
             while (!held.empty() && held.front().at <= now) {
                 const Held& h = held.front();
+                Velkor::NATTraver::Address target;
+                {
+                    std::lock_guard<std::mutex> lock(m_targetMutex);
+                    target = m_sides[h.out].target;
+                }
                 // What came in at entry i leaves from the other entry.
-                m_sides[1 - h.out].socket.sendTo(h.bytes.data(), static_cast<unsigned>(h.bytes.size()), m_sides[h.out].target);
+                m_sides[1 - h.out].socket.sendTo(h.bytes.data(), static_cast<unsigned>(h.bytes.size()), target);
                 held.pop_front();
             }
             usleep(200);
         }
     }
     Side m_sides[2];
+    std::mutex m_targetMutex;
     unsigned m_loss, m_delay;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <ctime>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Infra/Thread.h"
@@ -125,5 +127,46 @@ TEST(P2PClient, ResponsesArriveAndA401TeachesTheServerClock) {
     const int offset = static_cast<CP2PClientImpl*>(client)->serverTimeOffset();
     char date[] = "2030-01-01T00:00:00Z";
     EXPECT_NEAR(offset, static_cast<double>(std::time(nullptr) - wsse_get_time(date)), 2);
+    client->destroy();
+}
+
+// Stress test: the clock a 401 teaches is written on the client's receiving
+// thread while two other threads sign requests with it.
+TEST(P2PClientStress, RequestsAreSignedWhileA401TeachesTheServerClock) {
+    FakeSignallingServer server;
+    server.route("/device/DEV1/p2p-channel", [](const HTTP_REC&) {
+        FakeSignallingServer::Answer a;
+        a.status = 401;
+        a.reason = "Unauthorized";
+        a.date = "2030-01-01T00:00:00Z";
+        return a;
+    });
+    Listener listener;
+    IP2PClient* client = IP2PClient::create(&listener);
+    const int kRequestsPerThread = 25;
+    std::atomic<int> sent{0};
+    std::vector<std::thread> signers;
+    for (int t = 0; t < 2; ++t)
+        signers.emplace_back([&] {
+            for (int i = 0; i < kRequestsPerThread; ++i) {
+                Request request;
+                request.operation = "p2p-channel";
+                request.deviceId = "DEV1";
+                if (client->sendRequest(serverAt(server.port()), request, true))
+                    ++sent;
+            }
+        });
+    for (std::thread& signer : signers)
+        signer.join();
+    EXPECT_EQ(sent.load(), 2 * kRequestsPerThread);
+    char date[] = "2030-01-01T00:00:00Z";
+    const double taught = static_cast<double>(std::time(nullptr) - wsse_get_time(date));
+    bool learnt = false;
+    for (int i = 0; i < 500 && !learnt; ++i) {
+        learnt = std::abs(static_cast<CP2PClientImpl*>(client)->serverTimeOffset() - taught) <= 2;
+        if (!learnt)
+            Infra::CThread::sleep(10);
+    }
+    EXPECT_TRUE(learnt) << "the 401s taught the server's clock";
     client->destroy();
 }

@@ -27,6 +27,10 @@ public:
 protected:
     explicit RtspPlayerBase(bool live);
     void report(int code);
+    // Ends the session, after which no frame reaches onData. The most derived
+    // destructor calls it first: until then frames arrive through virtual
+    // calls, which each destructor level below it would redirect.
+    void endSession();
 
     RTSPClient* m_client = nullptr;
 };
@@ -34,6 +38,7 @@ protected:
 class RTSPRTPlayer : public RtspPlayerBase<StreamLiveBroadcastPlayer> {
 public:
     RTSPRTPlayer() : RtspPlayerBase(true) {}
+    ~RTSPRTPlayer() override { endSession(); }
     int getPlayerType() override { return PLAYER_LIVE; }
     int getStream() override;
     int pauseStream() override;
@@ -44,6 +49,7 @@ public:
 class RTSPPBPlayer : public RtspPlayerBase<StreamPlaybackPlayer> {
 public:
     RTSPPBPlayer() : RtspPlayerBase(false) {}
+    ~RTSPPBPlayer() override { endSession(); }
     int getPlayerType() override { return PLAYER_PLAYBACK; }
     int getStream() override;
     int pauseStream() override;

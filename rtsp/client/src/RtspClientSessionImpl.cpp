@@ -683,9 +683,14 @@ void CRtspClientSessionImpl::close()
             m_control.Close();
         }
     }
-    if (m_channel != nullptr)
-        send_request(RTSP_METHOD_TEARDOWN);
-    m_observer = RequestObserver();
+    {
+        // Replies keep arriving until the channel stops: the reactor thread
+        // tests and calls the observer under this lock.
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (m_channel != nullptr)
+            send_request(RTSP_METHOD_TEARDOWN);
+        m_observer = RequestObserver();
+    }
     {
         std::lock_guard<std::mutex> guard(m_rtcpMutex);
         m_rtcpProc = CRtspClientSession::RtcpProc();

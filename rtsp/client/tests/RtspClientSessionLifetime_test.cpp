@@ -81,3 +81,35 @@ TEST(RtspClientSessionLifetime, PlayAndImmediateStopAgainstAClosedPortFromManyTh
         << ended.count() << " of " << sessions << " sessions ended";
     Owner::release(owner);
 }
+
+// Stress test: a session closes while its server keeps sending replies, each
+// of which a reactor thread hands to the request observer. The close clears
+// the observer while a reply may be reading it; in the thread-sanitizer build
+// that showed at once as a race before the clearing took the reader's lock.
+TEST(RtspClientSessionLifetime, StressCloseWhileRepliesReachTheObserver)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    Owner* owner = Owner::make();
+    for (int round = 1; round <= 60; ++round) {
+        // A server of its own each round: it serves one connection at a time.
+        ScriptedRtspServer server([](const ScriptedRtspServer::Request&, int) { return std::string(); });
+        CRtspClientSession* session = CRtspClientSession::create(1, false);
+        ASSERT_NE(session, nullptr);
+        session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer());
+        ASSERT_TRUE(pollFor([&] { return server.count("OPTIONS") == 1; }, 20)) << "round " << round;
+        // A backlog of replies (a few kilobytes, well inside the socket's
+        // buffers) that a reactor thread is still working through, taking
+        // the reader's lock for each, while the close runs.
+        const size_t seen = owner->count("RTSP/1.0 401");
+        for (int i = 0; i < 600; ++i)
+            ASSERT_TRUE(server.push("RTSP/1.0 401 Unauthorized\r\nCSeq: 1\r\n\r\n"));
+        // Closed as soon as the first of them has reached the observer.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (owner->count("RTSP/1.0 401") == seen && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_GT(owner->count("RTSP/1.0 401"), seen) << "round " << round;
+        session->close();
+    }
+    Owner::release(owner);
+}

@@ -8,6 +8,8 @@
 #include "StreamApp/ConfigSupplier.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include <atomic>
+
 #define RUVLOG_PATH "StreamSource/RemoteLiveStreamSource"
 
 namespace Velkor {
@@ -21,6 +23,7 @@ using StreamRuv::SRLOG_WARN;
 
 const char* const kRemoteChannel = "RemoteChannel";
 const char* const kRemoteDevice = "RemoteDevice";
+std::atomic<int> g_remoteSourcesClosing{0};
 
 bool isOneOf(const std::string& text, std::initializer_list<const char*> words)
 {
@@ -550,6 +553,7 @@ void CRemoteLiveStreamSource::destroy()
         m_eventsClosed = true;
     }
     stopStreamSource();
+    ++g_remoteSourcesClosing;
     Close();
 }
 
@@ -563,8 +567,11 @@ int32_t CRemoteLiveStreamSource::handle_message(int64_t from_id, uint32_t msg, i
 int32_t CRemoteLiveStreamSource::handle_close(DudEzevorovu::CNetHandler*)
 {
     delete this;
+    --g_remoteSourcesClosing;
     return 0;
 }
+
+int CRemoteLiveStreamSource::closingCount() { return g_remoteSourcesClosing.load(); }
 
 } // namespace StreamApp
 } // namespace Velkor

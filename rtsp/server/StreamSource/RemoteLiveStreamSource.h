@@ -54,6 +54,10 @@ public:
     };
 
     static CRemoteLiveStreamSource* create(int channel, int subtype);
+    // Sources destroyed whose deletion has not yet run: a reactor thread
+    // deletes each after destroy returns, and only then gives back what it
+    // holds of the device (its configuration callbacks, the stream source).
+    static int closingCount();
     int SetChannelNo(int channelNo);
 
     int init(StreamRuv::StreamEventProc proc) override;

@@ -53,7 +53,8 @@ struct CPrintLog::CPrintLogImpl {
     int year = 0, month = 0, day = 0;
     char prefix[1000] = {0};
     int fd = -1;
-    int level = 4;
+    // Set by any session while other threads write lines.
+    std::atomic<int> level{4};
     ModuleEntry modules[kModuleSlots] = {};
     // Attached and detached on any thread while others write lines; a line
     // is handed over under procMutex, so none reaches a detached proc.
@@ -69,7 +70,7 @@ struct CPrintLog::CPrintLogImpl {
                 if (std::strcmp(modules[i].tag, module) == 0)
                     return modules[i].level <= lineLevel;
         }
-        return lineLevel == 0 || level <= lineLevel;
+        return lineLevel == 0 || level.load(std::memory_order_relaxed) <= lineLevel;
     }
 
     void fileName(char* out, size_t size, int y, int m, int d) const
@@ -237,7 +238,7 @@ int CPrintLog::setSyslog(bool on)
 
 int CPrintLog::setLevel(int level)
 {
-    m_impl->level = level;
+    m_impl->level.store(level, std::memory_order_relaxed);
     return 0;
 }
 

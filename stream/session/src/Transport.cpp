@@ -4,12 +4,21 @@
 #include "StreamRuv/StreamSeparator.h"
 #include "StreamRuv/Transport.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 
 namespace Velkor {
 namespace StreamRuv {
+
+namespace {
+std::atomic<int> g_transportsClosing{0};
+} // namespace
+
+int CTransport::closingCount() { return g_transportsClosing.load(); }
+void CTransport::closingBegins() { ++g_transportsClosing; }
+void CTransport::closingEnds() { --g_transportsClosing; }
 
 CTransport* CTransport::create(int sockType, int fd, bool releaseSock)
 {
@@ -63,6 +72,7 @@ void CTransportUdp::destroy()
         Infra::CRecursiveGuard guard(m_mutex);
         m_data_proc = DataProc();
     }
+    closingBegins();
     Close();
 }
 
@@ -71,6 +81,7 @@ int32_t CTransportUdp::handle_close(DudEzevorovu::CNetHandler*)
     m_mutex.enter();
     m_mutex.leave();
     delete this;
+    closingEnds();
     return 0;
 }
 

@@ -57,7 +57,11 @@ CTransportTcp::~CTransportTcp()
         m_sock_ptr->Detach();  // the descriptor stays open for its owner
 }
 
-void CTransportTcp::destroy() { Close(); }
+void CTransportTcp::destroy()
+{
+    closingBegins();
+    Close();
+}
 
 int32_t CTransportTcp::handle_close(DudEzevorovu::CNetHandler*)
 {
@@ -65,6 +69,7 @@ int32_t CTransportTcp::handle_close(DudEzevorovu::CNetHandler*)
     m_mutex.enter();
     m_mutex.leave();
     delete this;
+    closingEnds();
     return 0;
 }
 

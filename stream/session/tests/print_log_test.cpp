@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Velkor::StreamRuv;
 
 namespace {
@@ -88,6 +91,36 @@ TEST_F(PrintLogTest, DailyFileWithSizeLimit)
     EXPECT_FALSE(MediaTools::FileExists(day1));  // with a size limit only the current file stays
     log.setFile(nullptr, 0);
     std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
+}
+
+// Stress test: one thread sets the level (as each new session does) while
+// another writes lines, every one of which reads it.
+std::atomic<int> g_counted{0};
+int Count(const char*)
+{
+    ++g_counted;
+    return 0;
+}
+
+TEST(PrintLogStress, LevelSetWhileAnotherThreadWritesLines)
+{
+    CPrintLog log;
+    log.setConsoleLog(false);
+    log.attachLogproc(CPrintLog::LogProc(&Count));
+    std::thread writer([&log] {
+        for (int i = 0; i < 2000; ++i)
+            log.log("f", 1, nullptr, 5, "warning\n");
+    });
+    for (int i = 0; i < 2000; ++i)
+        log.setLevel(i % 2 == 0 ? 6 : 2);
+    writer.join();
+    EXPECT_LE(g_counted.load(), 2000);
+    log.setLevel(6);
+    const int before = g_counted.load();
+    log.log("f", 1, nullptr, 5, "below the level\n");
+    log.setLevel(5);
+    log.log("f", 1, nullptr, 5, "at the level\n");
+    EXPECT_EQ(g_counted.load(), before + 1);
 }
 
 } // namespace

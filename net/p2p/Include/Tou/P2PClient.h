@@ -2,6 +2,7 @@
 // The client side's signalling object: asks the P2P server whether it and a
 // device are on line, fetches device information (from the device server,
 // then the LAN), and sends requests whose responses come back through INotify.
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -64,7 +65,7 @@ public:
 
     void onPacket() override;
     void onClose() override;
-    int serverTimeOffset() const { return m_serverTimeOffset; }
+    int serverTimeOffset() const { return m_serverTimeOffset.load(std::memory_order_relaxed); }
 
 private:
     // The device server holding the device, from "/online/p2psrv/<id>".
@@ -73,7 +74,8 @@ private:
 
     INotify* m_notify;
     CUdpClient m_udp;
-    volatile int m_serverTimeOffset = 0;
+    // Written by the receiving thread on a 401, read by every thread that signs.
+    std::atomic<int> m_serverTimeOffset{0};
     // Responses are taken only from servers this client sent requests to.
     Infra::CMutex m_peersLock;
     std::set<std::string> m_peers;

@@ -167,7 +167,7 @@ bool CP2PClientImpl::getFromDevice(const char* deviceId, int bufferSize, char* b
 
 bool CP2PClientImpl::sendRequest(const ServerInfo& server, Request& request, bool authenticate) {
     char text[kMessageBuffer];
-    const int length = WriteRequest(server, request, authenticate, m_serverTimeOffset, text, sizeof text);
+    const int length = WriteRequest(server, request, authenticate, serverTimeOffset(), text, sizeof text);
     if (length < 0)
         return false;
     NATTraver::Address to(server.host.c_str(), static_cast<unsigned short>(server.port));
@@ -203,7 +203,8 @@ void CP2PClientImpl::onPacket() {
     }
     m_notify->onResponse(response);
     if (response.status == 401 && rec.date[0] != '\0')
-        m_serverTimeOffset = static_cast<int>(static_cast<long>(std::time(nullptr)) - wsse_get_time(rec.date));
+        m_serverTimeOffset.store(static_cast<int>(static_cast<long>(std::time(nullptr)) - wsse_get_time(rec.date)),
+                                 std::memory_order_relaxed);
 }
 
 }  // namespace Tou

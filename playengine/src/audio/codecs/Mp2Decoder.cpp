@@ -242,8 +242,10 @@ int32_t dequantGrouped(int digit, int steps, int scf) {
 // at most 16 terms), so doubles
 // add them up exactly in any order: the sums are the integer sums, whatever
 // order the vectoriser picks.
-// Built twice, for AVX2 and for the baseline, and chosen when the library loads.
-#if defined(__x86_64__) && defined(__gnu_linux__)
+// Built twice, for AVX2 and for the baseline, and chosen when the library
+// loads; once only under ThreadSanitizer, where the chooser would run
+// instrumented before the sanitizer's runtime is ready.
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, int stride) {

@@ -41,6 +41,12 @@ public:
     int startRtspRuv(int port);
     int start(int port);
     void stop(bool force);
+    // stop(true), then waits up to timeoutMs for every session, and every
+    // stream source and connection transport a session let go of, to be
+    // deleted (they end on reactor threads after stop returns); true once
+    // none is left, after which none of them runs. Not for a reactor thread,
+    // which those deletions may need.
+    bool stopAndWait(int timeoutMs);
     int stopRtspRuv(bool force);
     bool listenerRunning();
     // Stops the listener (its sessions end on their own) and starts it on port.

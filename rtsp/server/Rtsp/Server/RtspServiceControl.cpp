@@ -10,8 +10,13 @@
 
 #include "DudEzevorovu/SslStream.h"
 
+#include "../../StreamSource/RemoteLiveStreamSource.h"
+#include "Infra/Thread.h"
+#include "Infra/Time.h"
 #include "RtspRuv.h"
+#include "RuvSessionBase.h"
 #include "ServerLog.h"
+#include "StreamRuv/Transport.h"
 
 #include <cstring>
 #include <string>
@@ -111,6 +116,20 @@ void CRtspServiceLoader::stop(bool force)
     if (ruv != nullptr) {
         RUVLOG(RUVLOG_PATH, SRLOG_INFO, "rtsp ruv will stop...\n");
         ruv->close(force);
+    }
+}
+
+bool CRtspServiceLoader::stopAndWait(int timeoutMs)
+{
+    stop(true);
+    const uint64_t until = Infra::CTime::getCurrentMilliSecond() + uint64_t(timeoutMs > 0 ? timeoutMs : 0);
+    for (;;) {
+        if (CRuvSessionBase::sessionCount() == 0 && CRemoteLiveStreamSource::closingCount() == 0 &&
+            StreamRuv::CTransport::closingCount() == 0)
+            return true;
+        if (Infra::CTime::getCurrentMilliSecond() >= until)
+            return false;
+        Infra::CThread::sleep(10);
     }
 }
 

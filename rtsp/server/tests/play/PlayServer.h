@@ -63,11 +63,9 @@ protected:
     {
         if (loader == nullptr)
             return;
-        loader->stop(true);
-        // Closed sessions end on reactor threads: the test (and with the last
-        // one the process) ends after them.
-        for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
-            usleep(100000);
+        // Closed sessions and their sources end on reactor threads: the test
+        // (and with the last one the process) ends after them.
+        EXPECT_TRUE(loader->stopAndWait(10000)) << "sessions or sources outlived the stop";
         // The loader lives for the process: later tests start from the defaults.
         int unlimited = -1;
         loader->setConfig(Velkor::StreamApp::RtspRuvConfigMaxConns, &unlimited);

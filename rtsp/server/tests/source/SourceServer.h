@@ -38,11 +38,11 @@ public:
     }
     void stop()
     {
-        if (loader != nullptr)
-            loader->stop(true);
-        // Sessions end their sources a few ticks after they ended.
-        for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
-            usleep(100000);
+        // Sessions end their sources a few ticks after they ended; the device
+        // goes after both.
+        if (loader != nullptr) {
+            EXPECT_TRUE(loader->stopAndWait(10000)) << "sessions or sources outlived the stop";
+        }
         device.reset();
     }
     std::string url(const std::string& path = "cam/realmonitor?channel=1&subtype=0") const

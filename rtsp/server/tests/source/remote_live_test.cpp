@@ -54,6 +54,16 @@ protected:
     SourceServer::Fixture server;
 };
 
+// A destroyed source ends on a reactor thread, still holding the device's
+// components: whatever comes after it (the stand-ins' removal, the process's
+// end) waits for every destroyed source to be gone.
+bool SourcesGone()
+{
+    for (int i = 0; i < 300 && CRemoteLiveStreamSource::closingCount() != 0; ++i)
+        usleep(100000);
+    return CRemoteLiveStreamSource::closingCount() == 0;
+}
+
 bool IsRunOf(const std::vector<std::string>& got, const std::vector<std::string>& clip)
 {
     if (got.empty())
@@ -173,15 +183,9 @@ TEST(RemoteLiveSource, ServerDescriptionFollowsTheProtocolType)
     EXPECT_EQ(disabled->getServerInfo(info), -1);
     disabled->destroy();
     EXPECT_EQ(CRemoteLiveStreamSource::create(0, 0), nullptr);
+    EXPECT_TRUE(SourcesGone());
     StandIn::uninstall();
 }
-
-// Channel 2 whose end the test can see: the reactor's thread deletes it.
-struct Watched : CRemoteLiveStreamSource {
-    explicit Watched(std::atomic<bool>& gone) : CRemoteLiveStreamSource(2, 0), m_gone(gone) {}
-    ~Watched() override { m_gone = true; }
-    std::atomic<bool>& m_gone;
-};
 
 // Through the device's own live-media service (the fake has it for its
 // local inputs): the SDP learnt from the relayed frames, audio-only streams
@@ -197,8 +201,7 @@ TEST(RemoteLiveSource, LearnsTheSdpRelaysFramesAndFallsSilentAfterStop)
         FakeMedia::Format f;
         f.videoEnable = video;
         device.setFormat(0, 0, f);
-        std::atomic<bool> gone{false};
-        auto* source = new Watched(gone);
+        auto* source = CRemoteLiveStreamSource::create(2, 0);
         EXPECT_EQ(source->SetChannelNo(0), -1);
         ASSERT_EQ(source->SetChannelNo(1), 0);
         SourceEvents events;
@@ -224,9 +227,7 @@ TEST(RemoteLiveSource, LearnsTheSdpRelaysFramesAndFallsSilentAfterStop)
         }
         EXPECT_EQ(before, after) << "frames after stop";
         source->destroy();
-        for (int i = 0; i < 300 && !gone; ++i)
-            usleep(100000);
-        ASSERT_TRUE(gone) << "the reactor never freed the source";
+        ASSERT_TRUE(SourcesGone()) << "the reactor never freed the source";
     }
 }
 

@@ -50,7 +50,15 @@ public:
 
     void setDataCallback(const DataProc& proc);
 
+    // Transports destroyed whose deletion a reactor thread has still to run:
+    // what a closed session's connections leave behind until then.
+    static int closingCount();
+
 protected:
+    // destroy() marks the start of a transport's closing, its deletion the end.
+    static void closingBegins();
+    static void closingEnds();
+
     DataProc m_data_proc;
     IStreamSeparator* m_stream_separator = nullptr;
     bool m_release_sock;

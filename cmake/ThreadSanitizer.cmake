@@ -1,0 +1,47 @@
+# The thread-sanitizer build (STROVIN_TSAN) runs the suites of the threaded
+# core: everything else is built as usual but not tested, since the sanitizer
+# slows the rest past what a suite run can afford and finds nothing in code
+# that runs on one thread.
+set(STROVIN_TSAN_SUITES
+  strovin_base_tests strovin_reactor_tests strovin_p2p_tests
+  strovin_rtspclient_tests strovin_rtspserver_tests strovin_rtspserver_loader_tests
+  strovin_rtspserver_play_tests strovin_rtspserver_source_tests
+  strovin_session_tests strovin_player_tests strovin_playengine_play_tests
+  strovin_kqsdk_thread_tests strovin_devsdk_platform_tests strovin_devsdk_manager_tests
+  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests)
+
+# Whether a GoogleTest program's cases are registered in this build.
+function(strovin_tsan_runs target out)
+  if(NOT STROVIN_TSAN OR target IN_LIST STROVIN_TSAN_SUITES)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Every test program links the sanitizer's defaults: a report fails the test,
+# and the reports that are not this project's fault are suppressed, each for
+# the reason written beside it in the one suppressions file.
+if(STROVIN_TSAN)
+  add_library(strovin_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/tests/support/TsanDefaults.cpp)
+  target_compile_definitions(strovin_tsan_defaults PRIVATE
+    STROVIN_TSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/tsan.supp")
+endif()
+
+# The tests that are not GoogleTest cases (header checks, installs, fuzz
+# seeds, the load test) are left to the other builds: ctest reads the list of
+# names to pass over from the build folder.
+function(strovin_tsan_skip_plain_tests)
+  set(pending ${PROJECT_SOURCE_DIR})
+  set(skipped)
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(tests DIRECTORY ${dir} PROPERTY TESTS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND skipped ${tests})
+    list(APPEND pending ${subdirs})
+  endwhile()
+  list(JOIN skipped "\n  " lines)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CTestCustom.cmake
+    CONTENT "set(CTEST_CUSTOM_TESTS_IGNORE\n  ${lines}\n)\n")
+endfunction()
