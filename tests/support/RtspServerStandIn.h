@@ -8,13 +8,18 @@
 
 #include <arpa/inet.h>
 #include <chrono>
-#include <dirent.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace MediaTools {
 
@@ -24,14 +29,11 @@ public:
     {
         m_portFile = FixtureDir("rtsp") + "/port_" + std::to_string(::getpid()) + "_" +
                      std::to_string(reinterpret_cast<uintptr_t>(this));
-        std::string command = "/usr/bin/python3 " + Quote(SourceDir() + "/tests/support/rtsp_server.py");
-        for (const std::string& o : options)
-            command += " " + Quote(o);
-        for (const std::string& l : launches)
-            command += " " + Quote(l);
-        command += " > " + Quote(m_portFile);
-        m_stdin = ::popen(command.c_str(), "w");
-        for (int i = 0; i < 600 && m_stdin && m_port == 0; ++i) {
+        std::vector<std::string> args = {"/usr/bin/python3", SourceDir() + "/tests/support/rtsp_server.py"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), launches.begin(), launches.end());
+        spawn(args);
+        for (int i = 0; i < 600 && m_pid > 0 && m_port == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const Bytes text = ReadFile(m_portFile);
             std::sscanf(std::string(text.begin(), text.end()).c_str(), "PORT %d", &m_port);
@@ -39,37 +41,20 @@ public:
     }
     ~RtspServerStandIn()
     {
-        if (m_stdin)
-            ::pclose(m_stdin);
+        // The server ends when its standard input closes.
+        if (m_stdin >= 0)
+            ::close(m_stdin);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
         ::unlink(m_portFile.c_str());
     }
     RtspServerStandIn(const RtspServerStandIn&) = delete;
     RtspServerStandIn& operator=(const RtspServerStandIn&) = delete;
 
     int port() const { return m_port; }
-    // The server's process (the python3 writing the port file), 0 when none: a
-    // test may stop it (SIGSTOP) to make a camera that hangs.
-    int pid() const
-    {
-        char* real = ::realpath(m_portFile.c_str(), nullptr);
-        const std::string file = real ? real : m_portFile;
-        std::free(real);
-        DIR* proc = ::opendir("/proc");
-        int found = 0;
-        for (dirent* entry; proc && found == 0 && (entry = ::readdir(proc)) != nullptr;) {
-            const int id = std::atoi(entry->d_name);
-            char target[4096];
-            const ssize_t n =
-                id > 0 ? ::readlink(("/proc/" + std::to_string(id) + "/fd/1").c_str(), target, sizeof target) : -1;
-            // The shell that started it writes there too.
-            if (n > 0 && std::string(target, size_t(n)) == file &&
-                ReadFile("/proc/" + std::to_string(id) + "/comm") == Bytes{'p', 'y', 't', 'h', 'o', 'n', '3', '\n'})
-                found = id;
-        }
-        if (proc)
-            ::closedir(proc);
-        return found;
-    }
+    // The server's process, 0 when none: a test may stop it (SIGSTOP) to make
+    // a camera that hangs.
+    int pid() const { return m_pid > 0 ? m_pid : 0; }
     std::string url(const std::string& mount = "/test") const
     {
         return "rtsp://127.0.0.1:" + std::to_string(m_port) + mount;
@@ -200,7 +185,36 @@ public:
     }
 
 private:
-    FILE* m_stdin = nullptr;
+    // The server runs in a process group of its own, as a child of this
+    // process. A test stops it with SIGSTOP; were it in the test's group and
+    // that group orphaned (a ctest whose parent went), the kernel would hang
+    // up and continue every member the moment any member of it ended.
+    void spawn(std::vector<std::string>& args)
+    {
+        int input[2];
+        if (::pipe2(input, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_addopen(&actions, 1, m_portFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), environ) != 0)
+            m_pid = 0;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        m_stdin = input[1];
+    }
+    pid_t m_pid = 0;
+    int m_stdin = -1;
     std::string m_portFile;
     int m_port = 0;
 };
