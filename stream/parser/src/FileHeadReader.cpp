@@ -12,9 +12,10 @@ const unsigned char* CFileHeadReader::At(long long offset, long long length)
 {
     if (!m_file || offset < 0 || length <= 0 || length > kMaxHold)
         return nullptr;
+    const long long gap = m_askedEnd >= 0 ? offset - m_askedEnd : -1;
+    m_askedEnd = offset + length;
     if (Holds(offset, length))
         return m_buffer.get() + (offset - m_start);
-    const long long gap = offset - (m_start + m_length);
     if (m_length > 0 && gap >= 0 && gap < kReadThrough)
         m_readSize = m_readSize * 2 < kMaxRead ? m_readSize * 2 : kMaxRead;
     else if (gap >= kReadThrough)

@@ -5,8 +5,11 @@
 // together. A read costs a system call whatever its size, and a call costs
 // about what copying a dozen kilobytes does, so the size of the reads
 // follows the spacing of the heads: it doubles while the next head lies a
-// little past what was read, and falls back to a page when heads lie far
-// apart. Not thread-safe: one owner.
+// little past the one asked for before, and falls back to a page when heads
+// lie far apart. The spacing is taken between the units asked for, not from
+// the end of a read: a unit that runs past a read always puts the next head
+// just beyond it, and reads would grow to take in every byte of the file.
+// Not thread-safe: one owner.
 
 #include "FileManipulate.h"
 #include "ReadBuffer.h"
@@ -18,8 +21,8 @@ class CFileHeadReader {
 public:
     static const long long kMinRead = 4096;
     static const long long kMaxRead = 1 << 20;
-    // Bytes between the end of a read and the next head that are cheaper to
-    // read through than to jump over with a call of their own.
+    // Bytes between the end of one unit asked for and the next head that are
+    // cheaper to read through than to jump over with a call of their own.
     static const long long kReadThrough = 16 * 1024;
     // No unit is held whole beyond this (a claim of a damaged header).
     static const long long kMaxHold = 64 << 20;
@@ -45,6 +48,8 @@ private:
     long long m_start = 0;
     long long m_length = 0;
     long long m_readSize = kMinRead;
+    // The end of what was asked for last.
+    long long m_askedEnd = -1;
 };
 
 } // namespace StreamParser

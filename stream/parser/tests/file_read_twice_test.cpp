@@ -1,7 +1,9 @@
 // The index scan of an MP4, Matroska, FLV or AVI file followed by fetching
 // every indexed frame, as a player does it (the index callback answers -1,
 // asking for no frame data during the scan), reads the file twice at most
-// (counted by the kernel's count of bytes this process read), an MP4 once
+// (counted by the kernel's count of bytes this process read), Matroska and
+// FLV little more than once where their frames lie further apart than a read
+// of the scan's (it reads the heads of blocks and tags only), an MP4 once
 // (its scan reads the movie box and the first bytes of key frames), also
 // with B-frames, whose video is stored shifted against its sound from the
 // order the index reads them in (and twice where the callback answers 0,
@@ -86,6 +88,10 @@ struct ReadTwiceCase {
     int streamType;
     int answer;         // of the index callback to every frame
     double mostReads;   // bytes read, in file sizes
+    // The clip's pictures: ffmpeg's test pattern, or its busier one, whose
+    // frames at a camera's bit rate lie further apart than a read of the
+    // scan's reaches.
+    const char* source = "testsrc=size=1280x720:rate=25";
 };
 
 class ReadTwice : public ::testing::TestWithParam<ReadTwiceCase> {};
@@ -95,9 +101,9 @@ TEST_P(ReadTwice, ScanAndFetchReadTheFileTwiceAtMostInMemoryOfTheirOwn)
     const ReadTwiceCase& c = GetParam();
     // More than the read windows hold (1 MiB at most), looped to tens of
     // MiB so that a copy of the file would stand out of the memory used.
-    const std::string clip = Fixture(std::string("clip_") + c.name, std::string("-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i "
-                                                         "sine=frequency=440:sample_rate=48000 -t 10 -c:v libx264 "
-                                                         "-preset ultrafast -g 25 -b:v 3M -c:a aac ") +
+    const std::string clip = Fixture(std::string("clip_") + c.name, std::string("-f lavfi -i ") + c.source +
+                                                 " -f lavfi -i sine=frequency=440:sample_rate=48000 -t 10 -c:v libx264 "
+                                                 "-preset ultrafast -g 25 -b:v 3M -c:a aac " +
                                                  c.args + " -f " + c.format);
     ASSERT_FALSE(clip.empty());
     const std::string path =
@@ -167,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(Containers, ReadTwice,
                              ReadTwiceCase{"mp4_bframes_answer_0", "read_twice_bframes.mp4", "-bf 2", "mp4", 15, 0, 2.1},
                              ReadTwiceCase{"mkv", "read_twice.mkv", "", "matroska", 19, -1, 2.2},
                              ReadTwiceCase{"flv", "read_twice.flv", "", "flv", 18, -1, 2.2},
-                             ReadTwiceCase{"avi", "read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, -1, 2.2}),
+                             ReadTwiceCase{"avi", "read_twice.avi", "-bsf:v h264_mp4toannexb", "avi", 14, -1, 2.2},
+                             // Matroska and FLV scans read the heads of blocks and tags only:
+                             // with frames further apart than a read, little more than once.
+                             ReadTwiceCase{"mkv_sparse_heads", "read_sparse_heads.mkv", "-b:v 4M", "matroska", 19, -1, 1.4,
+                                           "testsrc2=size=1280x720:rate=25"},
+                             ReadTwiceCase{"flv_sparse_heads", "read_sparse_heads.flv", "-b:v 4M", "flv", 18, -1, 1.4,
+                                           "testsrc2=size=1280x720:rate=25"}),
                          [](const ::testing::TestParamInfo<ReadTwiceCase>& info) { return info.param.label; });
 
 } // namespace
