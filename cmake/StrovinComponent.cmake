@@ -245,6 +245,14 @@ function(strovin_unity_batches target)
     endif()
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${alone} ${batch_files})
+  # A batched file's __FILE__ is the batch's own path, as the compiler was
+  # given it (absolute, or relative to the build folder where ccache made it
+  # so), then the way from the batch to it: mapped to its path in the tree.
+  file(RELATIVE_PATH batch_to_tree ${batch_dir} ${PROJECT_SOURCE_DIR})
+  string(REGEX REPLACE "/$" "" batch_to_tree "${batch_to_tree}")
+  file(RELATIVE_PATH batch_from_build ${CMAKE_BINARY_DIR} ${batch_dir})
+  target_compile_options(${target} PRIVATE -fmacro-prefix-map=${batch_dir}/${batch_to_tree}/=
+    -fmacro-prefix-map=${batch_from_build}/${batch_to_tree}/=)
 endfunction()
 
 function(strovin_unity_build)

@@ -1,5 +1,6 @@
 // The language update's files: the downloaded Version.ini and the pack's
 // Settings.ini, read into the version record and the language table.
+#include "QuietLog.h"
 #include "FuzzScratch.h"
 #include "MultiLanguageConfig.h"
 

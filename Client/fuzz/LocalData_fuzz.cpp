@@ -1,6 +1,7 @@
 // The local settings file as the program reads it at start (a user or any
 // program may have written it), and the stored-password text it holds,
 // opened with the key beside it.
+#include "QuietLog.h"
 #include "FuzzScratch.h"
 #include "PasswordVault.h"
 #include "QLocalData.h"

@@ -1,5 +1,6 @@
 // The login window's commands (its own, then the web window's) with outside
 // command names and parameter texts, as native.query hands them on.
+#include "QuietLog.h"
 #include "BridgeFuzzHarness.h"
 #include "QClientHost.h"
 #include "QLoginDlg.h"

@@ -3,6 +3,7 @@
 // plug-in windows (this build's plug-in reaches no device or network) and
 // settings in a scratch folder. Names of the base set go through the bridge
 // harness's path pinning.
+#include "QuietLog.h"
 #include "BridgeFuzzHarness.h"
 #include "QClientHost.h"
 #include "QMainFrame.h"

@@ -1,5 +1,6 @@
 // Widget action texts through the PTZ action reader: either no message, or
 // one of the two names with one of the four directions.
+#include "QuietLog.h"
 #include "PtzAction.h"
 
 #include <cstdint>

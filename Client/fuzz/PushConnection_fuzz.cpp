@@ -1,6 +1,7 @@
 // Bytes of the push connection through the client itself, as its socket's
 // read slot hands them on: login and heart-beat answers for requests in
 // flight, pushed messages answered on the socket, messages split across reads.
+#include "QuietLog.h"
 #include "HttpClient.h"
 #include "QLocalData.h"
 

@@ -1,4 +1,5 @@
 // Bytes of the push connection through the parser, message after message.
+#include "QuietLog.h"
 #include "HttpParser.h"
 
 #include <cstddef>

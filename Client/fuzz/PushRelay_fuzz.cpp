@@ -2,6 +2,7 @@
 // one JSON value, written anew into the page script. The script must carry
 // exactly the parsed value and never a raw line separator; the quoted page
 // message of the same text must hold no raw line break either.
+#include "QuietLog.h"
 #include "PushScript.h"
 #include "QWebBrowser/PageScript.h"
 

@@ -1,4 +1,5 @@
 // The push service's register reply.
+#include "QuietLog.h"
 #include "HttpClient.h"
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Paths and values from the pages ("GetLocal", "SetLocal") walk the settings
 // document: the first line is a path, the rest a JSON text stored there.
+#include "QuietLog.h"
 #include "QLocalData.h"
 
 #include <cstddef>

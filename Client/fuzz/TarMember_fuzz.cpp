@@ -1,4 +1,5 @@
 // Member headers of a downloaded language pack (the tar inside the gzip).
+#include "QuietLog.h"
 #include "TarMemberCheck.h"
 
 #include <algorithm>

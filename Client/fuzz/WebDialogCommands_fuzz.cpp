@@ -1,5 +1,6 @@
 // The plain web window's commands (its own and the shared set) with outside
 // command names and parameter texts, as native.query hands them on.
+#include "QuietLog.h"
 #include "BridgeFuzzHarness.h"
 #include "QClientHost.h"
 #include "QWebDialog.h"

@@ -3,6 +3,7 @@
 // PCM, and the front ends over the AAC, MP3, AMR, G.729, G.723.1, G.722.1 and
 // Vorbis decoders) and the frame's format; the rest is the frame body, given
 // twice so that decoders which carry state across frames see a second one.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,8 @@
 // Feeds arbitrary frames to the H.26L decoder. Input: one byte choosing the
 // picture size, then frames, each a kind byte, a B-frame count byte, a 16-bit
 // little-endian length and that many bytes (the frame with its 20-byte header).
+#include "QuietLog.h"
+#include "QuietStdout.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>

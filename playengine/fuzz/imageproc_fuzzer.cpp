@@ -5,6 +5,7 @@
 // picture) through the video-algorithm host's buffers.
 // Each plane is allocated exactly as large as its layout needs, so that any
 // read or write past it shows under the sanitizers.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

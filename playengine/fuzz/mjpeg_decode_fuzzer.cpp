@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the JPEG decoder: into a small pool frame (the
 // first byte picks the output mode), twice in a row on one state so that
 // Huffman tables carry over, and through the size parser.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the MPEG-4 part 2 decoder as a run of decode
 // calls (cut at VOP start codes, as the play graph hands frames over) into
 // small pool frames, with watermark collection on.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

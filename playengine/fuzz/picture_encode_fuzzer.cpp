@@ -3,6 +3,7 @@
 // quality), the BMP encoder and the resize. The header bytes choose the
 // geometry; the rest is the picture, given exactly as long as it is, so that
 // any read or write past a buffer shows under the sanitizers.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

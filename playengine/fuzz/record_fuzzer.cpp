@@ -4,6 +4,7 @@
 // type, sub-type, encode type, sequence step, size and rate, a 16-bit length
 // and that many bytes of body. Files go to /dev/null, so only the recorders'
 // own bookkeeping and the decoders and writers they drive are exercised.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

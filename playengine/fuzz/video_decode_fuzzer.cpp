@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the H.264 and HEVC front ends (the first byte picks
 // the decoder and its strategy) and to the hardware H.264 adapter's parser.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,6 @@
 // Camera descriptions come from the cloud SDK's callers: any text must give
 // a camera or null, never a crash or an exception.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 // video-input count reply and the base64 body of its record-query answers.
 // The picture is decrypted for real. The first account of a new device is
 // not asked for: it goes to the local network and waits 15 s.
+#include "QuietLog.h"
 #include "MessageDealThread.h"
 #include "PageBridgeDevice.h"
 #include "PluginFuzzWidget.h"

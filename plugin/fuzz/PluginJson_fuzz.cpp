@@ -2,6 +2,7 @@
 // stored credentials for a subscription) and the local-file parameters,
 // listed from an empty working folder. The login component is emptied after
 // every input.
+#include "QuietLog.h"
 #include "MessageDealThread.h"
 #include "PluginFuzzWidget.h"
 #include "strovin.h"

@@ -1,5 +1,6 @@
 // Record files and month flags as a device sends them: any bytes, read as
 // whole NET_RECORDFILE_INFO records (texts unterminated, times invalid).
+#include "QuietLog.h"
 #include "RecordFileJson.h"
 
 #include <cstdint>

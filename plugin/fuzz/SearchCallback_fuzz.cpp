@@ -1,5 +1,6 @@
 // The device-search callback of a plug-in widget with any search record:
 // unterminated texts, repeated serial numbers, any flags.
+#include "QuietLog.h"
 #include "strovin.h"
 
 #include "devicesdk/ClientSdk.h"

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     namespace fs = std::filesystem;
     size_t runs = 0;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;  // a libFuzzer flag, as libFuzzer reads it
         std::vector<fs::path> files;
         if (fs::is_directory(argv[i])) {
             for (const auto& entry : fs::recursive_directory_iterator(argv[i]))

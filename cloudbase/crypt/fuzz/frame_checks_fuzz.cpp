@@ -1,5 +1,6 @@
 // Frame check, extension walk, encryption-head read and key check over
 // arbitrary bytes.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

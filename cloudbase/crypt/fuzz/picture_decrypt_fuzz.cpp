@@ -1,5 +1,6 @@
 // Picture decryption over arbitrary bytes: the output room depends on the
 // input's length, so both sides of the capacity check are reached.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

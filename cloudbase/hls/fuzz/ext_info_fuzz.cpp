@@ -1,4 +1,5 @@
 // The storage variant's extInfo text as the caller hands it to init.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

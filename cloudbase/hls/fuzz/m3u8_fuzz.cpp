@@ -1,5 +1,6 @@
 // Playlist parse, refresh and seek over arbitrary text: the first four bytes
 // choose the seek time, the rest is parsed twice (a refresh) and sought.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

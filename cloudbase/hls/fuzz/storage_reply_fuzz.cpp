@@ -1,4 +1,5 @@
 // The storage service's reply to a playlist request.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // Feeds arbitrary texts to the WSSE date reader and the token check: the
 // input's lines are the created time, the nonce, the digest and the secret.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <sstream>

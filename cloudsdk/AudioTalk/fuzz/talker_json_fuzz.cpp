@@ -1,4 +1,5 @@
 // The talker JSON reader and the key masking of its log line.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 // Any text into a record of every property type, and the record back to text.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

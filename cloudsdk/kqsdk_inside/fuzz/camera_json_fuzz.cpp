@@ -1,5 +1,6 @@
 // A camera description as a caller hands it on, masked for the log line that
 // reports it.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // JPEG bytes from anywhere into jpg2Png: a false answer, never a crash. The
 // harness skips pictures above a few megapixels, whose memory use is the
 // picture's own and not a fault.
+#include "QuietLog.h"
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>

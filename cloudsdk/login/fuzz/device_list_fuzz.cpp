@@ -1,5 +1,6 @@
 // The device list and the delete list as callers hand them in, and the
 // masked copy written to the log.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 // One device description, as getDuzADEHandler and getP2PPort read it.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

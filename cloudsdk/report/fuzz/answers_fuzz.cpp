@@ -1,5 +1,6 @@
 // The readers of statistics-server answers: both answer forms, one member
 // by name and an array of ids.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 // The splitting of a raw HTTP response into status, headers and body.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

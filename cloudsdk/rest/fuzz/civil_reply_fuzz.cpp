@@ -1,4 +1,5 @@
 // Feeds arbitrary reply bodies to the civil reply parser of both civil calls.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

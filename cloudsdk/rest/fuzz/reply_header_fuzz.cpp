@@ -1,6 +1,7 @@
 // Feeds arbitrary replies to the reply splitter: the first input byte picks
 // the header size, the rest is the received run (status line, headers of
 // every hop, body), read by the civil and the dms reply parsers.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // Feeds arbitrary documents to the sXML readers and the XML walker, with a
 // record holding every member kind, single and as arrays.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

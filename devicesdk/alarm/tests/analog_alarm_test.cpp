@@ -96,6 +96,10 @@ TEST_F(AlarmHost, AnAnalogReadingAsArrayOrObjectAndItsRefusals)
     EXPECT_EQ(4, record.stuInfo.nChannelID);
     EXPECT_EQ(-1, record.stuInfo.emStatus);
 
+    // The call sends its object's destroy without waiting for it: the count
+    // is taken once the device has it, so that it is not taken for one the
+    // refusals sent.
+    ASSERT_EQ(2u, sentAtLeast("AnalogAlarm.destroy", 2).size());
     const size_t before = scripted.jsonRequests().size();
     tagNET_GET_ANALOGALARM_DATA unsized = record;
     unsized.stuInfo.dwSize = 0;

@@ -1,7 +1,9 @@
 // The C caller of tests/shortrecords/short_records_calls.c hands every
 // control type a record shorter than what the type reads: each call is
 // refused, and the stand-in device receives nothing for any of them, no
-// more than a run that only logs in and out brings.
+// more than a run that only logs in and out brings. It also hands each a
+// record of its size whose dwSize claims far more: answered as its own
+// size is.
 #include <set>
 
 #include "CCaller.h"
@@ -46,4 +48,12 @@ TEST(ShortRecordsProgram, ControlTypesRefuseShortRecordsAndSendNothing)
     for (const std::string& r : requests)
         if (!ownRequests.count(r)) sentForControls += r + "\n";
     EXPECT_EQ("", sentForControls) << said;
+}
+
+TEST(ShortRecordsProgram, ControlTypesAnswerLongClaimsAsTheirOwnSize)
+{
+    std::string said;
+    int status = -1;
+    requestsOf({"--long-claims"}, said, status);
+    EXPECT_EQ(0, status) << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
 }

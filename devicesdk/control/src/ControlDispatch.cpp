@@ -408,7 +408,7 @@ int CDevControl::ControlDevice(long lLoginID, int type, void* param, int waittim
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(code), "type %d: dwSize=%u, below %zu", type, declared, record->reads);
         return static_cast<int>(code);
     }
-    CallerRecordCopy copy(param, declared, record->size);
+    CallerRecordCopy copy(param, ctlrecords::Readable(*record, param, declared), record->size);
     if (!copy.data()) return static_cast<int>(CLIENT_ERR_NO_MEMORY);
     dispatch.param = copy.data();
     const int result = dispatch.run(type);

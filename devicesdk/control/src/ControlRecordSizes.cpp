@@ -1,6 +1,9 @@
 #include "ControlRecordSizes.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "devicesdk/AccessControlSdk.h"
 #include "devicesdk/AlarmSdk.h"
@@ -26,11 +29,16 @@ constexpr unsigned kBadSize = CLIENT_ERR_BAD_SIZE;
 template <class Record>
 constexpr ControlRecord whole(int type, unsigned sizeFault = kInvalidParam)
 {
-    return {type, sizeof(Record), sizeof(Record), sizeFault};
+    return {type, sizeof(Record), sizeof(Record), sizeFault, 0, 0};
 }
 
 #define THROUGH(type, Record, member) \
-    ControlRecord{type, offsetof(Record, member) + sizeof(Record::member), sizeof(Record), kInvalidParam}
+    ControlRecord{type, offsetof(Record, member) + sizeof(Record::member), sizeof(Record), kInvalidParam, 0, 0}
+
+// A whole record ending in a list of versioned entries.
+#define LISTED(type, Record, list, sizeFault)                                                                  \
+    ControlRecord{type, sizeof(Record), sizeof(Record), sizeFault, offsetof(Record, list),                     \
+                  sizeof(Record::list) / sizeof(Record::list[0])}
 
 // The extended arming record reads its own size and those of its parts,
 // which are checked where it is read.
@@ -78,20 +86,20 @@ constexpr ControlRecord kRecords[] = {
     whole<tagNET_CTRL_AIRCONDITION_SETWINDMODE>(QX_CTRL_AIRCONDITION_SET_WIND_MODE),
     whole<tagNET_CTRL_RESTORE_DEFAULT>(QX_CTRL_RESTORE_DEFAULT),
     whole<tagNET_NOTIFY_EVENT_DATA>(QX_CTRL_NOTIFY_EVENT),
-    whole<tagNET_CTRL_START_PLAYAUDIOEX>(QX_CTRL_START_PLAY_AUDIO_EX, kBadSize),
+    LISTED(QX_CTRL_START_PLAY_AUDIO_EX, tagNET_CTRL_START_PLAYAUDIOEX, stuInfo, kBadSize),
     whole<tagNET_CTRL_CLOSE_STROBE>(QX_CTRL_CLOSE_STROBE, kBadSize),
     whole<tagNET_CTRL_SET_ORDER_STATE>(QX_CTRL_SET_ORDER_STATE, kBadSize),
     whole<tagNET_CTRL_RECORDSET_INSERT_PARAM>(QX_CTRL_RECORDSET_INSERT_EX),
     whole<tagNET_CTRL_RECORDSET_PARAM>(QX_CTRL_RECORDSET_UPDATE_EX),
     whole<tagNET_CTRL_CAPTURE_FINGER_PRINT>(QX_CTRL_CAPTURE_FINGER_PRINT, kBadSize),
     whole<tagNET_CTRL_ECK_LED_SET_PARAM>(QX_CTRL_ECK_LED_SET, kBadSize),
-    whole<tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM>(QX_CTRL_ECK_IC_CARD_IMPORT, kBadSize),
+    LISTED(QX_CTRL_ECK_IC_CARD_IMPORT, tagNET_CTRL_ECK_IC_CARD_IMPORT_PARAM, stuCards, kBadSize),
     whole<tagNET_CTRL_ECK_SYNC_IC_CARD_PARAM>(QX_CTRL_ECK_SYNC_IC_CARD, kBadSize),
     whole<tagNET_CTRL_LOWRATEWPAN_REMOVE>(QX_CTRL_LOWRATEWPAN_REMOVE, kBadSize),
     whole<tagNET_CTRL_LOWRATEWPAN_ADD>(QX_CTRL_LOWRATEWPAN_MODIFY, kBadSize),
     whole<tagNET_CTRL_ECK_SET_PARK_INFO_PARAM>(QX_CTRL_ECK_SET_PARK_INFO, kBadSize),
     whole<tagNET_CTRL_VTP_DISCONNECT>(QX_CTRL_VTP_DISCONNECT, kBadSize),
-    whole<tagNET_CTRL_UPDATE_FILES>(QX_CTRL_SPEAK_UPDATE_FILES, kBadSize),
+    LISTED(QX_CTRL_SPEAK_UPDATE_FILES, tagNET_CTRL_UPDATE_FILES, stuFiles, kBadSize),
     whole<tagNET_CTRL_MATRIX_SAVE_SWITCH>(QX_CTRL_MATRIX_SAVE_SWITCH, kBadSize),
     whole<tagNET_CTRL_MATRIX_RESTORE_SWITCH>(QX_CTRL_MATRIX_RESTORE_SWITCH, kBadSize),
     whole<tagNET_CTRL_VTP_DIVERTACK>(QX_CTRL_VTP_DIVERT_ACK, kBadSize),
@@ -110,6 +118,7 @@ constexpr ControlRecord kRecords[] = {
 };
 
 #undef THROUGH
+#undef LISTED
 
 } // namespace
 
@@ -120,6 +129,17 @@ const ControlRecord* Find(int type)
     for (const ControlRecord& record : kRecords)
         if (record.type == type) return &record;
     return nullptr;
+}
+
+size_t Readable(const ControlRecord& record, const void* given, uint32_t declared)
+{
+    size_t reach = record.size;
+    if (record.listAt != 0 && declared >= record.listAt + sizeof(uint32_t)) {
+        uint32_t stride = 0;
+        memcpy(&stride, static_cast<const char*>(given) + record.listAt, sizeof stride);
+        reach = std::max<uint64_t>(reach, record.listAt + uint64_t{stride} * record.listEntries);
+    }
+    return std::min<uint64_t>(reach, declared);
 }
 
 } // namespace ctlrecords

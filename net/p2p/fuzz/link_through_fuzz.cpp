@@ -2,6 +2,7 @@
 // links read a peer's messages: the far end's candidate, version and value T,
 // which then plan the ICE checks; the relay and agent addresses; the media
 // type.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

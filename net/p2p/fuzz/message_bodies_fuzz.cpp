@@ -1,6 +1,7 @@
 // A signalling message's XML body after its framing: the address elements
 // into a candidate record, the identity, the relay address and token, and a
 // WSSE created time.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // A datagram as the multi-STUN client receives it from the P2P server or a
 // STUN probe port: the 200 answer's body, the STUN service's ports, a probe's
 // sequence number and reported port, and value T of the reported ports.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // Feeds arbitrary datagrams to the reliable-stream engine: the input is a
 // sequence of [2-byte length][datagram] records, with the clock moving on
 // between them; the first byte chooses whether this end connects first.
+#include "QuietLog.h"
 #include <sys/uio.h>
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Feeds arbitrary datagrams to the signalling reader and its body reader.
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

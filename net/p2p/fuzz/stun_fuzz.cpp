@@ -1,4 +1,5 @@
 // Feeds arbitrary datagrams to the STUN parser and every reader of a parsed message.
+#include "QuietLog.h"
 #include <sys/socket.h>
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // Feeds arbitrary tou messages, as a peer could send them, to both ends of a
 // tunnel: the device end (connect requests, options, switch messages) and
 // the client end (acknowledgements, data, switch answers).
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

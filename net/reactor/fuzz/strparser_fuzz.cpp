@@ -1,6 +1,7 @@
 // Drives the protocol-text cursor and the console's line handling with
 // arbitrary input: the first bytes choose the operations, the rest is the text.
 
+#include "QuietLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

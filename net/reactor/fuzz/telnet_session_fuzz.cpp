@@ -6,6 +6,7 @@
 // registers with the console. The session's connection is one end of a
 // socket pair whose other end nobody reads; the console itself runs on
 // loopback, so help and the version print through it.
+#include "QuietLog.h"
 #include "DudEzevorovu/MediaStreamReceiver.h"
 #include "DudEzevorovu/MediaStreamSender.h"
 #include "DudEzevorovu/NetThread.h"

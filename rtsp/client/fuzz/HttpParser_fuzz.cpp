@@ -1,5 +1,6 @@
 // Any bytes as the opening request of an RTSP-over-HTTP connection, fed in two reads.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/HttpParser.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // Any bytes from a talk-back peer, fed to the separator in pieces whose
 // sizes the first byte picks, as the transport would after each read.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/HttpTalkback.h"
 
 #include <cstddef>

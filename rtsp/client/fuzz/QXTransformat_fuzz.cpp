@@ -2,6 +2,7 @@
 // frames (header fields read) and frames to raw payload (header, extension
 // and tail cut off).
 
+#include "QuietStreamLog.h"
 #include "StreamApp/TransformatFactory.h"
 
 #include <cstdint>

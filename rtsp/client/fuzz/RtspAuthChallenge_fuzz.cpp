@@ -1,5 +1,6 @@
 // Any text as a server's WWW-Authenticate challenge.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/RtspClientAuth.h"
 
 #include <cstddef>

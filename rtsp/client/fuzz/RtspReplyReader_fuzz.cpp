@@ -1,6 +1,7 @@
 // A peer's reply read back for every method, with the record primed as the
 // client leaves it after its requests.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/RtspReqParser.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Any text as an incoming request of every method, then every reply written
 // from what was read.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/RtspRspParser.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // Received RTSP text through the scanner, the header readers and the
 // header-field list copy and re-application.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/RtspParser.h"
 
 #include "DudEzevorovu/StrParser.h"

@@ -1,5 +1,6 @@
 // Any text as an RTSP URL and as a URL content.
 
+#include "QuietStreamLog.h"
 #include "StreamApp/RtspUrlParser.h"
 
 #include <cstddef>

@@ -94,9 +94,16 @@ void CServerStateMachine::stop()
     if (m_handlerThread == Infra::CThread::getCurrentThreadID())
         return;  // stopped from inside the handler: it returns to its caller
     // The caller frees the session next, so the request in flight must have
-    // finished: waiting is the only safe end, however long it takes.
-    while (m_handlerGate.pend(kStopWaitMs) != 0)
-        SALOG(kServerStateMachineLogPath, StreamRuv::SRLOG_WARN, "spend too many time on handling msg !\n");
+    // finished: waiting is the only safe end, however long it takes. With
+    // none in flight the gate is taken at once (the timed wait sleeps a
+    // step first, which every session's close would pay): a thread that
+    // took it meanwhile finds the machine stopped and lets it go.
+    if (m_handlerThread == 0) {
+        m_handlerGate.pend();
+    } else {
+        while (m_handlerGate.pend(kStopWaitMs) != 0)
+            SALOG(kServerStateMachineLogPath, StreamRuv::SRLOG_WARN, "spend too many time on handling msg !\n");
+    }
     m_handlerGate.post();
 }
 

@@ -1,6 +1,7 @@
 // A request as the session hands it to its authentication module before the
 // challenge: every scheme (Basic, Digest, both) reads the request URL's
 // channel from it, with the channel check on or off.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

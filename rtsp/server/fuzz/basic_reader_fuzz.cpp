@@ -1,4 +1,5 @@
 // A client's Basic credentials ("Basic <word>" or "authbasic=<word>").
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // Device configuration tables (any JSON the configuration manager holds)
 // through every conversion and the multicast checks' address test.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,5 @@
 // The parameters of a client's Digest answer.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // QXAV headers and key frames from a device through every frame information
 // parser.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 

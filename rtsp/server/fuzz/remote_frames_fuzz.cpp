@@ -2,6 +2,7 @@
 // channel source's frame path: the QXAV checks, learning the encoding,
 // building the SDP, the format check and the track choice. Input: records of
 // [frame type][u16 length][frame bytes].
+#include "QuietStreamLog.h"
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

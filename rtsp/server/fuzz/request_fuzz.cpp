@@ -1,6 +1,8 @@
 // A server session's request handling: any bytes a client may send, framed
 // as the connection frames them, through admission, authentication and
 // every method against a live source that answers at once.
+#include "LeakCheckAtExit.h"
+#include "QuietStreamLog.h"
 #include "QuietLiveSource.h"
 #include "RuvSessionBase.h"
 
@@ -58,6 +60,12 @@ bool setUp()
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzSupport::LeakCheckAtExitOnly(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,7 @@
 // The first request head of a connection, arriving in pieces whose sizes
 // the input's first bytes choose: the head never grows past its capacity,
 // stays a C text, and reads the same whole as in pieces.
+#include "QuietStreamLog.h"
 #include "RequestHead.h"
 
 #include <cstdint>

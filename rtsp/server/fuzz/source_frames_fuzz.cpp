@@ -2,6 +2,7 @@
 // source's whole frame path: the QXAV checks, joining pieces, learning the
 // encode information, building the SDP and the format check. Input: records
 // of [flags][u16 piece length][u16 frame length][piece bytes].
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

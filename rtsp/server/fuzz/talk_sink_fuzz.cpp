@@ -3,6 +3,7 @@
 // check before anything reaches the loudspeaker. Input: [mode byte][frame];
 // mode bit 0 seals a QXAV frame under the stream's key first, so the opened
 // frame's own fields are reached too.
+#include "QuietStreamLog.h"
 #include "QXEncryptHelper.h"
 
 #include "Media/IAudioDec.h"

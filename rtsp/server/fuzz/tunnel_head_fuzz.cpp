@@ -1,5 +1,6 @@
 // The first head of a tunnel connection as the tunnel manager reads it:
 // method, session cookie, and the base64 body that came with it.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -1,5 +1,6 @@
 // A tunnel's POST stream in reads of any size: the first byte of each
 // chunk gives the length of the read that follows.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -6,6 +6,8 @@
 // the input's first two zero bytes. The session ends when its POST
 // connections close, and the server frees it seconds later: inputs go on
 // meanwhile, up to a bound of sessions not yet freed.
+#include "LeakCheckAtExit.h"
+#include "QuietStreamLog.h"
 #include "QuietLiveSource.h"
 #include "RuvSessionBase.h"
 
@@ -113,6 +115,12 @@ std::string head(const char* method, const std::string& cookie)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzSupport::LeakCheckAtExitOnly(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

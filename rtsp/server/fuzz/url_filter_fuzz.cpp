@@ -1,4 +1,5 @@
 // Request URLs from clients through the URL filter and the log masking.
+#include "QuietStreamLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // Arbitrary bytes put into a keyed "StreamToFile" conversion to MP4, whose
 // chunks go to a procedure that reads them.
 
+#include "QuietLog.h"
 #include "StreamConvertor/StreamConvertorComponent.h"
 
 #include "Component/ComPtr.h"

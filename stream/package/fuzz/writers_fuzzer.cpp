@@ -1,6 +1,7 @@
 // Every writer type, and the TS packer under its component number 10, fed
 // arbitrary payloads and frame fields.
 
+#include "QuietLog.h"
 #include "StreamPackage/StreamPackageApi.h"
 #include "StreamPackage/TsPackage.h"
 

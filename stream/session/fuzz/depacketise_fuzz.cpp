@@ -2,6 +2,7 @@
 // the first byte chooses the encoding code, then each packet is a 2-byte
 // length and its bytes. Frames that complete are read out.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/Rtp2Frame.h"
 

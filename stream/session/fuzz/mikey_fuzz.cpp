@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a MIKEY message, and as base64 text through a
 // responder with a fixed pre-shared key.
 
+#include "QuietStreamLog.h"
 #include "Mikey/MikeyMessage.h"
 #include "StreamRuv/Mikey.h"
 #include "StreamRuv/PrintLog.h"

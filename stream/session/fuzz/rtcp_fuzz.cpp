@@ -1,6 +1,7 @@
 // Walks arbitrary bytes as a compound RTCP packet, with and without the
 // rule that a report comes first.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/RtcpParser.h"
 

@@ -1,6 +1,7 @@
 // Parses arbitrary text as SDP, composes it again and asks every query and
 // the codec helper about each media.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/SdpHelper.h"
 #include "StreamRuv/SdpParser.h"
@@ -13,8 +14,6 @@ using namespace Velkor::StreamRuv;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (CPrintLog::instance()->setConsoleLog(false), true);
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     CSdpParser p;
     p.attach(text.c_str());

@@ -4,6 +4,7 @@
 // writes through the packets' hints are exercised too. The first byte picks
 // the separator and the read sizes.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamParser.h"
 #include "StreamRuv/StreamSeparator.h"

@@ -3,6 +3,7 @@
 // encoding and the output type; then each packet is a 2-byte big-endian
 // length and its bytes.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamParser.h"
 

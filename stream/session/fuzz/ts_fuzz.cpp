@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a transport stream, 188 bytes at a time, taking
 // every frame the reader completes.
 
+#include "QuietStreamLog.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/Ts2Frame.h"
 

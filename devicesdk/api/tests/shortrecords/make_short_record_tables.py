@@ -11,7 +11,8 @@
 #    DeviceControlSdk.h names and that record starts with dwSize, and every
 #    type of CLIENT_ControlDeviceEx's own table with its input and output,
 #    each with the bytes it reads: the whole record, or up to the member its
-#    line names ("reads up to X"), and the last error of a dwSize below 4.
+#    line names ("reads up to X"), the whole record's size, and the last
+#    error of a dwSize below 4.
 # Usage: make_short_record_tables.py INCLUDE_DEVICESDK_DIR OUTPUT_DIR
 import pathlib
 import re
@@ -79,7 +80,7 @@ for enum, takes_out in (("QX_CTRL_TYPE", False), ("QX_CTRL_EX_TYPE", True)):
         # A dwSize below 4: the Ex table's own types, and those whose line says so, have a size fault.
         fault = ("CLIENT_ERR_BAD_SIZE" if takes_out or "size fault: CLIENT_ERR_BAD_SIZE" in comment
                  else "CLIENT_ERR_INVALID_PARAM")
-        types.append(f'    {{"{name}", {name}, {size}, {out}, {fault}}},')
+        types.append(f'    {{"{name}", {name}, {size}, sizeof({record}), {out}, {fault}}},')
 
 if not rows or not types:
     sys.exit("no names or control types found in the headers")

@@ -23,8 +23,16 @@
  * nothing beyond what a run with --login-only (a login and its logout)
  * brings.
  *
+ * With --long-claims after them: passes every such type a record of its
+ * whole size, zeroed but for its dwSize, ending at a guard page, first with
+ * dwSize that size, then claiming 64 and 4096 bytes more, 0x7fffffff and
+ * 0xffffffff: each claim must be answered as the record's own size was,
+ * with the same result and last error. One type also gets a record claiming
+ * 1 GiB, all of it readable, which may not grow the program's peak memory
+ * by more than 64 MiB.
+ *
  * It writes one line per broken call to its error output.
- * Usage: short_records_calls [ADDRESS PORT [--login-only]]
+ * Usage: short_records_calls [ADDRESS PORT [--login-only | --long-claims]]
  * Exits 0 when every call kept the rule. */
 #include <stddef.h>
 #include <stdint.h>
@@ -32,6 +40,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +59,7 @@ struct ControlType {
     const char* name;
     int type;
     size_t size;    /* what the type reads of its record */
+    size_t whole;   /* the whole record's size */
     size_t outSize; /* 0: CLIENT_ControlDevice */
     unsigned int sizeFault; /* the last error of a dwSize below 4 */
 };
@@ -177,8 +187,78 @@ static void refusedShortControl(LLONG login, const struct ControlType* row, size
     }
 }
 
-static int controlTypes(const char* address, int port, int loginOnly)
+/* One call with a record of `size` bytes whose dwSize is `claimed`, at
+ * `record`; the output record, where the type takes one, of its own size. */
+static BOOL controlWith(LLONG login, const struct ControlType* row, unsigned char* record, size_t size,
+                        uint32_t claimed, unsigned int* code)
 {
+    memset(record, 0, size);
+    memcpy(record, &claimed, sizeof claimed);
+    BOOL result;
+    if (row->outSize) {
+        unsigned char* out = guardedRecord(row->outSize, (int32_t)row->outSize);
+        result = CLIENT_ControlDeviceEx(login, row->type, record, out, 300);
+    } else {
+        result = CLIENT_ControlDevice(login, row->type, record, 300);
+    }
+    *code = CLIENT_GetLastError();
+    return result;
+}
+
+static void answeredAsItsOwnSize(LLONG login, const struct ControlType* row)
+{
+    static const uint32_t kMore[] = {64, 4096};
+    static const uint32_t kClaims[] = {0x7fffffff, 0xffffffff};
+    unsigned char* record = guardedRecord(row->whole, 0);
+    unsigned int expected = 0, code = 0;
+    const BOOL answer = controlWith(login, row, record, row->whole, (uint32_t)row->whole, &expected);
+    uint32_t claims[4];
+    for (size_t i = 0; i < 2; ++i) claims[i] = (uint32_t)row->whole + kMore[i];
+    for (size_t i = 0; i < 2; ++i) claims[2 + i] = kClaims[i];
+    for (size_t i = 0; i < sizeof claims / sizeof claims[0]; ++i) {
+        fprintf(stderr, "at %s with %zu bytes claiming %u\n", row->name, row->whole, claims[i]);
+        const BOOL result = controlWith(login, row, record, row->whole, claims[i], &code);
+        if (result != answer || code != expected) {
+            fprintf(stderr, "broke: %s with %zu bytes claiming %u: %s, last error %#x, where its own size: %s, %#x\n",
+                    row->name, row->whole, claims[i], result ? "accepted" : "refused", code,
+                    answer ? "accepted" : "refused", expected);
+            ++broken;
+        }
+    }
+}
+
+static long peakKiB(void)
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/* A claim of 1 GiB over memory that is all readable costs no copy of it. */
+static void claimCostsNoGigabyte(LLONG login, const struct ControlType* row)
+{
+    const uint32_t claimed = 1u << 30;
+    unsigned char* record = mmap(NULL, claimed, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                                 -1, 0);
+    if (record == MAP_FAILED) {
+        perror("mmap");
+        exit(2);
+    }
+    const long before = peakKiB();
+    unsigned int code = 0;
+    controlWith(login, row, record, row->whole, claimed, &code);
+    const long grown = peakKiB() - before;
+    if (grown > 64 * 1024) {
+        fprintf(stderr, "broke: %s claiming 1 GiB grew the peak memory by %ld KiB\n", row->name, grown);
+        ++broken;
+    }
+    munmap(record, claimed);
+}
+
+static int controlTypes(const char* address, int port, const char* mode)
+{
+    const int loginOnly = mode && strcmp(mode, "--login-only") == 0;
+    const int longClaims = mode && strcmp(mode, "--long-claims") == 0;
     if (!CLIENT_Init(NULL, 0)) return 2;
     NET_DEVICEINFO_Ex info;
     memset(&info, 0, sizeof info);
@@ -189,7 +269,15 @@ static int controlTypes(const char* address, int port, int loginOnly)
         return 2;
     }
     size_t calls = 0;
-    for (size_t i = 0; !loginOnly && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
+    for (size_t i = 0; longClaims && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
+        answeredAsItsOwnSize(login, &kControlTypes[i]);
+        calls += 5;
+    }
+    if (longClaims) {
+        claimCostsNoGigabyte(login, &kControlTypes[0]);
+        ++calls;
+    }
+    for (size_t i = 0; !loginOnly && !longClaims && i < sizeof kControlTypes / sizeof kControlTypes[0]; ++i) {
         const struct ControlType* row = &kControlTypes[i];
         refusedShortControl(login, row, 0, row->outSize, row->sizeFault);
         refusedShortControl(login, row, 3, row->outSize, row->sizeFault);
@@ -211,7 +299,7 @@ static int controlTypes(const char* address, int port, int loginOnly)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 || argc == 4) return controlTypes(argv[1], atoi(argv[2]), argc == 4);
+    if (argc == 3 || argc == 4) return controlTypes(argv[1], atoi(argv[2]), argc == 4 ? argv[3] : NULL);
     size_t calls = 0;
     for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
         const struct PackName* row = &kNames[i];

@@ -1,7 +1,9 @@
 #pragma once
-// The parsers log every damaged unit they meet; fuzz input is nearly all
-// damage, so the lines are still formatted (their arguments are part of what
-// is tested) but dropped instead of written, which keeps the fuzzers fast.
+// The library logs every damaged unit it meets; fuzz input is nearly all
+// damage, so a fuzz target's lines are still formatted (their arguments are
+// part of what is tested) but dropped instead of written, which keeps the
+// fuzzers fast. This is the base runtime's print log, which most components
+// write to.
 #include "Infra/PrintLog.h"
 
 namespace FuzzSupport {
