@@ -44,6 +44,11 @@ struct rtsp_start_param {
 
 typedef struct rtsp_client_handle rtsp_client_handle;
 
+// stream_start_up starts what every session runs on (the network threads and
+// the client's components) and answers 0; call it before the first
+// create_handler. Each stream_clean_up undoes one stream_start_up and answers
+// 0 (one without a start-up before it does nothing); call it after the last
+// handle is closed and destroyed. Pairs may nest and repeat.
 STROVIN_API int stream_start_up(void);
 STROVIN_API int stream_clean_up(void);
 STROVIN_API rtsp_client_handle* create_handler(const struct rtsp_client_cb* callbacks, void* user);
