@@ -1,5 +1,6 @@
 #include "StreamRuv/PrintLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
 #include "Infra/Version.h"
@@ -137,10 +138,8 @@ struct CPrintLog::CPrintLogImpl {
             std::vsnprintf(text + used, sizeof(text) - used, fmt, args);
         text[kLineSize - 1] = '\0';
 
-        if (console) {
-            std::fputs(text, stdout);
-            std::fflush(stdout);
-        }
+        if (console)
+            std::fputs(text, stderr);
         if (syslogOn)
             ::syslog(LOG_LOCAL1 | LOG_INFO, "%s", text);
         if (fd >= 0) {
@@ -171,7 +170,14 @@ CPrintLog* CPrintLog::instance()
     return logger;
 }
 
-CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl) {}
+CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl)
+{
+    // The caller's console level, on this log's scale that rises with
+    // severity (warn 5 by default: routine lines stay off the console).
+    const int chosen = Infra::consoleLogLevel();
+    m_impl->console = chosen != 0;
+    m_impl->level = 8 - chosen;
+}
 
 CPrintLog::~CPrintLog()
 {

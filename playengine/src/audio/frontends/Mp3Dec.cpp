@@ -1,6 +1,7 @@
 // MP3 front end over libmad: input is gathered behind the undecoded tail of
 // the previous call, every complete frame is decoded and synthesised.
 #include <algorithm>
+#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -76,7 +77,7 @@ int MP3_dec_init(MP3DecContext** ctx) {
     if (!ctx) return -1;
     auto* c = new (std::nothrow) MP3DecContext;
     if (!c) {
-        std::printf("malloc decoder invalid");
+        Velkor::Infra::printDiagnostic(2, "malloc decoder invalid");
         return -1;
     }
     mad_stream_init(&c->stream);

@@ -2,6 +2,7 @@
 // the alternative tool set's 8x8) and the inverse transforms that add a
 // residual to a prediction.
 #include <cstdio>
+#include "Infra/ConsoleLog.h"
 #include <cstring>
 
 #include "H26LContext.h"
@@ -91,7 +92,7 @@ void H26L_pred8x8_horizontal_c(uint8_t* d, const uint8_t* s, int ds, int ss)
 
 int IllegalMode(int mode)
 {
-    std::printf("Error: illegal prediction mode input: %d\n", mode);
+    Velkor::Infra::printDiagnostic(2, "Error: illegal prediction mode input: %d\n", mode);
     return 1;
 }
 

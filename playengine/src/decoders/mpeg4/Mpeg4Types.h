@@ -1,6 +1,7 @@
 #pragma once
 // Records and routines shared by the parts of the MPEG-4 part 2 decoder.
 #include <cstdint>
+#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 
@@ -43,7 +44,7 @@ struct Bitstream {
         pos += uint32_t(n);
         if (!overread && (pos >> 3) > length) {
             overread = true;
-            std::printf("bitstream length(%d), consume(%d), remain(%d)\n", int(length), int(pos >> 3),
+            Velkor::Infra::printDiagnostic(2, "bitstream length(%d), consume(%d), remain(%d)\n", int(length), int(pos >> 3),
                         int(length) - int(pos >> 3));
         }
     }

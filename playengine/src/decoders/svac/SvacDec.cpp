@@ -1,5 +1,6 @@
 // The nine exports of the SVAC decoder and the instance's lifecycle.
 #include <cstdio>
+#include "Infra/ConsoleLog.h"
 #include <cstring>
 
 #include "SvacContext.h"
@@ -107,7 +108,7 @@ int QX_SVACDEC_svac_dec_deinit() { return 0; }
 SvacContext* QX_SVACDEC_svac_dec_open()
 {
     if (!lib_init) {
-        printf("lib not init\n");
+        Velkor::Infra::printDiagnostic(2, "lib not init\n");
         return nullptr;
     }
     auto* s = static_cast<SvacContext*>(QX_SVACDEC_svac_mallocz(sizeof(SvacContext)));

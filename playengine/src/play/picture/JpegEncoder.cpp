@@ -3,6 +3,7 @@
 // marker after every row of MCUs. State lives in one encoding object, so
 // encodings on several threads do not meet.
 #include <algorithm>
+#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -485,7 +486,7 @@ int JpegEncode(unsigned char* out, uint32_t capacity, const unsigned char* data,
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     Layout layout;
     if (!MakeLayout(w, h, sampleFormat, layout)) {
-        std::printf("Illegal YUVtype.\n");
+        Velkor::Infra::printDiagnostic(2, "Illegal YUVtype.\n");
         return 0;
     }
     if (dataSize < LayoutSpan(w, h, layout)) return 0;
@@ -495,7 +496,7 @@ int JpegEncode(unsigned char* out, uint32_t capacity, const unsigned char* data,
         *outLength = writer.Length();
         return 1;
     } catch (const std::bad_alloc&) {
-        std::printf("memory error!\n");
+        Velkor::Infra::printDiagnostic(2, "memory error!\n");
         return 0;
     }
 }
