@@ -48,6 +48,9 @@ int logThreadId() { return Infra::CThread::getCurrentThreadID(); }
 
 struct CPrintLog::CPrintLogImpl {
     bool console = true;
+    // The caller's console level on this log's scale, which rises with
+    // severity: by default only warnings and errors reach the console.
+    const int consoleLevel = 8 - Infra::consoleLogLevel();
     bool syslogOn = false;
     int maxSize = 0;
     Infra::CMutex mutex;
@@ -138,7 +141,8 @@ struct CPrintLog::CPrintLogImpl {
             std::vsnprintf(text + used, sizeof(text) - used, fmt, args);
         text[kLineSize - 1] = '\0';
 
-        if (console)
+        // Circuit lines pass every filter, and every console but none.
+        if (console && (lineLevel >= consoleLevel || (lineLevel == 0 && consoleLevel < 8)))
             std::fputs(text, stderr);
         if (syslogOn)
             ::syslog(LOG_LOCAL1 | LOG_INFO, "%s", text);
@@ -170,14 +174,7 @@ CPrintLog* CPrintLog::instance()
     return logger;
 }
 
-CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl)
-{
-    // The caller's console level, on this log's scale that rises with
-    // severity (warn 5 by default: routine lines stay off the console).
-    const int chosen = Infra::consoleLogLevel();
-    m_impl->console = chosen != 0;
-    m_impl->level = 8 - chosen;
-}
+CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl) {}
 
 CPrintLog::~CPrintLog()
 {
