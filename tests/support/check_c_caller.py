@@ -3,14 +3,17 @@
 # Installs the build into a temporary prefix and runs one C caller as someone
 # outside the tree would: built with
 # `cc -std=c11 -Wall -Wextra -Wpedantic -Werror x.c $(pkg-config --cflags --libs strovin)`
-# against the installed headers alone, then run from a scratch folder. It
-# passes when the caller exits 0 and its standard output stays empty: the
-# library's log never writes there.
+# against the installed headers alone, then run from a scratch folder, once
+# at the console's default level and once with STROVIN_LOG_LEVEL=none. It
+# passes when the caller exits 0 each time, its standard output stays empty
+# (the library's log never writes there), standard error holds no routine
+# line at the default level, and nothing at all at "none".
 # Usage: check_c_caller.py BUILD_DIR C_SOURCE [--rtsp]
 # With --rtsp the caller gets the URL of a live 640x360 H.264 stream of
 # GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument.
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -61,15 +64,28 @@ with tempfile.TemporaryDirectory() as temp:
         arguments.append(f"rtsp://127.0.0.1:{line.split()[1]}/test")
     scratch = pathlib.Path(temp) / "scratch"
     scratch.mkdir()
+    name = pathlib.Path(source).name
+    # The information and debug lines of the print logs, and the banners.
+    routine = re.compile(r"\]\|(INFO|DEBUG|NOTE) |\[ver:[^\]]*\] (info|trace|debug) |Version Info|semaphore_timedwait")
     try:
-        ran = run([str(program), *arguments], env=dict(env, LD_LIBRARY_PATH=str(libdir)), cwd=scratch, timeout=120)
+        for level in ("", "none"):
+            caller_env = dict(env, LD_LIBRARY_PATH=str(libdir))
+            caller_env.pop("STROVIN_LOG_LEVEL", None)
+            if level:
+                caller_env["STROVIN_LOG_LEVEL"] = level
+            what = f"{name} at STROVIN_LOG_LEVEL={level or '(unset)'}"
+            ran = run([str(program), *arguments], env=caller_env, cwd=scratch, timeout=120)
+            if ran.returncode != 0:
+                fail(f"{what} exits 0 (status {ran.returncode})", ran.stdout + ran.stderr)
+            if ran.stdout:
+                fail(f"{what} leaves standard output to its caller", ran.stdout)
+            shown = routine.findall(ran.stderr) if not level else ran.stderr
+            if shown:
+                fail(f"{what} shows no routine line on standard error" if not level
+                     else f"{what} leaves standard error empty", ran.stderr)
+            print(f"ok   {what}: every answer as expected, standard output untouched"
+                  f" ({len(ran.stderr.splitlines())} lines on standard error)")
     finally:
         if server is not None:
             server.stdin.close()
             server.wait(timeout=30)
-    if ran.returncode != 0:
-        fail(f"{pathlib.Path(source).name} exits 0 (status {ran.returncode})", ran.stdout + ran.stderr)
-    if ran.stdout:
-        fail(f"{pathlib.Path(source).name} leaves standard output to its caller", ran.stdout)
-    print(f"ok   {pathlib.Path(source).name}: every answer as expected, standard output untouched"
-          f" ({len(ran.stderr.splitlines())} lines on standard error)")
