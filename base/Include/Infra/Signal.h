@@ -169,7 +169,7 @@ public:
             const Slot& slot = m_slots[index];
             if (slot.state == slotAttached)
                 Velkor::Infra::printDiagnostic(4, "\t%8d us, %p, %s\n", static_cast<int>(slot.cost), slot.proc.getObject(),
-                            slot.proc.getTypeName() ? slot.proc.getTypeName() : "(null)");
+                                               slot.proc.getTypeName() ? slot.proc.getTypeName() : "(null)");
         }
     }
 

@@ -21,11 +21,11 @@ using PrintLogDetail::state;
 void printUsage() {
     std::fprintf(stderr, "logfilter command usage:\n");
     std::fprintf(stderr, "logfilter -loglevel [levelnum](0-no printlevel, 1-fatal, 2-error, 3-warn, 4-info, "
-                "5-trace, 6-debug): set log level\n");
+                         "5-trace, 6-debug): set log level\n");
     std::fprintf(stderr, "logfilter -logmodule [modulename] [on/off] #turn module's log on/off\n");
     std::fprintf(stderr, "logfilter -logmodule [on/off] #turn ALL module's log on/off\n");
     std::fprintf(stderr, "logfilter -logpath [logpath/] #logger module's log to logpath or cancel logger(by set "
-                "path to )\n");
+                         "path to )\n");
     std::fprintf(stderr, "logfiter -logsize [logsize] #log file max size limited to logsize Kbytes\n");
 }
 

@@ -83,7 +83,7 @@ int CEncrypter::encryptData(const char* sBuf, int iLen, const char* sEncryptKey,
     if (iEncryptPos < 0 || iEncryptLength <= 0 || iEncryptLength > bodyLen || iEncryptPos + rounded > bodyLen ||
         iEncryptPos > 0xFFFF || extLen + 16 > 0xFF || iLen > 0x7FFFFFFF - 16) {
         Velkor::Infra::printDiagnostic(2, "iEncryptPos[%d] or iEncryptLength[%d],iDataLen[%d] invalid\n", iEncryptPos, iEncryptLength,
-                    bodyLen);
+                                       bodyLen);
         return 99;
     }
     auto* o = reinterpret_cast<unsigned char*>(out);

@@ -66,7 +66,7 @@ int sw_CS_Convert_Open(sw_CS_Handle** handle, const sw_CS_Param* param)
     made->convert = kDispatch[param->srcFormat * kFormats + param->dstFormat];
     if (!made->convert) {
         Velkor::Infra::printDiagnostic(2, "[Error: %s convert to %s is not supported]\n", FormatName(param->srcFormat),
-                    FormatName(param->dstFormat));
+                                       FormatName(param->dstFormat));
         return -3;
     }
     return 0;

@@ -134,7 +134,7 @@ void initStreamAppRtspStreamSourceComponent()
     });
     std::call_once(realOnce, [] {
         Velkor::Infra::printDiagnostic(4, "real stream factory, %s:%d, iid=%s\n", "./Src/Rtsp/Client/RtspRealStream", 188,
-                    Stream::IStreamSource::IFactory::iid());
+                                       Stream::IStreamSource::IFactory::iid());
         static CRtspRealStreamFactory factory;
         factory.registerFactory(Stream::IStreamSource::IFactory::iid());
     });

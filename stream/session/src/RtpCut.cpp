@@ -128,7 +128,7 @@ int velkor_stmp_RtpCutH265(RtpPackNode* list, const unsigned char* frame, int le
 {
     if (list == nullptr || frame == nullptr || len <= 3) {
         Velkor::Infra::printDiagnostic(2, "[RtpCutH265.c] velkor_stmp_RtpCutH265: list_head = %p, frame = %p, size = %d\n", (void*)list,
-                    (const void*)frame, len);
+                                       (const void*)frame, len);
         return -1;
     }
     RtpPackNode* node = list;

@@ -17,7 +17,7 @@ namespace {
 void dumpFailure(const unsigned char* frame, int len)
 {
     Velkor::Infra::printDiagnostic(2, "%s;%d, parse jpeg failed.\n error stream(first %d bytes):\r\n", "RtpCutJpeg", __LINE__,
-                len < 128 ? len : 128);
+                                   len < 128 ? len : 128);
     for (int i = 0; i < len && i < 128; ++i)
         Velkor::Infra::printDiagnostic(2, i % 16 == 15 ? "%02X \n" : "%02X ", frame[i]);
 }

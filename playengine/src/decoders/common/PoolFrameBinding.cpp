@@ -79,7 +79,7 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
         chromaNeedV > RefFrameChromaBytes(*ref)) {
         // The stream announces a larger picture than the pool frame was made for.
         Velkor::Infra::printDiagnostic(2, "%s: picture %dx%d does not fit pool frame %d\n", m_failText, frame->width, frame->height,
-                    ref->index);
+                                       ref->index);
         return AVERROR(EINVAL);
     }
     {

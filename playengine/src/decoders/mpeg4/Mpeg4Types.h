@@ -45,7 +45,7 @@ struct Bitstream {
         if (!overread && (pos >> 3) > length) {
             overread = true;
             Velkor::Infra::printDiagnostic(2, "bitstream length(%d), consume(%d), remain(%d)\n", int(length), int(pos >> 3),
-                        int(length) - int(pos >> 3));
+                                           int(length) - int(pos >> 3));
         }
     }
     uint32_t Get(int n)

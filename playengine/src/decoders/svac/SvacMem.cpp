@@ -184,7 +184,7 @@ SvacFrame* QX_SVACDEC_frame_get(SvacFramePool* pool, int width, int height, int 
 {
     if (!pool || width == 0 || height == 0 || format == 0) {
         Velkor::Infra::printDiagnostic(2, "invalid parameter: pool %p width %d height %d fmt %d\n", static_cast<void*>(pool), width, height,
-               format);
+                                       format);
         return nullptr;
     }
     if (width == pool->width && height == pool->height && format == pool->frame_format) {

@@ -156,8 +156,8 @@ int svac_decode_sps(SvacContext* s)
         if (old.roi_flag != sps.roi_flag || old.svc_flag != sps.svc_flag || old.mb_width != sps.mb_width ||
             old.mb_height != sps.mb_height) {
             Velkor::Infra::printDiagnostic(2, "SVAC parameters change, must reinit. (%d %d %d %d) -> (%d %d %d %d)\n", old.roi_flag,
-                   old.svc_flag, old.mb_width, old.mb_height, sps.roi_flag, sps.svc_flag, sps.mb_width,
-                   sps.mb_height);
+                                           old.svc_flag, old.mb_width, old.mb_height, sps.roi_flag, sps.svc_flag, sps.mb_width,
+                                           sps.mb_height);
             return -5;
         }
     }

@@ -235,8 +235,8 @@ void CRtspServiceLoader::DumpConfig()
     std::fprintf(stderr, "RtspRuvConfigStartChannel: %d \n", startChannel);
     // The key itself never leaves the record.
     std::fprintf(stderr, "RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
-           encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
-           encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
+                 encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
+                 encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
     std::fprintf(stderr, "RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
     std::fprintf(stderr, "RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
     std::fprintf(stderr, "RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);

@@ -574,7 +574,7 @@ void CSessionManager::dumpsessions(int detail)
         StreamRuv::EventRtspSessionState state;
         session->get_rtspsession_state(StreamRuv::RTSP_METHOD_DESCRIBE, 2, state);
         std::fprintf(stderr, "session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
-               state.urlType, long(state.sessionId), state.userAgent);
+                     state.urlType, long(state.sessionId), state.userAgent);
         if (detail != 0) {
             std::fprintf(stderr, "session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
         }

@@ -225,7 +225,7 @@ CMikeyPayloadKEMAC::CMikeyPayloadKEMAC(int encrAlg, int encrDataLength, const un
     if (mac != nullptr)
         SetMac(mac);
     Velkor::Infra::printDiagnostic(6, "%s:%d this %p m_encr_data_length %d\n", "Src/Protocol/Mikey/Payload/MikeyPayloadKEMAC", 29,
-                static_cast<void*>(this), encrDataLength);
+                                   static_cast<void*>(this), encrDataLength);
 }
 
 CMikeyPayloadKEMAC::CMikeyPayloadKEMAC(const unsigned char* p, int limit) : CMikeyPayload(MIKEYPAYLOAD_KEMAC)
