@@ -1,10 +1,10 @@
 // Sizing, creation and deletion of a handle. The handle lives in memory its
 // caller owns: deletion only invalidates it.
 #include <sched.h>
-#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "fisheye.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_platform/DspVariant.h"

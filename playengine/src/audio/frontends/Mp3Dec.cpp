@@ -1,11 +1,11 @@
 // MP3 front end over libmad: input is gathered behind the undecoded tail of
 // the previous call, every complete frame is decoded and synthesised.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "Infra/ConsoleLog.h"
 #include "audio/AudioDecoderFrontEnds.h"
 
 extern "C" {

@@ -2,9 +2,9 @@
 // level/run pairs placed through the single, double and 8x8 scans and
 // dequantised as they are placed.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

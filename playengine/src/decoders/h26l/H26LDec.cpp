@@ -2,9 +2,9 @@
 // loading each coded frame into the context, and handing pictures out in
 // display order, one reference picture late.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

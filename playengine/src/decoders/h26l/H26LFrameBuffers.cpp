@@ -2,9 +2,9 @@
 // open, the reference list rebuilt before every picture, and the border
 // replication that completes a reference picture.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

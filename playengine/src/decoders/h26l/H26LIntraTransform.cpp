@@ -2,9 +2,9 @@
 // the alternative tool set's 8x8) and the inverse transforms that add a
 // residual to a prediction.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Macroblock layer of H.26L: type, sub-partitions, reference indices and
 // intra prediction modes, then (in their own files) vectors and coefficients.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // blocks (median, single match, directional 16x8 and 8x16 rules) and the
 // reading of vector differences into the picture-wide arrays.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

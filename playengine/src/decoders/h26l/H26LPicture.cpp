@@ -2,10 +2,10 @@
 // receiving frame store, the macroblock loop, rollback after a failure,
 // deblocking and completion of reference pictures.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Variable-length symbols of the H.26L bitstream: Exp-Golomb codewords read
 // as unsigned, signed and mapped values, and as level/run pairs.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {

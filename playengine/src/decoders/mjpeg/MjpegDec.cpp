@@ -1,9 +1,9 @@
 // Interface of the JPEG decoder and its marker loop over one image.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 
 using namespace mjpeg;

@@ -1,8 +1,8 @@
 // Scan header, entropy-coded data and the placement of decoded blocks into the
 // output planes for each sampling format and output mode.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 #include "decoders/common/IntegerIdct.h"
 

@@ -1,9 +1,9 @@
 // Frame header, quantisation and Huffman table segments, and the Huffman
 // decoding tables built from them.
 #include <cstdint>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 
 namespace mjpeg {

@@ -1,8 +1,8 @@
 // Frame level of the MPEG-4 decoder: decoder life, laying pictures over pool
 // frames, one decode call per VOP and the hand-over of reference frames.
 #include <cstring>
-#include "Infra/ConsoleLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 #include "RefFrameReleases.h"
 

@@ -2,9 +2,9 @@
 // macroblock headers, motion vectors, motion-compensated prediction from the
 // reference and reconstruction of intra and residual blocks.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 
 namespace mpeg4 {

@@ -2,9 +2,9 @@
 // picture records, block copies, half-sample interpolation and the aligned
 // allocator.
 #include <cstdlib>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 #include "decoders/common/IntegerIdct.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Records and routines shared by the parts of the MPEG-4 part 2 decoder.
 #include <cstdint>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "decoders/Mpeg4Dec.h"
 
 namespace mpeg4 {

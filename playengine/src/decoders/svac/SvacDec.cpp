@@ -1,8 +1,8 @@
 // The nine exports of the SVAC decoder and the instance's lifecycle.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacContext.h"
 #include "SvacDsp.h"
 #include "SvacMacroblock.h"

@@ -1,8 +1,8 @@
 // Sequence and picture parameter sets and the SEI unit.
 #include <cstdio>
-#include "Infra/ConsoleLog.h"
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacContext.h"
 
 namespace {

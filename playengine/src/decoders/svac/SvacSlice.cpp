@@ -1,10 +1,10 @@
 // Slice header, picture start, slice data loop and picture completion.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacCabacSyntax.h"
 #include "SvacContext.h"
 

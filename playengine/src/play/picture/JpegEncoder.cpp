@@ -3,12 +3,12 @@
 // marker after every row of MCUs. State lives in one encoding object, so
 // encodings on several threads do not meet.
 #include <algorithm>
-#include "Infra/ConsoleLog.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "Infra/ConsoleLog.h"
 #include "play/ImageConvert.h"
 
 namespace qxplay {
