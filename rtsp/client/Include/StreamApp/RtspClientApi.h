@@ -2,7 +2,8 @@
 // The RTSP client as plain exported functions: a handle with a frame and a
 // state callback, started on a URL, whose announced media the caller sets up
 // and plays, then closes and destroys. Talk-back handles push audio with
-// put_audio. Both callbacks run on network threads.
+// put_audio. Both callbacks run on network threads. The client's log goes to
+// standard error (StrovinExport.h says how much).
 //
 // State codes: 1 failure, 2 ready (set up and play now), 3 a challenge came
 // although credentials were sent, 4 playing, 5 the recording ended, 6 paused,
