@@ -86,3 +86,16 @@ if(TARGET quentor AND TARGET strovin_devsdk_api_config_records_calls)
   # It runs the program with its web engine, as the program tests do.
   set_tests_properties(strovin_installed_sdk_and_program PROPERTIES TIMEOUT 600 PROCESSORS 3 COST 100)
 endif()
+
+# C callers that see only the installed headers, each run as an outside
+# program: it exits 0, and its standard output stays its own.
+function(strovin_installed_c_caller name source)
+  add_test(NAME strovin_installed_c_${name}
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_c_caller.py ${CMAKE_BINARY_DIR} ${source} ${ARGN})
+endfunction()
+strovin_installed_c_caller(rtsp_play ${PROJECT_SOURCE_DIR}/rtsp/client/tests/client/rtsp_play.c --rtsp)
+strovin_installed_c_caller(missing_file ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/missing_file.c)
+strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
+strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
+strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_answers.c)
+strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)

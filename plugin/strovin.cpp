@@ -34,8 +34,7 @@ strovin::strovin(QWidget* parent) : QWidget(parent) {
         connect(m_pSearchTimer, &QTimer::timeout, this, &strovin::OnTimer);
     }
     if (!CLIENT_Init(DuzADEDisconnet, reinterpret_cast<LDWORD>(this))) {
-        std::fputs("初始化DuzADE失败！", stdout);
-        std::fflush(stdout);
+        std::fputs("初始化DuzADE失败！", stderr);
     }
     connect(this, &strovin::CurPlaybackTimeThread, this, &strovin::NotifyTime);
     m_pMessageThread = new MessageDealThread(this);

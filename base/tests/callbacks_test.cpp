@@ -1,4 +1,5 @@
 #include "Infra/Function.h"
+#include "Infra/PrintLog.h"
 #include "Infra/Signal.h"
 
 #include "CoreTestSupport.h"
@@ -114,14 +115,14 @@ TEST(CallbacksFunction, InvalidTypesPrintAndOnlyTheAnyTagPatternCalls) {
     Square square;
     using F = TFunction1<int, int>;
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(F()(5), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "FUNCTION_FUNCTION::operator() invalid function type : 0, typeid : (null)\n");
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(F(&Shape::sides, &square, F::typeAnyReuse)(5), 9);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out.rfind("FUNCTION_FUNCTION::operator() invalid function type : 4294967295, typeid : ", 0), 0u) << out;
 }
 
@@ -205,9 +206,15 @@ TEST(CallbacksSignal, EmissionPassesArgumentsAndStatPrintsEachSlot) {
     signal(1, std::string("four"), 10L);
     EXPECT_EQ(sum.total, 15);
 
-    testing::internal::CaptureStdout();
+    // The statistics are information: above the console's default level.
+    testing::internal::CaptureStderr();
     signal.stat();
-    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    setPrintLogLevel(4);
+    testing::internal::CaptureStderr();
+    signal.stat();
+    const std::string out = testing::internal::GetCapturedStderr();
+    setPrintLogLevel(3);
     EXPECT_TRUE(
         testing::internal::RE::PartialMatch(out, testing::internal::RE("^\t +[0-9]+ us, 0x[0-9a-f]+, .*Sum.*\n$")))
         << out;

@@ -1,4 +1,5 @@
 #include "Infra/Mutex.h"
+#include "Infra/PrintLog.h"
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/RecursiveMutex.h"
 #include "Infra/Semaphore.h"
@@ -141,15 +142,20 @@ TEST(LocksReadWriteMutex, WriterEnteringAgainFailsWithAWarning) {
     EXPECT_TRUE(lock.leave());
 }
 
+// Each attempt's line is a debug line: the console shows it only at that level.
 TEST(LocksSemaphore, CountIsTakenByTryPendUntilEmpty) {
     CSemaphore semaphore(2);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(semaphore.tryPend(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    setPrintLogLevel(6);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(semaphore.tryPend(), 0);
     EXPECT_EQ(semaphore.tryPend(), -1);
     EXPECT_EQ(semaphore.post(), 0);
     EXPECT_EQ(semaphore.tryPend(), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
+    setPrintLogLevel(3);
     EXPECT_EQ(out.rfind("semaphore_timedwait ret=0\n", 0), 0u);
     EXPECT_NE(out.find("semaphore_timedwait ret="), std::string::npos);
 }

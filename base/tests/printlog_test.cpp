@@ -68,12 +68,12 @@ std::string onStandardOutput(Console kind, const std::function<void()>& write) {
         reader = open(name, O_RDONLY);
         unlink(name);
     }
-    std::fflush(stdout);
-    const int saved = dup(STDOUT_FILENO);
-    dup2(writer, STDOUT_FILENO);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(writer, STDERR_FILENO);
     write();
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
     close(saved);
     close(writer);
     std::string out;
@@ -86,7 +86,7 @@ std::string onStandardOutput(Console kind, const std::function<void()>& write) {
 }
 
 // Sends the log to a capturing printer and puts every setting back after
-// each test: level 3, all prefix items, all modules, no file, stdout.
+// each test: level 3, all prefix items, all modules, no file, the console.
 class PrintLog : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -250,10 +250,10 @@ TEST_F(PrintLog, ModuleTableAndSwitchesOfTheLogfilterCommand) {
         EXPECT_NE(s_printed[0].find(s.item), std::string::npos) << s.option << ": " << s_printed[0];
     }
 
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     logfilter({"-h"});
     logfilter({});
-    const std::string usage = ::testing::internal::GetCapturedStdout();
+    const std::string usage = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(count(usage, "logfilter command usage:\n"), 2u);
     EXPECT_NE(usage.find("logfiter -logsize [logsize] #log file max size limited to logsize Kbytes\n"),
               std::string::npos);
@@ -274,9 +274,9 @@ TEST_F(PrintLog, HooksSeeEveryTextAndAttachOnlyOnce) {
 
     // Without a printer the text goes to standard output.
     setLogPrinter(LogPrinterProc());
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     logWarn("console\n");
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find(" console\n"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(" console\n"), std::string::npos);
 }
 
 // A terminal shows each line in its level's colour; a pipe or a file that

@@ -235,8 +235,8 @@ STROVIN_API int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
 STROVIN_API int Fisheye_DeleteHandle(void* handle);
 // Does nothing; 0.
 STROVIN_API int Fisheye_resetSrcDst(void*, void*, void*, void*);
-// The library keeps no maps on a graphics processor: null, after a line on
-// standard output.
+// The library keeps no maps on a graphics processor: null, after a warning on
+// standard error.
 STROVIN_API void* Fisheye_GetCPUMapBufferFromGPU(void* handle);
 STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);

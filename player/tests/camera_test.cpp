@@ -45,9 +45,9 @@ TEST(CameraFactory, ClassNamesGiveTheirTypes) {
 
 TEST(CameraFactory, UnusableDescriptionsGiveNoCameraAndSayWhy) {
     for (const char* text : {"not json", "", "{\"className\":\"rtspcamera\"}", "{}", "{\"className\":7}"}) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Make(text), nullptr) << text;
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = testing::internal::GetCapturedStderr();
         const std::string t = text;
         if (t == "not json" || t.empty())
             EXPECT_NE(out.find("NativeHelper parse failed"), std::string::npos) << out;
@@ -181,9 +181,9 @@ TEST(CameraFactory, MembersOfAnotherTypeAreRefusedAndNumbersClamped) {
         const std::string member = std::string("\"") + c.member + "\":" + c.json;
         const std::string text = std::string("{\"className\":\"") + c.className + "\"," +
                                  (c.object ? std::string("\"") + c.object + "\":{" + member + "}" : member) + "}";
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         auto camera = Make(text);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(camera) << text;
         EXPECT_EQ(Field(*camera, c.member), c.field) << text;
         if (c.refused)
@@ -192,9 +192,9 @@ TEST(CameraFactory, MembersOfAnotherTypeAreRefusedAndNumbersClamped) {
             EXPECT_EQ(out.find("camera description"), std::string::npos) << text << out;
     }
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto odd = MakeAs<CCloudCamera>("{\"className\":\"CloudCamera\",\"cloudCamera\":[1]}");
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(odd);
     EXPECT_NE(out.find("camera description: cloudCamera is not an object"), std::string::npos) << out;
 }

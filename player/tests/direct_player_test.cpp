@@ -139,11 +139,11 @@ TEST(DirectPlayers, LiveViewPlaysTheDevicesStreamAndReportsALostLink) {
     ASSERT_NE(sdk.handle, 0) << "login to the stand-in device";
 
     setMobileLogLevel(5, "LOG_PLAY_STEP");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     BoundPlayer live(new CDirectRTPlayer, sdk.liveCamera("ctx-direct", 1));
     int result = -2;
     const std::string request = sdk.startLive([&] { return live.play(); }, result);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_EQ(result, 0) << request;
     EXPECT_NE(request.find("Monitor.General"), std::string::npos) << request;
     EXPECT_NE(log.find("ctx-direct_DuzADEBegin_"), std::string::npos);

@@ -152,14 +152,14 @@ TEST(Recorders, ProtectedFramesNeedTheRightKey) {
         if (key) {
             EXPECT_TRUE(recorder.setRecordExtInfo(key, 16));
         }
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         std::vector<int> codes;
         for (const std::string& f : frames) {
             int code = 0;
             if (!recorder.recordData(f.data(), f.size(), code))
                 codes.push_back(code);
         }
-        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(recorder.stopRecord());
         if (right) {
             EXPECT_TRUE(codes.empty());

@@ -134,7 +134,7 @@ TEST(RtspPlayers, LiveMountPlaysWithThePlayStepsInOrder) {
          "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! alawenc ! rtppcmapay name=pay1 pt=8 )"});
     ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
     setMobileLogLevel(5, "LOG_PLAY_STEP");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::string log;
     {
         BoundPlayer live(new RTSPRTPlayer, rtspCamera(server.url(), false, "ctx-live"));
@@ -149,7 +149,7 @@ TEST(RtspPlayers, LiveMountPlaysWithThePlayStepsInOrder) {
         EXPECT_EQ(live->resume(), 0);
         EXPECT_TRUE(waitResult(live.events, 4, 2));
     }
-    log = testing::internal::GetCapturedStdout();
+    log = testing::internal::GetCapturedStderr();
     size_t at = 0;
     for (const char* step : {"ctx-live_RtspBegin_", "ctx-live_RtspDescript_", "ctx-live_RtspSetup_",
                              "ctx-live_RtspPlay_", "ctx-live_PlaySuccess_"}) {
@@ -258,13 +258,13 @@ TEST(RtspPlayers, PlaybackRequestsAndNoticesAgainstAScriptedServer) {
     pushNotice(server, "UserCode:5");
     EXPECT_TRUE(waitResult(pb.events, 105));
     // The end of the recording, then the server going away: neither is a result.
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     pushNotice(server, "File Over");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     owned.reset();
     for (int i = 0; i < 200; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("state_procc state = 5"), std::string::npos);
     EXPECT_NE(log.find("receive file over"), std::string::npos);
     EXPECT_NE(log.find("state_procc state = 1"), std::string::npos) << "the failure came and was not reported";

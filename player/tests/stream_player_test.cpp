@@ -147,11 +147,11 @@ TEST(PlayHandleSet, LateCallbacksTouchNothingAndRemovalWaitsForADelivery) {
     }
     // A picture for an address outside the set is only logged: the address
     // names no player at all here, so any touch would crash.
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     FRAME_INFO_EX info = {};
     Player::onRender(101, nullptr, &info, &b);
     Player::onDemux(101, nullptr, 0, nullptr, nullptr, &b);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("is destory, but callback still come"), std::string::npos);
 
     // A delivery in progress holds the read lock; removal returns after it.

@@ -183,9 +183,9 @@ TEST(TaskPool, FailedTasksReportByTheKindOfSource) {
         Task* tasks[] = {new PlayTask, new StopTask, new PauseTask, new ResumeTask};
         for (Task* t : tasks) {
             t->bind(player, "report-" + std::to_string(c.source), nullptr, true);
-            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
             t->execute();
-            const std::string log = testing::internal::GetCapturedStdout();
+            const std::string log = testing::internal::GetCapturedStderr();
             const std::string line = "execute source " + std::to_string(t->getResultSource()) +
                                      ": call method error!, cameraType = " +
                                      std::to_string(player->getCamera()->getType()) + ", error = -1";

@@ -17,20 +17,14 @@ import subprocess
 import sys
 import tempfile
 
+from installed_sdk import sanitizer_flags
+
 build, program_source, header_check = sys.argv[1:4]
 failures = []
 
 
 def run(command, **kwargs):
     return subprocess.run(command, shell=isinstance(command, str), capture_output=True, text=True, **kwargs)
-
-
-def sanitizer_flags(library):
-    """A library built with the sanitizers runs only in a caller built with
-    them too (preloaded into a plain caller, glibc's locale lock deadlocked at
-    exit)."""
-    linked = run(["ldd", str(library)]).stdout
-    return "-fsanitize=address,undefined" if "libasan.so" in linked else ""
 
 
 def check(ok, what, detail=""):

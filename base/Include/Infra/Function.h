@@ -59,8 +59,8 @@ public:
             setCurrentFunctionReuse(m_type);
             return m_invoke(*this, std::forward<A>(args)...);
         }
-        std::printf("FUNCTION_FUNCTION::operator() invalid function type : %u, typeid : %s\n",
-                    static_cast<unsigned>(m_type), m_typeName ? m_typeName : "(null)");
+        std::fprintf(stderr, "FUNCTION_FUNCTION::operator() invalid function type : %u, typeid : %s\n",
+                     static_cast<unsigned>(m_type), m_typeName ? m_typeName : "(null)");
         if (m_type == typeAnyReuse && m_invoke != nullptr)
             return m_invoke(*this, std::forward<A>(args)...);
         return defaultResult();

@@ -1,10 +1,11 @@
 #pragma once
-// The runtime's print log: level-filtered, prefixed lines to the console (or
-// a printer callback), to every attached print hook and to an optional
-// size-limited log file.
+// The runtime's print log: level-filtered, prefixed lines to the console
+// (standard error) or a printer callback, to every attached print hook and to
+// an optional size-limited log file.
 //
 // Levels: 1 fatal, 2 error, 3 warn, 4 info, 5 trace, 6 debug; as a threshold
-// 0 prints nothing. The initial threshold is 3.
+// 0 prints nothing. The initial threshold is the caller's console level
+// (Infra/ConsoleLog.h), 3 unless chosen.
 
 #include "Infra/Function.h"
 
@@ -46,7 +47,7 @@ void setPrintLogLevel(int level);
 // True when a line of this level passes the level threshold. The log macros
 // ask first, so a filtered call does not evaluate its arguments.
 bool logLevelShown(int level);
-// An empty printer sends the lines back to standard output. Returns 0.
+// An empty printer sends the lines back to the console. Returns 0.
 int setLogPrinter(const LogPrinterProc& printer);
 // false (and nothing added) when an equal hook is already attached.
 bool attachPrint(const PrintHookProc& hook);

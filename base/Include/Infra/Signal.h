@@ -4,6 +4,7 @@
 // lock is never held while a slot's callback runs.
 
 #include "Infra/Function.h"
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
 
@@ -167,8 +168,8 @@ public:
         for (int index = 0; index < m_end; ++index) {
             const Slot& slot = m_slots[index];
             if (slot.state == slotAttached)
-                std::printf("\t%8d us, %p, %s\n", static_cast<int>(slot.cost), slot.proc.getObject(),
-                            slot.proc.getTypeName() ? slot.proc.getTypeName() : "(null)");
+                Velkor::Infra::printDiagnostic(4, "\t%8d us, %p, %s\n", static_cast<int>(slot.cost), slot.proc.getObject(),
+                                               slot.proc.getTypeName() ? slot.proc.getTypeName() : "(null)");
         }
     }
 

@@ -1,5 +1,5 @@
 // The print log's writers: filtering, prefix, console colour, printer,
-// print hooks and the size-limited log file.
+// print hooks and the size-limited log file. The console is standard error.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,8 +93,7 @@ void printText(const char* text) {
     if (!printer.empty()) {
         printer(text);
     } else {
-        std::fputs(text, stdout);
-        std::fflush(stdout);
+        std::fputs(text, stderr);
     }
     std::vector<PrintHookProc> hooks;
     {
@@ -125,13 +124,13 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
 
     // Colour codes only for a terminal: a file or a pipe that keeps the
     // output (a caller's redirected log) gets the words alone.
-    const bool coloured = !options.noColor && isatty(STDOUT_FILENO) == 1;
+    const bool coloured = !options.noColor && isatty(STDERR_FILENO) == 1;
     char text[kBufferSize];
     text[0] = '\0';
     size_t len = 0;
     if (s.returned.load()) {
         if (coloured) {
-            std::printf("\033[%d;40m", kLevelColours[level]);
+            std::fprintf(stderr, "\033[%d;40m", kLevelColours[level]);
             s.setConsoleColorComplete.store(true);
         }
         const CTime now = CTime::getCurTimeForPrint();
@@ -176,8 +175,7 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
         s.returned.store(len > 0 && text[len - 1] == '\n');
 
     if (s.returned.load() && (coloured || s.setConsoleColorComplete.load())) {
-        std::fputs("\33[0m", stdout);
-        std::fflush(stdout);
+        std::fputs("\33[0m", stderr);
         s.setConsoleColorComplete.store(false);
     }
 

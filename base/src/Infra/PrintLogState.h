@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/PrintLog.h"
 
@@ -18,7 +19,7 @@ namespace Infra {
 namespace PrintLogDetail {
 
 struct State {
-    std::atomic<int> printLogLevel{3};
+    std::atomic<int> printLogLevel{consoleLogLevel()};
     // 0 all modules off, 1 the module table decides, 2 all modules on.
     std::atomic<int> openLog{2};
     std::atomic<bool> logModuleCheck{false};

@@ -1,4 +1,5 @@
 #include "Infra/Semaphore.h"
+#include "Infra/ConsoleLog.h"
 
 #include "Infra/Error.h"
 #include "Infra/Thread.h"
@@ -52,7 +53,7 @@ int CSemaphore::pend(uint32_t timeoutMs) {
 
 int CSemaphore::tryPend() {
     int ret = sem_trywait(&m_internal->sem) == 0 ? KERN_SUCCESS : errno;
-    printf("semaphore_timedwait ret=%d\n", ret);
+    Velkor::Infra::printDiagnostic(6, "semaphore_timedwait ret=%d\n", ret);
     return ret == KERN_SUCCESS ? 0 : -1;
 }
 

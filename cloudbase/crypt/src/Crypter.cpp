@@ -1,4 +1,5 @@
 #include "KQCommon/Crypter.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,14 @@ namespace KQCommon {
 
 namespace {
 
-class StdoutReport : public CheckReport {
+// The checks' words on the console, at the print log's levels.
+class ConsoleReport : public CheckReport {
 public:
-    void say(Level, const std::string& text) override { std::fputs(text.c_str(), stdout); }
-    void trace(const std::string& text) override { std::printf("%s\n", text.c_str()); }
+    void say(Level level, const std::string& text) override
+    {
+        Velkor::Infra::printDiagnostic(level == Error ? 2 : level == Warn ? 3 : 6, "%s", text.c_str());
+    }
+    void trace(const std::string& text) override { Velkor::Infra::printDiagnostic(6, "%s\n", text.c_str()); }
 };
 
 void putLe16(unsigned char* p, uint32_t v) {
@@ -33,42 +38,42 @@ void putLe32(unsigned char* p, uint32_t v) {
 }  // namespace
 
 bool CBaseCrypter::checkOneFrame(const char* sBuf, int iLen) {
-    StdoutReport report;
+    ConsoleReport report;
     return checkFrame(sBuf, iLen, report, "CBaseCrypter::checkOneFrame");
 }
 
 int CBaseCrypter::getEncryptType(const char* sBuf, int iLen, int& iEncryptPos, int& iEncryptLen) {
-    StdoutReport report;
+    ConsoleReport report;
     return readEncryptHead(sBuf, iLen, iEncryptPos, iEncryptLen, report);
 }
 
 bool CBaseCrypter::checkEncryptKey(const char* sBuf, int iLen, const char* sEncryptKey) {
-    StdoutReport report;
+    ConsoleReport report;
     return checkKeyHead(sBuf, iLen, sEncryptKey != nullptr ? saltedStreamKey(sEncryptKey) : std::string(), report);
 }
 
 int CEncrypter::encryptData(const char* sBuf, int iLen, const char* sEncryptKey, int iEncryptPos,
                             int iEncryptLength, char* out, int& outLen) {
     if (sBuf == nullptr || out == nullptr) {
-        std::printf(" check buf failed\n");
+        Velkor::Infra::printDiagnostic(2, " check buf failed\n");
         return 99;
     }
     if (!checkOneFrame(sBuf, iLen)) {
-        std::printf("checkOneFrame failed\n");
+        Velkor::Infra::printDiagnostic(2, "checkOneFrame failed\n");
         return 1;
     }
     int headPos = 0, headLen = 0;
     const int type = getEncryptType(sBuf, iLen, headPos, headLen);
     if (type == 1 || type == 99) {
-        std::printf("getEncryptType encrypted\n");
+        Velkor::Infra::printDiagnostic(6, "getEncryptType encrypted\n");
         return 2;
     }
     if (type == 100) {
-        std::printf("getEncryptType error\n");
+        Velkor::Infra::printDiagnostic(2, "getEncryptType error\n");
         return 99;
     }
     if (sEncryptKey == nullptr) {
-        std::printf("sEncryptKey is null\n");
+        Velkor::Infra::printDiagnostic(2, "sEncryptKey is null\n");
         return 99;
     }
     const auto* in = reinterpret_cast<const unsigned char*>(sBuf);
@@ -77,8 +82,8 @@ int CEncrypter::encryptData(const char* sBuf, int iLen, const char* sEncryptKey,
     const long long rounded = (static_cast<long long>(iEncryptLength) + 15) / 16 * 16;
     if (iEncryptPos < 0 || iEncryptLength <= 0 || iEncryptLength > bodyLen || iEncryptPos + rounded > bodyLen ||
         iEncryptPos > 0xFFFF || extLen + 16 > 0xFF || iLen > 0x7FFFFFFF - 16) {
-        std::printf("iEncryptPos[%d] or iEncryptLength[%d],iDataLen[%d] invalid\n", iEncryptPos, iEncryptLength,
-                    bodyLen);
+        Velkor::Infra::printDiagnostic(2, "iEncryptPos[%d] or iEncryptLength[%d],iDataLen[%d] invalid\n", iEncryptPos, iEncryptLength,
+                                       bodyLen);
         return 99;
     }
     auto* o = reinterpret_cast<unsigned char*>(out);
@@ -115,7 +120,7 @@ int CEncrypter::encryptData(const char* sBuf, int iLen, const char* sEncryptKey,
     at += iEncryptPos;
     if (!aesEcb(true, reinterpret_cast<const unsigned char*>(key.data()), body + iEncryptPos, o + at,
                 static_cast<int>(rounded))) {
-        std::printf("AES_set_encrypt_key fail!!\n");
+        Velkor::Infra::printDiagnostic(2, "AES_set_encrypt_key fail!!\n");
         return 99;
     }
     at += static_cast<int>(rounded);
@@ -126,7 +131,7 @@ int CEncrypter::encryptData(const char* sBuf, int iLen, const char* sEncryptKey,
     putLe32(o + at + 4, static_cast<uint32_t>(iLen + 16));
     outLen = at + kQxavTailLen;
     if (unsigned char* check = findExtHead(o, outLen, kExtChecksum)) {
-        std::printf("encryptData find type [%d]\n", check[7]);
+        Velkor::Infra::printDiagnostic(6, "encryptData find type [%d]\n", check[7]);
         const int newBody = kQxavHeaderLen + o[22];
         putLe32(check + 1, bodyChecksum(check[7], o + newBody, outLen - newBody - kQxavTailLen));
     }

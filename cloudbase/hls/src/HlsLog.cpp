@@ -23,8 +23,7 @@ int ProxyLogPrintFull(const char* file, int line, const char*, HlsLogLevel level
         redirect(level, text);
         return 0;
     }
-    std::printf("<%s:%d>%s", getFileName(file), line, text);
-    std::fflush(stdout);
+    std::fprintf(stderr, "<%s:%d>%s", getFileName(file), line, text);
     return 0;
 }
 

@@ -10,8 +10,7 @@ namespace Velkor {
 namespace KQCommon {
 
 void CStdLogInfo::printLog(const char* tag, const LogInfo& info) {
-    std::printf("%s|%s", tag != nullptr ? tag : "", info.text);
-    std::fflush(stdout);
+    std::fprintf(stderr, "%s|%s", tag != nullptr ? tag : "", info.text);
 }
 
 CLogInfo* CLogInfo::instance() {

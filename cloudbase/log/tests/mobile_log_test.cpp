@@ -230,18 +230,18 @@ TEST_F(MobileLogTest, RuntimeTextsGoUnderInfra) {
     EXPECT_NE(text.find("runtime said 5"), std::string::npos);
 }
 
-// Standard output while `write` runs.
+// Standard error while `write` runs.
 template <typename Write>
-std::string standardOutputOf(Write write) {
-    fflush(stdout);
-    const int saved = dup(1);
+std::string standardErrorOf(Write write) {
+    fflush(stderr);
+    const int saved = dup(2);
     FILE* capture = tmpfile();
     if (capture == nullptr)
         return "no capture";
-    dup2(fileno(capture), 1);
+    dup2(fileno(capture), 2);
     write();
-    fflush(stdout);
-    dup2(saved, 1);
+    fflush(stderr);
+    dup2(saved, 2);
     close(saved);
     rewind(capture);
     std::string text;
@@ -254,7 +254,7 @@ std::string standardOutputOf(Write write) {
 TEST_F(MobileLogTest, DetailGoesToTheFileAloneOnceThereIsOne) {
     setMobileLogFile("detail", 1 << 20, 1);
     const std::string path = CLogInfo::instance()->currentFilePath();
-    const std::string shown = standardOutputOf([] {
+    const std::string shown = standardErrorOf([] {
         MobileLogPrintFull("d.cpp", 1, "", 4, "T", "detail\n");
         MobileLogPrintFull("d.cpp", 2, "", 3, "T", "info\n");
         MobileLogPrintFull("d.cpp", 3, "", 1, "T", "failure\n");
@@ -269,22 +269,22 @@ TEST_F(MobileLogTest, DetailGoesToTheFileAloneOnceThereIsOne) {
     EXPECT_NE(shown.find("T|ERROR|"), std::string::npos) << shown;
 }
 
-TEST_F(MobileLogTest, StandardOutputOnlyBeforeAFileIsSet) {
-    fflush(stdout);
-    const int saved = dup(1);
+TEST_F(MobileLogTest, StandardErrorOnlyBeforeAFileIsSet) {
+    fflush(stderr);
+    const int saved = dup(2);
     FILE* capture = tmpfile();
     ASSERT_NE(capture, nullptr);
-    dup2(fileno(capture), 1);
-    MobileLogPrintFull("x/y.cpp", 3, "", 3, "Std", "to stdout\n");
-    fflush(stdout);
-    dup2(saved, 1);
+    dup2(fileno(capture), 2);
+    MobileLogPrintFull("x/y.cpp", 3, "", 3, "Std", "to stderr\n");
+    fflush(stderr);
+    dup2(saved, 2);
     close(saved);
     rewind(capture);
     char line[256] = {0};
     ASSERT_NE(fgets(line, sizeof line, capture), nullptr);
     fclose(capture);
     EXPECT_EQ(std::string(line).substr(0, 10), "Std|INFOF|");
-    EXPECT_NE(std::string(line).find("|<y.cpp:3>to stdout\n"), std::string::npos);
+    EXPECT_NE(std::string(line).find("|<y.cpp:3>to stderr\n"), std::string::npos);
     EXPECT_FALSE(fs::exists("log"));
 }
 

@@ -78,10 +78,10 @@ TEST(TalkerBuilder, BuildsTheTalkerTheJsonNames)
     EXPECT_NE(1, d->getStream()) << "no device behind the handle";
 
     // A refused text is logged with its key masked.
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(nullptr, CAudioTalkerBuilder::createAudioTalker("{\"talkerType\":0,\"psk\":\"Top-Secret-Key\",\"url\":"));
     EXPECT_EQ(nullptr, CAudioTalkerBuilder::createAudioTalker("{\"talkerType\":2}"));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("Top-Secret-Key")) << log;
     EXPECT_NE(std::string::npos, log.find("createAudioTalker error: [")) << log;
     EXPECT_NE(std::string::npos, log.find("talkerType is undefine!")) << log;

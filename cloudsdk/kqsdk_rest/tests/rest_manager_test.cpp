@@ -37,9 +37,9 @@ KQSDK_RestApiParameter standInParameter() {
 // The captured log of `work`.
 template <class Work>
 std::string logOf(Work work) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     work();
-    return testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
 }
 
 class RestManagerTest : public ::testing::Test {

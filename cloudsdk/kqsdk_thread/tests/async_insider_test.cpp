@@ -65,10 +65,10 @@ TEST_F(AsyncInsiderTest, AResultOfAnOlderContextIsDroppedWithItsLine) {
     EXPECT_EQ(probe->issue(*first), "1");
     EXPECT_EQ(probe->issue(*second), "2");
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     probe->onRestThreadResult(true, first);
     probe->onRestThreadResult(true, Velkor::Memory::TSharedPtr<KQSDK_PlayerParams>());
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(probe->delivered, 0);
     size_t lines = 0;
     for (size_t at = log.find("this operation been cancled!!!"); at != std::string::npos;
@@ -146,9 +146,9 @@ TEST_F(AsyncInsiderTest, TheReleaseThreadDeletesOnlyThreadsThatHaveEnded) {
 TEST_F(AsyncInsiderTest, AFacadeCallWritesItsLinesAroundTheLockedCall) {
     Velkor::Infra::CMutex interfaceLock;
     Probe* none = nullptr;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const int withoutInside = KQSDK_forwardCall("stopPlay", &interfaceLock, none, -1, [](Probe&) { return 0; });
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(withoutInside, -1);
     const size_t start = log.find("LOG_KQSDK|INFOF|");
     ASSERT_NE(start, std::string::npos) << log;

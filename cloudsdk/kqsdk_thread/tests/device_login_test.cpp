@@ -55,10 +55,10 @@ TEST(DeviceLoginStep, AFailedLoginIsReportedAndLoggedWithoutThePassword) {
     playback->serialNumber = "NOT-MAPPED";
     playback->user = "admin";
     playback->password = "top-secret-pwd";
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(owner->start(playback, 4));
     const RequestOwner::Report report = owner->next();
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(report.record);
     EXPECT_FALSE(report.success);
     EXPECT_EQ(playback->loginHandle, 0);

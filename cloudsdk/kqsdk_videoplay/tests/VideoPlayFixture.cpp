@@ -27,18 +27,18 @@ public:
 const testing::Environment* const kReactorRelease = testing::AddGlobalTestEnvironment(new ReactorRelease);
 }  // namespace
 
-StdoutCapture::StdoutCapture() {
-    m_path = cloudtest::makeTempDir("stdout") + "/stdout.txt";
-    std::fflush(stdout);
-    m_saved = ::dup(1);
+ConsoleCapture::ConsoleCapture() {
+    m_path = cloudtest::makeTempDir("console") + "/console.txt";
+    std::fflush(stderr);
+    m_saved = ::dup(2);
     const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
+    ::dup2(fd, 2);
     ::close(fd);
 }
 
-StdoutCapture::~StdoutCapture() {
-    std::fflush(stdout);
-    ::dup2(m_saved, 1);
+ConsoleCapture::~ConsoleCapture() {
+    std::fflush(stderr);
+    ::dup2(m_saved, 2);
     ::close(m_saved);
     // gtest's failure messages went into the capture too: show them.
     if (::testing::Test::HasFailure()) {
@@ -56,12 +56,12 @@ StdoutCapture::~StdoutCapture() {
     }
 }
 
-std::string StdoutCapture::text() const {
+std::string ConsoleCapture::text() const {
     std::ifstream in(m_path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-size_t StdoutCapture::count(const std::string& needle) const {
+size_t ConsoleCapture::count(const std::string& needle) const {
     const std::string all = text();
     size_t n = 0;
     for (size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + needle.size()))
@@ -69,7 +69,7 @@ size_t StdoutCapture::count(const std::string& needle) const {
     return n;
 }
 
-bool StdoutCapture::waitFor(const std::string& needle, size_t times, int seconds) const {
+bool ConsoleCapture::waitFor(const std::string& needle, size_t times, int seconds) const {
     for (int i = 0; i < seconds * 20; ++i) {
         if (count(needle) >= times)
             return true;

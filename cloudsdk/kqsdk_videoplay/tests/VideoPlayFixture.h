@@ -86,12 +86,12 @@ private:
     std::vector<Heard> m_heard;
 };
 
-// Standard output (where every log line goes, flushed per line) into a file
+// Standard error (where every console line goes, unbuffered) into a file
 // for the life of the object.
-class StdoutCapture {
+class ConsoleCapture {
 public:
-    StdoutCapture();
-    ~StdoutCapture();
+    ConsoleCapture();
+    ~ConsoleCapture();
     std::string text() const;
     size_t count(const std::string& needle) const;
     // Waits generously until `needle` has been written `times` times.

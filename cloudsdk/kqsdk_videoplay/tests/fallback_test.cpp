@@ -63,7 +63,7 @@ void recordPlayFallsBack() {
     ASSERT_TRUE(login.manager->init("p2p.cloud.test", 8800, "client", "0123456789abcdef"));
     login.mapTo("SNP", static_cast<unsigned short>(device.port()));
 
-    StdoutCapture out;
+    ConsoleCapture out;
     RecordingListener heard;
     KQSDK_VideoPlay play;
     ASSERT_EQ(0, play.initVideoPlay(3, nullptr));

@@ -51,7 +51,7 @@ std::string servedRecording(hlstest::Served& served) {
 }  // namespace
 
 TEST(VideoPlay, OperationsBeforeInitFailAndStillLog) {
-    StdoutCapture out;
+    ConsoleCapture out;
     KQSDK_VideoPlay play;
     EXPECT_EQ(-1, play.playLocalFile("/tmp/x.mp4", KQSDK_MEDIA_RAW));
     EXPECT_EQ(-1, play.stopPlay());
@@ -64,7 +64,7 @@ TEST(VideoPlay, OperationsBeforeInitFailAndStillLog) {
 // (the program's end after a failed start), has nothing to say about the
 // component's listener.
 TEST(VideoPlay, AWindowThatNeverPlayedEndsQuietlyWhileTheLoginComponentIsStopped) {
-    StdoutCapture out;
+    ConsoleCapture out;
     {
         Window w;
     }
@@ -73,7 +73,7 @@ TEST(VideoPlay, AWindowThatNeverPlayedEndsQuietlyWhileTheLoginComponentIsStopped
 }
 
 TEST(VideoPlay, ArgumentChecksOfTheDirectPlays) {
-    StdoutCapture out;
+    ConsoleCapture out;
     Window w;
     EXPECT_EQ(-98, w.play.playLiveStream("http://h/x/live.m3u8", 2));
     EXPECT_EQ(1u, out.count("unsupport this hlsType[2] now!!!"));
@@ -126,7 +126,7 @@ TEST(VideoPlay, DirectPlaysOfAFileAnRtspUrlAndAPlaylistReachTheListener) {
 }
 
 TEST(VideoPlay, TheLogShowsNoKeyAndNoUrlPassword) {
-    StdoutCapture out;
+    ConsoleCapture out;
     Window w;
     ASSERT_EQ(0, w.play.playRTStreamWithUrl("rtsp://admin:hunter2@127.0.0.1:9/cam", true, "stream-key-123"));
     ASSERT_EQ(0, w.play.playCloudRecordStreamWithUrl("https://u:p4ss@127.0.0.1:9/l.m3u8", 1, "https://127.0.0.1:9",
@@ -160,7 +160,7 @@ TEST(VideoPlay, DelayedFirstPlayIsDroppedAndADeviceDropIsReported) {
     devsdktest::FakeDevice device;
     LoginComponent login;
     ASSERT_TRUE(login.startWithDevice("A", device.port()));
-    StdoutCapture out;
+    ConsoleCapture out;
     Window w;
 
     // The device-SDK play waits for its login while the caller moves on.
@@ -185,7 +185,7 @@ TEST(VideoPlay, AWindowDestroyedWhileItsDeviceLogsInHearsNothingMore) {
     devsdktest::FakeDevice device;
     LoginComponent login;
     ASSERT_TRUE(login.startWithDevice("B", device.port()));
-    StdoutCapture out;
+    ConsoleCapture out;
     RecordingListener heard;
     {
         KQSDK_VideoPlay play;

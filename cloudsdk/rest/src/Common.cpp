@@ -1,4 +1,5 @@
 #include "TrelviClient/Common.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cjson/cJSON.h>
 
@@ -61,7 +62,7 @@ int civil_request_sign(TrelviRequest* request, const char* username, const char*
     }
     char nonce[33] = {0};
     random_buffer(nonce, 32);
-    std::printf("nonceCode[%s]\n", nonce);
+    Velkor::Infra::printDiagnostic(6, "nonceCode[%s]\n", nonce);
     if (request == nullptr) {
         std::fprintf(stderr, "civil_request_sign(test crash): TrelviRequest is NULL!");
         return -1;

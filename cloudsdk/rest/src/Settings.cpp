@@ -141,7 +141,7 @@ void trelvi_client_set_logger(trelvi_logger_t sink) {
 
 void default_logger(int level, const char* text) {
     static const char* const names[] = {"error", "warn", "info", "debug", "verbose"};
-    std::printf("[%s] %s\n", level >= 0 && level < 5 ? names[level] : "", text != nullptr ? text : "");
+    std::fprintf(stderr, "[%s] %s\n", level >= 0 && level < 5 ? names[level] : "", text != nullptr ? text : "");
 }
 
 void logger(int level, const char* format, ...) {

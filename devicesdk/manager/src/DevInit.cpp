@@ -222,7 +222,7 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
 
 int CDevInit::StopSearchDevice(long searchHandle)
 {
-    if (SearchStopped()) return -1;
+    if (SearchStopped()) return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
     m_csSocket.Lock();
     if (searchHandle && searchHandle == reinterpret_cast<long>(m_pPair)) {
         m_csStopped.Lock();

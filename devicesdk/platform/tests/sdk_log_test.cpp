@@ -192,15 +192,15 @@ TEST_F(DevSdkLog, OpeningChecksItsArgumentAndFallsBack)
     fs::remove(fallback);
 }
 
-TEST_F(DevSdkLog, StandardOutputStrategyWritesNoFile)
+TEST_F(DevSdkLog, ConsoleStrategyWritesNoFile)
 {
     ASSERT_EQ(open("none.log", 0, 0, 2), 0);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     SetBasicInfo("/x/out.cpp", 12, LOG_LEVEL_INFO);
-    SDKLogTraceOut(0x1f, "to stdout");
-    const std::string out = testing::internal::GetCapturedStdout();
+    SDKLogTraceOut(0x1f, "to the console");
+    const std::string out = testing::internal::GetCapturedStderr();
     const std::string ids = "[P:" + std::to_string(getpid()) + "/T:" + std::to_string(static_cast<unsigned long>(pthread_self())) + "]";
-    EXPECT_TRUE(hasShape(out, "[" + kTime + "]" + ids + "[out.cpp:12][Info][1f]to stdout\n")) << out;
+    EXPECT_TRUE(hasShape(out, "[" + kTime + "]" + ids + "[out.cpp:12][Info][1f]to the console\n")) << out;
     EXPECT_FALSE(fs::exists(m_dir + "/none.log"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "fisheye.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_platform/DspVariant.h"
@@ -37,7 +38,7 @@ int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
         H = param->srcHeight;
     }
     if ((param->funcType & kFuncThreads) && param->threadNum > 1) {
-        std::printf("fisheye error funcType[%d], INTERPOLATION_MULTI_THREAD[0]\n", static_cast<int>(param->funcType));
+        Velkor::Infra::printDiagnostic(2, "fisheye error funcType[%d], INTERPOLATION_MULTI_THREAD[0]\n", static_cast<int>(param->funcType));
         return FISHEYE_ERR_GENERAL;
     }
     if (param->funcType & 2u) {
@@ -74,7 +75,7 @@ int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
 
 int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param)
 {
-    std::printf("FishEye Version Info:%s\n", Fisheye_GetVersion());
+    Velkor::Infra::printDiagnostic(4, "FishEye Version Info:%s\n", Fisheye_GetVersion());
     if (handle == nullptr || param == nullptr) return FISHEYE_ERR_NULL;
     if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
         !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
@@ -115,6 +116,6 @@ int Fisheye_resetSrcDst(void*, void*, void*, void*)
 
 void* Fisheye_GetCPUMapBufferFromGPU(void*)
 {
-    std::printf("The Version is not support OpenCL!\n");
+    Velkor::Infra::printDiagnostic(3, "The Version is not support OpenCL!\n");
     return nullptr;
 }

@@ -134,7 +134,7 @@ int CSslAcceptor::buildContext() {
     r.ctx = SSL_CTX_new(TLS_server_method());
     if (r.ctx == nullptr) {
         NET_OBJ_LOG(2, "%s : SSL_CTX_new failed\n", __FUNCTION__);
-        ERR_print_errors_fp(stdout);
+        logSslErrorQueue(2);
         return -1;
     }
     bool ok = true;
@@ -161,7 +161,7 @@ int CSslAcceptor::buildContext() {
                     ok = false;
                 }
             }
-            if (!ok) ERR_print_errors_fp(stdout);
+            if (!ok) logSslErrorQueue(2);
         }
     }
     if (!ok) {
@@ -207,7 +207,7 @@ SslServerHandshake* CSslAcceptor::startHandshake(CSockStream* stream, const sock
     Record& r = *m_record;
     SSL* ssl = SSL_new(r.ctx);
     if (ssl == nullptr || SSL_set_fd(ssl, stream->GetHandle()) != 1) {
-        ERR_print_errors_fp(stdout);
+        logSslErrorQueue(2);
         NET_OBJ_LOG(2, "%s SSL_new failed\n", __FUNCTION__);
         SSL_free(ssl);
         delete stream;
@@ -222,7 +222,7 @@ SslServerHandshake* CSslAcceptor::startHandshake(CSockStream* stream, const sock
 
 int CSslAcceptor::handshakeFailed(bool timedOut) {
     if (timedOut) NET_OBJ_LOG(3, "TLS handshake not finished within %d ms\n", m_record->timeout_ms);
-    ERR_print_errors_fp(stdout);
+    logSslErrorQueue(2);
     NET_OBJ_LOG(2, "%s SSL_accept failed\n", "Accept");
     return -1;
 }

@@ -187,7 +187,7 @@ int CSslStream::handshake(CSockStream* stream, const std::string& hostGiven) {
                     ok = SSL_CTX_use_certificate_file(r.ctx, cert.c_str(), SSL_FILETYPE_PEM) == 1 &&
                          SSL_CTX_use_PrivateKey_file(r.ctx, key.c_str(), SSL_FILETYPE_PEM) == 1 &&
                          SSL_CTX_check_private_key(r.ctx) == 1;
-                    if (!ok) ERR_print_errors_fp(stdout);
+                    if (!ok) logSslErrorQueue(2);
                 }
             }
         }

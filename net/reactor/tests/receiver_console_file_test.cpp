@@ -271,17 +271,17 @@ bool printReturns(const char* text) {
     return waitFor([&] { return done->load(); });
 }
 
-// Standard output of the process, caught in a file while it lives.
-class StdoutCapture {
+// Standard error of the process, caught in a file while it lives.
+class ConsoleCapture {
 public:
-    explicit StdoutCapture(const std::string& path) : m_path(path) {
-        std::fflush(stdout);
-        m_saved = dup(1);
+    explicit ConsoleCapture(const std::string& path) : m_path(path) {
+        std::fflush(stderr);
+        m_saved = dup(2);
         FILE* f = std::fopen(path.c_str(), "w");
-        dup2(fileno(f), 1);
+        dup2(fileno(f), 2);
         std::fclose(f);
     }
-    ~StdoutCapture() { restore(); }
+    ~ConsoleCapture() { restore(); }
     std::string text() {
         restore();
         std::ifstream in(m_path);
@@ -291,8 +291,8 @@ public:
 private:
     void restore() {
         if (m_saved < 0) return;
-        std::fflush(stdout);
-        dup2(m_saved, 1);
+        std::fflush(stderr);
+        dup2(m_saved, 2);
         close(m_saved);
         m_saved = -1;
     }
@@ -335,7 +335,7 @@ TEST(DebugConsole, TelnetStateBelongsToOneConnectionAndNeverReachesStdout) {
     EXPECT_TRUE(second.waitText(":: command not found")) << "the new client's first bytes were swallowed";
 
     // Broken sequences by the thousand: one log line for the connection, no raw prints.
-    StdoutCapture out(reactortest::scratchDir("console") + "/stdout.txt");
+    ConsoleCapture out(reactortest::scratchDir("console") + "/console.txt");
     std::string junk;
     for (int i = 0; i < 2000; ++i) junk += "\xff\xff\xff\xf0\xff\xfa\xff\xfa";
     second.send(junk + "\xff\xf0nosuch2\r");

@@ -88,10 +88,16 @@ typedef void (*fDrawCBFunEx)(int port, int region, void* view, void* user);
 typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info,
                                         DECODE_DATA_PROCESS_INFO* process, void* user);
 
+// Takes the first free port from 101 up: 1 with its number in *port, or 0.
 STROVIN_API int PLAY_GetFreePort(unsigned int* port);
+// Changes nothing and answers 1, whatever the number: a port is freed only by
+// its close or by a failed open.
 STROVIN_API int PLAY_ReleasePort(int port);
 STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
+// 1 when it closed a taken port, opened or only taken, and freed it; 0 for a
+// free port, a number outside 0..511, or the port whose callback calls it.
+// PLAY_CloseFile answers alike.
 STROVIN_API int PLAY_CloseStream(int port);
 STROVIN_API int PLAY_CloseStreamEx(int port);
 STROVIN_API int PLAY_OpenFile(int port, char* path);

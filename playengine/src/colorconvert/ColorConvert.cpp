@@ -1,4 +1,5 @@
 #include "ColorConvert.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -75,20 +76,20 @@ int CS_Convert_Open(CS_HANDLE** phConvert, CS_CONVERT_PARAM* pParam)
     const unsigned src = unsigned(pParam->nSrcFormat);
     const unsigned dst = unsigned(pParam->nDstFormat);
     if (src > 4) {
-        std::printf("src format %d is not existence.\n", pParam->nSrcFormat);
+        Velkor::Infra::printDiagnostic(2, "src format %d is not existence.\n", pParam->nSrcFormat);
         return -3;
     }
     if (dst > 4) {
-        std::printf("dst format %d is not existence.\n", pParam->nDstFormat);
+        Velkor::Infra::printDiagnostic(2, "dst format %d is not existence.\n", pParam->nDstFormat);
         return -3;
     }
     if (g_func[src][dst] == nullptr) {
-        std::printf("format convert is not existence, src:%d, dst:%d\n", pParam->nSrcFormat, pParam->nDstFormat);
+        Velkor::Infra::printDiagnostic(2, "format convert is not existence, src:%d, dst:%d\n", pParam->nSrcFormat, pParam->nDstFormat);
         return -3;
     }
     CS_HANDLE* h = new (std::nothrow) CS_HANDLE;
     if (h == nullptr) {
-        std::printf("ERROR: malloc %dbytes fail\n", int(sizeof(CS_HANDLE)));
+        Velkor::Infra::printDiagnostic(2, "ERROR: malloc %dbytes fail\n", int(sizeof(CS_HANDLE)));
         return -4;
     }
     h->pConvert = g_func[src][dst];
@@ -104,7 +105,7 @@ int CS_Convert_Start(CS_HANDLE* hConvert, CS_FRAME* pSrc, CS_FRAME* pDst)
 {
     if (hConvert == nullptr || pSrc == nullptr || pDst == nullptr || pSrc->nWidth[0] != hConvert->nWidth ||
         pSrc->nHeight[0] != hConvert->nHeight) {
-        std::printf("CS_Convert_Start fail!");
+        Velkor::Infra::printDiagnostic(2, "CS_Convert_Start fail!");
         return -1;
     }
     hConvert->pConvert(pSrc, pDst);

@@ -2,6 +2,7 @@
 // read the two picture records and call their kernel. Messages go to standard
 // output, as the scaler's own do.
 #include "SwColorConvert.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <new>
@@ -48,24 +49,24 @@ int sw_CS_Convert_Open(sw_CS_Handle** handle, const sw_CS_Param* param)
         return -1;
     sw_CS_Handle* made = new (std::nothrow) sw_CS_Handle{};
     if (!made) {
-        std::printf("[ERROR: Can not alloc memory for Convert Handle]\n");
+        Velkor::Infra::printDiagnostic(2, "[ERROR: Can not alloc memory for Convert Handle]\n");
         return -4;
     }
     // Stored before the checks: a refused handle is closed by the caller.
     *handle = made;
     made->param = *param;
     if (unsigned(param->srcFormat) >= unsigned(kFormats)) {
-        std::printf("[Error: %s as the source format is not supported]\n", FormatName(param->srcFormat));
+        Velkor::Infra::printDiagnostic(2, "[Error: %s as the source format is not supported]\n", FormatName(param->srcFormat));
         return -3;
     }
     if (unsigned(param->dstFormat) >= unsigned(kFormats)) {
-        std::printf("[Error: %s as the destation format is not supported]\n", FormatName(param->dstFormat));
+        Velkor::Infra::printDiagnostic(2, "[Error: %s as the destation format is not supported]\n", FormatName(param->dstFormat));
         return -3;
     }
     made->convert = kDispatch[param->srcFormat * kFormats + param->dstFormat];
     if (!made->convert) {
-        std::printf("[Error: %s convert to %s is not supported]\n", FormatName(param->srcFormat),
-                    FormatName(param->dstFormat));
+        Velkor::Infra::printDiagnostic(2, "[Error: %s convert to %s is not supported]\n", FormatName(param->srcFormat),
+                                       FormatName(param->dstFormat));
         return -3;
     }
     return 0;
@@ -74,17 +75,17 @@ int sw_CS_Convert_Open(sw_CS_Handle** handle, const sw_CS_Param* param)
 int sw_CS_Convert_Start(sw_CS_Handle* handle, const sw_CS_Picture* src, sw_CS_Picture* dst)
 {
     if (!handle) {
-        std::printf("[Error: Convert handle is empty]\n");
+        Velkor::Infra::printDiagnostic(2, "[Error: Convert handle is empty]\n");
         return -1;
     }
     if (!handle->convert || !src || !dst)
         return -1;  // a handle whose Open was refused, or no pictures
     if (handle->param.width != src->width[0]) {
-        std::printf("[Error: Buffer Width is not equal init configuration]");
+        Velkor::Infra::printDiagnostic(2, "[Error: Buffer Width is not equal init configuration]");
         return -1;
     }
     if (handle->param.height != src->height[0]) {
-        std::printf("[Error: Buffer Height is not equal init configuration]");
+        Velkor::Infra::printDiagnostic(2, "[Error: Buffer Height is not equal init configuration]");
         return -1;
     }
     handle->convert(src, dst);

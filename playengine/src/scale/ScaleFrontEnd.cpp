@@ -3,6 +3,7 @@
 // colour conversion (same size), or scaling in planar 4:2:0 with the source
 // converted into it before and the result converted out of it after.
 #include "ScaleFrontEnd.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,7 @@ int StrideBytes(int code)
     }
 }
 
-void Fail(const char* message) { std::fputs(message, stdout); }
+void Fail(const char* message) { Velkor::Infra::printDiagnostic(2, "%s", message); }
 
 }  // namespace
 

@@ -75,9 +75,9 @@ TEST(ScaleFrontEnd, OpenErrorsPrintTheirLine)
         {Param(64, 64, 64, 64, 3, 3), "[Error:Cannot initialize the conversion context]"},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(SCALE_open(&c.param), nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
     }
     const SCALE_PARAM nv21Luma = Param(64, 64, 32, 32, 26, 0, 1);
     SCALE_HANDLE* h = SCALE_open(&nv21Luma);
@@ -90,15 +90,15 @@ TEST(ScaleFrontEnd, StartRefusesNullHandleAndSharedBuffers)
 {
     Bytes buffer(64 * 64 * 3 / 2);
     SCALE_PICTURE pic = Planar(buffer, 64, 64);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(SCALE_start(nullptr, &pic, &pic), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[Error: Scale Handler is empty]");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error: Scale Handler is empty]");
     const SCALE_PARAM param = Param(64, 64, 32, 32, 0, 0);
     SCALE_HANDLE* h = SCALE_open(&param);
     ASSERT_NE(h, nullptr);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(SCALE_start(h, &pic, &pic), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[Error: Please use different Buffers for Input and Output]");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error: Please use different Buffers for Input and Output]");
     SCALE_close(h);
 }
 

@@ -201,9 +201,9 @@ TEST(SwColorConvert, OpenRefusesUnsupportedFormatsAndPairs)
     for (const Case& c : cases) {
         sw_CS_Handle* handle = nullptr;
         const sw_CS_Param param{16, 16, c.src, c.dst};
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(sw_CS_Convert_Open(&handle, &param), -3);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
         ASSERT_NE(handle, nullptr);  // stored before the checks; Close frees it (ASan)
         // Start on a refused handle converts nothing.
         uint8_t buffer[16 * 16 * 4] = {};
@@ -220,9 +220,9 @@ TEST(SwColorConvert, OpenRefusesUnsupportedFormatsAndPairs)
 
 TEST(SwColorConvert, StartRefusesNullHandleAndOtherSizes)
 {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(sw_CS_Convert_Start(nullptr, nullptr, nullptr), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[Error: Convert handle is empty]\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error: Convert handle is empty]\n");
 
     sw_CS_Handle* handle = nullptr;
     const sw_CS_Param param{16, 8, SW_CS_YV12, SW_CS_BGRA};
@@ -236,9 +236,9 @@ TEST(SwColorConvert, StartRefusesNullHandleAndOtherSizes)
         src.width[0] = w;
         src.height[0] = h;
         sw_CS_Picture dst = Record(kBgra, out.data(), 16, 8);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(sw_CS_Convert_Start(handle, &src, &dst), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), message);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
         EXPECT_EQ(out, untouched);
     }
     sw_CS_Convert_Close(handle);

@@ -347,15 +347,15 @@ TEST_F(CabacElements, BTypeTraceIsOffUnlessTheInstanceAsksForIt)
     for (int i = 0; i < 3; ++i) w.bin(kCtxMbTypeB0, 0);
     start(w);
     layer().neighbours = 0;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_b(s), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     s->trace_b_types = 1;
     s->trace_mb_y = -1;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     QX_SVACDEC_cabac_decode_mb_type_b(s);
     QX_SVACDEC_cabac_decode_mb_type_b(s);
-    const std::string trace = testing::internal::GetCapturedStdout();
+    const std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_EQ(trace.rfind("##############\n 0-00 ", 0), 0u) << trace;
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '#'), 14);
 }
@@ -378,11 +378,11 @@ TEST_F(CabacElements, IntraTypesSvcModesAndNeighbourTerms)
     w.bin(kCtxMvdX, 0);
     w.bin(kCtxMvdX + 2, 0);  // same direction: |m| = 20 counts
     start(w);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), 0);
     EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), 1);
     EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "invalid mb_type\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "invalid mb_type\n");
     EXPECT_EQ(QX_SVACDEC_cabac_decode_svc_mode_flag(s), 2);
     layer().neighbours = kSvacNeighbourLeft | kSvacNeighbourTop;
     layer().chroma_mode_left[0] = 2;

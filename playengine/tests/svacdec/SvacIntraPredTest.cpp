@@ -150,10 +150,10 @@ TEST_F(SvacIntraPred, UpsamplingKeepsBaseSamplesAndFiltersBetweenThem)
                         4);
     for (uint16_t v : out10) ASSERT_EQ(v, 5);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::vector<uint8_t> untouched(16 * 16, 77);
     intra_pred_svc_l[0](untouched.data(), src, 16, stride, 9);
-    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("n <= 8 failed at ", 0), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("n <= 8 failed at ", 0), 0u);
     EXPECT_EQ(untouched, std::vector<uint8_t>(16 * 16, 77));
 }
 

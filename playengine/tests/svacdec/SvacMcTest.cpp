@@ -195,9 +195,9 @@ TEST_F(SvacMc, EdgeEmulationRepeatsTheBorderWhereverTheBlockLies)
     std::vector<uint8_t> buf(4, 9), plane(4, 1);
     emulated_edge_mc[0](buf.data(), plane.data(), 2, 2, 2, 2, 0, 0, 0, 2);
     EXPECT_EQ(buf, std::vector<uint8_t>(4, 9));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     emulated_edge_mc[0](buf.data(), plane.data(), 2, 2, 0, 2, 0, 0, 2, 2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("start_x < end_x && block_w failed at ", 0), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("start_x < end_x && block_w failed at ", 0), 0u);
     EXPECT_EQ(buf, std::vector<uint8_t>(4, 9));
 }
 

@@ -6,8 +6,8 @@
 
 #include "SvacContext.h"
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -16,9 +16,9 @@ namespace {
 // before any initialisation whatever ran before in this process.
 void open_before_and_after_init()
 {
-    CaptureStdout();
+    CaptureStderr();
     void* early = QX_SVAC_Dec_Open();
-    if (GetCapturedStdout() != "lib not init\n") std::exit(3);
+    if (GetCapturedStderr() != "lib not init\n") std::exit(3);
     if (early) std::exit(1);
     QX_SVAC_Dec_Init(0);
     QX_SVAC_Dec_DeInit();
@@ -67,10 +67,10 @@ TEST(SvacMemory, BlocksAreAlignedAndGrowByTheirRule)
 TEST(SvacPool, RefusesBadRequestsWithItsMessages)
 {
     SvacFramePool pool{};
-    CaptureStdout();
+    CaptureStderr();
     EXPECT_EQ(QX_SVACDEC_frame_get(&pool, 64, 64, 4), nullptr);
     EXPECT_EQ(QX_SVACDEC_frame_get(&pool, 0, 64, 2), nullptr);
-    EXPECT_EQ(GetCapturedStdout(), "unsupport frame format: 4\n"
+    EXPECT_EQ(GetCapturedStderr(), "unsupport frame format: 4\n"
                                    "invalid parameter: pool " +
                                        testing::PrintToString(static_cast<void*>(&pool)) +
                                        " width 0 height 64 fmt 2\n");

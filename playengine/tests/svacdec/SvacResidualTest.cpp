@@ -6,8 +6,8 @@
 #include "SvacTestDecoder.h"
 
 using namespace svactest;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -71,9 +71,9 @@ TEST_F(Residual, IntraPatternsAndQuantisers)
     EXPECT_EQ((std::vector<int>(ctx->sub_cbp, ctx->sub_cbp + 4)), (std::vector<int>{15, 0, 7, 9}));
     EXPECT_EQ(ctx->qp, 40);  // 4 - 20 wraps modulo 56
 
-    CaptureStdout();
+    CaptureStderr();
     EXPECT_EQ(QX_SVACDEC_get_cbp_and_qp(ctx, 65), -2);
-    EXPECT_EQ(GetCapturedStdout(), "illegal intra cbp code64\n");
+    EXPECT_EQ(GetCapturedStderr(), "illegal intra cbp code64\n");
 }
 
 TEST_F(Residual, InterPatternsQuantisersAndFixedQuantiser)
@@ -93,9 +93,9 @@ TEST_F(Residual, InterPatternsQuantisersAndFixedQuantiser)
     decode_cbp_qp_inter(ctx);
     EXPECT_EQ(ctx->cbp, 0);
     ctx->cbp = 0;
-    CaptureStdout();
+    CaptureStderr();
     decode_cbp_qp_inter(ctx);
-    EXPECT_EQ(GetCapturedStdout(), "illegal inter cbp 70\n");
+    EXPECT_EQ(GetCapturedStderr(), "illegal inter cbp 70\n");
     EXPECT_EQ(ctx->cbp, 0);
     ctx->fixed_slice_qp_flag = 1;
     decode_cbp_qp_inter(ctx);
@@ -194,19 +194,19 @@ TEST_F(Residual, BadCodesFailTheBlock)
         BitWriter w;
         c.write(w);
         read_from(w);
-        CaptureStdout();
+        CaptureStderr();
         const int r = c.four ? decode_residual_block_4x4(ctx, ctx, 30, nullptr, 0)
                              : decode_residual_block(ctx, ctx, SvacTableSet::Intra, 1, 30, nullptr, 0);
         EXPECT_EQ(r, -8) << c.line;
-        EXPECT_EQ(GetCapturedStdout(), c.line);
+        EXPECT_EQ(GetCapturedStderr(), c.line);
     }
     // A missing row is reported once per instance.
     BitWriter w;
     order_k(w, 7, 2);
     read_from(w);
-    CaptureStdout();
+    CaptureStderr();
     EXPECT_EQ(decode_residual_block(ctx, ctx, SvacTableSet::Intra, 1, 30, nullptr, 0), -8);
-    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(GetCapturedStderr(), "");
 }
 
 }  // namespace

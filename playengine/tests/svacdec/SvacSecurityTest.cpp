@@ -13,8 +13,8 @@
 #include "SvacTestDecoder.h"
 
 using namespace svactest;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -171,10 +171,10 @@ TEST(SvacSecurity, KeysAndTypesTheSetsRefuseOrKeep)
     SecurityParameterSet set;
     set.encryption = 1;
     set.encryption_type = 2;
-    CaptureStdout();
+    CaptureStderr();
     // An AES key of another length would decrypt with an empty key schedule: refused.
     EXPECT_EQ(d.decode(nal(kSecurity, security_parameter_set(set))), -9);
-    EXPECT_EQ(GetCapturedStdout(), "AES: key len 20 error, must 16, 24 or 32 bytes\n");
+    EXPECT_EQ(GetCapturedStderr(), "AES: key len 20 error, must 16, 24 or 32 bytes\n");
     EXPECT_EQ(d.context()->cipher, nullptr);
 
     const auto key16 = key_of(16);
@@ -201,9 +201,9 @@ TEST(SvacSecurity, KeysAndTypesTheSetsRefuseOrKeep)
         TestDecoder e;
         QX_SVAC_Set_Key(e.handle(), key16.data(), 16);
         SecurityParameterSet s{c.encryption_type >= 0, 1, c.encryption_type, c.hash_type, c.signature_type};
-        CaptureStdout();
+        CaptureStderr();
         EXPECT_EQ(e.decode(nal(kSecurity, security_parameter_set(s))), int(nal(kSecurity, security_parameter_set(s)).size()));
-        EXPECT_EQ(GetCapturedStdout(), c.lines) << c.encryption_type;
+        EXPECT_EQ(GetCapturedStderr(), c.lines) << c.encryption_type;
         const bool hashes = c.hash_type < 6 && c.encryption_type != 0;
         EXPECT_EQ(e.context()->hash[0] != nullptr, hashes);
         EXPECT_EQ(e.context()->hash[1] != nullptr, hashes);

@@ -8,8 +8,8 @@
 #include "SvacTestDecoder.h"
 
 using namespace svactest;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST(SvacStream, SequenceSetChangesAreRefusedWithTheirLine)
     TestDecoder d;
     d.decode(plain_stream(4, 3));
     EXPECT_EQ(d.decode(nal(kSps, sps(Sps{0, 1, 0, 0, 4, 3}))), 0 + int(nal(kSps, sps(Sps{0, 1, 0, 0, 4, 3})).size()));
-    CaptureStdout();
+    CaptureStderr();
     Sps wider;
     wider.mb_width = 5;
     wider.mb_height = 3;
     EXPECT_EQ(d.decode(nal(kSps, sps(wider))), -5);
-    EXPECT_EQ(GetCapturedStdout(), "SVAC parameters change, must reinit. (0 0 4 3) -> (0 0 5 3)\n");
+    EXPECT_EQ(GetCapturedStderr(), "SVAC parameters change, must reinit. (0 0 4 3) -> (0 0 5 3)\n");
     EXPECT_EQ(d.context()->sps_list[0].mb_width, 4);
     // The stored set still decodes.
     d.decode(intra_slice(0, 12, 0x21));
@@ -111,9 +111,9 @@ TEST(SvacStream, SizeLimitsAndParameterSetIds)
     };
     for (const Case& c : cases) {
         TestDecoder d;
-        CaptureStdout();
+        CaptureStderr();
         EXPECT_EQ(d.decode(c.unit), c.result);
-        EXPECT_EQ(GetCapturedStdout(), c.line);
+        EXPECT_EQ(GetCapturedStderr(), c.line);
     }
     TestDecoder d;
     const auto unit = nal(kSps, sps(widest));
@@ -159,9 +159,9 @@ TEST(SvacStream, TenBitPicturesAndUnsupportedDepths)
     TestDecoder e;
     Sps one;
     one.luma_minus8 = one.chroma_minus8 = 1;
-    CaptureStdout();
+    CaptureStderr();
     EXPECT_EQ(e.decode(concat({nal(kSps, sps(one)), nal(kPps, pps(Pps{})), intra_slice(0, 4, 1)})), -2);
-    EXPECT_EQ(GetCapturedStdout(), "unsupport bit depth format, luma 9, chroma 9\n");
+    EXPECT_EQ(GetCapturedStderr(), "unsupport bit depth format, luma 9, chroma 9\n");
 }
 
 TEST(SvacStream, LayerMaskChoosesTheLayersOfAScalableStream)

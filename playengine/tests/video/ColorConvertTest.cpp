@@ -267,17 +267,17 @@ TEST(ColorConvert, OpenAndStartErrors)
 {
     CS_HANDLE* h = nullptr;
     CS_CONVERT_PARAM bgraToRgb{16, 16, CS_FORMAT_BGRA, CS_FORMAT_RGB};
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CS_Convert_Open(&h, &bgraToRgb), -3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "format convert is not existence, src:1, dst:2\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "format convert is not existence, src:1, dst:2\n");
     CS_CONVERT_PARAM badSrc{16, 16, 7, CS_FORMAT_RGB};
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CS_Convert_Open(&h, &badSrc), -3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "src format 7 is not existence.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "src format 7 is not existence.\n");
     CS_CONVERT_PARAM badDst{16, 16, CS_FORMAT_RGB, -1};
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CS_Convert_Open(&h, &badDst), -3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "dst format -1 is not existence.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "dst format -1 is not existence.\n");
     EXPECT_EQ(h, nullptr);
 
     CS_CONVERT_PARAM ok{16, 4, CS_FORMAT_YV12, CS_FORMAT_RGB};
@@ -286,14 +286,14 @@ TEST(ColorConvert, OpenAndStartErrors)
     std::vector<uint8_t> rgb(17 * 4 * 3, 0xAB);
     CS_FRAME src = Yv12Frame(p);
     CS_FRAME dst = PackedFrame(rgb, 17, 4);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CS_Convert_Start(h, &src, &dst), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CS_Convert_Start fail!");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "CS_Convert_Start fail!");
     EXPECT_EQ(rgb, std::vector<uint8_t>(17 * 4 * 3, 0xAB));
     CS_Convert_Close(h);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CS_Convert_Start(nullptr, &src, &dst), -1);
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
 }
 
 struct SizeCase {

@@ -147,7 +147,7 @@ TEST(H264FrontEnd, PictureLargerThanPoolFrameIsRefused)
     pool.Create();
     pool.Reset(176, 144);  // the container claimed a small picture
     H264Decoder decoder(1);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int failures = 0;
     for (const auto& unit : units) {
         DEC_INPUT_PARAM in{};
@@ -158,7 +158,7 @@ TEST(H264FrontEnd, PictureLargerThanPoolFrameIsRefused)
         if (H264_Dec_Decode(decoder.handle, &in, &out) < 0) ++failures;
         EXPECT_EQ(out.nIsUseful, 0);
     }
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     EXPECT_GT(failures, 0);
 }
 
@@ -172,9 +172,9 @@ TEST(H264FrontEnd, InputWithoutStartCodeQueuesNothingAndReportsItsLength)
     in.nLen = sizeof junk;
     DEC_OUTPUT_PARAM out{};
     out.nIsUseful = 77;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(H264_Dec_Decode(decoder.handle, &in, &out), int(sizeof junk));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("do not find any start prefix with 0x000001, check the stream file"), std::string::npos);
     EXPECT_NE(printed.find("GetOneNalUnit failed!"), std::string::npos);
     EXPECT_EQ(out.nIsUseful, 77);  // no decoder call was made

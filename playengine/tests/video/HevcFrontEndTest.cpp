@@ -94,7 +94,7 @@ TEST(HevcFrontEndArgs, PictureLargerThanPoolFrameIsRefused)
     pool.Reset(176, 144);
     HEVC_DEC_OPEN_PARAM param{1, 1, 0, 7};
     HEVC_DEC_HANDLE* h = Hevc_Dec_Open(&param);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int failures = 0;
     for (const auto& unit : units) {
         DEC_INPUT_PARAM in{};
@@ -105,7 +105,7 @@ TEST(HevcFrontEndArgs, PictureLargerThanPoolFrameIsRefused)
         if (Hevc_Dec_Decode(h, &in, &out) < 0) ++failures;
         EXPECT_EQ(out.nIsUseful, 0);
     }
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     EXPECT_GT(failures, 0);
     Hevc_Dec_Close(h);
 }

@@ -169,10 +169,10 @@ namespace {
 
 std::string CapturedMessages(const std::function<void()>& run)
 {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     run();
     std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
+    return ::testing::internal::GetCapturedStderr();
 }
 
 // The segments of a JPEG without those of the given marker.

@@ -252,10 +252,10 @@ TEST(Mpeg4Decoder, HeadersWithoutAPictureAndPicturesWithoutHeaders)
     Mpeg4Decoder dec(352, 288, 352, 288);
     DEC_OUTPUT_PARAM out;
     // A P-VOP before any VOL: nothing to decode yet, all input taken.
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(dec.Decode(units[1], out), int(units[1].size()));
     std::fflush(stdout);
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("Error: vol not found before decode vop\n"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Error: vol not found before decode vop\n"),
               std::string::npos);
     EXPECT_EQ(out.nIsUseful, 0);
     // Headers alone are a decode error.

@@ -1,6 +1,7 @@
 // The component client that names the remote server, the factories of the
 // two RTSP stream sources, and their registration.
 #include "StreamApp/RtspStreamSources.h"
+#include "Infra/ConsoleLog.h"
 #include "StreamApp/RtspUrlParser.h"
 
 #include "StreamAppLog.h"
@@ -81,7 +82,7 @@ bool CRtspComponentClient::getUserID(int& userId)
 
 Component::IClient* CRtspComponentClientFactory::create(const Component::ServerInfo& info)
 {
-    std::printf("create client component, si.ip=%s, port=%d\n", text(info.address), info.port);
+    Velkor::Infra::printDiagnostic(4, "create client component, si.ip=%s, port=%d\n", text(info.address), info.port);
     return new CRtspComponentClient;
 }
 
@@ -132,8 +133,8 @@ void initStreamAppRtspStreamSourceComponent()
         factory.registerFactory(Component::IClient::IFactory::iid());
     });
     std::call_once(realOnce, [] {
-        std::printf("real stream factory, %s:%d, iid=%s\n", "./Src/Rtsp/Client/RtspRealStream", 188,
-                    Stream::IStreamSource::IFactory::iid());
+        Velkor::Infra::printDiagnostic(4, "real stream factory, %s:%d, iid=%s\n", "./Src/Rtsp/Client/RtspRealStream", 188,
+                                       Stream::IStreamSource::IFactory::iid());
         static CRtspRealStreamFactory factory;
         factory.registerFactory(Stream::IStreamSource::IFactory::iid());
     });

@@ -1,6 +1,7 @@
 // RTSP URLs for the remote devices of several makers.
 
 #include "StreamApp/RtspUrlParser.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -74,7 +75,7 @@ std::string getRtspUrl(const std::string& protocol, const Component::ServerInfo&
     if (contains(protocol, "Velkor") || contains(protocol, "Private"))
         return formatUrl("rtsp://%s:%d/cam/playback?channel=%d&subtype=%d&starttime=%s&endtime=%s", hostOf(server),
                          portOf(server), channel + 1, subtype, starttime.c_str(), endtime.c_str());
-    printf("%s:%d , unsupport protocol, protocol=%s.\n\n", "Src/Rtsp/Client/RtspUrl", 136, protocol.c_str());
+    Velkor::Infra::printDiagnostic(2, "%s:%d , unsupport protocol, protocol=%s.\n\n", "Src/Rtsp/Client/RtspUrl", 136, protocol.c_str());
     return std::string();
 }
 

@@ -4,6 +4,8 @@
 #include "RtspText.h"
 #include "StreamAppLog.h"
 
+#include "DudEzevorovu/NetThread.h"
+#include "StreamApp/StreamAppComponent.h"
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/SdpParser.h"
 
@@ -288,11 +290,40 @@ CRtspClientWrapper* wrapperOf(rtsp_client_handle* handle)
     return nullptr;
 }
 
+// The network threads the sessions run on, started once per stream_start_up
+// not yet cleaned up. A clean-up without its start-up (the cloud SDK's
+// talker calls one) leaves threads that others started alone.
+const unsigned kNetworkThreads = 4;
+
+std::mutex& startUpMutex()
+{
+    static std::mutex m;
+    return m;
+}
+unsigned g_startUps = 0;
+
 } // namespace
 
-int stream_start_up(void) { return 0; }
+int stream_start_up(void)
+{
+    std::lock_guard<std::mutex> lock(startUpMutex());
+    Velkor::DudEzevorovu::CNetThread::CreateThreadPool(kNetworkThreads, false);
+    ++g_startUps;
+    // The components a session creates stay registered for the process.
+    static std::once_flag registered;
+    std::call_once(registered, [] { Velkor::StreamApp::initStreamAppComponentLibrary(); });
+    return 0;
+}
 
-int stream_clean_up(void) { return 0; }
+int stream_clean_up(void)
+{
+    std::lock_guard<std::mutex> lock(startUpMutex());
+    if (g_startUps == 0)
+        return 0;
+    --g_startUps;
+    Velkor::DudEzevorovu::CNetThread::DestroyThreadPool();
+    return 0;
+}
 
 rtsp_client_handle* create_handler(const rtsp_client_cb* callbacks, void* user)
 {

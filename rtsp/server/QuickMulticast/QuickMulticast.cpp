@@ -1,4 +1,5 @@
 #include "QuickMulticast.h"
+#include "Infra/ConsoleLog.h"
 
 #include "../Rtsp/Server/ServerLog.h"
 
@@ -84,7 +85,7 @@ bool qmutiTrace()
 void debugTrace(const char* text)
 {
     if (QuickMulticastDebug) {
-        printf("%s", text);
+        Velkor::Infra::printDiagnostic(6, "%s", text);
         RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "%s", text);
     }
 }
@@ -457,11 +458,11 @@ bool CQuickMulticast::Start(MEDIA_TYPE media)
     if (QuickMulticastDebug) {
         char text[128];
         snprintf(text, sizeof text, "quickmulticast start, m_local_stream is %s\r\n", m_local_stream ? "not NULL" : "NULL");
-        printf("%s", text);
+        Velkor::Infra::printDiagnostic(6, "%s", text);
         RUVLOG(RUVLOG_PATH, SRLOG_DEBUG, "m_local_stream is %s\r\n", m_local_stream ? "not NULL" : "NULL");
     }
     if (!m_local_stream) {
-        printf("%s:%d, _________________m_local_stream == NULL_____________\r\n", __FILE__, __LINE__);
+        Velkor::Infra::printDiagnostic(2, "%s:%d, _________________m_local_stream == NULL_____________\r\n", __FILE__, __LINE__);
         return true;
     }
     {

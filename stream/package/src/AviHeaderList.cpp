@@ -1,4 +1,5 @@
 #include "AviHeaderList.h"
+#include "Infra/ConsoleLog.h"
 
 #include "ByteCursor.h"
 #include "StreamPackage/StreamTools.h"
@@ -38,7 +39,7 @@ void PutHandler(CByteCursor& out, uint32_t encodeType)
 void Check(const char* format, uint32_t expected, size_t actual)
 {
     if (actual != expected)
-        std::printf(format, int(expected), int(actual));
+        Velkor::Infra::printDiagnostic(2, format, int(expected), int(actual));
 }
 
 void PutSuperIndex(CByteCursor& out, const std::vector<CAviHdrlList::SuperEntry>& entries, const char* chunkId)

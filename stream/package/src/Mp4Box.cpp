@@ -1,4 +1,5 @@
 #include "StreamPackage/Mp4Box.h"
+#include "Infra/ConsoleLog.h"
 
 #include "StreamPackage/StreamTools.h"
 
@@ -91,7 +92,7 @@ uint32_t CBox::WriteData(unsigned char*)
 uint32_t CBox::Checked(uint32_t written, const char* name) const
 {
     if (written != m_payload)
-        std::printf("%s: wrote %u bytes, expected %u\n", name, written, m_payload);
+        Velkor::Infra::printDiagnostic(2, "%s: wrote %u bytes, expected %u\n", name, written, m_payload);
     return written;
 }
 

@@ -1,4 +1,5 @@
 #include "BitReader.h"
+#include "Infra/ConsoleLog.h"
 #include "StreamRuv/StreamAnalyse.h"
 
 #include <cstdio>
@@ -28,14 +29,14 @@ int parsePtl(BitReader& br, int maxSubLayersMinus1)
     for (int i = 0; i < maxSubLayersMinus1; ++i) {
         if (profilePresent[i]) {
             if (br.left() < 88) {
-                std::printf("PTL information for sublayer %i too short\n", i);
+                Velkor::Infra::printDiagnostic(2, "PTL information for sublayer %i too short\n", i);
                 return -1;
             }
             br.skip(88);
         }
         if (levelPresent[i]) {
             if (br.left() < 8) {
-                std::printf("PTL information for getting sublayer level is too short: %d\n", i);
+                Velkor::Infra::printDiagnostic(2, "PTL information for getting sublayer level is too short: %d\n", i);
                 return -1;
             }
             br.skip(8);
@@ -50,13 +51,13 @@ int parseSpsHead(BitReader& br, H265SpsInfo& sps)
     br.skip(4);
     const int maxSubLayersMinus1 = int(br.read(3));
     if (maxSubLayersMinus1 == 7) {
-        std::printf("sps max_sub_layers_minus1(%d) out of range. \n", maxSubLayersMinus1);
+        Velkor::Infra::printDiagnostic(2, "sps max_sub_layers_minus1(%d) out of range. \n", maxSubLayersMinus1);
         return -1;
     }
     sps.max_sub_layers = maxSubLayersMinus1 + 1;
     br.skip(1);
     if (parsePtl(br, maxSubLayersMinus1) != 0) {
-        std::printf("parse ptl failed for max_sub_layers_minus1(%d)\n", maxSubLayersMinus1);
+        Velkor::Infra::printDiagnostic(2, "parse ptl failed for max_sub_layers_minus1(%d)\n", maxSubLayersMinus1);
         return -1;
     }
     if (br.ue() >= 32)
@@ -108,12 +109,12 @@ int h265_decode_nal_sps(const H265Buffer* buf, H265SpsInfo* sps)
     }
     info.log2_min_cb_size = int(br.ue()) + 3;
     if (info.log2_min_cb_size > 30) {
-        std::printf("parse failed for log2_min_luma_coding_block_size(%d)\n", info.log2_min_cb_size);
+        Velkor::Infra::printDiagnostic(2, "parse failed for log2_min_luma_coding_block_size(%d)\n", info.log2_min_cb_size);
         return -1;
     }
     info.log2_diff_max_min_cb_size = int(br.ue());
     if (info.log2_diff_max_min_cb_size > 30) {
-        std::printf("parse failed for log2_diff_max_min_coding_block_size(%d)\n", info.log2_diff_max_min_cb_size);
+        Velkor::Infra::printDiagnostic(2, "parse failed for log2_diff_max_min_coding_block_size(%d)\n", info.log2_diff_max_min_cb_size);
         return -1;
     }
     if (br.over)

@@ -1,5 +1,6 @@
 #include "StreamRuv/PrintLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
 #include "Infra/Version.h"
@@ -47,6 +48,9 @@ int logThreadId() { return Infra::CThread::getCurrentThreadID(); }
 
 struct CPrintLog::CPrintLogImpl {
     bool console = true;
+    // The caller's console level on this log's scale, which rises with
+    // severity: by default only warnings and errors reach the console.
+    const int consoleLevel = 8 - Infra::consoleLogLevel();
     bool syslogOn = false;
     int maxSize = 0;
     Infra::CMutex mutex;
@@ -138,10 +142,9 @@ struct CPrintLog::CPrintLogImpl {
             std::vsnprintf(text + used, sizeof(text) - used, fmt, args);
         text[kLineSize - 1] = '\0';
 
-        if (console) {
-            std::fputs(text, stdout);
-            std::fflush(stdout);
-        }
+        // Circuit lines pass every filter, and every console but none.
+        if (console && (lineLevel >= consoleLevel || (lineLevel == 0 && consoleLevel < 8)))
+            std::fputs(text, stderr);
         if (syslogOn)
             ::syslog(LOG_LOCAL1 | LOG_INFO, "%s", text);
         if (fd >= 0) {

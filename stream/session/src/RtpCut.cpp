@@ -2,6 +2,7 @@
 // into the caller's frame and returns the number of nodes, or -1.
 
 #include "PayloadNodes.h"
+#include "Infra/ConsoleLog.h"
 #include "StreamRuv/RtpPayload.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ int cutWhole(RtpPackNode*& node, const unsigned char* unit, int n)
 int clampMax(int max)
 {
     if (max > kMaxPayload) {
-        std::printf("%s:%d, maxPackLen = %d is too big\n", "Src/Media/StreamParser/RtpCutFrame", __LINE__, max);
+        Velkor::Infra::printDiagnostic(2, "%s:%d, maxPackLen = %d is too big\n", "Src/Media/StreamParser/RtpCutFrame", __LINE__, max);
         return kMaxPayload;
     }
     return max > 0 ? max : kMaxPayload;
@@ -126,8 +127,8 @@ int velkor_stmp_RtpCutH264(RtpPackNode* list, const unsigned char* frame, int le
 int velkor_stmp_RtpCutH265(RtpPackNode* list, const unsigned char* frame, int len)
 {
     if (list == nullptr || frame == nullptr || len <= 3) {
-        std::printf("[RtpCutH265.c] velkor_stmp_RtpCutH265: list_head = %p, frame = %p, size = %d\n", (void*)list,
-                    (const void*)frame, len);
+        Velkor::Infra::printDiagnostic(2, "[RtpCutH265.c] velkor_stmp_RtpCutH265: list_head = %p, frame = %p, size = %d\n", (void*)list,
+                                       (const void*)frame, len);
         return -1;
     }
     RtpPackNode* node = list;
@@ -225,7 +226,7 @@ int velkor_stmp_RtpCutAssistFrame(RtpPackNode* list, const unsigned char* frame,
     RtpPackNode* node = list;
     resetNode(node);
     if (!addExt(node, assist_head, 8)) {
-        std::printf("alloc memory failed. ");
+        Velkor::Infra::printDiagnostic(2, "alloc memory failed. ");
         return -1;
     }
     const int first = size < kMaxPayload - 8 ? size : kMaxPayload - 8;

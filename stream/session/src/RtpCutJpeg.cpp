@@ -3,6 +3,7 @@
 // header extension.
 
 #include "PayloadNodes.h"
+#include "Infra/ConsoleLog.h"
 #include "StreamRuv/RtpPayload.h"
 
 #include <cstdio>
@@ -15,10 +16,10 @@ namespace {
 
 void dumpFailure(const unsigned char* frame, int len)
 {
-    std::printf("%s;%d, parse jpeg failed.\n error stream(first %d bytes):\r\n", "RtpCutJpeg", __LINE__,
-                len < 128 ? len : 128);
+    Velkor::Infra::printDiagnostic(2, "%s;%d, parse jpeg failed.\n error stream(first %d bytes):\r\n", "RtpCutJpeg", __LINE__,
+                                   len < 128 ? len : 128);
     for (int i = 0; i < len && i < 128; ++i)
-        std::printf(i % 16 == 15 ? "%02X \n" : "%02X ", frame[i]);
+        Velkor::Infra::printDiagnostic(2, i % 16 == 15 ? "%02X \n" : "%02X ", frame[i]);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ int velkor_stmp_RtpCutJpeg(RtpPackNode* list, const unsigned char* frame, int le
     int off = 0;
     while (off < len && scan < 0) {
         if (frame[off] != 0xFF) {
-            std::printf("%s;%d, jpeg[%d] != 0xFF.\n", "RtpCutJpeg", __LINE__, off);
+            Velkor::Infra::printDiagnostic(2, "%s;%d, jpeg[%d] != 0xFF.\n", "RtpCutJpeg", __LINE__, off);
             dumpFailure(frame, len);
             return -1;
         }
@@ -56,7 +57,7 @@ int velkor_stmp_RtpCutJpeg(RtpPackNode* list, const unsigned char* frame, int le
         }
         const int seg = frame[off + 2] << 8 | frame[off + 3];
         if (seg < 2 || off + 2 + seg > len) {
-            std::printf("%s;%d, seg_len:%d, len:%d, offset:%d.\n", "RtpCutJpeg", __LINE__, seg, len, off);
+            Velkor::Infra::printDiagnostic(2, "%s;%d, seg_len:%d, len:%d, offset:%d.\n", "RtpCutJpeg", __LINE__, seg, len, off);
             dumpFailure(frame, len);
             return -1;
         }
@@ -67,7 +68,7 @@ int velkor_stmp_RtpCutJpeg(RtpPackNode* list, const unsigned char* frame, int le
             width = body[3] << 8 | body[4];
             int components = body[5];
             if (components > 4) {
-                std::printf("[%d]length is too large\n", components);
+                Velkor::Infra::printDiagnostic(2, "[%d]length is too large\n", components);
                 components = 4;
             }
             sof = frame + off;

@@ -2,6 +2,7 @@
 // plus a private FU-A form carrying Annex B data) back into an access unit.
 
 #include "AnnexB.h"
+#include "Infra/ConsoleLog.h"
 #include "PayloadNodes.h"
 #include "StreamRuv/RtpPayload.h"
 #include "StreamRuv/StreamAnalyse.h"
@@ -164,7 +165,7 @@ int velkor_stmp_RtpMakeH264(RtpPackNode* list, int count, RtpFrameParam* param, 
                 } else if (t == 24) {
                     forEachAggregated(p, len, 1, 1, [&](const unsigned char* u, int n) {
                         if ((u[0] & 0x1F) == 15)
-                            std::printf("naltype = %d for svc is not supported \n", 15);
+                            Velkor::Infra::printDiagnostic(2, "naltype = %d for svc is not supported \n", 15);
                         take(u, n);
                     });
                 } else {

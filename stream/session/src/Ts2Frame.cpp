@@ -1,4 +1,5 @@
 #include "StreamRuv/Ts2Frame.h"
+#include "Infra/ConsoleLog.h"
 
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamAnalyse.h"
@@ -96,7 +97,7 @@ int velkor_stmp_TsDemux(TsDemuxState* state, const unsigned char* p, int len)
         state->new_frame = false;
     } else {
         if (at + 9 > 188 || p[at] != 0 || p[at + 1] != 0 || p[at + 2] != 1) {
-            std::printf("%s:%d, invalid pes header.\n", "Src/Media/StreamParser/Ts2Frame", __LINE__);
+            Velkor::Infra::printDiagnostic(2, "%s:%d, invalid pes header.\n", "Src/Media/StreamParser/Ts2Frame", __LINE__);
             return -1;
         }
         bool newFrame = false;

@@ -190,7 +190,7 @@ LogOneImpl::BasicInfo* LogOneImpl::threadRecord()
     try {
         return &m_threads[GetCurrentThreadIdEx()];
     } catch (const std::bad_alloc&) {
-        printf("Insert node failed!");
+        fprintf(stderr, "Insert node failed!");
         return nullptr;
     }
 }
@@ -229,7 +229,7 @@ void LogOneImpl::rotationCheck()
     fseek(m_file, 0, SEEK_SET);
     if (size < m_maxBytes) return;
     if (fclose(m_file) != 0)
-        printf("fclose failed code[%d] string[%s]\n", errno, strerror(errno));
+        fprintf(stderr, "fclose failed code[%d] string[%s]\n", errno, strerror(errno));
     else
         m_file = nullptr;
     m_backupIndex = m_backupIndex + 1 > m_fileCount ? 1 : m_backupIndex + 1;
@@ -239,7 +239,7 @@ void LogOneImpl::rotationCheck()
     snprintf(backup, sizeof backup, "%s%d_%s", m_directory, m_backupIndex, m_fileName);
     if (rename(current, backup) != 0) {
         if (FILE* emptied = fopen(current, "w")) {
-            if (fclose(emptied) != 0) printf("fclose faild code[%d] string[%s]\n", errno, strerror(errno));
+            if (fclose(emptied) != 0) fprintf(stderr, "fclose faild code[%d] string[%s]\n", errno, strerror(errno));
         }
     }
     m_firstWrite = true;
@@ -268,11 +268,11 @@ bool LogOneImpl::buildPrefix(const char* file, int line, char* prefix, size_t si
     return true;
 }
 
-void LogOneImpl::writeLine(const BasicInfo& info, int code, const char* message, bool toStdout)
+void LogOneImpl::writeLine(const BasicInfo& info, int code, const char* message, bool toConsole)
 {
     const bool toFile = (m_strategy & 1) && m_file;
-    toStdout = toStdout && (m_strategy & 2);
-    if (!toFile && !toStdout) return;
+    toConsole = toConsole && (m_strategy & 2);
+    if (!toFile && !toConsole) return;
     char prefix[512];
     if (!buildPrefix(info.file.c_str(), info.line, prefix, sizeof prefix)) return;
     const char* name = levelName(info.level, false);
@@ -280,9 +280,8 @@ void LogOneImpl::writeLine(const BasicInfo& info, int code, const char* message,
         fprintf(m_file, "%s[%s][%x] %s%s", prefix, name, static_cast<unsigned>(code), message, "\r\n");
         fflush(m_file);
     }
-    if (toStdout) {
-        printf("%s[%s][%x]%s\n", prefix, name, static_cast<unsigned>(code), message);
-        fflush(stdout);
+    if (toConsole) {
+        fprintf(stderr, "%s[%s][%x]%s\n", prefix, name, static_cast<unsigned>(code), message);
     }
 }
 

@@ -1,4 +1,4 @@
-// The SDK log's writer: one file (or standard output), a header line per file,
+// The SDK log's writer: one file (or standard error), a header line per file,
 // one line per record, rotated by size into numbered backups.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 class LogOneImpl : public LogOne {
 public:
-    // strategy: bit 0 writes to the file, bit 1 to standard output.
+    // strategy: bit 0 writes to the file, bit 1 to standard error.
     LogOneImpl(const char* path, int strategy);
     ~LogOneImpl() override;
 
@@ -49,7 +49,7 @@ private:
 
     void writeNarrow(int code, const char* format, va_list& arguments);
     void writeWide(int code, const wchar_t* format, va_list& arguments);
-    void writeLine(const BasicInfo& info, int code, const char* message, bool toStdout);
+    void writeLine(const BasicInfo& info, int code, const char* message, bool toConsole);
     void writeFunctionTrace(int code, const char* file, int line, bool enter);
     void prepareFile();
     void firstWrite();

@@ -161,6 +161,9 @@ CLIENT_SDK_API BOOL CLIENT_SearchDevices(char* szBuf, int nBufLen, int* pRetLen,
                                          const char* szLocalIp);
 CLIENT_SDK_API LLONG CLIENT_StartSearchDevices(fSearchDevicesCB cbSearchDevices, void* pUserData,
                                                const char* szLocalIp);
+/* FALSE with CLIENT_ERR_UNSPECIFIED when no search runs (none started, or
+ * already stopped), whatever the handle; with CLIENT_ERR_INVALID_HANDLE when
+ * one runs and the handle is not its own (the search goes on). */
 CLIENT_SDK_API BOOL CLIENT_StopSearchDevices(LLONG lSearchHandle);
 CLIENT_SDK_API LLONG CLIENT_StartSearchCustomDevices(const tagNET_IN_SEARCH_PARAM* pInParam,
                                                      const tagNET_OUT_SEARCH_PARAM* pOutParam);

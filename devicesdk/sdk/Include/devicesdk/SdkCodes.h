@@ -14,6 +14,9 @@
  * the connection layer's own, passed on unchanged. Codes of the outside AV
  * network library (a login through the bridge) are passed on as it set them. */
 #define CLIENT_ERR_NONE 0x00000000u /* no error was set */
+/* a failure without a code of its own, a module's -1 passed on: CLIENT_StopSearchDevices when no
+ * device search runs (none started, or already stopped), a JSON-RPC request that could not be sent */
+#define CLIENT_ERR_UNSPECIFIED                   0xffffffffu
 #define CLIENT_ERR_NO_MEMORY                     0x80000001u /* memory cannot be allocated */
 #define CLIENT_ERR_TIMEOUT                       0x80000002u /* no reply within the wait time, or the network failed */
 /* a legacy exchange ended without the device's result, or its reply did not fit and was not copied */

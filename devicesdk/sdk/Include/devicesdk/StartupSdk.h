@@ -40,8 +40,9 @@ CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
  * was started; where that folder cannot be written, Log/MyLog.log under it,
  * and where that fails too, no file. CLIENT_LogOpen moves it (a relative
  * path is taken from the executable's folder as well, an absolute one as
- * given), changes its size and number of files or sends it to standard
- * output; CLIENT_LogClose stops it. */
+ * given), changes its size and number of files or sends it to the console
+ * (standard error: standard output stays the caller's); CLIENT_LogClose
+ * stops it. */
 CLIENT_SDK_API BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam);
 CLIENT_SDK_API void CLIENT_Cleanup(void);
@@ -67,7 +68,7 @@ typedef struct tagLogSetPrintInfo {
     int bSetFileNum;
     unsigned int nFileNum;
     int bSetPrintStrategy;
-    unsigned int nPrintStrategy; /* 0 or 1 */
+    unsigned int nPrintStrategy; /* 0 the file, 1 standard error */
 } tagLogSetPrintInfo;
 
 CLIENT_SDK_ASSERT(sizeof(tagLogSetPrintInfo) == 292, "tagLogSetPrintInfo");

@@ -52,7 +52,6 @@ void ProxyLogPrintFull(const char* file, int line, const char*, ProxyLogLevel le
         text[0] = '\0';
     va_end(args);
     Infra::logLibName(runtimeLevel(level), "libNATTraver.a", "<%s:%d>%s", baseName(file), line, text);
-    std::fflush(stdout);
 }
 
 void setProxyLogLevel(ProxyLogLevel level) { g_proxyLogLevel.store(level, std::memory_order_relaxed); }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "Infra/ConsoleLog.h"
 #include "audio/AudioDecoderFrontEnds.h"
 
 extern "C" {
@@ -76,7 +77,7 @@ int MP3_dec_init(MP3DecContext** ctx) {
     if (!ctx) return -1;
     auto* c = new (std::nothrow) MP3DecContext;
     if (!c) {
-        std::printf("malloc decoder invalid");
+        Velkor::Infra::printDiagnostic(2, "malloc decoder invalid");
         return -1;
     }
     mad_stream_init(&c->stream);

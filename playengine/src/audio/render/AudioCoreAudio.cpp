@@ -1,4 +1,5 @@
 #include "audio/AudioCoreAudio.h"
+#include "Infra/ConsoleLog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,7 @@ int CAudioCoreAudio::Create(int channels, int sampleRate, int bits) {
     ComponentDescription cd{kAudioUnitType_Output, kAudioUnitSubType_DefaultOutput, kAudioUnitManufacturer_Apple, 0, 0};
     Component comp = FindNextComponent(nullptr, &cd);
     if (!comp) {
-        std::printf("Failed to start CoreAudio: FindNextComponent returned NULL\n");
+        Velkor::Infra::printDiagnostic(2, "Failed to start CoreAudio: FindNextComponent returned NULL\n");
         return -1;
     }
     const char* failed = nullptr;
@@ -53,7 +54,7 @@ int CAudioCoreAudio::Create(int channels, int sampleRate, int bits) {
         failed = "AudioOutputUnitStart";
     }
     if (failed) {
-        std::printf("Failed to start CoreAudio: %s\n", failed);
+        Velkor::Infra::printDiagnostic(2, "Failed to start CoreAudio: %s\n", failed);
         // A unit that failed half-way is disposed of before the next attempt.
         if (m_audioUnit) CloseComponent(m_audioUnit);
         m_audioUnit = nullptr;
@@ -156,14 +157,14 @@ int CAudioCoreAudio::Close() {
     Clean();
     AURenderCallbackStruct none{nullptr, nullptr};
     if (AudioOutputUnitStop(m_audioUnit) != noErr) {
-        std::printf("Core_CloseAudio: AudioOutputUnitStop.\n");
+        Velkor::Infra::printDiagnostic(2, "Core_CloseAudio: AudioOutputUnitStop.\n");
         result = -1;
     } else if (AudioUnitSetProperty(m_audioUnit, kAudioUnitProperty_SetRenderCallback, kAudioUnitScope_Input, 0, &none,
                                     sizeof(none)) != noErr) {
-        std::printf("Core_CloseAudio: AudioUnitSetProperty (kAudioUnitProperty_SetInputCallback).\n");
+        Velkor::Infra::printDiagnostic(2, "Core_CloseAudio: AudioUnitSetProperty (kAudioUnitProperty_SetInputCallback).\n");
         result = -1;
     } else if (CloseComponent(m_audioUnit) != noErr) {
-        std::printf("Core_CloseAudio: CloseComponent.\n");
+        Velkor::Infra::printDiagnostic(2, "Core_CloseAudio: CloseComponent.\n");
         result = -1;
     } else {
         m_audioUnit = nullptr;

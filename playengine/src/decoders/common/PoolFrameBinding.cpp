@@ -1,4 +1,5 @@
 #include "PoolFrameBinding.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,11 +54,11 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
 {
     DEC_REF_FRAME* ref = reinterpret_cast<DEC_REF_FRAME*>(static_cast<intptr_t>(frame->reordered_opaque));
     if (ref == nullptr || ref->pY == nullptr || ref->pU == nullptr || ref->pV == nullptr) {
-        std::printf("%s\n", m_failText);
+        Velkor::Infra::printDiagnostic(2, "%s\n", m_failText);
         return AVERROR(EINVAL);
     }
     if (frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P) {
-        std::printf("%s: pixel format %d is not planar 4:2:0 8-bit\n", m_failText, frame->format);
+        Velkor::Infra::printDiagnostic(2, "%s: pixel format %d is not planar 4:2:0 8-bit\n", m_failText, frame->format);
         return AVERROR_PATCHWELCOME;
     }
     // The rows and columns the decoder may touch, as it would allocate them itself.
@@ -77,14 +78,14 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
     if (lumaNeed > RefFrameLumaBytes(*ref) || chromaNeed > RefFrameChromaBytes(*ref) ||
         chromaNeedV > RefFrameChromaBytes(*ref)) {
         // The stream announces a larger picture than the pool frame was made for.
-        std::printf("%s: picture %dx%d does not fit pool frame %d\n", m_failText, frame->width, frame->height,
-                    ref->index);
+        Velkor::Infra::printDiagnostic(2, "%s: picture %dx%d does not fit pool frame %d\n", m_failText, frame->width, frame->height,
+                                       ref->index);
         return AVERROR(EINVAL);
     }
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_nInUse >= MAX_IN_USE) {
-            std::printf("%s: too many pictures held\n", m_failText);
+            Velkor::Infra::printDiagnostic(2, "%s: too many pictures held\n", m_failText);
             return AVERROR(ENOMEM);
         }
         m_inUse[m_nInUse++] = ref;

@@ -1,4 +1,5 @@
 #include "H264Cutter.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 
@@ -117,14 +118,14 @@ bool CutH264Pictures(const uint8_t* data, int length, const std::function<bool(i
     while (consumed < length && ok) {
         NalUnit unit;
         if (!GetOneNalUnit(data, length, cur, &unit)) {
-            std::printf("do not find any start prefix with 0x000001, check the stream file\n");
-            std::printf("GetOneNalUnit failed!\n");
+            Velkor::Infra::printDiagnostic(2, "do not find any start prefix with 0x000001, check the stream file\n");
+            Velkor::Infra::printDiagnostic(2, "GetOneNalUnit failed!\n");
             consumed = length;
             closePicture();
             break;
         }
         if (unit.length > kLargeUnitBytes)
-            std::printf("the picture byte Memory size is not large enough, need to realloc !\n");
+            Velkor::Infra::printDiagnostic(2, "the picture byte Memory size is not large enough, need to realloc !\n");
         bool slice = false;
         uint32_t firstMb = UINT32_MAX;
         if (unit.headerPos >= 0) {

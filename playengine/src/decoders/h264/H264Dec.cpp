@@ -1,4 +1,5 @@
 #include "decoders/H264Dec.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -101,12 +102,12 @@ H264_DEC_HANDLE* H264_Dec_Open(H264_DEC_OPEN_PARAM* param)
     if (param == nullptr) return nullptr;
     H264_DEC_HANDLE* h = new (std::nothrow) H264_DEC_HANDLE;
     if (h == nullptr) {
-        std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(H264_DEC_HANDLE)));
+        Velkor::Infra::printDiagnostic(2, "%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(H264_DEC_HANDLE)));
         return nullptr;
     }
     h->dec.packet = av_packet_alloc();
     if (InitQueue(&h->queue) == nullptr || h->dec.packet == nullptr) {
-        std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(H264_PIC_NODE)));
+        Velkor::Infra::printDiagnostic(2, "%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(H264_PIC_NODE)));
         FreeHandle(h);
         return nullptr;
     }
@@ -141,7 +142,7 @@ int H264_Dec_Decode(H264_DEC_HANDLE* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* o
             return EnQueue(&h->queue, H264_PIC_ELEM{in->pData + start, len, in->nStreamMode, in->pRef}) == 1;
         });
         if (!queued) {
-            std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, in->nLen);
+            Velkor::Infra::printDiagnostic(2, "%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, in->nLen);
             return AVERROR(ENOMEM);
         }
         if (h->dec.draining && !QueueEmpty(h->queue.front, h->queue.rear)) {

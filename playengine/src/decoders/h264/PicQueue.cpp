@@ -1,4 +1,5 @@
 #include "PicQueue.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -99,13 +100,13 @@ int QueueTraverse(H264_PIC_NODE* front, H264_PIC_NODE* rear, int (*visit)(H264_P
         p = p->next;
         visit(p->elem, p->elem.nLen);
     }
-    std::printf("\n");
+    Velkor::Infra::printDiagnostic(6, "\n");
     return 1;
 }
 
 int print(H264_PIC_ELEM, int value)
 {
-    std::printf("%4d", value);
+    Velkor::Infra::printDiagnostic(6, "%4d", value);
     return 1;
 }
 

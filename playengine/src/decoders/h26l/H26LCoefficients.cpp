@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool ReadPairs(H26LImageContext* img, LevRunReader read, int counter, int max_pa
         if (level == 0) break;
         counter += run + 1;
         if (counter > limit) {
-            if (report) std::printf("ERROR: %s:%d:coef_ctr (%d) > %d\n", "macroblock", __LINE__, counter, limit);
+            if (report) Velkor::Infra::printDiagnostic(2, "ERROR: %s:%d:coef_ctr (%d) > %d\n", "macroblock", __LINE__, counter, limit);
             return false;
         }
         place(counter, level);
@@ -139,7 +140,7 @@ bool UpdateQp(H26LImageContext* img, H26LMacroblock* mb)
     // Quantisers below -8 (from a far negative delta) would index the DC
     // dequantisation and loop-filter tables before their start.
     if (img->qp < -8 || img->qp > 39) {
-        std::printf("ERROR: cur_qp (%d) < 0 or > 51\n", img->qp + 12);
+        Velkor::Infra::printDiagnostic(2, "ERROR: cur_qp (%d) < 0 or > 51\n", img->qp + 12);
         return false;
     }
     return true;
@@ -198,7 +199,7 @@ int H26L_readCBPandCoeffsFromNAL(H26LImageContext* img)
     mb->qp = img->qp;
     const int q = img->qp + 12;
     if (q < 0 || q > 51) {
-        std::printf("ERROR: cur_qp (%d) < 0 or > 51\n", q);
+        Velkor::Infra::printDiagnostic(2, "ERROR: cur_qp (%d) < 0 or > 51\n", q);
         return -1;
     }
     const int qc = HK_QP_SCALE_CR[q];

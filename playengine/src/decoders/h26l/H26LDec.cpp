@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -26,16 +27,16 @@ int H26L_init_global_buffers(H26LImageContext* img)
     const int64_t w = img->width, h = img->height;
     const int64_t blocks = w * h / 16;
     if (!(img->last_P_no = Alloc<int32_t>(img, img->frame_store_count))) {
-        std::printf("H26L_init_global_buffers: last_P_no!\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_init_global_buffers: last_P_no!\n");
         return -1;
     }
     img->p_ref = Alloc<int8_t>(img, blocks);
     if (!(img->mb_data = Alloc<H26LMacroblock>(img, w * h / 256))) {
-        std::printf("H26L_init_global_buffers: img->mb_data\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_init_global_buffers: img->mb_data\n");
         return -1;
     }
     if (img->constrained_intra && !(img->intra_block = Alloc<uint8_t>(img, w * h / 256 * 4))) {
-        std::printf("H26L_init_global_buffers: img->intra_block\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_init_global_buffers: img->intra_block\n");
         return -1;
     }
     img->p_mv_first = Alloc<H26LMv>(img, blocks);
@@ -102,7 +103,7 @@ void H26L_set_frame_info(H26LImageContext* img, H26LFrameParam* f)
 int H26L_start_slice(H26LImageContext* img)
 {
     if (img->file_format != 0) {
-        std::printf("Input File Mode %d not supported\n", img->file_format);
+        Velkor::Infra::printDiagnostic(2, "Input File Mode %d not supported\n", img->file_format);
         return -3;
     }
     img->slice->dp_mode = 0;
@@ -139,19 +140,19 @@ int H26L_set_decoder(H26LImageContext* img, H26LFrameParam* f)
     // The frame must hold its header and fit the copy buffer; field lengths
     // must stay inside the frame.
     if (f->data == nullptr || f->data_len < H26L_FRAME_HEADER_SIZE || f->data_len > H26L_MAX_FRAME_BYTES) {
-        std::printf("H26L_set_decoder: frame of %d bytes not decodable\n", f->data_len);
+        Velkor::Infra::printDiagnostic(2, "H26L_set_decoder: frame of %d bytes not decodable\n", f->data_len);
         return -1;
     }
     const int32_t first_len = ReadLe32(f->data + 4);
     const int32_t coded_len = ReadLe32(f->data + 16);
     const int32_t body = f->data_len - H26L_FRAME_HEADER_SIZE;
     if (img->field_coding && (first_len < 0 || first_len > body || coded_len < first_len || coded_len - first_len > body - first_len)) {
-        std::printf("H26L_set_decoder: field lengths %d/%d exceed the frame\n", first_len, coded_len);
+        Velkor::Infra::printDiagnostic(2, "H26L_set_decoder: field lengths %d/%d exceed the frame\n", first_len, coded_len);
         return -1;
     }
     H26L_set_frame_info(img, f);
     if (f->qp + 12 < 0 || f->qp + 12 > 51) {
-        std::printf("ERROR: cur_qp (%d) < 0 or > 51\n", f->qp + 12);
+        Velkor::Infra::printDiagnostic(2, "ERROR: cur_qp (%d) < 0 or > 51\n", f->qp + 12);
         return -1;
     }
     img->data_len = f->data_len;
@@ -236,17 +237,17 @@ void* H26L_ID_GetMem(H26LMemSlot* slot, int64_t bytes, int alignment)
 
 H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
 {
-    std::printf("%s, %s, %s.\n\n", __DATE__, __TIME__, H26L_Dec_lib_get_version());
+    Velkor::Infra::printDiagnostic(4, "%s, %s, %s.\n\n", __DATE__, __TIME__, H26L_Dec_lib_get_version());
     if (param == nullptr || param->pool == nullptr || param->first_frame == nullptr) return nullptr;
     H26LMemSlot* slot = &param->pool->slot[2];
     H26LImageContext* img = static_cast<H26LImageContext*>(H26L_ID_GetMem(slot, sizeof(H26LImageContext), 16));
     if (img == nullptr) {
-        std::printf("main: img could not allocate memory\n");
+        Velkor::Infra::printDiagnostic(2, "main: img could not allocate memory\n");
         return nullptr;
     }
     img->buffer = static_cast<uint8_t*>(H26L_ID_GetMem(slot, H26L_MAX_FRAME_BYTES + H26L_BUFFER_PADDING, 16));
     if (img->buffer == nullptr) {
-        std::printf("img->buffer could not allocate memory\n");
+        Velkor::Infra::printDiagnostic(2, "img->buffer could not allocate memory\n");
         return nullptr;
     }
     img->constrained_intra = param->constrained_intra;
@@ -254,34 +255,34 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
     img->symbol_mode = param->symbol_mode;
     img->frame_store_count = param->ref_frames + 1;
     if (img->file_format != 0) {
-        std::printf("Output File Mode %d not supported\n", img->file_format);
+        Velkor::Infra::printDiagnostic(2, "Output File Mode %d not supported\n", img->file_format);
         return nullptr;
     }
     // Hand-out reads list entries 1 and 2 and B pictures predict from two
     // references beside their own store: fewer stores cannot work.
     if (param->ref_frames < 2 || img->frame_store_count > H26L_MAX_FRAME_STORES) {
-        std::printf("ref_frames %d not supported (2..%d)\n", param->ref_frames, H26L_MAX_FRAME_STORES - 1);
+        Velkor::Infra::printDiagnostic(2, "ref_frames %d not supported (2..%d)\n", param->ref_frames, H26L_MAX_FRAME_STORES - 1);
         return nullptr;
     }
     if (!(img->slice = static_cast<H26LSlice*>(H26L_ID_GetMem(slot, sizeof(H26LSlice), 16)))) {
-        std::printf("Memory allocation for Slice datastruct in NAL-mode %d failed\n", img->file_format);
+        Velkor::Infra::printDiagnostic(2, "Memory allocation for Slice datastruct in NAL-mode %d failed\n", img->file_format);
         return nullptr;
     }
     if (param->partition_mode == 1) {
-        std::printf("Data Partitioning Mode 3 in 26L-Format not supported\n");
+        Velkor::Infra::printDiagnostic(2, "Data Partitioning Mode 3 in 26L-Format not supported\n");
         return nullptr;
     }
     if (param->partition_mode != 0) {
-        std::printf("Data Partitioning Mode not supported\n");
+        Velkor::Infra::printDiagnostic(2, "Data Partitioning Mode not supported\n");
         return nullptr;
     }
     img->slice->max_partitions = 1;
     if (!(img->slice->partition = static_cast<H26LDataPartition*>(H26L_ID_GetMem(slot, sizeof(H26LDataPartition), 16)))) {
-        std::printf("Memory allocation for Data Partition datastruct in NAL-mode %d failed\n", img->file_format);
+        Velkor::Infra::printDiagnostic(2, "Memory allocation for Data Partition datastruct in NAL-mode %d failed\n", img->file_format);
         return nullptr;
     }
     if (!(img->slice->partition->bitstream = static_cast<H26LBitstream*>(H26L_ID_GetMem(slot, sizeof(H26LBitstream), 16)))) {
-        std::printf("Memory allocation for Bitstream datastruct in NAL-mode %d failed\n", img->file_format);
+        Velkor::Infra::printDiagnostic(2, "Memory allocation for Bitstream datastruct in NAL-mode %d failed\n", img->file_format);
         return nullptr;
     }
     for (int i = 0; i < 1024; ++i) img->clip_table[i] = uint8_t(i < 512 ? 0 : i > 767 ? 255 : i - 512);
@@ -295,7 +296,7 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
 
     H26LFrameParam* first = param->first_frame;
     if (first->data == nullptr || first->data_len < H26L_FRAME_HEADER_SIZE) {
-        std::printf("H26L_Dec_Open: first frame without a header\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_Dec_Open: first frame without a header\n");
         return nullptr;
     }
     first->header_flags = ReadLe32(first->data + 8);
@@ -307,7 +308,7 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
     const int row_unit = img->field_coding ? 32 : 16;
     if (img->width < 16 || img->height < row_unit || img->width % 16 || img->height % row_unit ||
         img->width > 4096 || img->height > 4096) {
-        std::printf("H26L_Dec_Open: picture size %dx%d not supported\n", img->width, img->height);
+        Velkor::Infra::printDiagnostic(2, "H26L_Dec_Open: picture size %dx%d not supported\n", img->width, img->height);
         return nullptr;
     }
     img->luma_stride = img->width + 2 * H26L_LUMA_BORDER;
@@ -322,11 +323,11 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
     img->hk_mode = (img->header_flags >> 3) & 1;
     img->pool = param->pool;
     if (H26L_init_frame_buffers(img) < 0) {
-        std::printf("Memory allocation frame buffers failed\n");
+        Velkor::Infra::printDiagnostic(2, "Memory allocation frame buffers failed\n");
         return nullptr;
     }
     if (H26L_init_global_buffers(img) < 0) {
-        std::printf("Memory allocation global buffers failed\n");
+        Velkor::Infra::printDiagnostic(2, "Memory allocation global buffers failed\n");
         return nullptr;
     }
     return img;
@@ -335,7 +336,7 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
 int H26L_Dec_Start(H26LImageContext* img, H26LInputParam* in, H26LOutputParam* out)
 {
     if (img == nullptr || in == nullptr || out == nullptr) {
-        std::printf("%s:%d: NULL pointer\n", __FILE__, __LINE__);
+        Velkor::Infra::printDiagnostic(2, "%s:%d: NULL pointer\n", __FILE__, __LINE__);
         return -2;
     }
     out->picture_ready = 0;
@@ -366,7 +367,7 @@ int H26L_Dec_Start(H26LImageContext* img, H26LInputParam* in, H26LOutputParam* o
 
 void H26L_Dec_Close(H26LImageContext*)
 {
-    std::printf("\nBuild time: %s / %s\n\n", __DATE__, __TIME__);
+    Velkor::Infra::printDiagnostic(4, "\nBuild time: %s / %s\n\n", __DATE__, __TIME__);
 }
 
 const char* H26L_Dec_lib_get_version(void)

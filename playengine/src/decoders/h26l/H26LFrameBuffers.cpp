@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -35,7 +36,7 @@ int H26L_init_frame_buffers(H26LImageContext* img)
     H26LMemSlot* slot = &img->pool->slot[2];
     H26LFrameList* fb = static_cast<H26LFrameList*>(H26L_ID_GetMem(slot, sizeof(H26LFrameList), 16));
     if (fb == nullptr) {
-        std::printf("H26L_init_frame_buffers: fb->picbuf_shor!\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_init_frame_buffers: fb->picbuf_shor!\n");
         return -2;
     }
     img->fb = fb;
@@ -43,7 +44,7 @@ int H26L_init_frame_buffers(H26LImageContext* img)
     fb->picbuf_short = static_cast<H26LFrameStore**>(H26L_ID_GetMem(slot, int64_t(n) * sizeof(void*), 16));
     H26LFrameStore* stores = fb->picbuf_short ? static_cast<H26LFrameStore*>(H26L_ID_GetMem(slot, int64_t(n) * sizeof(H26LFrameStore), 16)) : nullptr;
     if (stores == nullptr) {
-        std::printf("H26L_init_frame_buffers: fb->picbuf_short\n");
+        Velkor::Infra::printDiagnostic(2, "H26L_init_frame_buffers: fb->picbuf_short\n");
         return -2;
     }
     for (int i = 0; i < n; ++i) {
@@ -91,7 +92,7 @@ int H26L_reorder_mref(H26LImageContext* img)
     const int t = img->picture_type;
     const int needed = t == H26L_I ? 0 : (t == H26L_B || t == H26L_B_MULTI) ? 2 : 1;
     if (img->ref_count < needed) {
-        std::printf("H26L_reorder_mref: %d reference pictures needed, %d present\n", needed, img->ref_count);
+        Velkor::Infra::printDiagnostic(2, "H26L_reorder_mref: %d reference pictures needed, %d present\n", needed, img->ref_count);
         return -1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -91,7 +92,7 @@ void H26L_pred8x8_horizontal_c(uint8_t* d, const uint8_t* s, int ds, int ss)
 
 int IllegalMode(int mode)
 {
-    std::printf("Error: illegal prediction mode input: %d\n", mode);
+    Velkor::Infra::printDiagnostic(2, "Error: illegal prediction mode input: %d\n", mode);
     return 1;
 }
 

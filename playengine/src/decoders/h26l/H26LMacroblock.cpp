@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Intra16x16(H26LMacroblock* mb, int offset)
 
 int TypeOutOfRange(const char* picture, uint32_t v, int max)
 {
-    std::printf("ERROR: %s mb_type (%d) > %d\n", picture, int(v), max);
+    Velkor::Infra::printDiagnostic(2, "ERROR: %s mb_type (%d) > %d\n", picture, int(v), max);
     return -1;
 }
 
@@ -106,7 +107,7 @@ int PredictedMode(int up, int left, int order)
 int ReadIpredWord(H26LImageContext* img, const char* kind)
 {
     const int w = H26L_get_ue_golomb(&img->bs);
-    if (w > 35) std::printf("ERROR: %s ipred_word (%d) > 35\n", kind, w);
+    if (w > 35) Velkor::Infra::printDiagnostic(2, "ERROR: %s ipred_word (%d) > 35\n", kind, w);
     return w > 35 ? -1 : w;
 }
 
@@ -264,14 +265,14 @@ int H26L_read_one_macroblock(H26LImageContext* img)
             const int v = H26L_get_ue_golomb(&img->bs);
             if (IsB(type)) {
                 if (v > 13) {
-                    std::printf("ERROR: B_P8x8 value (%d) > 13\n", v);
+                    Velkor::Infra::printDiagnostic(2, "ERROR: B_P8x8 value (%d) > 13\n", v);
                     return -1;
                 }
                 mb->sub_mode[b8] = b_v2b8[v];
                 mb->sub_pdir[b8] = b_v2pd[v];
             } else {
                 if (v > 4) {
-                    std::printf("ERROR: P_P8x8 value (%d) > 4\n", v);
+                    Velkor::Infra::printDiagnostic(2, "ERROR: P_P8x8 value (%d) > 4\n", v);
                     return -1;
                 }
                 mb->sub_mode[b8] = p_v2b8[v];

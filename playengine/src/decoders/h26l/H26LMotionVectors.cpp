@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -110,12 +111,12 @@ int H26L_readMotionInfoFromNAL(H26LImageContext* img)
                         for (int k = 0; k < 2; ++k) {
                             mv[k] = pred[k] + H26L_get_se_golomb(&img->bs);
                             if (type != MB_16x16 && !inside(k, mv[k])) {
-                                std::printf("ERROR: %s_vec (%d) overstep the boundary\n", dir.name, mv[k]);
+                                Velkor::Infra::printDiagnostic(2, "ERROR: %s_vec (%d) overstep the boundary\n", dir.name, mv[k]);
                                 return -1;
                             }
                         }
                         if (type == MB_16x16 && !(inside(0, mv[0]) && inside(1, mv[1]))) {
-                            std::printf("ERROR: %s_vec (%d,%d) overstep the boundary\n", dir.name, mv[0], mv[1]);
+                            Velkor::Infra::printDiagnostic(2, "ERROR: %s_vec (%d,%d) overstep the boundary\n", dir.name, mv[0], mv[1]);
                             return -1;
                         }
                         for (int j = 0; j < sy; ++j)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -106,7 +107,7 @@ int H26L_decode_one_slice(H26LImageContext* img)
         H26L_start_macroblock(img);
         const int read = H26L_read_one_macroblock(img);
         if (read < 0) {
-            std::printf("need to trigger H26L_error concealment or something here\n");
+            Velkor::Infra::printDiagnostic(2, "need to trigger H26L_error concealment or something here\n");
             return -3;
         }
         const int rec = read == 0 ? H26L_decode_one_CopyMB(img) : H26L_decode_one_macroblock(img);
@@ -114,7 +115,7 @@ int H26L_decode_one_slice(H26LImageContext* img)
         const int exit = H26L_exit_macroblock(img);
         if (exit == 1) return 0;
         if (exit == -5) {
-            std::printf("need to trigger H26L_error concealment or something here\n");
+            Velkor::Infra::printDiagnostic(2, "need to trigger H26L_error concealment or something here\n");
             return -5;
         }
     }
@@ -133,7 +134,7 @@ int H26L_decode_one_frame(H26LImageContext* img)
     if (img->slice->slice_state != 2) {
         // The data ran out before the last macroblock; with one slice per
         // picture the rest can never come, so the picture fails at once.
-        std::printf("H26L_decode_one_frame: data ended at macroblock %d of %d\n", img->current_mb_nr, img->mb_count);
+        Velkor::Infra::printDiagnostic(2, "H26L_decode_one_frame: data ended at macroblock %d of %d\n", img->current_mb_nr, img->mb_count);
         if (!IsB(img->picture_type)) H26L_reset_dpb(img);
         return -1;
     }

@@ -2,6 +2,7 @@
 // as unsigned, signed and mapped values, and as level/run pairs.
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "H26LContext.h"
 
 namespace {
@@ -145,7 +146,7 @@ int H26L_get_me_golomb_intra(H26LBitstream* s)
 {
     const uint32_t n = ReadCode(s).number;
     if (n < 48) return NCBP[n][0];
-    std::printf("ERROR: H26L_get_me_golomb_intra cbp_idx (%d) > 47\n", int(n));
+    Velkor::Infra::printDiagnostic(2, "ERROR: H26L_get_me_golomb_intra cbp_idx (%d) > 47\n", int(n));
     return -1;
 }
 
@@ -153,7 +154,7 @@ int H26L_get_me_golomb_inter(H26LBitstream* s)
 {
     const uint32_t n = ReadCode(s).number;
     if (n < 48) return NCBP[n][1];
-    std::printf("ERROR: H26L_get_me_golomb_inter cbp_idx (%d) > 47\n", int(n));
+    Velkor::Infra::printDiagnostic(2, "ERROR: H26L_get_me_golomb_inter cbp_idx (%d) > 47\n", int(n));
     return -1;
 }
 
@@ -176,7 +177,7 @@ int H26L_Get_startcode_follows(H26LBitstream* s)
 {
     const int end = s->size_in_bits >> 3;
     if ((s->bit_pos >> 3) > end) {
-        std::printf("ERROR: byteoffset (%ld) > s->size_in_bits >> 3 (%d)\n", long(s->bit_pos >> 3), end);
+        Velkor::Infra::printDiagnostic(2, "ERROR: byteoffset (%ld) > s->size_in_bits >> 3 (%d)\n", long(s->bit_pos >> 3), end);
         return -5;
     }
     int pos = s->bit_pos;

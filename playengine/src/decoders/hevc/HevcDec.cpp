@@ -1,4 +1,5 @@
 #include "decoders/HevcDec.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -44,7 +45,7 @@ int Hevc_Dec_DeInit(void)
 
 int Hevc_Dec_get_version(void)
 {
-    std::printf("HevcDecLib's svn version is %d.%d.%s \n", 0, 1, "41951.\nplayengine/src/decoders/hevc");
+    Velkor::Infra::printDiagnostic(4, "HevcDecLib's svn version is %d.%d.%s \n", 0, 1, "41951.\nplayengine/src/decoders/hevc");
     return 1;
 }
 
@@ -53,12 +54,12 @@ HEVC_DEC_HANDLE* Hevc_Dec_Open(HEVC_DEC_OPEN_PARAM* param)
     if (param == nullptr) return nullptr;
     HEVC_DEC_HANDLE* h = new (std::nothrow) HEVC_DEC_HANDLE;
     if (h == nullptr) {
-        std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(HEVC_DEC_HANDLE)));
+        Velkor::Infra::printDiagnostic(2, "%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(HEVC_DEC_HANDLE)));
         return nullptr;
     }
     h->dec.packet = av_packet_alloc();
     if (h->dec.packet == nullptr) {
-        std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(AVPacket)));
+        Velkor::Infra::printDiagnostic(2, "%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(AVPacket)));
         FreeHandle(h);
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 
 using namespace mjpeg;
@@ -58,7 +59,7 @@ bool GrowScanBuffer(Context& c, int need)
     if (c.state.pScan != nullptr && need <= c.state.nScanCapacity) return true;
     auto* grown = static_cast<uint8_t*>(JPEG_Dec_jd_malloc(size_t(need) + 8));
     if (grown == nullptr) {
-        std::printf("not enough memory\n");
+        Velkor::Infra::printDiagnostic(2, "not enough memory\n");
         return false;
     }
     JPEG_Dec_jd_free(c.state.pScan);
@@ -114,7 +115,7 @@ int FrameLoop(Context& c, const uint8_t* data, int len, bool parseOnly, JPEG_PAR
             }
         } else if (c.marker == DHT) {
             if (ReadHuffmanTables(c) < 0) {
-                std::printf("huffman table decode error\n");
+                Velkor::Infra::printDiagnostic(2, "huffman table decode error\n");
                 return -1;
             }
         } else if (c.marker == DQT) {
@@ -126,7 +127,7 @@ int FrameLoop(Context& c, const uint8_t* data, int len, bool parseOnly, JPEG_PAR
         } else if (c.marker == EOI) {
             if (!c.avid && !c.restartInterval && c.picturePresent) return m + 2 - soi;
         } else if (IsUnsupportedCoding(c.marker)) {
-            std::printf("mjpeg: unsupported coding type (%x)\n", c.marker);
+            Velkor::Infra::printDiagnostic(2, "mjpeg: unsupported coding type (%x)\n", c.marker);
             return -1;
         }
 
@@ -165,7 +166,7 @@ int DecodeInto(MJPEG_DEC_STATE* state, const uint8_t* data, int len, int mode, u
 MJPEG_DEC_STATE* OpenState()
 {
     auto* s = static_cast<MJPEG_DEC_STATE*>(std::calloc(1, sizeof(MJPEG_DEC_STATE)));
-    if (s == nullptr) std::printf("not enough memory\n");
+    if (s == nullptr) Velkor::Infra::printDiagnostic(2, "not enough memory\n");
     return s;
 }
 

@@ -2,6 +2,7 @@
 // output planes for each sampling format and output mode.
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 #include "decoders/common/IntegerIdct.h"
 
@@ -146,19 +147,19 @@ int ReadScanHeader(Context& c)
     const int len = int(r.Get(16));
     const int count = int(r.Get(8));
     if (len != 2 * count + 6) {
-        std::printf("decode_sos: invalid len (%d)\n", len);
+        Velkor::Infra::printDiagnostic(2, "decode_sos: invalid len (%d)\n", len);
         return -1;
     }
     // The block order comes from the frame's format: only scans that
     // interleave every component in frame order can be placed.
     if (count != c.componentCount) {
-        std::printf("decode_sos: index(%d) out of components\n", c.componentCount);
+        Velkor::Infra::printDiagnostic(2, "decode_sos: index(%d) out of components\n", c.componentCount);
         return -1;
     }
     for (int i = 0; i < count; ++i) {
         const int id = int(r.Get(8)) - 1;
         if (c.components[i].id != id) {
-            std::printf("decode_sos: index(%d) out of components\n", c.componentCount);
+            Velkor::Infra::printDiagnostic(2, "decode_sos: index(%d) out of components\n", c.componentCount);
             return -1;
         }
         ScanComponent& s = c.scan[i];
@@ -170,7 +171,7 @@ int ReadScanHeader(Context& c)
         s.acSlot = int(r.Get(4));
         if (s.dcSlot > 3 || s.acSlot > 3 || c.state.vlcs[0][s.dcSlot].table == nullptr ||
             c.state.vlcs[1][s.acSlot].table == nullptr) {
-            std::printf("decode_sos: ac/dc index out of range\n");
+            Velkor::Infra::printDiagnostic(2, "decode_sos: ac/dc index out of range\n");
             return -1;
         }
         c.lastDc[i] = 1024;
@@ -188,7 +189,7 @@ int DecodeScan(Context& c)
 {
     if (ReadScanHeader(c) < 0) return -1;
     if (!FitsInPlanes(c)) {
-        std::printf("picture size invalid (%ux%u)\n", unsigned(c.width), unsigned(c.height));
+        Velkor::Infra::printDiagnostic(2, "picture size invalid (%ux%u)\n", unsigned(c.width), unsigned(c.height));
         return -1;
     }
     // Blocks per MCU in stream order, with the scan component each belongs to.
@@ -207,7 +208,7 @@ int DecodeScan(Context& c)
             std::memset(c.blocks, 0, sizeof(c.blocks[0]) * size_t(blockCount));
             for (int i = 0; i < blockCount; ++i) {
                 if (DecodeBlock(c, owner[i], c.blocks[i], scale) < 0) {
-                    std::printf("error y=%d x=%d\n", r, col);
+                    Velkor::Infra::printDiagnostic(2, "error y=%d x=%d\n", r, col);
                     return -1;
                 }
             }
@@ -221,7 +222,7 @@ int DecodeScan(Context& c)
             const bool last = r == c.mbHeight - 1 && col == c.mbWidth - 1;
             if (reader.pos >= reader.sizeBits && !last) {
                 // The data ran out inside the picture: what is left would be made up.
-                std::printf("mjpeg: scan data ends at y=%d x=%d\n", r, col);
+                Velkor::Infra::printDiagnostic(2, "mjpeg: scan data ends at y=%d x=%d\n", r, col);
                 return -1;
             }
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
 #include "MjpegContext.h"
 
 namespace mjpeg {
@@ -58,7 +59,7 @@ int BuildTable(Vlc& vlc, int tableBits, int symbolCount, const int8_t* lengths, 
             for (int k = 0; k < (1 << (tableBits - n)); ++k) {
                 int16_t* e = vlc.table[at + first + k];
                 if (e[1] != 0) {
-                    std::printf("incorrect codes\n");
+                    Velkor::Infra::printDiagnostic(2, "incorrect codes\n");
                     return -1;
                 }
                 e[0] = int16_t(sym);
@@ -68,7 +69,7 @@ int BuildTable(Vlc& vlc, int tableBits, int symbolCount, const int8_t* lengths, 
             n -= tableBits;
             int16_t* e = vlc.table[at + int((code >> n) & uint32_t(tableSize - 1))];
             if (e[1] > 0) {
-                std::printf("incorrect codes\n");
+                Velkor::Infra::printDiagnostic(2, "incorrect codes\n");
                 return -1;
             }
             if (-e[1] < n) e[1] = int16_t(-n);
@@ -121,12 +122,12 @@ int ReadFrameHeader(Context& c)
     r.Skip(16);
     c.precision = int(r.Get(8));
     if (c.precision != 8) {
-        std::printf("only 8 bits/component accepted\n");
+        Velkor::Infra::printDiagnostic(2, "only 8 bits/component accepted\n");
         return -1;
     }
     const unsigned height = r.Get(16), width = r.Get(16);
     if (width == 0 || height == 0) {
-        std::printf("picture size invalid (%ux%u)\n", width, height);
+        Velkor::Infra::printDiagnostic(2, "picture size invalid (%ux%u)\n", width, height);
         return -1;
     }
     const int count = int(r.Get(8));
@@ -153,7 +154,7 @@ int ReadFrameHeader(Context& c)
         format |= uint32_t(h) << (28 - 8 * i) | uint32_t(v) << (24 - 8 * i);
     }
     if (format != PIX_444 && format != PIX_422 && format != PIX_420) {
-        std::printf("Unhandled pixel format 0x%x\n", format);
+        Velkor::Infra::printDiagnostic(2, "Unhandled pixel format 0x%x\n", format);
         return -1;
     }
     c.componentCount = count;
@@ -183,7 +184,7 @@ int ReadQuantTables(Context& c)
         const int precision = int(r.Get(4));
         const int slot = int(r.Get(4));
         if (precision != 0) {
-            std::printf("dqt: 16bit precision\n");
+            Velkor::Infra::printDiagnostic(2, "dqt: 16bit precision\n");
             return -1;
         }
         if (slot >= 4) return -1;

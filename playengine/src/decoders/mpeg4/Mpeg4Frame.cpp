@@ -2,6 +2,7 @@
 // frames, one decode call per VOP and the hand-over of reference frames.
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 #include "RefFrameReleases.h"
 
@@ -200,7 +201,7 @@ int MPEG4_DEC_decoder_decode(DECODER* dec, FRAME* frame, DEC_OUTPUT_PARAM* out)
             const int width = int((code >> 15) & 0x1FFF), height = int(code & 0x1FFF);
             // A size the pool frame cannot hold is refused before anything is laid out for it.
             if (!FrameHolds(frame->picture, width, height)) {
-                std::printf("mpeg4: pool frame too small for %dx%d\n", width, height);
+                Velkor::Infra::printDiagnostic(2, "mpeg4: pool frame too small for %dx%d\n", width, height);
                 type = -1;
                 break;
             }
@@ -226,7 +227,7 @@ int MPEG4_DEC_decoder_decode(DECODER* dec, FRAME* frame, DEC_OUTPUT_PARAM* out)
     // whatever size the stream declares.
     const bool writes = type == VOP_I || type == VOP_P || type == VOP_S || type == VOP_NOT_CODED;
     if (writes && !FrameHolds(frame->picture, dec->width, dec->height)) {
-        std::printf("mpeg4: pool frame too small for %dx%d\n", dec->width, dec->height);
+        Velkor::Infra::printDiagnostic(2, "mpeg4: pool frame too small for %dx%d\n", dec->width, dec->height);
         type = -1;
     }
     // B- and not-coded VOPs repeat the reference: without one there is nothing to show.
@@ -246,7 +247,7 @@ int MPEG4_DEC_decoder_decode(DECODER* dec, FRAME* frame, DEC_OUTPUT_PARAM* out)
         ret = dec->has_ref ? MPEG4_DEC_decoder_pframe(dec, bs, vop.rounding, vop.quant, vop.fcode_forward,
                                                       vop.intra_dc_threshold)
                            : -1;
-        if (!dec->has_ref) std::printf("%s:%d MPEG4_DEC_image_setedges ERROR\n", __FILE__, __LINE__);
+        if (!dec->has_ref) Velkor::Infra::printDiagnostic(2, "%s:%d MPEG4_DEC_image_setedges ERROR\n", __FILE__, __LINE__);
         break;
     case VOP_B:
         SetInUse(cur, 0);

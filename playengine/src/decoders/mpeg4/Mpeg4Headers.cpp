@@ -1,6 +1,7 @@
 // Header syntax of MPEG-4 part 2 visual streams: start codes up to the first
 // VOP header, the video object layer, the VOP header and video packet headers.
 #include "Mpeg4Types.h"
+#include "Infra/ConsoleLog.h"
 
 namespace mpeg4 {
 
@@ -61,7 +62,7 @@ int ReadVol(Bitstream& bs, DECODER* dec, const FRAME& frame)
     bs.Skip(1);  // random_accessible_vol
     const int typeIndication = int(bs.Get(8));
     if (typeIndication != 0 && typeIndication != 1 && typeIndication != 3 && typeIndication != 4)
-        std::printf("%s:%d:WARN: Advanced simple profile\n", __FILE__, __LINE__);
+        Velkor::Infra::printDiagnostic(2, "%s:%d:WARN: Advanced simple profile\n", __FILE__, __LINE__);
     int verid = 1;
     if (bs.Get1()) {
         verid = int(bs.Get(4));
@@ -201,7 +202,7 @@ int MPEG4_DEC_BitstreamReadHeaders(Bitstream& bs, DECODER* dec, const FRAME& fra
             }
         } else if (code == VOP_START) {
             if (!dec->vol_seen) {
-                std::printf("Error: vol not found before decode vop\n");
+                Velkor::Infra::printDiagnostic(2, "Error: vol not found before decode vop\n");
                 return -2;
             }
             bs.Skip(32);

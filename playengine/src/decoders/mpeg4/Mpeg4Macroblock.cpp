@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 
 namespace mpeg4 {
@@ -199,7 +200,7 @@ int MPEG4_DEC_decoder_mbintra(DECODER* dec, MACROBLOCK* mb, int x, int y, int ac
         if (cbp & (1 << (5 - i))) {
             const int direction = dec->alternate_vertical_scan ? 2 : mb->acpred_directions[i];
             if (MPEG4_DEC_get_intra_block(dec, bs, block, direction, start) < 0) {
-                std::printf("%s:%d MPEG4_DEC_get_intra_block ERROR\n", __FILE__, __LINE__);
+                Velkor::Infra::printDiagnostic(2, "%s:%d MPEG4_DEC_get_intra_block ERROR\n", __FILE__, __LINE__);
                 return -1;
             }
         }
@@ -320,7 +321,7 @@ bool StartMacroblock(DECODER* dec, Bitstream& bs, int addbits, int* x, int* y, i
         *y = *bound / dec->mb_width;
     }
     if (*bound > dec->mb_width * dec->mb_height - 1) {
-        std::printf("macroblock (%d, %d) out of range (%d, %d)\n", *x, *y, dec->mb_width, dec->mb_height);
+        Velkor::Infra::printDiagnostic(2, "macroblock (%d, %d) out of range (%d, %d)\n", *x, *y, dec->mb_width, dec->mb_height);
         return false;
     }
     return true;
@@ -334,7 +335,7 @@ int MPEG4_DEC_decoder_iframe(DECODER* dec, Bitstream& bs, int quant, int intra_d
     for (int y = 0; y < dec->mb_height; ++y) {
         for (int x = 0; x < dec->mb_width; ++x) {
             if (bs.Consumed() > bs.length) {
-                std::printf("Iframe stream of macroblock(%d,%d) finished\n", x, y);
+                Velkor::Infra::printDiagnostic(2, "Iframe stream of macroblock(%d,%d) finished\n", x, y);
                 return -1;
             }
             while (bs.Show(9) == 1) bs.Skip(9);
@@ -353,7 +354,7 @@ int MPEG4_DEC_decoder_iframe(DECODER* dec, Bitstream& bs, int quant, int intra_d
             if (dec->interlaced) mb->field_dct = int(bs.Get1());
             if (MPEG4_DEC_decoder_mbintra(dec, mb, x, y, acpred, int(unsigned(cbpc) | unsigned(cbpy) << 2), bs, quant, intra_dc_threshold,
                                           bound) < 0) {
-                std::printf("%s:%d MPEG4_DEC_decoder_mbintra ERROR\n", __FILE__, __LINE__);
+                Velkor::Infra::printDiagnostic(2, "%s:%d MPEG4_DEC_decoder_mbintra ERROR\n", __FILE__, __LINE__);
                 return -1;
             }
         }
@@ -364,14 +365,14 @@ int MPEG4_DEC_decoder_iframe(DECODER* dec, Bitstream& bs, int quant, int intra_d
 int MPEG4_DEC_decoder_pframe(DECODER* dec, Bitstream& bs, int rounding, int quant, int fcode, int intra_dc_threshold)
 {
     if (MPEG4_DEC_image_setedges(&dec->ref_image, dec->padded_width, dec->padded_height, dec->width, dec->height) < 0) {
-        std::printf("%s:%d MPEG4_DEC_decoder_pframe ERROR\n", __FILE__, __LINE__);
+        Velkor::Infra::printDiagnostic(2, "%s:%d MPEG4_DEC_decoder_pframe ERROR\n", __FILE__, __LINE__);
         return -1;
     }
     int bound = 0;
     for (int y = 0; y < dec->mb_height; ++y) {
         for (int x = 0; x < dec->mb_width; ++x) {
             if (bs.Consumed() > bs.length) {
-                std::printf("Pframe stream of macroblock(%d,%d) finished\n", x, y);
+                Velkor::Infra::printDiagnostic(2, "Pframe stream of macroblock(%d,%d) finished\n", x, y);
                 return -1;
             }
             while (bs.Show(10) == 1) bs.Skip(10);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Mpeg4Types.h"
 #include "decoders/common/IntegerIdct.h"
 
@@ -85,7 +86,7 @@ void MPEG4_DEC_image_destroy(uint8_t* planes[3], int padded_width, int)
 int MPEG4_DEC_image_setedges(IMAGE* image, int padded_width, int, int width, int height)
 {
     if (image->y == nullptr) {
-        std::printf("%s:%d MPEG4_DEC_image_setedges ERROR\n", __FILE__, __LINE__);
+        Velkor::Infra::printDiagnostic(2, "%s:%d MPEG4_DEC_image_setedges ERROR\n", __FILE__, __LINE__);
         return -1;
     }
     const int w = (width + 15) & ~15, h = (height + 15) & ~15;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "decoders/Mpeg4Dec.h"
 
 namespace mpeg4 {
@@ -43,8 +44,8 @@ struct Bitstream {
         pos += uint32_t(n);
         if (!overread && (pos >> 3) > length) {
             overread = true;
-            std::printf("bitstream length(%d), consume(%d), remain(%d)\n", int(length), int(pos >> 3),
-                        int(length) - int(pos >> 3));
+            Velkor::Infra::printDiagnostic(2, "bitstream length(%d), consume(%d), remain(%d)\n", int(length), int(pos >> 3),
+                                           int(length) - int(pos >> 3));
         }
     }
     uint32_t Get(int n)

@@ -1,4 +1,5 @@
 #include "SvacCabacSyntax.h"
+#include "Infra/ConsoleLog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +79,7 @@ int QX_SVACDEC_cabac_decode_mb_type_i(SvacContext* s)
 {
     const int z = zeros_before_one(s, [](int i) { return kCtxMbTypeIP + std::min(i, 4); });
     store_cabac_type(s, z);
-    if (z != 1 && z != 2) printf("invalid mb_type\n");
+    if (z != 1 && z != 2) Velkor::Infra::printDiagnostic(2, "invalid mb_type\n");
     return z - 1;
 }
 
@@ -101,9 +102,9 @@ int QX_SVACDEC_cabac_decode_mb_type_b(SvacContext* s)
     if (s->trace_b_types) {
         if (l.mb_y != s->trace_mb_y) {
             s->trace_mb_y = l.mb_y;
-            printf("##############\n");
+            Velkor::Infra::printDiagnostic(2, "##############\n");
         }
-        printf("%2d-%d%d %d\n", value, a, b, int(s->cabac.end - s->cabac.next));
+        Velkor::Infra::printDiagnostic(2, "%2d-%d%d %d\n", value, a, b, int(s->cabac.end - s->cabac.next));
     }
     return value;
 }

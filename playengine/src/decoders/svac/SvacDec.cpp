@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacContext.h"
 #include "SvacDsp.h"
 #include "SvacMacroblock.h"
@@ -107,7 +108,7 @@ int QX_SVACDEC_svac_dec_deinit() { return 0; }
 SvacContext* QX_SVACDEC_svac_dec_open()
 {
     if (!lib_init) {
-        printf("lib not init\n");
+        Velkor::Infra::printDiagnostic(2, "lib not init\n");
         return nullptr;
     }
     auto* s = static_cast<SvacContext*>(QX_SVACDEC_svac_mallocz(sizeof(SvacContext)));

@@ -1,4 +1,5 @@
 #include "SvacMacroblock.h"
+#include "Infra/ConsoleLog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -146,7 +147,7 @@ int read_chroma_mode(SvacContext* s, int block)
     return cabac(s) ? QX_SVACDEC_cabac_decode_intra_chroma_pred_mode(s, block) : svac_get_ue(&s->br);
 }
 
-void report_illegal_mode() { printf("Illegal intra prediction mode\n"); }
+void report_illegal_mode() { Velkor::Infra::printDiagnostic(2, "Illegal intra prediction mode\n"); }
 
 int replace_mode(int mode, const int8_t* table)
 {
@@ -208,7 +209,7 @@ void predict_from_base(SvacContext* s)
                  2 * base->height != l.current->height))
         base = nullptr;
     if (!base) {
-        printf("can not find base layer picture\n");
+        Velkor::Infra::printDiagnostic(2, "can not find base layer picture\n");
         return;
     }
     const int format = s->sps->chroma_format, d = depth(s), bps = svac_sample_bytes(s);
@@ -499,13 +500,13 @@ int decode_mb_i(SvacContext* s, int intra_value)
     if (!l.svc_mode && format >= 1) {
         modes[0] = read_chroma_mode(s, 0);
         if (modes[0] < 0 || modes[0] > 6) {
-            printf("illegal intra_chroma_pred_mode(%d)\n", modes[0]);
+            Velkor::Infra::printDiagnostic(2, "illegal intra_chroma_pred_mode(%d)\n", modes[0]);
             return -2;
         }
         if (format == 2) {
             modes[1] = read_chroma_mode(s, 1);
             if (modes[1] < 0 || modes[1] > 6) {
-                printf("illegal intra_chroma_pred_mode_422\n");
+                Velkor::Infra::printDiagnostic(2, "illegal intra_chroma_pred_mode_422\n");
                 return -2;
             }
         }
@@ -589,7 +590,7 @@ int decode_mb_b(SvacContext* s, int t)
     const bool read_refs = s->single_ref_flag != 1 && s->ref_mode != -1;
     set_current_entries(l, kSvacRefUnused, true);
     if (t < kDirect) {
-        printf("Invalid mb_type %d in B frame\n", t);
+        Velkor::Infra::printDiagnostic(2, "Invalid mb_type %d in B frame\n", t);
         return -2;
     }
     if (t > kSkipB) {

@@ -1,4 +1,5 @@
 #include "SvacMem.h"
+#include "Infra/ConsoleLog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +7,7 @@
 
 void svac_report_check(const char* condition, const char* file, int line)
 {
-    printf("%s failed at %s:%d.\n", condition, file, line);
+    Velkor::Infra::printDiagnostic(2, "%s failed at %s:%d.\n", condition, file, line);
 }
 
 namespace {
@@ -60,7 +61,7 @@ constexpr size_t kRecordBytes = (sizeof(SvacFrame) + SVAC_MEM_ALIGN - 1) / SVAC_
 SvacFrame* allocate_frame(SvacFramePool* pool, int w, int h, int format)
 {
     if (!format_known(format)) {
-        printf("unsupport frame format: %d\n", format);
+        Velkor::Infra::printDiagnostic(2, "unsupport frame format: %d\n", format);
         return nullptr;
     }
     const PlaneGeometry g = plane_geometry(w, h, format);
@@ -68,7 +69,7 @@ SvacFrame* allocate_frame(SvacFramePool* pool, int w, int h, int format)
     for (int p = 0; p < g.planes; ++p) total += size_t(g.stride[p]) * g.rows[p] + 32;
     auto* bytes = static_cast<uint8_t*>(QX_SVACDEC_svac_malloc(total));
     if (!bytes) {
-        printf("alloc frame buffer error!\n");
+        Velkor::Infra::printDiagnostic(2, "alloc frame buffer error!\n");
         return nullptr;
     }
     auto* frame = reinterpret_cast<SvacFrame*>(bytes);
@@ -182,8 +183,8 @@ void QX_SVACDEC_frame_pool_uninit(SvacFramePool* pool)
 SvacFrame* QX_SVACDEC_frame_get(SvacFramePool* pool, int width, int height, int format)
 {
     if (!pool || width == 0 || height == 0 || format == 0) {
-        printf("invalid parameter: pool %p width %d height %d fmt %d\n", static_cast<void*>(pool), width, height,
-               format);
+        Velkor::Infra::printDiagnostic(2, "invalid parameter: pool %p width %d height %d fmt %d\n", static_cast<void*>(pool), width, height,
+                                       format);
         return nullptr;
     }
     if (width == pool->width && height == pool->height && format == pool->frame_format) {

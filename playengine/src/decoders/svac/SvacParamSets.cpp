@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacContext.h"
 
 namespace {
@@ -116,7 +117,7 @@ int svac_decode_sps(SvacContext* s)
     sps.level_idc = svac_get_bits(br, 8);
     const int sps_id = svac_get_ue(br);
     if (sps_id < 0 || sps_id >= kSvacMaxSps) {
-        printf("svac decoder error: sps, sps_id(%d)\n", sps_id);
+        Velkor::Infra::printDiagnostic(2, "svac decoder error: sps, sps_id(%d)\n", sps_id);
         return -5;
     }
     sps.chroma_format = svac_get_bits(br, 2);
@@ -128,7 +129,7 @@ int svac_decode_sps(SvacContext* s)
     sps.svc_flag = svac_get_bit(br);
     sps.vui_flag = svac_get_bit(br);
     if (w < 0 || w >= kSvacMaxMbSide || h < 0 || h >= kSvacMaxMbSide) {
-        printf("svac decoder error: mb_width(%d), mb_height(%d)\n", w + 1, h + 1);
+        Velkor::Infra::printDiagnostic(2, "svac decoder error: mb_width(%d), mb_height(%d)\n", w + 1, h + 1);
         return -5;
     }
     sps.mb_width = w + 1;
@@ -154,9 +155,9 @@ int svac_decode_sps(SvacContext* s)
         const SvacSps& old = s->sps_list[s->last_sps_id];
         if (old.roi_flag != sps.roi_flag || old.svc_flag != sps.svc_flag || old.mb_width != sps.mb_width ||
             old.mb_height != sps.mb_height) {
-            printf("SVAC parameters change, must reinit. (%d %d %d %d) -> (%d %d %d %d)\n", old.roi_flag,
-                   old.svc_flag, old.mb_width, old.mb_height, sps.roi_flag, sps.svc_flag, sps.mb_width,
-                   sps.mb_height);
+            Velkor::Infra::printDiagnostic(2, "SVAC parameters change, must reinit. (%d %d %d %d) -> (%d %d %d %d)\n", old.roi_flag,
+                                           old.svc_flag, old.mb_width, old.mb_height, sps.roi_flag, sps.svc_flag, sps.mb_width,
+                                           sps.mb_height);
             return -5;
         }
     }
@@ -170,12 +171,12 @@ int svac_decode_pps(SvacContext* s)
     SvacBitReader* br = &s->br;
     const int pps_id = svac_get_ue(br);
     if (pps_id < 0 || pps_id >= kSvacMaxPps) {
-        printf("svac decoder error: pps,pps_id(%d)\n", pps_id);
+        Velkor::Infra::printDiagnostic(2, "svac decoder error: pps,pps_id(%d)\n", pps_id);
         return -6;
     }
     const int sps_id = svac_get_ue(br);
     if (sps_id < 0 || sps_id >= kSvacMaxSps) {
-        printf("svac decoder error: pps,sps_id(%d)\n", sps_id);
+        Velkor::Infra::printDiagnostic(2, "svac decoder error: pps,sps_id(%d)\n", sps_id);
         return -6;
     }
     // Region tables are sized from the named sequence set: without it there is

@@ -1,4 +1,5 @@
 #include "SvacResidual.h"
+#include "Infra/ConsoleLog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,7 +34,7 @@ int64_t read_order_k(SvacContext* s, int k)
 {
     const int v = svac_get_ue(&s->br);
     if (v < 0 || v >= (int64_t(1) << 31 >> k)) {
-        printf("get_ue_code: value too larger\n");
+        Velkor::Infra::printDiagnostic(2, "get_ue_code: value too larger\n");
         return -1;
     }
     return k > 0 ? (int64_t(v) << k) + svac_get_bits(&s->br, k) : v;
@@ -43,7 +44,7 @@ bool missing_row(SvacContext* s, int code)
 {
     // The tables keep only the rows we were given; say so once per instance.
     if (!s->reported_missing_row) {
-        printf("svac decoder: run-level code %d has no known table row\n", code);
+        Velkor::Infra::printDiagnostic(2, "svac decoder: run-level code %d has no known table row\n", code);
         s->reported_missing_row = true;
     }
     return true;
@@ -70,7 +71,7 @@ int read_pairs(SvacContext* s, SvacTableSet set, int escape_order, bool block4x4
         } else {
             const int r = int((c - 59) >> 1);
             if (r > max_run) {
-                printf("run %d is too large\n", r + 1);
+                Velkor::Infra::printDiagnostic(2, "run %d is too large\n", r + 1);
                 return -8;
             }
             int64_t m;
@@ -132,7 +133,7 @@ int QX_SVACDEC_get_cbp_and_qp(SvacContext* s, int intra_value)
 {
     const int code = intra_value ? intra_value - 1 : svac_get_ue(&s->br);
     if (code < 0 || code > 63) {
-        printf("illegal intra cbp code%d\n", code);
+        Velkor::Infra::printDiagnostic(2, "illegal intra cbp code%d\n", code);
         return -2;
     }
     const int format = s->sps->chroma_format;
@@ -141,7 +142,7 @@ int QX_SVACDEC_get_cbp_and_qp(SvacContext* s, int intra_value)
         cbp = cbp_tab[code][kIntraColumn];
     } else {
         if (code >= 16) {
-            printf("illegal intra cbp code%d\n", code);
+            Velkor::Infra::printDiagnostic(2, "illegal intra cbp code%d\n", code);
             return -2;
         }
         cbp = cbp_tab_4x4[code][kIntraColumn];
@@ -149,7 +150,7 @@ int QX_SVACDEC_get_cbp_and_qp(SvacContext* s, int intra_value)
     if (format == 2) {
         const int chroma = read_pattern4(s, kIntraColumn);
         if (chroma < 0) {
-            printf("illegal intra cbp code%d\n", chroma);
+            Velkor::Infra::printDiagnostic(2, "illegal intra cbp code%d\n", chroma);
             return -2;
         }
         cbp += chroma * 16;
@@ -160,7 +161,7 @@ int QX_SVACDEC_get_cbp_and_qp(SvacContext* s, int intra_value)
             if (!((cbp >> i) & 1)) continue;
             const int sub = read_pattern4(s, kIntraColumn);
             if (sub < 0) {
-                printf("illegal intra cbp code%d\n", sub);
+                Velkor::Infra::printDiagnostic(2, "illegal intra cbp code%d\n", sub);
                 return -2;
             }
             s->sub_cbp[i] = uint8_t(sub);
@@ -174,7 +175,7 @@ int QX_SVACDEC_get_cbp_and_qp_cabac(SvacContext* s, int intra_value)
 {
     int cbp = QX_SVACDEC_cabac_decode_cbp(s);
     if (cbp >= 64) {
-        printf("illegal intra cbp code%d\n", cbp);
+        Velkor::Infra::printDiagnostic(2, "illegal intra cbp code%d\n", cbp);
         return -2;
     }
     if (s->sps->chroma_format == 2) cbp += 16 * QX_SVACDEC_cabac_decode_cbp(s);
@@ -203,14 +204,14 @@ void decode_cbp_qp_inter(SvacContext* s)
     }
     const int code = svac_get_ue(&s->br);
     if (code < 0 || code >= 64 || (format != 1 && code >= 16)) {
-        printf("illegal inter cbp %d\n", code);
+        Velkor::Infra::printDiagnostic(2, "illegal inter cbp %d\n", code);
         return;
     }
     int cbp = format == 1 ? cbp_tab[code][kInterColumn] : cbp_tab_4x4[code][kInterColumn];
     if (format == 2) {
         const int chroma = read_pattern4(s, kInterColumn);
         if (chroma < 0) {
-            printf("illegal inter cbp %d\n", chroma);
+            Velkor::Infra::printDiagnostic(2, "illegal inter cbp %d\n", chroma);
             return;
         }
         cbp += chroma * 16;

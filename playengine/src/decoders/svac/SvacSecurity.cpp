@@ -1,4 +1,5 @@
 #include "SvacSecurity.h"
+#include "Infra/ConsoleLog.h"
 
 // Single DES lives in OpenSSL 3's legacy provider; its low-level calls are the
 // way to it that needs no provider loaded into the process.
@@ -55,7 +56,7 @@ SvacCipher* QX_SVACDEC_crypto_open(int type)
 {
     if (type >= kEncryptionTypes || type < 0) return nullptr;
     if (type == kNoEncryption) {
-        printf("unimplemented encryption type: %d\n", type);
+        Velkor::Infra::printDiagnostic(2, "unimplemented encryption type: %d\n", type);
         return nullptr;
     }
     auto* c = static_cast<SvacCipher*>(QX_SVACDEC_svac_mallocz(sizeof(SvacCipher)));
@@ -77,10 +78,10 @@ void QX_SVACDEC_crypto_close(SvacCipher* c)
 int QX_SVACDEC_crypto_set_key(SvacCipher* c, const uint8_t* key, int length)
 {
     if (c->type == kDes) {
-        if (length != 8) printf("DES: key len %d error\n", length);
+        if (length != 8) Velkor::Infra::printDiagnostic(2, "DES: key len %d error\n", length);
         DES_cblock block;
         memcpy(block, key, 8);
-        if (DES_is_weak_key(&block)) printf("DES: weak key was set\n");
+        if (DES_is_weak_key(&block)) Velkor::Infra::printDiagnostic(2, "DES: weak key was set\n");
         DES_set_key_unchecked(&block, &c->des);
         OPENSSL_cleanse(block, sizeof(block));
         return 0;
@@ -90,7 +91,7 @@ int QX_SVACDEC_crypto_set_key(SvacCipher* c, const uint8_t* key, int length)
                                   : length == 32 ? EVP_aes_256_ecb()
                                                  : nullptr;
     if (!algorithm) {
-        printf("AES: key len %d error, must 16, 24 or 32 bytes\n", length);
+        Velkor::Infra::printDiagnostic(2, "AES: key len %d error, must 16, 24 or 32 bytes\n", length);
         return -1;
     }
     EVP_CIPHER_CTX_free(c->aes);
@@ -152,7 +153,7 @@ SvacHash* QX_SVACDEC_hash_open(int type)
     if (type < 0 || type >= kHashTypes) return nullptr;
     const EVP_MD* md = hash_algorithm(type);
     if (!md) {
-        printf("unimplemented hash type: %d\n", type);
+        Velkor::Infra::printDiagnostic(2, "unimplemented hash type: %d\n", type);
         return nullptr;
     }
     auto* h = static_cast<SvacHash*>(QX_SVACDEC_svac_mallocz(sizeof(SvacHash)));
@@ -183,7 +184,7 @@ int QX_SVACDEC_hash_digest_size(const SvacHash* h) { return EVP_MD_get_size(hash
 
 void* QX_SVACDEC_sign_open(int type)
 {
-    if (type >= 0 && type < kSignTypes) printf("unimplemented sign type: %d\n", type);
+    if (type >= 0 && type < kSignTypes) Velkor::Infra::printDiagnostic(2, "unimplemented sign type: %d\n", type);
     return nullptr;
 }
 
@@ -211,7 +212,7 @@ int QX_SVACDEC_decode_secure_parameter_set(SvacContext* s)
         // An AES key of another length would decrypt with an empty key
         // schedule, silently: the set is refused instead.
         if (s->encryption_type == kAes && s->key_length != 16 && s->key_length != 24 && s->key_length != 32) {
-            printf("AES: key len %d error, must 16, 24 or 32 bytes\n", s->key_length);
+            Velkor::Infra::printDiagnostic(2, "AES: key len %d error, must 16, 24 or 32 bytes\n", s->key_length);
             QX_SVACDEC_crypto_close(s->cipher);
             s->cipher = nullptr;
             s->cipher_type = -1;

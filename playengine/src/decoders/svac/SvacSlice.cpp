@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "SvacCabacSyntax.h"
 #include "SvacContext.h"
 
@@ -37,12 +38,12 @@ int start_picture(SvacContext* s, SvacLayer& layer)
     layer.mbs_left = s->mb_count;
     QX_SVACDEC_frame_put(&layer.current);
     if (sps->chroma_format > 2) {
-        printf("error chroma format: %d\n", sps->chroma_format);
+        Velkor::Infra::printDiagnostic(2, "error chroma format: %d\n", sps->chroma_format);
         return -2;
     }
     const int luma = sps->bit_depth_luma_minus8, chroma = sps->bit_depth_chroma_minus8;
     if (luma != chroma || (luma > 0 && luma != 2)) {
-        printf("unsupport bit depth format, luma %d, chroma %d\n", luma + 8, (luma != chroma ? chroma : luma) + 8);
+        Velkor::Infra::printDiagnostic(2, "unsupport bit depth format, luma %d, chroma %d\n", luma + 8, (luma != chroma ? chroma : luma) + 8);
         return -2;
     }
     layer.current = QX_SVACDEC_frame_get(&layer.pool, s->width, s->height, svac_frame_format(sps->chroma_format, luma));
@@ -182,12 +183,12 @@ int read_slice_header(SvacContext* s, SvacLayer& layer)
     layer.neighbours &= ~(kSvacNeighbourTop | kSvacNeighbourTopRight);
     const int pps_id = svac_get_ue(br);
     if (pps_id < 0 || pps_id >= kSvacMaxPps) {
-        printf("svac dcoder error: pps_id(%d)\n", pps_id);
+        Velkor::Infra::printDiagnostic(2, "svac dcoder error: pps_id(%d)\n", pps_id);
         return -2;
     }
     SvacPps* pps = &s->pps_list[pps_id];
     if (pps->sps_id < 0 || pps->sps_id >= kSvacMaxSps) {
-        printf("svac dcoder error: sps_id(%d)\n", pps->sps_id);
+        Velkor::Infra::printDiagnostic(2, "svac dcoder error: sps_id(%d)\n", pps->sps_id);
         return -2;
     }
     if (!pps->present || !s->sps_list[pps->sps_id].present) return -2;

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "Infra/ConsoleLog.h"
 #include "play/ImageConvert.h"
 
 namespace qxplay {
@@ -485,7 +486,7 @@ int JpegEncode(unsigned char* out, uint32_t capacity, const unsigned char* data,
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     Layout layout;
     if (!MakeLayout(w, h, sampleFormat, layout)) {
-        std::printf("Illegal YUVtype.\n");
+        Velkor::Infra::printDiagnostic(2, "Illegal YUVtype.\n");
         return 0;
     }
     if (dataSize < LayoutSpan(w, h, layout)) return 0;
@@ -495,7 +496,7 @@ int JpegEncode(unsigned char* out, uint32_t capacity, const unsigned char* data,
         *outLength = writer.Length();
         return 1;
     } catch (const std::bad_alloc&) {
-        std::printf("memory error!\n");
+        Velkor::Infra::printDiagnostic(2, "memory error!\n");
         return 0;
     }
 }

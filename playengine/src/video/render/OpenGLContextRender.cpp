@@ -1,4 +1,5 @@
 #include "OpenGLContextRender.h"
+#include "Infra/ConsoleLog.h"
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
@@ -195,7 +196,7 @@ bool COpenGLContextRender::Close()
                 glDeleteTextures(1, &m_glTexture);
                 m_glTexture = 0;
             } else {
-                std::printf("glIsTexture return false");
+                Velkor::Infra::printDiagnostic(2, "glIsTexture return false");
             }
         }
         if (m_glFramebuffer != 0) glDeleteFramebuffers(1, &m_glFramebuffer);

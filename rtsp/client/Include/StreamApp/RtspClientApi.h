@@ -2,7 +2,8 @@
 // The RTSP client as plain exported functions: a handle with a frame and a
 // state callback, started on a URL, whose announced media the caller sets up
 // and plays, then closes and destroys. Talk-back handles push audio with
-// put_audio. Both callbacks run on network threads.
+// put_audio. Both callbacks run on network threads. The client's log goes to
+// standard error (StrovinExport.h says how much).
 //
 // State codes: 1 failure, 2 ready (set up and play now), 3 a challenge came
 // although credentials were sent, 4 playing, 5 the recording ended, 6 paused,
@@ -44,6 +45,11 @@ struct rtsp_start_param {
 
 typedef struct rtsp_client_handle rtsp_client_handle;
 
+// stream_start_up starts what every session runs on (the network threads and
+// the client's components) and answers 0; call it before the first
+// create_handler. Each stream_clean_up undoes one stream_start_up and answers
+// 0 (one without a start-up before it does nothing); call it after the last
+// handle is closed and destroyed. Pairs may nest and repeat.
 STROVIN_API int stream_start_up(void);
 STROVIN_API int stream_clean_up(void);
 STROVIN_API rtsp_client_handle* create_handler(const struct rtsp_client_cb* callbacks, void* user);

@@ -58,10 +58,10 @@ const struct {
 
 void printUsage()
 {
-    printf("%s\n", std::string(89, '-').c_str());
-    printf("rtsp command usage:\n");
+    std::fprintf(stderr, "%s\n", std::string(89, '-').c_str());
+    std::fprintf(stderr, "rtsp command usage:\n");
     for (const char* line : kUsage) {
-        printf("%s\n", line);
+        std::fprintf(stderr, "%s\n", line);
     }
 }
 
@@ -128,15 +128,15 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     const char* second = options->getArgument(1);
     switch (option) {
     case 'p':
-        printf("__FUNCTION__=%s, argc=%d, \n", "onConsole", argc);
+        std::fprintf(stderr, "__FUNCTION__=%s, argc=%d, \n", "onConsole", argc);
         if (first != nullptr) {
-            printf("Debugfile=%s \n", first);
+            std::fprintf(stderr, "Debugfile=%s \n", first);
         }
         if (second != nullptr) {
-            printf("Debugproc=%s \n", second);
+            std::fprintf(stderr, "Debugproc=%s \n", second);
         }
         gStreamDebugPoint.set(first != nullptr ? first : "", second != nullptr ? second : "");
-        printf("Debugfile=%s, Debugproc=%s \n", gStreamDebugPoint.file, gStreamDebugPoint.function);
+        std::fprintf(stderr, "Debugfile=%s, Debugproc=%s \n", gStreamDebugPoint.file, gStreamDebugPoint.function);
         break;
     case 'v':
         StreamRuv::RegisterStreamRuvVersion();
@@ -146,11 +146,11 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         // The function filter stays; set() must not copy it onto itself.
         const std::string function = gStreamDebugPoint.function;
         if (first == nullptr) {
-            printf("close stream print. ");
+            std::fprintf(stderr, "close stream print. ");
             gStreamDebugPoint.set("", function.c_str());
             break;
         }
-        printf("stream = %s \n", first);
+        std::fprintf(stderr, "stream = %s \n", first);
         for (const auto& filter : kStreamFilters) {
             if (strcmp(first, filter.stream) == 0) {
                 gStreamDebugPoint.set(filter.file, function.c_str());
@@ -161,13 +161,13 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     case 'l': {
         const int level = first != nullptr ? atoi(first) : 0;
         if (level >= 2 && level <= 6) {
-            printf("loglevel = %d. \n", level);
+            std::fprintf(stderr, "loglevel = %d. \n", level);
             StreamRuv::CPrintLog::instance()->setLevel(level);
         } else if (level >= 7) {
-            printf("close console print ");
+            std::fprintf(stderr, "close console print ");
             StreamRuv::CPrintLog::instance()->setConsoleLog(false);
         } else {
-            printf("open console print ");
+            std::fprintf(stderr, "open console print ");
             StreamRuv::CPrintLog::instance()->setConsoleLog(true);
         }
         break;
@@ -209,11 +209,11 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         if (first != nullptr) {
             const int config = atoi(first);
             if (config == 1) {
-                printf(" RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
+                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
             } else if (config == 0) {
-                printf(" RtspRuvConfigUdpSendStrategy config StrategyNone  config = %d \n", config);
+                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy config StrategyNone  config = %d \n", config);
             } else {
-                printf(" RtspRuvConfigUdpSendStrategy error config = %d (config must be 0 or 1) \n", config);
+                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy error config = %d (config must be 0 or 1) \n", config);
             }
             if (config == 0 || config == 1) {
                 Infra::CGuard guard(m_configMutex);
@@ -225,7 +225,6 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     default:
         break;
     }
-    fflush(stdout);
     return 0;
 }
 
@@ -233,48 +232,47 @@ void CRtspServiceLoader::DumpConfig()
 {
     Infra::CGuard guard(m_configMutex);
     const SessionConfig& cfg = sessionConfig;
-    printf("RtspRuvConfigStartChannel: %d \n", startChannel);
+    std::fprintf(stderr, "RtspRuvConfigStartChannel: %d \n", startChannel);
     // The key itself never leaves the record.
-    printf("RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
-           encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
-           encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
-    printf("RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
-    printf("RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
-    printf("RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);
-    printf("RtspRuvConfigRtspAuthType        (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.rtspAuthType);
-    printf("RtspRuvConfigRtspOverHttpAuthType(None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.httpAuthType);
-    printf("RtspRuvConfigOnvifAuthType       (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.onvifAuthType);
-    printf("RtspRuvConfigRtspMsgProc   : empty(%d) \n", emptyFlag(cfg.rtspMsgProc));
-    printf("RtspRuvConfigRtspMsgPreProc: empty(%d) \n", emptyFlag(cfg.rtspMsgPreProc));
-    printf("RtspRuvConfigExtUrlMapProc : empty(%d) \n", emptyFlag(extUrlMapProc));
-    printf("RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1): %d \n", cfg.udpSendStrategy);
-    printf("RtspRuvConfigOnvifPlaybackSdpProc: %p \n", onvifPlaybackSdpProc);
-    printf("RtspRuvConfigPlaybackBlock(NotUsed-0, Used-1):  %d \n", int(cfg.playbackBlock));
-    printf("RtspRuvConfigSendFrameEventProc:   %d \n", cfg.sendFrameEventFlags);
-    printf("RtspRuvConfigOnvifRecvInterval: %d \n", cfg.onvifRecvInterval);
-    printf("RtspRuvConfigSubcribeRtspState: %#x \n", unsigned(cfg.subscribeRtspState));
-    printf("RtspRuvConfigChannelAuth         (Close-0, Unclose-else)    : %d \n", int(cfg.channelAuth));
-    printf("RtspRuvConfigAuthHookProc : %p \n", cfg.authHookProc);
-    printf("m_time_zone               : %d \n", ntpConfig.timeZone);
-    printf("maxConns                  : %d \n", cfg.maxConns);
-    printf("authCreateProc            : empty(%d) \n", emptyFlag(cfg.authCreateProc));
-    printf("keepAliveTimeout          : %d \n", cfg.keepAliveTimeout);
-    printf("RtspRuvConfigSendKeepAliveEnable  : %d \n", int(cfg.sendKeepAliveEnable));
-    printf("mtu          \t\t\t  : %d \n", cfg.mtu);
-    printf("streamsendstrategy_cfg:\n");
-    printf("    optionStrategy: %d \n", cfg.streamsendstrategy_cfg.type);
-    printf("    policy        : %d \n", cfg.streamsendstrategy_cfg.flags);
-    printf("    maxQueueDelay : %d \n", cfg.streamsendstrategy_cfg.extra1);
-    printf("    maxDataLength : %d \n", cfg.streamsendstrategy_cfg.size);
-    printf("    threshold     : %d \n", cfg.streamsendstrategy_cfg.extra2);
+    std::fprintf(stderr, "RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
+                 encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
+                 encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
+    std::fprintf(stderr, "RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
+    std::fprintf(stderr, "RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
+    std::fprintf(stderr, "RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);
+    std::fprintf(stderr, "RtspRuvConfigRtspAuthType        (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.rtspAuthType);
+    std::fprintf(stderr, "RtspRuvConfigRtspOverHttpAuthType(None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.httpAuthType);
+    std::fprintf(stderr, "RtspRuvConfigOnvifAuthType       (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.onvifAuthType);
+    std::fprintf(stderr, "RtspRuvConfigRtspMsgProc   : empty(%d) \n", emptyFlag(cfg.rtspMsgProc));
+    std::fprintf(stderr, "RtspRuvConfigRtspMsgPreProc: empty(%d) \n", emptyFlag(cfg.rtspMsgPreProc));
+    std::fprintf(stderr, "RtspRuvConfigExtUrlMapProc : empty(%d) \n", emptyFlag(extUrlMapProc));
+    std::fprintf(stderr, "RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1): %d \n", cfg.udpSendStrategy);
+    std::fprintf(stderr, "RtspRuvConfigOnvifPlaybackSdpProc: %p \n", onvifPlaybackSdpProc);
+    std::fprintf(stderr, "RtspRuvConfigPlaybackBlock(NotUsed-0, Used-1):  %d \n", int(cfg.playbackBlock));
+    std::fprintf(stderr, "RtspRuvConfigSendFrameEventProc:   %d \n", cfg.sendFrameEventFlags);
+    std::fprintf(stderr, "RtspRuvConfigOnvifRecvInterval: %d \n", cfg.onvifRecvInterval);
+    std::fprintf(stderr, "RtspRuvConfigSubcribeRtspState: %#x \n", unsigned(cfg.subscribeRtspState));
+    std::fprintf(stderr, "RtspRuvConfigChannelAuth         (Close-0, Unclose-else)    : %d \n", int(cfg.channelAuth));
+    std::fprintf(stderr, "RtspRuvConfigAuthHookProc : %p \n", cfg.authHookProc);
+    std::fprintf(stderr, "m_time_zone               : %d \n", ntpConfig.timeZone);
+    std::fprintf(stderr, "maxConns                  : %d \n", cfg.maxConns);
+    std::fprintf(stderr, "authCreateProc            : empty(%d) \n", emptyFlag(cfg.authCreateProc));
+    std::fprintf(stderr, "keepAliveTimeout          : %d \n", cfg.keepAliveTimeout);
+    std::fprintf(stderr, "RtspRuvConfigSendKeepAliveEnable  : %d \n", int(cfg.sendKeepAliveEnable));
+    std::fprintf(stderr, "mtu          \t\t\t  : %d \n", cfg.mtu);
+    std::fprintf(stderr, "streamsendstrategy_cfg:\n");
+    std::fprintf(stderr, "    optionStrategy: %d \n", cfg.streamsendstrategy_cfg.type);
+    std::fprintf(stderr, "    policy        : %d \n", cfg.streamsendstrategy_cfg.flags);
+    std::fprintf(stderr, "    maxQueueDelay : %d \n", cfg.streamsendstrategy_cfg.extra1);
+    std::fprintf(stderr, "    maxDataLength : %d \n", cfg.streamsendstrategy_cfg.size);
+    std::fprintf(stderr, "    threshold     : %d \n", cfg.streamsendstrategy_cfg.extra2);
     int streamType = 0;
     memcpy(&streamType, cfg.mediaflow, sizeof(streamType));
-    printf("mediaflow,      streamtype:%#x \n", unsigned(streamType));
-    printf("RtspRuvConfigUrlMapProc   : empty(%d) \n", emptyFlag(cfg.urlMapProc));
-    printf("RtspRuvConfigSrcTypeProc  : empty(%d) \n", emptyFlag(cfg.srcTypeProc));
-    printf("RtspRuvConfigUrlParserProc: empty(%d) \n", emptyFlag(cfg.urlParserProc));
-    printf("sndbuf_len[%d]:%d\t\n", 0, cfg.sndbuf_len);
-    fflush(stdout);
+    std::fprintf(stderr, "mediaflow,      streamtype:%#x \n", unsigned(streamType));
+    std::fprintf(stderr, "RtspRuvConfigUrlMapProc   : empty(%d) \n", emptyFlag(cfg.urlMapProc));
+    std::fprintf(stderr, "RtspRuvConfigSrcTypeProc  : empty(%d) \n", emptyFlag(cfg.srcTypeProc));
+    std::fprintf(stderr, "RtspRuvConfigUrlParserProc: empty(%d) \n", emptyFlag(cfg.urlParserProc));
+    std::fprintf(stderr, "sndbuf_len[%d]:%d\t\n", 0, cfg.sndbuf_len);
 }
 
 } // namespace StreamApp

@@ -573,14 +573,13 @@ void CSessionManager::dumpsessions(int detail)
         ++number;
         StreamRuv::EventRtspSessionState state;
         session->get_rtspsession_state(StreamRuv::RTSP_METHOD_DESCRIBE, 2, state);
-        printf("session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
-               state.urlType, long(state.sessionId), state.userAgent);
+        std::fprintf(stderr, "session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
+                     state.urlType, long(state.sessionId), state.userAgent);
         if (detail != 0) {
-            printf("session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
+            std::fprintf(stderr, "session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
         }
     }
-    printf("================= dumpsessions session count:%d end ================== \n", number);
-    fflush(stdout);
+    std::fprintf(stderr, "================= dumpsessions session count:%d end ================== \n", number);
 }
 
 int32_t CSessionManager::handle_close(DudEzevorovu::CNetHandler* /*self*/)

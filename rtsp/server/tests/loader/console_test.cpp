@@ -18,9 +18,9 @@ using namespace Velkor::StreamApp;
 namespace {
 std::string run(const std::string& line)
 {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     StandIn::Console::instance().run(line);
-    return testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
 }
 
 struct ServerConsole : ::testing::Test {

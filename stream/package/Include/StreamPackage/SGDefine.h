@@ -139,13 +139,13 @@ static_assert(offsetof(SGHeaderInfo, nReserveSize) == 260, "SGHeaderInfo reserve
 static_assert(offsetof(SGHeaderInfo, llTimeStampBase) == 264, "SGHeaderInfo time stamp base");
 static_assert(sizeof(SGRtpPackageParam) == 64, "SGRtpPackageParam layout");
 
+// Results of the writer's functions.
+enum { SG_OK = 0, SG_ERR_HANDLE = 1, SG_ERR_REFUSED = 3 };
+
 // C++ helpers beside the C interface.
 #ifdef __cplusplus
 namespace Velkor {
 namespace StreamPackage {
-
-// Results of the writer interface.
-enum { SG_OK = 0, SG_ERR_HANDLE = 1, SG_ERR_REFUSED = 3 };
 
 enum { SG_FRAME_VIDEO = 1, SG_FRAME_AUDIO = 2, SG_FRAME_EXTENSION = 3 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The one logger of the streaming libraries: a global and per-module level
-// filter, then console, system log, a daily file and a host procedure.
+// filter, then console (standard error), system log, a daily file and a host
+// procedure. The console shows only the lines of the caller's console level
+// (Infra/ConsoleLog.h): warnings and errors unless chosen otherwise.
 // Levels here rise with severity: 2 debug, 4 info, 5 warn, 6 error.
 
 #include "Infra/Function.h"

@@ -1,4 +1,5 @@
 #include "MikeyPayload.h"
+#include "Infra/ConsoleLog.h"
 
 #include "StreamRuv/PrintLog.h"
 
@@ -223,8 +224,8 @@ CMikeyPayloadKEMAC::CMikeyPayloadKEMAC(int encrAlg, int encrDataLength, const un
         CheckLength(macAlg, MIKEY_MAC_HMAC_SHA1_160);
     if (mac != nullptr)
         SetMac(mac);
-    std::printf("%s:%d this %p m_encr_data_length %d\n", "Src/Protocol/Mikey/Payload/MikeyPayloadKEMAC", 29,
-                static_cast<void*>(this), encrDataLength);
+    Velkor::Infra::printDiagnostic(6, "%s:%d this %p m_encr_data_length %d\n", "Src/Protocol/Mikey/Payload/MikeyPayloadKEMAC", 29,
+                                   static_cast<void*>(this), encrDataLength);
 }
 
 CMikeyPayloadKEMAC::CMikeyPayloadKEMAC(const unsigned char* p, int limit) : CMikeyPayload(MIKEYPAYLOAD_KEMAC)
@@ -298,7 +299,7 @@ CMikeyPayloadKeyData::CMikeyPayloadKeyData(const unsigned char* p, int limit) : 
     if (p == nullptr)
         SRLOG(SRLOG_ERR, "CMikeyPayloadKeyData: input param is NULL\n");
     if (!Receive(p, limit, 4)) {
-        std::printf("%s:%d,len =%d\n", "Src/Protocol/Mikey/Payload/MikeyPayloadKeyData", 65, limit);
+        Velkor::Infra::printDiagnostic(2, "%s:%d,len =%d\n", "Src/Protocol/Mikey/Payload/MikeyPayloadKeyData", 65, limit);
         return;
     }
     m_key_type = p[1] >> 4;

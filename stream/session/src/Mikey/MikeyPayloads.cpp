@@ -1,6 +1,7 @@
 // The payload list: chain building and reading, serialising, and the
 // key-carrying operations (KEMAC encryption and MAC, V payload, policies).
 #include "KeyAgreement.h"
+#include "Infra/ConsoleLog.h"
 #include "MikeyMessage.h"
 #include "StreamRuv/PrintLog.h"
 
@@ -325,7 +326,7 @@ CMikeyPayloads* CMikeyPayloadKEMAC::decodePayloads(int firstCode, const unsigned
     if (m_encr_alg == MIKEY_ENCR_AES_CM_128 && encrKey != nullptr && encrKeyLength == 16 && iv != nullptr) {
         CAES(encrKey, encrKeyLength).ctr_encrypt(m_encr_data.data(), unsigned(m_encr_data.size()), plain.data(), iv);
     } else if (m_encr_alg != MIKEY_ENCR_NULL) {
-        std::printf(" Error !!Unknown encryption algorithm\n");
+        Velkor::Infra::printDiagnostic(2, " Error !!Unknown encryption algorithm\n");
         return new CMikeyPayloads;
     }
     CMikeyPayloads* list = new CMikeyPayloads(firstCode, plain.data(), int(plain.size()));

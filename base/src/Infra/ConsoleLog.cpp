@@ -1,0 +1,49 @@
+// The caller's console level and the diagnostics printed at it.
+
+#include "Infra/ConsoleLog.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace Velkor {
+namespace Infra {
+
+namespace {
+
+struct NamedLevel {
+    const char* name;
+    int level;
+};
+
+const NamedLevel kLevels[] = {{"none", 0}, {"error", 2}, {"warn", 3}, {"info", 4}, {"debug", 6}};
+const int kDefaultLevel = 3;
+
+int levelFromEnvironment() {
+    const char* chosen = std::getenv("STROVIN_LOG_LEVEL");
+    if (chosen != nullptr)
+        for (const NamedLevel& named : kLevels)
+            if (std::strcmp(chosen, named.name) == 0)
+                return named.level;
+    return kDefaultLevel;
+}
+
+}  // namespace
+
+int consoleLogLevel() {
+    static const int level = levelFromEnvironment();
+    return level;
+}
+
+void printDiagnostic(int level, const char* fmt, ...) {
+    if (!logLevelShown(level))
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
+
+}  // namespace Infra
+}  // namespace Velkor

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+# Runs with Debian's /usr/bin/python3 (GStreamer bindings for the stand-in).
+# Installs the build into a temporary prefix and runs one C caller as someone
+# outside the tree would: built with
+# `cc -std=c11 -Wall -Wextra -Wpedantic -Werror x.c $(pkg-config --cflags --libs strovin)`
+# against the installed headers alone, then run from a scratch folder, once
+# at the console's default level and once with STROVIN_LOG_LEVEL=none. It
+# passes when the caller exits 0 each time, its standard output stays empty
+# (the library's log never writes there), standard error holds no routine
+# line at the default level, and nothing at all at "none".
+# Usage: check_c_caller.py BUILD_DIR C_SOURCE [--rtsp]
+# With --rtsp the caller gets the URL of a live 640x360 H.264 stream of
+# GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument.
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+from installed_sdk import sanitizer_flags
+
+build, source = sys.argv[1:3]
+with_rtsp = "--rtsp" in sys.argv[3:]
+LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
+             "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, shell=isinstance(command, str), capture_output=True, text=True, **kwargs)
+
+
+def fail(what, detail=""):
+    print("FAIL " + what)
+    if detail:
+        print(detail[-6000:])
+    sys.exit(1)
+
+
+with tempfile.TemporaryDirectory() as temp:
+    prefix = pathlib.Path(temp) / "prefix"
+    installed = run(["cmake", "--install", build, "--prefix", str(prefix)])
+    if installed.returncode != 0:
+        fail("cmake --install", installed.stdout + installed.stderr)
+    libdir = next(prefix.glob("lib*/pkgconfig")).parent
+    env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
+    flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
+    sanitize = sanitizer_flags(next(libdir.glob("libstrovin.so.*.*")))
+    program = pathlib.Path(temp) / "caller"
+    built = run(f"cc -std=c11 -Wall -Wextra -Wpedantic -Werror {sanitize} {source} -o {program} "
+                f"{flags.stdout.strip()}", env=env)
+    if built.returncode != 0:
+        fail("the C caller builds against the installed headers alone", built.stderr)
+
+    arguments = []
+    server = None
+    if with_rtsp:
+        stand_in = pathlib.Path(__file__).with_name("rtsp_server.py")
+        server = subprocess.Popen(["/usr/bin/python3", str(stand_in), LIVE_H264], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, text=True)
+        line = server.stdout.readline()
+        if not line.startswith("PORT "):
+            fail("the RTSP stand-in starts", line)
+        arguments.append(f"rtsp://127.0.0.1:{line.split()[1]}/test")
+    scratch = pathlib.Path(temp) / "scratch"
+    scratch.mkdir()
+    name = pathlib.Path(source).name
+    # The information and debug lines of the print logs, and the banners.
+    routine = re.compile(r"\]\|(INFO|DEBUG|NOTE) |\[ver:[^\]]*\] (info|trace|debug) |Version Info|semaphore_timedwait")
+    try:
+        for level in ("", "none"):
+            caller_env = dict(env, LD_LIBRARY_PATH=str(libdir))
+            caller_env.pop("STROVIN_LOG_LEVEL", None)
+            if level:
+                caller_env["STROVIN_LOG_LEVEL"] = level
+            what = f"{name} at STROVIN_LOG_LEVEL={level or '(unset)'}"
+            ran = run([str(program), *arguments], env=caller_env, cwd=scratch, timeout=120)
+            if ran.returncode != 0:
+                fail(f"{what} exits 0 (status {ran.returncode})", ran.stdout + ran.stderr)
+            if ran.stdout:
+                fail(f"{what} leaves standard output to its caller", ran.stdout)
+            shown = routine.findall(ran.stderr) if not level else ran.stderr
+            if shown:
+                fail(f"{what} shows no routine line on standard error" if not level
+                     else f"{what} leaves standard error empty", ran.stderr)
+            print(f"ok   {what}: every answer as expected, standard output untouched"
+                  f" ({len(ran.stderr.splitlines())} lines on standard error)")
+    finally:
+        if server is not None:
+            server.stdin.close()
+            server.wait(timeout=30)
