@@ -13,15 +13,20 @@
 // before the open (loading the libraries is the rest), the median read calls
 // and bytes of the open, and the frame and byte counts of both sides (the
 // peer's packets brought to our frames' form: Annex B H.264, ADTS in front of
-// AAC); for our side also the median time from the open to the scan's end. Our scan's
-// index callback answers -1 to every frame, as a player's does, or with
-// --answer 0 the interface's default (the frame data during the scan too);
-// --answer none opens the file with no callback at all.
+// AAC); for our side also the median time from the open to the scan's end;
+// and the median CPU time of one bare read of the whole file in large reads
+// (FileReadFloor.h), taken once a round between the two sides: the floor of
+// every pass over its bytes. Our scan's index callback answers -1 to every
+// frame, as a player's does, or with --answer 0 the interface's default (the
+// frame data during the scan too); --answer none opens the file with no
+// callback at all.
 //
 // Pin the run with taskset (parser_rows.sh does): the children inherit it.
 //
 // Usage: strovin_parser_first_open_bench [--answer N|none] <rounds> <type>,<demuxer> <file> [...]
 //        (type 0 lets our parser detect, demuxer "-" lets libavformat probe)
+#include "FileReadFloor.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -142,10 +147,13 @@ int main(int argc, char** argv)
         const std::vector<std::string> peerArgs = {peer, row.substr(comma + 1), argv[a + 1]};
         std::vector<double> oursOpen, oursScan, oursWall, peerOpen, peerWall, oursCpu, peerCpu, oursPeak, peerPeak;
         std::vector<double> oursCalls, peerCalls, oursRead, peerRead, oursOpenCpu, peerOpenCpu, oursGrowth, peerGrowth;
+        std::vector<double> floorCpu;
         Run lastOurs, lastPeer;
         bool failed = false;
         for (int round = 0; round < rounds && !failed; ++round) {
             for (int turn = 0; turn < 2; ++turn) {
+                if (turn == 1)
+                    floorCpu.push_back(FileReadFloorMicros(argv[a + 1]));
                 const bool oursTurn = (turn == 0) == (round % 2 == 0);
                 const Run r = Spawn(oursTurn ? oursArgs : peerArgs);
                 failed = failed || !r.ok;
@@ -181,13 +189,13 @@ int main(int argc, char** argv)
                     "of the open: ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | whole process: ours %8.2f ms, peer "
                     "%8.2f ms, peer/ours %.2f, cpu ours %8.2f ms, peer %8.2f ms, peer/ours %.2f | peak rss: ours %.1f "
                     "MiB (+%.1f over the start), peer %.1f MiB (+%.1f) | reads of the open: ours %.0f calls %.1f MB, "
-                    "peer %.0f calls %.1f MB | ours %lu frames %llu bytes, peer %lu packets %llu bytes (ours - peer "
-                    "%+lld)%s\n",
+                    "peer %.0f calls %.1f MB | one read of the file: cpu %.2f ms | ours %lu frames %llu bytes, peer "
+                    "%lu packets %llu bytes (ours - peer %+lld)%s\n",
                     row.c_str(), argv[a + 1], oo / 1e3, Median(oursScan) / 1e3, po / 1e3, po / oo, ooc / 1e3,
                     poc / 1e3, poc / ooc, ow / 1e3, pw / 1e3, pw / ow, oc / 1e3, pc / 1e3, pc / oc, Median(oursPeak),
                     Median(oursGrowth), Median(peerPeak), Median(peerGrowth), Median(oursCalls), Median(oursRead) / 1e6,
-                    Median(peerCalls), Median(peerRead) / 1e6, lastOurs.frames, lastOurs.bytes, lastPeer.frames,
-                    lastPeer.bytes, byteDifference, equal ? "" : "  FRAME COUNTS DIFFER");
+                    Median(peerCalls), Median(peerRead) / 1e6, Median(floorCpu) / 1e3, lastOurs.frames,
+                    lastOurs.bytes, lastPeer.frames, lastPeer.bytes, byteDifference, equal ? "" : "  FRAME COUNTS DIFFER");
         std::fflush(stdout);
     }
     return allEqual ? 0 : 1;
