@@ -127,14 +127,16 @@ with tempfile.TemporaryDirectory() as temp:
 
     # No log line names the folder the build was made in: a source file
     # that logs its position is named by its path in the tree. Under the
-    # sanitizers the program also carries their records of every checked
-    # line, which name its files as the compiler was given them (the Qt
-    # targets' batches by absolute path, and no prefix map reaches them), so
-    # there only the library is looked at.
+    # sanitizers the library and the program also carry their records of
+    # every checked line, which name each file as the compiler was given it:
+    # the Qt targets' batches (the plug-in's in the library, the program's)
+    # include theirs by absolute path, and GCC applies no prefix map to those
+    # records. So only a build without them is looked at; an object that
+    # ccache made in another folder would otherwise pass there by chance.
     source_root = str(pathlib.Path(__file__).resolve().parents[2]).encode()
-    program = (prefix / "bin/quentor").resolve() if not sanitize else None
+    program = (prefix / "bin/quentor").resolve()
     for binary in (library[0] if library else None, program):
-        if binary is None:
+        if binary is None or sanitize:
             continue
         rodata = pathlib.Path(temp) / "rodata"
         subprocess.run(["objcopy", "-O", "binary", "--only-section=.rodata", str(binary), str(rodata)], check=False)
