@@ -8,6 +8,7 @@
 // The picture is decrypted for real. The first account of a new device is
 // not asked for: it goes to the local network and waits 15 s.
 #include "QuietLog.h"
+#include "LeakCheckAtExit.h"
 #include "MessageDealThread.h"
 #include "PageBridgeDevice.h"
 #include "PluginFuzzWidget.h"
@@ -36,6 +37,15 @@ std::string SerialOf(const QString& deviceJson) {
 }
 
 }  // namespace
+
+// The stand-in device keeps every request it was sent, and the device SDK's
+// and login component's threads allocate between inputs: every input ends
+// with more allocations than frees, and libFuzzer's check after it would
+// run it again and scan a heap of hundreds of megabytes each time.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzSupport::LeakCheckAtExitOnly(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     strovin& widget = FuzzWidget();
