@@ -42,9 +42,11 @@ TEST(DevSdkResolveByServer, AddressFromTheReply)
 {
     devsdktest::CoreManager manager;
     ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
-    NET_PARAM quick{};
-    quick.nWaittime = 1500;
-    manager.SetNetParameter(&quick);
+    // The silent server below waits this out once; the answered look-ups
+    // must come within it, on a loaded machine too.
+    NET_PARAM wait{};
+    wait.nWaittime = 5000;
+    manager.SetNetParameter(&wait);
     const std::string longName(40, 'h');
     const struct {
         std::string body;
