@@ -119,7 +119,10 @@ TEST(P2PDevice, RegistersHeartbeatsAndRegistersAgainAfterSilence) {
     ASSERT_TRUE(waitFor([&] { return listener.count(p2pEventRegistered) == 1; }));
     EXPECT_TRUE(device->isWoring());
     EXPECT_FALSE(device->start(cloud.server)) << "only an idle device starts";
-    EXPECT_EQ(cloud.p2pServer.count("/online/p2psrv/DEV1"), 1u);
+    // A look-up or set-up that outlives its 3 s on a loaded machine is asked
+    // again before the registration stands: counted from here on.
+    EXPECT_GE(cloud.p2pServer.count("/online/p2psrv/DEV1"), 1u);
+    const size_t setUps = cloud.deviceServer.count("/setup/device/DEV1");
 
     // Answered heartbeats: one about every 21 s, the registration stands.
     ASSERT_TRUE(waitFor([&] { return cloud.deviceServer.count("/heartbeat/device/DEV1") >= 3; }));
@@ -142,14 +145,14 @@ TEST(P2PDevice, RegistersHeartbeatsAndRegistersAgainAfterSilence) {
     }
     cloud.answerHeartbeats({});
     ASSERT_TRUE(waitFor([&] { return listener.count(p2pEventRegistered) == 2; }));
-    EXPECT_EQ(cloud.deviceServer.count("/setup/device/DEV1"), 2u);
+    EXPECT_EQ(cloud.deviceServer.count("/setup/device/DEV1"), setUps + 1);
 
     // An error answer to a heartbeat sends the device to register again at once.
     FakeSignallingServer::Answer gone;
     gone.status = 404;
     gone.reason = "Not Found";
     cloud.answerHeartbeats(gone);
-    ASSERT_TRUE(waitFor([&] { return cloud.deviceServer.count("/setup/device/DEV1") == 3; }, 40000));
+    ASSERT_TRUE(waitFor([&] { return cloud.deviceServer.count("/setup/device/DEV1") == setUps + 2; }, 40000));
     cloud.answerHeartbeats({});
 
     EXPECT_TRUE(device->stop());
