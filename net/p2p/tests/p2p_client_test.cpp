@@ -92,8 +92,9 @@ TEST(P2PClient, AsksServerAndDeviceServerAndFetchesDeviceInfo) {
     EXPECT_EQ(listener.events[0], p2pEventClosing);
 }
 
-TEST(P2PClient, ResponsesArriveAndA401TeachesTheServerClock) {
-    FakeSignallingServer server;
+// The channel request is refused with a 401 whose Date is in 2030: the
+// answer that teaches the client the server's clock.
+static void answerUnauthorizedFrom2030(FakeSignallingServer& server) {
     server.route("/device/DEV1/p2p-channel", [](const HTTP_REC&) {
         FakeSignallingServer::Answer a;
         a.status = 401;
@@ -101,6 +102,11 @@ TEST(P2PClient, ResponsesArriveAndA401TeachesTheServerClock) {
         a.date = "2030-01-01T00:00:00Z";
         return a;
     });
+}
+
+TEST(P2PClient, ResponsesArriveAndA401TeachesTheServerClock) {
+    FakeSignallingServer server;
+    answerUnauthorizedFrom2030(server);
     Listener listener;
     IP2PClient* client = IP2PClient::create(&listener);
     Request request;
@@ -134,13 +140,7 @@ TEST(P2PClient, ResponsesArriveAndA401TeachesTheServerClock) {
 // thread while two other threads sign requests with it.
 TEST(P2PClientStress, RequestsAreSignedWhileA401TeachesTheServerClock) {
     FakeSignallingServer server;
-    server.route("/device/DEV1/p2p-channel", [](const HTTP_REC&) {
-        FakeSignallingServer::Answer a;
-        a.status = 401;
-        a.reason = "Unauthorized";
-        a.date = "2030-01-01T00:00:00Z";
-        return a;
-    });
+    answerUnauthorizedFrom2030(server);
     Listener listener;
     IP2PClient* client = IP2PClient::create(&listener);
     const int kRequestsPerThread = 25;
