@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +41,25 @@ fi
 )sh";
 }
 
-inline void armHangWatchdog(std::chrono::seconds limit, const char* what)
+// The limit, or less where the test's ctest timeout (STROVIN_TEST_TIMEOUT,
+// defined by the suites that know it) would end the process first: killed by
+// ctest, a hung test leaves no report at all.
+inline std::chrono::seconds beforeTestTimeout(std::chrono::seconds limit)
 {
+#ifdef STROVIN_TEST_TIMEOUT
+    // gdb is given 30 s of it, the rest of the report a few.
+    constexpr std::chrono::seconds kReportTime(40);
+    constexpr std::chrono::seconds kTimeout(STROVIN_TEST_TIMEOUT);
+    static_assert(kTimeout > 2 * kReportTime, "a test timeout too short for the hang report");
+    return std::min(limit, kTimeout - kReportTime);
+#else
+    return limit;
+#endif
+}
+
+inline void armHangWatchdog(std::chrono::seconds requested, const char* what)
+{
+    const std::chrono::seconds limit = beforeTestTimeout(requested);
     // Made now: once the process hangs, its allocator may be what is held.
     const std::string report = hangReportScript(getpid());
     std::thread([limit, what, report] {
