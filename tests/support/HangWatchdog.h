@@ -3,8 +3,8 @@
 // waiting on something that never comes ends the process with a message
 // instead of blocking the suite. Before it gives up it writes where the
 // process waits: its threads (name, state, kernel wait), their stacks when
-// gdb is installed, and the processes it started, which a hang seen once
-// under load needs to be found.
+// gdb is installed, the processes it started, and the stacks of the display
+// programs among them, which a hang seen once under load needs to be found.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -35,6 +35,15 @@ ps -e -o pid=,ppid=,stat=,etime=,wchan:24=,args= | awk -v root=$p -v self=$$ '
 if command -v gdb >/dev/null; then
   echo "--- stacks of $p:"
   timeout 30 gdb -p $p -batch -nx -ex 'set pagination off' -ex 'thread apply all bt' </dev/null 2>&1 | grep -v '^\[New LWP'
+  # Every X tool the test runs waits on the display's server, its window
+  # manager and the program under test: one of them may be where it hangs.
+  for q in $(ps -e -o pid=,ppid=,comm= | awk -v root=$p '
+      { parent[$1] = $2; name[$1] = $3 }
+      END { for (q in parent) { up = parent[q]; while (up > 1 && up != root) up = parent[up]
+                                if (up == root && name[q] ~ /^(quentor|Xvfb|openbox|xdotool|import)$/) print q } }'); do
+    echo "--- stacks of $q ($(cat /proc/$q/comm 2>/dev/null)):"
+    timeout 15 gdb -p $q -batch -nx -ex 'set pagination off' -ex 'thread apply all bt' </dev/null 2>&1 | grep -v '^\[New LWP'
+  done
 else
   echo "--- no gdb installed: no stacks"
 fi
