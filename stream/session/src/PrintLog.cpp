@@ -47,13 +47,19 @@ const char* baseName(const char* path)
 int logThreadId() { return Infra::CThread::getCurrentThreadID(); }
 
 struct CPrintLog::CPrintLogImpl {
-    bool console = true;
+    // The switches are set on any thread while others write lines.
+    std::atomic<bool> console{true};
     // The caller's console level on this log's scale, which rises with
     // severity: by default only warnings and errors reach the console.
     const int consoleLevel = 8 - Infra::consoleLogLevel();
-    bool syslogOn = false;
-    int maxSize = 0;
+    std::atomic<bool> syslogOn{false};
+    std::atomic<bool> fileOn{false};
+    // The file's state below is changed by setFile and by any writing
+    // thread's rotation, so it is read and written under this mutex only: a
+    // line written outside it could reach a descriptor closed meanwhile, or
+    // reused by another file.
     Infra::CMutex mutex;
+    int maxSize = 0;
     int year = 0, month = 0, day = 0;
     char prefix[1000] = {0};
     int fd = -1;
@@ -82,10 +88,10 @@ struct CPrintLog::CPrintLogImpl {
         std::snprintf(out, size, "%s-%04d-%02d-%02d.log", prefix, y, m, d);
     }
 
-    // Closes and deletes the current log file (only with a size limit in force).
+    // Closes and deletes the current log file (only with a size limit in
+    // force). With the mutex held, as for openToday.
     void removeFile()
     {
-        mutex.enter();
         if (fd >= 0 || year != 0) {
             char name[1100];
             fileName(name, sizeof(name), year, month, day);
@@ -94,12 +100,10 @@ struct CPrintLog::CPrintLogImpl {
             fd = -1;
             ::unlink(name);
         }
-        mutex.leave();
     }
 
     void openToday(const Infra::CTime& now)
     {
-        mutex.enter();
         if (!(fd >= 0 && year == now.year && month == now.month && day == now.day)) {
             char name[1100];
             fileName(name, sizeof(name), now.year, now.month, now.day);
@@ -113,7 +117,29 @@ struct CPrintLog::CPrintLogImpl {
                 day = now.day;
             }
         }
-        mutex.leave();
+    }
+
+    // Today's file takes the line, after a new day or a full file started
+    // it again.
+    void toFile(const Infra::CTime& now, const char* text)
+    {
+        Infra::CGuard guard(mutex);
+        if (!prefix[0])
+            return;
+        if (fd < 0 || year != now.year || month != now.month || day != now.day) {
+            if (maxSize > 0)
+                removeFile();
+            openToday(now);
+        }
+        struct stat st;
+        if (fd >= 0 && maxSize > 0 && ::fstat(fd, &st) == 0 && st.st_size > maxSize) {
+            removeFile();
+            openToday(now);
+        }
+        if (fd >= 0) {
+            const ssize_t written = ::write(fd, text, std::strlen(text));
+            (void)written;
+        }
     }
 
     int write(const void* object, int threadId, const char* file, int line, const char* module, int lineLevel,
@@ -121,14 +147,9 @@ struct CPrintLog::CPrintLogImpl {
     {
         if (!passes(module, lineLevel))
             return 0;
-        const Infra::CTime now = clock();
-        if (prefix[0] && (fd < 0 || year != now.year || month != now.month || day != now.day)) {
-            if (maxSize > 0)
-                removeFile();
-            openToday(now);
-        }
-        if (!console && !syslogOn && fd < 0 && !procOn)
+        if (!console && !syslogOn && !fileOn && !procOn)
             return 0;
+        const Infra::CTime now = clock();
 
         char text[kLineSize];
         int used = std::snprintf(text, sizeof(text), "|%02d:%02d:%02d|[%s][%s:%d]|%s ", now.hour, now.minute,
@@ -147,17 +168,8 @@ struct CPrintLog::CPrintLogImpl {
             std::fputs(text, stderr);
         if (syslogOn)
             ::syslog(LOG_LOCAL1 | LOG_INFO, "%s", text);
-        if (fd >= 0) {
-            struct stat st;
-            if (maxSize > 0 && ::fstat(fd, &st) == 0 && st.st_size > maxSize) {
-                removeFile();
-                openToday(now);
-            }
-            if (fd >= 0) {
-                const ssize_t written = ::write(fd, text, std::strlen(text));
-                (void)written;
-            }
-        }
+        if (fileOn)
+            toFile(now, text);
         if (procOn) {
             Infra::CGuard guard(procMutex);
             if (!proc.empty())
@@ -215,6 +227,7 @@ int CPrintLog::setFile(const char* prefix, int sizeKB)
                 d.maxSize = sizeKB * 1024;
         }
     }
+    d.fileOn = d.prefix[0] != '\0';
     d.mutex.leave();
     return result;
 }
@@ -223,6 +236,7 @@ int CPrintLog::setLogSize(int sizeKB)
 {
     if (sizeKB < 0)
         return -1;
+    Infra::CGuard guard(m_impl->mutex);
     m_impl->maxSize = sizeKB * 1024;
     return 0;
 }

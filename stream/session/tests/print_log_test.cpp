@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 using namespace Velkor::StreamRuv;
@@ -121,6 +123,55 @@ TEST(PrintLogStress, LevelSetWhileAnotherThreadWritesLines)
     log.setLevel(5);
     log.log("f", 1, nullptr, 5, "at the level\n");
     EXPECT_EQ(g_counted.load(), before + 1);
+}
+
+// Stress test: lines written by two threads while a third moves the log
+// between two files and back to none, changes its size limit and sets the
+// switches, as a host's settings may at any time: every line that reaches a
+// file arrives whole.
+Velkor::Infra::CTime FixedNow() { return Velkor::Infra::CTime(2024, 5, 1, 12, 0, 0); }
+
+TEST(PrintLogStress, FileMovedWhileOtherThreadsWriteLines)
+{
+    CPrintLog log;
+    log.setConsoleLog(false);
+    log.setClock(CPrintLog::ClockProc(&FixedNow));
+    const std::string base = SessionTest::Dir() + "/log_moved_" + std::to_string(::getpid());
+    const std::string prefixes[] = {base + "/a/log", base + "/b/log"};
+    std::atomic<bool> writing{true};
+    const auto writer = [&](char tag) {
+        for (int i = 0; writing; ++i)
+            log.log("f", 1, nullptr, 6, "%c%d\n", tag, i);
+    };
+    std::thread first(writer, 'x'), second(writer, 'y');
+    for (int i = 0; i < 300; ++i) {
+        log.setFile(i % 3 == 2 ? nullptr : prefixes[i % 3].c_str(), 4);
+        log.setLogSize(i % 2 == 0 ? 4 : 0);
+        log.setSyslog(false);
+        log.setConsoleLog(false);
+    }
+    // The last file has no size limit and keeps what the writers add to it.
+    log.setFile(prefixes[0].c_str(), 0);
+    const std::string last = prefixes[0] + "-2024-05-01.log";
+    struct stat st;
+    for (int i = 0; i < 1000 && (::stat(last.c_str(), &st) != 0 || st.st_size < 1000); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    writing = false;
+    first.join();
+    second.join();
+    log.setFile(nullptr, 0);
+    std::string text;
+    for (const auto& prefix : prefixes) {
+        const MediaTools::Bytes file = MediaTools::ReadFile(prefix + "-2024-05-01.log");
+        text.append(file.begin(), file.end());
+    }
+    std::istringstream lines(text);
+    const std::regex whole(R"(\|12:00:00\|\[\]\[f:1\]\|\w+ [xy][0-9]+)");
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        ASSERT_TRUE(std::regex_match(line, whole)) << "line " << count << ": " << line;
+    EXPECT_GT(count, 0);
+    std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
 }
 
 } // namespace
