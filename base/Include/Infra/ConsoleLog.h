@@ -16,7 +16,8 @@ namespace Infra {
 int consoleLogLevel();
 
 // A diagnostic of a decoder, codec or protocol helper: its text as it stands
-// (no prefix) on standard error, when the print log's level shows `level`.
+// (no prefix) on standard error, when both the caller's console level and the
+// print log's level show `level`.
 void printDiagnostic(int level, const char* fmt, ...) STROVIN_PRINTF_LIKE(2, 3);
 
 }  // namespace Infra

@@ -37,7 +37,10 @@ int consoleLogLevel() {
 }
 
 void printDiagnostic(int level, const char* fmt, ...) {
-    if (!logLevelShown(level))
+    // Standard error is the console, and the caller's level bounds what
+    // reaches it even when a log router has raised the print log's level to
+    // feed a file of its own.
+    if (level > consoleLogLevel() || !logLevelShown(level))
         return;
     va_list ap;
     va_start(ap, fmt);
