@@ -1,5 +1,5 @@
-// What the caller's console level lets a diagnostic write on standard error,
-// also once a log router has raised the print log's level to feed a file.
+// What the caller's console level lets a diagnostic write on standard error
+// once a log router has raised the print log's level to feed a file.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-// Run only by RaisedPrintLevelStaysWithinTheCallersConsole, in a child.
+// Run only by NoneAndErrorHoldUnderARaisedPrintLevel, in a child.
 TEST(ConsoleLog, DISABLED_DiagnosticsUnderARaisedPrintLevel) {
     Velkor::Infra::setPrintLogLevel(6);
     Velkor::Infra::printDiagnostic(2, "diagnostic-error\n");
@@ -22,24 +22,21 @@ TEST(ConsoleLog, DISABLED_DiagnosticsUnderARaisedPrintLevel) {
     Velkor::Infra::printDiagnostic(6, "diagnostic-debug\n");
 }
 
-TEST(ConsoleLog, RaisedPrintLevelStaysWithinTheCallersConsole) {
+TEST(ConsoleLog, NoneAndErrorHoldUnderARaisedPrintLevel) {
+    const std::string all[] = {"diagnostic-error", "diagnostic-warn", "diagnostic-info", "diagnostic-debug"};
+    // "none" and "error" take lines off the console; from the default on,
+    // the print log's level decides.
     const struct {
         const char* level;
-        const char* shown;  // the last diagnostic shown, by its word
-    } cases[] = {{"none", ""}, {"error", "error"}, {"", "warn"}, {"warn", "warn"}, {"info", "info"},
-                 {"debug", "debug"}};
-    const char* const words[] = {"error", "warn", "info", "debug"};
+        size_t shown;  // how many of `all`, from the first
+    } cases[] = {{"none", 0}, {"error", 1}, {"", 4}, {"warn", 4}, {"debug", 4}};
     for (const auto& c : cases) {
         const ConsoleLevel::ChildRun run =
             ConsoleLevel::RunCaseAt("ConsoleLog.DISABLED_DiagnosticsUnderARaisedPrintLevel", c.level);
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.level << "\n" << run.standardError;
-        bool shown = *c.shown != '\0';
-        for (const char* word : words) {
-            const bool written = run.standardError.find("diagnostic-" + std::string(word)) != std::string::npos;
-            EXPECT_EQ(written, shown) << "at \"" << c.level << "\": " << word << "\n" << run.standardError;
-            if (shown && std::string(word) == c.shown)
-                shown = false;
-        }
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(run.standardError.find(all[i]) != std::string::npos, i < c.shown)
+                << "at \"" << c.level << "\": " << all[i] << "\n" << run.standardError;
     }
 }
 

@@ -12,18 +12,14 @@ namespace KQCommon {
 
 namespace {
 
-// The caller's console level can only take lines away from this log's
-// console: "none" shows none of them and "error" only its failures. From
-// "warn" on, the log's own thresholds decide, as programs that keep its
-// routine lines from standard error rely on.
+// The caller's console level can take lines off this log's console ("none"
+// all of them, "error" all but its failures); from the default on, the log's
+// own thresholds decide, as programs that keep its routine lines from
+// standard error rely on.
 bool consoleShows(int level) {
-    const int console = Infra::consoleLogLevel();
-    const int warnLevel = 3;
-    if (console >= warnLevel)
-        return true;
     // FATAL..DEBUG on the print log's scale of 1 fatal to 6 debug.
     const int onPrintScale = level <= LOG_FATAL ? 1 : level >= LOG_DEBUG ? 6 : level + 1;
-    return onPrintScale <= console;
+    return Infra::consoleLevelAllows(onPrintScale);
 }
 
 }  // namespace
