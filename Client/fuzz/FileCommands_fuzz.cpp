@@ -1,6 +1,7 @@
 // The page's file commands with outside parameter texts, every path member
 // pinned inside a scratch folder first.
 #include "QuietLog.h"
+#include "QuietQtLog.h"
 #include "CommandJson.h"
 #include "FuzzScratch.h"
 #include "LocalFileCommands.h"

@@ -4,6 +4,7 @@
 // settings in a scratch folder. Names of the base set go through the bridge
 // harness's path pinning.
 #include "QuietLog.h"
+#include "QuietQtLog.h"
 #include "BridgeFuzzHarness.h"
 #include "QClientHost.h"
 #include "QMainFrame.h"

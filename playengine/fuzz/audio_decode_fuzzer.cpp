@@ -4,6 +4,7 @@
 // Vorbis decoders) and the frame's format; the rest is the frame body, given
 // twice so that decoders which carry state across frames see a second one.
 #include "QuietLog.h"
+#include "QuietFfmpegLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

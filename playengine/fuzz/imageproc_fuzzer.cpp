@@ -6,6 +6,7 @@
 // Each plane is allocated exactly as large as its layout needs, so that any
 // read or write past it shows under the sanitizers.
 #include "QuietLog.h"
+#include "QuietFfmpegLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

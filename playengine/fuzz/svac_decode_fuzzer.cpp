@@ -2,6 +2,7 @@
 // pending pictures, close. Input: one control byte (bits 0-1 the layer mask,
 // bits 2-3 the key length 0, 8, 16 or 32), then chunks of a 16-bit
 // little-endian length and that many bytes, one decode call each.
+#include "QuietConsole.h"
 #include <cstddef>
 #include <cstdint>
 

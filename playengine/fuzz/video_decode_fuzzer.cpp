@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the H.264 and HEVC front ends (the first byte picks
 // the decoder and its strategy) and to the hardware H.264 adapter's parser.
 #include "QuietLog.h"
+#include "QuietFfmpegLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -8,6 +8,7 @@
 // The picture is decrypted for real. The first account of a new device is
 // not asked for: it goes to the local network and waits 15 s.
 #include "QuietLog.h"
+#include "QuietQtLog.h"
 #include "LeakCheckAtExit.h"
 #include "MessageDealThread.h"
 #include "PageBridgeDevice.h"

@@ -3,6 +3,7 @@
 // listed from an empty working folder. The login component is emptied after
 // every input.
 #include "QuietLog.h"
+#include "QuietQtLog.h"
 #include "MessageDealThread.h"
 #include "PluginFuzzWidget.h"
 #include "strovin.h"

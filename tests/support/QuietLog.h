@@ -3,7 +3,10 @@
 // damage, so a fuzz target's lines are still formatted (their arguments are
 // part of what is tested) but dropped instead of written, which keeps the
 // fuzzers fast. This is the base runtime's print log, which most components
-// write to.
+// write to. The console goes to "none" first; the print log's level, which
+// starts at the console's, is put back to warnings so that their lines are
+// still formatted.
+#include "QuietConsole.h"
 #include "Infra/PrintLog.h"
 
 namespace FuzzSupport {
@@ -15,6 +18,8 @@ inline bool Quiet()
     Velkor::Infra::PrintOptions options{};
     options.noColor = true;
     Velkor::Infra::setPrintOptions(options);
+    const int warnings = 3;
+    Velkor::Infra::setPrintLogLevel(warnings);
     Velkor::Infra::setLogPrinter(Velkor::Infra::LogPrinterProc(&DropLine));
     return true;
 }

@@ -15,8 +15,15 @@ namespace Infra {
 // 4 info, 6 debug), read from the environment once.
 int consoleLogLevel();
 
+// False when the caller chose a level below the default ("none" or "error")
+// that does not show `level`. Those choices take lines off the console
+// whatever level a log has been given; from the default on, each log's own
+// level decides.
+bool consoleLevelAllows(int level);
+
 // A diagnostic of a decoder, codec or protocol helper: its text as it stands
-// (no prefix) on standard error, when the print log's level shows `level`.
+// (no prefix) on standard error, when the print log's level shows `level`
+// and the caller's console level allows it.
 void printDiagnostic(int level, const char* fmt, ...) STROVIN_PRINTF_LIKE(2, 3);
 
 }  // namespace Infra

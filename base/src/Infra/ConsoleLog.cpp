@@ -36,8 +36,15 @@ int consoleLogLevel() {
     return level;
 }
 
+bool consoleLevelAllows(int level) {
+    const int console = consoleLogLevel();
+    return console >= kDefaultLevel || level <= console;
+}
+
 void printDiagnostic(int level, const char* fmt, ...) {
-    if (!logLevelShown(level))
+    // A log router may have raised the print log's level to feed a file of
+    // its own; a caller who asked for less on the console still gets less.
+    if (!consoleLevelAllows(level) || !logLevelShown(level))
         return;
     va_list ap;
     va_start(ap, fmt);

@@ -1,5 +1,6 @@
 // The storage variant's extInfo text as the caller hands it to init.
 #include "QuietLog.h"
+#include "QuietHlsLog.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>

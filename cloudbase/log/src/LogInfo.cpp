@@ -3,11 +3,26 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/PrintLog.h"
 #include "MobileLogLock.h"
 
 namespace Velkor {
 namespace KQCommon {
+
+namespace {
+
+// The caller's console level can take lines off this log's console ("none"
+// all of them, "error" all but its failures); from the default on, the log's
+// own thresholds decide, as programs that keep its routine lines from
+// standard error rely on.
+bool consoleShows(int level) {
+    // FATAL..DEBUG on the print log's scale of 1 fatal to 6 debug.
+    const int onPrintScale = level <= LOG_FATAL ? 1 : level >= LOG_DEBUG ? 6 : level + 1;
+    return Infra::consoleLevelAllows(onPrintScale);
+}
+
+}  // namespace
 
 void CStdLogInfo::printLog(const char* tag, const LogInfo& info) {
     std::fprintf(stderr, "%s|%s", tag != nullptr ? tag : "", info.text);
@@ -45,7 +60,7 @@ int CLogInfo::printLog(const char* tag, const LogInfo& info) {
     // Once the file takes every line, the detail (requests, replies and the
     // runtime's own copies of its lines) stays there, off standard output,
     // where it would bury what happens at the rate of the keep-alives.
-    if (!m_file || info.level < LOG_DEBUG)
+    if ((!m_file || info.level < LOG_DEBUG) && consoleShows(info.level))
         m_std->printLog(tag, info);
     if (!m_file)
         return -1;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "ChildAtConsoleLevel.h"
 #include "Infra/PrintLog.h"
 #include "Infra/Time.h"
 #include "KQCommon/LogInfo.h"
@@ -286,6 +287,31 @@ TEST_F(MobileLogTest, StandardErrorOnlyBeforeAFileIsSet) {
     EXPECT_EQ(std::string(line).substr(0, 10), "Std|INFOF|");
     EXPECT_NE(std::string(line).find("|<y.cpp:3>to stderr\n"), std::string::npos);
     EXPECT_FALSE(fs::exists("log"));
+}
+
+// Run only by TheCallersConsoleLevelCanOnlyTakeLinesAway, in a child: no
+// file is set, so every line would go to standard error.
+TEST(MobileLogConsole, DISABLED_OneLineOfEachLevel) {
+    MobileLogPrintFull("c.cpp", 1, "", 1, "T", "cloud-error\n");
+    MobileLogPrintFull("c.cpp", 2, "", 2, "T", "cloud-warn\n");
+    MobileLogPrintFull("c.cpp", 3, "", 3, "T", "cloud-info\n");
+    MobileLogPrintFull("c.cpp", 4, "", 4, "T", "cloud-debug\n");
+    CLogInfo::instance()->infraLogCallBack("cloud-runtime\n");
+}
+
+TEST(MobileLogConsole, TheCallersConsoleLevelCanOnlyTakeLinesAway) {
+    const std::string all[] = {"cloud-error", "cloud-warn", "cloud-info", "cloud-debug", "cloud-runtime"};
+    const struct {
+        const char* level;
+        size_t shown;  // how many of `all`, from the first
+    } cases[] = {{"none", 0}, {"error", 1}, {"", 5}, {"warn", 5}, {"debug", 5}};
+    for (const auto& c : cases) {
+        const ConsoleLevel::ChildRun run = ConsoleLevel::RunCaseAt("MobileLogConsole.DISABLED_OneLineOfEachLevel", c.level);
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.level << "\n" << run.standardError;
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(run.standardError.find(all[i]) != std::string::npos, i < c.shown)
+                << "at \"" << c.level << "\": " << all[i] << "\n" << run.standardError;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the result batches, read by the search request and copied into a
 // caller's array of three elements by the reply callback. The first byte
 // picks the kind.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,8 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // so the nested records claim small sizes of their own.
     const uint32_t nestedSize = data[size - 1] * 4u;
     std::vector<unsigned char> out(3 * kElement);
-    for (size_t at = 0; at + sizeof nestedSize <= out.size(); at += sizeof nestedSize)
-        memcpy(&out[at], &nestedSize, sizeof nestedSize);
+    // Filled by doubling copies: a loop over each word of these large records
+    // took most of every run.
+    memcpy(out.data(), &nestedSize, sizeof nestedSize);
+    for (size_t filled = sizeof nestedSize; filled < out.size(); filled *= 2)
+        memcpy(out.data() + filled, out.data(), std::min(filled, out.size() - filled));
     const uint32_t stride = static_cast<uint32_t>(kElement);
     for (size_t i = 0; i < 3; ++i) memcpy(&out[i * kElement], &stride, sizeof stride);
     int returned = 0;

@@ -33,7 +33,9 @@ using namespace Velkor;
 
 namespace {
 
-const int kSessionsLeft = 200;
+// Room for the sessions of a few seconds of inputs, so that inputs seldom
+// wait for the frees.
+const int kSessionsLeft = 1000;
 
 sockaddr_in loopback(unsigned short port)
 {

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
 
@@ -139,6 +144,17 @@ TEST(HikPs, DemuxRejectsDamage)
     EXPECT_EQ(demux.ParsePSM(shortDescriptor.data(), static_cast<int>(shortDescriptor.size())), -2);
     EXPECT_EQ(demux.ParsePSM(map.data(), static_cast<int>(map.size())), static_cast<int>(map.size()));
     EXPECT_EQ(demux.ParsePSM(map.data(), 10), -1);
+    // Descriptors that fill the map leave no room for its map length: refused
+    // without a read past the map, which here ends at a page nobody may read.
+    const Bytes noMapLength = {0, 0, 1, 0xBC, 0, 6, 0x80, 0x01, 0, 2, 0x05, 0};
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<unsigned char*>(pages) + page, page, PROT_NONE), 0);
+    unsigned char* atTheEnd = static_cast<unsigned char*>(pages) + page - noMapLength.size();
+    std::memcpy(atTheEnd, noMapLength.data(), noMapLength.size());
+    EXPECT_EQ(demux.ParsePSM(atTheEnd, static_cast<int>(noMapLength.size())), -2);
+    munmap(pages, 2 * page);
     // An MPEG-1 pack header is damaged; a 20-byte one carries a pack number.
     Bytes mpeg1 = PackHeader();
     mpeg1[4] = 0x21;

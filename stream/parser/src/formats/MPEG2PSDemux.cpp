@@ -180,7 +180,8 @@ int CMPEG2PSDemux::ParsePSM(const unsigned char* data, int len)
     if (length > 1024 || length < 6)
         return -2;
     const int infoLength = static_cast<int>(BE16(data + 8));
-    if (infoLength > length - 4 || ParseDescriptor(data + 10, infoLength) < 0)
+    // The map's own length field follows the descriptors inside the map.
+    if (infoLength > length - 6 || ParseDescriptor(data + 10, infoLength) < 0)
         return -2;
     const int mapLength = static_cast<int>(BE16(data + 10 + infoLength));
     if (mapLength > length - 6 - infoLength)
