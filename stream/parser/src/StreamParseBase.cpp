@@ -66,13 +66,19 @@ int CStreamParseBase::TakeFrame(CLogicData* window, int start, int size)
         frame.frameData = p;
         frame.frameBody = p;
     }
-    // A frame always moves the scan forward by at least its marker.
-    if (frame.frameDataLen < 4 || static_cast<int64_t>(start) + frame.frameDataLen > size)
-        frame.frameDataLen = frame.frameDataLen < 4 ? 4 : static_cast<uint32_t>(size - start);
+    // A frame that claims more than the window holds is cut at its end.
+    if (static_cast<int64_t>(start) + frame.frameDataLen > size)
+        frame.frameDataLen = static_cast<uint32_t>(size - start);
+    // The scan always moves on by at least the marker, but the frame keeps
+    // its own length: a short or empty frame need not begin at the marker
+    // (a wrapper's payload sits behind its header), so stretching it to the
+    // marker's size could reach past the data.
+    const int64_t step = frame.frameDataLen < 4 ? 4 : frame.frameDataLen;
     const int64_t bodyOffset = (frame.frameBody && frame.frameData) ? frame.frameBody - frame.frameData : 0;
     window->SetKeyPos(start + bodyOffset, start);
     DoCallBack(&frame, &ext);
-    return start + static_cast<int>(frame.frameDataLen);
+    // Both stay within the window: the marker itself was found inside it.
+    return static_cast<int>(start + step);
 }
 
 int CStreamParseBase::ParseData(CLogicData* window, IFrameCallBack* callback)

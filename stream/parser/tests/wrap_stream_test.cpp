@@ -103,6 +103,36 @@ TEST(WrapStreams, SsavShortHeader)
     EXPECT_EQ(all[1].body, Bytes(50, 3));
 }
 
+// A payload shorter than a marker, in the last packet of a push: the frame is
+// its payload, which sits behind the header and ends where the push ends, so
+// it must keep its own length and not reach past the pushed bytes.
+TEST(WrapStreams, SsavShortPayloadAtTheEndOfAPush)
+{
+    for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4)}) {
+        for (bool alone : {true, false}) {
+            const Bytes last = SsavPacket(alone ? 2 : 0, Bytes(length, 7));
+            Bytes s = alone ? last : Concat(SsavPacket(2, Bytes(8, 5)), last);
+            const intptr_t h = SP_CreateStreamParserEx(149, 1 << 20);
+            ASSERT_NE(h, 0);
+            SP_ParseData(h, s.data(), static_cast<int>(s.size()));
+            std::vector<Bytes> payloads;
+            SP_FRAME_INFO frame;
+            SP_FRAME_INFO_EX ext;
+            while (SP_GetOneFrameEx(h, &frame, &ext) == 0) {
+                // Frames wholly inside the push point into it.
+                const unsigned char* begin = frame.frameData;
+                ASSERT_TRUE(begin >= s.data() && begin <= s.data() + s.size()) << length << alone;
+                EXPECT_LE(begin + frame.frameDataLen, s.data() + s.size()) << length << alone;
+                payloads.emplace_back(begin, begin + std::min<size_t>(frame.frameDataLen, s.data() + s.size() - begin));
+            }
+            SP_Destroy(h);
+            const std::vector<Bytes> expected =
+                alone ? std::vector<Bytes>{Bytes(length, 7)} : std::vector<Bytes>{Bytes(8, 5), Bytes(length, 7)};
+            EXPECT_EQ(payloads, expected) << length << alone;
+        }
+    }
+}
+
 // ---- Star ----
 
 Bytes StarEntry(uint32_t size, uint32_t time, const char* fourcc, int kind, uint16_t width = 176, uint16_t height = 144)
