@@ -3,6 +3,9 @@
 // responder on the other.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -96,6 +99,61 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
     EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
 }
 
+namespace {
+
+// Every thread of the process on one processor, the constructing thread at
+// idle priority: whatever its sends wake (the I/O thread, the responder and
+// the I/O thread again with the answer) runs before its next step, as on a
+// busy machine when the sending thread loses the processor.
+class SenderRunsLast {
+public:
+    SenderRunsLast()
+    {
+        CPU_ZERO(&m_one);
+        CPU_SET(sched_getcpu(), &m_one);
+        if (DIR* tasks = opendir("/proc/self/task")) {
+            while (dirent* entry = readdir(tasks)) {
+                const pid_t tid = static_cast<pid_t>(atoi(entry->d_name));
+                cpu_set_t before;
+                if (tid <= 0 || sched_getaffinity(tid, sizeof before, &before) != 0) continue;
+                m_saved.emplace_back(tid, before);
+                sched_setaffinity(tid, sizeof m_one, &m_one);
+            }
+            closedir(tasks);
+        }
+        const sched_param none{};
+        m_idle = sched_setscheduler(0, SCHED_IDLE, &none) == 0;
+    }
+    ~SenderRunsLast()
+    {
+        const sched_param none{};
+        if (m_idle) sched_setscheduler(0, SCHED_OTHER, &none);
+        for (const auto& task : m_saved) sched_setaffinity(task.first, sizeof task.second, &task.second);
+    }
+    bool ready() const { return m_idle && !m_saved.empty(); }
+
+private:
+    cpu_set_t m_one;
+    std::vector<std::pair<pid_t, cpu_set_t>> m_saved;
+    bool m_idle = false;
+};
+
+} // namespace
+
+TEST_F(DeviceSearchOnLan, AnswersReadBeforeTheStartReturnedAreKept)
+{
+    Found found;
+    long handle = 0;
+    onA([&] {
+        SenderRunsLast order;
+        ASSERT_TRUE(order.ready());
+        handle = devInit->StartSearchDevice(&Found::add, &found, nullptr);
+    });
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return found.size() >= 6; }, 3000)) << found.size() << " records";
+    EXPECT_EQ(0, devInit->StopSearchDevice(handle));
+}
+
 TEST_F(DeviceSearchOnLan, CleanupWithASearchRunningClosesItsSocketsFirst)
 {
     Found found;
@@ -171,7 +229,12 @@ TEST_F(DeviceSearchOnLan, CustomFamilySearch)
     tagNET_IN_SEARCH_PARAM in{sizeof in, &addCustom, nullptr, nullptr, 0};
     tagNET_OUT_SEARCH_PARAM out{sizeof out};
     long handle = 0;
-    onA([&] { handle = custom->StartSearchCustomDevice(&in, &out); });
+    onA([&] {
+        // Its answer may be read before the start returns, and counts then too.
+        SenderRunsLast order;
+        ASSERT_TRUE(order.ready());
+        handle = custom->StartSearchCustomDevice(&in, &out);
+    });
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([] { return customCount() >= 1; }));
     EXPECT_STREQ("3:1A:0:FF:10:1", g_custom[0].szMac);
