@@ -3,9 +3,6 @@
 // responder on the other.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -23,6 +20,7 @@
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
+#include "SenderRunsLast.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 #include "manager/Manager.h"
@@ -99,53 +97,12 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
     EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
 }
 
-namespace {
-
-// Every thread of the process on one processor, the constructing thread at
-// idle priority: whatever its sends wake (the I/O thread, the responder and
-// the I/O thread again with the answer) runs before its next step, as on a
-// busy machine when the sending thread loses the processor.
-class SenderRunsLast {
-public:
-    SenderRunsLast()
-    {
-        CPU_ZERO(&m_one);
-        CPU_SET(sched_getcpu(), &m_one);
-        if (DIR* tasks = opendir("/proc/self/task")) {
-            while (dirent* entry = readdir(tasks)) {
-                const pid_t tid = static_cast<pid_t>(atoi(entry->d_name));
-                cpu_set_t before;
-                if (tid <= 0 || sched_getaffinity(tid, sizeof before, &before) != 0) continue;
-                m_saved.emplace_back(tid, before);
-                sched_setaffinity(tid, sizeof m_one, &m_one);
-            }
-            closedir(tasks);
-        }
-        const sched_param none{};
-        m_idle = sched_setscheduler(0, SCHED_IDLE, &none) == 0;
-    }
-    ~SenderRunsLast()
-    {
-        const sched_param none{};
-        if (m_idle) sched_setscheduler(0, SCHED_OTHER, &none);
-        for (const auto& task : m_saved) sched_setaffinity(task.first, sizeof task.second, &task.second);
-    }
-    bool ready() const { return m_idle && !m_saved.empty(); }
-
-private:
-    cpu_set_t m_one;
-    std::vector<std::pair<pid_t, cpu_set_t>> m_saved;
-    bool m_idle = false;
-};
-
-} // namespace
-
 TEST_F(DeviceSearchOnLan, AnswersReadBeforeTheStartReturnedAreKept)
 {
     Found found;
     long handle = 0;
     onA([&] {
-        SenderRunsLast order;
+        devsdktest::SenderRunsLast order;
         ASSERT_TRUE(order.ready());
         handle = devInit->StartSearchDevice(&Found::add, &found, nullptr);
     });
@@ -231,7 +188,7 @@ TEST_F(DeviceSearchOnLan, CustomFamilySearch)
     long handle = 0;
     onA([&] {
         // Its answer may be read before the start returns, and counts then too.
-        SenderRunsLast order;
+        devsdktest::SenderRunsLast order;
         ASSERT_TRUE(order.ready());
         handle = custom->StartSearchCustomDevice(&in, &out);
     });
