@@ -14,6 +14,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
+#include "SenderRunsLast.h"
 #include "devicesdk/SdkCodes.h"
 #include "intelligent/IntelligentDevice.h"
 #include "rpc/MatrixFunMdl.h"
@@ -212,8 +213,14 @@ TEST_F(TrafficSnap, ParkingSpaceDataIsSentUnwaitedAndCarriesItsBinaryPart)
 {
     scripted.answerJson("trafficSnap.attachParkingSpaceData", R"({"result": false})");
     start();
-    const long handle = attachSpace();
-    ASSERT_NE(0, handle) << "a refusal arriving later is not the caller's answer";
+    long handle = 0;
+    {
+        // The refusal is read before the attach takes its next step.
+        devsdktest::SenderRunsLast order;
+        ASSERT_TRUE(order.ready());
+        handle = attachSpace();
+    }
+    ASSERT_NE(0, handle) << "a refusal, whenever it comes, is not the caller's answer";
     ASSERT_EQ(1u, sentCount("trafficSnap.attachParkingSpaceData", 1));
     EXPECT_EQ(88u, scripted.sentOf("trafficSnap.attachParkingSpaceData")[0].first["params"]["pictureId"].asUInt());
     ASSERT_TRUE(scripted.push("trafficSnap.attachParkingSpaceData",

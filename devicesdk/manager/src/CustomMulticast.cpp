@@ -90,6 +90,10 @@ long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in,
         m_pManager->SetLastError(error);
         return 0;
     } else {
+        // Running before the request leaves: an answer may come before the send returns.
+        m_csStopped.Lock();
+        m_bStopped = 0;
+        m_csStopped.UnLock();
         char request[14] = {'Q', 'X', 'D', 'D', 0, 1, 0, 6};
         memset(request + 8, 0xFF, 6);
         socket->WriteData(request, sizeof request);
@@ -99,9 +103,6 @@ long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in,
         m_pManager->SetLastError(error);
         return 0;
     }
-    m_csStopped.Lock();
-    m_bStopped = 0;
-    m_csStopped.UnLock();
     return reinterpret_cast<long>(socket);
 }
 

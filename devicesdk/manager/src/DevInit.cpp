@@ -207,16 +207,17 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
     }
     m_pPair = pair;
     ++m_nPairRefs;
+    // Running before the probes leave: a device on the segment may answer
+    // before the send returns, and a stopped search drops what comes.
+    m_csStopped.Lock();
+    m_bStopped = 0;
+    m_csStopped.UnLock();
     if (pair->multicast) sendFramed(pair->multicast, request);
     if (pair->broadcast) {
         std::string probe = broadcastRequest();
         pair->broadcast->WriteData(&probe[0], static_cast<int>(probe.size()));
     }
     m_csSocket.UnLock();
-
-    m_csStopped.Lock();
-    m_bStopped = 0;
-    m_csStopped.UnLock();
     return reinterpret_cast<long>(pair);
 }
 

@@ -116,6 +116,10 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     const int result = *param->pError;
     if (!answered) {
         code = static_cast<int>(CLIENT_ERR_TIMEOUT);
+    } else if (keep && waitTime == 0) {
+        // Unwaited, the request sent is the outcome: an answer, early or late,
+        // goes to the kept channel, never to this call.
+        code = 0;
     } else if (result != 0) {
         code = result < 0 ? result : static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     } else if (param->pUser) {

@@ -20,6 +20,7 @@
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
+#include "SenderRunsLast.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 #include "manager/Manager.h"
@@ -94,6 +95,20 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
     EXPECT_EQ(-1, devInit->StopSearchDevice(handle));
     EXPECT_EQ(1, devInit->ReleaseMultiBroadcastSocketRef()); // the second start's count closes the pair
     EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
+}
+
+TEST_F(DeviceSearchOnLan, AnswersReadBeforeTheStartReturnedAreKept)
+{
+    Found found;
+    long handle = 0;
+    onA([&] {
+        devsdktest::SenderRunsLast order;
+        ASSERT_TRUE(order.ready());
+        handle = devInit->StartSearchDevice(&Found::add, &found, nullptr);
+    });
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return found.size() >= 6; }, 3000)) << found.size() << " records";
+    EXPECT_EQ(0, devInit->StopSearchDevice(handle));
 }
 
 TEST_F(DeviceSearchOnLan, CleanupWithASearchRunningClosesItsSocketsFirst)
@@ -171,7 +186,12 @@ TEST_F(DeviceSearchOnLan, CustomFamilySearch)
     tagNET_IN_SEARCH_PARAM in{sizeof in, &addCustom, nullptr, nullptr, 0};
     tagNET_OUT_SEARCH_PARAM out{sizeof out};
     long handle = 0;
-    onA([&] { handle = custom->StartSearchCustomDevice(&in, &out); });
+    onA([&] {
+        // Its answer may be read before the start returns, and counts then too.
+        devsdktest::SenderRunsLast order;
+        ASSERT_TRUE(order.ready());
+        handle = custom->StartSearchCustomDevice(&in, &out);
+    });
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([] { return customCount() >= 1; }));
     EXPECT_STREQ("3:1A:0:FF:10:1", g_custom[0].szMac);

@@ -374,6 +374,10 @@ int CRealPlay::MonitorFunc(void* channel, unsigned char* packet, unsigned int le
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, udata:%p", user);
         return -1;
     }
+    // The start's answer may be read before the open returned its channel:
+    // a record has one channel, so the first one answering for it is that one.
+    afk_channel_s* none = nullptr;
+    info->channel.compare_exchange_strong(none, static_cast<afk_channel_s*>(channel));
     // Lengths travel unsigned; a reply without a packet comes as a negative one.
     const long long whole = static_cast<int>(length);
     const bool header = packet && whole >= kHeaderSize;

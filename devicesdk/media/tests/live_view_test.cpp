@@ -11,6 +11,7 @@
 
 #include "MediaTestSupport.h"
 #include "LiveViewSupport.h"
+#include "SenderRunsLast.h"
 #include "manager/SpecialChannels.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -57,6 +58,31 @@ TEST(LiveView, NetForbiddenFailsTheStartAndLaterBreaksARunningView)
         EXPECT_EQ("firstshown", c.bytes);
     }
     EXPECT_EQ(1u, d.realPlay().LiveViewCount());
+    EXPECT_EQ(0, d.realPlay().StopRealPlay(handle));
+}
+
+TEST(LiveView, DataAnsweringTheStartBeforeItReturnedReachesTheCallback)
+{
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    FakeDevice media;
+    Collected c;
+    auto started = std::async(std::launch::async, [&] {
+        devsdktest::SenderRunsLast order;
+        EXPECT_TRUE(order.ready());
+        return d.realPlay().StartRealPlay(d.login(), 0, nullptr, 0, &onData, &onDisconnect, reinterpret_cast<long>(&c),
+                                          10000);
+    });
+    EXPECT_NE(std::string::npos, devsdktest::serveLiveStart(d.fake, media, 5).find("Monitor.General"));
+    media.sendBytes(mediaPacket(0, "first"));
+    const long handle = started.get();
+    ASSERT_NE(0, handle);
+    // The start returns once its answer was handled: the data came first.
+    EXPECT_EQ(1, c.calls.load());
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        EXPECT_EQ("first", c.bytes);
+    }
     EXPECT_EQ(0, d.realPlay().StopRealPlay(handle));
 }
 

@@ -313,8 +313,10 @@ int TPTCPClient::ProcessSocket(fd_set&, fd_set&, int)
                 more = !m_queue.empty();
             }
         }
-        // What is left keeps POLLOUT armed (ArmSocket) for the next wait.
-        if (more) busy = 1;
+        // What is left keeps POLLOUT armed (ArmSocket) for the next wait. A
+        // row sent is work done: the pool thread's idle pause after it would
+        // hold back the reply it asked for by that pause.
+        if (finished || more) busy = 1;
         if (finished && ackId != -1 && m_listener) m_listener->onSendDataAck(m_engine, m_socket, ackId);
     }
     return busy;

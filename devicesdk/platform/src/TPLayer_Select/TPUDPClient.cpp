@@ -203,13 +203,11 @@ int TPUDPClient::ProcessSocket(fd_set&, fd_set&, int)
     }
     if ((events & POLLOUT) && m_registered) {
         __TP_DATA_ROW* row = nullptr;
-        bool more = false;
         {
             QXTools::CReadWriteMutexLock lock(m_queueLock);
             if (!m_queue.empty()) {
                 row = m_queue.front();
                 m_queue.pop_front();
-                more = !m_queue.empty();
             }
         }
         if (row) {
@@ -229,8 +227,9 @@ int TPUDPClient::ProcessSocket(fd_set&, fd_set&, int)
             }
             const int id = row->id;
             delete row;
-            // What is left keeps POLLOUT armed (ArmSocket) for the next wait.
-            if (more) busy = 1;
+            // What is left keeps POLLOUT armed (ArmSocket) for the next wait;
+            // a datagram sent is work done, not a pass to pause after.
+            busy = 1;
             if (m_listener) m_listener->onSendDataAck(m_engine, m_socket, id);
         }
     }

@@ -338,13 +338,14 @@ afk_channel_s* CDvrDevice_DDNS::device_open_channel(int kind, void* parameters, 
 {
     const int opened = device_channel_is_opened(kind, parameters);
     auto* param = static_cast<afk_search_channel_param_s*>(parameters);
-    if (kind != 2 || opened || !param || param->nSearchType != 100 ||
-        !sendQueryIPByName_comm(this, param->pText, param->nTextLength))
-        return nullptr;
+    if (kind != 2 || opened || !param || param->nSearchType != 100) return nullptr;
     auto* channel = new (std::nothrow) CDvrSearchChannel_DDNS(this, *param);
     if (!channel) return failWith(error, kNewFailed);
+    // Listed before the look-up leaves: its answer may be read before the send returns.
     registerSearchChannel(channel);
-    return channel;
+    if (sendQueryIPByName_comm(this, param->pText, param->nTextLength)) return channel;
+    channel->close(channel);
+    return nullptr;
 }
 
 void CDvrDevice::registerIn(ChannelList& list, CDvrChannel* channel)

@@ -34,11 +34,15 @@ int CDvrDownLoadChannel::channel_open()
         const int made = openSubConnection(m_param.conn);
         if (made != 0) return made;
     }
+    // Started before the request leaves: the device may answer, and a file
+    // may even end, before the send returns, and the callback that asks for
+    // the next file (set_info) or pauses the device needs a started channel.
+    m_bStarted = 1;
     if (!sendRequest(true)) {
+        m_bStarted = 0;
         closeSubConnection(m_param.conn);
         return static_cast<int>(0x90002008);
     }
-    m_bStarted = 1;
     return 0;
 }
 
