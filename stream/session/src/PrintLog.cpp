@@ -65,6 +65,10 @@ struct CPrintLog::CPrintLogImpl {
     int fd = -1;
     // Set by any session while other threads write lines.
     std::atomic<int> level{4};
+    // Changed by setModuleLevel on any thread while others look up their
+    // module: looked at under modulesMutex, and only when it holds any.
+    Infra::CMutex modulesMutex;
+    std::atomic<bool> anyModule{false};
     ModuleEntry modules[kModuleSlots] = {};
     // Attached and detached on any thread while others write lines; a line
     // is handed over under procMutex, so none reaches a detached proc.
@@ -73,14 +77,47 @@ struct CPrintLog::CPrintLogImpl {
     LogProc proc;
     ClockProc clock = ClockProc(&localNow);
 
-    bool passes(const char* module, int lineLevel) const
+    bool passes(const char* module, int lineLevel)
     {
-        if (module != nullptr && *module) {
+        if (module != nullptr && *module && anyModule) {
+            Infra::CGuard guard(modulesMutex);
             for (int i = 0; i < kModuleSlots && modules[i].tag[0]; ++i)
                 if (std::strcmp(modules[i].tag, module) == 0)
                     return modules[i].level <= lineLevel;
         }
         return lineLevel == 0 || level.load(std::memory_order_relaxed) <= lineLevel;
+    }
+
+    // With modulesMutex held. The table stays packed: no entry follows an
+    // empty one.
+    void setModule(const char* module, int level)
+    {
+        ModuleEntry* table = modules;
+        if (module == nullptr) {
+            std::memset(table, 0, sizeof(modules));
+            return;
+        }
+        if (*module == '\0')
+            return;
+        int used = 0;
+        while (used < kModuleSlots && table[used].tag[0])
+            ++used;
+        for (int i = 0; i < used; ++i) {
+            if (std::strncmp(table[i].tag, module, sizeof(table[i].tag) - 1) != 0)
+                continue;
+            if (level >= 0) {
+                table[i].level = level;
+            } else {
+                // The last entry fills the hole.
+                table[i] = table[used - 1];
+                std::memset(&table[used - 1], 0, sizeof(ModuleEntry));
+            }
+            return;
+        }
+        if (level >= 0 && used < kModuleSlots) {
+            std::snprintf(table[used].tag, sizeof(table[used].tag), "%s", module);
+            table[used].level = level;
+        }
     }
 
     void fileName(char* out, size_t size, int y, int m, int d) const
@@ -261,32 +298,9 @@ int CPrintLog::setLevel(int level)
 
 int CPrintLog::setModuleLevel(const char* module, int level)
 {
-    ModuleEntry* table = m_impl->modules;
-    if (module == nullptr) {
-        std::memset(table, 0, sizeof(m_impl->modules));
-        return 0;
-    }
-    if (*module == '\0')
-        return 0;
-    int used = 0;
-    while (used < kModuleSlots && table[used].tag[0])
-        ++used;
-    for (int i = 0; i < used; ++i) {
-        if (std::strncmp(table[i].tag, module, sizeof(table[i].tag) - 1) != 0)
-            continue;
-        if (level >= 0) {
-            table[i].level = level;
-        } else {
-            // Keep the table packed: the last entry fills the hole.
-            table[i] = table[used - 1];
-            std::memset(&table[used - 1], 0, sizeof(ModuleEntry));
-        }
-        return 0;
-    }
-    if (level >= 0 && used < kModuleSlots) {
-        std::snprintf(table[used].tag, sizeof(table[used].tag), "%s", module);
-        table[used].level = level;
-    }
+    Infra::CGuard guard(m_impl->modulesMutex);
+    m_impl->setModule(module, level);
+    m_impl->anyModule = m_impl->modules[0].tag[0] != '\0';
     return 0;
 }
 

@@ -126,9 +126,9 @@ TEST(PrintLogStress, LevelSetWhileAnotherThreadWritesLines)
 }
 
 // Stress test: lines written by two threads while a third moves the log
-// between two files and back to none, changes its size limit and sets the
-// switches, as a host's settings may at any time: every line that reaches a
-// file arrives whole.
+// between two files and back to none, changes its size limit, its module
+// table and the switches, as a host's settings may at any time: every line
+// that reaches a file arrives whole.
 Velkor::Infra::CTime FixedNow() { return Velkor::Infra::CTime(2024, 5, 1, 12, 0, 0); }
 
 TEST(PrintLogStress, FileMovedWhileOtherThreadsWriteLines)
@@ -141,7 +141,7 @@ TEST(PrintLogStress, FileMovedWhileOtherThreadsWriteLines)
     std::atomic<bool> writing{true};
     const auto writer = [&](char tag) {
         for (int i = 0; writing; ++i)
-            log.log("f", 1, nullptr, 6, "%c%d\n", tag, i);
+            log.log("f", 1, i % 2 ? "modA" : nullptr, 6, "%c%d\n", tag, i);
     };
     std::thread first(writer, 'x'), second(writer, 'y');
     for (int i = 0; i < 300; ++i) {
@@ -149,6 +149,7 @@ TEST(PrintLogStress, FileMovedWhileOtherThreadsWriteLines)
         log.setLogSize(i % 2 == 0 ? 4 : 0);
         log.setSyslog(false);
         log.setConsoleLog(false);
+        log.setModuleLevel(i % 5 == 4 ? nullptr : i % 2 ? "modB" : "modA", i % 2 ? 3 : -1);
     }
     // The last file has no size limit and keeps what the writers add to it.
     log.setFile(prefixes[0].c_str(), 0);
@@ -166,7 +167,7 @@ TEST(PrintLogStress, FileMovedWhileOtherThreadsWriteLines)
         text.append(file.begin(), file.end());
     }
     std::istringstream lines(text);
-    const std::regex whole(R"(\|12:00:00\|\[\]\[f:1\]\|\w+ [xy][0-9]+)");
+    const std::regex whole(R"(\|12:00:00\|\[(modA)?\]\[f:1\]\|\w+ [xy][0-9]+)");
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count)
         ASSERT_TRUE(std::regex_match(line, whole)) << "line " << count << ": " << line;
