@@ -137,13 +137,16 @@ TEST(Socket, StreamConnectSendReceiveAndPeerClose) {
 }
 
 TEST(Socket, RefusedConnectIsNotConnected) {
+    // A port bound but not listening: held so, no other test of a parallel
+    // run can take it and listen, and the connect cannot pick it as its own
+    // source port and meet itself.
     Socket probe;
     Address where("127.0.0.1", 0);
-    ASSERT_EQ(probe.bind(where), 0);  // a port nobody listens on
-    probe.close();
+    ASSERT_EQ(probe.bind(where), 0);
     Socket client;
     EXPECT_EQ(client.connect(where, 2000), -1);
     EXPECT_FALSE(client.isConnected());
+    probe.close();
 }
 
 TEST(ReactorSelect, DispatchRemovalAndHighDescriptors) {
