@@ -49,10 +49,16 @@ struct Collected {
             changed.notify_all();
         }
     }
-    bool waitFor(size_t count)
+    // The encoder's thread adds frames while the test reads how many.
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return frames.size();
+    }
+    bool waitFor(size_t wanted)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(30), [&] { return frames.size() >= count; });
+        return changed.wait_for(lock, std::chrono::seconds(30), [&] { return frames.size() >= wanted; });
     }
 };
 
@@ -108,12 +114,12 @@ TEST(FakeMedia, EncoderPiecesJoinIntoQxavFramesAndFollowTheEncodeTable)
     device.setFormat(0, 0, h265);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(lastTable[0]["Video"]["Compression"].asString(), "H.265");
-    ASSERT_TRUE(got.waitFor(got.frames.size() + 5));
+    ASSERT_TRUE(got.waitFor(got.count() + 5));
     ASSERT_TRUE(encode->detachRealEncodeProc(proc));
     device.setFormat(0, 0, FakeMedia::Format());
     EXPECT_EQ(heard, 1) << "a detached callback hears nothing";
 
-    const size_t before = got.frames.size();
+    const size_t before = got.count();
     ASSERT_TRUE(got.waitFor(before + 30));
     video->stop(onPiece);
     std::lock_guard<std::mutex> lock(got.mutex);
