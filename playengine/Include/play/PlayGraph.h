@@ -393,6 +393,11 @@ private:
     std::atomic<int> m_nRotateAngle{-1};
     std::atomic<int> m_bDehazeStopped{0};
     std::atomic<int> m_nStartTime{120000}, m_nSlowTime{0}, m_nFastTime{240000}, m_nFailedTime{1920000};
+    // The last key frame's picture size, set by the decoding thread as it
+    // resets the picture processors, read by the calls that start one: both
+    // under m_pictureSizeLock, so that a processor never starts with a size
+    // the decoder has just replaced.
+    std::mutex m_pictureSizeLock;
     int m_nLastWidth = 0, m_nLastHeight = 0, m_nLastStride = 0;
     char m_szKeyCheck[64] = {};
     int m_nKeyDigestLen = 0;

@@ -149,7 +149,10 @@ int CPlayGraph::Play(void* window)
     m_hWnd = window;
     m_nCurFrameRate = 0;
     m_fCurFrameRate = 0.0f;
-    m_nLastWidth = m_nLastHeight = m_nLastStride = 0;
+    {
+        std::lock_guard<std::mutex> sized(m_pictureSizeLock);
+        m_nLastWidth = m_nLastHeight = m_nLastStride = 0;
+    }
     m_bStop = 0;
     m_checkFrame.Reset();
     if (m_nStreamOpenMode == STREAM_MODE_FILE) m_fileSource.Start();

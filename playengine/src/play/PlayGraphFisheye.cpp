@@ -24,6 +24,7 @@ bool RenderSide(int calibrateMode)
 
 int CPlayGraph::StartFisheye()
 {
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     FISHEYE_STARTPARAM start = {m_nLastWidth, m_nLastHeight, 0, 0, nullptr, 0, kDefaultMaxWidth, kDefaultMaxHeight};
     return Answer(m_videoAlgorithm.Start(ALGORITHM_FISHEYE, &start, nullptr));
 }
@@ -31,6 +32,7 @@ int CPlayGraph::StartFisheye()
 int CPlayGraph::StartFisheyeEx(int startType, int funcType, MHFPTZ_INITPARAM* initParam, int channelCount,
                                const FISHEYE_Size* maxOutput)
 {
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     m_nFishEyeStartType = startType;
     m_nFishEyeFuncType = funcType;
     FISHEYE_STARTPARAM start = {m_nLastWidth,
@@ -64,6 +66,7 @@ int CPlayGraph::FisheyeSecondRegion(void* window, FISHEYE_OptParam* options, int
 {
     if (enable) {
         CVideoAlgorithmProc& second = SecondVideoAlgorithm();
+        std::lock_guard<std::mutex> sized(m_pictureSizeLock);
         FISHEYE_STARTPARAM start = {m_nLastWidth, m_nLastHeight, m_nFishEyeStartType, m_nFishEyeFuncType,
                                     nullptr,      0,             kDefaultMaxWidth,    kDefaultMaxHeight};
         if (second.Start(ALGORITHM_FISHEYE, &start, nullptr) != 0 ||
@@ -94,6 +97,7 @@ int CPlayGraph::StopFisheye()
 
 int CPlayGraph::StartDeHaze()
 {
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     m_bDehazeStopped = 0;
     ALGORITHM_SIZE size = {m_nLastWidth, m_nLastHeight, 0};
     return Answer(m_videoAlgorithm.Start(ALGORITHM_DEHAZE, &size, nullptr));
@@ -113,6 +117,7 @@ int CPlayGraph::StopDeHaze()
 
 int CPlayGraph::StartIVSE()
 {
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     ALGORITHM_SIZE size = {m_nLastWidth, m_nLastHeight, m_nLastStride};
     return Answer(m_videoAlgorithm.Start(ALGORITHM_IVSE, &size, nullptr));
 }
@@ -136,6 +141,7 @@ int CPlayGraph::StopEdgeEnhance() { return Answer(m_videoAlgorithm.Stop(ALGORITH
 
 int CPlayGraph::StartVideoStable()
 {
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     ALGORITHM_SIZE size = {m_nLastWidth, m_nLastHeight, m_nLastStride};
     return Answer(m_videoAlgorithm.Start(ALGORITHM_STABLE, &size, nullptr));
 }

@@ -186,6 +186,7 @@ CVideoAlgorithmProc& CPlayGraph::SecondVideoAlgorithm()
 void CPlayGraph::ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride)
 {
     if (frame == nullptr || !CJudgeFrame::IsKeyFrame(frame)) return;
+    std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     if (frame->nWidth != m_nLastWidth || frame->nHeight != m_nLastHeight) {
         if (m_videoAlgorithm.IsStart(0) || m_videoAlgorithm.IsStart(2) || m_videoAlgorithm.IsStart(3) ||
             m_videoAlgorithm.IsStart(4))
