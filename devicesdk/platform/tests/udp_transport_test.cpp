@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "FakeDevice.h"
@@ -122,8 +124,14 @@ TEST(DevSdkUdp, APickedPortIsNotSharedWithAnotherProgram)
     sockaddr_in first{};
     first.sin_family = AF_INET;
     first.sin_port = htons(10000);
-    // Failing, the port is held by a program running beside this test: held either way.
-    bind(other, reinterpret_cast<sockaddr*>(&first), sizeof first);
+    // Failing, the port is held by a program running beside this test, as
+    // the other tests of a parallel run hold it for a moment: asked again
+    // until this test holds it, since a release just before the pick below
+    // would leave it free. One held for long is held either way.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (bind(other, reinterpret_cast<sockaddr*>(&first), sizeof first) != 0 &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     Pool pool(1);
     TPUDPClient client(pool.handle, 1024, nullptr);
