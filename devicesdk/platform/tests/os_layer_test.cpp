@@ -77,6 +77,25 @@ TEST(DevSdkEvent, TimedWaitTakesASignalFromAnotherThread)
     CloseEventEx(event);
 }
 
+// Stress test: the waiter owns the event and frees it as soon as it wakes,
+// as a request's record is freed once its answer was handed over; the
+// signal must not touch the event after the waiter could wake (the
+// sanitizer builds show a use after free).
+TEST(DevSdkEvent, AWaiterMayFreeTheEventAsSoonAsItWakes)
+{
+    for (int round = 0; round < 2000; ++round) {
+        auto* event = new COSEvent;
+        ASSERT_EQ(CreateEventEx(*event, 0, 0), 0);
+        std::thread waiter([event] {
+            EXPECT_EQ(WaitForSingleObjectEx(*event, 0xFFFFFFFFu), 0);
+            CloseEventEx(*event);
+            delete event;
+        });
+        EXPECT_EQ(SetEventEx(*event), 1);
+        waiter.join();
+    }
+}
+
 // A probe whose wait the caller's whole wait cut short must be able to tell:
 // the wait ends at or after the deadline, never just before it.
 TEST(DevSdkEvent, AWaitCutShortByTheWholeWaitEndsWithTheDeadlinePassed)

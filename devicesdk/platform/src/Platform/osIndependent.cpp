@@ -132,8 +132,13 @@ void CloseEventEx(COSEvent& event)
 int SetEventEx(COSEvent& event)
 {
     if (!event.created) return 0;
-    if (sem_post(event.semaphore) != 0) return 0;
+    // Counted before the post: the post may wake a waiter that frees the
+    // event at once, so the post is the last this side does with it.
     addPending(event, 1);
+    if (sem_post(event.semaphore) != 0) {
+        addPending(event, -1);
+        return 0;
+    }
     return 1;
 }
 
