@@ -13,6 +13,7 @@
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/atomiccount.h"
 #include "Platform/osIndependent.h"
+#include "SenderRunsLast.h"
 
 namespace {
 
@@ -83,14 +84,22 @@ TEST(DevSdkEvent, TimedWaitTakesASignalFromAnotherThread)
 // sanitizer builds show a use after free).
 TEST(DevSdkEvent, AWaiterMayFreeTheEventAsSoonAsItWakes)
 {
-    for (int round = 0; round < 2000; ++round) {
+    // The signalling thread at idle priority on the waiter's processor: the
+    // waiter it wakes runs, and frees the event, before its next step.
+    devsdktest::SenderRunsLast order;
+    ASSERT_TRUE(order.ready());
+    for (int round = 0; round < 200; ++round) {
         auto* event = new COSEvent;
         ASSERT_EQ(CreateEventEx(*event, 0, 0), 0);
         std::thread waiter([event] {
+            const sched_param none{};
+            sched_setscheduler(0, SCHED_OTHER, &none);  // not the idle priority it was started with
             EXPECT_EQ(WaitForSingleObjectEx(*event, 0xFFFFFFFFu), 0);
             CloseEventEx(*event);
             delete event;
         });
+        // Mostly the waiter waits by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_EQ(SetEventEx(*event), 1);
         waiter.join();
     }
