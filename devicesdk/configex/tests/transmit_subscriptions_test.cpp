@@ -143,6 +143,8 @@ TEST_F(Transmits, TransmitInformationRefusals)
     // A first reply longer than the caller's buffer.
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", buffer, sizeof buffer, out));
     EXPECT_EQ(kBadReply, lastError());
+    // A wait of 0 takes a reply that is already there, so the device keeps this one.
+    device.silence("eventManager.attach");
     EXPECT_EQ(0, attach(R"({"method":"eventManager.attach"})", buffer, sizeof buffer, out, 0));
     EXPECT_EQ(CLIENT_ERR_TIMEOUT, lastError());
     EXPECT_TRUE(config.m_transmitInfo.items.empty());
