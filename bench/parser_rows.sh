@@ -70,6 +70,20 @@ make one.mkv -f lavfi -i testsrc=size=1920x1080:rate=25 -frames:v 1 -c:v libx264
 make small.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 1 -c:v mpeg4 -bf 0 -g 10 -f m4v small.m4v
 make small4.m4v -f lavfi -i testsrc=size=176x144:rate=25 -t 4 -c:v mpeg4 -bf 0 -g 10 -f m4v small4.m4v
 
+# Pages a program has just written cost three to four times as much to read
+# as pages read in from disk (38 MB: 7-10 ms against 2-3 ms of system time),
+# and ffmpeg's output lands in either state by chance. A side that reads a
+# file twice pays that twice, so every input is written back, dropped and
+# read in again, as a user's recording is met on its first open.
+as_read_from_disk() {
+    sync
+    for f in "$@"; do
+        dd if="$f" iflag=nocache count=0 status=none
+        cat "$f" >/dev/null
+    done
+}
+as_read_from_disk *.mp4 *.mkv *.flv *.avi raw.* *.m4v
+
 # Both answers of the index callback, then no callback, one after the other:
 # the first-open bench with its arguments (rounds, then rows).
 each_answer() {
@@ -96,6 +110,7 @@ for format in mp4 flv; do
     ffmpeg -nostdin -y -loglevel error -i "$large/vf8.mkv" -c copy "$large/vf8.$format"
 done
 ffmpeg -nostdin -y -loglevel error -i "$large/vf8.mkv" -c copy -bsf:v h264_mp4toannexb "$large/vf8.avi"
+as_read_from_disk "$large"/*
 echo "== first open of large files (318 MB; 1.27 GB), $rounds rounds, cores $cores (medians)"
 (cd "$large" && each_answer "$rounds" 15,mov av8.mp4 19,matroska av8.mkv 18,flv av8.flv 14,avi av8.avi 15,mov av32.mp4 \
     15,mov vf8.mp4 19,matroska vf8.mkv 18,flv vf8.flv 14,avi vf8.avi 15,mov vf32.mp4)
@@ -105,6 +120,7 @@ for format in mkv flv; do
     ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy "$large/hi.$format"
 done
 ffmpeg -nostdin -y -loglevel error -i "$large/hi.mp4" -c copy -bsf:v h264_mp4toannexb "$large/hi.avi"
+as_read_from_disk "$large"/hi.*
 echo "== first open of a high-bit-rate recording (1080p at 20 Mbit/s, 30 s), $rounds rounds, cores $cores (medians)"
 (cd "$large" && each_answer "$rounds" 15,mov hi.mp4 19,matroska hi.mkv 18,flv hi.flv 14,avi hi.avi)
 rm -rf "$large"
