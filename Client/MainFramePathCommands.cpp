@@ -2,13 +2,13 @@
 // downloads, start at log-in, the push client and the language commands.
 #include "MainFrameCommands.h"
 
+#include "DesktopLaunch.h"
 #include "LocalFolders.h"
 #include "MultiLanguageConfig.h"
 #include "PageSettingKeys.h"
 #include "QLocalData.h"
 #include "QMainFrame.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QMimeDatabase>
@@ -33,7 +33,7 @@ QString chooseDirectory(QMainFrame& f, const QString& start) {
 QString exploreDirectory(const QString& path) {
     if (!QTools::IsDir(path))
         return CommandJson::code(10002);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    desktoplaunch::openUrl(QUrl::fromLocalFile(path));
     return CommandJson::code(0);
 }
 
@@ -101,7 +101,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Path() {
                      return CommandJson::code(10002);
                  if (!isPictureOrVideo(path))
                      return CommandJson::code(-1);
-                 QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                 desktoplaunch::openUrl(QUrl::fromLocalFile(path));
                  return CommandJson::code(0);
              });
          },

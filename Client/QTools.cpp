@@ -1,5 +1,6 @@
 #include "QTools.h"
 
+#include "DesktopLaunch.h"
 #include "LocalFolders.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -26,7 +26,7 @@ bool QTools::IsDir(const QString& path) {
 }
 
 bool QTools::UpdateApp(const QString& arg) {
-    return QProcess::startDetached(QCoreApplication::applicationDirPath() + "/update", QStringList{arg});
+    return desktoplaunch::startDetached(QCoreApplication::applicationDirPath() + "/update", QStringList{arg});
 }
 
 void QTools::SetAutoStart(bool enable) {

@@ -3,6 +3,7 @@
 #include "ScreenPosition.h"
 
 #include "CommandJson.h"
+#include "DesktopLaunch.h"
 #include "LocalFileCommands.h"
 #include "LocalFolders.h"
 #include "PageSettingKeys.h"
@@ -14,7 +15,6 @@
 #include "QWebBrowser/QWebBrowser.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QGuiApplication>
 #include <QScreen>
@@ -67,7 +67,7 @@ void openBrowser(const QString& p, QString& r) {
     // handlers of other schemes.
     const QUrl url = QUrl::fromUserInput(CommandJson::text(v, "url"));
     const bool web = url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
-    r = CommandJson::code(web && QDesktopServices::openUrl(url) ? 0 : -1);
+    r = CommandJson::code(web && desktoplaunch::openUrl(url) ? 0 : -1);
 }
 
 void screenSize(QString& r) {

@@ -1,10 +1,10 @@
 #include "QWebBrowser.h"
 
+#include "DesktopLaunch.h"
 #include "IJavaScriptBackend.h"
 
 #include <QContextMenuEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QFile>
 #include <QTimer>
@@ -39,7 +39,7 @@ protected:
             type == NavigationTypeBackForward || m_bridge.IsTrusted(url))
             return true;
         if (url.scheme() == "http" || url.scheme() == "https")
-            QDesktopServices::openUrl(url);
+            desktoplaunch::openUrl(url);
         return false;
     }
     bool certificateError(const QWebEngineCertificateError& error) override {

@@ -1,0 +1,123 @@
+// Programs started for the desktop: their arguments arrive as they are,
+// they are detached from this process, what cannot run is refused, and this
+// process is never forked to start them (a forked copy of a process with
+// threads can wait for ever on a lock another thread held).
+#include "ClientTestSupport.h"
+#include "DesktopLaunch.h"
+
+#include <QProcess>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cloudtest;
+
+// A program that writes its parent and its arguments, one a line, to `out`,
+// then "end". It needs nothing from PATH.
+std::string recorder(const std::string& dir, const std::string& out) {
+    const std::string path = dir + "/record";
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$PPID\" \"$@\" end > " << out << "\n";
+    runCommand("chmod +x " + path);
+    return path;
+}
+
+// The lines of `path` before "end", once it is written (empty after a
+// generous bound).
+std::string awaited(const std::string& path) {
+    const std::string end = "end\n";
+    for (int i = 0; i < 600; ++i) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string got = text.str();
+        if (got.size() >= end.size() && got.compare(got.size() - end.size(), end.size(), end) == 0)
+            return got.substr(0, got.size() - end.size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::string();
+}
+
+TEST(DesktopLaunchTest, ArgumentsArriveAsTheyAreAndTheProgramIsNotOurChild) {
+    clienttest::ensureCoreApplication();
+    const std::string dir = makeTempDir("launch");
+    const std::string out = dir + "/out";
+    const QStringList arguments{"plain", "two words", QString::fromStdString("$(touch " + dir + "/injected)"),
+                                "'\"`;|&*", ""};
+    ASSERT_TRUE(desktoplaunch::startDetached(QString::fromStdString(recorder(dir, out)), arguments));
+    std::string expected;
+    for (const QString& argument : arguments)
+        expected += argument.toStdString() + "\n";
+    const std::string got = awaited(out);
+    ASSERT_FALSE(got.empty()) << "the program did not run";
+    const std::string parent = got.substr(0, got.find('\n'));
+    EXPECT_NE(parent, std::to_string(getpid()));
+    EXPECT_EQ(got.substr(got.find('\n') + 1), expected);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/injected")));
+}
+
+TEST(DesktopLaunchTest, WhatCannotRunIsRefused) {
+    clienttest::ensureCoreApplication();
+    const std::string dir = makeTempDir("launch");
+    std::ofstream(dir + "/plain") << "#!/bin/sh\n";
+    for (const std::string& program : {dir + "/missing", dir + "/plain", dir, std::string("no-such-program-here")})
+        EXPECT_FALSE(desktoplaunch::startDetached(QString::fromStdString(program), {})) << program;
+}
+
+int forkProbe[2] = {-1, -1};
+void forkedChild() {
+    const char byte = 1;
+    (void)!write(forkProbe[1], &byte, 1);
+}
+
+bool wasForked() {
+    char byte;
+    bool any = false;
+    while (read(forkProbe[0], &byte, 1) == 1)
+        any = true;
+    return any;
+}
+
+TEST(DesktopLaunchTest, ThisProcessIsNeverForked) {
+    clienttest::ensureCoreApplication();
+    ASSERT_EQ(pipe2(forkProbe, O_NONBLOCK | O_CLOEXEC), 0);
+    ASSERT_EQ(pthread_atfork(nullptr, nullptr, forkedChild), 0);
+    const std::string dir = makeTempDir("launch");
+    ASSERT_TRUE(desktoplaunch::startDetached(QString::fromStdString(recorder(dir, dir + "/out")), {"x"}));
+    EXPECT_FALSE(awaited(dir + "/out").empty());
+    EXPECT_FALSE(wasForked());
+    // The probe sees what Qt's detached start does.
+    ASSERT_TRUE(QProcess::startDetached("/bin/true", {}));
+    EXPECT_TRUE(wasForked());
+}
+
+TEST(DesktopLaunchTest, AWebAddressWithoutXdgOpenGoesToTheNamedBrowser) {
+    clienttest::ensureCoreApplication();
+    const std::string dir = makeTempDir("launch");
+    const std::string out = dir + "/out";
+    const std::string browser = recorder(dir, out);
+    const std::string path = getenv("PATH");
+    setenv("PATH", (dir + "/empty").c_str(), 1);
+    setenv("BROWSER", browser.c_str(), 1);
+    const QUrl url("https://example.test/a b/?q=$(x)&r='y'");
+    EXPECT_TRUE(desktoplaunch::openUrl(url));
+    // Only web addresses go to a browser.
+    EXPECT_FALSE(desktoplaunch::openUrl(QUrl::fromLocalFile(QString::fromStdString(dir))));
+    setenv("PATH", path.c_str(), 1);
+    unsetenv("BROWSER");
+    const std::string got = awaited(out);
+    EXPECT_EQ(got.substr(got.find('\n') + 1), url.toEncoded().toStdString() + "\n");
+}
+
+}  // namespace
