@@ -166,9 +166,6 @@ TEST_F(Subscriptions, RefusalsLateRepliesAndSilentCallbacks)
     ASSERT_NE(nullptr, logged.device);
     device.answerJson("RadiometryManager.attachProc", pythonJson("{'result': False, 'error': {'code': 1}}"));
     device.start();
-    // No first reply in time: no record stays behind.
-    EXPECT_EQ(0, uav(0));
-    EXPECT_EQ(0x80000002u, logged.manager.GetLastError());
     // An error reply is not accepted.
     EXPECT_EQ(0, radiometry(1, nullptr));
     EXPECT_EQ(0x80000015u, logged.manager.GetLastError());
@@ -191,6 +188,13 @@ TEST_F(Subscriptions, RefusalsLateRepliesAndSilentCallbacks)
     EXPECT_EQ(CLIENT_ERR_INVALID_HANDLE, config.DetachUavFly(flight));
     ASSERT_TRUE(waitFor([&] { return device.sentOf("Fly.detach").size() == 1; }));
     EXPECT_TRUE(procIsSessionXorId("Fly.detach"));
+
+    // No first reply in time: no record stays behind. A wait of 0 takes a
+    // reply already there, so the device keeps this one.
+    device.silence("Fly.attach");
+    EXPECT_EQ(0, uav(0));
+    EXPECT_EQ(0x80000002u, logged.manager.GetLastError());
+    EXPECT_TRUE(config.m_uavFly.items.empty());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // SDK's end showing the groups, ports and framing on the wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <sstream>
@@ -119,7 +120,12 @@ TEST_F(LanWire, ExportedEntriesPutGroupsPortsAndFramingOnTheWire)
     long customHandle = 0;
     onA([&] { customHandle = mgrexports::CLIENT_StartSearchCustomDevices(&custom, &customOut); });
     EXPECT_NE(0, customHandle);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The checks of the capture below need the request on the wire: wait until
+    // the responder has it, not for a fixed time.
+    EXPECT_TRUE(waitFor([&] {
+        const std::vector<std::string> seen = responder->requests();
+        return std::find(seen.begin(), seen.end(), "custom") != seen.end();
+    }));
     EXPECT_TRUE(mgrexports::CLIENT_StopSearchCustomDevices(customHandle));
     EXPECT_FALSE(mgrexports::CLIENT_InitDevAccount(nullptr, nullptr, 10, nullptr));
     EXPECT_EQ(0x80000007u, g_Manager.GetLastError());

@@ -60,7 +60,14 @@ TEST(DevNewConfigChannelTitle, JsonRpcDeviceLeavesItsWholeReply)
 
 TEST(DevNewConfigChannelTitle, ChannelNumberOnlyForNamesThatHaveOne)
 {
-    ncfgtest::Device d(jsonDevice(kTitles));
+    // Every name is answered, so that each read may wait as long as a busy
+    // machine needs to send its request.
+    const auto titles = jsonDevice(kTitles);
+    ncfgtest::Device d([titles](const ConfigRequest& r) {
+        std::vector<std::string> replies = titles(r);
+        if (replies.empty() && r.command == 0xF6) replies.push_back(jsonReplyPacket(r, "{\"result\":false}"));
+        return replies;
+    });
     std::vector<char> reply(4096);
     struct Case {
         const char* name;
@@ -72,7 +79,7 @@ TEST(DevNewConfigChannelTitle, ChannelNumberOnlyForNamesThatHaveOne)
         {"network", 3, "{\"name\":\"network\"}"},
     };
     for (const Case& c : cases) {
-        d.module.GetDevConfig(d.sdk.device, const_cast<char*>(c.name), c.channel, reply.data(), 4096, nullptr, 300);
+        d.module.GetDevConfig(d.sdk.device, const_cast<char*>(c.name), c.channel, reply.data(), 4096, nullptr, 5000);
         const std::vector<std::string> sent = d.responder->requestsFor("configManager.getConfig");
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(c.params, DuzADE::Json::WriteText(parse(sent.back())["params"]).substr(0, strlen(c.params)))

@@ -155,7 +155,9 @@ TEST(Cascade, TreeOverTheStandInDevice)
     ASSERT_EQ(1u, script.sentOf("cascade.getTree").size());
     EXPECT_TRUE(devsdktest::jqHolds(DuzADE::Json::WriteFastText(script.sentOf("cascade.getTree")[0].first),
                                     R"(.object == 31 and .params == {"deviceSerialNo":"a","level":0})"));
-    EXPECT_EQ(1u, script.sentOf("cascade.destroy").size());
+    // The object's end sends its destroy without waiting for the answer.
+    EXPECT_TRUE(devsdktest::waitFor([&] { return script.sentOf("cascade.destroy").size() == 1; }))
+        << script.sentOf("cascade.destroy").size();
 }
 
 TEST(Cascade, SearchAndSuperiorListsFillAtMostTheCapacity)

@@ -180,7 +180,9 @@ TEST(RemoteFileModule, PieceDownloadChecksTheBytesReceived)
     EXPECT_TRUE(jqRequestIs(compactText(d.script.sentOf("FileManager.downloadPiece").back().first),
                             R"({"method":"FileManager.downloadPiece","object":21,
                                 "params":{"fileName":"/mnt/a.dav","offset":600,"needLength":300}})"));
-    EXPECT_EQ(3u, d.script.sentOf("FileManager.destroy").size());
+    // The piece's instance is destroyed without waiting: the last destroy may still be on its way.
+    EXPECT_TRUE(devsdktest::waitFor([&] { return d.script.sentOf("FileManager.destroy").size() == 3; }))
+        << d.script.sentOf("FileManager.destroy").size();
 
     tagNET_IN_DOWNLOAD_PIECE_FILE in{sizeof in, "/mnt/a.dav", 0, 1};
     tagNET_OUT_DOWNLOAD_PIECE_FILE noBuffer{sizeof noBuffer, 0, 0, nullptr, 10};
