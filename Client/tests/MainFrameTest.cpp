@@ -28,11 +28,14 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include <execinfo.h>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +436,47 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
     }
 }
 
+// The events a widget gets and the calls that hide it, with their times, so
+// that a failure says what hid it (seen once under load, not since).
+class HideTrail : public QObject {
+public:
+    explicit HideTrail(QWidget* watched) {
+        watched->installEventFilter(this);
+        m_clock.start();
+    }
+    // Called where the widget hides: the stack that led there.
+    void hidden() {
+        void* frames[32];
+        const int depth = backtrace(frames, 32);
+        char** names = backtrace_symbols(frames, depth);
+        m_trail += std::to_string(m_clock.elapsed()) + " ms: hidden by\n";
+        for (int i = 1; names && i < depth; ++i)
+            m_trail += std::string("    ") + names[i] + "\n";
+        free(names);
+    }
+    const std::string& text() const { return m_trail; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+            break;
+        default:
+            m_trail += std::to_string(m_clock.elapsed()) + " ms: " +
+                       QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type()) +
+                       (event->spontaneous() ? " (window system)\n" : "\n");
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::string m_trail;
+};
+
 // A showing ended early by a key leaves no time behind: the next showing
 // stays its own whole time.
 TEST_F(MainFrameTest, GuideOverlayShownAgainAfterAKeyKeepsItsWholeTime) {
@@ -446,13 +490,16 @@ TEST_F(MainFrameTest, GuideOverlayShownAgainAfterAKeyKeepsItsWholeTime) {
     QCoreApplication::sendEvent(overlay, &escape);
     ASSERT_FALSE(overlay->isVisible());
     overlay->setShowTime(60000);
+    HideTrail trail(overlay);
+    const QMetaObject::Connection watching = QObject::connect(overlay, &MaskLayer::LayerHide, [&] { trail.hidden(); });
     overlay->show();
     // Well past the first showing's 3 s.
     QElapsedTimer clock;
     clock.start();
     while (overlay->isVisible() && clock.elapsed() < 6000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(overlay->isVisible()) << "hidden after " << clock.elapsed() << " ms";
+    EXPECT_TRUE(overlay->isVisible()) << "hidden after " << clock.elapsed() << " ms; what it got:\n" << trail.text();
+    QObject::disconnect(watching);
     overlay->hide();
 }
 
