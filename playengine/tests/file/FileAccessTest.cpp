@@ -208,17 +208,26 @@ TEST(SFFile, FileSystemOperations)
 TEST(SFFile, DiskFreeSpaceOfThePathsDirectoryAgreesWithDf)
 {
     ScratchDir dir;
-    unsigned long long bytes = 0;
+    unsigned long long before = 0;
     // The file need not exist: the directory part is asked.
-    ASSERT_EQ(CSFFile::SFGetDiskFreeSpace((dir / "not-yet-written.kav").c_str(), bytes), 1);
+    ASSERT_EQ(CSFFile::SFGetDiskFreeSpace((dir / "not-yet-written.kav").c_str(), before), 1);
     struct statvfs info;
     ASSERT_EQ(statvfs(dir.path().c_str(), &info), 0);
-    const long double expected = static_cast<long double>(info.f_bavail) * info.f_frsize;
-    EXPECT_NEAR(static_cast<long double>(bytes), expected, 64.0L * 1024 * 1024);
-
+    const long double direct = static_cast<long double>(info.f_bavail) * info.f_frsize;
     const std::string df = filetest::Capture("df -B1 --output=avail '" + dir.path() + "' | tail -n 1");
     ASSERT_FALSE(df.empty());
-    EXPECT_NEAR(static_cast<long double>(bytes), std::stold(df), 64.0L * 1024 * 1024);
+    unsigned long long after = 0;
+    ASSERT_EQ(CSFFile::SFGetDiskFreeSpace((dir / "not-yet-written.kav").c_str(), after), 1);
+    // Other programs write and delete on the same file system meanwhile (a
+    // deletion of 35 GB moved it by 212 MB while df started): what the system
+    // says must lie within what we said just before and just after it.
+    const long double slack = 64.0L * 1024 * 1024;
+    const long double low = static_cast<long double>(std::min(before, after)) - slack;
+    const long double high = static_cast<long double>(std::max(before, after)) + slack;
+    for (const long double system : {direct, std::stold(df)}) {
+        EXPECT_GE(system, low);
+        EXPECT_LE(system, high);
+    }
 
     unsigned long long untouched = 42;
     EXPECT_EQ(CSFFile::SFGetDiskFreeSpace((dir / "missing/dir/file").c_str(), untouched), 0);
