@@ -307,9 +307,13 @@ TEST(HlsClient, LiveListRefreshes) {
     for (int m : messages)
         begins += m == HLS_DOWNLOAD_BEGIN;
     EXPECT_EQ(begins, 3u);
-    const std::string log = served.nginx->accessLog();
-    size_t fetches = 0;
-    for (size_t at = log.find("GET /live.m3u8"); at != std::string::npos; at = log.find("GET /live.m3u8", at + 1))
-        ++fetches;
-    EXPECT_GE(fetches, 101u + 3u);
+    // nginx logs a fetch after its reply, so the last ones may still be on their way.
+    auto fetches = [&] {
+        const std::string log = served.nginx->accessLog();
+        size_t n = 0;
+        for (size_t at = log.find("GET /live.m3u8"); at != std::string::npos; at = log.find("GET /live.m3u8", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_TRUE(run.collector.waitFor([&] { return fetches() >= 101u + 3u; }, 10)) << fetches() << " fetches";
 }
