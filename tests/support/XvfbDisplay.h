@@ -71,9 +71,30 @@ public:
     void Stop()
     {
         if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+        StopServer(m_pid);
         m_pid = -1;
+    }
+
+    // Xvfb's SIGTERM handler only sets a flag, which its main loop tests just
+    // before it polls its clients: a signal that lands between that test and
+    // the poll is seen at the next request or timer, minutes away when the
+    // last client has just left. (A test passed, then its process waited
+    // here until ctest gave up, under load.) The signal is sent again until
+    // the server ends, since one that comes during the poll ends it; a server
+    // still there after 10 s is killed. Returns its wait status.
+    static int StopServer(pid_t pid)
+    {
+        int status = 0;
+        for (int sent = 0; sent < 100; ++sent) {
+            kill(pid, SIGTERM);
+            for (int polls = 0; polls < 20; ++polls) {
+                if (waitpid(pid, &status, WNOHANG) == pid) return status;
+                usleep(5000);
+            }
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return status;
     }
 
     ~XvfbDisplay() { Stop(); }
