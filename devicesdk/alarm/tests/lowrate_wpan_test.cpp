@@ -43,6 +43,21 @@ Notice nextNotice(size_t count)
     return g_notices.size() >= count ? g_notices[count - 1] : Notice{};
 }
 
+size_t noticeCount()
+{
+    std::lock_guard<std::mutex> lock(g_wpanMutex);
+    return g_notices.size();
+}
+
+// Waits a little for fewer than `window` of the `pushed` notices to be still
+// on their way; false when they still are.
+bool roomFor(size_t pushed, size_t window)
+{
+    std::unique_lock<std::mutex> lock(g_wpanMutex);
+    return g_wpanChanged.wait_for(lock, std::chrono::milliseconds(20),
+                                  [&] { return pushed < g_notices.size() + window; });
+}
+
 struct LowRateWPan : AlarmHost {
     LowRateWPan() { g_notices.clear(); }
     long attach(uint32_t size = sizeof(tagNET_IN_ATTACH_LOWRATEWPAN), int wait = 5000)
@@ -209,13 +224,19 @@ TEST_F(LowRateWPan, DetachAndDeviceCloseWhileTheDevicePushes)
         const long analog = alarm.AttachAnalgoAlarmData(login(), &in, nullptr, 5000);
         ASSERT_NE(0, analog);
         std::atomic<bool> stop{false};
+        const size_t before = noticeCount();
+        // The pushes keep only a few notices ahead of those handled: an
+        // unpaced flood queues up in front of the next round's requests and
+        // outlasts their waits on a slow machine.
         std::thread pusher([&] {
-            while (!stop) {
+            for (size_t pushed = before; !stop;) {
+                if (!roomFor(pushed, 16)) continue;
                 scripted.push("LowRateWPAN.attach", R"({"method":"client.notifyLowRateWPAN","params":{"info":[{"ID":1}]}})");
                 scripted.push("AnalogAlarm.attach", R"({"method":"client.notifyAnalogAlarm","params":{"content":[{}]}})");
+                ++pushed;
             }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(devsdktest::waitFor([&] { return noticeCount() > before + 16; })) << "the notices flow";
         if (round == 0) {
             EXPECT_EQ(0, alarm.DetachLowRateWPan(wireless));
             EXPECT_EQ(1, alarm.DetachAnalogAlarmData(analog));

@@ -122,6 +122,9 @@ int cfgcb::QueryLogWaitFunc(void*, unsigned char* data, unsigned int length, voi
     receivedata_s* wait = waitOf(user);
     if (!wait) return -1;
     if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
+    // A block after a refusal would fill the buffer with a part of the log
+    // and turn the refusal into success.
+    if (wait->finished) return 1;
     const int64_t value = reinterpret_cast<intptr_t>(status);
     const int64_t end = static_cast<int64_t>(*wait->datalen) + length;
     if (value != -1 && wait->maxlen < value) return finish(*wait, wait->result, -1); // the whole log cannot fit

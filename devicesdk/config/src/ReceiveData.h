@@ -30,6 +30,9 @@ struct receivedata_s {
     COSEvent hRecEvt;
     int result = -1;
     int64_t reserved = 0; // the configuration type of a block read, the form of a time read
+    // Set when the waiting caller was woken: a reply of several blocks whose
+    // later blocks come before the channel is closed leaves the answer alone.
+    bool finished = false;
 };
 
 // Ends a wait from the reply callback: the result recorded and the waiting
@@ -37,6 +40,7 @@ struct receivedata_s {
 inline int finish(receivedata_s& wait, int result, int answer)
 {
     wait.result = result;
+    wait.finished = true;
     SetEventEx(wait.hRecEvt);
     return answer;
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ConfigCallbacks.h"
 #include "ConfigTestSupport.h"
+#include "ReceiveData.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/SdkTestCodes.h"
@@ -69,6 +71,46 @@ TEST(DeviceLog, CollectsBlocksUpToTheBuffer)
         EXPECT_EQ(c.returned, returned) << c.bufferLength;
         if (c.result == 0) {
             EXPECT_EQ('b', buffer[2999]);
+        }
+    }
+}
+
+// The connection hands a query's blocks to its callback until the woken
+// caller closes the channel: blocks that come in between must not change
+// the answer already given.
+TEST(DeviceLog, BlocksAfterTheAnswerLeaveItAlone)
+{
+    struct Block {
+        char fill;
+        unsigned int length;
+        intptr_t status; // the log's whole length, -1 on its last block
+    };
+    struct Case {
+        const char* what;
+        int capacity;
+        std::vector<Block> blocks;
+        int result;
+        int returned;
+    } cases[] = {
+        {"the whole log cannot fit", 2048, {{'a', 2000, 3000}, {'b', 1000, -1}}, -1, 0},
+        {"a block overflows the buffer", 2048, {{'a', 2000, 2040}, {'b', 1000, 2040}, {'c', 10, -1}}, -1, 2000},
+        {"a stray block after the last", 4096, {{'a', 2000, 3000}, {'b', 1000, -1}, {'s', 5, 3000}}, 0, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> buffer(static_cast<size_t>(c.capacity));
+        int returned = 0;
+        receivedata_s wait(buffer.data(), c.capacity, &returned);
+        for (const Block& b : c.blocks) {
+            std::string body(b.length, b.fill);
+            cfgcb::QueryLogWaitFunc(nullptr, reinterpret_cast<unsigned char*>(&body[0]), b.length,
+                                    reinterpret_cast<void*>(b.status), &wait);
+        }
+        EXPECT_EQ(c.result, wait.result);
+        EXPECT_EQ(c.returned, returned);
+        EXPECT_EQ(0, WaitForSingleObjectEx(wait.hRecEvt, 0)) << "the caller was woken";
+        if (c.returned < c.capacity) {
+            EXPECT_EQ(0, buffer[static_cast<size_t>(c.returned)]);
         }
     }
 }

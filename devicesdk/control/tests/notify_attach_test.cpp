@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -268,9 +269,19 @@ TEST(NotifyAttach, LogoutDuringPushesReleasesEveryHolder)
     AttachSeen seen;
     for (const Kind& k : all) ASSERT_NE(0, k.attachWith(c, seen, 3000)) << k.name;
     std::atomic<bool> stop{false};
+    // Every round of pushes reaches at least one callback; the rounds stay
+    // only a few ahead of the callbacks: an unpaced flood keeps the SDK's
+    // I/O thread so far behind on a slow machine that the detaches queued at
+    // the logout are dropped with the link before that thread sends them.
     std::thread pusher([&] {
-        while (!stop)
+        for (size_t rounds = 0; !stop;) {
+            if (rounds >= seen.count() + 4) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
             for (const Kind& k : all) c.script.push(k.attach, k.push, k.binary);
+            ++rounds;
+        }
     });
     ASSERT_TRUE(devsdktest::waitFor([&] { return seen.count() >= 8; }));
     EXPECT_EQ(0, c.manager.Logout_Dev(c.login()));
@@ -279,7 +290,9 @@ TEST(NotifyAttach, LogoutDuringPushesReleasesEveryHolder)
     stop = true;
     pusher.join();
     EXPECT_EQ(after, seen.count());
-    for (const Kind& k : all) EXPECT_EQ(1u, c.script.sentOf(k.detach).size()) << k.name;
+    // The stand-in reads the detaches in its own time, behind the pushes it sent.
+    for (const Kind& k : all)
+        EXPECT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf(k.detach).size() == 1; })) << k.name;
 }
 
 TEST(NotifyAttach, ShutDownDetachesWhatIsLeft)

@@ -38,7 +38,8 @@ TEST(LiveView, NetForbiddenFailsTheStartAndLaterBreaksARunningView)
         // Nothing left: the start request is taken back and the session torn down.
         EXPECT_NE(std::string::npos, devsdktest::nextTextRequest(d.fake).find("state:0"));
         EXPECT_NE(std::string::npos, devsdktest::nextTextRequest(d.fake).find("DeleteObject"));
-        EXPECT_TRUE(media.readPacket(3000).empty()); // the sub-link is closed
+        // The sub-link is closed (a keep-alive may come on it before).
+        EXPECT_TRUE(media.closedBySdk());
     }
     FakeDevice media;
     Collected c;

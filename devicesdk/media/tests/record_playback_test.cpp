@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,7 +30,9 @@ struct Played {
     std::vector<std::pair<uint32_t, uint32_t>> positions;
     std::atomic<int> dataCalls{0};
     std::atomic<int> refuseFirst{0}; // calls answered 0 (kept) before taking
-    std::atomic<bool> slow{false};
+    // Run by the first data call before it takes anything (the callback
+    // thread alone touches it once the playback started).
+    std::function<void()> beforeFirst;
     std::string text() {
         std::lock_guard<std::mutex> guard(lock);
         return bytes;
@@ -52,7 +55,11 @@ int collectPlayed(long, uint32_t type, unsigned char* data, uint32_t length, lon
         --p->refuseFirst;
         return 0;
     }
-    if (p->slow) std::this_thread::sleep_for(std::chrono::microseconds(300));
+    if (p->beforeFirst) {
+        const std::function<void()> hook = std::move(p->beforeFirst);
+        p->beforeFirst = nullptr;
+        hook();
+    }
     std::lock_guard<std::mutex> guard(p->lock);
     EXPECT_EQ(0u, type);
     EXPECT_LE(length, 1024u);
@@ -232,12 +239,16 @@ TEST(RecordPlayback, SlowConsumerPausesTheDeviceAtTheHighMark)
     Recorder d;
     ASSERT_NE(nullptr, d.device);
     d.serve(devsdktest::recordingsOf({content}, 3));
-    // At about 8 MB/s, as a recorder on a fast network: pausing takes effect
-    // within the buffer's headroom above the high mark.
+    // At about 2 MB/s: pausing takes effect within the buffer's headroom
+    // above the high mark (a fifth of 4 MiB, some 400 ms of the stream).
     d.recorder->setChunk(32768);
-    d.recorder->setPaceMs(4);
+    d.recorder->setPaceMs(16);
     Played p;
-    p.slow = true;
+    // The consumer takes nothing until the device was paused: the buffer
+    // reaches the high mark whatever the speeds of the two sides.
+    p.beforeFirst = [&] {
+        EXPECT_TRUE(waitFor([&] { return !d.recorder->texts("PlayBack.Pause").empty(); }, 120000));
+    };
     const long handle = playDay(d, p);
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([&] { return p.ended(); }, 120000));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,13 @@ int connectLoopback(int port)
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
     close(fd);
     return -1;
+}
+
+// Bytes that came to the socket and were not read yet; -1 on error.
+int unreadBytes(int fd)
+{
+    int bytes = 0;
+    return ioctl(fd, FIONREAD, &bytes) == 0 ? bytes : -1;
 }
 
 TEST(DevSdkTcpSocket, DeliversPacketsWholeAcrossSplitReads)
@@ -70,7 +78,10 @@ TEST(DevSdkTcpSocket, RefusesPacketsOf51200BytesAndDropsWhatIsBuffered)
 
     std::string oversized = makePacket(0x04, std::string(51168, 'y'));
     ASSERT_TRUE(t.device.sendBytes(oversized.substr(0, 40)));
-    usleep(50000);
+    // The read that takes the header refuses it and drops what it holds, so
+    // the next packet must come in a later read: the link has read the 40
+    // bytes once they reached its socket and nothing is left unread there.
+    ASSERT_TRUE(waitFor([&] { return t.device.unacknowledged() == 0 && unreadBytes(t.link.socketHandle()) == 0; }));
     // Framing restarts with the next bytes received.
     const std::string after = makePacket(0x05, "after");
     ASSERT_TRUE(t.device.sendBytes(after));

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -149,6 +150,12 @@ bool FakeDevice::connectTo(int port)
     dropClient();
     m_client = fd;
     return true;
+}
+
+int FakeDevice::unacknowledged() const
+{
+    int bytes = 0;
+    return m_client != -1 && ioctl(m_client, TIOCOUTQ, &bytes) == 0 ? bytes : -1;
 }
 
 int FakeDevice::clientPort() const

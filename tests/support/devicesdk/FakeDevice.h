@@ -48,6 +48,9 @@ public:
     // Reads until `size` bytes came or the time ran out; returns what came.
     std::string readExactly(size_t size, int timeoutMs = 10000);
     bool sendBytes(const std::string& bytes);
+    // Bytes sent that the SDK's side has not acknowledged yet (not yet in
+    // its receive queue); -1 without a connection.
+    int unacknowledged() const;
     // One packet of the private protocol: a 32-byte header, then as many
     // bytes as its offset 4 announces. Empty when it did not come whole in
     // time; its bytes so far are kept for the next read.
