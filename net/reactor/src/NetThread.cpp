@@ -578,8 +578,10 @@ void teardown() {
     }
     if (s.queue) {
         // Handlers closed before the stop still get their last call, so that
-        // those made on the heap free themselves.
-        for (CNetHandler* h : s.queue->TakeCloseRequests()) h->handle_close(h);
+        // those made on the heap free themselves; a last call may close
+        // others (a timer its events), which get theirs too.
+        for (auto closing = s.queue->TakeCloseRequests(); !closing.empty(); closing = s.queue->TakeCloseRequests())
+            for (CNetHandler* h : closing) h->handle_close(h);
     }
     delete s.queue;
     s.queue = nullptr;

@@ -71,7 +71,11 @@ bool CRtspRealStream::start(FrameProc proc)
         SALOG(kRtspRealStreamLogPath, SRLOG_ERR, "rtsp client start: failured!!!\n");
         return false;
     }
-    m_state = StateUsable;
+    // A failure the client reported meanwhile stands: a consumer that came
+    // later would wait for frames that never come.
+    int state = m_state;
+    while (state != StateFailed && !m_state.compare_exchange_weak(state, StateUsable)) {
+    }
     SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state.load());
     return true;
 }

@@ -219,8 +219,14 @@ TEST(RtspLiveSource, FailureReachesEveryConsumerAndBlocksStartsUntilAllLeft)
 {
     RtspSessionTest::Reactor reactor;
     ASSERT_TRUE(reactor.ok);
-    ScriptedRtspServer peer([](const ScriptedRtspServer::Request& r, int) {
-        return r.method == "DESCRIBE" ? std::string("RTSP/1.0 503 Busy\r\nCSeq: $CSEQ\r\n\r\n") : sourceAnswer(r);
+    // The refusal waits until both consumers have joined: one that comes
+    // after it is refused, which the test shows last.
+    std::atomic<bool> bothJoined{false};
+    ScriptedRtspServer peer([&](const ScriptedRtspServer::Request& r, int) {
+        if (r.method != "DESCRIBE")
+            return sourceAnswer(r);
+        pollFor([&] { return bothJoined.load(); }, 20);
+        return std::string("RTSP/1.0 503 Busy\r\nCSeq: $CSEQ\r\n\r\n");
     });
     Source s("Rtsp.MediaRealStream", server("127.0.0.1", peer.port()));
     ASSERT_NE(s.factory, nullptr);
@@ -229,6 +235,7 @@ TEST(RtspLiveSource, FailureReachesEveryConsumerAndBlocksStartsUntilAllLeft)
     Consumer a, b, late;
     ASSERT_TRUE(s.source->start(a.proc()));
     ASSERT_TRUE(s.source->start(b.proc()));
+    bothJoined = true;
     ASSERT_TRUE(pollFor([&] { return a.errors == 1 && b.errors == 1; }, 20));
     int error = 0;
     EXPECT_TRUE(s.source->getError(error));
