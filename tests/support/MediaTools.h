@@ -4,6 +4,7 @@
 // loopback (rtp_loopback_capture.py), RFC 4571 packet files, and the
 // per-frame digests of `ffmpeg -f framemd5`.
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +56,12 @@ inline void WriteFile(const std::string& path, const void* data, size_t size)
 inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Makes `path` once per build: `make` writes a private temporary name (same
-// extension) that is renamed into place, so parallel tests never see half a
-// file and a failed attempt leaves nothing behind for a later run to reuse.
+// extension) that is then linked into place, so parallel tests never see half
+// a file and a failed attempt leaves nothing behind for a later run to reuse.
+// The first of parallel makers wins: a link does not replace what another
+// process put there meanwhile. Encoders differ from run to run (x265's
+// threads), and a second copy would not match what that process, or
+// another, had already made from the first.
 inline bool MakeOnceWith(const std::string& path, const std::function<bool(const std::string& temp)>& make)
 {
     if (FileExists(path))
@@ -70,7 +75,9 @@ inline bool MakeOnceWith(const std::string& path, const std::function<bool(const
         std::remove(temp.c_str());
         return false;
     }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
+    const bool placed = ::link(temp.c_str(), path.c_str()) == 0 || errno == EEXIST;
+    std::remove(temp.c_str());
+    return placed;
 }
 
 // The same for a shell command: {out} in it names the temporary file. Empty
