@@ -17,8 +17,11 @@ namespace {
 // stream hands out the last picture.
 TEST(VobStream, MatchesFfprobe)
 {
+    // One encoder thread: with as many as the machine has cores, the file,
+    // and which of its video packets have no PTS, differ from one machine to
+    // the next.
     const std::string path = Fixture("mpeg2_mp2.vob", "-f lavfi -i testsrc=size=352x288:rate=25 -f lavfi -i "
-                                                      "sine=sample_rate=48000 -t 2 -c:v mpeg2video -bf 0 -g 12 "
+                                                      "sine=sample_rate=48000 -t 2 -threads 1 -c:v mpeg2video -bf 0 -g 12 "
                                                       "-c:a mp2 -ac 1 -f vob");
     ASSERT_FALSE(path.empty());
     const std::vector<ProbePacket> probe = Probe(path);
