@@ -91,6 +91,7 @@ unsigned int CManager::GetLoginError(int index)
                                             CLIENT_ERR_LOGIN_OTHER,
                                             CLIENT_ERR_LOGIN_OTHER,
                                             CLIENT_ERR_LOGIN_REFUSED_16};
+    if (index == CLIENT_LOGIN_FAIL_NOT_A_DEVICE) return CLIENT_ERR_BAD_REPLY;
     return index >= 1 && index <= 17 ? kCodes[index] : CLIENT_ERR_LOGIN_OTHER;
 }
 

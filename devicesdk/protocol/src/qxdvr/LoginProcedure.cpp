@@ -40,21 +40,51 @@ struct Exchange {
     int waitMs;
     unsigned char packet[kProcedureBuffer];
 
-    ~Exchange() { std::memset(packet, 0, sizeof packet); }
+    Exchange(CTcpSocket* socket, int wait) : link(socket), waitMs(wait), packet{} { link->BeginLoginWait(); }
+    ~Exchange()
+    {
+        link->EndLoginWait();
+        std::memset(packet, 0, sizeof packet);
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
 
-    // Sends the packet built last and waits for the reply; false when none came.
-    bool run(bool pause, unsigned int extLen)
+    // The failure number of a fault the link noted, 0 for none.
+    int fault() const
+    {
+        switch (link->LoginFaultNoted()) {
+        case CTcpSocket::kLoginLinkEnded: return CLIENT_LOGIN_FAIL_DISCONNECTED;
+        case CTcpSocket::kLoginNotDevice: return CLIENT_LOGIN_FAIL_NOT_A_DEVICE;
+        default: return 0;
+        }
+    }
+
+    // Sends the packet built last and waits for the reply: 0 when one came,
+    // else the login's failure number. A link that ends, or answers what no
+    // device sends, ends the wait at once; a reply that came first counts.
+    int run(bool pause, unsigned int extLen)
     {
         if (pause) usleep(50000);
+        const unsigned int replies = link->LoginReplies();
         const int sent = link->WriteData(reinterpret_cast<char*>(packet), 32 + static_cast<int>(extLen));
         if (sent < 0) DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "WriteData failed:%d", sent);
-        const int waited = WaitForSingleObjectEx(link->m_hReplyEvent, static_cast<unsigned int>(waitMs));
+        int failure = fault();
+        const int waited =
+            failure ? 0 : WaitForSingleObjectEx(link->m_hReplyEvent, static_cast<unsigned int>(waitMs));
         ResetEventEx(link->m_hReplyEvent);
+        if (link->LoginReplies() != replies) return 0;
+        if (!failure) failure = fault();
+        if (failure) {
+            DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "%s before the login reply, ip:%s",
+                    failure == CLIENT_LOGIN_FAIL_DISCONNECTED ? "Connection ended" : "Not a device's answer",
+                    link->peerIp());
+            return failure;
+        }
         if (waited != 0) {
             DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Wait for result err:%d", waited);
-            return false;
+            return CLIENT_LOGIN_FAIL_NO_REPLY;
         }
-        return true;
+        return 0;
     }
 
     int parse(afk_parse_logpacket_info* info, bool challenge)
@@ -140,7 +170,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
                              int* error, int waitMs, unsigned char byte29, int byte24, afk_parse_logpacket_info* info)
 {
     if (!startLogin(socket, info, user, password, error)) return 0;
-    Exchange exchange{socket, waitMs, {}};
+    Exchange exchange(socket, waitMs);
     unsigned int extLen = 0;
     {
         char hiddenUser[9];
@@ -151,8 +181,8 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         build_login_packet(exchange.packet, hiddenUser, hiddenPassword, mode, extra, &extLen, info->nRandom, byte29,
                            byte24, 0, 1, userLength, passwordLength);
     }
-    if (!exchange.run(true, extLen)) {
-        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
+    if (const int failure = exchange.run(true, extLen)) {
+        *error = failure;
         return 0;
     }
     exchange.parse(info, true);
@@ -174,8 +204,8 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         info->bEncrypted = 1;
         build_login_packet(exchange.packet, user, answer.c_str(), mode, extra, &extLen, info->nRandom, 0, byte24, 0,
                            8, -1, -1);
-        if (!exchange.run(false, extLen)) {
-            *error = CLIENT_LOGIN_FAIL_NO_REPLY;
+        if (const int failure = exchange.run(false, extLen)) {
+            *error = failure;
             return 0;
         }
         return exchange.finish(info, error);
@@ -190,8 +220,8 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         }
         build_login_packet(exchange.packet, user, password, mode, extra, &extLen, info->nRandom, byte29, byte24, 0,
                            0, -1, -1);
-        if (!exchange.run(true, extLen)) {
-            *error = CLIENT_LOGIN_FAIL_NO_REPLY;
+        if (const int failure = exchange.run(true, extLen)) {
+            *error = failure;
             return 0;
         }
         const int accepted = exchange.finish(info, error);
@@ -217,11 +247,11 @@ int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* passwo
                         int* error, int waitMs, unsigned char byte29, int byte24, afk_parse_logpacket_info* info)
 {
     if (!startLogin(socket, info, user, password, error)) return 0;
-    Exchange exchange{socket, waitMs, {}};
+    Exchange exchange(socket, waitMs);
     unsigned int extLen = 0;
     build_login_packet(exchange.packet, user, "", mode, extra, &extLen, info->nRandom, byte29, byte24, 0, 1, -1, -1);
-    if (!exchange.run(true, extLen)) {
-        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
+    if (const int failure = exchange.run(true, extLen)) {
+        *error = failure;
         return 0;
     }
     exchange.parse(info, true);
@@ -235,8 +265,8 @@ int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* passwo
     const std::string response = digestOf(name + ":" + info->cloudParam.szRandom + ":" + ha1, true);
     build_login_packet(exchange.packet, user, response.c_str(), mode, extra, &extLen, info->nRandom, 0, byte24, 0, 1,
                        -1, -1);
-    if (!exchange.run(true, extLen)) {
-        *error = CLIENT_LOGIN_FAIL_NO_REPLY;
+    if (const int failure = exchange.run(true, extLen)) {
+        *error = failure;
         return 0;
     }
     return exchange.finish(info, error);

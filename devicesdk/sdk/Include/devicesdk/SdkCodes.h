@@ -41,7 +41,8 @@
 #define CLIENT_ERR_FILE_OPEN_FAILED              0x80000013u /* a local file cannot be opened */
 /* the timer that repeats a held PTZ command cannot start */
 #define CLIENT_ERR_TIMER_FAILED                  0x80000014u
-/* the reply cannot be used: not parsable, members missing, or a device code the library does not know */
+/* the reply cannot be used: not parsable, members missing, or a device code the library does not know;
+ * also a login whose peer answered what no device sends (CLIENT_LOGIN_FAIL_NOT_A_DEVICE) */
 #define CLIENT_ERR_BAD_REPLY                     0x80000015u
 /* the caller's buffer is too small for the answer, or the event's data cannot be held */
 #define CLIENT_ERR_BUFFER_TOO_SMALL              0x80000016u
@@ -250,8 +251,9 @@
 
 /* Login failure numbers: what the logins write to `error` (0 on success) and
  * what the asynchronous login's callback receives. Each gives the last error
- * of the same name (CLIENT_LOGIN_FAIL_X, CLIENT_ERR_LOGIN_X); a number not
- * listed gives CLIENT_ERR_LOGIN_OTHER. Numbers 1, 2, 4 to 6 and 10 to 17
+ * of the same name (CLIENT_LOGIN_FAIL_X, CLIENT_ERR_LOGIN_X), but for
+ * CLIENT_LOGIN_FAIL_NOT_A_DEVICE, which gives CLIENT_ERR_BAD_REPLY; a number
+ * not listed gives CLIENT_ERR_LOGIN_OTHER. Numbers 1, 2, 4 to 6 and 10 to 17
  * are the device's own refusal code plus 1. */
 /* no login was sent: the SDK is not initialised, or an argument is missing
  * or too long (the last error says which), or the login type is unknown
@@ -279,6 +281,10 @@
 /* the device refused the login with its code 15; last error CLIENT_ERR_LOGIN_OTHER */
 #define CLIENT_LOGIN_FAIL_REFUSED_15      16
 #define CLIENT_LOGIN_FAIL_REFUSED_16      17 /* the device refused the login with its code 16 */
+/* the peer answered with bytes no device sends (an HTTP server or another
+ * service listens on that port): the wait ends at once; last error
+ * CLIENT_ERR_BAD_REPLY. Above every number a device's refusal code can give. */
+#define CLIENT_LOGIN_FAIL_NOT_A_DEVICE    257
 
 /* Events of the message callbacks (fMessCallBack, fMessCallBackEx1), by the
  * device's event name each stands for (given after it): the device reports

@@ -70,6 +70,21 @@ public:
     int StopListen();
     int ResponseReg(bool) { return 1; }
     int listeningPort() const { return m_server.listeningPort(); }
+    const char* peerIp() const { return m_peerIp; }
+
+    // What ends a login's wait before the device's reply does: the link
+    // ended, or it carried bytes no device sends (a length past any packet's:
+    // an HTTP server or another service is listening there). A loss stays
+    // noted until the link comes back, so that a peer that hung up before
+    // the login began is seen too; the first fault noted wins.
+    enum LoginFault { kNoLoginFault = 0, kLoginLinkEnded = 1, kLoginNotDevice = 2 };
+    // Between these two calls a fault also sets m_hReplyEvent, ending the
+    // wait at once. Beginning forgets bytes refused before the login.
+    void BeginLoginWait();
+    void EndLoginWait() { m_loginWaiting = false; }
+    int LoginFaultNoted() const { return m_loginFault.load(); }
+    // Login replies (0xB0) stored in m_replyArea so far.
+    unsigned int LoginReplies() const { return m_loginReplies.load(); }
 
     // The listener interface of the transport (run on I/O threads).
     int onData(long engine, int socket, unsigned char* buffer, int length) override;
@@ -99,9 +114,13 @@ private:
     void dealJsonAck(unsigned char* packet, int len);
     void dealDeviceAnswer(unsigned char* packet, int len);
     void recordPeer(const char* ip, int port);
+    void noteLoginFault(int fault);
 
     enum { kLive, kAnnouncing, kDropped };
     std::atomic<int> m_announce{kLive};
+    std::atomic<bool> m_loginWaiting{false};
+    std::atomic<int> m_loginFault{kNoLoginFault};
+    std::atomic<unsigned int> m_loginReplies{0};
 
     COSEvent m_hProxyEvent;
     int m_nSocks5Stage = 0;

@@ -181,6 +181,22 @@ int CTcpSocket::StopListen()
     return m_server.Close();
 }
 
+void CTcpSocket::BeginLoginWait()
+{
+    int refused = kLoginNotDevice;
+    m_loginFault.compare_exchange_strong(refused, kNoLoginFault);
+    m_loginWaiting = true;
+}
+
+void CTcpSocket::noteLoginFault(int fault)
+{
+    int none = kNoLoginFault;
+    m_loginFault.compare_exchange_strong(none, fault);
+    // Noted before the flag is read: a login that begins now sees the fault
+    // itself, one already waiting is woken here.
+    if (m_loginWaiting) SetEventEx(m_hReplyEvent);
+}
+
 int CTcpSocket::nextPacket()
 {
     const int pending = m_nRecvLen - m_nRecvPos;
@@ -189,6 +205,7 @@ int CTcpSocket::nextPacket()
     if (length >= static_cast<uint64_t>(kMaxPacketLength)) {
         DVR_LOG(LOG_LEVEL_ERROR, kExtTooLong, "Ext len too long, size:%u, ip:%s, port:%d",
                 readLe32(m_pRecvData + m_nRecvPos + 4), m_peerIp, m_peerPort);
+        noteLoginFault(kLoginNotDevice);
         m_nRecvLen = 0;
         m_nRecvPos = 0;
         return 0;
@@ -226,6 +243,7 @@ void CTcpSocket::DealSpecialPacket(unsigned char* packet, int len)
         if (len <= 255) {
             std::memcpy(m_replyArea, packet, static_cast<size_t>(len));
             m_nReplyLen = len;
+            ++m_loginReplies;
             SetEventEx(m_hReplyEvent);
         }
         return;
@@ -340,6 +358,7 @@ int CTcpSocket::onDisconnect(long, int)
         }
     }
     m_bSend = 0;
+    noteLoginFault(kLoginLinkEnded);
     DVR_LOG(LOG_LEVEL_INFO, 0, "onDisconnect m_bSend = false");
     return 1;
 }
@@ -351,6 +370,7 @@ int CTcpSocket::onReconnect(long, int)
         Socks5_send_data(1000);
     }
     ResetEventEx(m_hReplyEvent);
+    m_loginFault = kNoLoginFault;
     QXTools::CReadWriteMutexLock lock(m_cbLock);
     if (m_pfnReconnect) m_pfnReconnect(m_pUserData);
     return 1;

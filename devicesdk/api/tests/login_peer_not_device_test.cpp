@@ -1,0 +1,120 @@
+// Logins to a port where no device answers: a program that hangs up, one
+// that sends random bytes, and a web server's answer. Each login variant
+// ends at once with the failure that names the fault, not after its whole
+// wait with "no reply".
+#include <chrono>
+#include <functional>
+#include <random>
+
+#include "ApiTestSupport.h"
+#include "NotADevicePeer.h"
+
+using apitest::hex;
+using apitest::NotADevicePeer;
+
+namespace {
+
+struct LoginCall {
+    const char* name;
+    // The handle, with the failure number in `error` (-2 when the call has none).
+    std::function<LLONG(int port, int& error)> call;
+};
+
+const std::vector<LoginCall>& loginCalls()
+{
+    static const std::vector<LoginCall> rows = {
+        {"CLIENT_Login",
+         [](int port, int& error) {
+             NET_DEVICEINFO info{};
+             return CLIENT_Login("127.0.0.1", port, "admin", "admin", &info, &error);
+         }},
+        {"CLIENT_LoginEx",
+         [](int port, int& error) {
+             NET_DEVICEINFO info{};
+             return CLIENT_LoginEx("127.0.0.1", port, "admin", "admin", 0, nullptr, &info, &error);
+         }},
+        {"CLIENT_LoginEx2 (P2P type)",
+         [](int port, int& error) {
+             NET_DEVICEINFO_Ex info{};
+             return CLIENT_LoginEx2("127.0.0.1", port, "admin", "admin", 19, nullptr, &info, &error);
+         }},
+        {"CLIENT_LoginWithPolicy",
+         [](int port, int& error) {
+             tagNET_IN_LOGIN_POLICY_PARAM in{};
+             in.dwSize = sizeof in;
+             in.nDevPort = port;
+             in.szDevIp = "127.0.0.1";
+             in.szUserName = "admin";
+             in.szPassword = "admin";
+             tagNET_OUT_LOGIN_POLICY_PARAM out{};
+             out.dwSize = sizeof out;
+             error = -2;
+             return CLIENT_LoginWithPolicy(&in, &out, 5000);
+         }},
+    };
+    return rows;
+}
+
+// Bytes of no device: the length a packet header would carry at bytes 4 to
+// 7 is past any packet's, as it is for nearly all random bytes.
+std::string randomBytes()
+{
+    std::mt19937 random(186);
+    std::string bytes(300, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+const char kWebAnswer[] = "HTTP/1.1 400 Bad Request\r\nServer: nginx\r\nContent-Type: text/html\r\n"
+                          "Content-Length: 22\r\nConnection: close\r\n\r\n<html>400</html>\r\n\r\n";
+
+struct PeerCase {
+    const char* what;
+    NotADevicePeer::Kind kind;
+    std::string bytes;
+    int failure;
+    unsigned int lastError;
+};
+
+} // namespace
+
+TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
+{
+    const std::string random = randomBytes();
+    const uint32_t announced = static_cast<unsigned char>(random[4]) | static_cast<unsigned char>(random[5]) << 8 |
+                               static_cast<unsigned char>(random[6]) << 16 |
+                               static_cast<uint32_t>(static_cast<unsigned char>(random[7])) << 24;
+    ASSERT_GT(announced, 51200u) << "these bytes would read as a packet's start";
+    const PeerCase cases[] = {
+        {"hangs up", NotADevicePeer::kHangsUp, "", CLIENT_LOGIN_FAIL_DISCONNECTED, CLIENT_ERR_LOGIN_DISCONNECTED},
+        {"random bytes", NotADevicePeer::kSendsBytes, random, CLIENT_LOGIN_FAIL_NOT_A_DEVICE, CLIENT_ERR_BAD_REPLY},
+        // The answer comes before the close: what the peer said names it.
+        {"web server", NotADevicePeer::kAnswersThenCloses, kWebAnswer, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+    };
+    apitest::Session sdk;
+    for (const PeerCase& peerCase : cases) {
+        NotADevicePeer peer(peerCase.kind, peerCase.bytes);
+        ASSERT_GT(peer.port(), 0);
+        for (const LoginCall& row : loginCalls()) {
+            int error = 0;
+            const auto start = std::chrono::steady_clock::now();
+            const LLONG login = row.call(peer.port(), error);
+            const unsigned int lastError = CLIENT_GetLastError();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_EQ(0, login) << row.name << ", " << peerCase.what;
+            if (login) CLIENT_Logout(login);
+            if (error != -2) {
+                EXPECT_EQ(peerCase.failure, error) << row.name << ", " << peerCase.what;
+            }
+            EXPECT_EQ(hex(peerCase.lastError), hex(lastError)) << row.name << ", " << peerCase.what;
+            // The login's wait is 5 s: a login ended by the fault is done long before.
+            EXPECT_LT(seconds, 2.5) << row.name << ", " << peerCase.what;
+        }
+        EXPECT_GE(peer.accepted(), static_cast<int>(loginCalls().size())) << peerCase.what;
+    }
+    const std::string log = sdk.Log();
+    EXPECT_NE(std::string::npos, log.find("Ext len too long")) << log;
+    EXPECT_NE(std::string::npos, log.find("Connection ended before the login reply")) << log;
+    EXPECT_NE(std::string::npos, log.find("Not a device's answer before the login reply")) << log;
+}
