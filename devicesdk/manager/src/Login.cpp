@@ -183,7 +183,7 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
             }
         }
         device->set_info(device, kOptionLocalMac, m_localMac);
-        if (type != 2) {
+        if (type != CLIENT_LOGIN_TYPE_SERVER_CONNECTION) {
             int done = 0;
             device->set_info(device, kInfoLoginPending, &done);
         }
@@ -229,7 +229,7 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
         if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }
-    if (type == 9 && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
+    if (type == CLIENT_LOGIN_TYPE_WITH_TEXT && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM), "Invalid param.");
         SetLastError(CLIENT_ERR_INVALID_PARAM);
         if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
@@ -238,26 +238,40 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
     int index = kNotConnected;
     int leftTimes = 0;
     int lockLeft = 0;
-    afk_device_s* device =
-        type == 15   ? Login_Socket5(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
-                                     protocolLevel)
-        : type == 16 ? Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
-                                   protocolLevel)
-        : type == 3 ? Login_Multicast(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
-                                      protocolLevel)
-        : type == 4 ? Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
-                                protocolLevel)
-        : type == 2 ? Login_ServerConnnect(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft,
-                                           thirdPort, protocolLevel)
-                     : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
-                                     thirdPort, protocolLevel);
+    afk_device_s* device;
+    switch (type) {
+    case CLIENT_LOGIN_TYPE_SOCKS5:
+        device = Login_Socket5(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                               protocolLevel);
+        break;
+    case CLIENT_LOGIN_TYPE_CLOUD:
+        device = Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                             protocolLevel);
+        break;
+    case CLIENT_LOGIN_TYPE_MULTICAST:
+        device = Login_Multicast(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                 protocolLevel);
+        break;
+    case CLIENT_LOGIN_TYPE_UDP:
+        device = Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                           protocolLevel);
+        break;
+    case CLIENT_LOGIN_TYPE_SERVER_CONNECTION:
+        device = Login_ServerConnnect(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                      protocolLevel);
+        break;
+    default:
+        device = Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                               protocolLevel);
+    }
     if (!device && index == kNotConnected) {
         // Refused before connecting: that last error stands, and the
         // failure number says that nothing was sent.
         if (error) *error = CLIENT_LOGIN_FAIL_NOT_SENT;
         return nullptr;
     }
-    afk_device_s* result = finishLogin(device, type, info, &index, leftTimes, lockLeft, type != 10);
+    afk_device_s* result =
+        finishLogin(device, type, info, &index, leftTimes, lockLeft, type != CLIENT_LOGIN_TYPE_NO_QUERIES);
     if (error) *error = index;
     return result;
 }
@@ -294,7 +308,7 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
         return nullptr;
     }
     const int type = policy.emSpecCap;
-    if (type != 0 && type != 20 && type != kLoginTypeP2P) {
+    if (type != CLIENT_LOGIN_TYPE_TCP && type != 20 && type != kLoginTypeP2P) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid login type:%d", type);
         SetLastError(CLIENT_ERR_BAD_SIZE);
         return nullptr;

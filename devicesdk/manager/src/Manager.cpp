@@ -237,8 +237,8 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
             info.fileCount, info.maxSizeKB);
     info.strategy = 1;
     if (settings->bSetPrintStrategy == 1) {
-        if (settings->nPrintStrategy > 1) return refuse("Log print strategy error!");
-        info.strategy = settings->nPrintStrategy == 0 ? 1 : 2;
+        if (settings->nPrintStrategy > CLIENT_LOG_PRINT_CONSOLE) return refuse("Log print strategy error!");
+        info.strategy = settings->nPrintStrategy == CLIENT_LOG_PRINT_FILE ? 1 : 2;
     }
     const int result = Log_OpenFn(&info);
     if (result != 0) {

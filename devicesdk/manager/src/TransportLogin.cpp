@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kLoginUdp = 4;
+const int kLoginUdp = CLIENT_LOGIN_TYPE_UDP;
 const uint32_t kNetUdp = 1;
 const uint32_t kNetMulticast = 2;
 

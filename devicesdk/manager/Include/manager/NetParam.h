@@ -10,7 +10,7 @@
 static_assert(sizeof(tagNET_DEVICE_SEARCH_PARAM) == 16, "the search parameters callers hand in");
 
 // Login type 19 (P2P) has a parameter set of its own.
-const int kLoginTypeP2P = 19;
+const int kLoginTypeP2P = CLIENT_LOGIN_TYPE_P2P;
 
 // The set-specific part of the parameters. Setters may run while logins and
 // the manager's threads read the values, so each is atomic.

@@ -32,7 +32,7 @@ typedef struct tagNET_IN_LOGIN_POLICY_PARAM {
     const char* szDevIp;
     const char* szUserName;
     const char* szPassword;
-    int emSpecCap;
+    int emSpecCap; /* CLIENT_LOGIN_TYPE_TCP, CLIENT_LOGIN_TYPE_P2P or 20; others: CLIENT_ERR_BAD_SIZE */
     void* pCapParam;
     int nLoginPolicy; /* bit 0: no device-information queries */
     int nPolicyValue;
@@ -73,6 +73,58 @@ typedef void (*fSubDisConnect)(int emInterfaceType, int bOnline, LLONG lOperateH
 typedef void (*fHaveLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigned int bOnline,
                            NET_DEVICEINFO_Ex stuDeviceInfo, int nError, LLONG dwUser, void* reserved);
 
+/* Login types: the `nSpecCap`/`emSpecCap` of the logins, each with what its
+ * `pCapParam` must be. The others from 0 to 20 (1, 6, 7, 11 to 14, 17, 18,
+ * 20) log in as CLIENT_LOGIN_TYPE_TCP does and tell the device the type;
+ * 5, 8 and every number above 20 are refused (failure
+ * CLIENT_LOGIN_FAIL_NOT_SENT, the last error left as it was). */
+#define CLIENT_LOGIN_TYPE_TCP 0 /* over TCP to the device's port; pCapParam unused (NULL) */
+/* over the link a registering device opened to CLIENT_ListenServer: the address and port the
+ * listen callback gave, pCapParam the device's serial number (text, at most 48 characters) */
+#define CLIENT_LOGIN_TYPE_SERVER_CONNECTION 2
+#define CLIENT_LOGIN_TYPE_MULTICAST 3 /* over TCP, the media then by multicast; pCapParam unused */
+#define CLIENT_LOGIN_TYPE_UDP 4       /* over TCP, the media then over UDP; pCapParam unused */
+/* over TCP with a text the device is given after the credentials: pCapParam that text (at most 64
+ * characters; longer or NULL: CLIENT_ERR_INVALID_PARAM) */
+#define CLIENT_LOGIN_TYPE_WITH_TEXT 9
+/* over TCP, without the device-information queries after it: the device information holds only
+ * the device type and the channel count; pCapParam unused */
+#define CLIENT_LOGIN_TYPE_NO_QUERIES 10
+/* through a SOCKS5 proxy: pCapParam the text "proxy address&&port&&user&&password" (the last two
+ * may be left out) */
+#define CLIENT_LOGIN_TYPE_SOCKS5 15
+/* the cloud login over a TCP connection the caller made: pCapParam points at its descriptor (an int) */
+#define CLIENT_LOGIN_TYPE_CLOUD 16
+/* over TCP with the P2P network parameters (a local port of a P2P tunnel); pCapParam unused */
+#define CLIENT_LOGIN_TYPE_P2P 19
+
+/* The synchronous logins (CLIENT_Login, CLIENT_LoginEx, CLIENT_LoginEx2,
+ * CLIENT_LoginWithPolicy) return the login handle, or 0 with the failure
+ * number in `*error` (CLIENT_LOGIN_FAIL_X, SdkCodes.h) and the calling
+ * thread's last error (CLIENT_GetLastError) set to the CLIENT_ERR_LOGIN_X of
+ * the same name. CLIENT_Login logs in as CLIENT_LOGIN_TYPE_TCP.
+ *
+ * Waits: the connection is tried nConnectTryNum times (1) for at most
+ * nConnectTime ms each (1500; none listening fails at once with
+ * CLIENT_LOGIN_FAIL_DISCONNECTED); then each login reply is waited for at
+ * most nWaittime ms, 5000 (5 s) unless set otherwise: after that the login
+ * fails with CLIENT_LOGIN_FAIL_NO_REPLY. CLIENT_SetConnectTime(nWaitTime,
+ * nTryTimes) sets that wait in milliseconds and the try count;
+ * CLIENT_SetNetworkParam sets them with the other NET_PARAM values (a value
+ * of 0 or less keeps the one set). Those are the settings of every login
+ * type but CLIENT_LOGIN_TYPE_P2P, which has a set of its own, set by
+ * CLIENT_SetOptimizeMode(EM_OPT_TYPE_P2P_NETPARAM_V1, &netParam) with the
+ * same defaults. CLIENT_LoginWithPolicy lowers its type's wait to
+ * `nWaitTime` ms when that is shorter, for the later logins too.
+ *
+ * A login does not wait out that time for a peer that is no device: a
+ * connection that ends before the login completes fails at once with
+ * CLIENT_LOGIN_FAIL_DISCONNECTED, and an answer no device sends (an HTTP
+ * server's, another service's) fails at once with
+ * CLIENT_LOGIN_FAIL_NOT_A_DEVICE (last error CLIENT_ERR_BAD_REPLY).
+ *
+ * After the login the device information is read within nGetDevInfoTime ms
+ * (1000) unless the type or the policy (nLoginPolicy bit 0) says not to. */
 CLIENT_SDK_API LLONG CLIENT_Login(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
                                   const char* pchPassword, NET_DEVICEINFO* lpDeviceInfo, int* error);
 CLIENT_SDK_API LLONG CLIENT_LoginEx(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
@@ -83,6 +135,12 @@ CLIENT_SDK_API LLONG CLIENT_LoginEx2(const char* pchDVRIP, int wDVRPort, const c
                                      NET_DEVICEINFO_Ex* lpDeviceInfo, int* error);
 CLIENT_SDK_API LLONG CLIENT_LoginWithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* pstInParam,
                                             tagNET_OUT_LOGIN_POLICY_PARAM* pstOutParam, int nWaitTime);
+/* The asynchronous login returns a pending handle at once (0 with the last
+ * error set when it could not start) and reports the outcome once through
+ * cbLogin: bOnline 1 with the device information, or 0 with the failure
+ * number. It takes CLIENT_LOGIN_TYPE_TCP, CLIENT_LOGIN_TYPE_MULTICAST,
+ * CLIENT_LOGIN_TYPE_P2P and the types 6 and 8 (others:
+ * CLIENT_ERR_INVALID_PARAM), and waits for each reply as set above. */
 CLIENT_SDK_API LLONG CLIENT_StartLogin(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
                                        const char* pchPassword, int emSpecCap, void* pCapParam,
                                        fHaveLogin cbLogin, LLONG dwUser);

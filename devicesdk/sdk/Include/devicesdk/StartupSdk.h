@@ -7,12 +7,15 @@
 #include "devicesdk/SdkCodes.h"
 #include "devicesdk/LoginSdk.h"
 
+/* The SDK's network settings (CLIENT_SetNetworkParam, and the P2P login
+ * type's own set through CLIENT_SetOptimizeMode): times in milliseconds,
+ * sizes in bytes; a value of 0 or less keeps the one set. */
 typedef struct NET_PARAM {
-    int nWaittime;
-    int nConnectTime;
-    int nConnectTryNum;
-    int nSubConnectSpaceTime;
-    int nGetDevInfoTime;
+    int nWaittime;            /* the wait for each login reply: 5000 */
+    int nConnectTime;         /* the wait for the connection: 1500 */
+    int nConnectTryNum;       /* connection attempts: 1 */
+    int nSubConnectSpaceTime; /* between a login's sub-connections: 10 */
+    int nGetDevInfoTime;      /* the wait for the device information after a login: 1000 */
     int nConnectBufSize;
     int nGetConnInfoTime;
     int nSearchRecordTime;
@@ -28,9 +31,9 @@ CLIENT_SDK_ASSERT(sizeof(NET_TIME) == 24, "NET_TIME");
 CLIENT_SDK_ASSERT(sizeof(NET_PARAM) == 44, "NET_PARAM");
 CLIENT_SDK_ASSERT(sizeof(LLONG) == sizeof(void*), "handles are pointer-sized");
 
-/* Optimisation modes of CLIENT_SetOptimizeMode. */
-#define EM_OPT_TYPE_MOBILE_V1 1
-#define EM_OPT_TYPE_P2P_NETPARAM_V1 2
+/* Optimisation modes of CLIENT_SetOptimizeMode and what its pParam is. */
+#define EM_OPT_TYPE_MOBILE_V1 1       /* less work after a login; pParam unused */
+#define EM_OPT_TYPE_P2P_NETPARAM_V1 2 /* pParam a NET_PARAM: the settings of CLIENT_LOGIN_TYPE_P2P logins */
 
 CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
 /* CLIENT_Init and CLIENT_InitEx open the SDK's own log, unasked: the file
@@ -42,12 +45,17 @@ CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
  * path is taken from the executable's folder as well, an absolute one as
  * given), changes its size and number of files or sends it to the console
  * (standard error: standard output stays the caller's); CLIENT_LogClose
- * stops it. */
+ * stops it.
+ * CLIENT_InitEx's lpInitParam, when not NULL, points at an int: the number
+ * of network threads (0 or less: one a processor). */
 CLIENT_SDK_API BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam);
 CLIENT_SDK_API void CLIENT_Cleanup(void);
 CLIENT_SDK_API void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser);
+/* The wait for each login reply in milliseconds (5000 until set) and the
+ * number of connection attempts (1) of every login but the P2P type's; a
+ * value of 0 or less keeps the one set. See LoginSdk.h for the waits. */
 CLIENT_SDK_API void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes);
 CLIENT_SDK_API void CLIENT_SetNetworkParam(NET_PARAM* pNetParam);
 CLIENT_SDK_API unsigned int CLIENT_GetSDKVersion(void);
@@ -68,8 +76,12 @@ typedef struct tagLogSetPrintInfo {
     int bSetFileNum;
     unsigned int nFileNum;
     int bSetPrintStrategy;
-    unsigned int nPrintStrategy; /* 0 the file, 1 standard error */
+    unsigned int nPrintStrategy; /* CLIENT_LOG_PRINT_FILE or CLIENT_LOG_PRINT_CONSOLE */
 } tagLogSetPrintInfo;
+
+/* Where the SDK log goes (tagLogSetPrintInfo.nPrintStrategy). */
+#define CLIENT_LOG_PRINT_FILE 0    /* the log file */
+#define CLIENT_LOG_PRINT_CONSOLE 1 /* standard error */
 
 CLIENT_SDK_ASSERT(sizeof(tagLogSetPrintInfo) == 292, "tagLogSetPrintInfo");
 
