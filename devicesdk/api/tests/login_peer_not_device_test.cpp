@@ -4,6 +4,7 @@
 // wait with "no reply".
 #include <chrono>
 #include <functional>
+#include <future>
 #include <random>
 
 #include "ApiTestSupport.h"
@@ -76,6 +77,28 @@ struct PeerCase {
     unsigned int lastError;
 };
 
+std::vector<PeerCase> peerCases()
+{
+    return {
+        {"hangs up", NotADevicePeer::kHangsUp, "", CLIENT_LOGIN_FAIL_DISCONNECTED, CLIENT_ERR_LOGIN_DISCONNECTED},
+        {"random bytes", NotADevicePeer::kSendsBytes, randomBytes(), CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+        // The answer comes before the close: what the peer said names it.
+        {"web server", NotADevicePeer::kAnswersThenCloses, kWebAnswer, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+    };
+}
+
+struct Outcome {
+    unsigned int online;
+    int error;
+};
+
+void onLogin(LLONG, char*, int, unsigned int bOnline, NET_DEVICEINFO_Ex, int nError, LLONG dwUser, void*)
+{
+    reinterpret_cast<std::promise<Outcome>*>(dwUser)->set_value(Outcome{bOnline, nError});
+}
+
 } // namespace
 
 TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
@@ -85,15 +108,8 @@ TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
                                static_cast<unsigned char>(random[6]) << 16 |
                                static_cast<uint32_t>(static_cast<unsigned char>(random[7])) << 24;
     ASSERT_GT(announced, 51200u) << "these bytes would read as a packet's start";
-    const PeerCase cases[] = {
-        {"hangs up", NotADevicePeer::kHangsUp, "", CLIENT_LOGIN_FAIL_DISCONNECTED, CLIENT_ERR_LOGIN_DISCONNECTED},
-        {"random bytes", NotADevicePeer::kSendsBytes, random, CLIENT_LOGIN_FAIL_NOT_A_DEVICE, CLIENT_ERR_BAD_REPLY},
-        // The answer comes before the close: what the peer said names it.
-        {"web server", NotADevicePeer::kAnswersThenCloses, kWebAnswer, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
-         CLIENT_ERR_BAD_REPLY},
-    };
     apitest::Session sdk;
-    for (const PeerCase& peerCase : cases) {
+    for (const PeerCase& peerCase : peerCases()) {
         NotADevicePeer peer(peerCase.kind, peerCase.bytes);
         ASSERT_GT(peer.port(), 0);
         for (const LoginCall& row : loginCalls()) {
@@ -117,4 +133,25 @@ TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
     EXPECT_NE(std::string::npos, log.find("Ext len too long")) << log;
     EXPECT_NE(std::string::npos, log.find("Connection ended before the login reply")) << log;
     EXPECT_NE(std::string::npos, log.find("Not a device's answer before the login reply")) << log;
+}
+
+TEST(LoginPeerNotDevice, TheAsynchronousLoginReportsTheFaultAtOnce)
+{
+    apitest::Session sdk;
+    for (const PeerCase& peerCase : peerCases()) {
+        NotADevicePeer peer(peerCase.kind, peerCase.bytes);
+        ASSERT_GT(peer.port(), 0);
+        std::promise<Outcome> reported;
+        std::future<Outcome> outcome = reported.get_future();
+        const auto start = std::chrono::steady_clock::now();
+        const LLONG pending = CLIENT_StartLogin("127.0.0.1", peer.port(), "admin", "admin", CLIENT_LOGIN_TYPE_TCP,
+                                                nullptr, &onLogin, reinterpret_cast<LLONG>(&reported));
+        ASSERT_NE(0, pending) << peerCase.what;
+        ASSERT_EQ(std::future_status::ready, outcome.wait_for(std::chrono::seconds(30))) << peerCase.what;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const Outcome got = outcome.get();
+        EXPECT_EQ(0u, got.online) << peerCase.what;
+        EXPECT_EQ(peerCase.failure, got.error) << peerCase.what;
+        EXPECT_LT(seconds, 2.5) << peerCase.what;
+    }
 }

@@ -10,6 +10,7 @@
 #include "qxdvr/Net/SocketCallBack.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "devicesdk/SdkCodes.h"
 
 namespace {
 
@@ -187,7 +188,12 @@ int CDvrDevice::ExecuteLoginTask()
         return true;
     };
     for (;;) {
-        if (step >= 2 && step <= 14 && !link->GetIsOnline()) return 0;
+        if (step >= 2 && step <= 14 && !link->GetIsOnline()) {
+            // What the peer sent before it hung up names the fault better than the loss.
+            if ((step == 3 || step == 13) && link->LoginFaultNoted() == CTcpSocket::kLoginNotDevice)
+                return failLogin(CLIENT_LOGIN_FAIL_NOT_A_DEVICE);
+            return 0;
+        }
         switch (step) {
         case 0:
             link->SetIPPort(connect.szIp, connect.nPort);
@@ -213,7 +219,12 @@ int CDvrDevice::ExecuteLoginTask()
             return -1;
         case 3:
         case 13:
-            if (!answered()) return GetTickCountEx() - tick >= wait ? failLogin(3) : -1;
+            if (!answered()) {
+                // Bytes no device sends end the wait as a loss does.
+                if (link->LoginFaultNoted() == CTcpSocket::kLoginNotDevice)
+                    return failLogin(CLIENT_LOGIN_FAIL_NOT_A_DEVICE);
+                return GetTickCountEx() - tick >= wait ? failLogin(3) : -1;
+            }
             step = step == 3 ? 4 : 14;
             continue;
         case 4: {
