@@ -63,11 +63,20 @@ CLIENT_SDK_ASSERT(sizeof(NET_DEVICEINFO_Ex) == 100, "NET_DEVICEINFO_Ex");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_LOGIN_POLICY_PARAM) == 56, "tagNET_IN_LOGIN_POLICY_PARAM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_LOGIN_POLICY_PARAM) == 104, "tagNET_OUT_LOGIN_POLICY_PARAM");
 
-/* Process-wide callbacks. */
+/* Process-wide callbacks: fDisConnect (CLIENT_Init) when a device's main
+ * connection is lost, fHaveReConnect (CLIENT_SetAutoReconnect) when it is
+ * back, fSubDisConnect (CLIENT_SetSubconnCallBack) when the link of one
+ * operation (lOperateHandle) is lost (bOnline 0) or back (bOnline 1); its
+ * emInterfaceType says what the link carries (CLIENT_SUBCONN_X). */
 typedef void (*fDisConnect)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, LDWORD dwUser);
 typedef void (*fHaveReConnect)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, LDWORD dwUser);
 typedef void (*fSubDisConnect)(int emInterfaceType, int bOnline, LLONG lOperateHandle, LLONG lLoginID,
                                LDWORD dwUser);
+#define CLIENT_SUBCONN_REALPLAY 1  /* a live view */
+#define CLIENT_SUBCONN_PREVIEW 2   /* a multi-picture preview */
+#define CLIENT_SUBCONN_PLAYBACK 3  /* a playback */
+#define CLIENT_SUBCONN_DOWNLOAD 4  /* a download; one back is reported as CLIENT_SUBCONN_PLAYBACK */
+#define CLIENT_SUBCONN_PICTURES 5  /* a picture or synopsis subscription */
 
 /* The outcome of CLIENT_StartLogin, once, on the SDK's login thread. */
 typedef void (*fHaveLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigned int bOnline,

@@ -35,6 +35,7 @@ CLIENT_SDK_ASSERT(sizeof(LLONG) == sizeof(void*), "handles are pointer-sized");
 #define EM_OPT_TYPE_MOBILE_V1 1       /* less work after a login; pParam unused */
 #define EM_OPT_TYPE_P2P_NETPARAM_V1 2 /* pParam a NET_PARAM: the settings of CLIENT_LOGIN_TYPE_P2P logins */
 
+/* The calling thread's last error: CLIENT_ERR_X of SdkCodes.h. */
 CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
 /* CLIENT_Init and CLIENT_InitEx open the SDK's own log, unasked: the file
  * sdk_log/sdk_log.log (10240 KB, then rotated into 1_sdk_log.log and
@@ -58,6 +59,7 @@ CLIENT_SDK_API void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LD
  * value of 0 or less keeps the one set. See LoginSdk.h for the waits. */
 CLIENT_SDK_API void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes);
 CLIENT_SDK_API void CLIENT_SetNetworkParam(NET_PARAM* pNetParam);
+/* The library's version: its major number in the high 16 bits, its minor in the low 16. */
 CLIENT_SDK_API unsigned int CLIENT_GetSDKVersion(void);
 CLIENT_SDK_API BOOL CLIENT_SetOptimizeMode(int emType, void* pParam);
 CLIENT_SDK_API BOOL CLIENT_SetSecurityKey(LLONG lPlayHandle, const char* szKey, unsigned int nKeyLen);

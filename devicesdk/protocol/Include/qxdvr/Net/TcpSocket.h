@@ -74,13 +74,14 @@ public:
 
     // What ends a login's wait before the device's reply does: the link
     // ended, or it carried bytes no device sends (a length past any packet's:
-    // an HTTP server or another service is listening there). A loss stays
-    // noted until the link comes back, so that a peer that hung up before
-    // the login began is seen too; the first fault noted wins.
+    // an HTTP server or another service is listening there). Each fault of a
+    // connection stays noted until the next connection is made, so that a
+    // peer that hung up or spoke before the login began is seen too; what
+    // the peer sent names it better than its hanging up after.
     enum LoginFault { kNoLoginFault = 0, kLoginLinkEnded = 1, kLoginNotDevice = 2 };
     // Between these two calls a fault also sets m_hReplyEvent, ending the
-    // wait at once. Beginning forgets bytes refused before the login.
-    void BeginLoginWait();
+    // wait at once.
+    void BeginLoginWait() { m_loginWaiting = true; }
     void EndLoginWait() { m_loginWaiting = false; }
     int LoginFaultNoted() const { return m_loginFault.load(); }
     // Login replies (0xB0) stored in m_replyArea so far.
@@ -115,6 +116,8 @@ private:
     void dealDeviceAnswer(unsigned char* packet, int len);
     void recordPeer(const char* ip, int port);
     void noteLoginFault(int fault);
+    // Before a connection is made: no byte of it can have come yet.
+    void forgetLoginFault() { m_loginFault = kNoLoginFault; }
 
     enum { kLive, kAnnouncing, kDropped };
     std::atomic<int> m_announce{kLive};

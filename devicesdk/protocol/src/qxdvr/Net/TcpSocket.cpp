@@ -141,6 +141,8 @@ int CTcpSocket::CreateConn()
 
 int CTcpSocket::ConnectSubConn(char* ip, int port)
 {
+    // Offline, the link is not polled: the next connection's bytes come after this.
+    if (!online()) forgetLoginFault();
     if (ip) {
         SetIPPort(ip, port);
         recordPeer(ip, port);
@@ -181,17 +183,14 @@ int CTcpSocket::StopListen()
     return m_server.Close();
 }
 
-void CTcpSocket::BeginLoginWait()
-{
-    int refused = kLoginNotDevice;
-    m_loginFault.compare_exchange_strong(refused, kNoLoginFault);
-    m_loginWaiting = true;
-}
-
 void CTcpSocket::noteLoginFault(int fault)
 {
-    int none = kNoLoginFault;
-    m_loginFault.compare_exchange_strong(none, fault);
+    if (fault == kLoginNotDevice) {
+        m_loginFault = fault;
+    } else {
+        int none = kNoLoginFault;
+        m_loginFault.compare_exchange_strong(none, fault);
+    }
     // Noted before the flag is read: a login that begins now sees the fault
     // itself, one already waiting is woken here.
     if (m_loginWaiting) SetEventEx(m_hReplyEvent);
@@ -370,7 +369,6 @@ int CTcpSocket::onReconnect(long, int)
         Socks5_send_data(1000);
     }
     ResetEventEx(m_hReplyEvent);
-    m_loginFault = kNoLoginFault;
     QXTools::CReadWriteMutexLock lock(m_cbLock);
     if (m_pfnReconnect) m_pfnReconnect(m_pUserData);
     return 1;

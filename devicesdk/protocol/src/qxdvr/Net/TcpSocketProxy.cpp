@@ -20,6 +20,7 @@ const size_t kMaxAuthField = 127;
 
 int CTcpSocket::ConnectHost(const char* ip, int port, int timeoutMs)
 {
+    forgetLoginFault();
     if (!m_bProxy) {
         recordPeer(ip, port);
         return Connect(ip, port, timeoutMs);
