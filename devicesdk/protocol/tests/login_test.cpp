@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "OpensslTool.h"
 #include "qxdvr/Des.h"
 #include "qxdvr/dvrlogin.h"
+#include "devicesdk/SdkCodes.h"
 
 using devsdktest::makePacket;
 
@@ -355,3 +357,54 @@ TEST(DevSdkLogin, CloudLoginAnswersTheChallengeInLowerCase)
 }
 
 } // namespace
+
+// A peer that spoke, or hung up, before the login was even sent: the link
+// keeps what it met on that connection, and the login fails at once by it.
+// A reply that came first still counts, whatever follows it.
+TEST(DevSdkLogin, FaultsMetBeforeTheLoginBeganEndItAtOnce)
+{
+    struct Case {
+        const char* what;
+        std::string bytes; // sent by the peer at once; none: it hangs up
+        int fault;
+        int failure;
+    };
+    const Case cases[] = {
+        {"web server", "HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n", CTcpSocket::kLoginNotDevice,
+         CLIENT_LOGIN_FAIL_NOT_A_DEVICE},
+        {"hang-up", "", CTcpSocket::kLoginLinkEnded, CLIENT_LOGIN_FAIL_DISCONNECTED},
+    };
+    for (const Case& c : cases) {
+        devsdktest::ConnectedLink connected;
+        ASSERT_TRUE(connected.connect(false)) << c.what;
+        if (c.bytes.empty())
+            connected.device.dropClient();
+        else
+            ASSERT_TRUE(connected.device.sendBytes(c.bytes)) << c.what;
+        for (int i = 0; i < 1000 && connected.link.LoginFaultNoted() != c.fault; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(c.fault, connected.link.LoginFaultNoted()) << c.what;
+
+        int error = 0;
+        afk_parse_logpacket_info info{};
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, sendlogpacket(&connected.link, connected.device.port(), "admin", "secret", 0, nullptr, &error,
+                                   5000, 0, 4, &info))
+            << c.what;
+        EXPECT_EQ(c.failure, error) << c.what;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.5) << c.what;
+    }
+
+    // The device's reply, then bytes of no device: the login stands.
+    devsdktest::ConnectedLink connected;
+    ASSERT_TRUE(connected.connect(false));
+    std::thread peer([&] {
+        if (connected.device.readPacket().empty()) return;
+        connected.device.sendBytes(acceptedReply() + "HTTP/1.1 200 OK\r\nServer: nginx\r\n\r\n");
+    });
+    int error = -1;
+    afk_parse_logpacket_info info{};
+    EXPECT_EQ(1, sendlogpacket(&connected.link, connected.device.port(), "admin", "secret", 0, nullptr, &error, 5000,
+                               0, 4, &info));
+    peer.join();
+}
