@@ -17,8 +17,9 @@ TEST(DevSdkDeviceCounts, AlarmSlotCountsAreReadWholeWhileAnotherThreadFillsThemI
 {
     LoggedIn f;
     ASSERT_NE(nullptr, f.device);
-    // The filler goes on until the reader has read enough; nothing the
-    // reader waits on orders the fills before its reads.
+    // The filler goes on until the reader has read enough while fills came;
+    // the fills are counted without ordering (relaxed), so nothing the reader
+    // waits on orders the fills before its reads.
     std::atomic<bool> reading{false}, stop{false};
     std::atomic<int> fills{0};
     // Each fill gives the four counts one value, so a read that mixes two
@@ -28,13 +29,13 @@ TEST(DevSdkDeviceCounts, AlarmSlotCountsAreReadWholeWhileAnotherThreadFillsThemI
         for (int k = 1; !stop.load(); k = k % 1000 + 1) {
             AFK_ALARM_CHANNEL counts{k, k, k, k, 0};
             f.device->set_info(f.device, 70, &counts);
-            ++fills;
+            fills.fetch_add(1, std::memory_order_relaxed);
         }
     });
     reading = true;
     int mixed = 0;
-    const int reads = 3000;
-    for (int i = 0; i < reads; ++i) {
+    int reads = 0;
+    for (; reads < 3000 || fills.load(std::memory_order_relaxed) < 500; ++reads) {
         AFK_ALARM_CHANNEL seen{};
         f.device->get_info(f.device, 70, &seen);
         if (seen.nReserved != 0 && (seen.nLocalAlarmOut != seen.nLocalAlarmIn ||
@@ -47,7 +48,6 @@ TEST(DevSdkDeviceCounts, AlarmSlotCountsAreReadWholeWhileAnotherThreadFillsThemI
     stop = true;
     filler.join();
     EXPECT_EQ(0, mixed) << "of " << reads << " reads";
-    ASSERT_GT(fills.load(), 0);
     AFK_ALARM_CHANNEL last{};
     f.device->get_info(f.device, 70, &last);
     EXPECT_EQ(1, last.nReserved);
@@ -71,12 +71,15 @@ TEST(DevSdkDeviceCounts, LostSubLinksCountedFromSeveralThreadsWhileTheRecoverySt
             while (!stepping.load()) std::this_thread::yield();
             while (!stop.load()) {
                 f.device->set_info(f.device, 60, nullptr);
-                ++losses;
+                losses.fetch_add(1, std::memory_order_relaxed);
             }
         });
     stepping = true;
-    for (int step = 0; step < 3000; ++step) f.device->get_info(f.device, 43, nullptr);
+    // Counted without ordering (relaxed), so that the steps are not ordered
+    // after the losses they wait for.
+    for (int step = 0; step < 3000 || losses.load(std::memory_order_relaxed) < 500; ++step)
+        f.device->get_info(f.device, 43, nullptr);
     stop = true;
     for (auto& link : links) link.join();
-    EXPECT_GT(losses.load(), 0);
+    EXPECT_GE(losses.load(), 500);
 }

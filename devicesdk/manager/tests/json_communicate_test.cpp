@@ -239,3 +239,47 @@ TEST(DevSdkJsonCommunicate, AttachReturnsItsAnswersCodeNotALaterPushs)
         EXPECT_TRUE(r.pushesArrived) << "round " << round;
     }
 }
+
+// A refusal in the reply's header reaches the caller's word and the result
+// of a waited kept call; an unwaited one leaves the caller's word as it was,
+// whatever comes to the kept channel later.
+TEST(DevSdkJsonCommunicate, HeaderRefusalReachesTheCallersWordOnlyWhenWaited)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    for (const int wait : {5000, 0}) {
+        auto* request = new AttachRequest;
+        const int sequence = wait ? 180 : 181;
+        f.prepare(*request, sequence);
+        CCommunicateInfo info(f.device, request);
+        afk_json_channel_param param = channelRequest(sequence, 43);
+        param.pUser = &info;
+        param.pError = &info.m_nResult;
+        param.pWait = &info.m_event;
+        param.pReplyLength = &info.m_nReceivedLength;
+        param.pOutput = &info.m_reply;
+        info.m_nResult = 77;
+        afk_channel_s* kept = nullptr;
+        auto call = std::async(std::launch::async,
+                               [&] { return f.manager.JsonCommunicate(f.device, request, &param, wait, 0, &kept); });
+        const auto got = f.fake.readJsonRequest();
+        ASSERT_TRUE(got.ok);
+        if (wait == 0) {
+            EXPECT_EQ(0, call.get()) << "unwaited, the request sent is the outcome";
+        }
+        f.fake.sendJsonReply(got, "{\"result\":false}", std::string(), 1);
+        // The push behind it shows the refusal has been through the channel.
+        f.fake.sendJsonReply(got, "{\"method\":\"client.notify\",\"params\":{}}");
+        if (wait) {
+            EXPECT_EQ(static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED), call.get());
+            EXPECT_EQ(1, info.m_nResult);
+            EXPECT_EQ(nullptr, kept) << "a refused attach keeps no channel";
+        } else {
+            ASSERT_NE(nullptr, kept);
+            EXPECT_TRUE(devsdktest::waitFor([&] { return request->pushes.load() == 1; }));
+            EXPECT_EQ(77, info.m_nResult);
+            kept->close(kept);
+        }
+        EXPECT_EQ(0, param.bOwnError) << "the caller's record is given back as it was";
+    }
+}
