@@ -8,7 +8,10 @@ set(STROVIN_TSAN_SUITES
   strovin_rtspserver_play_tests strovin_rtspserver_source_tests
   strovin_session_tests strovin_player_tests strovin_playengine_play_tests
   strovin_kqsdk_thread_tests strovin_devsdk_platform_tests strovin_devsdk_manager_tests
-  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests)
+  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests
+  strovin_devsdk_control_tests strovin_devsdk_config_tests strovin_devsdk_configex_tests
+  strovin_devsdk_media_tests strovin_devsdk_alarm_tests strovin_devsdk_status_tests
+  strovin_devsdk_peripheral_tests strovin_devsdk_api_tests strovin_devsdk_protocol_tests)
 
 # Whether a GoogleTest program's cases are registered in this build.
 function(strovin_tsan_runs target out)

@@ -19,20 +19,32 @@ using apitest::hex;
 
 namespace {
 
-struct Picture {
+struct Seen {
     LLONG login = 0;
     std::string bytes;
     unsigned int serial = 0;
     int calls = 0;
 };
 
+// Written on the link's thread, read by the test: under its lock.
+struct Picture {
+    std::mutex lock;
+    Seen seen;
+    Seen taken()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return seen;
+    }
+};
+
 void onPicture(LLONG login, unsigned char* buf, unsigned int length, unsigned int, unsigned int serial, LLONG user)
 {
-    auto* seen = reinterpret_cast<Picture*>(user);
-    seen->login = login;
-    seen->bytes.assign(reinterpret_cast<char*>(buf), length);
-    seen->serial = serial;
-    ++seen->calls;
+    auto* picture = reinterpret_cast<Picture*>(user);
+    std::lock_guard<std::mutex> guard(picture->lock);
+    picture->seen.login = login;
+    picture->seen.bytes.assign(reinterpret_cast<char*>(buf), length);
+    picture->seen.serial = serial;
+    ++picture->seen.calls;
 }
 
 using apitest::le32;
@@ -129,11 +141,12 @@ TEST(FamilyDeviceRoads, SnapshotReachesTheOneCallbackEveryDeviceShares)
     ASSERT_FALSE(request.empty());
     EXPECT_EQ(21u, le32(request, 52));
     ASSERT_TRUE(devsdktest::sendPicture(fake, 1, "not really a jpeg", 0, 21));
-    ASSERT_TRUE(devsdktest::waitFor([&] { return second.calls > 0; }));
-    EXPECT_EQ(login, second.login);
-    EXPECT_EQ("not really a jpeg", second.bytes);
-    EXPECT_EQ(21u, second.serial);
-    EXPECT_EQ(0, first.calls);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return second.taken().calls > 0; }));
+    const Seen answered = second.taken();
+    EXPECT_EQ(login, answered.login);
+    EXPECT_EQ("not really a jpeg", answered.bytes);
+    EXPECT_EQ(21u, answered.serial);
+    EXPECT_EQ(0, first.taken().calls);
     EXPECT_NE(std::string::npos,
               sdk.Log().find("Enter CLIENT_SnapPicture. [lLoginID=" + std::to_string(login) +
                              ", Channel=1, Quality=3, ImageSize=0, mode=0, InterSnap=0, CmdSerial=21.]"));

@@ -42,11 +42,28 @@ int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned i
         info->m_pRequest->Deserialize(data, static_cast<int>(length));
         // Only the packet that answers the request wakes the waiter.
         if (info->m_pRequest->GetRespondTpye() != 1) return 0;
-        if (param->pError) *param->pError = info->m_pRequest->GetLastErr();
+        const int answer = info->m_pRequest->GetLastErr();
+        if (param->pError) *param->pError = answer;
+        if (!info->m_bAnswered.load()) {
+            info->m_nAnswerError.store(answer);
+            info->m_bAnswered.store(true);
+        }
     }
     if (param->pWait) SetEventEx(*param->pWait);
     return 0;
 }
+
+namespace {
+
+// The error code of the channel's last reply, read under the channel's lock.
+int replyError(afk_channel_s* channel)
+{
+    int error = 0;
+    if (channel->get_info) channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &error);
+    return error;
+}
+
+} // namespace
 
 int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime,
                               int capacity, afk_channel_s** keep)
@@ -81,21 +98,32 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     COSEvent event;
     CreateEventEx(event, 1, 0);
     if (!keep) param->pWait = &event;
-    int localResult = 0;
+    // The channel keeps the reply's error code itself: the caller's word is
+    // written here, on this thread, once the wait is over. A kept channel
+    // never writes through a pointer of the caller's behind its back.
+    const uint8_t ownError = param->bOwnError;
+    param->bOwnError = 1;
     auto forget = [&] {
         // Nothing of this call's own stays in the caller's record.
         if (param->pWait == &event) param->pWait = nullptr;
         if (param->pReplyLength == &localLength) param->pReplyLength = nullptr;
         if (param->pOutput == &localReply) param->pOutput = nullptr;
-        if (param->pError == &localResult) param->pError = nullptr;
         if (param->pReplyBuffer == localBuffer) param->pReplyBuffer = nullptr;
+        param->bOwnError = ownError;
         CloseEventEx(event);
     };
     if (waitTime != 0 && !param->pWait) {
         forget();
         return CLIENT_ERR_INVALID_PARAM;
     }
-    if (!param->pError) param->pError = &localResult;
+    auto* const communicate =
+        param->pUser && (!param->fnCallback || param->fnCallback == &CManager::CommunicateCB)
+            ? static_cast<CCommunicateInfo*>(param->pUser)
+            : nullptr;
+    if (communicate) {
+        communicate->m_bAnswered.store(false);
+        communicate->m_nAnswerError.store(0);
+    }
     if (!param->fnCallback) param->fnCallback = &CManager::CommunicateCB;
     param->pJson = text.get();
     param->nJsonLength = length;
@@ -110,19 +138,28 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     bool answered = true;
     if (waitTime != 0 && param->pWait)
         answered = WaitForSingleObjectEx(*param->pWait, static_cast<unsigned int>(waitTime)) == 0;
+    const bool unwaitedKeep = keep && waitTime == 0;
+    const int result = answered && !unwaitedKeep ? replyError(channel) : 0;
+    if (answered && !unwaitedKeep && param->pError) *param->pError = result;
     if (!keep) channel->close(channel);
 
     int code = 0;
-    const int result = *param->pError;
     if (!answered) {
         code = static_cast<int>(CLIENT_ERR_TIMEOUT);
-    } else if (keep && waitTime == 0) {
+    } else if (unwaitedKeep) {
         // Unwaited, the request sent is the outcome: an answer, early or late,
         // goes to the kept channel, never to this call.
         code = 0;
     } else if (result != 0) {
         code = result < 0 ? result : static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
+    } else if (communicate && communicate->m_bAnswered.load()) {
+        code = communicate->m_nAnswerError.load();
+    } else if (communicate && keep) {
+        // Woken without an answer (a refusal whose code a later packet
+        // cleared): the request object now holds a push, not the answer.
+        code = static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     } else if (param->pUser) {
+        // The channel is closed: no packet parses into the request any more.
         code = pdu->GetLastErr();
     } else if (ordinary) {
         // The holder is always a buffer holder: the callers' and this call's.

@@ -146,3 +146,140 @@ TEST(DevSdkJsonCommunicate, RefusedArguments)
     EXPECT_EQ(bad, f.manager.JsonCommunicate(f.device, &request, &param, 100, 0, &kept)) << "waits with no event";
     EXPECT_EQ(nullptr, kept);
 }
+
+namespace {
+
+// An attach whose pushes ("method") may carry an error of their own, which
+// the request object keeps as its last error like any reply's.
+class AttachRequest : public IREQ {
+public:
+    AttachRequest() : IREQ("recordManager.attachState") {}
+    int Deserialize(const char* text, int len) override
+    {
+        const int code = IREQ::Deserialize(text, len);
+        DuzADE::Json::Value root;
+        DuzADE::Json::ReadText(text, len > 0 ? static_cast<size_t>(len) : strlen(text), root);
+        m_nRespondType = root.isMember("method") ? 2 : 1;
+        if (m_nRespondType == 2) ++pushes;
+        m_nLastError = code;
+        return code;
+    }
+    std::atomic<int> pushes{0};
+};
+
+const char kAttached[] = "{\"result\":true,\"params\":{\"state\":\"attached\"}}";
+const int kPushesBehind = 12;
+
+// One kept, waited attach whose answer comes with a burst of pushes right
+// behind it (each with this header error flag and text); the kept channel
+// is closed once every push has reached the request object.
+struct BurstRound {
+    int code = -1;
+    int callersWord = -1;
+    bool pushesArrived = false;
+};
+
+BurstRound attachWithPushesBehind(mgrtest::LoggedIn& f, int sequence, const std::string& push, unsigned char flag)
+{
+    auto* request = new AttachRequest;
+    f.prepare(*request, sequence);
+    CCommunicateInfo info(f.device, request);
+    afk_json_channel_param param = channelRequest(sequence, 43);
+    param.pUser = &info;
+    param.pError = &info.m_nResult;
+    param.pWait = &info.m_event;
+    param.pReplyLength = &info.m_nReceivedLength;
+    param.pOutput = &info.m_reply;
+    info.m_nResult = -1;
+    afk_channel_s* kept = nullptr;
+    auto call = std::async(std::launch::async,
+                           [&] { return f.manager.JsonCommunicate(f.device, request, &param, 5000, 0, &kept); });
+    BurstRound round;
+    const auto got = f.fake.readJsonRequest();
+    if (!got.ok) return round;
+    f.fake.sendJsonReply(got, kAttached);
+    for (int i = 0; i < kPushesBehind; ++i) f.fake.sendJsonReply(got, push, std::string(), flag);
+    round.code = call.get();
+    // Read while the pushes may still be arriving: the word is the call's.
+    round.callersWord = info.m_nResult;
+    round.pushesArrived = devsdktest::waitFor([&] { return request->pushes.load() == kPushesBehind; });
+    if (kept) kept->close(kept);
+    return round;
+}
+
+} // namespace
+
+// The caller's error word is written by the call, on the caller's thread,
+// after its wait: the pushes behind the answer go on through the kept
+// channel without touching it.
+TEST(DevSdkJsonCommunicate, PushesBehindAnAnswerLeaveTheCallersErrorWordAlone)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    const std::string push = "{\"method\":\"client.notify\",\"params\":{\"state\":\"later\"}}";
+    for (int round = 0; round < 20; ++round) {
+        const BurstRound r = attachWithPushesBehind(f, 100 + round, push, 0);
+        EXPECT_EQ(0, r.code) << "round " << round;
+        EXPECT_EQ(0, r.callersWord) << "round " << round;
+        EXPECT_TRUE(r.pushesArrived) << "round " << round;
+    }
+}
+
+// An attach answered with success returns success, however soon pushes that
+// parse as errors follow it: its code is the answer's, taken with the answer.
+TEST(DevSdkJsonCommunicate, AttachReturnsItsAnswersCodeNotALaterPushs)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    const std::string failingPush =
+        "{\"method\":\"client.notify\",\"result\":false,\"error\":{\"code\":285409281}}";
+    for (int round = 0; round < 20; ++round) {
+        const BurstRound r = attachWithPushesBehind(f, 140 + round, failingPush, 0);
+        EXPECT_EQ(0, r.code) << "round " << round;
+        EXPECT_TRUE(r.pushesArrived) << "round " << round;
+    }
+}
+
+// A refusal in the reply's header reaches the caller's word and the result
+// of a waited kept call; an unwaited one leaves the caller's word as it was,
+// whatever comes to the kept channel later.
+TEST(DevSdkJsonCommunicate, HeaderRefusalReachesTheCallersWordOnlyWhenWaited)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    for (const int wait : {5000, 0}) {
+        auto* request = new AttachRequest;
+        const int sequence = wait ? 180 : 181;
+        f.prepare(*request, sequence);
+        CCommunicateInfo info(f.device, request);
+        afk_json_channel_param param = channelRequest(sequence, 43);
+        param.pUser = &info;
+        param.pError = &info.m_nResult;
+        param.pWait = &info.m_event;
+        param.pReplyLength = &info.m_nReceivedLength;
+        param.pOutput = &info.m_reply;
+        info.m_nResult = 77;
+        afk_channel_s* kept = nullptr;
+        auto call = std::async(std::launch::async,
+                               [&] { return f.manager.JsonCommunicate(f.device, request, &param, wait, 0, &kept); });
+        const auto got = f.fake.readJsonRequest();
+        ASSERT_TRUE(got.ok);
+        if (wait == 0) {
+            EXPECT_EQ(0, call.get()) << "unwaited, the request sent is the outcome";
+        }
+        f.fake.sendJsonReply(got, "{\"result\":false}", std::string(), 1);
+        // The push behind it shows the refusal has been through the channel.
+        f.fake.sendJsonReply(got, "{\"method\":\"client.notify\",\"params\":{}}");
+        if (wait) {
+            EXPECT_EQ(static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED), call.get());
+            EXPECT_EQ(1, info.m_nResult);
+            EXPECT_EQ(nullptr, kept) << "a refused attach keeps no channel";
+        } else {
+            ASSERT_NE(nullptr, kept);
+            EXPECT_TRUE(devsdktest::waitFor([&] { return request->pushes.load() == 1; }));
+            EXPECT_EQ(77, info.m_nResult);
+            kept->close(kept);
+        }
+        EXPECT_EQ(0, param.bOwnError) << "the caller's record is given back as it was";
+    }
+}

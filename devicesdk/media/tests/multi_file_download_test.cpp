@@ -26,6 +26,7 @@ using recordtest::Recorder;
 namespace {
 
 struct Call {
+    long handle;
     uint32_t first, second;
     int position, state;
 };
@@ -51,11 +52,11 @@ struct MultiFileProgress {
     }
 };
 
-void onProgress(long, uint32_t first, uint32_t second, int position, int state, long user, long)
+void onProgress(long handle, uint32_t first, uint32_t second, int position, int state, long user, long)
 {
     auto* p = reinterpret_cast<MultiFileProgress*>(user);
     std::lock_guard<std::mutex> guard(p->lock);
-    p->calls.push_back({first, second, position, state});
+    p->calls.push_back({handle, first, second, position, state});
 }
 
 std::string localPath(const std::string& name)
@@ -131,11 +132,13 @@ TEST(MultiFileDownload, OneByNameAtATimeWithARefusedFileAndALocalFileThatCannotB
     expectSameRecording(localPath("a.ts"), sources[0]);
     expectSameRecording(localPath("c.ts"), sources[2]);
     const auto calls = p.all();
-    // Each file's own values, positions rising to its single end.
+    // Each file's own values, positions rising to its single end; every
+    // report, the first file's earliest ones too, names the download.
     std::vector<uint32_t> ended;
     for (const Call& c : calls) {
         if (c.state == 0 && c.position == -1) ended.push_back(c.first);
         EXPECT_EQ(c.first + 100, c.second);
+        EXPECT_EQ(handle, c.handle);
     }
     EXPECT_EQ((std::vector<uint32_t>{1, 3, 4}), ended);
     const auto refused = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.state == 3; });

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,20 +53,33 @@ struct Snapper : mgrtest::LoggedIn {
     long login() const { return reinterpret_cast<long>(device); }
 };
 
-struct Picture {
+struct Seen {
     long login = 0;
     std::string bytes;
     unsigned int encode = 0, serial = 0, calls = 0;
 };
 
+// Written on the link's thread, read by the test: under its lock.
+struct Picture {
+    std::mutex lock;
+    Seen seen;
+    Seen taken()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return seen;
+    }
+};
+
 void remember(long login, unsigned char* buf, unsigned int length, unsigned int encode, unsigned int serial, long user)
 {
-    auto* seen = reinterpret_cast<Picture*>(user);
-    seen->login = login;
-    seen->bytes.assign(reinterpret_cast<char*>(buf), length);
-    seen->encode = encode;
-    seen->serial = serial;
-    ++seen->calls;
+    auto* picture = reinterpret_cast<Picture*>(user);
+    std::lock_guard<std::mutex> guard(picture->lock);
+    Seen& seen = picture->seen;
+    seen.login = login;
+    seen.bytes.assign(reinterpret_cast<char*>(buf), length);
+    seen.encode = encode;
+    seen.serial = serial;
+    ++seen.calls;
 }
 
 _snap_param request(uint32_t channel, uint32_t mode, uint32_t serial)
@@ -120,15 +134,16 @@ TEST(Snapshot, QueryHandsThePictureToTheCallbackAndAStopAwaitsNone)
 {
     Snapper s;
     ASSERT_NE(nullptr, s.device);
-    Picture seen;
-    s.snap().SetSnapRevCallBack(&remember, reinterpret_cast<long>(&seen));
+    Picture picture;
+    s.snap().SetSnapRevCallBack(&remember, reinterpret_cast<long>(&picture));
     ASSERT_EQ(1, s.snap().SnapPictureQuery(s.login(), request(1, 0, 7)));
     ASSERT_FALSE(readSnapRequest(s.fake).empty());
     // A second request for the channel replaces the first one's channel.
     ASSERT_EQ(1, s.snap().SnapPictureQuery(s.login(), request(1, 0, 8)));
     ASSERT_EQ(8u, le32(readSnapRequest(s.fake), 52));
     ASSERT_TRUE(sendPicture(s.fake, 1, Jpeg(), 3, 8));
-    ASSERT_TRUE(devsdktest::waitFor([&] { return seen.calls > 0; }));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return picture.taken().calls > 0; }));
+    const Seen seen = picture.taken();
     EXPECT_EQ(s.login(), seen.login);
     EXPECT_EQ(Jpeg(), seen.bytes);
     EXPECT_EQ(3u, seen.encode);
@@ -144,7 +159,7 @@ TEST(Snapshot, QueryHandsThePictureToTheCallbackAndAStopAwaitsNone)
     ASSERT_TRUE(sendPicture(s.fake, 0, "other", 0, 9)); // nothing open there either
     EXPECT_EQ(1, s.snap().SnapPictureQuery(s.login(), request(3, 0, 10))); // link still serves
     ASSERT_FALSE(readSnapRequest(s.fake).empty());
-    EXPECT_EQ(1u, seen.calls);
+    EXPECT_EQ(1u, picture.taken().calls);
     s.snap().SetSnapRevCallBack(nullptr, 0);
 }
 

@@ -221,8 +221,10 @@ LoginRun login(std::vector<ScriptedDevice::Step> steps, std::vector<std::string>
     run.result = sendlogpacket(&link, device.port(), user, password, mode, nullptr, &run.error, waitMs, 0, 4,
                                &run.info);
     link.Disconnect();
-    device.dropClient();
+    // The script's thread owns the stand-in's link until it ends: the hang-up
+    // above ends its read, and only then is the link dropped here.
     script.join();
+    device.dropClient();
     requests = script.requests;
     return run;
 }

@@ -6,6 +6,7 @@
  * vehicle, meets the refusals it must meet, and logs out; it exits 0 when
  * every answer was the one expected. */
 #define _POSIX_C_SOURCE 200809L /* nanosleep */
+#include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,21 +21,22 @@ struct UserKey {
     char szUKey[128];
 };
 
-static volatile int g_restored;
+/* Set on the SDK's message thread, polled by main. */
+static atomic_int g_restored;
 
 static int onMessage(int command, LLONG login, char* buffer, unsigned int length, char* ip, int port, int ack,
                      int eventId, LDWORD user)
 {
     (void)command, (void)login, (void)buffer, (void)length, (void)ip, (void)port, (void)ack, (void)user;
-    if (eventId == 3) g_restored = 1;
+    if (eventId == 3) atomic_store(&g_restored, 1);
     return 0;
 }
 
 static int waitRestored(void)
 {
     const struct timespec tick = {0, 10 * 1000 * 1000};
-    for (int i = 0; i < 6000 && !g_restored; ++i) nanosleep(&tick, NULL);
-    return g_restored;
+    for (int i = 0; i < 6000 && !atomic_load(&g_restored); ++i) nanosleep(&tick, NULL);
+    return atomic_load(&g_restored);
 }
 
 /* The request goes as written, JSON-RPC only, with four bytes behind it. */

@@ -3,6 +3,8 @@
 // and the event the first answer signals.
 #pragma once
 
+#include <atomic>
+
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
 #include "Platform/osIndependent.h"
@@ -30,6 +32,12 @@ public:
     char* m_pReceiveBuffer = nullptr; // the module's; it frees it
     QXTools::CReferableObj<CAutoBuffer> m_reply;
     int m_nResult = 0;
+    // The answer's own error code, taken by the reply callback from the
+    // packet that answers, before it wakes the waiter: later pushes parse
+    // into the same request object, and must not change what the call
+    // returns. Written once per exchange, on the I/O thread.
+    std::atomic<int> m_nAnswerError{0};
+    std::atomic<bool> m_bAnswered{false};
     COSEvent m_event;
     // Two values the owning subscription keeps: the first for example the
     // owning module, the second what the subscription names (a callback, a

@@ -134,6 +134,8 @@ int CFileOPerate::DownLoadMultiFileFunc(afk_channel_s* channel, const char* data
                 static_cast<void*>(channel), static_cast<void*>(param), user);
         return -1;
     }
+    afk_channel_s* unpublished = nullptr;
+    d->channel.compare_exchange_strong(unpublished, channel);
     const uint32_t jsonLength = static_cast<uint32_t>(std::max(param->nJsonLength, 0));
     const uint32_t binaryLength = static_cast<uint32_t>(std::max(param->nBinaryLength, 0));
     if (jsonLength > static_cast<uint32_t>(kReplyUsable)) {
@@ -146,7 +148,7 @@ int CFileOPerate::DownLoadMultiFileFunc(afk_channel_s* channel, const char* data
     if (param->nCurrentChunk != ((param->nLastChunk + 1) & 0xFF)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000003, "download error 2. nCurID: %d, nLastID: %d", param->nCurrentChunk,
                 param->nLastChunk);
-        d->answer = code(CLIENT_ERR_BAD_REPLY);
+        if (d->state == 1) d->answer = code(CLIENT_ERR_BAD_REPLY);
         d->report(0, EM_MULTI_FILE_DOWNLOAD_PACKET_LOST);
         d->resetPacket(*param);
         return -1;
@@ -323,7 +325,9 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     param.nReplyBufferSize = static_cast<int>(d->reply.size());
     param.pWait = &d->answerEvent;
     param.pJsonOperateID = &d->objectId;
-    param.pError = &d->answer;
+    // The channel keeps the header's error code: it goes on receiving after
+    // the wait, and the answer's own outcome is the callback's.
+    param.bOwnError = 1;
     int openError = 0;
     afk_channel_s* channel = device->open_channel(device, kReaderKind, &param, &openError);
     if (!channel) return fail(CLIENT_ERR_CHANNEL_NOT_OPENED);
@@ -335,7 +339,9 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     const int waitMs = nWaitTime > 0 ? nWaitTime : 0;
     if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0)
         return abandon(CLIENT_ERR_TIMEOUT);
-    if (d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
+    int refused = 0;
+    channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &refused);
+    if (refused != 0 || d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
 
     if (byCondition || multiStart) {
         NET_PARAM net{};
@@ -381,7 +387,8 @@ int CFileOPerate::StopLoadMultiFile(long lDownLoadHandle)
     }
     // Closing clears the channel's callback under its lock: nothing of the
     // record is touched afterwards.
-    found->channel->close(found->channel);
+    afk_channel_s* channel = found->channel.load();
+    channel->close(channel);
     delete found;
     return 0;
 }
@@ -401,7 +408,8 @@ void CFileOPerate::stopDownloadsOf(afk_device_s* device)
         }
     }
     for (MultiFileDownload* d : ending) {
-        d->channel->close(d->channel);
+        afk_channel_s* channel = d->channel.load();
+        channel->close(channel);
         delete d;
     }
 }

@@ -2,6 +2,7 @@
 // channel callback.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -22,7 +23,10 @@ const int kSetStart = 36;
 // and callback, and what the I/O thread keeps between chunks.
 struct MultiFileDownload {
     afk_device_s* device = nullptr;
-    afk_channel_s* channel = nullptr;
+    // Published by the channel's first callback as well as by the opener:
+    // the first packet may come before open_channel has returned, and every
+    // report carries the handle.
+    std::atomic<afk_channel_s*> channel{nullptr};
     COSEvent answerEvent;
     bool eventMade = false;
     FILE* file = nullptr;
@@ -35,6 +39,8 @@ struct MultiFileDownload {
     long user = 0;
     bool byCondition = false;
     bool multiStart = false;
+    // The attach answer, written by the callback before it wakes the opener
+    // and not after.
     int answer = -1;
     int state = 1; // 1 waiting for the attach reply, 2 attached
     int dataPort = 0;
@@ -53,7 +59,7 @@ struct MultiFileDownload {
         if (eventMade) CloseEventEx(answerEvent);
     }
 
-    long handle() const { return reinterpret_cast<long>(channel); }
+    long handle() const { return reinterpret_cast<long>(channel.load()); }
     int count() const { return static_cast<int>(byCondition ? conditions.size() : files.size()); }
     const char* localPath(int index) const
     {

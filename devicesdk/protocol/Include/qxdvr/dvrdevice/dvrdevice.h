@@ -193,6 +193,12 @@ public:
 
     CTcpSocket* GetMainSocket() const { return m_pMainSocket; }
     const afk_dvrdevice_info& GetDvrInfo() const { return m_stDeviceInfo; }
+    // The alarm slot counts are filled in on an I/O thread (a count query's
+    // answer, a search reply) while callers read them: they are read and
+    // written under their own lock, never through GetDvrInfo.
+    int AlarmInCount() const;
+    int AlarmOutCount() const;
+    bool AlarmCountsKnown() const;
     // The description a later login reply gave (the device object was made
     // before it came); whether the alarm counts are known stays as it was.
     void AdoptDescription(const afk_dvrdevice_info& info);
@@ -299,6 +305,9 @@ private:
     SingleSlot m_pUserChannel;
 
     afk_dvrdevice_info m_stDeviceInfo;
+    // Guards the alarm counts of m_stDeviceInfo (in, out, the two extra
+    // counts and whether they are known).
+    mutable QXTools::CReadWriteMutex m_csAlarmCounts;
     DvrDisconnectCallback m_cbDisconnect;
     DvrDeviceEventCallback m_cbDeviceEvent;
     void* m_pUserData;
@@ -373,7 +382,9 @@ private:
     afk_connect_param_t m_stStartConnectBlock = {};
     unsigned char m_arrAbility[2048] = {};
     std::atomic<int> m_nStartConnectValue = 0;
-    int m_nSubDisconnectCount = 0;
+    // Raised on the link's I/O thread, lowered by the worker as each sub-link
+    // is made again: atomic, so that no loss leaves a link unrestored.
+    std::atomic<int> m_nSubDisconnectCount = 0;
     afk_net_config_cache m_stBlock61 = {};
     std::atomic<int> m_nDigitalChannelCount = 0;
     std::atomic<int> m_nTalkValue2 = 0;

@@ -39,6 +39,10 @@ struct afk_json_channel_param {
     int nLastChunk;
     COSEvent* pWait;
     int* pError;
+    // Set by an opener that reads the reply's error code on its own thread
+    // while the channel may go on receiving: the channel then keeps the code
+    // itself (pError is not written) and answers it with get-info 2.
+    uint8_t bOwnError;
     int* pDeviceStatus;
     uint32_t* pJsonOperateID;
     afk_connect_param_t conn;
@@ -98,6 +102,10 @@ public:
     int OnRespond(unsigned char* packet, int length) override;
     bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
 
+    // Get-info 2: the error code of the last reply, taken under the callback
+    // lock, so that a caller's thread may read it while packets still come.
+    static const int kInfoReplyError = 2;
+
     static bool IsAsynChannel(int kind) { return kind == 50 || kind == 52 || kind == 53 || kind == 60; }
     const afk_json_channel_param& GetParam() const { return m_requestParam; }
 
@@ -122,6 +130,9 @@ protected:
     // Set by close under the callback lock: the opener's buffers, flags and
     // event may be freed from then on, so no later packet touches them.
     bool m_bClosed = false;
+    // The reply's error code, where the opener asked the channel to keep it
+    // (pError then points here): written under the callback lock only.
+    int m_nOwnError = 0;
     // What is left of a reply ended as too long, and its last chunk index.
     int64_t m_nPassOver = 0;
     int m_nPassedChunk = -1;

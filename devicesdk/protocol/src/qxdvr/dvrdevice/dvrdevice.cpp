@@ -24,8 +24,8 @@ int interface_port(afk_device_s* d) { return self(d)->GetPort(); }
 int interface_type(afk_device_s* d) { return self(d)->GetDvrInfo().nDevType; }
 int interface_close(afk_device_s* d) { return d ? self(d)->device_close() : -1; }
 int interface_channelcount(afk_device_s* d) { return self(d)->GetDvrInfo().nChannelCount; }
-int interface_alarminputcount(afk_device_s* d) { return self(d)->GetDvrInfo().nAlarmInCount; }
-int interface_alarmoutputcount(afk_device_s* d) { return self(d)->GetDvrInfo().nAlarmOutCount; }
+int interface_alarminputcount(afk_device_s* d) { return self(d)->AlarmInCount(); }
+int interface_alarmoutputcount(afk_device_s* d) { return self(d)->AlarmOutCount(); }
 
 afk_channel_s* interface_get_channel(afk_device_s* d, int kind, unsigned int index, unsigned int subIndex)
 {
@@ -271,12 +271,37 @@ void CDvrDevice::RetireTcpSocket(CTcpSocket* socket)
 
 void CDvrDevice::SetDeviceInfo(int which, unsigned int value)
 {
-    if (which == 1)
-        m_stDeviceInfo.nAlarmInCount = static_cast<int>(value);
-    else if (which == 2)
-        m_stDeviceInfo.nAlarmOutCount = static_cast<int>(value);
-    else
+    if (which != 1 && which != 2) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90001004), "Unspported channel type:%d", which);
+        return;
+    }
+    m_csAlarmCounts.Write();
+    (which == 1 ? m_stDeviceInfo.nAlarmInCount : m_stDeviceInfo.nAlarmOutCount) = static_cast<int>(value);
+    m_csAlarmCounts.UnWrite();
+}
+
+int CDvrDevice::AlarmInCount() const
+{
+    m_csAlarmCounts.Read();
+    const int count = m_stDeviceInfo.nAlarmInCount;
+    m_csAlarmCounts.UnRead();
+    return count;
+}
+
+int CDvrDevice::AlarmOutCount() const
+{
+    m_csAlarmCounts.Read();
+    const int count = m_stDeviceInfo.nAlarmOutCount;
+    m_csAlarmCounts.UnRead();
+    return count;
+}
+
+bool CDvrDevice::AlarmCountsKnown() const
+{
+    m_csAlarmCounts.Read();
+    const bool known = m_stDeviceInfo.bAlarmCountsKnown != 0;
+    m_csAlarmCounts.UnRead();
+    return known;
 }
 
 afk_device_s* create_dvr_device(const afk_dvrdevice_info& info, CTcpSocket* link, const char* ip, int port,

@@ -179,11 +179,13 @@ int64_t CDvrDevice::getSpecialInfo(int code, void* data, bool& handled)
     case 69: copyOut(data, &m_nLocalAddress, sizeof m_nLocalAddress); return 0;
     case 70: {
         int* out = static_cast<int*>(data);
+        m_csAlarmCounts.Read();
         out[0] = m_stDeviceInfo.nAlarmInCount;
         out[1] = m_stDeviceInfo.nAlarmOutCount;
         out[2] = m_stDeviceInfo.nExtraCount1;
         out[3] = m_stDeviceInfo.nExtraCount2;
         out[4] = m_stDeviceInfo.bAlarmCountsKnown;
+        m_csAlarmCounts.UnRead();
         return 0;
     }
     case 71:
@@ -406,11 +408,13 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
     case 69: copyIn(&m_nLocalAddress, data, sizeof m_nLocalAddress); return 0;
     case 70: {
         const int* counts = static_cast<int*>(data);
+        m_csAlarmCounts.Write();
         if (counts[0]) m_stDeviceInfo.nAlarmInCount = counts[0];
         if (counts[1]) m_stDeviceInfo.nAlarmOutCount = counts[1];
         if (counts[2]) m_stDeviceInfo.nExtraCount1 = counts[2];
         if (counts[3]) m_stDeviceInfo.nExtraCount2 = counts[3];
         m_stDeviceInfo.bAlarmCountsKnown = 1;
+        m_csAlarmCounts.UnWrite();
         return 0;
     }
     case 71:

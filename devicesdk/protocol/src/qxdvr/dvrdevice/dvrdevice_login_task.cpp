@@ -134,9 +134,11 @@ int CDvrDevice::loginTaskSubLinks()
 
 void CDvrDevice::AdoptDescription(const afk_dvrdevice_info& info)
 {
+    m_csAlarmCounts.Write();
     const bool countsKnown = m_stDeviceInfo.bAlarmCountsKnown != 0;
     m_stDeviceInfo = info;
     m_stDeviceInfo.bAlarmCountsKnown = countsKnown ? 1 : 0;
+    m_csAlarmCounts.UnWrite();
     m_csCaptureChannels.Write();
     if (m_vecCaptureChannels.empty() && m_stDeviceInfo.nChannelCount > 0)
         m_vecCaptureChannels.assign(static_cast<size_t>(m_stDeviceInfo.nChannelCount), nullptr);
@@ -304,8 +306,8 @@ int CDvrDevice::ExecuteLoginTask()
                 device_set_info(6, &value);
                 value = reply[35];
                 device_set_info(9, &value);
-                m_stDeviceInfo.nAlarmInCount = reply[32];
-                m_stDeviceInfo.nAlarmOutCount = reply[33];
+                SetDeviceInfo(1, reply[32]);
+                SetDeviceInfo(2, reply[33]);
                 result.devInfo[2] = reply[32];
                 result.devInfo[3] = reply[33];
             }

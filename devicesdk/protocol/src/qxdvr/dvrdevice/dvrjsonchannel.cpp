@@ -67,6 +67,7 @@ CDvrJsonChannel::CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_ch
 {
     m_requestParam.nSequence &= 0xFFFFFF;
     m_requestParam.nLastChunk = -1;
+    if (param.bOwnError) m_requestParam.pError = &m_nOwnError;
     if (param.pJson && param.nJsonLength > 0)
         m_strRequest.assign(param.pJson, strnlen(param.pJson, static_cast<size_t>(param.nJsonLength)));
 }
@@ -320,6 +321,15 @@ int CDvrJsonChannel::channel_pause(unsigned int pause)
 
 int CDvrJsonChannel::channel_get_info(int code, void* data)
 {
+    if (code == kInfoReplyError) {
+        if (!data) return -1;
+        // From inside this channel's own callback the lock is already held.
+        const bool inside = m_callbackThread.load() == std::this_thread::get_id();
+        if (!inside) m_csCallback.Read();
+        *static_cast<int*>(data) = m_requestParam.pError ? *m_requestParam.pError : 0;
+        if (!inside) m_csCallback.UnRead();
+        return 0;
+    }
     if (code != 1) return 0;
     if (!data) return -1;
     int* finished = static_cast<int*>(data);

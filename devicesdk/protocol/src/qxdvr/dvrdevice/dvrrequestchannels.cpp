@@ -36,7 +36,7 @@ CDvrAlarmChannel::CDvrAlarmChannel(CDvrDevice* device, const afk_alarm_channel_p
 {
     if (device) {
         m_state.nChannelCount = device->GetDvrInfo().nChannelCount;
-        m_state.nAlarmInCount = device->GetDvrInfo().nAlarmInCount;
+        m_state.nAlarmInCount = device->AlarmInCount();
     }
 }
 

@@ -155,7 +155,7 @@ int CDvrSearchChannel::OnRespond(unsigned char* packet, int length)
         answer = callback(this, body, bodyLen, statusValue(static_cast<int32_t>(dvrproto::getLe32(packet + 10))), user);
         break;
     case 10:
-        if (m_param.nSubType == 1 && bodyLen >= 6 && m_pDevice->GetDvrInfo().bAlarmCountsKnown == 0) {
+        if (m_param.nSubType == 1 && bodyLen >= 6 && !m_pDevice->AlarmCountsKnown()) {
             m_pDevice->SetDeviceInfo(1, body[4]);
             m_pDevice->SetDeviceInfo(2, body[5]);
         }
@@ -173,7 +173,7 @@ int CDvrSearchChannel::OnRespond(unsigned char* packet, int length)
     case 15:
         if (packet[8] == 5) {
             unsigned char record[24] = {};
-            record[0] = static_cast<unsigned char>(m_pDevice->GetDvrInfo().nAlarmOutCount);
+            record[0] = static_cast<unsigned char>(m_pDevice->AlarmOutCount());
             memcpy(record + 1, packet + 12, 16);
             const int32_t byte9 = packet[9];
             memcpy(record + 20, &byte9, 4);
