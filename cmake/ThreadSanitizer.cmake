@@ -8,7 +8,11 @@ set(STROVIN_TSAN_SUITES
   strovin_rtspserver_play_tests strovin_rtspserver_source_tests
   strovin_session_tests strovin_player_tests strovin_playengine_play_tests
   strovin_kqsdk_thread_tests strovin_devsdk_platform_tests strovin_devsdk_manager_tests
-  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests)
+  strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests
+  strovin_hls_tests strovin_cloudrest_tests strovin_cloudreport_tests strovin_jsonserialize_tests
+  strovin_kqsdk_rest_tests strovin_audiotalk_tests strovin_kqsdk_audiotalk_tests
+  strovin_kqsdk_inside_tests strovin_kqsdk_utils_tests strovin_convert_tests
+  strovin_parser_tests strovin_platform_audio_tests)
 
 # Whether a GoogleTest program's cases are registered in this build.
 function(strovin_tsan_runs target out)
