@@ -11,7 +11,11 @@ set(STROVIN_TSAN_SUITES
   strovin_cloudlogin_tests strovin_download_tests strovin_kqsdk_download_tests strovin_kqsdk_videoplay_tests
   strovin_devsdk_control_tests strovin_devsdk_config_tests strovin_devsdk_configex_tests
   strovin_devsdk_media_tests strovin_devsdk_alarm_tests strovin_devsdk_status_tests
-  strovin_devsdk_peripheral_tests strovin_devsdk_api_tests strovin_devsdk_protocol_tests)
+  strovin_devsdk_peripheral_tests strovin_devsdk_api_tests strovin_devsdk_protocol_tests
+  strovin_hls_tests strovin_cloudrest_tests strovin_cloudreport_tests strovin_jsonserialize_tests
+  strovin_kqsdk_rest_tests strovin_audiotalk_tests strovin_kqsdk_audiotalk_tests
+  strovin_kqsdk_inside_tests strovin_kqsdk_utils_tests strovin_convert_tests
+  strovin_parser_tests strovin_platform_audio_tests)
 
 # Whether a GoogleTest program's cases are registered in this build.
 function(strovin_tsan_runs target out)

@@ -233,8 +233,13 @@ TEST(ThreadsCreation, NegativeStackSizeFailsAndLeavesTheLoopFlagSet) {
 }
 
 TEST(ThreadsCreation, SmallStackSizeIsRaisedTo16KOnlyWhenEnabled) {
+    // Clang names the thread sanitizer by feature only.
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "ThreadSanitizer enlarges every thread's stack";
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "ThreadSanitizer enlarges every thread's stack";
+#endif
 #endif
     LogCapture log;
     Worker enabled("small stack", CThread::priorDefault, CThread::policyNormal, 8000);

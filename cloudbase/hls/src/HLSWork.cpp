@@ -136,6 +136,11 @@ void CHLSWork::setSeekTime(float seconds) {
     m_seekTime = seconds;
 }
 
+void CHLSWork::setQuietFlag(HlsQuietFlag flag) {
+    Infra::CRecursiveGuard guard(m_lock);
+    m_quiet = std::move(flag);
+}
+
 int CHLSWork::getDuration() {
     Infra::CRecursiveGuard guard(m_lock);
     return m_parser.GetDuration();
@@ -237,6 +242,10 @@ bool CHLSWork::startTask(HLS_TASK kind) {
 }
 
 void CHLSWork::run() {
+    {
+        Infra::CRecursiveGuard guard(m_lock);
+        setThreadQuietFlag(m_quiet);
+    }
     if (m_task == TASK_SLICE)
         downloadSliceTask(m_para.protoType == 4);
     else if (m_para.protoType == 4)

@@ -11,9 +11,16 @@ namespace KQHLS {
 
 namespace {
 std::atomic<HlsLogRedirect> m_logRedirect{nullptr};
-}
+thread_local HlsQuietFlag t_quiet;
+}  // namespace
+
+void setThreadQuietFlag(HlsQuietFlag flag) { t_quiet = std::move(flag); }
+
+const std::atomic<bool>* threadQuietFlag() { return t_quiet.get(); }
 
 int ProxyLogPrintFull(const char* file, int line, const char*, HlsLogLevel level, const char* format, ...) {
+    if (t_quiet && t_quiet->load())
+        return 0;
     char text[5120] = {};
     va_list args;
     va_start(args, format);

@@ -5,12 +5,14 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <sstream>
 #include <thread>
 
 #include "CloudStandIn.h"
 #include "HlsFixture.h"
 #include "KQHLS/HLSClient.h"
+#include "KQHLS/HlsLog.h"
 #include "KQHLS/HttpClient.h"
 #include "MediaTools.h"
 
@@ -316,4 +318,102 @@ TEST(HlsClient, LiveListRefreshes) {
         return n;
     };
     EXPECT_TRUE(run.collector.waitFor([&] { return fetches() >= 101u + 3u; }, 10)) << fetches() << " fetches";
+}
+
+namespace {
+
+// The log hook of the test below: counts the calls on the client's threads
+// that begin after its stop or destruction returned, and those still running
+// then (the test's own thread goes on calling the client, which logs).
+namespace lastlog {
+std::atomic<bool> ending{false}, ended{false};
+std::atomic<int> running{0}, late{0};
+std::atomic<std::thread::id> ender{}, test{};
+
+void hook(HlsLogLevel, const char*) {
+    if (ended && std::this_thread::get_id() != test.load())
+        ++late;
+    ++running;
+    // A client thread that logs while its client is being ended stays a while
+    // in the hook: an end that does not wait for it returns meanwhile.
+    if (ending && std::this_thread::get_id() != ender.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    --running;
+}
+
+void beginEnd() {
+    ender = std::this_thread::get_id();
+    ending = true;
+}
+
+void markEnded() {
+    if (running > 0)
+        ++late;
+    ended = true;
+}
+
+}  // namespace lastlog
+
+// Stops the client from its own callback when the first slice is done.
+struct StopAtFirstSlice {
+    CHLSClient* client = nullptr;
+    std::atomic<bool> stopped{false};
+    static int onData(const char*, int length, void*) { return length; }
+    static void onMessage(HLS_CLIENT_MESSAGE message, void* self) {
+        auto* me = static_cast<StopAtFirstSlice*>(self);
+        if (message != HLS_SLICE_DONE || me->stopped)
+            return;
+        lastlog::beginEnd();
+        me->client->stop();
+        lastlog::markEnded();
+        me->stopped = true;
+    }
+};
+
+}  // namespace
+
+TEST(HlsClient, NoLogHookCallAfterStopOrDestructionReturned) {
+    Served served("lastlog", "location /slow/ { alias " + media().dir + "/; limit_rate 300k; }");
+    ASSERT_TRUE(served.error.empty()) << served.error;
+    hlstest::writeFile(served.dir + "/www/slow.m3u8", media().playlist);
+    const std::string prefix = served.http("slow/");
+    enum class End { Stop, Destroy, StopInCallback };
+    lastlog::test = std::this_thread::get_id();
+    for (End end : {End::Stop, End::Destroy, End::StopInCallback}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        lastlog::ending = false;
+        lastlog::ended = false;
+        lastlog::late = 0;
+        StopAtFirstSlice stopper;
+        {
+            ClientRun run(end == End::StopInCallback ? served.http("keyed.m3u8") : served.http("slow.m3u8"));
+            if (end != End::StopInCallback)
+                run.params.slicePrefix = prefix.c_str();
+            run.params.logCallback = lastlog::hook;
+            if (end == End::StopInCallback) {
+                stopper.client = &run.client;
+                run.params.userData = &stopper;
+                run.params.dataCallback = StopAtFirstSlice::onData;
+                run.params.messageCallback = StopAtFirstSlice::onMessage;
+            }
+            ASSERT_TRUE(run.client.init(&run.params));
+            ASSERT_TRUE(run.client.start(0));
+            if (end == End::StopInCallback) {
+                ASSERT_TRUE(run.collector.waitFor([&] { return stopper.stopped.load(); }));
+            } else {
+                ASSERT_TRUE(run.collector.waitFor([&] { return run.collector.byteCount() > 0; }));
+                lastlog::beginEnd();
+                if (end == End::Stop) {
+                    ASSERT_TRUE(run.client.stop());
+                    lastlog::markEnded();
+                }
+            }
+        }
+        if (end == End::Destroy)
+            lastlog::markEnded();
+        // Whatever a thread left running would log within this time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        EXPECT_EQ(lastlog::late.load(), 0) << "the log hook was called after the end returned";
+    }
+    setLogRedirect(nullptr);
 }

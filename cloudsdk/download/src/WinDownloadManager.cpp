@@ -32,10 +32,10 @@ WinDownloadManager* WinDownloadManager::getInstance() {
 
 WinDownloadManager::WinDownloadManager() : m_manager(CDownloadManager::getInstance()) {}
 
-WinDownloadManager::~WinDownloadManager() {
-    m_manager->setListener(nullptr);
-    delete m_adapter;
-}
+// Only at process exit. The adapter is kept: as the download manager's own
+// downloads at exit, the threads of downloads that ended by themselves are
+// not waited for, and one may still be passing its last report through it.
+WinDownloadManager::~WinDownloadManager() { m_manager->setListener(nullptr); }
 
 bool WinDownloadManager::startDownload(int index, const char* filePath, const char* m3uUrl, const char* slicePrefix,
                                        int protoType, bool needDecrypt, const char* decryptKey, int recordType,

@@ -15,11 +15,18 @@ namespace cloudtest {
 
 class ResourceWatch {
 public:
-    // AddressSanitizer keeps freed memory in quarantine, adds shadow memory
-    // and slows every instruction: resident sizes and CPU times say nothing
-    // there, so tests check them only in other builds.
-#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, both sanitizers add
+    // shadow memory and slow every instruction: resident sizes and CPU times
+    // say nothing there, so tests check them only in other builds. Clang
+    // names the thread sanitizer by feature only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr bool kMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+    static constexpr bool kMeaningful = false;
+#else
+    static constexpr bool kMeaningful = true;
+#endif
 #else
     static constexpr bool kMeaningful = true;
 #endif

@@ -45,8 +45,9 @@ class CHLSClientImp;
 class CHLSClient {
 public:
     CHLSClient();
-    // Stops the download; does not wait for the runner thread, so it may run
-    // on that thread (from the message callback).
+    // Stops the download and waits for the client's threads: once it
+    // returns, nothing of this client calls back or logs. From a callback
+    // (on one of those threads) it does not wait; they log nothing more.
     ~CHLSClient();
     CHLSClient(const CHLSClient&) = delete;
     CHLSClient& operator=(const CHLSClient&) = delete;
@@ -54,7 +55,9 @@ public:
     // False for protocol type 4 without a readable extInfo.
     bool init(HlsClientParams* params);
     bool start(int skipSlices);
-    // Returns once the running transfer has ended; no callback follows.
+    // Returns once the running transfer and the client's threads have ended;
+    // no callback and no log line follows. From a callback it returns at once
+    // and the client's threads log nothing more.
     bool stop();
     bool seek(float time);
     bool pause();

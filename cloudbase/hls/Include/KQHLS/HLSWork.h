@@ -11,6 +11,7 @@
 #include "Infra/RecursiveMutex.h"
 #include "Infra/Semaphore.h"
 #include "KQHLS/HLSClient.h"
+#include "KQHLS/HlsLog.h"
 #include "KQHLS/HttpClient.h"
 #include "KQHLS/M3uParser.h"
 #include "KQHLS/Thread.h"
@@ -90,6 +91,9 @@ public:
     void setIntervals(const HlsIntervals& intervals) { m_intervals = intervals; }
     void setSkipSlices(int count);
     void setSeekTime(float seconds);
+    // The quiet flag of the client's threads (HlsLog.h), taken by each
+    // download task as it starts.
+    void setQuietFlag(HlsQuietFlag flag);
     int getDuration();
     int getTotalSlice();
 
@@ -161,6 +165,7 @@ private:
     std::string m_token;
     int tryCount = 0;
     HlsIntervals m_intervals;
+    HlsQuietFlag m_quiet;
     Infra::CSemaphore m_wake;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 // The HLS client library's log: one line per call, to the process-wide
-// redirect when one is set, else to standard output as "<file:line>text".
+// redirect when one is set, else to standard error as "<file:line>text".
+#include <atomic>
+#include <memory>
+
 namespace Velkor {
 namespace KQHLS {
 
@@ -16,6 +19,16 @@ int ProxyLogPrintFull(const char* file, int line, const char* function, HlsLogLe
 void setLogRedirect(HlsLogRedirect redirect);
 // The part of `path` after its last "/" or "\".
 const char* getFileName(const char* path);
+
+// The threads of one client share a flag that silences their log once their
+// client was stopped or destroyed from one of them (a callback), where that
+// call cannot wait for them: from then on they log nothing. Null: the calling
+// thread always logs.
+using HlsQuietFlag = std::shared_ptr<const std::atomic<bool>>;
+void setThreadQuietFlag(HlsQuietFlag flag);
+// The calling thread's flag: tells a client whether it is called on one of
+// its own threads.
+const std::atomic<bool>* threadQuietFlag();
 
 }  // namespace KQHLS
 }  // namespace Velkor
