@@ -1,7 +1,8 @@
-# The thread-sanitizer build (STROVIN_TSAN) runs the suites of the threaded
-# core: everything else is built as usual but not tested, since the sanitizer
-# slows the rest past what a suite run can afford and finds nothing in code
-# that runs on one thread.
+# The thread-sanitizer build (STROVIN_TSAN) runs the suites of the library
+# that start threads: everything else is built as usual but not tested, since
+# the sanitizer slows the rest past what a suite run can afford and finds
+# nothing in code that runs on one thread. The Qt suites stay out: their
+# threads hand over through Qt's queued signals, which the sanitizer cannot see.
 set(STROVIN_TSAN_SUITES
   strovin_base_tests strovin_reactor_tests strovin_p2p_tests
   strovin_rtspclient_tests strovin_rtspserver_tests strovin_rtspserver_loader_tests
