@@ -107,7 +107,7 @@ std::string statusReply(int code)
 
 TEST(RtspClientApi, NullClosedAndDestroyedHandlesAreRefused)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     EXPECT_EQ(create_handler(nullptr, nullptr), nullptr);
     int info[2] = {};
     rtsp_play_param play = {0, 0.0f, 0.0f, 1.0f};
@@ -143,7 +143,7 @@ class RtspClientApiStream : public ::testing::TestWithParam<int> {};
 
 TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     RtspSessionTest::LogCapture log;
     MediaTools::RtspServerStandIn server({kLaunch});
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1)
 // the first ones (every process's counter starts at the same port).
 TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch});
     ASSERT_GT(server.port(), 0);
@@ -240,7 +240,7 @@ TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
 // tell.
 TEST_P(RtspClientApiStream, AServerThatStopsSendingFailsTheSessionAfterItsTimeOut)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch});
     ASSERT_GT(server.port(), 0);
@@ -268,7 +268,7 @@ TEST_P(RtspClientApiStream, AServerThatStopsSendingFailsTheSessionAfterItsTimeOu
 
 TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     struct Case {
         int describeStatus;
@@ -295,7 +295,7 @@ TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
 
 TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     ScriptedRtspServer peer([&](const ScriptedRtspServer::Request&, int) { return statusReply(200); });
     Client client;
@@ -311,7 +311,7 @@ TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 // in the clear.
 TEST(RtspClientApi, EscapedCredentialsInTheUrlPlay)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch}, {"--auth=digest", "--user=view er", "--password=s3cret p@ss:/x"});
     ASSERT_GT(server.port(), 0);
