@@ -18,19 +18,21 @@
 // Start-up and clean-up. stream_start_up starts what every session runs on
 // (the network threads and the client's components). It answers
 // RTSP_CLIENT_OK and counts one start-up, or RTSP_CLIENT_START_UP_FAILED
-// when the network threads could not start (no descriptor or thread left),
-// and then counts nothing. Each stream_clean_up undoes one start-up; pairs
-// may nest and repeat in one process, and the clean-up of the last start-up
-// stops the network threads, which the next start-up starts again. A
+// when the network threads could not start (no descriptor left for their
+// poll and pipes), and then counts nothing. Each stream_clean_up undoes one
+// start-up; pairs may nest and repeat in one process, and the clean-up of
+// the last start-up stops the network threads, which the next start-up
+// starts again (they run on while the library's own users hold them). A
 // clean-up answers RTSP_CLIENT_NOT_STARTED_UP and does nothing when no
 // start-up is in force. The clean-up of the last start-up answers
 // RTSP_CLIENT_SESSIONS_OPEN and changes nothing while a handle is created and
 // not yet closed with stream_close: close those handles, then call it again.
 // With every handle closed it returns within a second. Without a start-up in
-// force create_handler answers NULL and stream_start
-// RTSP_CLIENT_NOT_STARTED_UP. The library's own users (the cloud SDK's player
-// and talker) keep a start-up count of their own, which a caller's calls
-// neither take nor give back. Neither call may be made from a callback.
+// force create_handler answers NULL, so no session starts either. A handle
+// closed but not yet destroyed holds nothing: destroy_handler may come after
+// the clean-up. The library's own users (the cloud SDK's player and talker)
+// keep a start-up count of their own, which a caller's calls neither take
+// nor give back. Neither call may be made from a callback.
 //
 // Delivered frames. The frame callback gets one whole frame per call in the
 // library's own framing, not the stream's raw units; the bytes are the
@@ -169,8 +171,7 @@ STROVIN_API int stream_start_up(void);
 STROVIN_API int stream_clean_up(void);
 // NULL for NULL callbacks, or without a start-up in force.
 STROVIN_API rtsp_client_handle* create_handler(const struct rtsp_client_cb* callbacks, void* user);
-// The calls that take a handle answer RTSP_CLIENT_OK or RTSP_CLIENT_ERROR
-// (stream_start RTSP_CLIENT_NOT_STARTED_UP too).
+// The calls that take a handle answer RTSP_CLIENT_OK or RTSP_CLIENT_ERROR.
 STROVIN_API int stream_start(rtsp_client_handle* handle, const struct rtsp_start_param* param);
 STROVIN_API int stream_play(rtsp_client_handle* handle, const struct rtsp_play_param* param);
 STROVIN_API void stream_pause(rtsp_client_handle* handle);
