@@ -136,9 +136,8 @@ int main(int argc, char** argv)
     setenv("STROVIN_BINARY_DIR", STROVIN_BINARY_DIR, 0);
     Velkor::StreamRuv::CPrintLog::instance()->setLevel(6);
     Velkor::StreamRuv::CPrintLog::instance()->setConsoleLog(false);
-    if (::CreateThreadPool(4, 0) != 0)
+    if (stream_start_up() != RTSP_CLIENT_OK)
         return 1;
-    Velkor::StreamApp::initStreamAppComponentLibrary();
     MediaTools::RtspServerStandIn server({"( videotestsrc is-live=true pattern=snow ! video/x-raw,width=1280,height=720,"
                                           "framerate=25/1 ! x264enc tune=zerolatency speed-preset=superfast "
                                           "bitrate=4000 vbv-buf-capacity=1000 key-int-max=50 ! "

@@ -10,6 +10,7 @@
 #include "KQPlayer/ObtainerListener.h"
 #include "KQPlayer/PlayHandleSet.h"
 #include "StreamApp/RtspClientApi.h"
+#include "StreamApp/RtspClientStartUp.h"
 #include "StreamApp/RtspClientSession.h"
 
 #define PLAYER_LOG_TAG "RTSPClient"
@@ -54,7 +55,7 @@ int RTSPClient::getStream(CCamera* camera) {
     const std::string psk = rtsp->psk;
 
     const rtsp_client_cb callbacks = {&RTSPClient::frame_procc, &RTSPClient::state_procc, m_mode != 0 ? 1 : 0};
-    rtsp_client_handle* handle = create_handler(&callbacks, this);
+    rtsp_client_handle* handle = StreamApp::createLibraryHandler(&callbacks, this);
     if (handle == nullptr)
         return -1;
     set_user_agent(handle, "Rtsp Client/2.0 KOVR");

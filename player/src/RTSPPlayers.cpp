@@ -3,13 +3,12 @@
 #include <cstring>
 #include <mutex>
 
-#include "DudEzevorovu/NetThread.h"
 #include "KQCommon/MobileLog.h"
 #include "KQPlayer/Camera.h"
 #include "KQPlayer/PlayHandleSet.h"
 #include "KQPlayer/PlayerListener.h"
 #include "KQPlayer/RTSPClient.h"
-#include "StreamApp/StreamAppComponent.h"
+#include "StreamApp/RtspClientStartUp.h"
 #include "StreamRuv/PrintLog.h"
 
 #define PLAYER_LIVE_TAG "RTSPRTPlayer"
@@ -20,15 +19,17 @@ namespace KQCommon {
 
 namespace {
 
-// The reactor's pool, the RTSP library's components and its log hook, once
-// per process even when two players are made at once.
+// The RTSP client's start-up (the reactor's pool and the RTSP library's
+// components) and its log hook, once per process even when two players are
+// made at once. The start-up is one of the library's own count, held for the
+// process: a C caller's clean-up never takes it.
 void startRtspMachinery(bool live, int (*logHook)(const char*)) {
     static std::once_flag once;
     std::call_once(once, [live, logHook] {
         if (live)
             KQ_LOG(4, PLAYER_LIVE_TAG, "init dudezevorovu\r\n");
-        DudEzevorovu::CNetThread::CreateThreadPool(4, false);
-        StreamApp::initStreamAppComponentLibrary();
+        if (StreamApp::startUpForLibrary() != RTSP_CLIENT_OK)
+            KQ_LOG(1, PLAYER_LIVE_TAG, "the RTSP client could not start\r\n");
         StreamRuv::CPrintLog* log = StreamRuv::CPrintLog::instance();
         log->setConsoleLog(false);
         log->setSyslog(false);

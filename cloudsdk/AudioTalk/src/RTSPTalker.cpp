@@ -6,11 +6,10 @@
 #include <mutex>
 
 #include "AudioTalk/TalkHandleSet.h"
-#include "DudEzevorovu/NetThread.h"
 #include "KQCommon/MobileLog.h"
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientSession.h"
-#include "StreamApp/StreamAppComponent.h"
+#include "StreamApp/RtspClientStartUp.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/SdpParser.h"
 
@@ -21,19 +20,20 @@ static_assert(sizeof(StreamApp::QXEncryptConfig) == 1044, "the session's protect
 
 namespace {
 const char TAG[] = "RTSPTalker";
-const int kTalkBackMode = 2;
 const int kDefaultRate = 8000;
 const int kLowestRate = 4000;
 const int kHighestRate = 96000;
 
-// The reactor's pool, the RTSP library's components and its log hook, once
-// per process.
+// The RTSP client's start-up (the reactor's pool and the RTSP library's
+// components) and its log hook, once per process. The start-up is one of the
+// library's own count, held for the process: a C caller's clean-up never
+// takes it, nor does a talker's end take a caller's.
 void startRtspMachinery()
 {
     static std::once_flag g_isThreadPoolAndComponentInit;
     std::call_once(g_isThreadPoolAndComponentInit, [] {
-        DudEzevorovu::CNetThread::CreateThreadPool(4, false);
-        StreamApp::initStreamAppComponentLibrary();
+        if (StreamApp::startUpForLibrary() != RTSP_CLIENT_OK)
+            KQ_LOG(1, TAG, "the RTSP client could not start\r\n");
         StreamRuv::CPrintLog* log = StreamRuv::CPrintLog::instance();
         log->setConsoleLog(false);
         log->setSyslog(false);
@@ -87,7 +87,6 @@ RTSPTalker::~RTSPTalker()
 {
     stopTalk();
     closeStream();
-    stream_clean_up();
 }
 
 int RTSPTalker::rtspLogCallBack(const char* text)
@@ -104,8 +103,8 @@ int RTSPTalker::getStream()
     m_playReady = false;
     if (m_handler != nullptr)
         return -1;  // a session runs already
-    const rtsp_client_cb callbacks = {&onFrameCallback, &onStateCallback, kTalkBackMode};
-    rtsp_client_handle* handler = create_handler(&callbacks, this);
+    const rtsp_client_cb callbacks = {&onFrameCallback, &onStateCallback, RTSP_CLIENT_STREAM_TALK_BACK};
+    rtsp_client_handle* handler = StreamApp::createLibraryHandler(&callbacks, this);
     if (handler == nullptr) {
         KQ_LOG(1, TAG, "create_handler failed !\r\n");
         return -1;
@@ -124,13 +123,13 @@ int RTSPTalker::getStream()
     }
     rtsp_start_param start = {};
     std::strncpy(start.url, m_url.c_str(), sizeof(start.url) - 1);
-    start.conn = 4;
+    start.conn = RTSP_CLIENT_CONN_QX_RTP_TCP;
     start.sock = 0;
     start.play = {0, 0.0f, 0.0f, 1.0f};
     if (throughTunnel(m_url)) {
         KQ_LOG(4, TAG, "set_connectInfo start !\r\n");
         set_connectInfo(handler, "p2p");
-        start.conn = 0;
+        start.conn = RTSP_CLIENT_CONN_TCP;
     }
     // Callbacks may come before stream_start returns; they wait for the
     // handler lock only in sendAudioData, never here.
@@ -170,12 +169,12 @@ int RTSPTalker::sendAudioData(unsigned char* data, int, int len)
 void RTSPTalker::onState(int state)
 {
     KQ_LOG(4, TAG, "onState: %d\r\n", state);
-    if (state == 2) {
+    if (state == RTSP_CLIENT_STATE_READY) {
         if (setupStream() != 1)
             reportResult(1, 0);
         return;
     }
-    if (state == 4) {
+    if (state == RTSP_CLIENT_STATE_PLAYING) {
         {
             std::lock_guard<std::mutex> lock(m_handlerLock);
             m_playReady = true;

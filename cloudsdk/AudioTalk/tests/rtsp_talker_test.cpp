@@ -8,6 +8,7 @@
 
 #include "AlsaFileDevice.h"
 #include "AudioTalk/RTSPTalker.h"
+#include "StreamApp/RtspClientApi.h"
 #include "RtspServerStandIn.h"
 #include "TalkTestSupport.h"
 
@@ -106,4 +107,25 @@ TEST(RtspTalker, RefusedServerReportsFailureAndNothingAfterStop)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(seen, reports.results().size());
     EXPECT_EQ(-1, adapter.startTalk()) << "no talker after the stop";
+}
+
+// The talker keeps a start-up of the RTSP client's own: a C caller's pair in
+// the same process is neither used up by a talker's end nor held open by it.
+TEST(RtspTalker, EndOfATalkerLeavesACallersStartUp)
+{
+    ASSERT_EQ(RTSP_CLIENT_OK, stream_start_up());
+    for (int i = 0; i < 2; ++i) {
+        RTSPTalker talker("rtsp://127.0.0.1:1/none", false, "");
+        talker.getStream();  // nothing listens: the session fails, now or on its own thread
+        talker.closeStream();
+    }
+    const rtsp_client_cb callbacks = {nullptr, nullptr, RTSP_CLIENT_STREAM_RECEIVE};
+    rtsp_client_handle* handle = create_handler(&callbacks, nullptr);
+    ASSERT_NE(nullptr, handle) << "the caller's start-up is still in force";
+    EXPECT_EQ(RTSP_CLIENT_SESSIONS_OPEN, stream_clean_up());
+    EXPECT_EQ(RTSP_CLIENT_OK, stream_close(handle));
+    destroy_handler(handle);
+    EXPECT_EQ(RTSP_CLIENT_OK, stream_clean_up());
+    EXPECT_EQ(RTSP_CLIENT_NOT_STARTED_UP, stream_clean_up()) << "one start-up, one clean-up";
+    EXPECT_EQ(nullptr, create_handler(&callbacks, nullptr));
 }

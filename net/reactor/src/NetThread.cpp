@@ -490,8 +490,13 @@ void lead(CThreadLite& self, list_node* token) {
     } else if (t > 2000) {
         t -= 1000;
     }
+    // A close request whose wake-up was drained above is looked at now, not
+    // at the next deadline (a second away): only one that waits for a
+    // running call may wait, since the call's end wakes the leader again.
+    int waitMs = static_cast<int>((t + 999) / 1000);
+    if (s.queue->DelNodeSize() != 0 && !s.close_waiting.load()) waitMs = 0;
     if (self.looping()) {
-        int n = s.queue->Wait(s.waited.data(), static_cast<int>(s.waited.size()), static_cast<int>((t + 999) / 1000));
+        int n = s.queue->Wait(s.waited.data(), static_cast<int>(s.waited.size()), waitMs);
         if (n < 0) {
             if (errno != EINTR) NET_LOG(2, "poll failed!%d,%s\n", errno, std::strerror(errno));
         } else {

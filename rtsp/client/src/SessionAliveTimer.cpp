@@ -6,26 +6,55 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
+// The shared timer is a handler of the pool it was made in, so it lives no
+// longer than the alive timers on it: the last one destroyed closes it, and
+// a later session (in a pool started again after a stop, too) gets a new one
+// rather than a handler of a pool that has ended, whose events never tick and
+// whose sessions never end.
 Infra::CMutex s_timerMutex;
 DudEzevorovu::CNTimer* s_timer = nullptr;
+int s_timersAlive = 0;
+
+// Takes the shared timer away, with s_timerMutex held; the caller closes it
+// after letting go of the mutex.
+DudEzevorovu::CNTimer* takeSharedTimer()
+{
+    DudEzevorovu::CNTimer* timer = s_timer;
+    s_timer = nullptr;
+    s_timersAlive = 0;
+    return timer;
+}
 } // namespace
 
 CSessionAliveTimer* CSessionAliveTimer::create(long ownerId)
 {
-    Infra::CGuard guard(s_timerMutex);
-    if (s_timer == nullptr)
-        s_timer = DudEzevorovu::CNTimer::Create(kTickUs);
+    DudEzevorovu::CNTimer* shared;
+    {
+        Infra::CGuard guard(s_timerMutex);
+        if (s_timer == nullptr)
+            s_timer = DudEzevorovu::CNTimer::Create(kTickUs);
+        // Counted before it is pushed: the shared timer stays until this
+        // one is destroyed.
+        ++s_timersAlive;
+        shared = s_timer;
+    }
+    // Pushed outside the mutex: the shared timer calls events under its own
+    // lock, and an event's callback may destroy a timer, which takes the
+    // mutex.
     CSessionAliveTimer* timer = new CSessionAliveTimer(ownerId);
-    s_timer->PushTimerEvent(timer);
+    shared->PushTimerEvent(timer);
     return timer;
 }
 
 void CSessionAliveTimer::destroyNtimer()
 {
-    Infra::CGuard guard(s_timerMutex);
-    if (s_timer != nullptr)
-        s_timer->Close();
-    s_timer = nullptr;
+    DudEzevorovu::CNTimer* timer;
+    {
+        Infra::CGuard guard(s_timerMutex);
+        timer = takeSharedTimer();
+    }
+    if (timer != nullptr)
+        timer->Close();
 }
 
 CSessionAliveTimer::CSessionAliveTimer(long ownerId)
@@ -67,8 +96,19 @@ void CSessionAliveTimer::resetAliveTimer()
 
 int CSessionAliveTimer::destroy()
 {
-    m_state = StateDestroyed;
+    if (m_state.exchange(StateDestroyed) == StateDestroyed)
+        return 0;
     Close();
+    DudEzevorovu::CNTimer* last = nullptr;
+    {
+        Infra::CGuard guard(s_timerMutex);
+        if (s_timer != nullptr && --s_timersAlive <= 0)
+            last = takeSharedTimer();
+    }
+    // The last alive timer closes the shared one, which ends its closed
+    // events at once rather than at its next sweep.
+    if (last != nullptr)
+        last->Close();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "StreamAppLog.h"
 
 #include "DudEzevorovu/NetThread.h"
+#include "StreamApp/RtspClientStartUp.h"
 #include "StreamApp/StreamAppComponent.h"
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/SdpParser.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace Velkor {
 namespace StreamApp {
@@ -33,10 +35,10 @@ CRtspClientWrapper::CRtspClientWrapper(rtsp_frame_proc frameProc, rtsp_state_pro
 CRtspClientSession* CRtspClientWrapper::createSession(conn_type conn)
 {
     switch (conn) {
-    case 0: return CRtspClientSession::create(1, false);
-    case 1: return CRtspClientSession::create(0, false);
-    case 3: return CRtspClientSession::create(1, true);
-    case 4: {
+    case RTSP_CLIENT_CONN_TCP: return CRtspClientSession::create(1, false);
+    case RTSP_CLIENT_CONN_UDP: return CRtspClientSession::create(0, false);
+    case RTSP_CLIENT_CONN_TCP_RTP: return CRtspClientSession::create(1, true);
+    case RTSP_CLIENT_CONN_QX_RTP_TCP: {
         CRtspClientSession* session = CRtspClientSession::create(1, false);
         const int32_t privateTransport = 9;
         if (session != nullptr)
@@ -73,7 +75,7 @@ int CRtspClientWrapper::startRtspClient(const char* url, int sock, conn_type con
             return -1;
         }
     }
-    if (m_type == 2)
+    if (m_type == RTSP_CLIENT_STREAM_TALK_BACK)
         m_session->setConfig(3, nullptr, 0);
     if (m_session->init(url, long(GetID()), sock, true, CRtspClientSession::RequestObserver()) != 0) {
         m_session->close();
@@ -161,15 +163,20 @@ int CRtspClientWrapper::mediaInfo(int index, int info[2])
     if (sdp == nullptr || info == nullptr)
         return -1;
     if (index < 0 || index >= sdp->getMediaTotal()) {
-        info[0] = info[1] = 3;
+        info[0] = RTSP_CLIENT_MEDIA_OTHER;
+        info[1] = RTSP_CLIENT_DIRECTION_NONE;
         return 0;
     }
-    static const int kKinds[] = {1, 0, 3, 2, 3, 3};  // by the parser's audio, video, text, application, message, none
+    // By the parser's audio, video, text, application, message, none.
+    static const int kKinds[] = {RTSP_CLIENT_MEDIA_AUDIO, RTSP_CLIENT_MEDIA_VIDEO,       RTSP_CLIENT_MEDIA_OTHER,
+                                 RTSP_CLIENT_MEDIA_APPLICATION, RTSP_CLIENT_MEDIA_OTHER, RTSP_CLIENT_MEDIA_OTHER};
     const int kind = sdp->getMediaTypeByIndex(index);
-    info[0] = kind >= 0 && kind <= 5 ? kKinds[kind] : 3;
-    static const int kDirections[] = {0, 2, 1, 3};  // sendrecv, sendonly, recvonly, none
+    info[0] = kind >= 0 && kind <= 5 ? kKinds[kind] : RTSP_CLIENT_MEDIA_OTHER;
+    // By the parser's sendrecv, sendonly, recvonly, none.
+    static const int kDirections[] = {RTSP_CLIENT_DIRECTION_SENDRECV, RTSP_CLIENT_DIRECTION_SENDONLY,
+                                      RTSP_CLIENT_DIRECTION_RECVONLY, RTSP_CLIENT_DIRECTION_NONE};
     const int direction = sdp->getSendRecvAttr(index);
-    info[1] = direction >= 0 && direction <= 3 ? kDirections[direction] : 3;
+    info[1] = direction >= 0 && direction <= 3 ? kDirections[direction] : RTSP_CLIENT_DIRECTION_NONE;
     return 0;
 }
 
@@ -207,14 +214,16 @@ int32_t CRtspClientWrapper::handle_message(int64_t, uint32_t msg, int64_t param)
             m_session->attachDataProc(kWrapperDataProcId, CRtspClientSession::DataProc(&CRtspClientWrapper::onData, this));
         switch (msg) {
         case MSG_RTSP_FAIL:
-            state = param == RTSP_ERR_ADAPTER ? 7 : param == RTSP_ERR_UNAVAILABLE ? 99 : 1;
+            state = param == RTSP_ERR_ADAPTER       ? RTSP_CLIENT_STATE_PROTECTION_FAILED
+                    : param == RTSP_ERR_UNAVAILABLE ? RTSP_CLIENT_STATE_UNAVAILABLE
+                                                    : RTSP_CLIENT_STATE_FAILED;
             break;
-        case MSG_RTSP_READY: state = 2; break;
-        case MSG_RTSP_AUTH_FAIL: state = 3; break;
-        case MSG_RTSP_PLAY: state = 4; break;
-        case MSG_RTSP_FINISH: state = 5; break;
-        case MSG_RTSP_PAUSE: state = 6; break;
-        case MSG_RTSP_USRMSG: state = 100 + int(param); break;
+        case MSG_RTSP_READY: state = RTSP_CLIENT_STATE_READY; break;
+        case MSG_RTSP_AUTH_FAIL: state = RTSP_CLIENT_STATE_AUTH_REFUSED; break;
+        case MSG_RTSP_PLAY: state = RTSP_CLIENT_STATE_PLAYING; break;
+        case MSG_RTSP_FINISH: state = RTSP_CLIENT_STATE_ENDED; break;
+        case MSG_RTSP_PAUSE: state = RTSP_CLIENT_STATE_PAUSED; break;
+        case MSG_RTSP_USRMSG: state = RTSP_CLIENT_STATE_USER + int(param); break;
         default: return 0;
         }
         proc = m_stateProc;
@@ -259,6 +268,7 @@ struct rtsp_client_handle {
     CRtspClientWrapper* wrapper;
     rtsp_client_cb callbacks;
     rtsp_start_param start;
+    bool library;  // made by the library's own users, under their start-up count
 };
 
 namespace {
@@ -266,7 +276,10 @@ namespace {
 using Velkor::StreamRuv::SRLOG_ERR;
 const char* const kStreamClientWrapperLogPath = "Src/Rtsp/Client/StreamClientWrapper";
 
-// Handles alive now: a null, destroyed or foreign pointer is refused.
+// Handles alive now: a null, destroyed or foreign pointer is refused. The
+// start-up counts are read and changed under the same lock, so a handle is
+// made only while its count holds, and the clean-up of the last start-up
+// sees every handle of that count.
 std::mutex& handlesMutex()
 {
     static std::mutex m;
@@ -277,6 +290,12 @@ std::set<rtsp_client_handle*>& handles()
     static std::set<rtsp_client_handle*> set;
     return set;
 }
+
+// Start-ups in force: the C callers' (stream_start_up) and the library's own
+// users' (startUpForLibrary), each holding the network threads.
+unsigned g_callerStartUps = 0;
+unsigned g_libraryStartUps = 0;
+unsigned& startUps(bool library) { return library ? g_libraryStartUps : g_callerStartUps; }
 
 // The wrapper of a live, not yet closed handle; null (logged) otherwise.
 CRtspClientWrapper* wrapperOf(rtsp_client_handle* handle)
@@ -290,74 +309,117 @@ CRtspClientWrapper* wrapperOf(rtsp_client_handle* handle)
     return nullptr;
 }
 
-// The network threads the sessions run on, started once per stream_start_up
-// not yet cleaned up. A clean-up without its start-up (the cloud SDK's
-// talker calls one) leaves threads that others started alone.
+// The network threads the sessions run on, held once per start-up in force.
 const unsigned kNetworkThreads = 4;
 
+// Start-ups and clean-ups run one at a time: the pool starts and stops
+// under it. Never taken by a session's call or a callback.
 std::mutex& startUpMutex()
 {
     static std::mutex m;
     return m;
 }
-unsigned g_startUps = 0;
 
-} // namespace
-
-int stream_start_up(void)
+int startUp(bool library)
 {
     std::lock_guard<std::mutex> lock(startUpMutex());
-    Velkor::DudEzevorovu::CNetThread::CreateThreadPool(kNetworkThreads, false);
-    ++g_startUps;
+    if (Velkor::DudEzevorovu::CNetThread::CreateThreadPool(kNetworkThreads, false) != 0) {
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "the network threads could not start\n");
+        return RTSP_CLIENT_START_UP_FAILED;
+    }
     // The components a session creates stay registered for the process.
     static std::once_flag registered;
     std::call_once(registered, [] { Velkor::StreamApp::initStreamAppComponentLibrary(); });
-    return 0;
+    std::lock_guard<std::mutex> counts(handlesMutex());
+    ++startUps(library);
+    return RTSP_CLIENT_OK;
 }
 
-int stream_clean_up(void)
+int cleanUp(bool library)
 {
     std::lock_guard<std::mutex> lock(startUpMutex());
-    if (g_startUps == 0)
-        return 0;
-    --g_startUps;
+    {
+        std::lock_guard<std::mutex> counts(handlesMutex());
+        unsigned& count = startUps(library);
+        if (count == 0)
+            return RTSP_CLIENT_NOT_STARTED_UP;
+        // The last clean-up would stop the threads under sessions that still
+        // run (and wait for them for ever): it is refused instead.
+        if (count == 1)
+            for (const rtsp_client_handle* h : handles())
+                if (h->library == library && h->wrapper != nullptr) {
+                    SALOG(kStreamClientWrapperLogPath, SRLOG_ERR,
+                          "clean-up refused: a handle is not closed yet\n");
+                    return RTSP_CLIENT_SESSIONS_OPEN;
+                }
+        --count;
+    }
     Velkor::DudEzevorovu::CNetThread::DestroyThreadPool();
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
-rtsp_client_handle* create_handler(const rtsp_client_cb* callbacks, void* user)
+rtsp_client_handle* createHandler(const rtsp_client_cb* callbacks, void* user, bool library)
 {
     if (callbacks == nullptr) {
         SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "param is null!\n");
         return nullptr;
     }
+    std::lock_guard<std::mutex> lock(handlesMutex());
+    if (startUps(library) == 0) {
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "no start-up in force: call stream_start_up first\n");
+        return nullptr;
+    }
     rtsp_client_handle* handle = new rtsp_client_handle();
     handle->callbacks = *callbacks;
+    handle->library = library;
     handle->wrapper = new CRtspClientWrapper(callbacks->frame_proc, callbacks->state_proc, callbacks->type, user);
-    std::lock_guard<std::mutex> lock(handlesMutex());
     handles().insert(handle);
     return handle;
+}
+
+} // namespace
+
+int Velkor::StreamApp::startUpForLibrary() { return startUp(true); }
+int Velkor::StreamApp::cleanUpForLibrary() { return cleanUp(true); }
+rtsp_client_handle* Velkor::StreamApp::createLibraryHandler(const rtsp_client_cb* callbacks, void* user)
+{
+    return createHandler(callbacks, user, true);
+}
+
+int stream_start_up(void) { return startUp(false); }
+int stream_clean_up(void) { return cleanUp(false); }
+
+rtsp_client_handle* create_handler(const rtsp_client_cb* callbacks, void* user)
+{
+    return createHandler(callbacks, user, false);
 }
 
 int stream_start(rtsp_client_handle* handle, const rtsp_start_param* param)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
     if (wrapper == nullptr || param == nullptr)
-        return -1;
+        return RTSP_CLIENT_ERROR;
+    {
+        std::lock_guard<std::mutex> lock(handlesMutex());
+        if (startUps(handle->library) == 0) {
+            SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "no start-up in force: call stream_start_up first\n");
+            return RTSP_CLIENT_NOT_STARTED_UP;
+        }
+    }
     handle->start = *param;
     handle->start.url[sizeof(handle->start.url) - 1] = 0;
     if (wrapper->startRtspClient(handle->start.url, param->sock, param->conn) != 0) {
         SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "start client failed! url: %s\n",
               Velkor::StreamApp::RtspText::withoutCredentials(handle->start.url).c_str());
-        return -1;
+        return RTSP_CLIENT_ERROR;
     }
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
 int stream_play(rtsp_client_handle* handle, const rtsp_play_param* param)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
-    return wrapper == nullptr || param == nullptr ? -1 : wrapper->play(*param);
+    return wrapper == nullptr || param == nullptr ? RTSP_CLIENT_ERROR : wrapper->play(*param);
 }
 
 void stream_pause(rtsp_client_handle* handle)
@@ -369,34 +431,34 @@ void stream_pause(rtsp_client_handle* handle)
 int stream_setup(rtsp_client_handle* handle, int mediaIndex)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
-    return wrapper == nullptr ? -1 : wrapper->setup(mediaIndex);
+    return wrapper == nullptr ? RTSP_CLIENT_ERROR : wrapper->setup(mediaIndex);
 }
 
 int set_user_agent(rtsp_client_handle* handle, const char* text)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
     if (wrapper == nullptr)
-        return -1;
+        return RTSP_CLIENT_ERROR;
     wrapper->setUserAgent(text);
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
 int set_connectInfo(rtsp_client_handle* handle, const char* text)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
     if (wrapper == nullptr)
-        return -1;
+        return RTSP_CLIENT_ERROR;
     wrapper->setConnectInfo(text);
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
 int set_encrypt(rtsp_client_handle* handle, const void* data, int size)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
     if (wrapper == nullptr)
-        return -1;
+        return RTSP_CLIENT_ERROR;
     wrapper->setEncrypt(data, size);
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
 void put_audio(rtsp_client_handle* handle, const char* data, int length)
@@ -407,15 +469,19 @@ void put_audio(rtsp_client_handle* handle, const char* data, int length)
 
 int stream_close(rtsp_client_handle* handle)
 {
-    CRtspClientWrapper* wrapper = wrapperOf(handle);
-    if (wrapper == nullptr)
-        return -1;
+    // Taken away under the lock: of two closes at once, one closes.
+    CRtspClientWrapper* wrapper = nullptr;
     {
         std::lock_guard<std::mutex> lock(handlesMutex());
-        handle->wrapper = nullptr;
+        if (handle != nullptr && handles().count(handle) != 0)
+            std::swap(wrapper, handle->wrapper);
+    }
+    if (wrapper == nullptr) {
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "handler is null!\n");
+        return RTSP_CLIENT_ERROR;
     }
     wrapper->Close();
-    return 0;
+    return RTSP_CLIENT_OK;
 }
 
 void destroy_handler(rtsp_client_handle* handle)
@@ -433,13 +499,13 @@ void destroy_handler(rtsp_client_handle* handle)
 int stream_getMediaTotal(rtsp_client_handle* handle)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
-    return wrapper == nullptr ? -1 : wrapper->mediaTotal();
+    return wrapper == nullptr ? RTSP_CLIENT_ERROR : wrapper->mediaTotal();
 }
 
 int stream_getMediaInfoByIndex(rtsp_client_handle* handle, int index, int info[2])
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
-    return wrapper == nullptr ? -1 : wrapper->mediaInfo(index, info);
+    return wrapper == nullptr ? RTSP_CLIENT_ERROR : wrapper->mediaInfo(index, info);
 }
 
 const char* stream_getSdpInfo(rtsp_client_handle* handle)

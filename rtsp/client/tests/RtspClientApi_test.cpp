@@ -4,6 +4,7 @@
 // a protection setting of the wrong size failing the start.
 
 #include "StreamApp/RtspClientApi.h"
+#include "StreamApp/RtspClientStartUp.h"
 #include "StreamApp/StreamAppComponent.h"
 #include "StreamApp/UdpPortAllocator.h"
 
@@ -68,7 +69,8 @@ struct Client {
         }, seconds);
     }
 
-    Client() : handle(create_handler(&callbacks(), this)) { Velkor::StreamApp::initStreamAppComponentLibrary(); }
+    typedef rtsp_client_handle* (*Maker)(const rtsp_client_cb*, void*);
+    explicit Client(Maker make = &create_handler) : handle(make(&callbacks(), this)) {}
     // A test that stopped early still ends its handle.
     ~Client()
     {
@@ -107,7 +109,7 @@ std::string statusReply(int code)
 
 TEST(RtspClientApi, NullClosedAndDestroyedHandlesAreRefused)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     EXPECT_EQ(create_handler(nullptr, nullptr), nullptr);
     int info[2] = {};
     rtsp_play_param play = {0, 0.0f, 0.0f, 1.0f};
@@ -143,7 +145,7 @@ class RtspClientApiStream : public ::testing::TestWithParam<int> {};
 
 TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     RtspSessionTest::LogCapture log;
     MediaTools::RtspServerStandIn server({kLaunch});
@@ -195,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1)
 // the first ones (every process's counter starts at the same port).
 TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch});
     ASSERT_GT(server.port(), 0);
@@ -240,7 +242,7 @@ TEST(RtspClientApi, UdpPairTakenBeforeItsBindIsPassedOverAndThePlayGoesOn)
 // tell.
 TEST_P(RtspClientApiStream, AServerThatStopsSendingFailsTheSessionAfterItsTimeOut)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch});
     ASSERT_GT(server.port(), 0);
@@ -268,7 +270,7 @@ TEST_P(RtspClientApiStream, AServerThatStopsSendingFailsTheSessionAfterItsTimeOu
 
 TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     struct Case {
         int describeStatus;
@@ -295,7 +297,7 @@ TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
 
 TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     ScriptedRtspServer peer([&](const ScriptedRtspServer::Request&, int) { return statusReply(200); });
     Client client;
@@ -311,7 +313,7 @@ TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 // in the clear.
 TEST(RtspClientApi, EscapedCredentialsInTheUrlPlay)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     MediaTools::RtspServerStandIn server({kLaunch}, {"--auth=digest", "--user=view er", "--password=s3cret p@ss:/x"});
     ASSERT_GT(server.port(), 0);
@@ -327,4 +329,34 @@ TEST(RtspClientApi, EscapedCredentialsInTheUrlPlay)
     EXPECT_NE(sent.find("DESCRIBE"), std::string::npos) << sent;
     EXPECT_EQ(sent.find("s3cret"), std::string::npos) << sent;
     EXPECT_EQ(sent.find('@'), std::string::npos) << sent;
+}
+
+// The library's own users keep a start-up count apart from the callers': a
+// caller's last clean-up leaves a library session playing, and refuses only
+// for a handle of its own; the library's last clean-up likewise.
+TEST(RtspClientApi, LibraryAndCallerStartUpsAreCountedApart)
+{
+    using namespace Velkor::StreamApp;
+    MediaTools::RtspServerStandIn server({kLaunch});
+    ASSERT_GT(server.port(), 0);
+    EXPECT_EQ(createLibraryHandler(&Client::callbacks(), nullptr), nullptr) << "no library start-up yet";
+    ASSERT_EQ(stream_start_up(), RTSP_CLIENT_OK);
+    EXPECT_EQ(createLibraryHandler(&Client::callbacks(), nullptr), nullptr) << "a caller's start-up is not the library's";
+    ASSERT_EQ(startUpForLibrary(), RTSP_CLIENT_OK);
+
+    Client library(&createLibraryHandler);
+    ASSERT_NE(library.handle, nullptr);
+    EXPECT_EQ(stream_clean_up(), RTSP_CLIENT_OK) << "the library's handle is none of the caller's";
+    EXPECT_EQ(create_handler(&Client::callbacks(), nullptr), nullptr) << "the caller's start-up has ended";
+    EXPECT_EQ(stream_clean_up(), RTSP_CLIENT_NOT_STARTED_UP);
+    ASSERT_EQ(library.start(server.url(), RTSP_CLIENT_CONN_TCP), RTSP_CLIENT_OK);
+    ASSERT_TRUE(library.waitState(RTSP_CLIENT_STATE_PLAYING)) << ::testing::PrintToString(library.seen());
+    EXPECT_TRUE(pollFor([&] { return library.frames >= 25; }, 20)) << library.frames;
+    EXPECT_EQ(cleanUpForLibrary(), RTSP_CLIENT_SESSIONS_OPEN);
+    const int frames = library.frames;
+    EXPECT_TRUE(pollFor([&] { return library.frames >= frames + 25; }, 20)) << "the refused clean-up left it playing";
+    library.end();
+    EXPECT_EQ(cleanUpForLibrary(), RTSP_CLIENT_OK);
+    EXPECT_EQ(cleanUpForLibrary(), RTSP_CLIENT_NOT_STARTED_UP);
+    EXPECT_EQ(createLibraryHandler(&Client::callbacks(), nullptr), nullptr);
 }

@@ -76,7 +76,7 @@ struct Talker {
 
 TEST(RtspClientTalkBack, AudioGivenToPutAudioReachesTheBackChannelUnchanged)
 {
-    RtspSessionTest::Reactor reactor;
+    RtspSessionTest::StartUp reactor;
     ASSERT_TRUE(reactor.ok);
     Velkor::StreamApp::initStreamAppComponentLibrary();
     const std::string received = MediaTools::FixtureDir("rtsp") + "/backchannel_" + std::to_string(::getpid());

@@ -3,6 +3,7 @@
 // that records session messages and request texts, a data procedure that
 // counts frames per track, and a capture of the client's log lines.
 
+#include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/SessionAliveTimer.h"
 
@@ -48,6 +49,17 @@ struct Reactor {
     {
         Velkor::StreamApp::CSessionAliveTimer::destroyNtimer();
         ::DestroyThreadPool();
+    }
+    bool ok;
+};
+
+// The function interface's own start-up, as its callers make it.
+struct StartUp {
+    StartUp() { ok = ::stream_start_up() == RTSP_CLIENT_OK; }
+    ~StartUp()
+    {
+        if (ok)
+            ::stream_clean_up();
     }
     bool ok;
 };

@@ -240,6 +240,10 @@ int CPrintLog::setFile(const char* prefix, int sizeKB)
     if (d.fd >= 0)
         ::close(d.fd);
     d.fd = -1;
+    // The date names the file this log wrote last; a log set again (the same
+    // file or another) appends to its file, so no stale date may lead the
+    // next line to remove that file as a finished day's.
+    d.year = d.month = d.day = 0;
     d.prefix[0] = '\0';
     int result = 0;
     if (prefix != nullptr && *prefix) {

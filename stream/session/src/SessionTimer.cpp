@@ -14,25 +14,60 @@ Infra::CMutex& sharedTimerMutex()
     return *mutex;
 }
 
+// The shared timer is a handler of the pool it was made in, so it lives no
+// longer than the session timers on it: the last one destroyed closes it,
+// and a later session (in a pool started again after a stop, too) gets a new
+// one rather than a handler of a pool that has ended, which never ticks.
 DudEzevorovu::CNTimer*& sharedTimer()
 {
     static DudEzevorovu::CNTimer* timer = nullptr;
     return timer;
 }
+int g_timersAlive = 0;
 
 } // namespace
 
 CSessionTimer* CSessionTimer::create()
 {
+    DudEzevorovu::CNTimer* shared;
     {
         Infra::CGuard guard(sharedTimerMutex());
         if (sharedTimer() == nullptr)
             sharedTimer() = DudEzevorovu::CNTimer::Create(1000000);
+        // Counted before it is pushed: the shared timer stays until this
+        // one is destroyed.
+        ++g_timersAlive;
+        shared = sharedTimer();
     }
-    return new CSessionTimer;
+    // Pushed outside the mutex: the shared timer calls events under its own
+    // lock, and an event's callback may destroy a timer, which takes the
+    // mutex.
+    CSessionTimer* timer = new CSessionTimer;
+    shared->PushTimerEvent(timer);
+    return timer;
 }
 
-CSessionTimer::CSessionTimer() { sharedTimer()->PushTimerEvent(this); }
+CSessionTimer::CSessionTimer() {}
+
+void CSessionTimer::destroy()
+{
+    if (m_destroyed.exchange(true))
+        return;
+    Close();
+    DudEzevorovu::CNTimer* last = nullptr;
+    {
+        Infra::CGuard guard(sharedTimerMutex());
+        if (sharedTimer() != nullptr && --g_timersAlive <= 0) {
+            last = sharedTimer();
+            sharedTimer() = nullptr;
+            g_timersAlive = 0;
+        }
+    }
+    // The last session timer closes the shared one, which ends its closed
+    // events at once rather than at its next sweep.
+    if (last != nullptr)
+        last->Close();
+}
 
 int CSessionTimer::startTimer(int seconds, Callback callback)
 {

@@ -182,4 +182,27 @@ TEST(SessionTimer, CallsEveryPeriodOfTicksAndKeepsTheCountOverAStop)
     timer->destroy();
 }
 
+// The shared timer belongs to the pool that runs it: a pool stopped and
+// started again (each with its timers ended first) ticks the timers of the
+// new one.
+TEST(SessionTimer, TicksInAPoolStartedAgain)
+{
+    struct Count {
+        std::atomic<int> calls{0};
+        void hit() { ++calls; }
+    };
+    for (int round = 0; round < 2; ++round) {
+        ReactorPool pool;
+        ASSERT_TRUE(pool.ok);
+        Count count;
+        CSessionTimer* timer = CSessionTimer::create();
+        timer->startTimer(1, CSessionTimer::Callback(&Count::hit, &count));
+        for (int i = 0; i < 100 && count.calls == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_GT(count.calls, 0) << "round " << round;
+        timer->stopTimer();
+        timer->destroy();
+    }
+}
+
 } // namespace

@@ -95,6 +95,48 @@ TEST_F(PrintLogTest, DailyFileWithSizeLimit)
     std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
 }
 
+// A log set again, to the same file or to another and back, appends to it:
+// only a file grown past its limit starts again.
+TEST_F(PrintLogTest, LogSetAgainAppends)
+{
+    const std::string base = SessionTest::Dir() + "/log_again_" + std::to_string(::getpid());
+    const std::string first = base + "/first", second = base + "/second";
+    const std::string day = "-2024-03-09.log";
+    g_now = Velkor::Infra::CTime(2024, 3, 9, 12, 0, 0);
+    auto text = [](const std::string& path) {
+        const MediaTools::Bytes bytes = MediaTools::ReadFile(path);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    struct {
+        const char* name;
+        int sizeKB;
+    } limits[] = {{"with a size limit", 100}, {"without one", 0}};
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(limit.name);
+        std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
+        ASSERT_EQ(log.setFile(first.c_str(), limit.sizeKB), 0);
+        log.log("f", 1, nullptr, 6, "one\n");
+        ASSERT_EQ(log.setFile(first.c_str(), limit.sizeKB), 0);
+        log.log("f", 1, nullptr, 6, "two\n");
+        ASSERT_EQ(log.setFile(second.c_str(), limit.sizeKB), 0);
+        log.log("f", 1, nullptr, 6, "three\n");
+        ASSERT_EQ(log.setFile(first.c_str(), limit.sizeKB), 0);
+        log.log("f", 1, nullptr, 6, "four\n");
+        EXPECT_EQ(text(first + day), "|12:00:00|[][f:1]|ERR one\n|12:00:00|[][f:1]|ERR two\n"
+                                     "|12:00:00|[][f:1]|ERR four\n");
+        EXPECT_EQ(text(second + day), "|12:00:00|[][f:1]|ERR three\n");
+    }
+    // Past its limit the file still starts again.
+    ASSERT_EQ(log.setFile(first.c_str(), 1), 0);
+    const std::string big(600, 'x');
+    log.log("f", 1, nullptr, 6, "%s\n", big.c_str());
+    log.log("f", 1, nullptr, 6, "%s\n", big.c_str());
+    log.log("f", 1, nullptr, 6, "after\n");
+    EXPECT_EQ(text(first + day), "|12:00:00|[][f:1]|ERR after\n");
+    log.setFile(nullptr, 0);
+    std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
+}
+
 // Stress test: one thread sets the level (as each new session does) while
 // another writes lines, every one of which reads it.
 std::atomic<int> g_counted{0};

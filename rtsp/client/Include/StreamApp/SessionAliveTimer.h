@@ -1,8 +1,10 @@
 #pragma once
 // Cheap periodic callbacks for sessions (reply watch, keep-alive): every alive
 // timer of the process hangs on one shared 10 s network timer and counts its
-// ticks. A destroyed timer tells its owner by a reactor message (1, 0), so the
-// owner knows when it may end itself.
+// ticks. The shared timer lives while any alive timer does: the last one
+// destroyed closes it, and the next create makes a new one in the pool that
+// runs then. A destroyed timer tells its owner by a reactor message (1, 0),
+// so the owner knows when it may end itself.
 
 #include "DudEzevorovu/NTimer.h"
 #include "Infra/Function.h"
@@ -23,7 +25,8 @@ public:
 
     // ownerId 0: nobody is told of the close.
     static CSessionAliveTimer* create(long ownerId);
-    // Closes the shared timer; the next create makes a new one.
+    // Closes the shared timer now, with any alive timers still on it; the
+    // next create makes a new one.
     static void destroyNtimer();
 
     // Calls back every (seconds + 9) / 10 ticks, every tick for 0 seconds.
@@ -31,7 +34,7 @@ public:
     int stopAliveTimer();
     // The next callback comes one tick later than the period.
     void resetAliveTimer();
-    // The shared timer closes and deletes the object afterwards.
+    // The shared timer closes and deletes the object afterwards; once only.
     int destroy();
 
     int32_t handle_timer_event() override;

@@ -5,10 +5,6 @@
 // Usage: rtsp_udp_player URL [frames [seconds]]
 
 #include "StreamApp/RtspClientApi.h"
-#include "StreamApp/SessionAliveTimer.h"
-#include "StreamApp/StreamAppComponent.h"
-
-#include "DudEzevorovu/NetThread.h"
 
 #include <atomic>
 #include <chrono>
@@ -54,9 +50,8 @@ int main(int argc, char** argv)
     }
     const int wanted = argc > 2 ? std::atoi(argv[2]) : 25;
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 60;
-    if (::CreateThreadPool(2, 0) != 0)
+    if (stream_start_up() != RTSP_CLIENT_OK)
         return 1;
-    Velkor::StreamApp::initStreamAppComponentLibrary();
     static const rtsp_client_cb callbacks = {&Player::onFrame, &Player::onState, 0};
     Player player;
     player.handle = create_handler(&callbacks, &player);
@@ -75,8 +70,6 @@ int main(int argc, char** argv)
         stream_close(player.handle);
         destroy_handler(player.handle);
     }
-    // The alive timers' network timer belongs to the pool: it goes first.
-    Velkor::StreamApp::CSessionAliveTimer::destroyNtimer();
-    ::DestroyThreadPool();
+    stream_clean_up();
     return played ? 0 : 1;
 }
