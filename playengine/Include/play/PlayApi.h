@@ -88,6 +88,17 @@ typedef void (*fDrawCBFunEx)(int port, int region, void* view, void* user);
 typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info,
                                         DECODE_DATA_PROCESS_INFO* process, void* user);
 
+// What PLAY_GetLastError answers.
+#define PLAY_NOERROR 0
+#define PLAY_ERR_VIDEO_DECODE 1  // a video frame could not be decoded: its picture is missing
+
+// The last error of a port since it was last opened: PLAY_ERR_VIDEO_DECODE
+// once a video frame could not be decoded (damaged data, or a coding or
+// picture format the engine does not decode, such as H.264 of more than 8
+// bits), else PLAY_NOERROR; PLAY_NOERROR too for a port never opened or
+// outside 0..511. The exported calls answer their own failures as 0.
+STROVIN_API int PLAY_GetLastError(int port);
+
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.
 STROVIN_API int PLAY_GetFreePort(unsigned int* port);
 // Changes nothing and answers 1, whatever the number: a port is freed only by

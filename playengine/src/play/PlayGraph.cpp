@@ -52,6 +52,7 @@ int CPlayGraph::OpenFile(char* path)
     if (!m_fileSource.SetSourcePath(path)) return 0;
     CFileStreamSource::Startup();
     if (m_fileSource.PrepareStream() != 1) return 0;
+    m_nLastError = PLAY_NOERROR;
     m_hWnd = nullptr;
     m_nStreamOpenMode = STREAM_MODE_FILE;
     return 1;
@@ -66,6 +67,7 @@ int CPlayGraph::CloseFile()
 int CPlayGraph::OpenStream(unsigned int bufferSize)
 {
     if (bufferSize == 0 || !m_netSource.OpenStream(bufferSize)) return 0;
+    m_nLastError = PLAY_NOERROR;
     if (m_nStreamOpenMode == STREAM_MODE_REALTIME) {
         m_nStartTime = 120000;
         m_nSlowTime = 0;

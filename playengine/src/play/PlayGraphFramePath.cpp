@@ -140,6 +140,7 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     }
     if (ret == 0) return 1;
     QXPLAY_LOG(2, "video decode failed. ret:%d, FrameID:%d", ret, frame->nFrameID);
+    m_nLastError = PLAY_ERR_VIDEO_DECODE;
     m_playMethod.AddVideoFrame(direction, nullptr, &copy, 0, 0);
     return -1;
 }
