@@ -74,6 +74,37 @@ TEST(FileIndexPlay, BackwardDirectionPlaysTheKeyFrameGroupsInReverse)
     EXPECT_EQ(file.events.received.pictureMd5, expected);
 }
 
+// Stress (for the thread sanitizer): a longer file played backwards,
+// so that the render thread frees the stored pictures of many key-frame
+// groups while the file's read thread asks how many are free.
+TEST(FileIndexPlay, BackwardPlayOfManyGroupsFreesTheGroupStoreWhileItIsRead)
+{
+    const std::string path = MakeKav("reverse_many", 150, 10);
+    const std::vector<std::string> forward = videotest::FrameMd5(path);
+    ASSERT_EQ(forward.size(), 150u);
+    std::vector<std::string> backward;
+    for (int group = 140; group >= 0; group -= 10)
+        backward.insert(backward.end(), forward.begin() + group, forward.begin() + group + 10);
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    ASSERT_TRUE(WaitForIndex(events));
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 120));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        events.received.pictureMd5.clear();
+    }
+    ASSERT_EQ(PLAY_SetPlayDirection(port, 1), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 2; }, 120));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_EQ(events.received.pictureMd5, backward);
+    }
+    EXPECT_EQ(PLAY_Stop(port), 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+}
+
 TEST(FileIndexPlay, SteppingBackShowsThePicturesLastFirstAcrossGroups)
 {
     PlayedFile file;
