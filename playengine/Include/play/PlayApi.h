@@ -131,6 +131,7 @@ STROVIN_API unsigned int PLAY_GetBufferValue(int port, unsigned int type);
 STROVIN_API int PLAY_SetDelayTime(int port, int delay, int threshold);
 STROVIN_API int PLAY_Flush(int port);
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
+// 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
 STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
 

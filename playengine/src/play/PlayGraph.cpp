@@ -2,6 +2,7 @@
 #include "play/PlayGraph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -331,6 +332,18 @@ int CPlayGraph::SetPlayDirection(unsigned int direction)
     return 1;
 }
 
+namespace {
+
+// Milliseconds as microseconds; a time beyond what they can hold stays at the
+// largest (or, below zero, the smallest) value, which means the same here.
+int SaturatedMicroseconds(int ms)
+{
+    const long long us = static_cast<long long>(ms) * 1000;
+    return us > INT_MAX ? INT_MAX : us < INT_MIN ? INT_MIN : static_cast<int>(us);
+}
+
+}  // namespace
+
 int CPlayGraph::SetPlayMethod(int start, int slow, int fast, int failed)
 {
     if (start > fast || start < 0 || start > 100000 || fast > 200000 || fast < 0 || (failed > 0 && failed <= fast) ||
@@ -338,10 +351,9 @@ int CPlayGraph::SetPlayMethod(int start, int slow, int fast, int failed)
         return 0;
     if (static_cast<long long>(start) * 1000 > m_nStartTime) m_netSource.SetEnoughFrameFlag(0);
     m_nStartTime = start * 1000;
-    m_nSlowTime = slow * 1000;
+    m_nSlowTime = SaturatedMicroseconds(slow);
     m_nFastTime = fast * 1000;
-    // A failed time beyond what microseconds can hold stays at the largest value.
-    m_nFailedTime = failed > 2147483 ? 2147483647 : failed * 1000;
+    m_nFailedTime = SaturatedMicroseconds(failed);
     return 1;
 }
 
