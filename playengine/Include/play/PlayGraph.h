@@ -35,7 +35,13 @@ namespace qxplay {
 // The display region the second fisheye view is drawn in.
 constexpr int kSecondFisheyeRegion = 16;
 
-enum { STREAM_MODE_REALTIME = 0, STREAM_MODE_FILE_STREAM = 1, STREAM_MODE_FILE = 2 };
+enum {
+    STREAM_MODE_REALTIME = PLAY_STREAM_REALTIME,
+    STREAM_MODE_FILE_STREAM = PLAY_STREAM_FILE_STREAM,
+    STREAM_MODE_FILE = PLAY_STREAM_FILE
+};
+static_assert(SF_PLAY_FORWARD == PLAY_DIRECTION_FORWARD && SF_PLAY_BACKWARD == PLAY_DIRECTION_BACKWARD,
+              "the play directions callers pass are the engine's");
 
 class CPlayGraph : public INetFrame,
                    public ISFDataCallback,

@@ -11,8 +11,18 @@
 extern "C" {
 #endif
 
-// Picture formats: 0 BMP 32 bits, 1..5 JPEG of quality 100, 70, 50, 30, 10,
-// 6 BMP 24 bits, 7 TIFF; others BMP 32 bits.
+// Picture formats (picFormat); any other number writes a 32-bit BMP.
+#define PLAY_PIC_BMP32 0
+#define PLAY_PIC_JPEG100 1  // JPEG of quality 100
+#define PLAY_PIC_JPEG70 2
+#define PLAY_PIC_JPEG50 3
+#define PLAY_PIC_JPEG30 4
+#define PLAY_PIC_JPEG10 5
+#define PLAY_PIC_BMP24 6
+#define PLAY_PIC_TIFF 7
+// The BMP kinds of bmpType; any other number writes a 32-bit BMP.
+#define PLAY_BMP_32 0
+#define PLAY_BMP_24 1
 STROVIN_API int PLAY_CatchPic(int port, const char* fileName);
 STROVIN_API int PLAY_CatchPicEx(int port, const char* fileName, int picFormat);
 STROVIN_API int PLAY_CatchResizePic(int port, const char* fileName, int targetWidth, int targetHeight,

@@ -205,14 +205,14 @@ int CPlayGraph::GetStreamOpenMode() const
 int CPlayGraph::ResetBuffer(unsigned int type)
 {
     switch (type) {
-    case 1: return m_netSource.ClearRemainData();
-    case 2: return 1;
-    case 3:
+    case PLAY_BUF_VIDEO_SOURCE: return m_netSource.ClearRemainData();
+    case PLAY_BUF_AUDIO_SOURCE: return 1;
+    case PLAY_BUF_VIDEO_RENDER:
         m_playMethod.Clear();
         CSFSystem::SFSleep(40);
         m_playMethod.Clear();
         return 1;
-    case 4: return m_audioRender.Clean();
+    case PLAY_BUF_AUDIO_RENDER: return m_audioRender.Clean();
     default: return 0;
     }
 }
@@ -220,10 +220,10 @@ int CPlayGraph::ResetBuffer(unsigned int type)
 unsigned int CPlayGraph::GetBufferValue(unsigned int type)
 {
     switch (type) {
-    case 1:
-    case 2: return m_netSource.GetRemainDataSize();
-    case 3: return static_cast<unsigned int>(m_playMethod.GetVideoCount());
-    case 4: return static_cast<unsigned int>(m_playMethod.GetAudioCount());
+    case PLAY_BUF_VIDEO_SOURCE:
+    case PLAY_BUF_AUDIO_SOURCE: return m_netSource.GetRemainDataSize();
+    case PLAY_BUF_VIDEO_RENDER: return static_cast<unsigned int>(m_playMethod.GetVideoCount());
+    case PLAY_BUF_AUDIO_RENDER: return static_cast<unsigned int>(m_playMethod.GetAudioCount());
     default: return 0;
     }
 }
