@@ -168,9 +168,19 @@ STROVIN_API int PLAY_SetDelayTime(int port, int delay, int threshold);
 // holds are played, and the file end callback (PLAY_SetFileEndCallBack)
 // follows the last of them.
 STROVIN_API int PLAY_Flush(int port);
+// The video decoder of PLAY_SetEngine (0 keeps the one in use); hardware
+// decoding is refused where the machine has none. The render has one mode
+// only: a renderType other than 0 is refused.
+#define PLAY_DECODE_SOFTWARE 1
+#define PLAY_DECODE_HARDWARE 2
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
 // 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
+// Flags of PLAY_SetDecodeStrategy (H.264): a damaged picture is given up at
+// its first error; a picture after a gap in the frame numbers is left out.
+// 0 is neither; a negative strategy, or one set while decoding, is refused.
+#define PLAY_DECODE_STRATEGY_EXPLODE 8
+#define PLAY_DECODE_STRATEGY_FRAME_GAP 16
 STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
 
 // The window of PLAY_Play: a window of the platform shows the pictures in it.
@@ -244,6 +254,11 @@ STROVIN_API int PLAY_SetMultiSensorCallBack(int port, fMultiSensorCBFun callback
 #define PLAY_DATA_PROCESS_AUDIO 1
 STROVIN_API int PLAY_SetDecodeDataProcessCallBack(int port, int type, fDecodeDataProcessCBFun callback, void* user);
 typedef void (*fFileRefCBFun)(int port, void* user);
+// result: PLAY_FILE_INDEX_USABLE once a file's index is complete, or
+// PLAY_FILE_INDEX_UNUSABLE when none could be made (the file then plays in
+// sequence only).
+#define PLAY_FILE_INDEX_UNUSABLE 0
+#define PLAY_FILE_INDEX_USABLE 1
 typedef void (*fFileRefCBFunEx)(int port, int result, void* user);
 typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, void* user);
 // kind PLAY_AVICONVERT_FRAME_RATE or PLAY_AVICONVERT_PICTURE_SIZE changed;
