@@ -268,6 +268,12 @@ typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, v
 #define PLAY_AVICONVERT_PICTURE_SIZE 2
 typedef void (*fAVIConvertCBFun)(int port, int kind, void* user, int* reopen, char* name);
 typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long long position, void* user);
+// Types of the IVS callback whose data are the stream parser's IVS records
+// (StreamParser/IVSParser.h): the extended track records, the common object
+// records, and an A1 track frame whole.
+#define PLAY_IVS_TRACK_EX 6
+#define PLAY_IVS_COMMON_OBJECT 7
+#define PLAY_IVS_TRACK_A1 10
 typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
 typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
 typedef void (*fMultiFrameDecCBFun)(int port, int choice, char* data, int size, FRAME_INFO* info, void* user,

@@ -590,7 +590,7 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
         m_nIvsFrameID = frame->nFrameID;
         if (content != nullptr && length > 0) {
             SP_ParseIVS(frame->pContent, length, 2, &cbIVS, this);
-            if (frame->pContent[0] == 0xA1) typed(10);
+            if (frame->pContent[0] == 0xA1) typed(PLAY_IVS_TRACK_A1);
         }
         break;
     case 10: {
@@ -619,9 +619,9 @@ int CCallBackManager::OnIVS(int parseType, void* data, int length)
 {
     int type = 0;
     if (parseType == SP_IVS_TRACK_EX)
-        type = 6;
+        type = PLAY_IVS_TRACK_EX;
     else if (parseType == SP_IVS_COMMON_OBJ)
-        type = 7;
+        type = PLAY_IVS_COMMON_OBJECT;
     else
         return 1;
     if (CIvsDrawer* drawer = m_pIvsDrawer.load())
