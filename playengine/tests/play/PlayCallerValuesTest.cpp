@@ -5,9 +5,12 @@
 // build is the judge of the arithmetic). The port still plays afterwards.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "../video/VideoTestSupport.h"
 #include "PlayTestSupport.h"
@@ -48,6 +51,9 @@ ParserTest::Bytes CallerValuesStream(int frames)
     }
     return stream;
 }
+
+std::atomic<int> g_shown{0};
+void CountShown(int, char*, int, int, int, int, int, void*) { ++g_shown; }
 
 struct IntCall {
     const char* name;
@@ -123,10 +129,16 @@ TEST(PlayCallerValues, PacingRatesBuffersAndSizesAtTheirEdges)
     Received received;
     ASSERT_EQ(PLAY_OpenStream(port.p, nullptr, 0, 1 << 20), 1);
     ASSERT_EQ(PLAY_SetDecCallBackEx(port.p, &OnDecode, &received), 1);
+    ASSERT_EQ(PLAY_SetDisplayCallBack(port.p, &CountShown, nullptr), 1);
     ASSERT_EQ(PLAY_Play(port.p, reinterpret_cast<void*>(-1)), 1);
     const size_t half = stream.size() / 2;
     ASSERT_TRUE(PushAll(port.p, ParserTest::Bytes(stream.begin(), stream.begin() + half), 4096));
     ASSERT_TRUE(received.WaitFor([](Received& r) { return !r.pictureMd5.empty(); }, 60));
+    // A picture shown: the snapshot calls work on it.
+    const auto shownBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_shown == 0 && std::chrono::steady_clock::now() < shownBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(g_shown.load(), 0);
     for (const IntCall& c : ints)
         for (uint32_t v : kEdges) {
             const int answer = c.call(port.p, v);
