@@ -5,6 +5,7 @@
 
 #include "DecoderRecords.h"
 #include "SFPlatform.h"
+#include "play/PlayApi.h"
 
 namespace qxplay {
 
@@ -19,7 +20,7 @@ enum {
     VIDEO_ENCODE_H265 = 12,
     VIDEO_ENCODE_H26L = 129,
 };
-enum { DECODE_ENGINE_SW = 1, DECODE_ENGINE_HW = 2 };
+enum { DECODE_ENGINE_SW = PLAY_DECODE_SOFTWARE, DECODE_ENGINE_HW = PLAY_DECODE_HARDWARE };
 
 class CVideoDecode : public IDecodeRender, public Property {
 public:

@@ -8,9 +8,11 @@
 # passes when the caller exits 0 each time, its standard output stays empty
 # (the library's log never writes there), standard error holds no routine
 # line at the default level, and nothing at all at "none".
-# Usage: check_c_caller.py BUILD_DIR C_SOURCE [--rtsp]
+# Usage: check_c_caller.py BUILD_DIR C_SOURCE [--rtsp] [--media NAME FFMPEG_ARGS]...
 # With --rtsp the caller gets the URL of a live 640x360 H.264 stream of
 # GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument.
+# Each --media makes the file NAME with ffmpeg from FFMPEG_ARGS and gives the
+# caller its path with its video and audio frame counts as ffprobe reads them.
 import os
 import pathlib
 import re
@@ -22,6 +24,12 @@ from installed_sdk import sanitizer_flags
 
 build, source = sys.argv[1:3]
 with_rtsp = "--rtsp" in sys.argv[3:]
+media = []
+options = sys.argv[3:]
+while "--media" in options:
+    at = options.index("--media")
+    media.append((options[at + 1], options[at + 2]))
+    options = options[at + 3:]
 LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
              "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
 
@@ -62,6 +70,16 @@ with tempfile.TemporaryDirectory() as temp:
         if not line.startswith("PORT "):
             fail("the RTSP stand-in starts", line)
         arguments.append(f"rtsp://127.0.0.1:{line.split()[1]}/test")
+    for media_name, ffmpeg_args in media:
+        path = pathlib.Path(temp) / media_name
+        made = run(f"ffmpeg -nostdin -loglevel error -y {ffmpeg_args} {path}")
+        if made.returncode != 0:
+            fail(f"ffmpeg makes {media_name}", made.stderr)
+        arguments.append(str(path))
+        for stream in ("v:0", "a:0"):
+            counted = run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", stream, "-show_entries",
+                           "stream=nb_read_frames", "-of", "csv=p=0", str(path)])
+            arguments.append(counted.stdout.strip() or "0")
     scratch = pathlib.Path(temp) / "scratch"
     scratch.mkdir()
     name = pathlib.Path(source).name

@@ -122,14 +122,14 @@ private:
     static void FillAudioDecode(const __SF_FRAME_INFO& frame, const __SF_AUDIO_DECODE& audio,
                                 FRAME_DECODE_INFO& decode, FRAME_INFO_EX& ex);
     void CallIvs(const Slot& ivs, void* data, int type, int length, void* extra) const;
-    bool WantsVideo() const { return m_nDecCBStream == 1 || m_nDecCBStream == 3; }
-    bool WantsAudio() const { return m_nDecCBStream == 2 || m_nDecCBStream == 3; }
+    bool WantsVideo() const { return m_nDecCBStream == PLAY_DECCB_VIDEO || m_nDecCBStream == PLAY_DECCB_BOTH; }
+    bool WantsAudio() const { return m_nDecCBStream == PLAY_DECCB_AUDIO || m_nDecCBStream == PLAY_DECCB_BOTH; }
 
     int m_nPort;
     CYuvConvert m_decodeConvert;
     CYuvConvert m_displayConvert;
     CYuvConvert m_secondConvert;
-    std::atomic<int> m_nDecCBStream{3};
+    std::atomic<int> m_nDecCBStream{PLAY_DECCB_BOTH};
     std::atomic<int> m_nIvsFrameID{-1};
     std::atomic<CIvsDrawer*> m_pIvsDrawer{nullptr};  // the graph's, not owned
     std::atomic<Slot*> m_slots[CB_CODE_LAST - CB_CODE_FIRST + 1];

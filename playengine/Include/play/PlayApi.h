@@ -12,16 +12,26 @@
 extern "C" {
 #endif
 
+// What FRAME_INFO.nDataType says, and the type the display and sound
+// callbacks (fDisplayCBFun, fAudioCBFun) are given.
+#define PLAY_DATA_YUV420 3     // packed planar YUV 4:2:0: the Y plane, then U, then V
+#define PLAY_DATA_AUDIO8 100   // 8-bit sound samples
+#define PLAY_DATA_AUDIO16 101  // 16-bit sound samples
+
 typedef struct FRAME_INFO {
     int32_t nWidth;
     int32_t nHeight;
     int32_t nTimeStamp;
-    int32_t nDataType;  // 3 packed YUV 4:2:0; audio: 100 8-bit, 101 16-bit samples
+    int32_t nDataType;  // PLAY_DATA_*
     int32_t nFrameRate;
 } FRAME_INFO;
 
+// FRAME_DECODE_INFO.nFrameType and FRAME_INFO_EX.nFrameType.
+#define PLAY_FRAME_VIDEO 0
+#define PLAY_FRAME_AUDIO 1
+
 typedef struct FRAME_DECODE_INFO {
-    int32_t nFrameType;  // 0 video, 1 audio
+    int32_t nFrameType;  // PLAY_FRAME_VIDEO or PLAY_FRAME_AUDIO
     int32_t reserved0;
     void* pPcm;
     int32_t nPcmLen;
@@ -34,7 +44,7 @@ typedef struct FRAME_DECODE_INFO {
 } FRAME_DECODE_INFO;
 
 typedef struct FRAME_INFO_EX {
-    int32_t nFrameType;
+    int32_t nFrameType;  // PLAY_FRAME_VIDEO or PLAY_FRAME_AUDIO
     int32_t nFrameID;
     int32_t nTimeStamp;
     int32_t nWidth;
@@ -48,6 +58,10 @@ typedef struct FRAME_INFO_EX {
     int32_t bKeyFrame;
     uint8_t reserved[232];
 } FRAME_INFO_EX;
+
+// DEMUX_INFO.nFrameType: the stream parser's frame types.
+#define PLAY_DEMUX_VIDEO 1
+#define PLAY_DEMUX_AUDIO 2
 
 typedef struct DEMUX_INFO {
     int32_t nFrameType, nFrameSubType, nEncodeType, nFrameID, nWidth, nHeight, nFrameRate;
@@ -88,11 +102,25 @@ typedef void (*fDrawCBFunEx)(int port, int region, void* view, void* user);
 typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info,
                                         DECODE_DATA_PROCESS_INFO* process, void* user);
 
+// What PLAY_GetLastError answers.
+#define PLAY_NOERROR 0
+#define PLAY_ERR_VIDEO_DECODE 1  // a video frame could not be decoded: its picture is missing
+
+// The last error of a port since it was last opened: PLAY_ERR_VIDEO_DECODE
+// once a video frame could not be decoded (damaged data, or a coding or
+// picture format the engine does not decode, such as H.264 of more than 8
+// bits), else PLAY_NOERROR; PLAY_NOERROR too for a port never opened or
+// outside 0..511. The exported calls answer their own failures as 0.
+STROVIN_API int PLAY_GetLastError(int port);
+
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.
 STROVIN_API int PLAY_GetFreePort(unsigned int* port);
 // Changes nothing and answers 1, whatever the number: a port is freed only by
 // its close or by a failed open.
 STROVIN_API int PLAY_ReleasePort(int port);
+// Opens a port for pushed bytes (PLAY_InputData) with a buffer of poolSize
+// bytes (0 is refused); a pushed stream is played as it comes, in the open
+// mode PLAY_SetStreamOpenMode chose before the open.
 STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 // 1 when it closed a taken port, opened or only taken, and freed it; 0 for a
@@ -104,25 +132,62 @@ STROVIN_API int PLAY_OpenFile(int port, char* path);
 STROVIN_API int PLAY_CloseFile(int port);
 STROVIN_API int PLAY_CreateFile(char* path);
 STROVIN_API int PLAY_DestroyFile(int port);
+// Pushes stream bytes; 0 when the port's buffer is full (push the same bytes
+// again later) or the port is not open for pushed bytes. The parser keeps
+// the end of a frame it has not seen whole: the end of a pushed stream is
+// told with PLAY_Flush, without which its last frames never play and the file
+// end callback never comes.
 STROVIN_API int PLAY_InputData(int port, unsigned char* data, unsigned int size);
 STROVIN_API int PLAY_InputVideoData(int port, unsigned char* data, unsigned int size);
 STROVIN_API int PLAY_InputAudioData(int port, unsigned char* data, unsigned int size);
 STROVIN_API int PLAY_CreateStream(unsigned int poolSize);
 STROVIN_API int PLAY_DestroyStream(int port);
+// Open modes of a port for pushed bytes (PLAY_SetStreamOpenMode, before the
+// open); PLAY_GetStreamOpenMode also answers PLAY_STREAM_FILE for a port
+// playing a file opened by PLAY_OpenFile.
+#define PLAY_STREAM_REALTIME 0     // live: paced by the delay settings, late frames dropped
+#define PLAY_STREAM_FILE_STREAM 1  // a recording pushed in pieces: every frame played
+#define PLAY_STREAM_FILE 2
 STROVIN_API int PLAY_SetStreamOpenMode(int port, unsigned int mode);
 STROVIN_API int PLAY_GetStreamOpenMode(int port);
 STROVIN_API unsigned int PLAY_GetSourceBufferRemain(int port);
 STROVIN_API int PLAY_ResetSourceBuffer(int port);
 STROVIN_API int PLAY_SetSourceBufCallBack(int port, unsigned int threshold, void* callback, void* user,
                                           void* reserved);
+// The buffers of PLAY_ResetBuffer and PLAY_GetBufferValue: the bytes pushed
+// and not yet parsed (PLAY_BUF_VIDEO_SOURCE and PLAY_BUF_AUDIO_SOURCE share
+// them), and the decoded pictures and sound frames waiting to be played.
+#define PLAY_BUF_VIDEO_SOURCE 1
+#define PLAY_BUF_AUDIO_SOURCE 2
+#define PLAY_BUF_VIDEO_RENDER 3
+#define PLAY_BUF_AUDIO_RENDER 4
 STROVIN_API int PLAY_ResetBuffer(int port, unsigned int type);
 STROVIN_API unsigned int PLAY_GetBufferValue(int port, unsigned int type);
 STROVIN_API int PLAY_SetDelayTime(int port, int delay, int threshold);
+// Tells a port that its pushed stream has ended: the frames the parser still
+// holds are played, and the file end callback (PLAY_SetFileEndCallBack)
+// follows the last of them.
 STROVIN_API int PLAY_Flush(int port);
+// The video decoder of PLAY_SetEngine (0 keeps the one in use); hardware
+// decoding is refused where the machine has none. The render has one mode
+// only: a renderType other than 0 is refused.
+#define PLAY_DECODE_SOFTWARE 1
+#define PLAY_DECODE_HARDWARE 2
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
+// 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
+// Flags of PLAY_SetDecodeStrategy (H.264): a damaged picture is given up at
+// its first error; a picture after a gap in the frame numbers is left out.
+// 0 is neither; a negative strategy, or one set while decoding, is refused.
+#define PLAY_DECODE_STRATEGY_EXPLODE 8
+#define PLAY_DECODE_STRATEGY_FRAME_GAP 16
 STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
 
+// The window of PLAY_Play: a window of the platform shows the pictures in it.
+// A null window decodes without showing anything, as fast as it can (the
+// callbacks still get every picture and sound frame); PLAY_WINDOW_NONE plays
+// without showing at the normal pace.
+#define PLAY_WINDOW_NONE ((void*)-1)
 STROVIN_API int PLAY_Play(int port, void* window);
 STROVIN_API int PLAY_Stop(int port);
 STROVIN_API int PLAY_Pause(int port, unsigned int pause);
@@ -133,12 +198,18 @@ STROVIN_API int PLAY_OneByOne(int port);
 STROVIN_API int PLAY_OneByOneBack(int port);
 STROVIN_API int PLAY_BackOne(int port);
 STROVIN_API int PLAY_Back(int port);
+#define PLAY_DIRECTION_FORWARD 0
+#define PLAY_DIRECTION_BACKWARD 1
+// A file's direction; 0 when it is already in force or the file's index is not yet complete.
 STROVIN_API int PLAY_SetPlayDirection(int port, unsigned int direction);
 STROVIN_API int PLAY_RefreshPlay(int port);
 STROVIN_API int PLAY_RefreshPlayEx(int port, int region);
 STROVIN_API int PLAY_SetPlayMethod(int port, int startTime, int slowTime, int fastTime, int failedTime);
 STROVIN_API int PLAY_AdjustFluency(int port, int level);
 STROVIN_API int PLAY_ChangeRate(int port, int rate);
+// How sound and pictures keep in step (PLAY_SetAVSyncType).
+#define PLAY_AVSYNC_BY_ORDER 0  // in the order they came
+#define PLAY_AVSYNC_BY_TIME 1   // by their time stamps
 STROVIN_API int PLAY_SetAVSyncType(int port, int type);
 
 STROVIN_API int PLAY_SetDecCallBack(int port, fDecCBFun callback);
@@ -148,6 +219,10 @@ STROVIN_API int PLAY_SetVisibleDecCallBack(int port, fDecCBFun callback, void* u
 STROVIN_API int PLAY_SetVisibleDecodeCallBack(int port, fDecodeCBFun callback, void* user);
 STROVIN_API int PLAY_SetDisplayCallBack(int port, fDisplayCBFun callback, void* user);
 STROVIN_API int PLAY_SetAudioCallBack(int port, fAudioCBFun callback, void* user);
+// What the decode callbacks get (PLAY_SetDecCBStream); both by default.
+#define PLAY_DECCB_VIDEO 1
+#define PLAY_DECCB_AUDIO 2
+#define PLAY_DECCB_BOTH 3
 STROVIN_API int PLAY_SetDecCBStream(int port, int stream);
 STROVIN_API int PLAY_SetFileEndCallBack(int port, fFileEndCBFun callback, void* user);
 STROVIN_API int PLAY_SetFileEndMsg(int port, void* window, unsigned int message);
@@ -174,14 +249,31 @@ STROVIN_API int PLAY_SetWaterMarkCallBackEx(int port, fWaterMarkCBFunEx callback
 STROVIN_API int PLAY_SetOSDInfoCallBack(int port, fOSDInfoCBFun callback, void* user);
 STROVIN_API int PLAY_SetFishEyeInfoCallBack(int port, fFishEyeInfoCBFun callback, void* user);
 STROVIN_API int PLAY_SetMultiSensorCallBack(int port, fMultiSensorCBFun callback, void* user);
+// type PLAY_DATA_PROCESS_AUDIO: the callback may replace each decoded sound
+// frame before it is played (setting bProcessed); any other type only stores the callback.
+#define PLAY_DATA_PROCESS_AUDIO 1
 STROVIN_API int PLAY_SetDecodeDataProcessCallBack(int port, int type, fDecodeDataProcessCBFun callback, void* user);
 typedef void (*fFileRefCBFun)(int port, void* user);
+// result: PLAY_FILE_INDEX_USABLE once a file's index is complete, or
+// PLAY_FILE_INDEX_UNUSABLE when none could be made (the file then plays in
+// sequence only).
+#define PLAY_FILE_INDEX_UNUSABLE 0
+#define PLAY_FILE_INDEX_USABLE 1
 typedef void (*fFileRefCBFunEx)(int port, int result, void* user);
 typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, void* user);
-// kind 1 frame rate, 2 picture size changed; setting *reopen with a name in
-// the 512-byte buffer continues the conversion in that file.
+// kind PLAY_AVICONVERT_FRAME_RATE or PLAY_AVICONVERT_PICTURE_SIZE changed;
+// setting *reopen with a name in the 512-byte buffer continues the conversion
+// in that file.
+#define PLAY_AVICONVERT_FRAME_RATE 1
+#define PLAY_AVICONVERT_PICTURE_SIZE 2
 typedef void (*fAVIConvertCBFun)(int port, int kind, void* user, int* reopen, char* name);
 typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long long position, void* user);
+// Types of the IVS callback whose data are the stream parser's IVS records
+// (StreamParser/IVSParser.h): the extended track records, the common object
+// records, and an A1 track frame whole.
+#define PLAY_IVS_TRACK_EX 6
+#define PLAY_IVS_COMMON_OBJECT 7
+#define PLAY_IVS_TRACK_A1 10
 typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
 typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
 typedef void (*fMultiFrameDecCBFun)(int port, int choice, char* data, int size, FRAME_INFO* info, void* user,
@@ -206,8 +298,14 @@ STROVIN_API int PLAY_ChooseFrame(int port, int frameID);
 STROVIN_API int PLAY_SetMultiFrameDecCallBack(int port, fMultiFrameDecCBFun callback, void* user);
 STROVIN_API int PLAY_SetDecInfoCallBack(int port, fDecInfoCBFun callback, void* user);
 STROVIN_API int PLAY_RenderPrivateData(int port, int render, int reserved);
-// Small queries about the last shown frame: 1 frame time, 2 frame rate, 3 media
-// information, 4 frame number, 5 render time, 6 source time, 7 current render number.
+// Small queries about the last shown frame (PLAY_QueryInfo's type).
+#define PLAY_QUERY_FRAME_TIME 1
+#define PLAY_QUERY_FRAME_RATE 2
+#define PLAY_QUERY_MEDIA_INFO 3
+#define PLAY_QUERY_FRAME_NUMBER 4
+#define PLAY_QUERY_RENDER_TIME 5
+#define PLAY_QUERY_SOURCE_TIME 6
+#define PLAY_QUERY_RENDER_NUMBER 7
 STROVIN_API int PLAY_QueryInfo(int port, int type, char* buffer, int length, int* answerLength);
 STROVIN_API int PLAY_SetFileIndexProgressCallBack(int port, fIndexProgressCBFun callback, void* user);
 STROVIN_API int PLAY_SetDoubleVisibleDecCallBack(int port, fDoubleVisibleDecCBFun callback, void* user);

@@ -13,6 +13,10 @@
 extern "C" {
 #endif
 
+#define PLAY_REGION_MAIN 0              // the window given to PLAY_Play
+#define PLAY_REGION_FISHEYE_SECOND 16   // the second fisheye picture
+#define PLAY_REGION_COUNT 17
+
 typedef struct _tagRECT {
     int32_t left, top, right, bottom;
 } _tagRECT;
@@ -20,13 +24,19 @@ typedef struct _tagRECT {
 STROVIN_API int PLAY_SetDisplayRegion(int port, unsigned int region, _tagRECT* source, void* window, int enable);
 STROVIN_API int PLAY_SetDisplayRegionEx(int port, unsigned int region, _tagRECT* source, _tagRECT* destination,
                                         void* window, int enable);
-// Caller's scale: 64 is neutral for all four.
+// Caller's scale: PLAY_COLOR_NEUTRAL for all four leaves the picture as it is.
+#define PLAY_COLOR_NEUTRAL 64
 STROVIN_API int PLAY_SetColor(int port, unsigned int region, int brightness, int contrast, int saturation, int hue);
 STROVIN_API int PLAY_GetColor(int port, unsigned int region, int* brightness, int* contrast, int* saturation,
                               int* hue);
 STROVIN_API int PLAY_SetPicQuality(int port, int highQuality);
 STROVIN_API int PLAY_GetPictureQuality(int port, int* highQuality);
-// -1 follows the stream, 0 off, 1 90, 2 180, 3 270 degrees.
+// Rotation codes of PLAY_SetRotateAngle.
+#define PLAY_ROTATE_AS_STREAM (-1)  // as each frame of the stream says
+#define PLAY_ROTATE_NONE 0
+#define PLAY_ROTATE_90 1
+#define PLAY_ROTATE_180 2
+#define PLAY_ROTATE_270 3
 STROVIN_API int PLAY_SetRotateAngle(int port, int rotateType);
 STROVIN_API int PLAY_VerticalSyncEnable(int port, int enable);
 STROVIN_API int PLAY_EnableLargePicAdjustment(int port, int enable);

@@ -35,7 +35,13 @@ namespace qxplay {
 // The display region the second fisheye view is drawn in.
 constexpr int kSecondFisheyeRegion = 16;
 
-enum { STREAM_MODE_REALTIME = 0, STREAM_MODE_FILE_STREAM = 1, STREAM_MODE_FILE = 2 };
+enum {
+    STREAM_MODE_REALTIME = PLAY_STREAM_REALTIME,
+    STREAM_MODE_FILE_STREAM = PLAY_STREAM_FILE_STREAM,
+    STREAM_MODE_FILE = PLAY_STREAM_FILE
+};
+static_assert(SF_PLAY_FORWARD == PLAY_DIRECTION_FORWARD && SF_PLAY_BACKWARD == PLAY_DIRECTION_BACKWARD,
+              "the play directions callers pass are the engine's");
 
 class CPlayGraph : public INetFrame,
                    public ISFDataCallback,
@@ -66,7 +72,9 @@ public:
     int ResetSourceBuffer() { return m_netSource.ClearRemainData(); }
     int ResetBuffer(unsigned int type);
     unsigned int GetBufferValue(unsigned int type);
-    int GetLastError() const { return 0; }
+    // PLAY_ERR_VIDEO_DECODE once a video frame of this opening could not be
+    // decoded, else PLAY_NOERROR.
+    int GetLastError() const { return m_nLastError; }
 
     // Play control.
     int SetPlaySpeed(float speed);
@@ -392,6 +400,7 @@ private:
     std::atomic<float> m_fCurFrameRate{0.0f};
     std::atomic<int> m_nRotateAngle{-1};
     std::atomic<int> m_bDehazeStopped{0};
+    std::atomic<int> m_nLastError{0};
     std::atomic<int> m_nStartTime{120000}, m_nSlowTime{0}, m_nFastTime{240000}, m_nFailedTime{1920000};
     // The last key frame's picture size, set by the decoding thread as it
     // resets the picture processors, read by the calls that start one: both

@@ -1,6 +1,7 @@
 #pragma once
 // Exported play groups: several file ports played in step under one handle.
 #include "StrovinExport.h"
+#include "play/PlayApi.h"  // the play directions
 #include "play/PlayDateRecords.h"
 
 #ifdef __cplusplus
@@ -10,7 +11,7 @@ extern "C" {
 STROVIN_API void* PLAY_OpenPlayGroup(void);
 STROVIN_API int PLAY_AddToPlayGroup(void* group, int port);
 STROVIN_API int PLAY_DelFromPlayGroup(void* group, int port);
-// 0 forward, 1 backward.
+// PLAY_DIRECTION_FORWARD or PLAY_DIRECTION_BACKWARD (play/PlayApi.h).
 STROVIN_API int PLAY_SetPlayGroupDirection(void* group, int direction);
 STROVIN_API int PLAY_SetPlayGroupSpeed(void* group, float speed);
 STROVIN_API int PLAY_PausePlayGroup(void* group, int pause);

@@ -2,8 +2,9 @@
 // Exported functions of features this engine does not have (DirectDraw,
 // overlays, timers, motion-detection ranges, a separate YUV renderer, disk
 // management, ...). Each answers a fixed value at once, for any port, and
-// changes nothing. There is no last-error code: PLAY_GetLastError is 0.
+// changes nothing.
 #include "StrovinExport.h"
+#include "play/PlayApi.h"  // PLAY_GetLastError, declared with its codes
 
 #ifdef __cplusplus
 extern "C" {
@@ -22,7 +23,6 @@ STROVIN_API int PLAY_GetCaps(void);
 STROVIN_API int PLAY_GetCapsEx(int device);
 STROVIN_API int PLAY_GetFileHeadLength(void);
 STROVIN_API int PLAY_GetSdkVersion(void);
-STROVIN_API int PLAY_GetLastError(int port);
 STROVIN_API int PLAY_SetOverlayMode(int port, int overlay, int colorKey);
 STROVIN_API int PLAY_GetOverlayMode(int port);
 STROVIN_API int PLAY_GetColorKey(int port);

@@ -8,6 +8,7 @@
 #include "RefFramePool.h"
 #include "SFPlatform.h"
 #include "play/FIFOMemPool.h"
+#include "play/PlayApi.h"
 #include "play/PlaySync.h"
 #include "play/PlayTimer.h"
 
@@ -30,7 +31,7 @@ public:
     virtual int GetLiveBufferLimit() = 0;
 };
 
-enum { AV_SYNC_VA = 0, AV_SYNC_TIME = 1 };
+enum { AV_SYNC_VA = PLAY_AVSYNC_BY_ORDER, AV_SYNC_TIME = PLAY_AVSYNC_BY_TIME };
 
 class CPlayMethod : public IPlayTimer, public IGetRefFrame {
 public:

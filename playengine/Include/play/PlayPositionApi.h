@@ -21,7 +21,9 @@ STROVIN_API int PLAY_SetCurrentFrameNum(int port, unsigned int frameNum);
 STROVIN_API unsigned int PLAY_GetFileTotalFrames(int port);
 STROVIN_API unsigned int PLAY_GetCurrentFrameRate(int port);
 STROVIN_API float PLAY_GetCurrentFrameRateEx(int port);
-// kind 1: value is a frame number; 2: milliseconds.
+// What the value of the key-frame position calls is.
+#define PLAY_BY_FRAME_NUMBER 1
+#define PLAY_BY_TIME 2  // milliseconds from the file's start
 STROVIN_API int PLAY_GetKeyFramePos(int port, unsigned int value, unsigned int kind, FRAME_POS* pos);
 STROVIN_API int PLAY_GetNextKeyFramePos(int port, unsigned int value, unsigned int kind, FRAME_POS* pos);
 STROVIN_API int PLAY_GetKeyFramePosByAbsTime(int port, _SYSTEMTIME* time, FRAME_POS* pos);

@@ -9,7 +9,11 @@ extern "C" {
 
 typedef void (*fAudioRecordCBFun)(unsigned char* data, unsigned int length, void* user);
 
-// Record types: 0 raw stream, 1 AVI, 2 ASF, 3 segmented raw fed by PLAY_WriteData.
+// Record types.
+#define PLAY_RECORD_RAW 0        // the stream as it came, from its first key frame
+#define PLAY_RECORD_AVI 1
+#define PLAY_RECORD_ASF 2
+#define PLAY_RECORD_SEGMENTS 3   // raw, in segments, fed by PLAY_WriteData
 STROVIN_API int PLAY_StartDataRecord(int port, char* file, int type);
 // record callback: fRecordDataCBFun (port, data, length, position, user).
 STROVIN_API int PLAY_StartDataRecordEx(int port, char* file, int type, void* callback, void* user);

@@ -12,7 +12,8 @@ STROVIN_API int PLAY_PlaySound(int port);
 STROVIN_API int PLAY_StopSound(void);
 STROVIN_API int PLAY_PlaySoundShare(int port);
 STROVIN_API int PLAY_StopSoundShare(int port);
-// The low 16 bits count; 32768 is unity gain.
+// The low 16 bits count.
+#define PLAY_VOLUME_UNITY 32768
 STROVIN_API int PLAY_SetVolume(int port, int volume);
 STROVIN_API unsigned short PLAY_GetVolume(int port);
 // Scaling factor (coefficient + 100) / 100.
@@ -22,7 +23,8 @@ STROVIN_API int PLAY_GetAudioRenderScaling(int port, float* ratio);
 STROVIN_API int PLAY_ChooseAudio(int port, int channelID, int flag);
 STROVIN_API int PLAY_GetAudioChooseState(int port, int channelID, int* state);
 STROVIN_API int PLAY_GetAudioChannels(int port, int* count);
-// side 0 left, 1 right.
+#define PLAY_AUDIO_LEFT 0
+#define PLAY_AUDIO_RIGHT 1
 STROVIN_API int PLAY_EnableAudioChannel(int port, int side, int enable);
 STROVIN_API int PLAY_SetSEnhanceMode(int port, int mode);
 

@@ -21,7 +21,6 @@ int PLAY_GetCaps()
 int PLAY_GetCapsEx(int) { return 0; }
 int PLAY_GetFileHeadLength() { return 0; }
 int PLAY_GetSdkVersion() { return 1; }
-int PLAY_GetLastError(int) { return 0; }
 int PLAY_SetOverlayMode(int, int, int) { return 0; }
 int PLAY_GetOverlayMode(int) { return 0; }
 int PLAY_GetColorKey(int) { return 0; }

@@ -371,7 +371,9 @@ int PLAY_SetDecodeThreadNum(int port, int count)
     PortLock lock(port, false);
     if (!lock.Locked()) return 0;
     CPlayGraph* graph = PortGraph(port, false);
-    return graph ? graph->SetInt32(DEC_OPT_THREAD_NUM, count) : 0;
+    // The decoder refuses a negative count with -1, which a caller testing
+    // the answer as true or false would take for success.
+    return graph && graph->SetInt32(DEC_OPT_THREAD_NUM, count) == 1 ? 1 : 0;
 }
 
 int PLAY_SetDecodeStrategy(int port, int strategy)

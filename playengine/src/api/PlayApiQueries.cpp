@@ -7,6 +7,11 @@ using namespace qxplay;
 
 extern "C" {
 
+int PLAY_GetLastError(int port)
+{
+    return WithLightGraph(port, [](CPlayGraph* graph) { return graph->GetLastError(); }, PLAY_NOERROR);
+}
+
 int PLAY_QueryInfo(int port, int type, char* buffer, int length, int* answerLength)
 {
     LightPortCall call(port);

@@ -79,7 +79,7 @@ int CCallBackManager::RegisterDrawFunEx(int region, int enabled)
 }
 
 namespace {
-int AudioDataType(int bits) { return bits == 8 ? 100 : (bits == 16 ? 101 : 0); }
+int AudioDataType(int bits) { return bits == 8 ? PLAY_DATA_AUDIO8 : (bits == 16 ? PLAY_DATA_AUDIO16 : 0); }
 
 void FillFrameTime(const __SF_FRAME_INFO& f, FRAME_INFO_EX& ex)
 {
@@ -99,14 +99,14 @@ void FillVideoInfo(const __SF_FRAME_INFO& f, const DEC_OUTPUT_PARAM& p, FRAME_IN
     info.nWidth = p.nWidthY;
     info.nHeight = p.nHeightY;
     info.nTimeStamp = static_cast<int32_t>(f.nTimeStamp);
-    info.nDataType = 3;
+    info.nDataType = PLAY_DATA_YUV420;
     info.nFrameRate = f.nFrameRate;
 }
 
 void FillVideoDecode(const DEC_OUTPUT_PARAM& p, FRAME_DECODE_INFO& d)
 {
     std::memset(&d, 0, sizeof d);
-    d.nFrameType = 0;
+    d.nFrameType = PLAY_FRAME_VIDEO;
     d.pPlane[0] = p.pY;
     d.pPlane[1] = p.pU;
     d.pPlane[2] = p.pV;
@@ -133,7 +133,7 @@ void CCallBackManager::FillAudioInfo(const __SF_FRAME_INFO& f, FRAME_INFO& info)
 void CCallBackManager::FillVideoInfoEx(const __SF_FRAME_INFO& f, const DEC_OUTPUT_PARAM& p, FRAME_INFO_EX& ex)
 {
     std::memset(&ex, 0, sizeof ex);
-    ex.nFrameType = 0;
+    ex.nFrameType = PLAY_FRAME_VIDEO;
     ex.nFrameID = f.nFrameID;
     ex.nTimeStamp = static_cast<int32_t>(f.nTimeStamp);
     ex.nWidth = p.nWidthY;
@@ -147,10 +147,10 @@ void CCallBackManager::FillAudioDecode(const __SF_FRAME_INFO& f, const __SF_AUDI
 {
     std::memset(&d, 0, sizeof d);
     std::memset(&ex, 0, sizeof ex);
-    d.nFrameType = 1;
+    d.nFrameType = PLAY_FRAME_AUDIO;
     d.pPcm = a.pPCM;
     d.nPcmLen = static_cast<int32_t>(a.nPCMLen);
-    ex.nFrameType = 1;
+    ex.nFrameType = PLAY_FRAME_AUDIO;
     ex.nFrameID = f.nFrameID;
     ex.nTimeStamp = static_cast<int32_t>(f.nTimeStamp);
     ex.nChannels = f.nChannels;
@@ -235,7 +235,7 @@ int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_
         reinterpret_cast<fDecCBFun>(visible.function)(m_nPort, data, size, &info, visible.user, frame->nFrameID);
     if (display.function)
         reinterpret_cast<fDisplayCBFun>(display.function)(m_nPort, data, size, info.nWidth, info.nHeight,
-                                                          info.nTimeStamp, 3, display.user);
+                                                          info.nTimeStamp, PLAY_DATA_YUV420, display.user);
     if (twin.function) {
         DEC_OUTPUT_PARAM empty;
         std::memset(&empty, 0, sizeof empty);
@@ -590,7 +590,7 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
         m_nIvsFrameID = frame->nFrameID;
         if (content != nullptr && length > 0) {
             SP_ParseIVS(frame->pContent, length, 2, &cbIVS, this);
-            if (frame->pContent[0] == 0xA1) typed(10);
+            if (frame->pContent[0] == 0xA1) typed(PLAY_IVS_TRACK_A1);
         }
         break;
     case 10: {
@@ -619,9 +619,9 @@ int CCallBackManager::OnIVS(int parseType, void* data, int length)
 {
     int type = 0;
     if (parseType == SP_IVS_TRACK_EX)
-        type = 6;
+        type = PLAY_IVS_TRACK_EX;
     else if (parseType == SP_IVS_COMMON_OBJ)
-        type = 7;
+        type = PLAY_IVS_COMMON_OBJECT;
     else
         return 1;
     if (CIvsDrawer* drawer = m_pIvsDrawer.load())

@@ -2,6 +2,7 @@
 #include "play/PlayGraph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -52,6 +53,7 @@ int CPlayGraph::OpenFile(char* path)
     if (!m_fileSource.SetSourcePath(path)) return 0;
     CFileStreamSource::Startup();
     if (m_fileSource.PrepareStream() != 1) return 0;
+    m_nLastError = PLAY_NOERROR;
     m_hWnd = nullptr;
     m_nStreamOpenMode = STREAM_MODE_FILE;
     return 1;
@@ -66,6 +68,7 @@ int CPlayGraph::CloseFile()
 int CPlayGraph::OpenStream(unsigned int bufferSize)
 {
     if (bufferSize == 0 || !m_netSource.OpenStream(bufferSize)) return 0;
+    m_nLastError = PLAY_NOERROR;
     if (m_nStreamOpenMode == STREAM_MODE_REALTIME) {
         m_nStartTime = 120000;
         m_nSlowTime = 0;
@@ -202,14 +205,14 @@ int CPlayGraph::GetStreamOpenMode() const
 int CPlayGraph::ResetBuffer(unsigned int type)
 {
     switch (type) {
-    case 1: return m_netSource.ClearRemainData();
-    case 2: return 1;
-    case 3:
+    case PLAY_BUF_VIDEO_SOURCE: return m_netSource.ClearRemainData();
+    case PLAY_BUF_AUDIO_SOURCE: return 1;
+    case PLAY_BUF_VIDEO_RENDER:
         m_playMethod.Clear();
         CSFSystem::SFSleep(40);
         m_playMethod.Clear();
         return 1;
-    case 4: return m_audioRender.Clean();
+    case PLAY_BUF_AUDIO_RENDER: return m_audioRender.Clean();
     default: return 0;
     }
 }
@@ -217,10 +220,10 @@ int CPlayGraph::ResetBuffer(unsigned int type)
 unsigned int CPlayGraph::GetBufferValue(unsigned int type)
 {
     switch (type) {
-    case 1:
-    case 2: return m_netSource.GetRemainDataSize();
-    case 3: return static_cast<unsigned int>(m_playMethod.GetVideoCount());
-    case 4: return static_cast<unsigned int>(m_playMethod.GetAudioCount());
+    case PLAY_BUF_VIDEO_SOURCE:
+    case PLAY_BUF_AUDIO_SOURCE: return m_netSource.GetRemainDataSize();
+    case PLAY_BUF_VIDEO_RENDER: return static_cast<unsigned int>(m_playMethod.GetVideoCount());
+    case PLAY_BUF_AUDIO_RENDER: return static_cast<unsigned int>(m_playMethod.GetAudioCount());
     default: return 0;
     }
 }
@@ -329,6 +332,18 @@ int CPlayGraph::SetPlayDirection(unsigned int direction)
     return 1;
 }
 
+namespace {
+
+// Milliseconds as microseconds; a time beyond what they can hold stays at the
+// largest (or, below zero, the smallest) value, which means the same here.
+int SaturatedMicroseconds(int ms)
+{
+    const long long us = static_cast<long long>(ms) * 1000;
+    return us > INT_MAX ? INT_MAX : us < INT_MIN ? INT_MIN : static_cast<int>(us);
+}
+
+}  // namespace
+
 int CPlayGraph::SetPlayMethod(int start, int slow, int fast, int failed)
 {
     if (start > fast || start < 0 || start > 100000 || fast > 200000 || fast < 0 || (failed > 0 && failed <= fast) ||
@@ -336,10 +351,9 @@ int CPlayGraph::SetPlayMethod(int start, int slow, int fast, int failed)
         return 0;
     if (static_cast<long long>(start) * 1000 > m_nStartTime) m_netSource.SetEnoughFrameFlag(0);
     m_nStartTime = start * 1000;
-    m_nSlowTime = slow * 1000;
+    m_nSlowTime = SaturatedMicroseconds(slow);
     m_nFastTime = fast * 1000;
-    // A failed time beyond what microseconds can hold stays at the largest value.
-    m_nFailedTime = failed > 2147483 ? 2147483647 : failed * 1000;
+    m_nFailedTime = SaturatedMicroseconds(failed);
     return 1;
 }
 

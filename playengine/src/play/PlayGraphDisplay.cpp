@@ -3,11 +3,18 @@
 // callers speak a scale with 64 as neutral.
 #include "play/PlayGraph.h"
 
+#include <climits>
+
 namespace qxplay {
 
 namespace {
 enum { REGION_COUNT = 17 };
+
+int Saturated(long long value)
+{
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
+}  // namespace
 
 int CPlayGraph::SetDisplayRegion(unsigned int region, __SF_RECT* source, __SF_RECT* destination, void* window,
                                  int enable)
@@ -21,22 +28,24 @@ int CPlayGraph::SetDisplayRegion(unsigned int region, __SF_RECT* source, __SF_RE
     return m_videoRender.AddWindow(window, r, source, destination) == 0 ? 1 : 0;
 }
 
+// The internal forms are worked out wide: a caller's value near its type's
+// edge stays at the nearest value the form can hold instead of wrapping.
 int CPlayGraph::SetColor(int brightness, int contrast, int saturation, int hue)
 {
-    m_nBrightness = 4 * brightness - 256;
-    m_nContrast = 2 * contrast;
+    m_nBrightness = Saturated(4LL * brightness - 256);
+    m_nContrast = Saturated(2LL * contrast);
     m_nSaturation = saturation;
-    m_nHue = (45 * hue) / 16 - 180;
+    m_nHue = Saturated((45LL * hue) / 16 - 180);
     return 1;
 }
 
 int CPlayGraph::GetColor(int* brightness, int* contrast, int* saturation, int* hue) const
 {
     if (brightness == nullptr || contrast == nullptr || saturation == nullptr || hue == nullptr) return 0;
-    *brightness = (m_nBrightness + 256) / 4;
+    *brightness = Saturated((static_cast<long long>(m_nBrightness) + 256) / 4);
     *contrast = m_nContrast / 2;
     *saturation = m_nSaturation;
-    *hue = ((m_nHue + 180) * 16) / 45;
+    *hue = Saturated(((static_cast<long long>(m_nHue) + 180) * 16) / 45);
     return 1;
 }
 

@@ -140,6 +140,7 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     }
     if (ret == 0) return 1;
     QXPLAY_LOG(2, "video decode failed. ret:%d, FrameID:%d", ret, frame->nFrameID);
+    m_nLastError = PLAY_ERR_VIDEO_DECODE;
     m_playMethod.AddVideoFrame(direction, nullptr, &copy, 0, 0);
     return -1;
 }
@@ -389,7 +390,7 @@ int CPlayGraph::OnPlayAudio(__SF_AUDIO_DECODE* audio, __SF_FRAME_INFO* frame, in
         __SF_AUDIO_DECODE block = *audio;
         if (m_nStreamOpenMode == STREAM_MODE_REALTIME && m_nCurFrameRate > 9) block.bRealTime = 1;
         if (m_playMethod.CheckSyncNeedResample(audio)) block.bNeedResample = 1;
-        if (m_nDecodeDataProcess == 1) {
+        if (m_nDecodeDataProcess == PLAY_DATA_PROCESS_AUDIO) {
             if (!m_pDataProcessBuffer) m_pDataProcessBuffer.reset(new (std::nothrow) unsigned char[131072]);
             if (m_pDataProcessBuffer) {
                 DECODE_DATA_PROCESS_INFO info;

@@ -186,11 +186,22 @@ CVideoAlgorithmProc& CPlayGraph::SecondVideoAlgorithm()
 void CPlayGraph::ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride)
 {
     if (frame == nullptr || !CJudgeFrame::IsKeyFrame(frame)) return;
+    // The pictures still queued at the old size leave before the processors
+    // take the new one. Draining them calls the caller's callbacks (encode
+    // type, sound) on this thread, and the render thread's display callback
+    // may be waiting on the queue's lock meanwhile: either may start a
+    // processor, which takes the picture-size lock, so that lock is not held
+    // across the drain.
+    bool drain = false;
+    {
+        std::lock_guard<std::mutex> sized(m_pictureSizeLock);
+        drain = (frame->nWidth != m_nLastWidth || frame->nHeight != m_nLastHeight) &&
+                (m_videoAlgorithm.IsStart(0) || m_videoAlgorithm.IsStart(2) || m_videoAlgorithm.IsStart(3) ||
+                 m_videoAlgorithm.IsStart(4));
+    }
+    if (drain) m_playMethod.Clear();
     std::lock_guard<std::mutex> sized(m_pictureSizeLock);
     if (frame->nWidth != m_nLastWidth || frame->nHeight != m_nLastHeight) {
-        if (m_videoAlgorithm.IsStart(0) || m_videoAlgorithm.IsStart(2) || m_videoAlgorithm.IsStart(3) ||
-            m_videoAlgorithm.IsStart(4))
-            m_playMethod.Clear();
         m_videoAlgorithm.Reset(frame->nWidth, frame->nHeight, stride);
         if (CVideoAlgorithmProc* second = m_pSecondAlgorithm.load()) second->Reset(frame->nWidth, frame->nHeight, stride);
         m_nLastWidth = frame->nWidth;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "play/PlayGraph.h"
+#include "play/PlayRecordApi.h"
 
 namespace qxplay {
 
@@ -31,7 +32,7 @@ int CPlayGraph::StartDataRecordEx(char* file, int type, void* callback, void* us
 
 int CPlayGraph::WriteData(unsigned char* data, unsigned int length)
 {
-    if (m_recorder.GetOpenType() != 3) return 0;
+    if (m_recorder.GetOpenType() != PLAY_RECORD_SEGMENTS) return 0;
     __SF_FRAME_INFO block;
     std::memset(&block, 0, sizeof block);
     block.pHeader = data;

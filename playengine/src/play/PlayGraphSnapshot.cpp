@@ -1,5 +1,6 @@
 // Snapshots: the last shown picture of a port as a BMP, JPEG or TIFF file or
 // buffer, or as its raw planes; and the encoding of a caller's YUV picture.
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -109,6 +110,9 @@ int CPlayGraph::CatchResizePic(const char* file, int width, int height, int form
                             picture.nWidthU, picture.nHeightU, format, file);
     // The resize reads a 4:2:0 picture with chroma planes of half size.
     if (packer.GetSize() < static_cast<int>(PlanarInputSize(ownWidth, ownHeight))) return 0;
+    // The engine's pictures hold their bytes in an int: a larger target is
+    // no picture it could write (and would be an allocation of any size).
+    if (static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) > INT_MAX / 3 * 2) return 0;
     std::vector<unsigned char> scaled;
     try {
         scaled.resize(static_cast<size_t>(width) * height * 3 / 2);

@@ -675,7 +675,11 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
         QXPLAY_LOG(2, "GetRefFrame fail, width or height is zero.");
         return nullptr;
     }
-    if (m_nDirection == 1 && m_gopStore.GetFreeCount() <= 0) return nullptr;
+    if (m_nDirection == 1) {
+        // The render thread frees the stored pictures under the queue's lock.
+        CSFAutoMutexLock lock(m_queueLock);
+        if (m_gopStore.GetFreeCount() <= 0) return nullptr;
+    }
     while (!m_bStop) {
         const unsigned int releases = RefFrameReleases::Count();
         if (m_nDirection == 0 || m_bRefPermit) {

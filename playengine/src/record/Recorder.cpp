@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "play/PlayRecordApi.h"
 #include "record/ASFRecorder.h"
 #include "record/AVIRecorder.h"
 #include "record/SegmentRecorder.h"
@@ -13,13 +14,13 @@ IDataRecorder* CRecorder::CreateRecorder(int type, int width, int height)
     IDataRecorder* writer = nullptr;
     int openType = type;
     switch (type) {
-    case 0: writer = new (std::nothrow) CDataRecorder; break;
-    case 1:
+    case PLAY_RECORD_RAW: writer = new (std::nothrow) CDataRecorder; break;
+    case PLAY_RECORD_AVI:
         writer = new (std::nothrow) CAVIRecorder;
         if (static_cast<long long>(width) * height > 0) openType = RECORD_OPEN_RESIZED_AVI;
         break;
-    case 2: writer = new (std::nothrow) CASFRecorder; break;
-    case 3: writer = new (std::nothrow) CSegmentRecorder; break;
+    case PLAY_RECORD_ASF: writer = new (std::nothrow) CASFRecorder; break;
+    case PLAY_RECORD_SEGMENTS: writer = new (std::nothrow) CSegmentRecorder; break;
     default: break;
     }
     m_nOpenType = writer ? openType : RECORD_OPEN_NONE;

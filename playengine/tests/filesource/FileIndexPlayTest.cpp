@@ -8,6 +8,7 @@
 
 #include "FileSourceTestSupport.h"
 #include "play/PlayGraph.h"
+#include "play/PlayPositionApi.h"
 #include "play/PortManager.h"
 
 using namespace filetest;
@@ -72,6 +73,37 @@ TEST(FileIndexPlay, BackwardDirectionPlaysTheKeyFrameGroupsInReverse)
         expected.insert(expected.end(), file.expected.begin() + group, file.expected.begin() + group + 10);
     std::lock_guard<std::mutex> guard(file.events.received.lock);
     EXPECT_EQ(file.events.received.pictureMd5, expected);
+}
+
+// Stress (for the thread sanitizer): a longer file played backwards,
+// so that the render thread frees the stored pictures of many key-frame
+// groups while the file's read thread asks how many are free.
+TEST(FileIndexPlay, BackwardPlayOfManyGroupsFreesTheGroupStoreWhileItIsRead)
+{
+    const std::string path = MakeKav("reverse_many", 150, 10);
+    const std::vector<std::string> forward = videotest::FrameMd5(path);
+    ASSERT_EQ(forward.size(), 150u);
+    std::vector<std::string> backward;
+    for (int group = 140; group >= 0; group -= 10)
+        backward.insert(backward.end(), forward.begin() + group, forward.begin() + group + 10);
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    ASSERT_TRUE(WaitForIndex(events));
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 120));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        events.received.pictureMd5.clear();
+    }
+    ASSERT_EQ(PLAY_SetPlayDirection(port, 1), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 2; }, 120));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_EQ(events.received.pictureMd5, backward);
+    }
+    EXPECT_EQ(PLAY_Stop(port), 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
 }
 
 TEST(FileIndexPlay, SteppingBackShowsThePicturesLastFirstAcrossGroups)
@@ -168,6 +200,48 @@ TEST(FileIndexPlay, AnExportedIndexPlaysTheSameFileWithoutIndexingIt)
     }
     PLAY_Stop(p);
     EXPECT_EQ(PLAY_CloseFile(p), 1);
+}
+
+// A caller's positions, times, frame numbers and offsets at their type's
+// edges (0, 1, 0x7fffffff, 0x80000000, 0xffffffff), and speeds as floats,
+// on an indexed file: each answers 0 or 1 without trapping or wrapping (the
+// undefined-behaviour sanitizer build judges the arithmetic), and the file
+// still plays to its end from its start afterwards.
+TEST(FileIndexPlay, CallersPositionsAtTheirEdges)
+{
+    PlayedFile file;
+    file.Open("edge_positions");
+    const uint32_t edges[] = {0u, 1u, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    const float floats[] = {0.0f, 1.0f, 2147483647.0f, 2147483648.0f, 4294967295.0f, -2147483648.0f, -1.0f, 0.5f};
+    auto answers = [](int answer) { return answer == 0 || answer == 1; };
+    for (uint32_t v : edges) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(answers(PLAY_SetPlayedTimeEx(file.port, v)));
+        EXPECT_TRUE(answers(PLAY_SetCurrentFrameNum(file.port, v)));
+        EXPECT_TRUE(answers(PLAY_SetPlayPosByFileOffset(file.port, v)));
+        for (unsigned int kind : {1u, 2u, v}) {
+            FRAME_POS pos{};
+            EXPECT_TRUE(answers(PLAY_GetKeyFramePos(file.port, v, kind, &pos)));
+            EXPECT_TRUE(answers(PLAY_GetNextKeyFramePos(file.port, v, kind, &pos)));
+        }
+        EXPECT_TRUE(answers(PLAY_SetPlayDirection(file.port, v)));
+        PLAY_SetPlayDirection(file.port, 0);
+    }
+    for (float v : floats) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(answers(PLAY_SetPlayPos(file.port, v)));
+        EXPECT_TRUE(answers(PLAY_SetPlaySpeed(file.port, v)));
+    }
+    ASSERT_EQ(PLAY_SetPlaySpeed(file.port, 1.0f), 1);
+    {
+        std::lock_guard<std::mutex> guard(file.events.received.lock);
+        file.events.received.pictureMd5.clear();
+    }
+    const int endsBefore = file.events.received.fileEnds;
+    ASSERT_EQ(PLAY_SetPlayPos(file.port, 0.0f), 1);
+    EXPECT_TRUE(file.events.received.WaitFor([&](playtest::Received& r) {
+        return r.fileEnds > endsBefore && !r.pictureMd5.empty() && r.pictureMd5.back() == file.expected.back();
+    }, 120));
 }
 
 TEST(FileIndexPlay, SteppingBackIsRefusedOnStreams)

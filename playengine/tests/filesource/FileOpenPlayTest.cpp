@@ -68,6 +68,7 @@ TEST_P(FileOpenPlay, EveryPictureReachesTheDecodeCallbackInOrder)
         std::lock_guard<std::mutex> guard(events.received.lock);
         EXPECT_EQ(events.received.fileEnds, 1);
     }
+    EXPECT_EQ(PLAY_GetLastError(port), PLAY_NOERROR);
     EXPECT_EQ(PLAY_Stop(port), 1);
     EXPECT_EQ(PLAY_CloseFile(port), 1);
     EXPECT_EQ(PLAY_CloseFile(port), 0);
@@ -83,6 +84,14 @@ const char* kFlv =
 const char* kMp4 =
     "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
     "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mp4";
+// H.264 in 4:4:4 (what libx264 makes of an RGB source such as the test
+// pattern) and in 4:2:2: the engine's pictures are 4:2:0, as ffmpeg converts them.
+const char* kMp4Chroma444 =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
+    "-c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mp4";
+const char* kMp4Chroma422 =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
+    "-pix_fmt yuv422p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mp4";
 
 INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
                          ::testing::Values(FileCase{"file_h264_aac.ts", kTs, false, 0},
@@ -91,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
                                            FileCase{"file_h264_aac.mp4", kMp4, true, 1},
                                            FileCase{"file_h264_aac.flv", kFlv, false, 1},
                                            FileCase{"file_h264_aac.flv", kFlv, true, 1},
+                                           FileCase{"file_h264_444.mp4", kMp4Chroma444, false, 1},
+                                           FileCase{"file_h264_422.mp4", kMp4Chroma422, false, 1},
                                            FileCase{"file_kav", "", false, 1},
                                            FileCase{"file_kav", "", true, 1},
                                            FileCase{"file_kav_long", "", false, 1}),
@@ -245,6 +256,38 @@ TEST(FileOpen, MissingAndGarbageFilesFailCleanly)
         EXPECT_EQ(PLAY_Play(e, nullptr), 1);
         EXPECT_EQ(PLAY_DestroyFile(e), 1);
     }
+}
+
+// Pictures the engine cannot decode (10-bit H.264) are the port's last
+// error, beside the sound that still plays; the error belongs to that
+// opening of the port.
+TEST(FileOpen, UndecodablePicturesAreThePortsLastError)
+{
+    const std::string path = videotest::MakeStream(
+        "file_h264_10bit.mp4", "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
+                               "-t 2 -pix_fmt yuv420p10le -c:v libx264 -preset ultrafast -c:a aac -b:a 64k -f mp4");
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    EXPECT_EQ(PLAY_GetLastError(port), PLAY_NOERROR);
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    EXPECT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds >= 1; }, 120));
+    EXPECT_EQ(PLAY_GetLastError(port), PLAY_ERR_VIDEO_DECODE);
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_TRUE(events.received.pictureMd5.empty());
+        EXPECT_GT(events.received.audioBlocks, 0);
+    }
+    EXPECT_EQ(PLAY_Stop(port), 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+
+    // The same port number opened again on a file it decodes starts without it.
+    const std::string good = videotest::MakeStream("file_h264_444.mp4", kMp4Chroma444);
+    ASSERT_EQ(PLAY_OpenFile(port, const_cast<char*>(good.c_str())), 1);
+    EXPECT_EQ(PLAY_GetLastError(port), PLAY_NOERROR);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+    EXPECT_EQ(PLAY_GetLastError(-1), PLAY_NOERROR);
+    EXPECT_EQ(PLAY_GetLastError(0x7fffffff), PLAY_NOERROR);
 }
 
 // Only regular files are opened: a FIFO without a writer blocked the open for

@@ -184,13 +184,17 @@ TEST(RecordPort, RawRecordKeepsTheFramesFromTheFirstKeyFrame)
     port.PushAndFinish(all, 1000);
     EXPECT_EQ(PLAY_StopDataRecord(port.port), 1);
     EXPECT_EQ(ReadAll(path), s.bytes);
-    std::lock_guard<std::mutex> guard(reports.lock);
-    ASSERT_EQ(reports.lengths.size(), s.frames.size());
-    long long at = 0;
-    for (size_t i = 0; i < s.frames.size(); ++i) {
-        EXPECT_EQ(reports.positions[i], at);
-        EXPECT_EQ(reports.lengths[i], static_cast<int>(s.frames[i].size()));
-        at += reports.lengths[i];
+    {
+        // Not held across the calls below: the record callback takes it
+        // under the port's and the recorder's locks.
+        std::lock_guard<std::mutex> guard(reports.lock);
+        ASSERT_EQ(reports.lengths.size(), s.frames.size());
+        long long at = 0;
+        for (size_t i = 0; i < s.frames.size(); ++i) {
+            EXPECT_EQ(reports.positions[i], at);
+            EXPECT_EQ(reports.lengths[i], static_cast<int>(s.frames[i].size()));
+            at += reports.lengths[i];
+        }
     }
     std::string bad = dir + "/bad.kav";
     EXPECT_EQ(PLAY_StartDataRecord(port.port, &bad[0], 5), 0);

@@ -23,23 +23,24 @@ class HevcFrontEnd : public ::testing::TestWithParam<HevcCase> {};
 
 }  // namespace
 
-TEST_P(HevcFrontEnd, PicturesMatchFfmpegFrameDigestsAndDrainEndsWithMinus5)
+// Decodes every access unit of the stream at `path` and drains the decoder;
+// the digests of the pictures handed out, in order.
+std::vector<std::string> DecodeAll(const std::string& path, const HevcCase& c)
 {
-    const std::string path = MakeStream("hevc_bframes.hevc", kHevcStream);
-    const auto expected = FrameMd5(path);
-    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> digests;
     const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_HEVC);
     qxplay::CRefFramePool pool;
     pool.Create();
     pool.Reset(320, 240);
-    HEVC_DEC_OPEN_PARAM param{GetParam().threads, GetParam().threadType, 0, 7};
+    HEVC_DEC_OPEN_PARAM param{c.threads, c.threadType, 0, 7};
     HEVC_DEC_HANDLE* h = Hevc_Dec_Open(&param);
-    ASSERT_NE(h, nullptr);
-    std::vector<std::string> digests;
+    EXPECT_NE(h, nullptr);
+    if (h == nullptr) return digests;
     for (const auto& unit : units) {
         DEC_INPUT_PARAM in{};
         in.pRef = pool.GetRefFrame(nullptr, 1);
-        ASSERT_NE(in.pRef, nullptr);
+        EXPECT_NE(in.pRef, nullptr);
+        if (in.pRef == nullptr) break;
         in.pData = const_cast<uint8_t*>(unit.data());
         in.nLen = int(unit.size());
         DEC_OUTPUT_PARAM out{};
@@ -57,8 +58,31 @@ TEST_P(HevcFrontEnd, PicturesMatchFfmpegFrameDigestsAndDrainEndsWithMinus5)
         EXPECT_GE(r, 0);
         digests.push_back(PictureMd5(out));
     }
-    EXPECT_EQ(digests, expected);
     Hevc_Dec_Close(h);
+    return digests;
+}
+
+TEST_P(HevcFrontEnd, PicturesMatchFfmpegFrameDigestsAndDrainEndsWithMinus5)
+{
+    const std::string path = MakeStream("hevc_bframes.hevc", kHevcStream);
+    const auto expected = FrameMd5(path);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(DecodeAll(path, GetParam()), expected);
+}
+
+// 8-bit 4:4:4 and 4:2:2 pictures are handed out in 4:2:0, as ffmpeg converts them.
+TEST_P(HevcFrontEnd, ChromaOf444And422IsHandedOutAs420)
+{
+    for (const char* format : {"yuv444p", "yuv422p"}) {
+        SCOPED_TRACE(format);
+        const std::string path = MakeStream(std::string("hevc_") + format + ".hevc",
+                                            std::string("-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v 20 "
+                                                        "-c:v libx265 -x265-params log-level=error:bframes=3 -pix_fmt ") +
+                                                format + " -f hevc");
+        const auto expected = FrameMd5(path);
+        ASSERT_EQ(expected.size(), 20u);
+        EXPECT_EQ(DecodeAll(path, GetParam()), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threading, HevcFrontEnd,

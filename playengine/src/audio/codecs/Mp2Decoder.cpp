@@ -245,7 +245,15 @@ int32_t dequantGrouped(int digit, int steps, int scf) {
 // Built twice, for AVX2 and for the baseline, and chosen when the library
 // loads; once only under ThreadSanitizer, where the chooser would run
 // instrumented before the sanitizer's runtime is ready.
-#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__SANITIZE_THREAD__)
+// gcc says the sanitizer is on by __SANITIZE_THREAD__, clang by __has_feature.
+#if defined(__SANITIZE_THREAD__)
+#define STROVIN_MP2_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define STROVIN_MP2_UNDER_TSAN 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(STROVIN_MP2_UNDER_TSAN)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, int stride) {

@@ -6,6 +6,10 @@
 
 #include "RefFrameReleases.h"
 
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 namespace qxplay {
 
 namespace {
@@ -20,6 +24,24 @@ uint8_t* AlignUp(uint8_t* p)
 }
 
 void NoRelease(void*, uint8_t*) {}
+
+// The layout of a pool frame's planes for a picture of `width` x `height`
+// as the decoder would allocate it (`ctx` aligns the size).
+struct PoolLayout {
+    int64_t lumaStride, chromaStride, height, chromaRows;
+};
+
+PoolLayout LayoutFor(AVCodecContext* ctx, int width, int height)
+{
+    int rowAlign[AV_NUM_DATA_POINTERS];
+    if (ctx != nullptr) avcodec_align_dimensions2(ctx, &width, &height, rowAlign);
+    PoolLayout l;
+    l.lumaStride = (int64_t(width) + kLumaRowAlign - 1) / kLumaRowAlign * kLumaRowAlign;
+    l.chromaStride = l.lumaStride / 2;
+    l.height = height;
+    l.chromaRows = (int64_t(height) + 1) / 2;
+    return l;
+}
 
 void StoreState(DEC_REF_FRAME* ref, int32_t value)
 {
@@ -50,6 +72,36 @@ int PoolFrameBinding::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int)
     return static_cast<PoolFrameBinding*>(ctx->opaque)->Take(ctx, frame);
 }
 
+PoolFrameBinding::~PoolFrameBinding()
+{
+    sws_freeContext(m_scale);
+}
+
+bool PoolFrameBinding::Converted(int format)
+{
+    return format == AV_PIX_FMT_YUV422P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUV444P ||
+           format == AV_PIX_FMT_YUVJ444P;
+}
+
+bool PoolFrameBinding::TakeLocked(DEC_REF_FRAME* ref)
+{
+    if (m_nInUse >= MAX_IN_USE) {
+        Velkor::Infra::printDiagnostic(2, "%s: too many pictures held\n", m_failText);
+        return false;
+    }
+    m_inUse[m_nInUse++] = ref;
+    // Pictures take their frames in packet order: frames submitted before this
+    // one were not taken by any picture.
+    for (auto it = m_submitted.begin(); it != m_submitted.end(); ++it) {
+        if (*it != ref) continue;
+        for (auto older = m_submitted.begin(); older != it; ++older)
+            if (!InUseLocked(*older)) StoreState(*older, DEC_STATE_RELEASED);
+        m_submitted.erase(m_submitted.begin(), it + 1);
+        break;
+    }
+    return true;
+}
+
 int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
 {
     DEC_REF_FRAME* ref = reinterpret_cast<DEC_REF_FRAME*>(static_cast<intptr_t>(frame->reordered_opaque));
@@ -57,24 +109,20 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
         Velkor::Infra::printDiagnostic(2, "%s\n", m_failText);
         return AVERROR(EINVAL);
     }
-    if (frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P) {
-        Velkor::Infra::printDiagnostic(2, "%s: pixel format %d is not planar 4:2:0 8-bit\n", m_failText, frame->format);
+    const bool converted = Converted(frame->format);
+    if (!converted && frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P) {
+        Velkor::Infra::printDiagnostic(2, "%s: pixel format %d is not planar 8-bit 4:2:0, 4:2:2 or 4:4:4\n", m_failText,
+                                       frame->format);
         return AVERROR_PATCHWELCOME;
     }
     // The rows and columns the decoder may touch, as it would allocate them itself.
-    int width = frame->width;
-    int height = frame->height;
-    int rowAlign[AV_NUM_DATA_POINTERS];
-    avcodec_align_dimensions2(ctx, &width, &height, rowAlign);
-    const int64_t lumaStride = (int64_t(width) + kLumaRowAlign - 1) / kLumaRowAlign * kLumaRowAlign;
-    const int64_t chromaStride = lumaStride / 2;
-    const int64_t chromaRows = (int64_t(height) + 1) / 2;
+    const PoolLayout l = LayoutFor(ctx, frame->width, frame->height);
     uint8_t* y = AlignUp(ref->pY);
     uint8_t* u = AlignUp(ref->pU);
     uint8_t* v = AlignUp(ref->pV);
-    const int64_t lumaNeed = (y - ref->pY) + lumaStride * height;
-    const int64_t chromaNeed = (u - ref->pU) + chromaStride * chromaRows;
-    const int64_t chromaNeedV = (v - ref->pV) + chromaStride * chromaRows;
+    const int64_t lumaNeed = (y - ref->pY) + l.lumaStride * l.height;
+    const int64_t chromaNeed = (u - ref->pU) + l.chromaStride * l.chromaRows;
+    const int64_t chromaNeedV = (v - ref->pV) + l.chromaStride * l.chromaRows;
     if (lumaNeed > RefFrameLumaBytes(*ref) || chromaNeed > RefFrameChromaBytes(*ref) ||
         chromaNeedV > RefFrameChromaBytes(*ref)) {
         // The stream announces a larger picture than the pool frame was made for.
@@ -82,28 +130,36 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
                                        ref->index);
         return AVERROR(EINVAL);
     }
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_nInUse >= MAX_IN_USE) {
-            Velkor::Infra::printDiagnostic(2, "%s: too many pictures held\n", m_failText);
+    if (converted) {
+        // Decoded into libavcodec's own buffers; the pool frame is held, for
+        // the 4:2:0 copy, as long as the picture's buffers are. The extra
+        // buffer that gives it back rides in the first free slot.
+        const int ret = avcodec_default_get_buffer2(ctx, frame, 0);
+        if (ret < 0) return ret;
+        int slot = 0;
+        while (slot < AV_NUM_DATA_POINTERS && frame->buf[slot] != nullptr) ++slot;
+        if (slot == AV_NUM_DATA_POINTERS) return AVERROR(ENOMEM);
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (!TakeLocked(ref)) return AVERROR(ENOMEM);
+        }
+        StoreState(ref, DEC_STATE_HELD);
+        frame->buf[slot] = av_buffer_create(y, 0, &PoolFrameBinding::ReleaseBuffer, this, 0);
+        if (frame->buf[slot] == nullptr) {
+            Release(y);
             return AVERROR(ENOMEM);
         }
-        m_inUse[m_nInUse++] = ref;
-        // Pictures take their frames in packet order: frames submitted before this
-        // one were not taken by any picture.
-        for (auto it = m_submitted.begin(); it != m_submitted.end(); ++it) {
-            if (*it != ref) continue;
-            for (auto older = m_submitted.begin(); older != it; ++older)
-                if (!InUseLocked(*older)) StoreState(*older, DEC_STATE_RELEASED);
-            m_submitted.erase(m_submitted.begin(), it + 1);
-            break;
-        }
+        return 0;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!TakeLocked(ref)) return AVERROR(ENOMEM);
     }
     StoreState(ref, DEC_STATE_HELD);
     // Releasing buf[0] gives the pool frame back; the chroma buffers only ride along.
-    frame->buf[0] = av_buffer_create(y, int(lumaStride * height), &PoolFrameBinding::ReleaseBuffer, this, 0);
-    frame->buf[1] = av_buffer_create(u, int(chromaStride * chromaRows), NoRelease, nullptr, 0);
-    frame->buf[2] = av_buffer_create(v, int(chromaStride * chromaRows), NoRelease, nullptr, 0);
+    frame->buf[0] = av_buffer_create(y, int(l.lumaStride * l.height), &PoolFrameBinding::ReleaseBuffer, this, 0);
+    frame->buf[1] = av_buffer_create(u, int(l.chromaStride * l.chromaRows), NoRelease, nullptr, 0);
+    frame->buf[2] = av_buffer_create(v, int(l.chromaStride * l.chromaRows), NoRelease, nullptr, 0);
     if (!frame->buf[0] || !frame->buf[1] || !frame->buf[2]) {
         if (frame->buf[0] == nullptr) Release(y);
         for (int i = 0; i < 3; ++i) av_buffer_unref(&frame->buf[i]);
@@ -116,10 +172,44 @@ int PoolFrameBinding::Take(AVCodecContext* ctx, AVFrame* frame)
     frame->data[0] = y;
     frame->data[1] = u;
     frame->data[2] = v;
-    frame->linesize[0] = int(lumaStride);
-    frame->linesize[1] = frame->linesize[2] = int(chromaStride);
+    frame->linesize[0] = int(l.lumaStride);
+    frame->linesize[1] = frame->linesize[2] = int(l.chromaStride);
     frame->extended_data = frame->data;
     return 0;
+}
+
+DEC_REF_FRAME* PoolFrameBinding::TargetOf(const AVFrame* frame)
+{
+    if (!Converted(frame->format)) return nullptr;
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (int slot = 0; slot < AV_NUM_DATA_POINTERS && frame->buf[slot] != nullptr; ++slot) {
+        if (frame->buf[slot]->size != 0) continue;
+        for (int i = 0; i < m_nInUse; ++i)
+            if (AlignUp(m_inUse[i]->pY) == frame->buf[slot]->data) return m_inUse[i];
+    }
+    return nullptr;
+}
+
+bool PoolFrameBinding::ConvertInto(const AVFrame* frame, DEC_OUTPUT_PARAM* out)
+{
+    DEC_REF_FRAME* ref = TargetOf(frame);
+    if (ref == nullptr) return false;
+    // The pool frame was sized for this picture when the decoder asked for it.
+    const PoolLayout l = LayoutFor(nullptr, frame->width, frame->height);
+    m_scale = sws_getCachedContext(m_scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                   frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr,
+                                   nullptr);
+    if (m_scale == nullptr) return false;
+    uint8_t* planes[4] = {AlignUp(ref->pY), AlignUp(ref->pU), AlignUp(ref->pV), nullptr};
+    int strides[4] = {int(l.lumaStride), int(l.chromaStride), int(l.chromaStride), 0};
+    if (sws_scale(m_scale, frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0) return false;
+    out->pY = planes[0];
+    out->pU = planes[1];
+    out->pV = planes[2];
+    out->nStrideY = strides[0];
+    out->nStrideU = out->nStrideV = strides[1];
+    out->index = ref->index;
+    return true;
 }
 
 void PoolFrameBinding::Submit(AVCodecContext* ctx, DEC_REF_FRAME* ref)

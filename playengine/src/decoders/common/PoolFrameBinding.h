@@ -12,6 +12,8 @@ extern "C" {
 
 #include "DecoderRecords.h"
 
+struct SwsContext;
+
 namespace qxplay {
 
 class PoolFrameBinding {
@@ -30,6 +32,15 @@ public:
     void ReleaseUntaken();
     // Index of the pool frame that holds a picture whose plane 0 is `plane`, -1 if none.
     int IndexOf(const uint8_t* plane);
+    // Pictures of 8-bit 4:2:2 or 4:4:4 are decoded into libavcodec's own
+    // buffers and converted to the pool frame's 4:2:0 as they are handed out.
+    static bool Converted(int format);
+    // The pool frame a converted picture is handed out in (held while the
+    // picture is), null for a picture decoded in place.
+    DEC_REF_FRAME* TargetOf(const AVFrame* frame);
+    // Writes `frame` as 4:2:0 into its pool frame and points `out` at it;
+    // false when it cannot.
+    bool ConvertInto(const AVFrame* frame, DEC_OUTPUT_PARAM* out);
 
 private:
     static int GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags);
@@ -38,12 +49,21 @@ private:
     void Release(const uint8_t* plane);
 
     bool InUseLocked(const DEC_REF_FRAME* ref) const;
+    // Marks `ref` held by a picture of the decoder; false when too many are.
+    bool TakeLocked(DEC_REF_FRAME* ref);
 
     std::mutex m_lock;
     std::deque<DEC_REF_FRAME*> m_submitted;
     int m_nInUse = 0;
     DEC_REF_FRAME* m_inUse[MAX_IN_USE] = {};
     const char* m_failText = "";
+    ::SwsContext* m_scale = nullptr;
+
+public:
+    PoolFrameBinding() = default;
+    ~PoolFrameBinding();
+    PoolFrameBinding(const PoolFrameBinding&) = delete;
+    PoolFrameBinding& operator=(const PoolFrameBinding&) = delete;
 };
 
 }  // namespace qxplay

@@ -28,16 +28,25 @@ bool ReadyPictures::Handout(PoolFrameBinding& binding, DEC_OUTPUT_PARAM* out)
     AVFrame* f = m_frames.front();
     m_frames.pop_front();
     m_handedOut = f;
+    out->nWidthY = f->width;
+    out->nWidthU = out->nWidthV = f->width >> 1;
+    out->nHeightY = f->height;
+    out->nHeightU = out->nHeightV = f->height >> 1;
+    if (PoolFrameBinding::Converted(f->format)) {
+        // 4:2:2 and 4:4:4 leave as the 4:2:0 the engine's pictures are.
+        if (!binding.ConvertInto(f, out)) {
+            ReleaseHandedOut();
+            return false;
+        }
+        out->nIsUseful = 1;
+        return true;
+    }
     out->pY = f->data[0];
     out->pU = f->data[1];
     out->pV = f->data[2];
     out->nStrideY = f->linesize[0];
     out->nStrideU = f->linesize[1];
     out->nStrideV = f->linesize[2];
-    out->nWidthY = f->width;
-    out->nWidthU = out->nWidthV = f->width >> 1;
-    out->nHeightY = f->height;
-    out->nHeightU = out->nHeightV = f->height >> 1;
     out->index = binding.IndexOf(f->data[0]);
     out->nIsUseful = 1;
     return true;

@@ -11,6 +11,7 @@
 #include "H264Cutter.h"
 #include "PicQueue.h"
 #include "decoders/common/LavcDecoder.h"
+#include "play/PlayApi.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -29,8 +30,8 @@ namespace {
 // Serialises creating, opening and freeing decoders across instances.
 std::mutex QX_NH264_avcodec_mutex;
 
-constexpr int kStrategyExplode = 8;
-constexpr int kStrategyFrameGap = 16;
+constexpr int kStrategyExplode = PLAY_DECODE_STRATEGY_EXPLODE;
+constexpr int kStrategyFrameGap = PLAY_DECODE_STRATEGY_FRAME_GAP;
 constexpr int kStreamModeDecodeOrder = 3;
 
 void FreeHandle(H264_DEC_HANDLE* h)

@@ -10,6 +10,7 @@
 
 #include "Infra/ConsoleLog.h"
 #include "play/ImageConvert.h"
+#include "play/PlaySnapshotApi.h"
 
 namespace qxplay {
 
@@ -101,36 +102,36 @@ bool MakeLayout(int w, int h, int format, Layout& l)
     l.sampleType = 4;
     l.lumaStride = d;
     switch (format) {
-    case 1:
-    case 2: {
+    case PLAY_YUV_UYVY:
+    case PLAY_YUV_YUY2: {
         l.sampleType = 2;
         l.ch = h;
         l.lumaStride = l.chromaStride = 2 * static_cast<uint64_t>(w) + (w % 2 ? 2 : 0);
         l.lumaStep = 2;
         l.chromaStep = 4;
-        l.lumaBase = format == 1 ? 1 : 0;
-        l.uBase = format == 1 ? 0 : 1;
+        l.lumaBase = format == PLAY_YUV_UYVY ? 1 : 0;
+        l.uBase = format == PLAY_YUV_UYVY ? 0 : 1;
         l.vBase = l.uBase + 2;
         return true;
     }
-    case 3:
+    case PLAY_YUV_I420:
         l.chromaStride = d / 2;
         l.uBase = lumaBytes;
         l.vBase = lumaBytes + d / 2 * static_cast<uint64_t>(l.ch);
         return true;
-    case 4:
-    case 5:
+    case PLAY_YUV_IMC1:
+    case PLAY_YUV_IMC3:
         l.chromaStride = d;
-        l.uBase = lumaBytes + (format == 4 ? d * static_cast<uint64_t>(l.ch) : 0);
-        l.vBase = lumaBytes + (format == 4 ? 0 : d * static_cast<uint64_t>(l.ch));
+        l.uBase = lumaBytes + (format == PLAY_YUV_IMC1 ? d * static_cast<uint64_t>(l.ch) : 0);
+        l.vBase = lumaBytes + (format == PLAY_YUV_IMC1 ? 0 : d * static_cast<uint64_t>(l.ch));
         return true;
-    case 6:
-    case 7:
+    case PLAY_YUV_IMC2:
+    case PLAY_YUV_IMC4:
         l.chromaStride = d;
-        l.uBase = lumaBytes + (format == 6 ? d / 2 : 0);
-        l.vBase = lumaBytes + (format == 6 ? 0 : d / 2);
+        l.uBase = lumaBytes + (format == PLAY_YUV_IMC2 ? d / 2 : 0);
+        l.vBase = lumaBytes + (format == PLAY_YUV_IMC2 ? 0 : d / 2);
         return true;
-    case 8:
+    case PLAY_YUV_AYUV:
         l.sampleType = 1;
         l.cw = w;
         l.ch = h;
@@ -140,7 +141,7 @@ bool MakeLayout(int w, int h, int format, Layout& l)
         l.uBase = 1;
         l.lumaBase = 2;
         return true;
-    case 9:
+    case PLAY_YUV_NV12:
         l.chromaStride = d;
         l.chromaStep = 2;
         l.uBase = lumaBytes;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Logger.h"
+#include "play/PlaySnapshotApi.h"
 #include "play/file/SFFile.h"
 
 namespace qxplay {
@@ -12,21 +13,21 @@ void GetImageTypeAndQuality(int format, __SF_IMAGE_TYPE& type, int& quality)
 {
     static const int kJpegQuality[] = {100, 70, 50, 30, 10};
     quality = 100;
-    if (format >= 1 && format <= 5) {
+    if (format >= PLAY_PIC_JPEG100 && format <= PLAY_PIC_JPEG10) {
         type = SF_IMAGE_JPEG;
-        quality = kJpegQuality[format - 1];
-    } else if (format == 6) {
+        quality = kJpegQuality[format - PLAY_PIC_JPEG100];
+    } else if (format == PLAY_PIC_BMP24) {
         type = SF_IMAGE_BMP24;
-    } else if (format == 7) {
+    } else if (format == PLAY_PIC_TIFF) {
         type = SF_IMAGE_TIFF;
     } else {
         type = SF_IMAGE_BMP32;
     }
 }
 
-int GetBmpType(int format) { return format == 6 ? 1 : 0; }
+int GetBmpType(int format) { return format == PLAY_PIC_BMP24 ? PLAY_BMP_24 : PLAY_BMP_32; }
 
-__SF_IMAGE_TYPE GetImageType(int bmpType) { return bmpType == 1 ? SF_IMAGE_BMP24 : SF_IMAGE_BMP32; }
+__SF_IMAGE_TYPE GetImageType(int bmpType) { return bmpType == PLAY_BMP_24 ? SF_IMAGE_BMP24 : SF_IMAGE_BMP32; }
 
 int SaveDataToFile(const char* path, const char* data, int length)
 {
