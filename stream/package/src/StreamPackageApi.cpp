@@ -64,7 +64,8 @@ int SG_InputFrame(void* handle, SGFrameInfo* frame)
                                 "Src/StreamPackage", __LINE__, Velkor::Infra::CThread::getCurrentThreadID());
         return SG_ERR_REFUSED;
     }
-    return AsPackage(handle)->InputData(frame, 0u);
+    const int result = AsPackage(handle)->InputData(frame, 0u);
+    return result == SG_NOT_CARRIED ? SG_ERR_REFUSED : result;
 }
 
 int SG_CreateTailer(void* handle, void*)

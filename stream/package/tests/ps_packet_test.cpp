@@ -159,7 +159,7 @@ TEST(PsPacket, StandardAudioCarriesOnlyMpegLayerTwo)
 {
     StreamWriter w(11);
     Bytes payload(400, 0x55);
-    EXPECT_TRUE(w.Put(Audio(26, 48000, 1, 0, payload)).empty()); // AAC: no chunk, still 0
+    EXPECT_TRUE(w.Put(Audio(26, 48000, 1, 0, payload), 3).empty()); // AAC: refused, no chunk
     const std::vector<Unit> units = ReadUnits(w.Put(Audio(31, 48000, 1, 0, payload)));
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].size, 14u);
@@ -227,7 +227,7 @@ TEST(PsPacket, GaysClockAndPieces)
     EXPECT_EQ(pes[1].payload.size(), 1u);
 
     Bytes sound(160, 0xD5);
-    EXPECT_TRUE(w.Put(Audio(14, 16000, 1, 0, sound)).empty()); // A-law only at 8 kHz
+    EXPECT_TRUE(w.Put(Audio(14, 16000, 1, 0, sound), 3).empty()); // A-law only at 8 kHz
     units = ReadUnits(w.Put(Audio(14, 8000, 1, 0, sound)));
     ASSERT_EQ(units.size(), 1u); // no pack header
     EXPECT_EQ(units[0].id, 0xC0);
