@@ -98,4 +98,5 @@ strovin_installed_c_caller(missing_file ${PROJECT_SOURCE_DIR}/stream/parser/test
 strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
 strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
 strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_answers.c)
+strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_writes.c)
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)
