@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 using namespace PackageTest;
@@ -154,6 +155,43 @@ TEST(SGInterface, CodingsAWriterDoesNotCarryAreRefused)
                 wrote = wrote || !sink.chunks[i].data.empty();
             EXPECT_FALSE(wrote);
         }
+        SG_DestroyHandle(handle);
+    }
+}
+
+// Records are read no further than the dwSize their caller declares: the
+// members past it take their defaults; 0 counts as the whole record.
+TEST(SGInterface, RecordsAreReadNoFurtherThanTheirSize)
+{
+    Bytes payload(10, 1);
+    const uint32_t sizes[] = {4, offsetof(SGCreateParam, pfnDataCallback), sizeof(SGCreateParam), 0};
+    const bool used[] = {false, false, true, true};
+    for (size_t i = 0; i < 4; ++i) {
+        Collector sink;
+        SGCreateParam param = sink.Param();
+        param.dwSize = sizes[i];
+        void* handle = SG_CreateHandle(3, &param);
+        SGFrameInfo frame = Video(0, payload);
+        EXPECT_EQ(SG_CreateHeader(handle, nullptr), SG_OK);
+        EXPECT_EQ(SG_InputFrame(handle, &frame), SG_OK);
+        EXPECT_EQ(!sink.chunks.empty(), used[i]) << sizes[i];
+        SG_DestroyHandle(handle);
+    }
+    // A header record that declares only its video part leaves the MP4
+    // family's reserve at 0, whatever lies behind it.
+    for (uint32_t size : {uint32_t(offsetof(SGHeaderInfo, nReserveSize)), uint32_t(sizeof(SGHeaderInfo))}) {
+        Collector sink;
+        SGCreateParam param = sink.Param();
+        void* handle = SG_CreateHandle(0, &param);
+        SGHeaderInfo info;
+        std::memset(&info, 0, sizeof(info));
+        info.dwSize = size;
+        info.nReserveSize = 1000;
+        EXPECT_EQ(SG_CreateHeader(handle, &info), SG_OK);
+        size_t bytes = 0;
+        for (const Chunk& c : sink.chunks)
+            bytes += c.data.size();
+        EXPECT_EQ(bytes, size == sizeof(SGHeaderInfo) ? 32u + 8 + 1000 + 8 : 32u + 8 + 8) << size;
         SG_DestroyHandle(handle);
     }
 }
