@@ -110,7 +110,7 @@ int CPSStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
     case 14:
     case 16:
     case 22:
-        return FeedAsAac(frame, m_targetBitRate > 0 ? m_targetBitRate : ClampToInt(2 * static_cast<long long>(frame.samplesPerSec)),
+        return FeedAsAac(frame, m_targetBitRate > 0 ? m_targetBitRate : AacBitRateFor(frame.samplesPerSec),
                          &StampMadeAac);
     default:
         return 0; // a codec the form cannot carry is left out

@@ -10,6 +10,7 @@
 #include "StreamConvertor/MP4StreamConv.h"
 #include "StreamConvertor/PSStreamConv.h"
 #include "StreamConvertor/Resample.h"
+#include "StreamConvertor/TSStreamConv.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,7 @@ std::unique_ptr<CStreamConvBase> Converter(int kind)
     case 5: return std::unique_ptr<CStreamConvBase>(new CAVIStreamConv(14));
     case 6: return std::unique_ptr<CStreamConvBase>(new CKAVStreamConv(12));
     case 7: return std::unique_ptr<CStreamConvBase>(new CMP4StreamConv(3));
+    case 8: return std::unique_ptr<CStreamConvBase>(new CTSStreamConv(0));
     default: return std::unique_ptr<CStreamConvBase>(new CWAVStreamConv());
     }
 }
@@ -167,7 +169,7 @@ TEST(ConverterCallerValues, EveryConverterTakesEdgeValuesInEveryField)
     Bytes predicted = {0, 0, 0, 1, 0x41, 0x9A, 0x02, 0x04};
     Bytes alaw(320, 0xD5), pcm(640, 0x10);
     Bytes adts = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x7F, 0xFC, 0x21, 0x10, 0x04};
-    for (int kind = 0; kind <= 8; ++kind)
+    for (int kind = 0; kind <= 9; ++kind)
         for (int field = 0; field < FIELD_COUNT; ++field)
             for (int32_t v : kEdges) {
                 SCOPED_TRACE("converter " + std::to_string(kind) + ", field " + std::to_string(field) + ", value " +
@@ -175,7 +177,7 @@ TEST(ConverterCallerValues, EveryConverterTakesEdgeValuesInEveryField)
                 Bytes stream;
                 SCStreamRoute route = {&Collect, &stream};
                 std::unique_ptr<CStreamConvBase> conv = Converter(kind);
-                conv->CreateContxt(kind == 7 || kind == 8 ? nullptr : &route, 0);
+                conv->CreateContxt(kind == 7 || kind == 9 ? nullptr : &route, 0);
                 std::vector<SP_FRAME_INFO> frames = {Frame(1, 0, 4, key), Frame(1, 1, 4, predicted),
                                                      Frame(2, 0, 14, alaw), Frame(2, 0, 16, pcm),
                                                      Frame(2, 0, 26, adts)};

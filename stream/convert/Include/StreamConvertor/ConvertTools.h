@@ -20,6 +20,13 @@ int SampleStep(int bits, int channels);
 // The value within 0 to INT_MAX: a caller's 64-bit setting for an int field.
 int ClampToInt(long long value);
 
+// The AAC bit rate of sound converted at `sampleRate`: two bits a sample,
+// within 0 to INT_MAX.
+inline int AacBitRateFor(int sampleRate)
+{
+    return ClampToInt(2 * static_cast<long long>(sampleRate));
+}
+
 // Upper-cases the ASCII letters among the first `length` bytes, in place.
 void ToUpper(char* text, int length);
 
