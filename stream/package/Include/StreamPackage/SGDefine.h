@@ -109,8 +109,7 @@ typedef struct SGSliceBlock {
 } SGSliceBlock;
 
 /* One input frame; the caller owns it and its payload, which the writer
- * reads only during SG_InputFrame (the Matroska writer rewrites an H.264
- * payload's start codes in place). dwSize must be sizeof(SGFrameInfo). */
+ * reads only during SG_InputFrame. dwSize must be sizeof(SGFrameInfo). */
 typedef struct SGFrameInfo {
     uint32_t dwSize;
     unsigned char* pData;   // the elementary-stream bytes of one frame
