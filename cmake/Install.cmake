@@ -102,4 +102,5 @@ strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/cl
   --media play.mp4 "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -c:a aac -b:a 64k -f mp4"
   --media pushed.ts "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a mp2 -b:a 128k -f mpegts")
 strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_answers.c)
+strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_writes.c)
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)

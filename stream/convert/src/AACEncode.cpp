@@ -63,12 +63,16 @@ int CAACEncode::Encode(const SP_FRAME_INFO* frame, unsigned char* out, int& leng
 
     // One encoder frame of input at a time, each only while the output can
     // take the largest frame it may complete.
+    // Worked in 64 bits: a channel count near the top of its type has no
+    // frame that fits the output, and encodes nothing.
+    const int64_t largest = kAdtsHeaderBytes + int64_t(kMaxBytesPerChannel) * frame->channels;
+    if (largest > room)
+        return 0;
     const int step = frame->channels * 2;
-    const int piece = kFrameSamples * step;
-    const int largest = kAdtsHeaderBytes + kMaxBytesPerChannel * frame->channels;
-    for (int at = 0; at < pcm && room - length >= largest; at += piece) {
+    const int64_t piece = int64_t(kFrameSamples) * step;
+    for (int64_t at = 0; at < pcm && room - length >= largest; at += piece) {
         AACEncInput input = {reinterpret_cast<short*>(m_work.GetBuffer() + at), 0,
-                             pcm - at < piece ? pcm - at : piece, 0, step, frame->channels};
+                             static_cast<int>(pcm - at < piece ? pcm - at : piece), 0, step, frame->channels};
         int written = 0;
         const int result = AAC_Enc_Encode(m_encoder, &input, out + length, &written);
         if (result < 0)

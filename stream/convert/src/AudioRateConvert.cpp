@@ -1,6 +1,7 @@
 #include "StreamConvertor/AudioRateConvert.h"
 
 #include "StreamConvertor/AudioDecode.h"
+#include "StreamConvertor/ConvertTools.h"
 
 #include "AudioCodec/G711.h"
 
@@ -27,7 +28,7 @@ int CAudioRateConvert::SetAttributes(int encodeType, int sampleRate, int bits, i
     m_bits = bits;
     m_channels = channels;
     m_targetRate = targetRate;
-    const Resample_Format format = {sampleRate, targetRate, bits * channels / 8};
+    const Resample_Format format = {sampleRate, targetRate, SampleStep(bits, channels)};
     return Resample_setFormat(m_resampler, &format) == 0 ? 0 : -1;
 }
 
@@ -40,7 +41,7 @@ int CAudioRateConvert::DecodeInput(const unsigned char* input, int length)
 
 int CAudioRateConvert::ResampleTo(int pcm, unsigned char* out, int room)
 {
-    const int step = m_bits * m_channels / 8;
+    const int step = SampleStep(m_bits, m_channels);
     const Pcm_Frame input = {DecodeArea(), m_sampleRate, pcm, m_bits, step, m_channels};
     Pcm_Frame output = {out, m_targetRate, room, m_bits, step, m_channels};
     if (Resample(m_resampler, &input, &output) < 0)
@@ -107,8 +108,8 @@ int CAudioToMpeg2::SetResampleAttr(int encodeType, int sampleRate, int bits, int
 
 int CAudioToMpeg2::PcmToMpeg2(const unsigned char* pcm, int length, unsigned char* output, int& outputLength)
 {
-    const Pcm_Frame frame = {const_cast<unsigned char*>(pcm), m_targetRate, length, m_bits, m_bits * m_channels / 8,
-                             m_channels};
+    const Pcm_Frame frame = {const_cast<unsigned char*>(pcm), m_targetRate, length, m_bits,
+                             SampleStep(m_bits, m_channels), m_channels};
     return MP2L2_enc(m_encoder, &frame, output, &outputLength) < 0 ? -1 : 1;
 }
 
@@ -129,7 +130,10 @@ int CAudioToMpeg2::Convert(const unsigned char* input, int length, unsigned char
         return -1;
     m_fill += resampled;
 
-    const int frameSize = m_channels * 2304; // 1,152 samples of 16 bits per channel
+    // 1,152 samples of 16 bits per channel; a count no frame of the area
+    // could hold encodes nothing.
+    const int64_t wanted = int64_t(m_channels) * 2304;
+    const int frameSize = wanted < AREA_SIZE ? static_cast<int>(wanted) : 0;
     int offset = 0, total = 0;
     while (frameSize > 0 && offset + frameSize < m_fill) {
         int written = AREA_SIZE - total;

@@ -1,7 +1,22 @@
 #include "StreamConvertor/ConvertTools.h"
 
+#include <climits>
+
 namespace Velkor {
 namespace StreamConvertor {
+
+int SampleStep(int bits, int channels)
+{
+    if (bits <= 0 || channels <= 0)
+        return 0;
+    const int64_t step = int64_t(bits) * channels / 8;
+    return step < INT_MAX ? static_cast<int>(step) : INT_MAX;
+}
+
+int ClampToInt(long long value)
+{
+    return value < 0 ? 0 : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 int ConvertEncodeType(int componentType)
 {
@@ -65,16 +80,17 @@ uint32_t CCalcuTime::GetAudioDuration(const SGFrameInfo* frame)
 {
     if (!frame || !frame->pData || frame->nSampleRate == 0)
         return 0;
-    uint32_t samples;
+    uint64_t samples;
     if (frame->nEncodeType == 26) {
-        samples = 1024 * GetAACFrameNum(frame->pData, frame->nDataLen);
+        samples = 1024 * uint64_t(GetAACFrameNum(frame->pData, frame->nDataLen));
     } else if (frame->nEncodeType == 31 && frame->nDataLen >= 2) {
         const unsigned char b = frame->pData[1];
-        samples = CalSampleBit((b >> 3) & 3, (b >> 1) & 3) * GetMP2FrameNum(frame->pData, frame->nDataLen);
+        samples = uint64_t(CalSampleBit((b >> 3) & 3, (b >> 1) & 3)) * GetMP2FrameNum(frame->pData, frame->nDataLen);
     } else {
         return 0;
     }
-    return samples / frame->nSampleRate;
+    const uint64_t seconds = samples / frame->nSampleRate;
+    return seconds < UINT32_MAX ? static_cast<uint32_t>(seconds) : UINT32_MAX;
 }
 
 } // namespace StreamConvertor

@@ -1,5 +1,7 @@
 #include "StreamConvertor/MP4StreamConv.h"
 
+#include "StreamConvertor/ConvertTools.h"
+
 #include "StreamPackage/StreamPackageApi.h"
 
 #include <cstring>
@@ -167,7 +169,7 @@ int CMP4StreamConv::ConvertAudio(SP_FRAME_INFO& frame)
     case 14:
     case 16:
     case 22:
-        FeedAsAac(frame, 2 * frame.samplesPerSec);
+        FeedAsAac(frame, AacBitRateFor(frame.samplesPerSec));
         return m_error;
     default:
         Exception(SC_CODEC_REFUSED);

@@ -1,5 +1,7 @@
 #include "StreamConvertor/PSStreamConv.h"
 
+#include "StreamConvertor/ConvertTools.h"
+
 #include "Infra/PrintLog.h"
 #include "StreamPackage/StreamPackageApi.h"
 
@@ -54,7 +56,7 @@ int CPSStreamConv::CreateContxt(void* context, int value)
 int CPSStreamConv::SetParam(const char* name, long long value)
 {
     if (name && std::strcmp(name, "target_bitrate") == 0)
-        m_targetBitRate = static_cast<int>(value);
+        m_targetBitRate = ClampToInt(value);
     return 0;
 }
 
@@ -108,7 +110,8 @@ int CPSStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
     case 14:
     case 16:
     case 22:
-        return FeedAsAac(frame, m_targetBitRate > 0 ? m_targetBitRate : 2 * frame.samplesPerSec, &StampMadeAac);
+        return FeedAsAac(frame, m_targetBitRate > 0 ? m_targetBitRate : AacBitRateFor(frame.samplesPerSec),
+                         &StampMadeAac);
     default:
         return 0; // a codec the form cannot carry is left out
     }

@@ -1,5 +1,7 @@
 #include "StreamConvertor/PcmResample.h"
 
+#include "StreamConvertor/ConvertTools.h"
+
 namespace Velkor {
 namespace StreamConvertor {
 
@@ -21,7 +23,7 @@ int CPcmResample::SetFormat(const Pcm_Format* format)
     if (!m_initialised || !format)
         return -1;
     m_format = *format;
-    const Resample_Format resample = {format->inputRate, format->outputRate, format->bits * format->channels / 8};
+    const Resample_Format resample = {format->inputRate, format->outputRate, SampleStep(format->bits, format->channels)};
     return Resample_setFormat(m_state, &resample);
 }
 

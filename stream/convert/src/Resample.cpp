@@ -1,5 +1,7 @@
 #include "StreamConvertor/Resample.h"
 
+#include <cstdint>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -43,12 +45,14 @@ int16_t Interpolate(const Resample_State& s, int16_t x)
 struct Output {
     Pcm_Frame* frame;
     int32_t room;
+    bool Full() const { return frame->length + 2 > room; }
     void Emit(int16_t sample)
     {
         if (frame->length + 2 > room)
             return; // no room: dropped, never written past the block
         std::memcpy(frame->data + frame->length, &sample, 2);
-        frame->length += frame->step;
+        const int64_t next = int64_t(frame->length) + frame->step;
+        frame->length = next < INT32_MAX ? static_cast<int32_t>(next) : INT32_MAX;
     }
 };
 
@@ -118,7 +122,10 @@ int Resample(Resample_State* state, const Pcm_Frame* input, Pcm_Frame* output)
 
     Output out = {output, room};
     const int32_t inRate = input->rate;
-    for (int32_t at = 0; at + 2 <= input->length; at += input->step) {
+    // The phase runs in 64 bits: a phase just below one rate plus the other
+    // passes 2^31 when the rates are near the top of their type.
+    int64_t phase = state->phase;
+    for (int64_t at = 0; at + 2 <= input->length; at += input->step) {
         int16_t s;
         std::memcpy(&s, input->data + at, 2);
         if (inRate == state->outputRate) {
@@ -127,26 +134,34 @@ int Resample(Resample_State* state, const Pcm_Frame* input, Pcm_Frame* output)
         } else if (state->outputRate < inRate) {
             int16_t y;
             Fir_lp_filter(state, s, y);
-            if (state->phase < state->outputRate) {
+            if (phase < state->outputRate) {
+                state->phase = static_cast<int32_t>(phase);
                 out.Emit(Interpolate(*state, y));
-                state->phase += inRate;
+                phase += inRate;
             }
-            state->phase -= state->outputRate;
+            phase -= state->outputRate;
             state->beforePrevious = state->previous;
             state->previous = y;
         } else {
             if (inRate <= 0)
                 return -2; // would never reach the output rate
             do {
+                state->phase = static_cast<int32_t>(phase);
                 int16_t filtered;
                 Fir_lp_filter(state, Interpolate(*state, s), filtered);
                 out.Emit(filtered);
-                state->phase += inRate;
-            } while (state->phase < state->outputRate);
-            state->phase -= state->outputRate;
+                phase += inRate;
+            } while (phase < state->outputRate && !out.Full());
+            // With the output full, the rest of this sample's outputs are
+            // dropped without working them: a rate raised by 2^31 would
+            // otherwise run that many steps for each input sample.
+            if (phase < state->outputRate)
+                phase = state->outputRate;
+            phase -= state->outputRate;
             state->beforePrevious = state->previous;
             state->previous = s;
         }
+        state->phase = static_cast<int32_t>(phase); // below the larger rate: fits again
     }
     return 0;
 }

@@ -15,6 +15,7 @@ using StreamPackage::SG_SEEK_APPEND;
 
 namespace {
 const int kAacBufferSize = 2048;
+const int kAacMaxChannels = 6;
 } // namespace
 
 CStreamConvBase::CStreamConvBase(int targetType, const Route* order) : m_targetType(targetType), m_order(order) {}
@@ -155,6 +156,10 @@ int CStreamConvBase::Feed(SGFrameInfo& record)
 int CStreamConvBase::FeedAsAac(const SP_FRAME_INFO& frame, int bitRate,
                                void (*stamp)(CStreamConvBase&, SGFrameInfo&))
 {
+    // The AAC encoder takes 1 to 6 channels; a count past them is refused
+    // here, before the encoder sizes its buffers by it.
+    if (!m_aac && (frame.channels < 1 || frame.channels > kAacMaxChannels))
+        return -1;
     if (!m_aac) {
         // The format is fixed by the first frame to convert.
         m_aac.reset(new CAACEncode());

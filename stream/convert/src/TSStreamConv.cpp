@@ -1,5 +1,7 @@
 #include "StreamConvertor/TSStreamConv.h"
 
+#include "StreamConvertor/ConvertTools.h"
+
 #include "StreamPackage/StreamPackageApi.h"
 #include "StreamPackage/TsPackage.h"
 
@@ -88,7 +90,7 @@ int CTSStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
         return 0;
     }
     case 7: case 14: case 16: case 22:
-        return FeedAsAac(frame, 2 * frame.samplesPerSec); // AAC made here carries no time stamp
+        return FeedAsAac(frame, AacBitRateFor(frame.samplesPerSec)); // AAC made here carries no time stamp
     default:
         return SC_CODEC_REFUSED;
     }

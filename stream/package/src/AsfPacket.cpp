@@ -1,6 +1,7 @@
 #include "AsfPacket.h"
 
 #include "ByteCursor.h"
+#include "FieldArithmetic.h"
 #include "FrameKinds.h"
 #include "StreamPackage/StreamTools.h"
 
@@ -195,7 +196,7 @@ int CAsfPacket::InputAudio(const SGFrameInfo& frame)
 {
     const uint16_t tag = get_codec_id(static_cast<int>(frame.nEncodeType));
     if (tag == 0)
-        return 0;
+        return SG_NOT_CARRIED; // no WAVE format tag: AAC, MPEG audio layer II, ...
     if (!Fits(frame.nDataLen, false))
         return SG_ERR_REFUSED;
     m_audioEncode = frame.nEncodeType;
@@ -214,11 +215,11 @@ int CAsfPacket::InputAudio(const SGFrameInfo& frame)
     ++m_audioObject;
     // G.711 carries one byte per sample whatever bit depth the frame states
     // (the 16 bits of its decoded samples, or 8).
-    const uint32_t bytesPerSecond = m_sampleRate * m_bits / 8;
+    const uint64_t bytesPerSecond = uint64_t(m_sampleRate) * m_bits / 8;
     if ((tag == 6 || tag == 7) && m_sampleRate)
-        m_audioTime += frame.nDataLen * 1000u / m_sampleRate;
+        m_audioTime += static_cast<uint32_t>(uint64_t(frame.nDataLen) * 1000 / m_sampleRate);
     else if (tag == 1 && bytesPerSecond)
-        m_audioTime += frame.nDataLen * 1000u / bytesPerSecond;
+        m_audioTime += static_cast<uint32_t>(uint64_t(frame.nDataLen) * 1000 / bytesPerSecond);
     else
         m_audioTime = m_videoTime;
     Emit(static_cast<uint32_t>(out.Size()));
@@ -289,7 +290,7 @@ void CAsfPacket::PutAudioStream(CByteCursor& out) const
     out.Le16(static_cast<uint16_t>(m_formatTag));
     out.Le16(static_cast<uint16_t>(m_channels));
     out.Le32(m_sampleRate);
-    out.Le32(m_sampleRate * m_bits / 8);
+    out.Le32(Clamp32(uint64_t(m_sampleRate) * m_bits / 8));
     out.Le16(2);
     out.Le16(static_cast<uint16_t>(m_bits));
     out.Le16(12);

@@ -2,6 +2,7 @@
 #include "Infra/ConsoleLog.h"
 
 #include "ByteCursor.h"
+#include "FieldArithmetic.h"
 #include "StreamPackage/StreamTools.h"
 
 #include <cstdio>
@@ -125,9 +126,9 @@ std::vector<unsigned char> CAviHdrlList::Build() const
     out.FourCc("avih");
     out.Le32(56);
     out.Le32(m_frameRate ? 1000000 / m_frameRate : 0);
-    out.Le32(m_videoStats.frames ? static_cast<uint32_t>(uint64_t(m_frameRate) * m_videoStats.bytes /
-                                                         m_videoStats.frames)
-                                 : 0);
+    out.Le32(m_videoStats.frames
+                 ? Clamp32(SaturatingProduct(m_frameRate, m_videoStats.bytes) / m_videoStats.frames)
+                 : 0);
     out.Le32(0);
     out.Le32(0x810);
     out.Le32(m_videoStats.frames);
@@ -156,7 +157,9 @@ std::vector<unsigned char> CAviHdrlList::Build() const
         out.Le32(video ? 1 : 2);
         uint32_t rate = m_frameRate;
         if (!video)
-            rate = m_formatTag == 6 || m_formatTag == 7 ? m_sampleRate : m_formatTag == 1 ? 2 * m_sampleRate : 0;
+            rate = m_formatTag == 6 || m_formatTag == 7 ? m_sampleRate
+                   : m_formatTag == 1                   ? Clamp32(2 * uint64_t(m_sampleRate))
+                                                        : 0;
         out.Le32(rate);
         out.Le32(0);
         out.Le32(s.frames);
@@ -185,7 +188,7 @@ std::vector<unsigned char> CAviHdrlList::Build() const
         out.Le16(1);
         out.Le16(24);
         PutHandler(out, m_videoEncode);
-        out.Le32(m_width * m_height * 3);
+        out.Le32(Clamp32(SaturatingProduct(uint64_t(m_width) * m_height, 3)));
         out.Zeros(16);
         Check("WriteBitmapInfo Error! Bitmap Size = %d, Actual Size = %d \n", 48, out.Size() - bitmap);
         PutSuperIndex(out, m_videoSuper, "00dc");
@@ -204,7 +207,7 @@ std::vector<unsigned char> CAviHdrlList::Build() const
         out.Le16(m_formatTag);
         out.Le16(static_cast<uint16_t>(m_channels));
         out.Le32(m_sampleRate);
-        out.Le32(m_sampleRate * m_bits / 8);
+        out.Le32(Clamp32(uint64_t(m_sampleRate) * m_bits / 8));
         out.Le16(static_cast<uint16_t>(m_bits / 8));
         out.Le16(static_cast<uint16_t>(m_bits));
         out.Le16(0);

@@ -2,6 +2,7 @@
 
 #include "ByteCursor.h"
 #include "FrameKinds.h"
+#include "StreamPackage/StreamTools.h"
 
 namespace Velkor {
 namespace StreamPackage {
@@ -182,6 +183,8 @@ int CAviPacket::InputData(SGFrameInfo* frame, unsigned int)
         return 0;
     if (m_full)
         return SG_ERR_REFUSED; // the super indexes can list no further segment
+    if (!video && get_codec_id(static_cast<int>(frame->nEncodeType)) == 0)
+        return SG_NOT_CARRIED; // no WAVE format tag to declare the stream with
     const bool first = m_segments.size() == 1;
     if (first && m_headerWritten) {
         if (video && !m_header.VideoDeclared() && (IsKey(frame->nFrameSubType) || frame->nEncodeType == 3))

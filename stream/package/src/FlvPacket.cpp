@@ -146,7 +146,7 @@ int CFlvPacket::InputData(SGFrameInfo* frame, unsigned int)
 int CFlvPacket::InputVideo(const SGFrameInfo& frame)
 {
     if (!IsH264(frame.nEncodeType))
-        return 0;
+        return SG_NOT_CARRIED;
     // Start codes may grow by a byte each when they become lengths; a frame
     // whose tag could outgrow the buffer is refused whole.
     const uint64_t worst = uint64_t(frame.nDataLen) + frame.nDataLen / 3 + 100;
@@ -196,7 +196,9 @@ int CFlvPacket::InputVideo(const SGFrameInfo& frame)
 
 int CFlvPacket::InputAudio(const SGFrameInfo& frame)
 {
-    if (!IsPcm(frame.nEncodeType) || !m_headerWritten)
+    if (!IsPcm(frame.nEncodeType))
+        return SG_NOT_CARRIED; // no AAC: the writer has no audio sequence header
+    if (!m_headerWritten)
         return 0;
     if (uint64_t(frame.nDataLen) + 16 > BUFFER_SIZE)
         return SG_ERR_REFUSED;

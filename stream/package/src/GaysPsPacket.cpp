@@ -41,15 +41,20 @@ int CGaysPsPacket::PackVideo(SGFrameInfo* frame, unsigned char* out, int& len, b
     if (needed > static_cast<uint64_t>(len))
         return len = -1;
 
-    if (key)
+    if (key) {
         m_frameRate = frame->nFrameRate;
+        m_videoEncode = frame->nEncodeType;
+        m_width = frame->nWidth;
+        m_height = frame->nHeight;
+    }
     if (m_frameRate != 0)
         Tick();
     Cursor cursor(out, static_cast<size_t>(len));
     PackHeader(cursor, m_clock, kGaysMuxRate);
     if (key) {
         SystemHeader(cursor);
-        StandardMap(cursor, frame->nEncodeType, m_frameRate, frame->nWidth, frame->nHeight);
+        StandardMap(cursor, frame->nEncodeType, m_frameRate, frame->nWidth, frame->nHeight, m_audioStreamType);
+        m_mappedAudio = m_audioStreamType;
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
         const unsigned char head[] = {0x00, 0x00, 0x01, 0xE0};
@@ -74,9 +79,23 @@ int CGaysPsPacket::Packet_Audio_frame(SGFrameInfo* frame, unsigned char* out, in
         return len = -1;
     if (frame->nEncodeType == 14 && frame->nSampleRate != 8000)
         return len = 0; // the platform takes G.711 A-law at 8 kHz only
-    if (frame->nDataLen > MAX_AUDIO_PAYLOAD || PACK_HEADER_SIZE + frame->nDataLen > static_cast<size_t>(len))
+    // The map names the sound's coding: AAC and MPEG audio by their own
+    // stream types, everything else as G.711. When it changes from what
+    // the last map said (the first AAC frame after a key frame's map), a map
+    // goes ahead of the frame, so that a reader meets the sound already named.
+    const uint8_t type = frame->nEncodeType == 26 ? AUDIO_STREAM_AAC
+                         : frame->nEncodeType == 31 ? AUDIO_STREAM_MPEG
+                                                    : AUDIO_STREAM_G711;
+    const bool withNewMap = m_mappedAudio != 0 && type != m_mappedAudio;
+    if (frame->nDataLen > MAX_AUDIO_PAYLOAD ||
+        PACK_HEADER_SIZE + (withNewMap ? STANDARD_MAP_SIZE : 0) + frame->nDataLen > static_cast<size_t>(len))
         return len = -1;
+    m_audioStreamType = type;
     Cursor cursor(out, static_cast<size_t>(len));
+    if (withNewMap) {
+        StandardMap(cursor, m_videoEncode, m_frameRate, m_width, m_height, type);
+        m_mappedAudio = type;
+    }
     AudioPes(cursor, 0xC0, m_clock, frame->pData, frame->nDataLen);
     return cursor.Result(len);
 }

@@ -21,6 +21,12 @@ private:
     uint64_t m_milliseconds = 0;
     uint64_t m_clock = 0; // 33 bits used
     uint32_t m_frameRate = 0;
+    // The last key frame's picture, for a map written ahead of sound.
+    uint32_t m_videoEncode = 0, m_width = 0, m_height = 0;
+    // The audio stream type the maps declare, and the one the last map
+    // declared (0 before any map).
+    uint8_t m_audioStreamType = Ps::AUDIO_STREAM_G711;
+    uint8_t m_mappedAudio = 0;
 };
 
 } // namespace StreamPackage

@@ -249,7 +249,7 @@ int CMkvPacket::InputVideo(const SGFrameInfo& frame)
         m_height = frame.nHeight;
     }
     if (frame.nEncodeType != m_encodeType)
-        return 0;
+        return SG_NOT_CARRIED; // one codec per track
     // Timing follows the rate the track declares, so one cluster is one second.
     const uint64_t r = m_frameRate;
     const bool newCluster = m_frames % r == 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The sample table: stbl and its index boxes.
 
+#include "FieldArithmetic.h"
 #include "StreamPackage/DynamicBuffer.h"
 #include "StreamPackage/Mp4Box.h"
 
@@ -14,7 +15,9 @@ public:
     int InputData(unsigned kind, void* info) override;
     void Update() override;
     uint32_t WriteData(unsigned char* buf) override;
-    uint32_t getTotalDuration() const { return m_sampleDuration * m_sampleCount; }
+    // A total past 32 bits stays at the largest (the writer refuses further
+    // samples long before, at the header fields' signed limit).
+    uint32_t getTotalDuration() const { return Clamp32(uint64_t(m_sampleDuration) * m_sampleCount); }
     uint32_t SampleDuration() const { return m_sampleDuration; }
 
 private:

@@ -1,5 +1,6 @@
 #include "Mp4MovieBoxes.h"
 
+#include "FieldArithmetic.h"
 #include "Mp4IndexBoxes.h"
 #include "StreamPackage/StreamTools.h"
 
@@ -125,7 +126,10 @@ uint32_t MovieDuration(uint32_t total, uint32_t timeScale)
 {
     if (timeScale == 0)
         return 0;
-    return static_cast<uint32_t>(static_cast<float>(total) / static_cast<float>(timeScale) * 90000.0f);
+    const float duration = static_cast<float>(total) / static_cast<float>(timeScale) * 90000.0f;
+    // A small time scale (a sample rate of 1) can take it past 32 bits; the
+    // conversion of such a float is undefined, so it stops at the largest.
+    return duration < 4294967296.0f ? static_cast<uint32_t>(duration) : UINT32_MAX;
 }
 
 // --- ftyp, free, mdat ---------------------------------------------------
@@ -223,7 +227,8 @@ uint32_t CBox_tkhd::WriteData(unsigned char* buf)
     BoxWriter out(buf);
     out.u8(0).u24(m_kind == TRACK_EXTENSION ? 0 : 0x00000F).u32(m_created).u32(m_created).u32(m_kind).u32(0);
     out.u32(m_duration).zeros(8).u16(0).u16(0).u16(m_kind == TRACK_AUDIO ? 0x0100 : 0).u16(0).matrix();
-    out.u32(m_width << 16).u32(m_height << 16);
+    // 16.16 fixed point: a size past 65,535 pixels is written as the largest.
+    out.u32(uint32_t(Clamp16(m_width)) << 16).u32(uint32_t(Clamp16(m_height)) << 16);
     return Checked(out.written(), "CBox_tkhd");
 }
 

@@ -124,9 +124,9 @@ int CMp4Packet::InputVideo(const SGFrameInfo& frame)
         return SG_OK;
     const uint32_t encode = frame.nEncodeType;
     if (encode < 1 || encode > 4)
-        return SG_OK;
+        return SG_NOT_CARRIED;
     if (m_videoStarted && encode != m_videoEncode)
-        return SG_OK;
+        return SG_NOT_CARRIED; // one codec per track
     const uint32_t room = WORK_BUFFER_SIZE - SampleHeaderRoom();
     const bool avc = encode == 2 || encode == 4;
     // A frame the work buffer cannot hold is refused, never cut or written past it.
@@ -159,7 +159,9 @@ int CMp4Packet::InputAudio(const SGFrameInfo& frame)
     if (!m_mdat || !m_moov)
         return SG_OK;
     const uint32_t encode = frame.nEncodeType;
-    if ((encode != 26 && encode != 31) || !m_videoStarted)
+    if (encode != 26 && encode != 31)
+        return SG_NOT_CARRIED;
+    if (!m_videoStarted)
         return SG_OK;
     if (frame.nDataLen > WORK_BUFFER_SIZE - SampleHeaderRoom())
         return SG_ERR_REFUSED;
@@ -169,7 +171,7 @@ int CMp4Packet::InputAudio(const SGFrameInfo& frame)
         m_audioStarted = true;
         m_audioEncode = encode;
     } else if (encode != m_audioEncode) {
-        return SG_OK;
+        return SG_NOT_CARRIED;
     }
     return WriteSample(TRACK_AUDIO, frame.pData, frame.nDataLen, frame.nFrameSubType, false);
 }

@@ -1,5 +1,7 @@
 #include "PsPackaging.h"
 
+#include "FieldArithmetic.h"
+
 namespace Velkor {
 namespace StreamPackage {
 
@@ -14,7 +16,8 @@ uint32_t IPSPackaging::GetDuration(SGFrameInfo* frame)
         units = 1658880000ULL; // 1,152 samples
     else
         return 0;
-    const uint64_t perSecond = uint64_t(frame->nSampleRate) * frame->nBitsPerSample * frame->nChannels;
+    const uint64_t perSecond =
+        SaturatingProduct(uint64_t(frame->nSampleRate) * frame->nBitsPerSample, frame->nChannels);
     return perSecond ? static_cast<uint32_t>(units / perSecond) : 0;
 }
 
@@ -49,15 +52,17 @@ void TimeStamp(Cursor& out, uint8_t prefix, uint64_t t)
     out.Put(b, 5);
 }
 
-void StandardMap(Cursor& out, uint32_t encodeType, uint32_t frameRate, uint32_t width, uint32_t height)
+void StandardMap(Cursor& out, uint32_t encodeType, uint32_t frameRate, uint32_t width, uint32_t height,
+                 uint8_t audioStreamType)
 {
     static const unsigned char head[] = {0x00, 0x00, 0x01, 0xBC, 0x00, 0x1E, 0xE1, 0xFF, 0x00, 0x00, 0x00, 0x18};
     out.Put(head, sizeof(head));
     const unsigned char video[] = {uint8_t(encodeType == 1 ? 0x10 : 0x1B), 0xE0, 0x00, 0x0C, 0x2A, 0x0A, 0x7F, 0xFF, 0x00};
     out.Put(video, sizeof(video));
-    out.Be24(frameRate ? CLOCK_HZ / (2 * frameRate) : 0);
+    // Half a frame's time in 90 kHz units; a rate past 45,000 gives 0.
+    out.Be24(frameRate ? static_cast<uint32_t>(CLOCK_HZ / (2 * uint64_t(frameRate))) : 0);
     const unsigned char rest[] = {0x1F, 0xFE, uint8_t(width / 8), uint8_t(height / 8),
-                                  0x90, 0xC0, 0x00, 0x00, // audio entry
+                                  audioStreamType, 0xC0, 0x00, 0x00, // audio entry
                                   0x00, 0x00, 0x00, 0x00}; // CRC field, written as 0
     out.Put(rest, sizeof(rest));
 }

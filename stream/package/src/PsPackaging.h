@@ -36,6 +36,11 @@ const uint32_t PIECE_SIZE = 61440;       // largest payload of one video PES pac
 const uint32_t MAX_VIDEO_FRAME = 1048575;
 const uint32_t MAX_AUDIO_PAYLOAD = 65527; // the 16-bit PES length holds payload + 8
 const uint32_t CLOCK_HZ = 90000;
+// Audio stream types of the map: G.711 as the platforms of program streams
+// name it (the standard map's one entry), AAC (ADTS) and MPEG audio.
+const uint8_t AUDIO_STREAM_G711 = 0x90;
+const uint8_t AUDIO_STREAM_AAC = 0x0F;
+const uint8_t AUDIO_STREAM_MPEG = 0x04;
 
 typedef CByteCursor Cursor;
 
@@ -45,8 +50,10 @@ void PackHeader(Cursor& out, uint64_t scr, const unsigned char muxRate[3]);
 void SystemHeader(Cursor& out);
 // 33-bit time stamp with its 4-bit prefix and marker bits.
 void TimeStamp(Cursor& out, uint8_t prefix, uint64_t t);
-// The 36-byte map: video entry with the frame's geometry, audio entry 0x90.
-void StandardMap(Cursor& out, uint32_t encodeType, uint32_t frameRate, uint32_t width, uint32_t height);
+// The 36-byte map: video entry with the frame's geometry, audio entry of
+// `audioStreamType`.
+void StandardMap(Cursor& out, uint32_t encodeType, uint32_t frameRate, uint32_t width, uint32_t height,
+                 uint8_t audioStreamType = AUDIO_STREAM_G711);
 // Audio PES packet: 14-byte header with `pts`, then the payload.
 void AudioPes(Cursor& out, uint8_t streamId, uint64_t pts, const unsigned char* data, uint32_t length);
 

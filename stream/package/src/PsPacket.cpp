@@ -49,9 +49,9 @@ int CPsPacket::InputData(SGFrameInfo* frame, Memory::CPacket& packet)
     return Pack(frame, packet.getBuffer(), packet.capacity());
 }
 
-// A frame left out on purpose (a predicted frame before the start, an audio
-// codec the variant does not carry) is answered 0 with no chunk; one that is
-// too large for the form or the room is refused.
+// A predicted frame before the start is left out and answered 0 with no
+// chunk; an audio codec the variant does not carry is answered
+// SG_NOT_CARRIED; a frame too large for the form or the room is refused.
 int CPsPacket::Pack(SGFrameInfo* frame, unsigned char* out, size_t room)
 {
     if (!frame || !frame->pData || frame->nDataLen == 0 || !out || !m_variant)
@@ -70,6 +70,8 @@ int CPsPacket::Pack(SGFrameInfo* frame, unsigned char* out, size_t room)
     case SG_FRAME_AUDIO:
         m_started = true;
         written = m_variant->Packet_Audio_frame(frame, out, len, false);
+        if (written == 0)
+            return SG_NOT_CARRIED; // an audio codec the variant does not carry
         break;
     default:
         return SG_ERR_REFUSED;

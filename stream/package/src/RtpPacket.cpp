@@ -185,7 +185,9 @@ void CRtpPacket::AdvanceTimestamp(const SGFrameInfo& frame)
         m_timestamp += delta * 90;
         break;
     case SG_FRAME_AUDIO:
-        m_timestamp += delta * m_audioSample / 1000;
+        // Worked in 64 bits: a clock rate past 65,536 Hz would wrap the
+        // product; the RTP time stamp itself runs modulo 2^32.
+        m_timestamp += static_cast<uint32_t>(uint64_t(delta) * m_audioSample / 1000);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "StdsPsPacket.h"
 
+#include "FieldArithmetic.h"
 #include "StreamPackage/StreamTools.h"
 
 namespace Velkor {
@@ -193,7 +194,7 @@ void CQxPsPacket::WriteMap(Cursor& out, const SGFrameInfo& frame)
     out.Be16(m_mediaFlag);
     out.Be16(static_cast<uint16_t>(m_width + 0x1234));
     out.Be16(static_cast<uint16_t>(m_height + 0x1234));
-    out.Be16(static_cast<uint16_t>(m_frameRate * 10));
+    out.Be16(Clamp16(uint64_t(m_frameRate) * 10));
     out.Be16(0x000A);
     out.Le32(dateTime);
     if (m_audioSeen) {

@@ -26,13 +26,31 @@ CRtpPacket* AsRtp(void* handle)
     return package->GetType() == kRtpType ? static_cast<CRtpPacket*>(package) : nullptr;
 }
 
+// A versioned record read no further than the size its caller declares: the
+// members past it count as zero (the defaults). A size of 0 declares the
+// whole record, as callers that never set the field leave it.
+template <class Record>
+const Record* Declared(const Record* given, Record& copy)
+{
+    if (!given)
+        return nullptr;
+    uint32_t size = 0;
+    std::memcpy(&size, given, sizeof(size));
+    if (size == 0 || size >= sizeof(Record))
+        return given;
+    std::memset(&copy, 0, sizeof(copy));
+    std::memcpy(&copy, given, size);
+    return &copy;
+}
+
 } // namespace
 
 extern "C" {
 
 void* SG_CreateHandle(unsigned int type, SGCreateParam* param)
 {
-    return CreatePackage(type, param);
+    SGCreateParam copy;
+    return CreatePackage(type, Declared<SGCreateParam>(param, copy));
 }
 
 int SG_DestroyHandle(void* handle)
@@ -48,7 +66,9 @@ int SG_CreateHeader(void* handle, SGHeaderInfo* info)
     if (!handle)
         return SG_ERR_HANDLE;
     CPackage* package = AsPackage(handle);
-    if (package->Init() != 0 || package->CreateHeader(info, 0) != 0)
+    SGHeaderInfo copy;
+    SGHeaderInfo* declared = const_cast<SGHeaderInfo*>(Declared<SGHeaderInfo>(info, copy));
+    if (package->Init() != 0 || package->CreateHeader(declared, 0) != 0)
         return SG_ERR_REFUSED;
     return SG_OK;
 }
@@ -64,7 +84,8 @@ int SG_InputFrame(void* handle, SGFrameInfo* frame)
                                 "Src/StreamPackage", __LINE__, Velkor::Infra::CThread::getCurrentThreadID());
         return SG_ERR_REFUSED;
     }
-    return AsPackage(handle)->InputData(frame, 0u);
+    const int result = AsPackage(handle)->InputData(frame, 0u);
+    return result == SG_NOT_CARRIED ? SG_ERR_REFUSED : result;
 }
 
 int SG_CreateTailer(void* handle, void*)

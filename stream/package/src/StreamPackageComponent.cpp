@@ -191,9 +191,11 @@ private:
         self->m_ready = true;
     }
 
+    // A frame whose coding the packer does not carry is left out: the live
+    // outputs are handed every frame of their source.
     bool Answer(int result)
     {
-        if (result == SG_OK)
+        if (result == SG_OK || result == SG_NOT_CARRIED)
             return true;
         Infra::setLastError(kErrorRefused);
         return false;

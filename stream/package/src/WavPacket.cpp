@@ -49,7 +49,7 @@ int CWavPacket::InputData(SGFrameInfo* frame, unsigned int)
     if (!frame || !frame->pData || frame->nDataLen == 0 || !m_headerWritten || frame->nFrameType != SG_FRAME_AUDIO)
         return SG_ERR_REFUSED;
     if (frame->nEncodeType != kEncodeAlaw && frame->nEncodeType != kEncodePcm16)
-        return 0;
+        return SG_NOT_CARRIED;
     if (m_firstFrame) {
         // The first frame fixes the declared format and is not written.
         m_firstFrame = false;
@@ -58,7 +58,7 @@ int CWavPacket::InputData(SGFrameInfo* frame, unsigned int)
         return 0;
     }
     if (frame->nEncodeType != m_encodeType)
-        return 0; // one format per file
+        return SG_NOT_CARRIED; // one format per file
     if (uint64_t(m_total) + frame->nDataLen > UINT32_MAX)
         return SG_ERR_REFUSED; // the header's sizes are 32-bit: the file is full
     Output(frame->pData, frame->nDataLen, SG_SEEK_SET, m_total);

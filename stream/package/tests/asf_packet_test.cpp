@@ -162,7 +162,7 @@ TEST(AsfPacket, RefusedAndIgnoredFrames)
     EXPECT_EQ(w.Put(none), 3);
     EXPECT_EQ(w.Put(Frame(3, 0, 0, payload)), 3);
     const size_t before = w.file.bytes.size();
-    EXPECT_EQ(w.Put(Audio(26, 8000, 1, 0, payload)), 0); // AAC has no WAVE tag: ignored
+    EXPECT_EQ(w.Put(Audio(26, 8000, 1, 0, payload)), 3); // AAC has no WAVE tag: refused, nothing written
     EXPECT_EQ(w.file.bytes.size(), before);
     // A frame whose packets cannot fit the 2 MiB buffer is refused whole.
     Bytes huge = Filler(2 * 1024 * 1024);

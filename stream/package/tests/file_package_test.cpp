@@ -185,7 +185,10 @@ TEST(FilePackage, ErrorsAndFailedWrites)
     // A disk that takes nothing: close answers false with 5.
     TComPtr<IFilePackage> full = Make("MP4");
     ASSERT_TRUE(full->open("/dev/full"));
-    EXPECT_TRUE(Feed(*full.get(), H264Pcm()));
+    // Its PCM sound is refused (MP4 carries AAC and MPEG audio layer II); the
+    // pictures go in.
+    EXPECT_FALSE(Feed(*full.get(), H264Pcm()));
+    EXPECT_EQ(Velkor::Infra::getLastError(), 4);
     Velkor::Infra::setLastError(0);
     EXPECT_FALSE(full->close());
     EXPECT_EQ(Velkor::Infra::getLastError(), 5);

@@ -65,7 +65,7 @@ TEST(FlvPacket, TagsOfAStream)
 {
     StreamWriter w(8);
     Bytes mpeg4 = Filler(50);
-    EXPECT_TRUE(w.Put(Video(0, mpeg4, 352, 288, 25, 1)).empty()); // MPEG-4: nothing at all
+    EXPECT_TRUE(w.Put(Video(0, mpeg4, 352, 288, 25, 1), 3).empty()); // MPEG-4: refused, nothing at all
     // A key frame without parameter sets: configuration version 0, no SPS.
     Bytes key = {0, 0, 0, 1, 0x65, 1, 2, 3};
     const Bytes head = w.Put(Video(0, key));
@@ -95,7 +95,8 @@ TEST(FlvPacket, TagsOfAStream)
     EXPECT_EQ(a1[0].time, 120u);
     EXPECT_EQ(a2[0].time, 140u);
     Bytes alaw = Filler(160);
-    EXPECT_TRUE(w.Put(Audio(14, 8000, 1, 0, alaw)).empty());
+    EXPECT_TRUE(w.Put(Audio(14, 8000, 1, 0, alaw), 3).empty());
+    EXPECT_TRUE(w.Put(Audio(26, 8000, 1, 0, alaw), 3).empty()); // no AAC either
     // A stream writes nothing at the end.
     const size_t chunks = w.sink.chunks.size();
     EXPECT_EQ(SG_CreateTailer(w.handle, nullptr), 0);

@@ -255,7 +255,7 @@ TEST(Mp4Packet, DroppedAndRefusedFrames)
     SGFrameInfo h265 = Video(0, hevc, 320, 240, 25, 12);
     EXPECT_EQ(SG_InputFrame(handle, &predicted), 0); // dropped: no key frame yet
     EXPECT_EQ(SG_InputFrame(handle, &audio), 0);     // dropped: audio never starts a file
-    EXPECT_EQ(SG_InputFrame(handle, &h265), 0);      // dropped: not a coding MP4 carries here
+    EXPECT_EQ(SG_InputFrame(handle, &h265), 3);      // refused: not a coding MP4 carries here
     SGFrameInfo key = Video(0, noStartCode, 320, 240, 25, 4);
     EXPECT_EQ(SG_InputFrame(handle, &key), 0); // dropped: no start code
     EXPECT_EQ(file.bytes.size(), head);

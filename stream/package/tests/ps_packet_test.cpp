@@ -159,7 +159,7 @@ TEST(PsPacket, StandardAudioCarriesOnlyMpegLayerTwo)
 {
     StreamWriter w(11);
     Bytes payload(400, 0x55);
-    EXPECT_TRUE(w.Put(Audio(26, 48000, 1, 0, payload)).empty()); // AAC: no chunk, still 0
+    EXPECT_TRUE(w.Put(Audio(26, 48000, 1, 0, payload), 3).empty()); // AAC: refused, no chunk
     const std::vector<Unit> units = ReadUnits(w.Put(Audio(31, 48000, 1, 0, payload)));
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].size, 14u);
@@ -227,7 +227,7 @@ TEST(PsPacket, GaysClockAndPieces)
     EXPECT_EQ(pes[1].payload.size(), 1u);
 
     Bytes sound(160, 0xD5);
-    EXPECT_TRUE(w.Put(Audio(14, 16000, 1, 0, sound)).empty()); // A-law only at 8 kHz
+    EXPECT_TRUE(w.Put(Audio(14, 16000, 1, 0, sound), 3).empty()); // A-law only at 8 kHz
     units = ReadUnits(w.Put(Audio(14, 8000, 1, 0, sound)));
     ASSERT_EQ(units.size(), 1u); // no pack header
     EXPECT_EQ(units[0].id, 0xC0);
@@ -364,3 +364,34 @@ TEST_P(PsVariants, H264AndMp2PlayLikeTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PsVariants, ::testing::Values(11u, 17u, 18u));
+
+// The GA/YS map names the sound's coding: AAC as AAC (a map goes ahead of the
+// first AAC frame after a key frame's map said G.711), G.711 as before.
+TEST(PsPacket, GaysMapNamesTheSoundsCoding)
+{
+    StreamWriter w(18);
+    Bytes key = {0, 0, 0, 1, 0x65, 1, 2, 3};
+    const std::vector<Unit> head = ReadUnits(w.Put(Video(0, key, 704, 576, 25)));
+    const std::vector<Unit> maps = Only(head, 0xBC);
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(w.sink.chunks[0].data[14 + 18 + 12 + 12 + 4], 0x90);
+    Bytes aac = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x7F, 0xFC, 0x21, 0x10, 0x04};
+    const Bytes first = w.Put(Audio(26, 48000, 1, 0, aac));
+    const std::vector<Unit> units = ReadUnits(first);
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0].id, 0xBC);
+    EXPECT_EQ(first[12 + 12 + 4], 0x0F);
+    EXPECT_EQ(units[1].id, 0xC0);
+    EXPECT_EQ(ReadUnits(w.Put(Audio(26, 48000, 1, 0, aac))).size(), 1u); // named once
+    const Bytes next = w.Put(Video(0, key, 704, 576, 25));
+    const size_t map = 14 + 18;
+    ASSERT_GT(next.size(), map + 28u);
+    EXPECT_EQ(next[map + 12 + 12 + 4], 0x0F); // later maps keep the name
+
+    StreamWriter g711(18);
+    g711.Put(Video(0, key, 704, 576, 25));
+    Bytes sound = Filler(160);
+    const std::vector<Unit> alaw = ReadUnits(g711.Put(Audio(14, 8000, 1, 0, sound)));
+    ASSERT_EQ(alaw.size(), 1u); // no map ahead: the key frame's map said G.711 already
+    EXPECT_EQ(alaw[0].id, 0xC0);
+}

@@ -264,3 +264,21 @@ TEST(StreamPackageComponent, PacketFormFillsTheCallersPacket)
     EXPECT_EQ(data->getBuffer(), packet.getBuffer());
     EXPECT_EQ(Bytes(packet.getBuffer(), packet.getBuffer() + data->getLen()), Take(*reference.get()));
 }
+
+// The live outputs are handed every frame of a source: a frame whose coding
+// the packer does not carry is left out (true, nothing to collect), where the
+// writer interface refuses it.
+TEST(StreamPackageComponent, CodingsThePackerDoesNotCarryAreLeftOut)
+{
+    for (const char* name : {"PS", "asf", "flv"}) {
+        SCOPED_TRACE(name);
+        TComPtr<IStreamPackage> object = Make(name);
+        const unsigned char aac[] = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x7F, 0xFC, 0x21, 0x10, 0x04};
+        PackageProperties p;
+        p["frametype"] = 'A';
+        p["encodetype"] = 33; // AAC in the component's numbering
+        p["samplespersec"] = 48000, p["bitspersample"] = 16, p["channels"] = 1;
+        EXPECT_TRUE(object->inputFrame(aac, sizeof(aac), p));
+        EXPECT_TRUE(Take(*object.get()).empty());
+    }
+}

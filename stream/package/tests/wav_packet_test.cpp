@@ -47,7 +47,7 @@ TEST(WavPacket, FinalSizesAndFormat)
         SGFrameInfo picture = Video(0, video);
         EXPECT_EQ(SG_InputFrame(handle, &picture), 3);
         SGFrameInfo aac = Audio(26, 8000, 1, 0, samples);
-        EXPECT_EQ(SG_InputFrame(handle, &aac), 0); // ignored
+        EXPECT_EQ(SG_InputFrame(handle, &aac), 3); // a coding WAV does not carry: refused, nothing written
         const Bytes& bytes = w.Finish();
         ASSERT_EQ(bytes.size(), 44 + c.dataSize);
         EXPECT_EQ(Le32(bytes, 4), 36 + c.dataSize);

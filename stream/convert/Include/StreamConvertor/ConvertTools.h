@@ -12,6 +12,21 @@ namespace StreamConvertor {
 // The parser's audio encode type for a component-numbered one; 0 when unknown.
 int ConvertEncodeType(int componentType);
 
+// Bytes from one sample frame to the next for `bits` per sample and
+// `channels`, worked in 64 bits: 0 when either is not positive, INT_MAX when
+// the product passes the type (no such frame fits a buffer).
+int SampleStep(int bits, int channels);
+
+// The value within 0 to INT_MAX: a caller's 64-bit setting for an int field.
+int ClampToInt(long long value);
+
+// The AAC bit rate of sound converted at `sampleRate`: two bits a sample,
+// within 0 to INT_MAX.
+inline int AacBitRateFor(int sampleRate)
+{
+    return ClampToInt(2 * static_cast<long long>(sampleRate));
+}
+
 // Upper-cases the ASCII letters among the first `length` bytes, in place.
 void ToUpper(char* text, int length);
 

@@ -10,6 +10,15 @@ class CPacket;
 }
 namespace StreamPackage {
 
+// What a packer's InputData answers for a frame whose coding its container
+// does not carry (an audio codec it has no tag for, a second codec on a
+// track that holds one): nothing of the frame was written. The writer
+// interface refuses such a frame with SG_ERR_REFUSED, so that its caller
+// learns the stream is lost; the stream-package component, whose live
+// outputs are handed every frame a source holds, takes it as a frame left
+// out, with no packet to collect.
+const int SG_NOT_CARRIED = -2;
+
 void* SGMalloc(int size);
 void SGFree(void* buffer, int size);
 void SGDataCB(SGOutputData* output, void* user);
