@@ -120,6 +120,9 @@ int AAC_Enc_SetFormat(AACEncFormat* f, AACEncContext** ctx) {
     AACEncContext* c = *ctx;
     if (f->channels <= 0) return -8;
     if (c->encoder) return -6;  // the format is set once
+    // Refused before anything is sized by it: a caller's count near INT_MAX
+    // would wrap the buffer's size and ask for terabytes first.
+    if (f->channels > 6) return -6;
     try {
         c->buffer.assign(static_cast<size_t>(kFrameSamples) * static_cast<size_t>(f->channels), 0);
     } catch (const std::bad_alloc&) {
@@ -152,7 +155,7 @@ int AAC_Enc_SetFormat(AACEncFormat* f, AACEncContext** ctx) {
     e->profile = FF_PROFILE_AAC_LOW;
     e->time_base = AVRational{1, f->sampleRate > 0 ? f->sampleRate : 1};
     av_opt_set_int(e->priv_data, "aac_ms", c->config.allowMidside, 0);
-    if (c->rateIndex < 0 || f->channels > 6 || c->config.shortCtl < 0 || c->config.shortCtl > 2 ||
+    if (c->rateIndex < 0 || c->config.shortCtl < 0 || c->config.shortCtl > 2 ||
         avcodec_open2(e, codec, nullptr) < 0) {
         closeEncoder(c);
         return -6;

@@ -390,6 +390,11 @@ TEST(AacEncoder, ChannelPickingAndErrors) {
     ASSERT_EQ(0, AAC_Enc_Init(&enc));
     AACEncFormat bad{48000, 0, 64000, 0};
     EXPECT_EQ(-8, AAC_Enc_SetFormat(&bad, &enc));
+    // Counts past what the encoder carries are refused before they size anything.
+    for (int channels : {7, 0x7fffffff, static_cast<int>(0x80000000u), -1}) {
+        AACEncFormat wide{48000, channels, 64000, 0};
+        EXPECT_EQ(channels > 0 ? -6 : -8, AAC_Enc_SetFormat(&wide, &enc)) << channels;
+    }
     AACEncFormat mono{48000, 1, 64000, 0};
     ASSERT_EQ(0, AAC_Enc_SetFormat(&mono, &enc));
     std::vector<short> stereo(2048 * 4);
