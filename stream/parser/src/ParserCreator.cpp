@@ -371,34 +371,68 @@ int CParserCreator::checkPS(CLogicData* w, int p)
     const int64_t reach = m_judged + kMaxLookahead;
     uint32_t v = 0xFFFFFFFF;
     int64_t q = p < 0 ? 0 : p;
-    while (q < reach && Within(q)) {
+    // The scan of a position that waited for bytes goes on from the unit it
+    // stopped at: every step before it read bytes that were there, so it
+    // would take the same way again, and each byte is read a bounded number
+    // of times however the stream is cut into pushes.
+    int64_t entry = -1; // a system header's stream entry to go on from
+    if (m_psScan.position == m_position && p == m_judged) {
+        q = p + m_psScan.offset;
+        v = m_psScan.value;
+        m_counts.ps = m_psScan.ps;
+        if (m_psScan.entry > 0)
+            entry = p + m_psScan.entry;
+    }
+    const bool shortBefore = m_short;
+    m_short = false;
+    // Stops the scan where it met a byte not pushed yet, to go on from
+    // there once it has come.
+    auto waitAt = [&](int64_t at, uint32_t value, int64_t stoppedEntry = -1) {
+        m_psScan.position = m_position;
+        m_psScan.offset = at - p;
+        m_psScan.value = value;
+        m_psScan.ps = m_counts.ps;
+        m_psScan.entry = stoppedEntry < 0 ? 0 : stoppedEntry - p;
+        return 0;
+    };
+    auto done = [&](int answer) {
+        m_short = m_short || shortBefore;
+        return answer;
+    };
+    while (q < reach) {
+        if (!Within(q))
+            return m_short ? waitAt(q, v) : done(0);
+        const uint32_t from = v;
         v = (v << 8) | byteAt(q);
         int64_t next = -1;
         if (v == 0x000001BA && Within(q + 10)) {
             // An MPEG-1 pack ('0010' after the code) is 12 bytes long.
             next = (byteAt(q + 1) & 0xF0) == 0x20 ? q + 9 : q + 11 + (byteAt(q + 10) & 0x07);
         } else if (v == 0x000001BB && Within(q + 9)) {
-            int64_t j = q + 9;
+            int64_t j = entry > q ? entry : q + 9;
+            entry = -1;
             while (Within(j) && (byteAt(j) & 0x80))
                 j += 3;
             if (!Within(j))
-                return 0;
+                return m_short ? waitAt(q, from, j) : done(0);
             next = j;
         } else if (IsStartCodeOf(v, 0xBC, 0xFF) && Within(q + 2)) {
             next = q + 3 + ((byteAt(q + 1) << 8) | byteAt(q + 2));
         } else {
+            if (m_short)
+                return waitAt(q, from);
             ++q;
             continue;
         }
         if (!Has4(w, next))
-            return 0;
+            return m_short ? waitAt(q, from) : done(0);
         const uint32_t unit = BE32At(w, next);
         if ((unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) && m_counts.ps++ > 0)
-            return 7;
+            return done(7);
         q = next;
         v = 0xFFFFFFFF;
     }
-    return 0;
+    return done(0);
 }
 
 bool CParserCreator::checkAudio(CLogicData* w, int p)

@@ -86,8 +86,20 @@ private:
         int jvs = 0;
         int dvr = 0;
     };
+    // Where the program-stream scan of a position waiting for bytes stopped:
+    // the position (counted from the start of the stream), the offset from
+    // it of the byte to read next, the last bytes read, the unit count, and
+    // the offset of the system header entry it waited for (0: none).
+    struct PsScan {
+        int64_t position = -1;
+        int64_t offset = 0;
+        uint32_t value = 0xFFFFFFFF;
+        int ps = 0;
+        int64_t entry = 0;
+    };
     std::vector<unsigned char> m_startCodes;
     Counters m_counts;
+    PsScan m_psScan;
     bool m_raw = false;
     int64_t m_judged = -3;   // next position of the window to judge; the first values start before it
     int64_t m_position = -3; // the same position counted from the start of the stream

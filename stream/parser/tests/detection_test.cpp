@@ -154,6 +154,37 @@ TEST(Detection, RawH264NeedsAFullWindow)
         EXPECT_EQ(DetectInBlocks(Concat({first, Filler(200)}), block, false), 22) << block;
 }
 
+TEST(Detection, ProgramStreamScanGivesOneAnswerForEveryCut)
+{
+    // The scan from a program-stream start code waits for the unit after
+    // each one; however the bytes are cut, it must take the same way and
+    // give the answer of the whole stream.
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0, 0, 3, 0xF8};
+    const Bytes mpeg1Pack = {0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1};
+    // A system header with three stream entries (each 3 bytes, top bit set).
+    const Bytes system = {0, 0, 1, 0xBB, 0, 0x0F, 0x80, 0, 1, 0xE0, 0xE0, 0xE8, 0xC0, 0xC0, 0x20, 0xBD, 0xE0, 0x20};
+    const Bytes pes = {0, 0, 1, 0xE0, 0, 6, 0x80, 0, 0, 0x11, 0x11, 0x11};
+    const Bytes lone = {0, 0, 1, 0xBC, 0, 2, 0x11, 0x11};
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int type;
+    };
+    const Case cases[] = {
+        {"packs", Concat({Filler(5), pack, pack, pack, Filler(20)}), 7},
+        {"MPEG-1 packs", Concat({mpeg1Pack, mpeg1Pack, mpeg1Pack, Filler(9)}), 7},
+        {"pack, system header, PES", Concat({pack, system, pes, pack, system, pes, Filler(30)}), 7},
+        {"PES chain far apart", Concat({pes, Filler(3000), pes, pes, Filler(3000), pes, pes}), 7},
+        {"lone codes", Concat({Filler(7), lone, Filler(900), lone, Filler(2000), lone, Filler(9)}), 0},
+        {"entries cut short", Concat({pack, Bytes(system.begin(), system.end() - 4)}), 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(DetectOnce(c.bytes), c.type) << c.name;
+        for (size_t block : {1, 2, 3, 5, 7, 13, 64, 1000})
+            EXPECT_EQ(DetectInBlocks(c.bytes, block, true), c.type) << c.name << ", pieces of " << block;
+    }
+}
+
 TEST(Detection, AnalyzerWithoutParserOrType)
 {
     // A file-only type: pushes succeed and yield nothing; flushing has no parser.
