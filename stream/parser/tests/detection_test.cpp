@@ -187,15 +187,15 @@ TEST(Detection, ProgramStreamScanGivesOneAnswerForEveryCut)
 
 TEST(Detection, AnalyzerWithoutParserOrType)
 {
-    // A file-only type: pushes succeed and yield nothing; flushing has no parser.
+    // A file-only type: pushes and the flush are refused, and yield nothing.
     CStreamAnalyzer mp4(0);
     ASSERT_EQ(mp4.Init(), SP_OK);
     Bytes box = Concat({Text("ftyp"), Filler(8), Text("moov"), Filler(8)});
-    EXPECT_EQ(mp4.ParseData(box.data(), static_cast<int>(box.size())), SP_OK);
+    EXPECT_EQ(mp4.ParseData(box.data(), static_cast<int>(box.size())), SP_ERR_STREAM_TYPE);
     EXPECT_EQ(mp4.GetStreamType(), 15);
     SP_FRAME_INFO frame;
     EXPECT_EQ(mp4.GetOneFrame(&frame, nullptr), SP_ERR_LIST_EMPTY);
-    EXPECT_EQ(mp4.FlushBuffer(), SP_ERR_IVS_VERSION);
+    EXPECT_EQ(mp4.FlushBuffer(), SP_ERR_STREAM_TYPE);
 
     CStreamAnalyzer unknown(0);
     ASSERT_EQ(unknown.Init(), SP_OK);
