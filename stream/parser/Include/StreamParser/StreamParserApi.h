@@ -32,9 +32,10 @@ enum {
     SP_ERR_INVALID_HANDLE = 1,   /* 0, above 4095, destroyed, or a handle of the other kind */
     SP_ERR_FILE_TYPE = 2,
     SP_ERR_STREAM_TYPE = 3,      /* no parser of the handle's kind reads the type: a file of a type
-                                    without a file reader, or a stream handle given a type without a
-                                    stream parser (the types SP_GetParseType gives SP_PARSE_TYPE_FILE
-                                    or SP_PARSE_TYPE_NONE, such as MP4 and Matroska) */
+                                    without a file reader (a transport or program stream: push it
+                                    through a stream handle), or a stream handle given a type read
+                                    from files only (SP_PARSE_TYPE_FILE: ASF, MP4, Matroska) or a
+                                    number no parser knows */
     SP_ERR_CREATE_THREAD = 4,
     SP_ERR_CLOSE_THREAD = 5,
     SP_ERR_NULL_PARAM = 6,       /* a pointer argument is null, a length negative, a record too small */
@@ -52,11 +53,12 @@ enum {
     SP_ERR_IVS_TOO_SHORT = 18    /* SP_ParseIVS: the metadata is too short (its text reads "Unknown error!") */
 };
 
-/* What SP_GetParseType answers: which handles read a stream type. */
+/* What SP_GetParseType answers from its fixed table: which handles read a
+   stream type. */
 enum {
-    SP_PARSE_TYPE_NONE = 0,   /* neither */
-    SP_PARSE_TYPE_STREAM = 1, /* stream handles (a file of the type is read through its stream parser) */
-    SP_PARSE_TYPE_FILE = 2,   /* file handles only: ASF, MP4, Matroska */
+    SP_PARSE_TYPE_NONE = 0,   /* not listed */
+    SP_PARSE_TYPE_STREAM = 1, /* stream handles only: a file of the type is pushed through one */
+    SP_PARSE_TYPE_FILE = 2,   /* file handles only: ASF, MP4, Matroska; a stream handle refuses them */
     SP_PARSE_TYPE_BOTH = 3
 };
 
@@ -125,16 +127,17 @@ STROVIN_API intptr_t SP_CreateStreamParserEx(int streamType, int bufferSize);
 STROVIN_API int SP_GetStreamType(intptr_t handle, int* streamType);
 /* Which handles read a stream type (SP_PARSE_TYPE_*); needs no handle. */
 STROVIN_API int SP_GetParseType(int streamType, int* parseType);
-/* Pushes the next bytes of the stream. The bytes must stay unchanged until
-   the next call on the handle. Every frame found is waiting for
-   SP_GetOneFrame when it returns; take them all before the next push or
-   flush, which drops the frames not taken. Until the type is recognised a
-   push answers SP_ERR_IVS_VERSION and keeps the bytes (up to 4 MB); a
-   type that no stream parser reads (SP_GetParseType other than
-   SP_PARSE_TYPE_STREAM or SP_PARSE_TYPE_BOTH, such as MP4 and Matroska:
-   open those as files) is refused, this push and every later one and the
-   flush, with SP_ERR_STREAM_TYPE. A null data pointer or a negative length
-   answers SP_ERR_NULL_PARAM. */
+/* Pushes the next bytes of the stream. The parser reads them in place: they
+   must stay unchanged until the next push, flush or clear on the handle.
+   Every frame found is waiting for SP_GetOneFrame when it returns; take
+   them all before the next push or flush, which drops the frames not taken.
+   Until the type is recognised a push answers SP_ERR_IVS_VERSION and the
+   bytes are kept (up to 4 MB). A type read from files only (SP_GetParseType
+   gives SP_PARSE_TYPE_FILE: ASF, MP4, Matroska; open those with a file
+   handle) or a number no parser knows is refused with SP_ERR_STREAM_TYPE,
+   from the push that settles the type on and by the flush. A null data
+   pointer or a negative length answers SP_ERR_NULL_PARAM and changes
+   nothing. */
 STROVIN_API int SP_ParseData(intptr_t handle, unsigned char* data, int length);
 /* Takes the oldest waiting frame: SP_OK, or SP_ERR_LIST_EMPTY when none
    waits. The frame's pointers are the handle's, valid until the next push,
@@ -160,9 +163,10 @@ STROVIN_API int SP_GetParam(intptr_t handle, int kind, SP_RTP_PARAM* param, unsi
    gives 100; the index calls may be used during the scan, and see the
    entries found so far. The Ex forms take the stream type
    (SP_STREAM_TYPE_UNKNOWN: recognise it); Ex1 and Ex2 add the
-   file-information callback, called once before the scan's end; Ex2 hands
-   each frame's SP_FRAME_INFO_EX as well. A slice parser scans only length
-   bytes from byte start (both 0 or more, else the whole file). */
+   file-information callback, called once before the scan's end (not for a
+   slice); Ex2 hands each frame's SP_FRAME_INFO_EX as well. A slice parser
+   scans only length bytes from byte start (both 0 or more, else the whole
+   file). */
 STROVIN_API intptr_t SP_CreateFileParser(const char* path, SP_INDEX_CALLBACK callback, void* user);
 STROVIN_API intptr_t SP_CreateFileParserEx(int streamType, const char* path, SP_INDEX_CALLBACK callback, void* user);
 STROVIN_API intptr_t SP_CreateFileParserEx1(int streamType, const char* path, SP_INDEX_CALLBACK callback,

@@ -397,7 +397,8 @@ int CMP4File::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
         return SP_ERR_NULL_PARAM;
     FILE_INDEX_INFO info;
     if (!EntryOf(index->index, info))
-        return index->index >= m_totalFrames ? SP_ERR_INDEX_RANGE : SP_ERR_FILE_FORMAT;
+        return m_totalFrames == 0 ? SP_ERR_LIST_EMPTY
+                                  : index->index >= m_totalFrames ? SP_ERR_INDEX_RANGE : SP_ERR_FILE_FORMAT;
     if (GetFramePointer(info, true, m_fetch) != 0)
         return SP_ERR_FILE_READ;
     *index = info.index;
