@@ -79,6 +79,10 @@ enum {
    kind does nothing. */
 enum { SP_PARAM_RTP = 0 };
 
+/* The key type of SP_StreamEncryptKey and SP_FileEncryptKey: the AES key
+   (16, 24 or 32 bytes) of encrypted QXAV and ZIRU frames. */
+enum { SP_KEY_TYPE_AES = 1 };
+
 typedef struct SP_RTP_PARAM {
     int32_t unused;
     int32_t encodeType;
@@ -144,12 +148,17 @@ STROVIN_API int SP_ParseData(intptr_t handle, unsigned char* data, int length);
    flush or clear on it, or SP_Destroy. */
 STROVIN_API int SP_GetOneFrame(intptr_t handle, SP_FRAME_INFO* frame);
 STROVIN_API int SP_GetOneFrameEx(intptr_t handle, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext);
+/* Hands a decryption key (SP_KEY_TYPE_AES) to the handle; it takes effect
+   at the next push. */
 STROVIN_API int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key, unsigned int keyLength);
+/* Points *data at the bytes kept back for the next push (valid until then)
+   and writes their number. */
 STROVIN_API int SP_GetRemainData(intptr_t handle, unsigned char** data, int* length);
 /* The stream has ended: hands out (for SP_GetOneFrame) the frames still
    held back, the last one and any a type recognised only at the end gives.
    Without it a stream's last frames never come out. */
 STROVIN_API int SP_FlushBuffer(intptr_t handle);
+/* Drops every byte kept back and every frame waiting, as at a jump in the stream. */
 STROVIN_API int SP_ClearBuffer(intptr_t handle);
 /* The RTP parameters of a stream handle (kind SP_PARAM_RTP, size at least
    sizeof(SP_RTP_PARAM)). */
@@ -175,6 +184,9 @@ STROVIN_API intptr_t SP_CreateFileParserEx2(int streamType, const char* path, SP
                                             SP_FILEINFO_CALLBACK fileInfoCallback, void* user);
 STROVIN_API intptr_t SP_CreateSliceParser(const char* path, SP_INDEX_CALLBACK callback, void* user, long long start,
                                           long long length);
+/* Hands a decryption key (SP_KEY_TYPE_AES) to a file handle: frames read
+   back by index from then on are deciphered with it (the scan, already
+   running when the handle was returned, may hand out its frames without). */
 STROVIN_API int SP_FileEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key, unsigned int keyLength);
 /* The scan's progress in percent, 100 once it has ended. */
 STROVIN_API int SP_GetProcess(intptr_t handle, int* percent);
@@ -205,7 +217,11 @@ STROVIN_API int SP_GetFrameExByIndex(intptr_t handle, SP_INDEX_INFO* index, SP_F
 
 /* Ends a handle; a file handle's scan is stopped and waited for. */
 STROVIN_API int SP_Destroy(intptr_t handle);
+/* The code of the handle's latest failing call (SP_OK if none failed yet;
+   success never clears it), or SP_ERR_INVALID_HANDLE. */
 STROVIN_API int SP_GetLastError(intptr_t handle);
+/* Points *text at the fixed English text of a result code (the library's,
+   never to be freed); needs no handle. */
 STROVIN_API int SP_ErrorToString(int code, char** text);
 
 #ifdef __cplusplus
