@@ -8,6 +8,12 @@
 // cost about twice. The frames and the type of every push size must equal
 // those of the whole push.
 //
+// A second table takes a stream made of one stray code only, 00 00 01 BC
+// 00 02 11 over and over, at 300 and 600 KB, pushed whole and a byte at a
+// time: each code's length ends inside the next unit, so the scan from every
+// code steps over every other one up to the look-ahead, and the scans of
+// the many codes must share the way they have in common.
+//
 // Usage: strovin_parser_detect_bench <raw H.264 of 256 KB or more> [rounds]
 #include "StreamParser/StreamParserApi.h"
 
@@ -83,6 +89,16 @@ Bytes WithStrayCodes(const Bytes& es, size_t length)
     return out;
 }
 
+Bytes RepeatedStrayCode(size_t length)
+{
+    static const uint8_t unit[] = {0, 0, 1, 0xBC, 0, 2, 0x11};
+    Bytes out;
+    while (out.size() < length)
+        out.insert(out.end(), std::begin(unit), std::end(unit));
+    out.resize(length);
+    return out;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -130,6 +146,27 @@ int main(int argc, char** argv)
                         Median(seconds[k]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
         }
         std::printf("\n");
+    }
+    for (size_t kb : {300, 600}) {
+        const Bytes stream = RepeatedStrayCode(kb * 1024);
+        const size_t blocks[] = {stream.size(), 1};
+        std::vector<double> seconds[2];
+        Output outputs[2];
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < 2; ++k) {
+                const auto t0 = std::chrono::steady_clock::now();
+                outputs[k] = Push(stream, blocks[k]);
+                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        }
+        const bool equal = outputs[1].type == outputs[0].type && outputs[1].frames == outputs[0].frames &&
+                           outputs[1].digest == outputs[0].digest;
+        same = same && equal;
+        std::printf("%4zu KB of one stray code repeated (type %d): whole %.1f ms (%.0f ns/byte), 1-byte %.1f ms "
+                    "(%.0f ns/byte%s)\n",
+                    kb, outputs[0].type, Median(seconds[0]) * 1e3,
+                    Median(seconds[0]) * 1e9 / static_cast<double>(stream.size()), Median(seconds[1]) * 1e3,
+                    Median(seconds[1]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
     }
     return same ? 0 : 1;
 }

@@ -185,6 +185,45 @@ TEST(Detection, ProgramStreamScanGivesOneAnswerForEveryCut)
     }
 }
 
+TEST(Detection, RepeatedStrayCodeGivesOneAnswerForEveryCut)
+{
+    // One stray code over and over, beyond the look-ahead: each unit's
+    // length ends inside the next one, so the scan of every code steps over
+    // every other code, and the scans of the codes meet and go the same
+    // way. A unit followed by another program-stream code counts for each
+    // scan that comes to it: once found again by a later scan, the type is
+    // taken; so must it be found when the scans share their way.
+    const Bytes stray = {0, 0, 1, 0xBC, 0, 2, 0x11};
+    const Bytes chained = {0, 0, 1, 0xE0, 0, 2, 0x11, 0x11};
+    auto repeated = [&](size_t length, std::vector<size_t> chainsAt) {
+        Bytes out;
+        while (out.size() < length) {
+            if (!chainsAt.empty() && out.size() >= chainsAt.front()) {
+                out.insert(out.end(), chained.begin(), chained.end());
+                chainsAt.erase(chainsAt.begin());
+            }
+            out.insert(out.end(), stray.begin(), stray.end());
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int type;
+    };
+    const Case cases[] = {
+        {"stray codes only", repeated(300 * 1024, {}), 0},
+        {"one unit that chains", repeated(300 * 1024, {100 * 1024}), 7},
+        {"one unit that chains, past the look-ahead", repeated(300 * 1024, {280 * 1024}), 7},
+        {"one unit that chains, in the other phase", repeated(300 * 1024, {100 * 1024 + 7}), 7},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(DetectOnce(c.bytes), c.type) << c.name;
+        for (size_t block : {1, 7, 13, 4096, 65536})
+            EXPECT_EQ(DetectInBlocks(c.bytes, block, true), c.type) << c.name << ", pieces of " << block;
+    }
+}
+
 TEST(Detection, AnalyzerWithoutParserOrType)
 {
     // A file-only type: pushes and the flush are refused, and yield nothing.
