@@ -96,6 +96,8 @@ endfunction()
 strovin_installed_c_caller(rtsp_play ${PROJECT_SOURCE_DIR}/rtsp/client/tests/client/rtsp_play.c --rtsp)
 strovin_installed_c_caller(rtsp_rounds ${PROJECT_SOURCE_DIR}/rtsp/client/tests/client/rtsp_rounds.c --rtsp)
 strovin_installed_c_caller(missing_file ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/missing_file.c)
+strovin_installed_c_caller(parse_files ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/parse_files.c --recordings=mp4,mkv)
+strovin_installed_c_caller(push_stream ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/push_stream.c --recordings=ts)
 strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
 strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
 strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/client/play_to_end.c

@@ -8,11 +8,17 @@
 # passes when the caller exits 0 each time, its standard output stays empty
 # (the library's log never writes there), standard error holds no routine
 # line at the default level, and nothing at all at "none".
-# Usage: check_c_caller.py BUILD_DIR C_SOURCE [--rtsp] [--media NAME FFMPEG_ARGS]...
+# Usage: check_c_caller.py BUILD_DIR C_SOURCE [--recordings=EXT,...] [--rtsp]
+#        [--media NAME FFMPEG_ARGS]...
+# With --recordings the caller gets, for each extension, a 10 s H.264 + AAC
+# recording that ffmpeg makes with its defaults into that container, each as
+# three arguments: the path and the numbers of video and audio packets
+# ffprobe reads in it.
 # With --rtsp the caller gets the URL of a live 640x360 H.264 stream of
 # GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument.
 # Each --media makes the file NAME with ffmpeg from FFMPEG_ARGS and gives the
 # caller its path with its video and audio frame counts as ffprobe reads them.
+import json
 import os
 import pathlib
 import re
@@ -24,6 +30,7 @@ from installed_sdk import sanitizer_flags
 
 build, source = sys.argv[1:3]
 with_rtsp = "--rtsp" in sys.argv[3:]
+recordings = [ext for a in sys.argv[3:] if a.startswith("--recordings=") for ext in a.split("=", 1)[1].split(",")]
 media = []
 options = sys.argv[3:]
 while "--media" in options:
@@ -61,6 +68,18 @@ with tempfile.TemporaryDirectory() as temp:
         fail("the C caller builds against the installed headers alone", built.stderr)
 
     arguments = []
+    for ext in recordings:
+        path = pathlib.Path(temp) / f"recording.{ext}"
+        made = run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "testsrc=size=320x240:rate=25", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
+                    "-t", "10", "-pix_fmt", "yuv420p", "-threads", "1", "-c:v", "libx264", "-c:a", "aac",
+                    str(path)])
+        if made.returncode != 0:
+            fail(f"ffmpeg makes a .{ext} recording", made.stderr)
+        probed = run(["ffprobe", "-v", "error", "-count_packets", "-show_entries",
+                      "stream=codec_type,nb_read_packets", "-of", "json", str(path)])
+        packets = {s["codec_type"]: s["nb_read_packets"] for s in json.loads(probed.stdout)["streams"]}
+        arguments += [str(path), packets["video"], packets["audio"]]
     server = None
     if with_rtsp:
         stand_in = pathlib.Path(__file__).with_name("rtsp_server.py")

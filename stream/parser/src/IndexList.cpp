@@ -143,11 +143,13 @@ int CIndexList::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* fra
 {
     if (!index || !frame)
         return SP_ERR_NULL_PARAM;
+    if (number < 0)
+        return SP_ERR_INDEX_RANGE;
     CSPAutoMutexLock guard(m_lock);
     if (m_count == 0)
         return SP_ERR_LIST_EMPTY;
     if (static_cast<unsigned int>(number) >= m_count)
-        return SP_ERR_IVS_PARSE_TYPE;
+        return SP_ERR_INDEX_RANGE;
     Join(static_cast<unsigned int>(number), *index, *frame);
     if (m_hasExts) {
         if (!ext)

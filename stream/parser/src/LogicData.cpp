@@ -21,7 +21,7 @@ int CLogicData::Init(int /*size*/)
 int CLogicData::JoinData(const unsigned char* data, int length)
 {
     if (!data || length < 0)
-        return SP_ERR_NO_MEMORY;
+        return SP_ERR_NULL_PARAM;
     if (static_cast<int64_t>(m_keepLength) + length > 0x7FFFFFFF)
         return SP_ERR_BUFFER_OVERFLOW;
     // Pointers of the last pass die here, so the blocks that growth kept

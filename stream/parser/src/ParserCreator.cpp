@@ -29,6 +29,8 @@
 #include "formats/RTPStream.h"
 #include "formats/TSStream.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -365,40 +367,231 @@ bool CParserCreator::checkTS(CLogicData* w, int p)
     return false;
 }
 
+int CParserCreator::PsFind(int group)
+{
+    int root = group;
+    while (m_psGroups[root].parent != root)
+        root = m_psGroups[root].parent;
+    while (m_psGroups[group].parent != root) {
+        const int up = m_psGroups[group].parent;
+        m_psGroups[group].parent = root;
+        group = up;
+    }
+    return root;
+}
+
+int CParserCreator::PsMember(int64_t unit) const
+{
+    const int64_t i = unit - m_psMemberBase;
+    return i >= 0 && i < static_cast<int64_t>(m_psMembers.size()) ? m_psMembers[static_cast<size_t>(i)] : -1;
+}
+
+void CParserCreator::PsRecord(int64_t unit, int& group)
+{
+    if (group < 0) {
+        group = static_cast<int>(m_psGroups.size());
+        m_psGroups.push_back({group, 0, 0, -1});
+    }
+    if (m_psMembers.empty())
+        m_psMemberBase = unit;
+    const int64_t i = unit - m_psMemberBase;
+    if (i < 0)
+        return;
+    if (i >= static_cast<int64_t>(m_psMembers.size()))
+        m_psMembers.resize(static_cast<size_t>(i) + 1, -1);
+    m_psMembers[static_cast<size_t>(i)] = group;
+}
+
+void CParserCreator::PsIndexCodes(CLogicData* w, int64_t base)
+{
+    if (m_psIndexed < base) {
+        // The bytes in between were judged without a scan and are gone.
+        m_psCodes.clear();
+        m_psCodeFront = 0;
+        m_psIndexed = base;
+        m_psRoll = 0xFFFFFFFF;
+    }
+    // A scan takes no step at a code that ends at its reach or past it.
+    const int64_t end = base + std::min<int64_t>(m_size, m_judged + kMaxLookahead);
+    for (; m_psIndexed < end; ++m_psIndexed) {
+        m_psRoll = (m_psRoll << 8) | w->GetByte(static_cast<int>(m_psIndexed - base));
+        if ((m_psRoll >> 8) == 0x000001 && (m_psRoll & 0xFF) >= 0xBA)
+            m_psCodes.push_back(m_psIndexed - 3);
+    }
+}
+
+int64_t CParserCreator::PsNextCode(int64_t at)
+{
+    auto it = std::lower_bound(m_psCodes.begin() + static_cast<std::ptrdiff_t>(m_psCodeFront), m_psCodes.end(), at);
+    return it == m_psCodes.end() ? -1 : *it;
+}
+
+void CParserCreator::PsPrune()
+{
+    // Scans start at the position judged and go forward: what lies before
+    // it is never asked for again.
+    while (m_psCodeFront < m_psCodes.size() && m_psCodes[m_psCodeFront] < m_position)
+        ++m_psCodeFront;
+    if (m_psCodeFront > 4096 && m_psCodeFront * 2 > m_psCodes.size()) {
+        m_psCodes.erase(m_psCodes.begin(), m_psCodes.begin() + static_cast<std::ptrdiff_t>(m_psCodeFront));
+        m_psCodeFront = 0;
+    }
+    if (m_position - m_psMemberBase > kMaxLookahead) {
+        const int64_t drop = std::min<int64_t>(m_position - m_psMemberBase, static_cast<int64_t>(m_psMembers.size()));
+        m_psMembers.erase(m_psMembers.begin(), m_psMembers.begin() + static_cast<std::ptrdiff_t>(drop));
+        m_psMemberBase = m_position;
+    }
+    if (m_psGroups.size() < m_psGroupLimit)
+        return;
+    // Keeps the groups a unit or the waiting scan still names.
+    std::vector<int32_t> renamed(m_psGroups.size(), -1);
+    std::vector<PsGroup> kept;
+    auto keep = [&](int group) {
+        const int root = PsFind(group);
+        if (renamed[root] < 0) {
+            renamed[root] = static_cast<int32_t>(kept.size());
+            kept.push_back(m_psGroups[root]);
+            kept.back().parent = renamed[root];
+        }
+        return renamed[root];
+    };
+    for (int32_t& member : m_psMembers)
+        if (member >= 0)
+            member = keep(member);
+    if (m_psScan.group >= 0)
+        m_psScan.group = keep(m_psScan.group);
+    m_psGroups.swap(kept);
+    m_psGroupLimit = 2 * m_psGroups.size() + m_psMembers.size() / 4 + 4096;
+}
+
 int CParserCreator::checkPS(CLogicData* w, int p)
 {
     auto byteAt = [w](int64_t q) { return w->GetByte(static_cast<int>(q)); };
+    const int64_t base = m_position - m_judged; // the stream position of the window's first byte
     const int64_t reach = m_judged + kMaxLookahead;
-    uint32_t v = 0xFFFFFFFF;
+    PsPrune();
+    PsIndexCodes(w, base);
+    // The scan reads byte q next; a start code counts when it begins at or
+    // after `from` (where the scan went by a unit's length) and all its
+    // bytes were read.
     int64_t q = p < 0 ? 0 : p;
-    while (q < reach && Within(q)) {
-        v = (v << 8) | byteAt(q);
+    int64_t from = q;
+    int64_t entry = -1; // a system header's stream entry to go on from
+    int group = -1;     // the memo group of this scan's steps so far
+    // The scan of a position that waited for bytes goes on from the unit it
+    // stopped at: every step before it read bytes that were there, so it
+    // would take the same way again, and each byte is read a bounded number
+    // of times however the stream is cut into pushes.
+    if (m_psScan.position == m_position && p == m_judged) {
+        q = m_psScan.q - base;
+        from = m_psScan.from - base;
+        entry = m_psScan.entry < 0 ? -1 : m_psScan.entry - base;
+        m_counts.ps = m_psScan.ps;
+        group = m_psScan.group < 0 ? -1 : PsFind(m_psScan.group);
+    }
+    const bool shortBefore = m_short;
+    m_short = false;
+    // Where this scan's group goes on from: the step at q is still to take.
+    auto seal = [&](int64_t at, int64_t atEntry = -1) {
+        if (group >= 0)
+            m_psGroups[group] = {group, at + base, from + base, atEntry < 0 ? -1 : atEntry + base};
+    };
+    // Stops the scan where it met a byte not pushed yet, to go on from
+    // there once it has come.
+    auto waitAt = [&](int64_t at, int64_t stoppedEntry = -1) {
+        seal(at, stoppedEntry);
+        m_psScan.position = m_position;
+        m_psScan.q = at + base;
+        m_psScan.from = from + base;
+        m_psScan.entry = stoppedEntry < 0 ? -1 : stoppedEntry + base;
+        m_psScan.ps = m_counts.ps;
+        m_psScan.group = group;
+        return 0;
+    };
+    auto done = [&](int answer) {
+        m_short = m_short || shortBefore;
+        return answer;
+    };
+    for (;;) {
+        if (q >= reach) {
+            seal(q);
+            return done(0);
+        }
+        // The bytes up to the next start code are read one by one and hold
+        // none: the scan stops at the reach, at the last byte pushed, or at
+        // that code's last byte, whichever comes first.
+        const int64_t code = PsNextCode(std::max(from, q - 3) + base);
+        const int64_t last = code < 0 ? INT64_MAX : code - base + 3;
+        if (reach <= m_size && reach <= last) {
+            seal(reach);
+            return done(0);
+        }
+        if (m_size <= last) {
+            q = std::max(q, static_cast<int64_t>(m_size));
+            Within(q);
+            seal(q);
+            return m_short ? waitAt(q) : done(0);
+        }
+        q = last;
+        if (const int member = PsMember(q + base); member >= 0) {
+            // A scan came this way before: go on from where it stopped.
+            const int root = PsFind(member);
+            if (group >= 0 && group != root)
+                m_psGroups[group].parent = root;
+            group = root;
+            const PsGroup& g = m_psGroups[root];
+            q = g.q - base;
+            from = g.from - base;
+            entry = g.entry < 0 ? -1 : g.entry - base;
+            continue;
+        }
+        const unsigned kind = byteAt(q);
         int64_t next = -1;
-        if (v == 0x000001BA && Within(q + 10)) {
+        if (kind == 0xBA && Within(q + 10)) {
             // An MPEG-1 pack ('0010' after the code) is 12 bytes long.
             next = (byteAt(q + 1) & 0xF0) == 0x20 ? q + 9 : q + 11 + (byteAt(q + 10) & 0x07);
-        } else if (v == 0x000001BB && Within(q + 9)) {
-            int64_t j = q + 9;
+        } else if (kind == 0xBB && Within(q + 9)) {
+            int64_t j = entry > q ? entry : q + 9;
+            entry = -1;
             while (Within(j) && (byteAt(j) & 0x80))
                 j += 3;
-            if (!Within(j))
-                return 0;
+            if (!Within(j)) {
+                if (m_short)
+                    return waitAt(q, j);
+                seal(q, j);
+                return done(0);
+            }
             next = j;
-        } else if (IsStartCodeOf(v, 0xBC, 0xFF) && Within(q + 2)) {
+        } else if (kind >= 0xBC && Within(q + 2)) {
             next = q + 3 + ((byteAt(q + 1) << 8) | byteAt(q + 2));
         } else {
+            if (m_short)
+                return waitAt(q);
+            // A later scan, reaching farther, may find the bytes it lacked.
+            seal(q);
+            group = -1;
             ++q;
             continue;
         }
-        if (!Has4(w, next))
-            return 0;
+        if (!Has4(w, next)) {
+            if (m_short)
+                return waitAt(q);
+            seal(q);
+            return done(0);
+        }
         const uint32_t unit = BE32At(w, next);
-        if ((unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) && m_counts.ps++ > 0)
-            return 7;
+        if (unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) {
+            // Each scan that comes here counts this unit for itself.
+            seal(q);
+            group = -1;
+            if (m_counts.ps++ > 0)
+                return done(7);
+        } else {
+            PsRecord(q + base, group);
+        }
         q = next;
-        v = 0xFFFFFFFF;
+        from = next;
     }
-    return 0;
 }
 
 bool CParserCreator::checkAudio(CLogicData* w, int p)

@@ -86,8 +86,57 @@ private:
         int jvs = 0;
         int dvr = 0;
     };
+    // A program-stream scan is a walk over the stream that depends on the
+    // bytes alone: from a unit it always takes the same way. Positions stored
+    // here are counted from the start of the stream.
+    //
+    // Where the scan of a position waiting for bytes stopped: the byte to
+    // read next, the first byte a start code may begin at (the scan went
+    // there by a unit's length), the system header entry it waited for (-1:
+    // none), the unit count, and the memo group of its steps.
+    struct PsScan {
+        int64_t position = -1;
+        int64_t q = 0;
+        int64_t from = 0;
+        int64_t entry = -1;
+        int ps = 0;
+        int group = -1;
+    };
+    // Scans from different positions soon meet at a unit and take the same
+    // way from there on. Every unit a scan stepped over with all its bytes
+    // there and without finding the next unit belongs to a group; the group
+    // knows where the last scan through it stopped (its next byte, first
+    // start-code byte and entry), so a later scan that comes to one of its
+    // units goes on from there: every step in between read bytes that were
+    // there and a later scan reaches farther, so it would take the same way.
+    // A unit that found the next one, or a step that met a byte not pushed
+    // yet, is never passed over: a later scan takes it itself.
+    struct PsGroup {
+        int parent;
+        int64_t q;
+        int64_t from;
+        int64_t entry;
+    };
+    int PsFind(int group);
+    int PsMember(int64_t unit) const;
+    void PsRecord(int64_t unit, int& group);
+    void PsIndexCodes(CLogicData* w, int64_t base);
+    int64_t PsNextCode(int64_t at);
+    void PsPrune();
     std::vector<unsigned char> m_startCodes;
     Counters m_counts;
+    PsScan m_psScan;
+    std::vector<PsGroup> m_psGroups;
+    size_t m_psGroupLimit = 4096;    // the group count that prunes groups no unit needs
+    std::vector<int32_t> m_psMembers; // group of each unit, from m_psMemberBase on; -1: none
+    int64_t m_psMemberBase = 0;
+    // Where every program-stream start code begins (00 00 01 BA-FF), in
+    // stream order, from m_psCodeFront on and up to the scan's reach: a scan
+    // finds the next one without reading the bytes in between again.
+    std::vector<int64_t> m_psCodes;
+    size_t m_psCodeFront = 0;
+    int64_t m_psIndexed = 0;          // the next byte to index
+    uint32_t m_psRoll = 0xFFFFFFFF;   // the last bytes indexed
     bool m_raw = false;
     int64_t m_judged = -3;   // next position of the window to judge; the first values start before it
     int64_t m_position = -3; // the same position counted from the start of the stream

@@ -84,7 +84,15 @@ int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
             return Fail(SP_ERR_IVS_VERSION);
     }
     std::unique_ptr<IStreamAnalzyer> parser(CParserCreator::CreateStreamAnalyzer(m_streamType));
-    if (parser && parser->Init() != 0) {
+    if (!parser) {
+        // No stream parser reads the type (MP4 and Matroska are read from
+        // files only): every push and the flush say so, instead of taking
+        // bytes that would never give a frame.
+        SP_LOG(SP_LOG_WARN, "stream type %d has no stream parser", m_streamType);
+        m_refused = true;
+        return SP_OK;
+    }
+    if (parser->Init() != 0) {
         SP_LOG(SP_LOG_ERROR, "stream parser of type %d refused to start", m_streamType);
         return Fail(SP_ERR_NO_MEMORY);
     }
@@ -94,6 +102,9 @@ int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
 
 int CStreamAnalyzer::ParseData(const unsigned char* data, int length)
 {
+    // A refused push leaves the frames waiting and the bytes kept as they were.
+    if (!data || length < 0)
+        return Fail(SP_ERR_NULL_PARAM);
     ClearQueues();
     int rc = m_window.JoinData(data, length);
     if (rc != SP_OK)
@@ -118,7 +129,7 @@ int CStreamAnalyzer::ParseData(const unsigned char* data, int length)
         m_detectWindow.ClearBuffer();
     }
     if (!m_parser)
-        return SP_OK;
+        return m_refused ? Fail(SP_ERR_STREAM_TYPE) : SP_OK;
     if (m_haveKey)
         m_parser->SetExtInfo(m_keyKind, m_key.Data(), static_cast<int>(m_key.Length()));
     rc = m_parser->ParseData(&m_window, this);
@@ -172,7 +183,7 @@ int CStreamAnalyzer::FlushBuffer()
         }
     }
     if (!m_parser)
-        return Fail(SP_ERR_IVS_VERSION);
+        return Fail(m_refused ? SP_ERR_STREAM_TYPE : SP_ERR_IVS_VERSION);
     int rc = m_parser->FlushBuffer(&m_window, this);
     return rc == SP_OK ? SP_OK : Fail(rc);
 }

@@ -59,6 +59,7 @@ private:
 
     int m_bufferSize;
     bool m_ready = false;
+    bool m_refused = false; // the type has no stream parser: pushes are refused
     CError m_error;
     CLogicData m_window;
     CLogicData m_detectWindow;

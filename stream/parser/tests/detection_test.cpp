@@ -154,17 +154,87 @@ TEST(Detection, RawH264NeedsAFullWindow)
         EXPECT_EQ(DetectInBlocks(Concat({first, Filler(200)}), block, false), 22) << block;
 }
 
+TEST(Detection, ProgramStreamScanGivesOneAnswerForEveryCut)
+{
+    // The scan from a program-stream start code waits for the unit after
+    // each one; however the bytes are cut, it must take the same way and
+    // give the answer of the whole stream.
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0, 0, 3, 0xF8};
+    const Bytes mpeg1Pack = {0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1};
+    // A system header with three stream entries (each 3 bytes, top bit set).
+    const Bytes system = {0, 0, 1, 0xBB, 0, 0x0F, 0x80, 0, 1, 0xE0, 0xE0, 0xE8, 0xC0, 0xC0, 0x20, 0xBD, 0xE0, 0x20};
+    const Bytes pes = {0, 0, 1, 0xE0, 0, 6, 0x80, 0, 0, 0x11, 0x11, 0x11};
+    const Bytes lone = {0, 0, 1, 0xBC, 0, 2, 0x11, 0x11};
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int type;
+    };
+    const Case cases[] = {
+        {"packs", Concat({Filler(5), pack, pack, pack, Filler(20)}), 7},
+        {"MPEG-1 packs", Concat({mpeg1Pack, mpeg1Pack, mpeg1Pack, Filler(9)}), 7},
+        {"pack, system header, PES", Concat({pack, system, pes, pack, system, pes, Filler(30)}), 7},
+        {"PES chain far apart", Concat({pes, Filler(3000), pes, pes, Filler(3000), pes, pes}), 7},
+        {"lone codes", Concat({Filler(7), lone, Filler(900), lone, Filler(2000), lone, Filler(9)}), 0},
+        {"entries cut short", Concat({pack, Bytes(system.begin(), system.end() - 4)}), 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(DetectOnce(c.bytes), c.type) << c.name;
+        for (size_t block : {1, 2, 3, 5, 7, 13, 64, 1000})
+            EXPECT_EQ(DetectInBlocks(c.bytes, block, true), c.type) << c.name << ", pieces of " << block;
+    }
+}
+
+TEST(Detection, RepeatedStrayCodeGivesOneAnswerForEveryCut)
+{
+    // One stray code over and over, beyond the look-ahead: each unit's
+    // length ends inside the next one, so the scan of every code steps over
+    // every other code, and the scans of the codes meet and go the same
+    // way. A unit followed by another program-stream code counts for each
+    // scan that comes to it: once found again by a later scan, the type is
+    // taken; so must it be found when the scans share their way.
+    const Bytes stray = {0, 0, 1, 0xBC, 0, 2, 0x11};
+    const Bytes chained = {0, 0, 1, 0xE0, 0, 2, 0x11, 0x11};
+    auto repeated = [&](size_t length, std::vector<size_t> chainsAt) {
+        Bytes out;
+        while (out.size() < length) {
+            if (!chainsAt.empty() && out.size() >= chainsAt.front()) {
+                out.insert(out.end(), chained.begin(), chained.end());
+                chainsAt.erase(chainsAt.begin());
+            }
+            out.insert(out.end(), stray.begin(), stray.end());
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int type;
+    };
+    const Case cases[] = {
+        {"stray codes only", repeated(300 * 1024, {}), 0},
+        {"one unit that chains", repeated(300 * 1024, {100 * 1024}), 7},
+        {"one unit that chains, past the look-ahead", repeated(300 * 1024, {280 * 1024}), 7},
+        {"one unit that chains, in the other phase", repeated(300 * 1024, {100 * 1024 + 7}), 7},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(DetectOnce(c.bytes), c.type) << c.name;
+        for (size_t block : {1, 7, 13, 4096, 65536})
+            EXPECT_EQ(DetectInBlocks(c.bytes, block, true), c.type) << c.name << ", pieces of " << block;
+    }
+}
+
 TEST(Detection, AnalyzerWithoutParserOrType)
 {
-    // A file-only type: pushes succeed and yield nothing; flushing has no parser.
+    // A file-only type: pushes and the flush are refused, and yield nothing.
     CStreamAnalyzer mp4(0);
     ASSERT_EQ(mp4.Init(), SP_OK);
     Bytes box = Concat({Text("ftyp"), Filler(8), Text("moov"), Filler(8)});
-    EXPECT_EQ(mp4.ParseData(box.data(), static_cast<int>(box.size())), SP_OK);
+    EXPECT_EQ(mp4.ParseData(box.data(), static_cast<int>(box.size())), SP_ERR_STREAM_TYPE);
     EXPECT_EQ(mp4.GetStreamType(), 15);
     SP_FRAME_INFO frame;
     EXPECT_EQ(mp4.GetOneFrame(&frame, nullptr), SP_ERR_LIST_EMPTY);
-    EXPECT_EQ(mp4.FlushBuffer(), SP_ERR_IVS_VERSION);
+    EXPECT_EQ(mp4.FlushBuffer(), SP_ERR_STREAM_TYPE);
 
     CStreamAnalyzer unknown(0);
     ASSERT_EQ(unknown.Init(), SP_OK);

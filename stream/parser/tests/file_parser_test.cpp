@@ -168,7 +168,7 @@ TEST(FileParser, ScanBuildsIndexAndFramesReadBackEqualTheStreamPass)
     SP_INDEX_INFO index;
     SP_FRAME_INFO frame;
     EXPECT_EQ(analyzer.GetOneIndex(0, &index, &frame, nullptr), SP_ERR_NULL_PARAM);
-    EXPECT_EQ(analyzer.GetOneIndex(3000, &index, &frame, nullptr), SP_ERR_IVS_PARSE_TYPE);
+    EXPECT_EQ(analyzer.GetOneIndex(3000, &index, &frame, nullptr), SP_ERR_INDEX_RANGE);
 
     SP_INDEX_INFO audio[2];
     int copied = 0;

@@ -115,7 +115,7 @@ TEST_P(Mp4Compare, MatchesFfprobeAndReadsBackByIndex)
     SP_INDEX_INFO idx{};
     SP_FRAME_INFO fr{};
     idx.index = static_cast<uint32_t>(scan.frames.size());
-    EXPECT_EQ(reader.GetFrameByIndex(&idx, &fr, nullptr), -1);
+    EXPECT_EQ(reader.GetFrameByIndex(&idx, &fr, nullptr), SP_ERR_INDEX_RANGE);
 }
 
 INSTANTIATE_TEST_SUITE_P(

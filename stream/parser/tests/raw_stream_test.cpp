@@ -174,5 +174,51 @@ TEST(RawStream, HdMpeg2IsNotTakenForSvac)
     SP_Destroy(h);
 }
 
+// Raw H.264 that holds a few start codes of program-stream kinds (whose
+// next unit never follows) stays undecided until its end: it must be
+// recognised, and give the same frames, however it is cut into pushes.
+TEST(RawStream, StrayProgramStreamCodesGiveOneAnswerForEveryCut)
+{
+    const std::string path =
+        MakeMedia("raw_short.h264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 1 -pix_fmt yuv420p "
+                                    "-c:v libx264 -threads 1 -g 25 -bf 2 -f h264");
+    ASSERT_FALSE(path.empty());
+    const Bytes raw = ReadAll(path);
+    const Bytes stray = {0, 0, 1, 0xBC, 0, 2, 0x11, 0x11};
+    Bytes stream;
+    int codes = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const bool startCode = i + 3 < raw.size() && raw[i] == 0 && raw[i + 1] == 0 && raw[i + 2] == 1 && i > 0;
+        if (startCode && ++codes % 9 == 3)
+            stream.insert(stream.end(), stray.begin(), stray.end());
+        stream.push_back(raw[i]);
+    }
+    ASSERT_GT(stream.size(), raw.size() + 2 * stray.size());
+
+    auto pass = [&](size_t block, int& type) {
+        const intptr_t handle = SP_CreateStreamParser(0);
+        std::vector<PulledFrame> frames = PushInChunks(handle, stream, {block});
+        SP_FlushBuffer(handle);
+        PullAll(handle, frames);
+        type = -1;
+        SP_GetStreamType(handle, &type);
+        SP_Destroy(handle);
+        return frames;
+    };
+    int wholeType = 0;
+    const std::vector<PulledFrame> whole = pass(stream.size(), wholeType);
+    EXPECT_EQ(wholeType, 22);
+    ASSERT_GE(whole.size(), OfType(Probe(path), "video").size());
+    for (size_t block : {1, 7, 64, 8192}) {
+        SCOPED_TRACE("pieces of " + std::to_string(block));
+        int type = 0;
+        const std::vector<PulledFrame> frames = pass(block, type);
+        EXPECT_EQ(type, wholeType);
+        ASSERT_EQ(frames.size(), whole.size());
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_TRUE(SameFrame(frames[i], whole[i])) << "frame " << i;
+    }
+}
+
 } // namespace
 } // namespace ParserTest

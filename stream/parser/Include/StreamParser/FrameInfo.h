@@ -141,6 +141,106 @@ typedef struct SP_FILE_INFO {
     uint8_t reserved[96];
 } SP_FILE_INFO;
 
+/* Frame types (SP_FRAME_INFO.frameType). */
+enum {
+    SP_FRAME_TYPE_NONE = 0, /* not recognised */
+    SP_FRAME_TYPE_VIDEO = 1,
+    SP_FRAME_TYPE_AUDIO = 2,
+    SP_FRAME_TYPE_DATA = 3
+};
+
+/* Frame sub-types (SP_FRAME_INFO.frameSubType). Every parser marks a video
+   key frame with SP_FRAME_SUB_TYPE_I; the others are set where a format
+   carries them. */
+enum {
+    SP_FRAME_SUB_TYPE_I = 0,               /* video: key frame */
+    SP_FRAME_SUB_TYPE_P = 1,               /* video: predicted frame */
+    SP_FRAME_SUB_TYPE_B = 2,               /* video: bi-predicted frame */
+    SP_FRAME_SUB_TYPE_WATERMARK_TEXT = 4,  /* video: watermark frame, text */
+    SP_FRAME_SUB_TYPE_WATERMARK_JPEG = 5,  /* video: watermark frame, a JPEG picture */
+    SP_FRAME_SUB_TYPE_WATERMARK_BMP = 6,   /* video: watermark frame, a bitmap */
+    SP_FRAME_SUB_TYPE_IVS = 7,             /* data: intelligent-video tracks (SP_ParseIVS kind 1) */
+    SP_FRAME_SUB_TYPE_QXAV_FB = 8,         /* video: QXAV frame of header type 0xFB */
+    SP_FRAME_SUB_TYPE_IVS_EX = 11,         /* data: intelligent-video data of the second form (SP_ParseIVS kind 2) */
+    SP_FRAME_SUB_TYPE_QXAV_KEY_1 = 18,     /* video: QXAV frame 0xFD, sub byte 1; a key frame */
+    SP_FRAME_SUB_TYPE_QXAV_P = 19,         /* video: QXAV frame 0xFC, sub byte 1; a predicted frame */
+    SP_FRAME_SUB_TYPE_QXAV_KEY_2 = 20,     /* video: QXAV frame 0xFD, sub byte 2; a key frame */
+    SP_FRAME_SUB_TYPE_QXAV_DATA = 256      /* data: QXAV data frame 0x55 without a sub byte */
+};
+
+/* Frame status values (SP_FRAME_INFO.frameStatus). */
+enum {
+    SP_FRAME_STATUS_OK = 0,             /* intact */
+    SP_FRAME_STATUS_BORDER = 2,         /* its end not confirmed; measured again up to the next frame */
+    SP_FRAME_STATUS_CHECKSUM = 3,       /* header checksum mismatch */
+    SP_FRAME_STATUS_DATA_CHECK = 4,     /* data check mismatch */
+    SP_FRAME_STATUS_STRAY_TRAILER = 5,  /* a trailer met where a frame header was expected */
+    SP_FRAME_STATUS_LOST = 7,           /* frames were lost before this one */
+    SP_FRAME_STATUS_WATERMARK = 8,      /* watermark check failed */
+    SP_FRAME_STATUS_ES_REJECTED = 9,    /* the elementary-stream parser rejected it */
+    SP_FRAME_STATUS_TRAILER_LENGTH = 11, /* a trailer whose length disagrees with the header */
+    SP_FRAME_STATUS_MP4_TRACK = 12      /* MP4 video track without a sync-sample table: a key frame is told by its bytes */
+};
+
+/* Stream types (SP_FRAME_INFO.streamType, SP_GetStreamType, and the type
+   given to SP_CreateStreamParserEx and the SP_CreateFileParserEx calls).
+   SP_STREAM_TYPE_UNKNOWN asks for the type to be recognised from the bytes.
+   SP_GetParseType tells which handles read a type: ASF, MP4 and Matroska
+   are read from files only (SP_PARSE_TYPE_FILE), and a stream handle
+   refuses them. */
+enum {
+    SP_STREAM_TYPE_UNKNOWN = 0,
+    SP_STREAM_TYPE_MPEG4_LEGACY = 1, /* raw MPEG-4 part 2 video, read as SP_STREAM_TYPE_MPEG4 */
+    SP_STREAM_TYPE_QXPT = 3,
+    SP_STREAM_TYPE_NEW = 4,
+    SP_STREAM_TYPE_HB = 5,
+    SP_STREAM_TYPE_AUDIO = 6,
+    SP_STREAM_TYPE_PS = 7,           /* MPEG-2 program stream */
+    SP_STREAM_TYPE_QXAV = 8,         /* also the framing of the RTSP client's frames */
+    SP_STREAM_TYPE_ASF = 9,          /* files only */
+    SP_STREAM_TYPE_RAW = 11,
+    SP_STREAM_TYPE_TS = 12,          /* MPEG-2 transport stream */
+    SP_STREAM_TYPE_SVC = 13,
+    SP_STREAM_TYPE_AVI = 14,
+    SP_STREAM_TYPE_MP4 = 15,         /* MP4, MOV, 3GP; files only */
+    SP_STREAM_TYPE_CGI = 16,
+    SP_STREAM_TYPE_WAV = 17,
+    SP_STREAM_TYPE_FLV = 18,
+    SP_STREAM_TYPE_MKV = 19,         /* Matroska; files only */
+    SP_STREAM_TYPE_RTP = 20,
+    SP_STREAM_TYPE_MPEG4 = 21,       /* raw MPEG-4 part 2 video */
+    SP_STREAM_TYPE_H264 = 22,        /* raw H.264 */
+    SP_STREAM_TYPE_H265 = 23,        /* raw H.265 */
+    SP_STREAM_TYPE_MPEG2 = 25,       /* raw MPEG-2 video */
+    SP_STREAM_TYPE_SVAC = 26,        /* raw SVAC */
+    SP_STREAM_TYPE_VOB = 28,
+    SP_STREAM_TYPE_RM = 30,          /* RealMedia */
+    SP_STREAM_TYPE_QXPS = 31,        /* the maker's program stream */
+    SP_STREAM_TYPE_HENGYI = 129,
+    SP_STREAM_TYPE_HUANGHE = 130,
+    SP_STREAM_TYPE_LANGCHI = 131,
+    SP_STREAM_TYPE_TDWY = 132,
+    SP_STREAM_TYPE_DALI = 133,
+    SP_STREAM_TYPE_LVFF = 134,
+    SP_STREAM_TYPE_H3C = 135,
+    SP_STREAM_TYPE_FENGDA = 136,
+    SP_STREAM_TYPE_MDVRX = 137,
+    SP_STREAM_TYPE_PU8000 = 138,
+    SP_STREAM_TYPE_DVR = 139,
+    SP_STREAM_TYPE_IFV = 140,
+    SP_STREAM_TYPE_264DV = 141,
+    SP_STREAM_TYPE_ZWSJ = 142,
+    SP_STREAM_TYPE_SANLI = 143,
+    SP_STREAM_TYPE_HIK_PRIVATE = 144,
+    SP_STREAM_TYPE_HIK_PS = 145,
+    SP_STREAM_TYPE_STAR = 146,
+    SP_STREAM_TYPE_LIYUAN = 147,
+    SP_STREAM_TYPE_KAER = 148,
+    SP_STREAM_TYPE_SSAV = 149,
+    SP_STREAM_TYPE_ZIRU = 150,
+    SP_STREAM_TYPE_QXOLD = 194       /* the maker's older frame formats */
+};
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
@@ -151,36 +251,31 @@ static_assert(sizeof(SP_FRAME_INFO_EX) == 256, "SP_FRAME_INFO_EX layout");
 static_assert(sizeof(SP_INDEX_INFO) == 80, "SP_INDEX_INFO layout");
 static_assert(sizeof(SP_FILE_INFO) == 128, "SP_FILE_INFO layout");
 
-// C++ helpers beside the C interface.
+// C++ helpers beside the C interface: the names as the parser's own code
+// has always spelt them, inside its namespace.
 #ifdef __cplusplus
 namespace Velkor {
 namespace StreamParser {
 
-// Frame types.
-enum { SP_FRAME_TYPE_NONE = 0, SP_FRAME_TYPE_VIDEO = 1, SP_FRAME_TYPE_AUDIO = 2, SP_FRAME_TYPE_DATA = 3 };
-
-// Frame status values.
-enum {
-    SP_FRAME_STATUS_OK = 0,
-    SP_FRAME_STATUS_BORDER = 2,
-    SP_FRAME_STATUS_CHECKSUM = 3,
-    SP_FRAME_STATUS_DATA_CHECK = 4,
-    SP_FRAME_STATUS_STRAY_TRAILER = 5,
-    SP_FRAME_STATUS_LOST = 7,
-    SP_FRAME_STATUS_WATERMARK = 8,
-    SP_FRAME_STATUS_ES_REJECTED = 9,
-    SP_FRAME_STATUS_TRAILER_LENGTH = 11,
-    SP_FRAME_STATUS_MP4_TRACK = 12,
-};
-
-// Stream-type ids that the parser itself refers to.
-enum {
-    SP_STREAM_TYPE_UNKNOWN = 0,
-    SP_STREAM_TYPE_QXAV = 8,
-    SP_STREAM_TYPE_SVC = 13,
-    SP_STREAM_TYPE_ZIRU = 150,
-    SP_STREAM_TYPE_QXOLD = 194,
-};
+using ::SP_FRAME_TYPE_NONE;
+using ::SP_FRAME_TYPE_VIDEO;
+using ::SP_FRAME_TYPE_AUDIO;
+using ::SP_FRAME_TYPE_DATA;
+using ::SP_FRAME_STATUS_OK;
+using ::SP_FRAME_STATUS_BORDER;
+using ::SP_FRAME_STATUS_CHECKSUM;
+using ::SP_FRAME_STATUS_DATA_CHECK;
+using ::SP_FRAME_STATUS_STRAY_TRAILER;
+using ::SP_FRAME_STATUS_LOST;
+using ::SP_FRAME_STATUS_WATERMARK;
+using ::SP_FRAME_STATUS_ES_REJECTED;
+using ::SP_FRAME_STATUS_TRAILER_LENGTH;
+using ::SP_FRAME_STATUS_MP4_TRACK;
+using ::SP_STREAM_TYPE_UNKNOWN;
+using ::SP_STREAM_TYPE_QXAV;
+using ::SP_STREAM_TYPE_SVC;
+using ::SP_STREAM_TYPE_ZIRU;
+using ::SP_STREAM_TYPE_QXOLD;
 
 } // namespace StreamParser
 } // namespace Velkor

@@ -809,8 +809,10 @@ int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
 {
     SP_INDEX_INFO entryIndex = *index;
     SP_FRAME_INFO entryFrame = *frame;
-    if (Index().GetOneIndex(static_cast<int>(index->index), &entryIndex, &entryFrame, nullptr) != SP_OK)
-        return SP_ERR_NO_MEMORY;
+    const int number = index->index > 0x7FFFFFFF ? -1 : static_cast<int>(index->index);
+    const int rc = Index().GetOneIndex(number, &entryIndex, &entryFrame, nullptr);
+    if (rc != SP_OK)
+        return rc;
     const OffsetEntry* block = BlockAt(entryIndex.frameOffset);
     if (!m_frameFile || !block)
         return SP_ERR_NO_MEMORY;

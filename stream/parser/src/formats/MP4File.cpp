@@ -397,9 +397,10 @@ int CMP4File::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
         return SP_ERR_NULL_PARAM;
     FILE_INDEX_INFO info;
     if (!EntryOf(index->index, info))
-        return -1;
+        return m_totalFrames == 0 ? SP_ERR_LIST_EMPTY
+                                  : index->index >= m_totalFrames ? SP_ERR_INDEX_RANGE : SP_ERR_FILE_FORMAT;
     if (GetFramePointer(info, true, m_fetch) != 0)
-        return -1;
+        return SP_ERR_FILE_READ;
     *index = info.index;
     *frame = info.frame;
     return SP_OK;
@@ -414,8 +415,11 @@ int CMP4File::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame
     std::memset(&record, 0, sizeof(record));
     std::memset(&frameRecord, 0, sizeof(frameRecord));
     record.index = static_cast<uint32_t>(number);
-    if (number < 0 || GetFrameByIndex(&record, &frameRecord, ext) != SP_OK)
-        return SP_ERR_LIST_EMPTY;
+    if (number < 0)
+        return SP_ERR_INDEX_RANGE;
+    const int rc = GetFrameByIndex(&record, &frameRecord, ext);
+    if (rc != SP_OK)
+        return rc;
     *index = record;
     *frame = frameRecord;
     return SP_OK;

@@ -1,0 +1,172 @@
+// Type detection over small pushes: raw H.264 that holds a few start codes
+// of program-stream kinds (00 00 01 BC, whose next unit never follows) stays
+// undecided until its end or the detection's 256 KB look-ahead, so every
+// push goes back to those positions. The stream is cut to 41, 82 and 256 KB
+// and pushed whole, in 8,192-, 64-, 7- and 1-byte pieces, its type left to
+// detection and every frame pulled after each push. The cost must be linear
+// in the bytes whatever the push size: twice the bytes in the same pieces
+// cost about twice. The frames and the type of every push size must equal
+// those of the whole push.
+//
+// A second table takes a stream made of one stray code only, 00 00 01 BC
+// 00 02 11 over and over, at 300 and 600 KB, pushed whole and a byte at a
+// time: each code's length ends inside the next unit, so the scan from every
+// code steps over every other one up to the look-ahead, and the scans of
+// the many codes must share the way they have in common.
+//
+// Usage: strovin_parser_detect_bench <raw H.264 of 256 KB or more> [rounds]
+#include "StreamParser/StreamParserApi.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Output {
+    int type = -1;
+    size_t frames = 0;
+    uint64_t digest = 1469598103934665603ull; // of every frame's bytes and fields, in order
+};
+
+void Mix(Output& out, const void* data, size_t n)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i)
+        out.digest = (out.digest ^ p[i]) * 1099511628211ull;
+}
+
+Output Push(const Bytes& stream, size_t block)
+{
+    Output out;
+    const intptr_t h = SP_CreateStreamParser(1 << 20);
+    auto pull = [&] {
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(h, &f) == 0) {
+            ++out.frames;
+            const int32_t fields[] = {f.frameType, f.frameSubType, f.streamType, f.frameSeq,
+                                      static_cast<int32_t>(f.frameStatus), f.width};
+            Mix(out, fields, sizeof(fields));
+            Mix(out, f.frameData, f.frameDataLen);
+        }
+    };
+    for (size_t at = 0; at < stream.size(); at += block) {
+        const size_t n = std::min(block, stream.size() - at);
+        SP_ParseData(h, const_cast<uint8_t*>(stream.data() + at), static_cast<int>(n));
+        pull();
+    }
+    SP_FlushBuffer(h);
+    pull();
+    SP_GetStreamType(h, &out.type);
+    SP_Destroy(h);
+    return out;
+}
+
+// The first `length` bytes of the stream with a stray code put in front of
+// the first start codes from 256, 1,024, 2,048 and 3,072 bytes on: before
+// the start-code statistics would settle the type at 4,096 bytes.
+Bytes WithStrayCodes(const Bytes& es, size_t length)
+{
+    static const uint8_t stray[] = {0, 0, 1, 0xBC, 0, 2, 0x11, 0x11};
+    Bytes out;
+    size_t mark = 0;
+    const size_t marks[] = {256, 1024, 2048, 3072};
+    for (size_t i = 0; i < es.size() && out.size() < length; ++i) {
+        if (mark < 4 && i >= marks[mark] && i + 2 < es.size() && es[i] == 0 && es[i + 1] == 0 && es[i + 2] == 1) {
+            out.insert(out.end(), std::begin(stray), std::end(stray));
+            ++mark;
+        }
+        out.push_back(es[i]);
+    }
+    out.resize(std::min(out.size(), length));
+    return out;
+}
+
+Bytes RepeatedStrayCode(size_t length)
+{
+    static const uint8_t unit[] = {0, 0, 1, 0xBC, 0, 2, 0x11};
+    Bytes out;
+    while (out.size() < length)
+        out.insert(out.end(), std::begin(unit), std::end(unit));
+    out.resize(length);
+    return out;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <raw H.264 of 256 KB or more> [rounds]\n", argv[0]);
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    const Bytes es((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    if (es.size() < 256 * 1024) {
+        std::fprintf(stderr, "%s: %zu bytes, 256 KB or more wanted\n", argv[1], es.size());
+        return 1;
+    }
+    bool same = true;
+    for (size_t kb : {41, 82, 256}) {
+        const Bytes stream = WithStrayCodes(es, kb * 1024);
+        const size_t blocks[] = {stream.size(), 8192, 64, 7, 1};
+        const int kinds = static_cast<int>(sizeof(blocks) / sizeof(blocks[0]));
+        std::vector<double> seconds[5];
+        Output outputs[5];
+        // The push sizes take turns, so that a change in the machine's load
+        // falls on all of them.
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < kinds; ++k) {
+                const auto t0 = std::chrono::steady_clock::now();
+                outputs[k] = Push(stream, blocks[k]);
+                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        }
+        std::printf("%4zu KB (type %d, %zu frames): whole %.1f ms", kb, outputs[0].type, outputs[0].frames,
+                    Median(seconds[0]) * 1e3);
+        for (int k = 1; k < kinds; ++k) {
+            const bool equal = outputs[k].type == outputs[0].type && outputs[k].frames == outputs[0].frames &&
+                               outputs[k].digest == outputs[0].digest;
+            same = same && equal;
+            std::printf(", %zu-byte %.1f ms (%.0f ns/byte%s)", blocks[k], Median(seconds[k]) * 1e3,
+                        Median(seconds[k]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+        }
+        std::printf("\n");
+    }
+    for (size_t kb : {300, 600}) {
+        const Bytes stream = RepeatedStrayCode(kb * 1024);
+        const size_t blocks[] = {stream.size(), 1};
+        std::vector<double> seconds[2];
+        Output outputs[2];
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < 2; ++k) {
+                const auto t0 = std::chrono::steady_clock::now();
+                outputs[k] = Push(stream, blocks[k]);
+                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        }
+        const bool equal = outputs[1].type == outputs[0].type && outputs[1].frames == outputs[0].frames &&
+                           outputs[1].digest == outputs[0].digest;
+        same = same && equal;
+        std::printf("%4zu KB of one stray code repeated (type %d): whole %.1f ms (%.0f ns/byte), 1-byte %.1f ms "
+                    "(%.0f ns/byte%s)\n",
+                    kb, outputs[0].type, Median(seconds[0]) * 1e3,
+                    Median(seconds[0]) * 1e9 / static_cast<double>(stream.size()), Median(seconds[1]) * 1e3,
+                    Median(seconds[1]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+    }
+    return same ? 0 : 1;
+}
