@@ -304,16 +304,14 @@ typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long
 #define PLAY_IVS_TRACK_EX 6
 #define PLAY_IVS_COMMON_OBJECT 7
 #define PLAY_IVS_TRACK_A1 10
-// The other types, each a data frame of the stream handed on whole: the
-// stream parser's data frames of sub-types 14, 15 and 12 (JSON text, the
-// one the overlay drawer draws), 10, 21 and 22. extra is the type itself,
-// except for PLAY_IVS_DATA_21 (3 bytes: the frame's prefix bytes) and
-// PLAY_IVS_DATA_22 (6 bytes: two 16-bit info words, then two info bytes).
+// The other types: a data frame of the stream handed on whole, named by the
+// stream parser's sub-type of the frame. extra is the type itself, except
+// where said.
 #define PLAY_IVS_DATA_14 4
-#define PLAY_IVS_JSON 5
+#define PLAY_IVS_JSON 5       // sub-type 15: IVS data as JSON text, which the overlay drawer draws
 #define PLAY_IVS_DATA_12 9
-#define PLAY_IVS_DATA_21 11
-#define PLAY_IVS_DATA_22 12
+#define PLAY_IVS_DATA_21 11   // extra: 3 bytes, the frame's prefix bytes
+#define PLAY_IVS_DATA_22 12   // extra: 6 bytes, two 16-bit info words, then two info bytes
 #define PLAY_IVS_DATA_10 13
 typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
 typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
