@@ -100,6 +100,7 @@ strovin_installed_c_caller(parse_files ${PROJECT_SOURCE_DIR}/stream/parser/tests
 strovin_installed_c_caller(push_stream ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/push_stream.c --recordings=ts)
 strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
 strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
+strovin_installed_c_caller(port_settings ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_settings.c)
 strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/client/play_to_end.c
   --media play.mp4 "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -c:a aac -b:a 64k -f mp4"
   --media pushed.ts "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a mp2 -b:a 128k -f mpegts")

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "FrameInfo.h"
+#include "play/PlaySettingsApi.h"
 
 struct DEC_OPEN_PARAM {
     int32_t nWidth;
@@ -93,15 +94,16 @@ struct __SF_RECT {
 
 namespace qxplay {
 
-// Option codes between the video stage and the video adapters.
+// Option codes between the video stage and the video adapters; those a
+// caller may set are the keys of PLAY_SetInt32.
 enum {
     DEC_OPT_DECODE_KEY = 1153,
-    DEC_OPT_THREAD_NUM = 1154,
-    DEC_OPT_STRATEGY = 1155,
-    DEC_OPT_FRAME_CHOICE = 1156,
+    DEC_OPT_THREAD_NUM = PLAY_KEY_DECODE_THREADS,
+    DEC_OPT_STRATEGY = PLAY_KEY_DECODE_STRATEGY,
+    DEC_OPT_FRAME_CHOICE = PLAY_KEY_FRAME_CHOICE,
     DEC_OPT_DEC_INFO_CALLBACK = 1157,
-    DEC_OPT_DIRECTION = 1158,
-    DEC_OPT_DECODE_ENGINE = 1159,
+    DEC_OPT_DIRECTION = PLAY_KEY_DECODE_DIRECTION,
+    DEC_OPT_DECODE_ENGINE = PLAY_KEY_DECODE_ENGINE,
 };
 
 // Typed option interface; every operation answers 0 (not handled) by default.

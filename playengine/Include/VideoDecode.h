@@ -16,7 +16,7 @@ enum {
     VIDEO_ENCODE_MJPEG = 3,
     VIDEO_ENCODE_H264_B = 4,
     VIDEO_ENCODE_H264_C = 8,
-    VIDEO_ENCODE_SVAC = 11,
+    VIDEO_ENCODE_SVAC = PLAY_DEC_INFO_SVAC,  // the one whose decoder gives the decode-information callback
     VIDEO_ENCODE_H265 = 12,
     VIDEO_ENCODE_H26L = 129,
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "SFPlatform.h"
+#include "play/PlaySoundApi.h"
 
 namespace qxplay {
 
@@ -50,7 +51,7 @@ private:
     unsigned m_nBitsPerSample = 0;
     unsigned m_nChannels = 0;
     unsigned m_nSampleRate = 0;
-    int m_nMode = -1;
+    int m_nMode = PLAY_SENHANCE_OFF;
     CSFMutex m_mutex;
 };
 

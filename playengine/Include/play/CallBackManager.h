@@ -11,6 +11,7 @@
 #include "play/IvsDrawer.h"
 #include "play/PlayApi.h"
 #include "play/PlayRecords.h"
+#include "play/PlaySettingsApi.h"
 #include "play/RecordServices.h"
 
 namespace qxplay {
@@ -52,8 +53,8 @@ enum {
     CB_SENSOR = 8353,
     CB_DECODE_DATA_PROCESS = 8354,
     CB_CODE_LAST = 8354,
-    CB_KEY_IVS_FRAME_ID = 8355,
-    CB_KEY_DEC_STREAM = 8356,
+    CB_KEY_IVS_FRAME_ID = PLAY_KEY_IVS_FRAME_ID,
+    CB_KEY_DEC_STREAM = PLAY_KEY_DECCB_STREAM,
 };
 
 class CCallBackManager : public ISFVideoRenderCallback,

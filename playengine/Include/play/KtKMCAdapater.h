@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "SFPlatform.h"
+#include "play/PlayApi.h"
 
 namespace qxplay {
 
 class CKtKMCAdapater {
 public:
-    enum { KMC_ENCRYPT_TYPE = 4, TEXT_FIELD_BYTES = 64, PRIVATE_DATA_BYTES = 68 };
+    enum { KMC_ENCRYPT_TYPE = PLAY_ENCRYPT_KMC, TEXT_FIELD_BYTES = 64, PRIVATE_DATA_BYTES = 68 };
     // File name of the key-management library beside the engine's code.
     static const char* const kLibraryName;
 

@@ -8,8 +8,14 @@
 
 #include "play/PlayDateRecords.h"
 
+/* nSearchFlags: the search runs while bit 0 or bit 1 of it is set (either
+ * will do); no other bit is read. */
+#define PLAY_MOTION_SEARCH_ANY 3
+/* __FILE_INFO_FRAME.nType: a motion event, the only kind there is. */
+#define PLAY_MOTION_EVENT 129
+
 typedef struct __FILE_INFO_FRAME_SEARCH {
-    int32_t nSearchFlags; /* bit 0 or 1: search */
+    int32_t nSearchFlags; /* PLAY_MOTION_SEARCH_ANY, or either of its bits */
     __DATETIME_INFO stStartTime;
     __DATETIME_INFO stEndTime;
     int32_t nRegionLeft, nRegionTop, nRegionRight, nRegionBottom;
@@ -17,7 +23,7 @@ typedef struct __FILE_INFO_FRAME_SEARCH {
 } __FILE_INFO_FRAME_SEARCH;
 
 typedef struct __FILE_INFO_FRAME {
-    int32_t nType; /* 129 */
+    int32_t nType; /* PLAY_MOTION_EVENT */
     int32_t reserved0;
     __DATETIME_INFO* pStartTime;
     __DATETIME_INFO* pEndTime;
@@ -27,7 +33,7 @@ typedef struct __FILE_INFO_FRAME {
 } __FILE_INFO_FRAME;
 
 typedef struct __FILE_INFO_IMAGE {
-    int32_t nPicFormat;
+    int32_t nPicFormat; /* the PLAY_PIC_* given to PLAY_SetFileInfoFrameCallback */
     int32_t reserved;
     unsigned char* pImageData;
     int32_t nImageSize;

@@ -8,6 +8,7 @@
 #include "SFPlatform.h"
 #include "play/FIFOMemPool.h"
 #include "play/PlayRecords.h"
+#include "play/PlaySettingsApi.h"
 
 namespace qxplay {
 
@@ -17,7 +18,7 @@ inline bool IsRawStream(int streamType)
     return streamType == 7 || streamType == 12 || streamType == 144 || streamType == 145;
 }
 
-enum { NET_SOURCE_KEY_FLUSH = 641 };
+enum { NET_SOURCE_KEY_FLUSH = PLAY_KEY_FLUSH };
 
 class ISFParserCallback {
 public:

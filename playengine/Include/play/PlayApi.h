@@ -62,6 +62,13 @@ typedef struct FRAME_INFO_EX {
 // DEMUX_INFO.nFrameType: the stream parser's frame types.
 #define PLAY_DEMUX_VIDEO 1
 #define PLAY_DEMUX_AUDIO 2
+#define PLAY_DEMUX_DATA 3
+// DEMUX_INFO.nFrameSubType: the stream parser's frame sub-type plus 1, so
+// that 0 is never a video frame's; a video frame is one of these.
+#define PLAY_DEMUX_KEY_FRAME 1  // also the parser's other key-frame kind (its sub-type 8)
+#define PLAY_DEMUX_P_FRAME 2
+#define PLAY_DEMUX_B_FRAME 3
+// DEMUX_INFO.nEncodeType is the stream parser's encode type of the frame.
 
 typedef struct DEMUX_INFO {
     int32_t nFrameType, nFrameSubType, nEncodeType, nFrameID, nWidth, nHeight, nFrameRate;
@@ -96,6 +103,11 @@ typedef void (*fFileEndCBFun)(int port, void* user);
 typedef void (*fEncChangeCBFun)(int port, void* user);
 typedef void (*fEncChangeCBFunEx)(int port, void* user, int width, int height);
 typedef void (*fDemuxCBFun)(int port, char* header, int length, DEMUX_INFO* info, DEMUX_FRAME_DATA* data, void* user);
+// result of the digital-sign callback, the only one it is given: an
+// enciphered frame could not be deciphered, for the port has no key
+// (PLAY_SetSecurityKey) or the frame's key check does not match it; the frame
+// is dropped.
+#define PLAY_DIGITAL_SIGN_FAILED 0
 typedef void (*fDigitalSignCBFun)(int port, int frameID, int result, void* user);
 typedef void (*fDrawCBFun)(int port, void* view, void* user);
 typedef void (*fDrawCBFunEx)(int port, int region, void* view, void* user);
@@ -205,7 +217,11 @@ STROVIN_API int PLAY_SetPlayDirection(int port, unsigned int direction);
 STROVIN_API int PLAY_RefreshPlay(int port);
 STROVIN_API int PLAY_RefreshPlayEx(int port, int region);
 STROVIN_API int PLAY_SetPlayMethod(int port, int startTime, int slowTime, int fastTime, int failedTime);
+// level 0 to 2,500 (others refused): the play method's start and fast times
+// become level x 40 ms and its failed time 8 times that (PLAY_SetPlayMethod).
 STROVIN_API int PLAY_AdjustFluency(int port, int level);
+// rate in frames a second: the play speed becomes rate over the stream's
+// frame rate; 0 while no frame rate is known.
 STROVIN_API int PLAY_ChangeRate(int port, int rate);
 // How sound and pictures keep in step (PLAY_SetAVSyncType).
 #define PLAY_AVSYNC_BY_ORDER 0  // in the order they came
@@ -233,6 +249,20 @@ STROVIN_API int PLAY_SetDemuxCallBack(int port, fDemuxCBFun callback, void* user
 STROVIN_API int PLAY_SetDigitalSignCallBack(int port, fDigitalSignCBFun callback, void* user);
 STROVIN_API int PLAY_RigisterDrawFun(int port, fDrawCBFun callback, void* user);
 STROVIN_API int PLAY_RigisterDrawFunEx(int port, int region, fDrawCBFunEx callback, void* user);
+// kind of the watermark callbacks: what the frame's watermark is.
+#define PLAY_WATERMARK_NONE (-1)   // the frame is no intact watermark frame (any other frame)
+#define PLAY_WATERMARK_TEXT 0      // text
+#define PLAY_WATERMARK_PICTURE 1   // a JPEG or BMP picture
+// verdict of the watermark callbacks: the stream parser's check of the frame.
+#define PLAY_WATERMARK_VERDICT_OTHER 0           // damaged in another way (e.g. refused by the elementary-stream parser)
+#define PLAY_WATERMARK_VERDICT_INTACT 1          // the frame passed every check
+#define PLAY_WATERMARK_VERDICT_MARK_FAILED 2     // the watermark's CRC-32 does not match its data
+#define PLAY_WATERMARK_VERDICT_DAMAGED 3         // the frame's length, header checksum or data check failed
+#define PLAY_WATERMARK_VERDICT_FRAMES_LOST 4     // frames were lost before this one
+#define PLAY_WATERMARK_VERDICT_STRAY_TRAILER 6   // a frame trailer where a frame header was expected
+// While either watermark callback is set, every frame of the port goes to it
+// (to the extended one when both are) and to nothing else: none is
+// demultiplexed, decoded or shown.
 typedef void (*fWaterMarkCBFun)(char* content, int kind, int length, int length2, int verdict, void* user);
 typedef void (*fWaterMarkCBFunEx)(int port, char* content, unsigned int time, int kind, int length, int length2,
                                   int verdict, void* user);
@@ -274,12 +304,25 @@ typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long
 #define PLAY_IVS_TRACK_EX 6
 #define PLAY_IVS_COMMON_OBJECT 7
 #define PLAY_IVS_TRACK_A1 10
+// The other types: a data frame of the stream handed on whole, named by the
+// stream parser's sub-type of the frame. extra is the type itself, except
+// where said.
+#define PLAY_IVS_DATA_14 4
+#define PLAY_IVS_JSON 5       // sub-type 15: IVS data as JSON text, which the overlay drawer draws
+#define PLAY_IVS_DATA_12 9
+#define PLAY_IVS_DATA_21 11   // extra: 3 bytes, the frame's prefix bytes
+#define PLAY_IVS_DATA_22 12   // extra: 6 bytes, two 16-bit info words, then two info bytes
+#define PLAY_IVS_DATA_10 13
 typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
 typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
 typedef void (*fMultiFrameDecCBFun)(int port, int choice, char* data, int size, FRAME_INFO* info, void* user,
                                     int reserved);
+// DEC_EXT_INFO_DATA.nInfoType: the video encode type of the frame the
+// information came with. Only the SVAC decoder gives information: its
+// extension record of nInfoLength (4,128) bytes at pInfoData.
+#define PLAY_DEC_INFO_SVAC 11
 typedef struct DEC_EXT_INFO_DATA {
-    int32_t nInfoType;
+    int32_t nInfoType;  // PLAY_DEC_INFO_SVAC
     int32_t nInfoLength;
     unsigned char* pInfoData;
     uint8_t reserved[8];
@@ -294,6 +337,9 @@ STROVIN_API int PLAY_SetFileRefCallBackEx(int port, fFileRefCBFunEx callback, vo
 STROVIN_API int PLAY_SetIVSCallBack(int port, fIVSCBFun callback, void* user);
 STROVIN_API int PLAY_SetFileTimeDoneCallBack(int port, fFileTimeCBFun callback, void* user);
 STROVIN_API int PLAY_SetAnalyzePositionCallback(int port, fAnalyzePositionCBFun callback, void* user);
+// Which layer of an SVAC stream PLAY_ChooseFrame shows; other numbers are refused.
+#define PLAY_FRAME_CHOICE_BASE 0
+#define PLAY_FRAME_CHOICE_ENHANCEMENT 1
 STROVIN_API int PLAY_ChooseFrame(int port, int frameID);
 STROVIN_API int PLAY_SetMultiFrameDecCallBack(int port, fMultiFrameDecCBFun callback, void* user);
 STROVIN_API int PLAY_SetDecInfoCallBack(int port, fDecInfoCBFun callback, void* user);
@@ -317,10 +363,16 @@ STROVIN_API int PLAY_SetMultiFrameCallBack(int port, void* callback, void* user)
 STROVIN_API int PLAY_SetGPSCallBack(int port, void* callback, void* user);
 STROVIN_API int PLAY_SetSorrelWaterMarkCallBack(int port, void* callback, void* user);
 
-// An outside decryption routine for frames of one encryption type (4 and up).
-// Any function may be null; the engine never calls pfnDeInit.
+// The encryption types a frame may declare for an outside decryption
+// routine: PLAY_ENCRYPT_OUTSIDE_FIRST and up. PLAY_InitThirdPartyLibrary's
+// key-management routine takes PLAY_ENCRYPT_KMC.
+#define PLAY_ENCRYPT_OUTSIDE_FIRST 4
+#define PLAY_ENCRYPT_KMC 4
+// An outside decryption routine for frames of one encryption type; a second
+// routine for a type already taken, or a ninth, is refused. Any function may
+// be null; the engine never calls pfnDeInit.
 typedef struct ThirdDecryptHook {
-    int nType;
+    int nType;  // PLAY_ENCRYPT_OUTSIDE_FIRST or above
     int (*pfnInit)(void);  // once per process, before the first decryption
     int (*pfnDeInit)(void);
     void* (*pfnOpen)(void);  // a decryption handle, null for failure

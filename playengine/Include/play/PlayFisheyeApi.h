@@ -18,10 +18,23 @@ typedef FISHEYE_Point2D FISHEYE_POINT2D;
 typedef FISHEYE_Size FISHEYE_SIZE;
 
 STROVIN_API int PLAY_StartFisheye(int port);
+// startType and funcType: as FISHEYE_CreatParam's (fisheye.h).
 STROVIN_API int PLAY_StartFisheyeEx(int port, int startType, int funcType, MHFPTZ_INITPARAM* ptzChannelParam);
 STROVIN_API int PLAY_StartFisheyeMPTZ(int port, int startType, int funcType, MHFPTZ_INITPARAM* ptzChannelParam,
                                       int ptzChannelNum, FISHEYE_SIZE* imgMaxOutput);
-// operation (low byte): 0 set, 1 get, 2 electronic-PTZ command record.
+// The operations of PLAY_OptFisheyeParams (its low byte counts): options
+// set or read, or, for PLAY_FISHEYE_OPT_EPTZ, a FISHEYE_EPTZPARAM command
+// passed in its place.
+#define PLAY_FISHEYE_OPT_SET 0
+#define PLAY_FISHEYE_OPT_GET 1
+#define PLAY_FISHEYE_OPT_EPTZ 2
+// Calibrate modes (calibrateMode) that a 3-D render draws itself, as it
+// does FISHEYE_CALIB_ORIGINAL: set with PLAY_FISHEYE_OPT_SET they answer 1
+// and, the render of this platform drawing no fisheye, change nothing.
+// Calibrate modes 29 and 30 are refused.
+#define PLAY_FISHEYE_CALIB_RENDER_A 26
+#define PLAY_FISHEYE_CALIB_RENDER_B 27
+#define PLAY_FISHEYE_CALIB_RENDER_C 28
 STROVIN_API int PLAY_OptFisheyeParams(int port, int operation, FISHEYE_OPTPARAM* options);
 STROVIN_API int PLAY_FisheyeEptzUpdate(int port, FISHEYE_EPTZPARAM* command, int secondRegion);
 STROVIN_API int PLAY_FisheyeSecondRegion(int port, void* window, FISHEYE_OPTPARAM* options, int enable);
@@ -43,6 +56,8 @@ STROVIN_API int PLAY_StartIVSE(int port);
 // params: a 48-byte IVSE record whose first field is its function type.
 STROVIN_API int PLAY_SetIVSEParams(int port, void* params, int enable);
 STROVIN_API int PLAY_StopIVSE(int port);
+// level 0 to 6 (others are brought to the nearer end); algMode is handed to
+// the optional edge-enhancement library unchanged.
 STROVIN_API int PLAY_StartEdgeEnhance(int port, int level, int algMode);
 STROVIN_API int PLAY_StopEdgeEnhance(int port);
 STROVIN_API int PLAY_StartVideoStable(int port);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "Logger.h"
+#include "play/PlayFisheyeApi.h"
 
 namespace qxplay {
 
@@ -174,9 +175,9 @@ int CFisheyeProc::Reset(int width, int height, int)
 int CFisheyeProc::SetParams(int type, void* wParam, void*)
 {
     switch (type) {
-    case 0: return SetFisheyeParams(static_cast<FISHEYE_OptParam*>(wParam));
-    case 1: return GetFisheyeParams(static_cast<FISHEYE_OptParam*>(wParam));
-    case 2: return EptzUpdateMap(static_cast<FISHEYE_EPtzParam*>(wParam));
+    case PLAY_FISHEYE_OPT_SET: return SetFisheyeParams(static_cast<FISHEYE_OptParam*>(wParam));
+    case PLAY_FISHEYE_OPT_GET: return GetFisheyeParams(static_cast<FISHEYE_OptParam*>(wParam));
+    case PLAY_FISHEYE_OPT_EPTZ: return EptzUpdateMap(static_cast<FISHEYE_EPtzParam*>(wParam));
     default: return 0;
     }
 }

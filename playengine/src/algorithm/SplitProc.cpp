@@ -4,6 +4,7 @@
 
 #include "Logger.h"
 #include "ScaleFrontEnd.h"
+#include "play/PlaySettingsApi.h"
 #include "play/RecordServices.h"
 
 namespace qxplay {
@@ -18,8 +19,14 @@ int EvenDown(int x)
 
 int RegionCountOf(int mode)
 {
-    static const int counts[] = {0, 3, 5, 2, 3, 6};
-    return mode >= 1 && mode <= 5 ? counts[mode] : 0;
+    switch (mode) {
+    case PLAY_SPLIT_QUAD: return 3;
+    case PLAY_SPLIT_ONE_PLUS_FIVE: return 5;
+    case PLAY_SPLIT_INSET: return 2;
+    case PLAY_SPLIT_BELOW_THREE: return 3;
+    case PLAY_SPLIT_BELOW_SIX: return 6;
+    default: return 0;
+    }
 }
 
 struct Cell {
@@ -128,13 +135,13 @@ int CSplitProc::Process(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst)
     Cell cells[7];
     int count = 0;
     switch (m_nMode) {
-    case 1:
+    case PLAY_SPLIT_QUAD:
         cells[count++] = {-1, {0, 0, w2, h2}};
         cells[count++] = {0, {w2, 0, W, h2}};
         cells[count++] = {1, {0, h2, w2, H}};
         cells[count++] = {2, {w2, h2, W, H}};
         break;
-    case 2:
+    case PLAY_SPLIT_ONE_PLUS_FIVE:
         cells[count++] = {-1, {0, 0, w23, h23}};
         cells[count++] = {0, {w23, 0, W, h3}};
         cells[count++] = {1, {w23, h3, W, h23}};
@@ -142,17 +149,17 @@ int CSplitProc::Process(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst)
         cells[count++] = {3, {w3, h23, w23, H}};
         cells[count++] = {4, {w23, h23, W, H}};
         break;
-    case 3:
+    case PLAY_SPLIT_INSET:
         cells[count++] = {1, {0, 0, W, H}};
         cells[count++] = {-1, m_regions[0]};
         break;
-    case 4:
+    case PLAY_SPLIT_BELOW_THREE:
         cells[count++] = {-1, {0, Y1, W, H}};
         cells[count++] = {0, {0, 0, X1, Y1}};
         cells[count++] = {1, {X1, 0, W, Yh}};
         cells[count++] = {2, {X1, Yh, W, Y1}};
         break;
-    case 5:
+    case PLAY_SPLIT_BELOW_SIX:
         cells[count++] = {-1, {0, Y1, W, H}};
         cells[count++] = {0, {0, 0, w3, Yh}};
         cells[count++] = {1, {w3, 0, w23, Yh}};

@@ -52,7 +52,7 @@ int CCallBackManager::SetInt32(int key, int value)
 
 int CCallBackManager::SetDecCBStream(unsigned int stream)
 {
-    if (stream < 1 || stream > 3) return 0;
+    if (stream < PLAY_DECCB_VIDEO || stream > PLAY_DECCB_BOTH) return 0;
     m_nDecCBStream = static_cast<int>(stream);
     return 1;
 }
@@ -324,7 +324,7 @@ int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
     DEMUX_INFO info;
     std::memset(&info, 0, sizeof info);
     info.nFrameType = frame->nFrameType;
-    info.nFrameSubType = frame->nFrameSubType == 8 ? 1 : frame->nFrameSubType + 1;
+    info.nFrameSubType = frame->nFrameSubType == 8 ? PLAY_DEMUX_KEY_FRAME : frame->nFrameSubType + 1;
     info.nEncodeType = frame->nEncodeType;
     info.nFrameID = frame->nFrameID;
     info.nWidth = frame->nWidth;
@@ -362,20 +362,22 @@ int CCallBackManager::OnWaterMarkCallBack(__SF_FRAME_INFO* frame)
 {
     if (frame == nullptr) return 1;
     int verdict;
+    // The stream parser's frame verdicts, told in the callers' terms.
     switch (frame->nFrameValid) {
-    case 0: verdict = 1; break;
+    case 0: verdict = PLAY_WATERMARK_VERDICT_INTACT; break;
     case 2:
     case 3:
-    case 4: verdict = 3; break;
-    case 5: verdict = 6; break;
-    case 7: verdict = 4; break;
-    case 8: verdict = 2; break;
-    default: verdict = 0; break;
+    case 4: verdict = PLAY_WATERMARK_VERDICT_DAMAGED; break;
+    case 5: verdict = PLAY_WATERMARK_VERDICT_STRAY_TRAILER; break;
+    case 7: verdict = PLAY_WATERMARK_VERDICT_FRAMES_LOST; break;
+    case 8: verdict = PLAY_WATERMARK_VERDICT_MARK_FAILED; break;
+    default: verdict = PLAY_WATERMARK_VERDICT_OTHER; break;
     }
-    int kind = -1;
+    // Watermark data frames: sub-type 4 text, 5 JPEG and 6 BMP.
+    int kind = PLAY_WATERMARK_NONE;
     if (frame->nFrameType == 3 && frame->nFrameValid == 0) {
-        if (frame->nFrameSubType == 4) kind = 0;
-        else if (frame->nFrameSubType == 5 || frame->nFrameSubType == 6) kind = 1;
+        if (frame->nFrameSubType == 4) kind = PLAY_WATERMARK_TEXT;
+        else if (frame->nFrameSubType == 5 || frame->nFrameSubType == 6) kind = PLAY_WATERMARK_PICTURE;
     }
     const int length = static_cast<int>(frame->nFrameBodyLength);
     char* content = reinterpret_cast<char*>(frame->pContent);
@@ -580,9 +582,9 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
                                  reinterpret_cast<void*>(intptr_t{type}));
     };
     switch (frame->nFrameSubType) {
-    case 12: typedAndDrawn(9); break;
-    case 15: typedAndDrawn(5); break;
-    case 14: typedAndDrawn(4); break;
+    case 12: typedAndDrawn(PLAY_IVS_DATA_12); break;
+    case 15: typedAndDrawn(PLAY_IVS_JSON); break;
+    case 14: typedAndDrawn(PLAY_IVS_DATA_14); break;
     case 7:
         if (content != nullptr && length > 0) SP_ParseIVS(frame->pContent, length, 1, &cbIVS, this);
         break;
@@ -597,17 +599,17 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
         Slot raw = Get(CB_DATA_SUBTYPE10);
         if (raw.function) reinterpret_cast<void (*)(char*, int, void*)>(raw.function)(
             static_cast<char*>(content), length, raw.user);
-        typed(13);
+        typed(PLAY_IVS_DATA_10);
         break;
     }
-    case 21: CallIvs(ivs, content, 11, length, frame->byParserTail); break;
+    case 21: CallIvs(ivs, content, PLAY_IVS_DATA_21, length, frame->byParserTail); break;
     case 22: {
         unsigned char extra[6];
         std::memcpy(extra, &frame->nExtValue1, 2);
         std::memcpy(extra + 2, &frame->nExtValue2, 2);
         extra[4] = frame->nExtByte1;
         extra[5] = frame->nExtByte2;
-        CallIvs(ivs, content, 12, length, extra);
+        CallIvs(ivs, content, PLAY_IVS_DATA_22, length, extra);
         break;
     }
     default: break;

@@ -76,7 +76,7 @@ int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
 
 int CPlayGraph::ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame)
 {
-    if (frame == nullptr || frame->nEncryptType < 4) return 1;
+    if (frame == nullptr || frame->nEncryptType < PLAY_ENCRYPT_OUTSIDE_FIRST) return 1;
     if (!m_pThirdDecrypt) {
         // Without its work buffer there is no decryptor; the frame fails and
         // the next one tries again.

@@ -107,7 +107,7 @@ int CMotionDetect::InputData(const unsigned char* payload, unsigned int length)
     if (!m_pFrameInfo) {
         m_pFrameInfo.reset(new (std::nothrow) __FILE_INFO_FRAME{});
         if (!m_pFrameInfo) return 0;
-        m_pFrameInfo->nType = 129;
+        m_pFrameInfo->nType = PLAY_MOTION_EVENT;
     }
     const unsigned char* end = payload + length;
     // Only whole records are read: a last record cut short is not.

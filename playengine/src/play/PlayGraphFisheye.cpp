@@ -3,6 +3,7 @@
 // IVSE enhancement, edge enhancement and stabilisation.
 #include "algorithm/FisheyeProc.h"
 #include "algorithm/OptionalAlgorithms.h"
+#include "play/PlayFisheyeApi.h"
 #include "play/PlayGraph.h"
 
 namespace qxplay {
@@ -13,11 +14,11 @@ constexpr int kDefaultMaxWidth = 1280, kDefaultMaxHeight = 1024;
 
 int Answer(int chainResult) { return chainResult == 0 ? 1 : 0; }
 
-// Calibrate modes the render would draw itself (original, floating and
-// the render's own layouts).
+// Calibrate modes the render would draw itself.
 bool RenderSide(int calibrateMode)
 {
-    return calibrateMode == 1 || calibrateMode == 26 || calibrateMode == 27 || calibrateMode == 28;
+    return calibrateMode == FISHEYE_CALIB_ORIGINAL || calibrateMode == PLAY_FISHEYE_CALIB_RENDER_A ||
+           calibrateMode == PLAY_FISHEYE_CALIB_RENDER_B || calibrateMode == PLAY_FISHEYE_CALIB_RENDER_C;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ int CPlayGraph::OptFisheyeParams(int operation, FISHEYE_OptParam* options)
     if (options == nullptr || options->calibrateMode == 29 || options->calibrateMode == 30) return 0;
     // This platform's render draws no fisheye of its own (it has no 3-D
     // interface): the render-side modes are accepted and change nothing.
-    if (operation == 0 && RenderSide(options->calibrateMode)) return 1;
+    if (operation == PLAY_FISHEYE_OPT_SET && RenderSide(options->calibrateMode)) return 1;
     return Answer(m_videoAlgorithm.SetParams(ALGORITHM_FISHEYE, operation, options, nullptr));
 }
 
@@ -59,7 +60,7 @@ int CPlayGraph::FisheyeEptzUpdate(FISHEYE_EPtzParam* command, int secondRegion)
 {
     CVideoAlgorithmProc* chain = secondRegion ? m_pSecondAlgorithm.load() : &m_videoAlgorithm;
     if (chain == nullptr) return 0;
-    return Answer(chain->SetParams(ALGORITHM_FISHEYE, 2, command, nullptr));
+    return Answer(chain->SetParams(ALGORITHM_FISHEYE, PLAY_FISHEYE_OPT_EPTZ, command, nullptr));
 }
 
 int CPlayGraph::FisheyeSecondRegion(void* window, FISHEYE_OptParam* options, int enable)
@@ -70,7 +71,7 @@ int CPlayGraph::FisheyeSecondRegion(void* window, FISHEYE_OptParam* options, int
         FISHEYE_STARTPARAM start = {m_nLastWidth, m_nLastHeight, m_nFishEyeStartType, m_nFishEyeFuncType,
                                     nullptr,      0,             kDefaultMaxWidth,    kDefaultMaxHeight};
         if (second.Start(ALGORITHM_FISHEYE, &start, nullptr) != 0 ||
-            second.SetParams(ALGORITHM_FISHEYE, 0, options, nullptr) != 0) {
+            second.SetParams(ALGORITHM_FISHEYE, PLAY_FISHEYE_OPT_SET, options, nullptr) != 0) {
             second.Stop(ALGORITHM_FISHEYE);
             return 0;
         }

@@ -55,7 +55,7 @@ int CPlayGraph::DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* reco
     if (frame->nFrameType == SF_FRAME_TYPE_VIDEO) m_callBackManager.SetInt32(CB_KEY_IVS_FRAME_ID, frame->nFrameID);
     const int aes = ProcessAes(frame);
     if (aes < 0) {
-        if (aes == -1 || aes == -2) m_callBackManager.OnDigitalSignCallBack(frame->nFrameID, 0);
+        if (aes == -1 || aes == -2) m_callBackManager.OnDigitalSignCallBack(frame->nFrameID, PLAY_DIGITAL_SIGN_FAILED);
         return -1;
     }
     if (ProcessThirdPartyDecrypt(frame) < 1) return -1;

@@ -50,7 +50,7 @@ int CPlayGraph::StopFileFrameDetect()
 
 void CPlayGraph::FeedMotionDetect(const __SF_AVINDEX_INFO& entry, bool last, bool video)
 {
-    if (!m_pFileFrameDecode || !m_pSearch || (m_pSearch->nSearchFlags & 3) == 0) return;
+    if (!m_pFileFrameDecode || !m_pSearch || (m_pSearch->nSearchFlags & PLAY_MOTION_SEARCH_ANY) == 0) return;
     const __SF_FRAME_INFO& f = entry.stFrameInfo;
     const bool data = f.nFrameType == SF_FRAME_TYPE_DATA_ENTRY;
     if (data && f.nFrameSubType == MOTION_SUBTYPE && !m_pMotionDetect) {

@@ -1,5 +1,6 @@
 // Settings of the port that go beyond the integer keys of the stages.
 #include "play/PlayGraph.h"
+#include "play/PlaySettingsApi.h"
 
 namespace qxplay {
 
@@ -23,8 +24,8 @@ int CPlayGraph::GetDoubleRegion(unsigned int region, int key, double* value)
 int CPlayGraph::SplitProc(int mode)
 {
     m_videoAlgorithm.Stop(SPLIT_PROCESSOR);
-    if (mode == 0) return 1;
-    if (mode < 1 || mode > 5) return 0;
+    if (mode == PLAY_SPLIT_STOP) return 1;
+    if (mode < PLAY_SPLIT_QUAD || mode > PLAY_SPLIT_BELOW_SIX) return 0;
     return m_videoAlgorithm.Start(SPLIT_PROCESSOR, &mode, nullptr) >= 0 ? 1 : 0;
 }
 

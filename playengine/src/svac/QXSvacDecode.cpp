@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "RefFrameReleases.h"
 #include "SFPlatform.h"
+#include "play/PlayApi.h"
 
 namespace qxplay {
 
@@ -202,7 +203,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
         if (picture.got_picture && picture.layer == 0) {
             kept = picture;
             baseSeen = true;
-        } else if (picture.got_picture && picture.layer == 1 && (m_nSvacFrame == 1 || !baseSeen)) {
+        } else if (picture.got_picture && picture.layer == 1 && (m_nSvacFrame == PLAY_FRAME_CHOICE_ENHANCEMENT || !baseSeen)) {
             kept = picture;
         }
         if (extension->flags != 0 && m_pDecInfoCallback) {
@@ -240,7 +241,7 @@ int CQXSvacDecode::DecodeGetFrame(DEC_OUTPUT_PARAM* out, int) {
     QX_SVAC_PICTURE picture{};
     // The held-back picture of the chosen layer, so the last one of a stream
     // is delivered.
-    if (SvacLibrary::s_fQXSvacDecGetLastFrame(m_hDecoder, m_nSvacFrame == 1 ? 1 : 0, &picture) < 0) return -1;
+    if (SvacLibrary::s_fQXSvacDecGetLastFrame(m_hDecoder, m_nSvacFrame == PLAY_FRAME_CHOICE_ENHANCEMENT ? 1 : 0, &picture) < 0) return -1;
     out->pY = picture.plane[0];
     out->pU = picture.plane[1];
     out->pV = picture.plane[2];

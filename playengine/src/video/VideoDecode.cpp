@@ -94,7 +94,7 @@ int CVideoDecode::SetDecodeStrategy(int s)
 
 int CVideoDecode::ChooseFrame(int c)
 {
-    if (c != 0 && c != 1) return 0;
+    if (c != PLAY_FRAME_CHOICE_BASE && c != PLAY_FRAME_CHOICE_ENHANCEMENT) return 0;
     {
         CSFAutoMutexLock lock(m_mutex);
         if (m_pDecode) m_pDecode->SetInt32(DEC_OPT_FRAME_CHOICE, c);
@@ -105,7 +105,7 @@ int CVideoDecode::ChooseFrame(int c)
 
 int CVideoDecode::SetDirection(int d)
 {
-    if (d != 0 && d != 1) return 0;
+    if (d != PLAY_DIRECTION_FORWARD && d != PLAY_DIRECTION_BACKWARD) return 0;
     if (d != m_nDirection) m_bReCreate = 1;
     m_nDirection = d;
     return 1;

@@ -7,6 +7,7 @@
 #include "audio/AudioCoreAudio.h"
 #include "audio/PcmScaling.h"
 #include "audio/SpeechEnhance.h"
+#include "play/PlaySoundApi.h"
 
 namespace qxplay {
 
@@ -212,7 +213,7 @@ int CAudioRender::EnableAudioChannel(int nChnNum, int bEnable) {
 }
 
 int CAudioRender::SetSEnhanceMode(int mode) {
-    if (mode < -1 || mode > 4) return 0;
+    if (mode != PLAY_SENHANCE_OFF && (mode < PLAY_SENHANCE_MODE_MIN || mode > PLAY_SENHANCE_MODE_MAX)) return 0;
     CSFAutoMutexLock lock(m_enhanceLock);
     if (!m_pSpeechEnhance) {
         std::unique_ptr<CSpeechEnhance> e(new (std::nothrow) CSpeechEnhance);

@@ -112,7 +112,7 @@ int CSpeechEnhance::SetSpeechEnhanceMode(int mode) {
 int CSpeechEnhance::Enhance(unsigned char*& data, unsigned& len, unsigned bits, unsigned sampleRate,
                             unsigned channels) {
     CSFAutoMutexLock lock(m_mutex);
-    if (m_nMode == -1 || !pSwapBuffer_) return -1;
+    if (m_nMode == PLAY_SENHANCE_OFF || !pSwapBuffer_) return -1;
     if (bits != m_nBitsPerSample || channels != m_nChannels || sampleRate != m_nSampleRate) {
         // The previous instance goes before a new one is set up.
         DeInit();
