@@ -223,6 +223,16 @@ TEST(EdgeValues, FileCallsTakeEveryEdgeValue)
         }
     }
 
+    // Any stream type number: a reader of that type, or a refusal.
+    for (uint32_t v : kEdges) {
+        Scan typed;
+        const intptr_t h = SP_CreateFileParserEx(static_cast<int>(v), path.c_str(), CollectFrame, &typed);
+        if (h) {
+            EXPECT_TRUE(WaitForEnd(typed)) << v;
+            SP_Destroy(h);
+        }
+    }
+
     Scan scan;
     const intptr_t h = SP_CreateFileParser(path.c_str(), CollectFrame, &scan);
     ASSERT_NE(h, 0);
@@ -245,6 +255,9 @@ TEST(EdgeValues, FileCallsTakeEveryEdgeValue)
         int n = -1;
         EXPECT_EQ(SP_GetIndexCount(h, value, &n), 0);
         EXPECT_GE(n, 0);
+        int flagged = -1;
+        EXPECT_EQ(SP_GetAllIndex(h, value, indexes.data(), nullptr, count, &flagged), 0);
+        EXPECT_EQ(flagged, n);
         // The arrays hold every entry: any capacity is the caller's truth.
         int copied = -1;
         EXPECT_EQ(SP_GetAllIndex(h, SP_INDEX_ALL, indexes.data(), frames.data(), value, &copied), 0);
@@ -503,5 +516,34 @@ TEST(EdgeValues, WavSampleRateAtItsEdges)
         ASSERT_FALSE(frames.empty());
         for (const PulledFrame& f : frames)
             EXPECT_EQ(f.info.samplesPerSec, Held(v));
+    }
+}
+
+// A RealVideo header's frame rate is a 16-bit count: 0x8000 and more are
+// rates, not negative numbers.
+TEST(EdgeValues, RealVideoRateAtItsEdges)
+{
+    const std::string path = MakeMedia("edge_values.rm", "-f lavfi -i testsrc=size=64x48:rate=25 -t 1 "
+                                                         "-c:v rv10 -f rm");
+    ASSERT_FALSE(path.empty());
+    const Bytes original = ReadAll(path);
+    const size_t vido = Find(original, "VIDO");
+    ASSERT_NE(vido, std::string::npos);
+    const size_t rateAt = vido - 4 + 22;
+    ASSERT_EQ(original[rateAt + 1], 25);
+    for (uint32_t v : {0u, 1u, 0x7FFFu, 0x8000u, 0xFFFFu}) {
+        SCOPED_TRACE(v);
+        Bytes bytes = original;
+        bytes[rateAt] = static_cast<unsigned char>(v >> 8);
+        bytes[rateAt + 1] = static_cast<unsigned char>(v);
+        const std::vector<PulledFrame> frames = OfFrameType(PushWhole(30, bytes), SP_FRAME_TYPE_VIDEO);
+        ASSERT_FALSE(frames.empty());
+        for (const PulledFrame& f : frames) {
+            if (v) {
+                EXPECT_EQ(f.info.frameRate, static_cast<int32_t>(v));
+            } else {
+                EXPECT_GE(f.info.frameRate, 0);
+            }
+        }
     }
 }
