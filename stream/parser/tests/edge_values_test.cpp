@@ -547,3 +547,39 @@ TEST(EdgeValues, RealVideoRateAtItsEdges)
         }
     }
 }
+
+// An ASF audio stream's sample and byte rates at their edges: the sample
+// rate is never negative and the bit rate (bytes x 8) does not wrap.
+TEST(EdgeValues, AsfAudioRatesAtTheirEdges)
+{
+    const std::string path = MakeMedia("edge_values.asf", "-f lavfi -i testsrc=size=64x48:rate=25 -f lavfi "
+                                                          "-i sine=sample_rate=8000 -t 1 -c:v wmv2 -c:a wmav2 -f asf");
+    ASSERT_FALSE(path.empty());
+    const Bytes original = ReadAll(path);
+    // The audio media type of a stream properties object; its WAVEFORMATEX
+    // follows 54 bytes on.
+    const size_t audio = Find(original, Bytes{0x40, 0x9E, 0x69, 0xF8, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80,
+                                              0x5F, 0x5C, 0x44, 0x2B});
+    ASSERT_NE(audio, std::string::npos);
+    const size_t format = audio + 54;
+    ASSERT_EQ(original[format], 0x61);
+    for (uint32_t v : kEdges) {
+        SCOPED_TRACE(v);
+        Bytes bytes = original;
+        PutLE32(bytes, format + 4, v);
+        PutLE32(bytes, format + 8, v);
+        const std::string name = WriteBytes("edge_values_patched.asf", bytes);
+        const std::vector<SP_FRAME_INFO> frames = ScanThroughHandle(name);
+        std::remove(name.c_str());
+        size_t audioFrames = 0;
+        for (const SP_FRAME_INFO& f : frames) {
+            if (f.frameType != SP_FRAME_TYPE_AUDIO)
+                continue;
+            ++audioFrames;
+            EXPECT_EQ(f.samplesPerSec, Held(v));
+            EXPECT_EQ(f.bitsPerSec, static_cast<uint32_t>(std::min<uint64_t>(uint64_t{v} * 8, 0xFFFFFFFFu)));
+            EXPECT_GE(f.bitsPerSample, 0);
+        }
+        EXPECT_GT(audioFrames, 0u);
+    }
+}
