@@ -183,6 +183,26 @@ TEST(EdgeValues, StreamCallsTakeEveryEdgeValue)
         EXPECT_EQ(setRc, value != 0 || v >= sizeof(SP_RTP_PARAM) ? SP_OK : SP_ERR_NULL_PARAM);
         SP_Destroy(h);
 
+        // Every RTP parameter at the edge, then packets of the usual
+        // payload types: taken or refused, never a trap.
+        h = SP_CreateStreamParserEx(20, value);
+        ASSERT_NE(h, 0);
+        SP_RTP_PARAM all;
+        for (int32_t* field = &all.unused; field <= &all.frameRate; ++field)
+            *field = value;
+        EXPECT_EQ(SP_SetParam(h, 0, &all, sizeof(all)), 0);
+        for (int i = 0; i < 8; ++i) {
+            Bytes packet(12 + 160, 0xD5);
+            packet[0] = 0x80;
+            packet[1] = static_cast<unsigned char>((i % 2 ? 0x80 : 0) | (i < 4 ? 8 : 96));
+            packet[3] = static_cast<unsigned char>(i);
+            PutBE32(packet, 4, 160u * static_cast<uint32_t>(i));
+            SP_ParseData(h, packet.data(), static_cast<int>(packet.size()));
+            std::vector<PulledFrame> taken;
+            PullAll(h, taken);
+        }
+        SP_Destroy(h);
+
         // A stream type no parser knows makes a handle that says so.
         h = SP_CreateStreamParserEx(value, value);
         if (h) {
