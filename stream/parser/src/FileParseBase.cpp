@@ -41,10 +41,16 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
         m_total = size;
         m_fileInfo.fileLength = static_cast<uint32_t>(size);
     } else {
-        m_sliceStart = start;
+        // A slice holds what the file has from its start on: one that
+        // begins past the end (or where the file cannot be placed) scans
+        // nothing, and frame offsets are counted from a start inside it.
+        const long long from = start < size ? start : size;
+        const long long left = size - from;
+        m_sliceStart = from;
         m_sliceLength = length;
-        m_total = length >= size ? size : length;
-        file->SetPos(start, MOVE_BEGIN);
+        m_total = length >= left ? left : length;
+        if (!file->SetPos(from, MOVE_BEGIN))
+            m_total = 0;
     }
     m_read = 0;
     m_progress = 0;

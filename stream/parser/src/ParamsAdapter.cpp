@@ -194,13 +194,14 @@ void CParamsAdapter::ProcessMoreSlicePic(const SP_FRAME_INFO& f, PropertyMap& ma
     Put(map, "m_slice", f.sliceRows);
     Put(map, "width", f.slicePicWidth);
     Put(map, "height", f.slicePicHeight);
-    const int blocks = f.sliceColumns * f.sliceRows;
+    // Counted unsigned: two 16-bit counts multiply past what an int holds.
+    const unsigned int blocks = static_cast<unsigned int>(f.sliceColumns) * f.sliceRows;
     // The table is read only where the record says it lies inside the frame.
-    if (blocks != f.blockTableLen / 16 || !f.frameData ||
+    if (blocks != f.blockTableLen / 16u || !f.frameData ||
         static_cast<uint32_t>(f.blockTableOffset) + f.blockTableLen > f.frameDataLen)
         return;
     const unsigned char* table = f.frameData + f.blockTableOffset;
-    for (int n = 1; n <= blocks; ++n) {
+    for (int n = 1; n <= static_cast<int>(blocks); ++n) {
         const unsigned char* b = table + 16 * (n - 1);
         map[BlockKey("blockpos_left_", n)] = static_cast<int16_t>(ReadLE16(b));
         map[BlockKey("blockpos_top_", n)] = static_cast<int16_t>(ReadLE16(b + 2));

@@ -18,6 +18,9 @@ namespace {
 
 typedef CAnalyzerRef<CFileAnalyzer> FileRef;
 
+// The longest key a reader takes (AES-256).
+const unsigned int kLongestKey = 32;
+
 // Calls on one stream handle run one at a time (CStreamCall): a push empties
 // the frame queue and moves the window that frames being pulled point into.
 // A pull locks only when frames wait: after a push of a few bytes there are
@@ -183,8 +186,11 @@ int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* ke
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     // A key the reader refuses (wrong kind or length) is reported, not
-    // accepted in silence.
-    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
+    // accepted in silence; one longer than any key is refused before a byte
+    // of it is read.
+    if (keyLength > kLongestKey)
+        return SP_ERR_NULL_PARAM;
+    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength));
 }
 
 int SP_GetRemainData(intptr_t handle, unsigned char** data, int* length)
@@ -281,8 +287,11 @@ int SP_FileEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key,
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
     // A key the reader refuses (wrong kind or length) is reported, not
-    // accepted in silence.
-    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
+    // accepted in silence; one longer than any key is refused before a byte
+    // of it is read.
+    if (keyLength > kLongestKey)
+        return SP_ERR_NULL_PARAM;
+    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength));
 }
 
 int SP_GetProcess(intptr_t handle, int* percent)

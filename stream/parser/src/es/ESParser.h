@@ -6,10 +6,19 @@
 
 #include "StreamParser/FrameInfo.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Velkor {
 namespace StreamParser {
+
+// A rate or count worked out in 64 bits from a stream's or file's fields,
+// as the record's signed 32-bit field holds it: a quotient past 2^31 - 1
+// stays there instead of turning negative.
+inline int32_t ClampRate(uint64_t value)
+{
+    return value > 0x7FFFFFFFull ? 0x7FFFFFFF : static_cast<int32_t>(value);
+}
 
 class CBitsStream;
 class CLogicData;

@@ -324,10 +324,11 @@ int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
             const uint32_t units = bits.GetBits(32);
             const uint32_t scale = bits.GetBits(32);
             bits.Skip(1);
-            const int32_t divisor = static_cast<int32_t>(2u * units);
-            const int32_t dividend = static_cast<int32_t>(scale);
-            if (divisor != 0 && !(dividend == INT_MIN && divisor == -1))
-                rate = dividend / divisor;
+            // Two ticks a frame, taken in 64 bits: a 32-bit product wraps
+            // (units of 2^31 and more) to 0 or to a negative rate.
+            const uint64_t divisor = 2ull * units;
+            if (divisor != 0)
+                rate = static_cast<int32_t>(scale / divisor); // at most 2^31 - 1
         }
     }
     if (rate == 0)

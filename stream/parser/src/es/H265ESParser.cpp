@@ -209,7 +209,7 @@ int CH265ESParser::ParseVPS(unsigned char* payload, unsigned int len, ES_PARSER_
         const uint32_t units = bits.GetBits(32);
         const uint32_t scale = bits.GetBits(32);
         if (units != 0)
-            info.frameRate = static_cast<int32_t>(scale / units);
+            info.frameRate = ClampRate(scale / units);
     }
     return 0;
 }
@@ -277,9 +277,9 @@ int CH265ESParser::ParseSPS(unsigned char* payload, unsigned int len, ES_PARSER_
         const uint32_t scale = bits.GetBits(32);
         const uint32_t rate = units ? scale / units : 0;
         if (rate != 0) {
-            if (info.frameRate != 0 && info.frameRate != static_cast<int32_t>(rate))
+            if (info.frameRate != 0 && info.frameRate != ClampRate(rate))
                 ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Rate is not same in VPS and VUI, prior to use VUI\n");
-            info.frameRate = static_cast<int32_t>(rate);
+            info.frameRate = ClampRate(rate);
         }
     }
     return 0;

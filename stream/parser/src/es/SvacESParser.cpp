@@ -161,9 +161,9 @@ int CSvacESParser::SvacAnalyse(const unsigned char* sps, int len, int* width, in
     const long long scale = bits.get_uv(32);
     if (units < 0 || scale < 0)
         return 0;
-    const int32_t u = static_cast<int32_t>(static_cast<uint32_t>(units));
-    const int32_t s = static_cast<int32_t>(static_cast<uint32_t>(scale));
-    *rate = (u == 0 || (u == -1 && s == INT32_MIN)) ? 0 : s / u;
+    // Both fields are unsigned counts: read as signed, a field of 2^31 or
+    // more would give a negative rate.
+    *rate = units == 0 ? 0 : ClampRate(static_cast<uint64_t>(scale) / static_cast<uint64_t>(units));
     return 0;
 }
 
@@ -226,7 +226,7 @@ int CSvacESParser::ParseSPS(unsigned char* unit, unsigned int len, svacSPS& sps)
         const long long scale = bits.get_uv(32);
         bits.get_uv(1);
         if (units > 0 && scale >= 0)
-            sps.frameRate = static_cast<int32_t>(scale / units);
+            sps.frameRate = ClampRate(static_cast<uint64_t>(scale) / static_cast<uint64_t>(units));
     }
     if (sps.frameRate == 0)
         sps.frameRate = 25;

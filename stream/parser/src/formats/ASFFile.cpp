@@ -116,8 +116,10 @@ void CASFFile::AudioInfo(SP_FRAME_INFO& frame) const
 {
     const unsigned char* w = m_header.audio;
     frame.channels = ReadLE16(w + 2);
-    frame.samplesPerSec = static_cast<int32_t>(ReadLE32(w + 4));
-    frame.bitsPerSec = ReadLE32(w + 8) * 8;
+    frame.samplesPerSec = ClampRate(ReadLE32(w + 4));
+    // Bytes a second times 8 in 64 bits: in 32 it wraps from 2^29 bytes.
+    const uint64_t bitsPerSec = static_cast<uint64_t>(ReadLE32(w + 8)) * 8;
+    frame.bitsPerSec = bitsPerSec > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(bitsPerSec);
     if (frame.bitsPerSec && frame.samplesPerSec > 0)
         frame.bitsPerSample = static_cast<int32_t>(frame.bitsPerSec / static_cast<uint32_t>(frame.samplesPerSec));
     else

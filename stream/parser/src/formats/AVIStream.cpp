@@ -123,6 +123,19 @@ int CCalculateTime::GetMP2FrameNum(const unsigned char* data, uint32_t length, i
     return count;
 }
 
+namespace {
+
+// A clock in milliseconds as a frame's time stamp. The file's rates set the
+// step (a frame period of 2^32 - 1 us, a sample rate of 1 Hz), so the clock
+// can pass what the field holds: it stays at the end instead of taking a
+// value the conversion does not define.
+int32_t ClockStamp(double ms)
+{
+    return static_cast<int32_t>(ms < 0 ? 0 : ms > INT32_MAX ? INT32_MAX : ms);
+}
+
+} // namespace
+
 double CCalculateTime::GetAudioDuration(const SP_FRAME_INFO* frame)
 {
     if (!frame || frame->samplesPerSec <= 0)
@@ -240,7 +253,7 @@ void CAVIStream::ParseInfoLists(const unsigned char* data, uint32_t length)
                 std::memcpy(m_videoStrh, strh, 56);
                 const uint32_t scale = ReadLE32(strh + 20);
                 const uint32_t rate = ReadLE32(strh + 24);
-                m_frameRate = scale ? static_cast<int>(rate / scale) : 0;
+                m_frameRate = scale ? ClampRate(rate / scale) : 0;
                 if (strfHeld >= 40) {
                     std::memcpy(m_videoStrf, strf, 40);
                     m_videoEncodeType = GetVideoEncodeType(ReadBE32(strf + 16));
@@ -487,10 +500,13 @@ void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)
         }
     }
     if (frame.encodeType != 0) {
-        frame.samplesPerSec = static_cast<int32_t>(ReadLE32(m_audioFormat + 4));
+        frame.samplesPerSec = ClampRate(ReadLE32(m_audioFormat + 4));
         frame.channels = ReadLE16(m_audioFormat + 2);
-        const uint32_t bitRate = ReadLE32(m_audioFormat + 8) * 8;
-        frame.bitsPerSample = bitRate && frame.samplesPerSec ? static_cast<int>(bitRate / frame.samplesPerSec) : 0;
+        // Bytes a second times 8 in 64 bits: in 32 it wraps from 2^29 bytes.
+        const uint64_t bitRate = static_cast<uint64_t>(ReadLE32(m_audioFormat + 8)) * 8;
+        frame.bitsPerSample = bitRate && frame.samplesPerSec > 0
+                                  ? ClampRate(bitRate / static_cast<uint64_t>(frame.samplesPerSec))
+                                  : 0;
         if (frame.bitsPerSample == 0)
             frame.bitsPerSample = ReadLE16(m_audioFormat + 14);
         if (frame.bitsPerSample >= 64)
@@ -507,7 +523,7 @@ void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)
         frame.channels = 1;
         frame.bitsPerSample = 16;
     }
-    frame.timeStamp = static_cast<int32_t>(m_audioClock);
+    frame.timeStamp = ClockStamp(m_audioClock);
     m_audioClock += CCalculateTime::GetAudioDuration(&frame);
     frame.frameSeq = m_audioSeq++;
 }
@@ -535,7 +551,7 @@ void CAVIStream::BuildVideo(SP_FRAME_INFO& frame)
         frame.height = height < 0 ? -height : height;
     }
     frame.frameRate = m_frameRate;
-    frame.timeStamp = static_cast<int32_t>(m_videoClock);
+    frame.timeStamp = ClockStamp(m_videoClock);
     const double step = VideoStep();
     ApplyPicOrder(frame);
     m_videoClock += step;
@@ -590,7 +606,7 @@ void CAVIStream::ApplyPicOrder(SP_FRAME_INFO& frame)
     const int64_t delta = static_cast<int64_t>(poc) - m_orderBasePoc;
     const int64_t frames = delta >= 0 ? delta / 2 : -((1 - delta) / 2);
     const double shown = m_orderBaseClock + static_cast<double>(frames) * step;
-    frame.timeStamp = static_cast<int32_t>(shown < 0 ? 0 : shown > INT32_MAX ? INT32_MAX : shown);
+    frame.timeStamp = ClockStamp(shown);
 }
 
 void CAVIStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)

@@ -2,7 +2,9 @@
 
 #include "../SPConvert.h"
 #include "../SPLog.h"
+#include "../es/ESParser.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -10,6 +12,18 @@ namespace Velkor {
 namespace StreamParser {
 
 namespace {
+
+// Milliseconds of a count of time-scale units, exact where it fits: the
+// product ticks x 1000 is never formed, so a file's long durations or large
+// deltas cannot wrap it; past 2^63 - 1 ms it stays there.
+int64_t TicksToMs(uint64_t ticks, uint32_t scale)
+{
+    const uint64_t whole = ticks / scale;
+    const uint64_t rest = ticks % scale;
+    if (whole > static_cast<uint64_t>(INT64_MAX) / 1000 - 1)
+        return INT64_MAX;
+    return static_cast<int64_t>(whole * 1000 + rest * 1000 / scale);
+}
 
 uint64_t ReadBE64(const unsigned char* p) { return (static_cast<uint64_t>(ReadBE32(p)) << 32) | ReadBE32(p + 4); }
 
@@ -194,7 +208,7 @@ int64_t CTrackBox::CurrentTimeStamp() const
 {
     if (m_timeScale == 0)
         return 0;
-    return static_cast<int64_t>(m_decodeTime * 1000 / m_timeScale);
+    return TicksToMs(m_decodeTime, m_timeScale);
 }
 
 bool CTrackBox::FillTrackFields(SP_FRAME_INFO& frame) const
@@ -256,13 +270,13 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
             m_cttsShiftKnown = true;
         }
         const int64_t shown = static_cast<int64_t>(m_decodeTime) + offset - m_cttsShift;
-        timeStamp = shown > 0 ? shown * 1000 / static_cast<int64_t>(m_timeScale) : 0;
+        timeStamp = shown > 0 ? TicksToMs(static_cast<uint64_t>(shown), m_timeScale) : 0;
         presentation = static_cast<int64_t>(m_decodeTime) + offset;
     }
     if (m_editStart >= 0 && m_trackType == MP4_TRACK_VIDEO && m_timeScale && m_encodeType != 9) {
         frame.editHidden = presentation < m_editStart ? 1 : 0;
         const int64_t shown = presentation - m_editStart;
-        timeStamp = shown > 0 ? shown * 1000 / static_cast<int64_t>(m_timeScale) : 0;
+        timeStamp = shown > 0 ? TicksToMs(static_cast<uint64_t>(shown), m_timeScale) : 0;
     }
     uint64_t size = static_cast<uint64_t>(firstSize);
     uint64_t offset = 0;
@@ -308,7 +322,9 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
     if (size > m_maxChunkSize && m_encodeType == 9)
         m_maxChunkSize = static_cast<uint32_t>(size);
     frame.frameDataLen = frame.frameBodyLen = static_cast<uint32_t>(size);
-    frame.timeStamp = static_cast<int32_t>(timeStamp);
+    // Past 2^31 - 1 ms (a file's large deltas or a small time scale) the
+    // stamp stays there instead of wrapping to a negative time.
+    frame.timeStamp = static_cast<int32_t>(timeStamp > INT32_MAX ? INT32_MAX : timeStamp);
     info.index.bodyOffset = info.index.frameOffset = static_cast<int64_t>(offset);
     frame.frameSeq = static_cast<int32_t>(m_counter);
 
@@ -316,7 +332,7 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
         if (m_encodeType == 3) {
             frame.frameSubType = 8;
             const int64_t d = m_stts->GetDurationByIndex(m_counter, m_counter + 1);
-            frame.frameRate = d > 0 ? static_cast<int>(m_timeScale / d) : 0;
+            frame.frameRate = d > 0 ? ClampRate(m_timeScale / static_cast<uint64_t>(d)) : 0;
             if (frame.frameRate == 0)
                 frame.frameRate = 25;
         } else {
@@ -328,7 +344,7 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
                 const uint32_t n = m_nextSync > m_counter ? static_cast<uint32_t>(m_nextSync - m_counter) : 1;
                 const int64_t d = m_stts->GetDurationByIndex(m_counter, m_counter + n);
                 if (d > 0) {
-                    m_lastRate = static_cast<int>(static_cast<uint64_t>(n) * m_timeScale / static_cast<uint64_t>(d));
+                    m_lastRate = ClampRate(static_cast<uint64_t>(n) * m_timeScale / static_cast<uint64_t>(d));
                     if (m_lastRate == 0)
                         m_lastRate = 25;
                 } else if (m_lastRate == 0) {

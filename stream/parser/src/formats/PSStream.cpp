@@ -432,7 +432,7 @@ void CPSStream::FillAudioFormat(SP_FRAME_INFO& frame)
             frame.channels = 1;
             if (g711)
                 frame.bitsPerSample = m_hikAudio->samplesPerSec
-                                          ? static_cast<int32_t>(m_hikAudio->bitRate / m_hikAudio->samplesPerSec)
+                                          ? ClampRate(m_hikAudio->bitRate / m_hikAudio->samplesPerSec)
                                           : 0;
             else
                 frame.bitsPerSample = 16;

@@ -114,7 +114,9 @@ int CRMStream::ParseVideoStreamInfo(unsigned char* data, unsigned int length)
     m_videoEncodeType = GetVideoEncodeType(ReadBE32(data + 8));
     m_videoWidth = static_cast<int16_t>(ReadBE16(data + 12));
     m_videoHeight = static_cast<int16_t>(ReadBE16(data + 14));
-    m_videoRate = static_cast<int16_t>(ReadBE16(data + 22));
+    // A rate is a count: as a signed field, 0x8000 and more would be a
+    // negative rate.
+    m_videoRate = ReadBE16(data + 22);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "SPConvert.h"
 #include "SPErrors.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -311,7 +312,10 @@ bool CRTPAudioContainer::Decode(int samplesPerSecond, int channels)
         frame.samplesPerSec = samplesPerSecond;
         frame.frameSeq = static_cast<int32_t>(m_frameCounter);
         const uint64_t ticks = static_cast<uint32_t>(m_timeStamp - m_firstTimeStamp);
-        frame.timeStamp = samplesPerSecond > 0 ? static_cast<int32_t>(ticks * 1000 / static_cast<uint64_t>(samplesPerSecond)) : 0;
+        // The caller's sample rate sets the scale: at a few hertz the
+        // milliseconds pass what the field holds, and stay there.
+        const uint64_t ms = samplesPerSecond > 0 ? ticks * 1000 / static_cast<uint64_t>(samplesPerSecond) : 0;
+        frame.timeStamp = static_cast<int32_t>(ms > INT32_MAX ? INT32_MAX : ms);
         Deliver(frame);
     }
     m_newFrame = true;

@@ -2,6 +2,7 @@
 
 #include "../SPConvert.h"
 #include "../SPErrors.h"
+#include "../es/ESParser.h"
 
 #include <cstring>
 
@@ -116,7 +117,7 @@ void CWavStream::FillAudioInfo(SP_FRAME_INFO& frame)
     else if (m_format.formatTag == 1)
         frame.encodeType = 16;
     frame.channels = static_cast<int16_t>(m_format.channels);
-    frame.samplesPerSec = static_cast<int32_t>(m_format.sampleRate);
+    frame.samplesPerSec = ClampRate(m_format.sampleRate);
     frame.bitsPerSample = m_format.bitsPerSample == 8 || m_format.bitsPerSample == 16 ? m_format.bitsPerSample : 16;
 }
 
