@@ -202,8 +202,11 @@ int CTransportTcp::handle_stream_input()
             failure = n;
             break;
         }
-        if (n == 0)
-            break;
+        // Bytes already held are cut even when the socket has no more: the
+        // separator hands out a bounded batch of entries a call (and the
+        // in-place strategy stops after a frame closed in a temporary
+        // buffer), and what it left would otherwise wait for the peer's next
+        // bytes, which a stream that has ended never sends.
         const int r = m_stream_separator->separate(unsigned(n));
         if (r < 0) {
             SRLOG_OBJ(SRLOG_ERR, "state_code:%d m_stream_separator->separate failed, this=%p\n", r,
@@ -219,7 +222,9 @@ int CTransportTcp::handle_stream_input()
             else
                 m_data_proc(entries[i].channel, entries[i].frame);
         }
-        frames = count;
+        frames += count;
+        if (n == 0 && count == 0)
+            break;  // what is held is incomplete
     }
     if (failure == 0 && !m_send_exception)
         return frames;

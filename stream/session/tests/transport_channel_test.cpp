@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <mutex>
@@ -27,6 +28,7 @@ struct ChannelSession {
     std::mutex lock;
     std::vector<std::string> replies;
     std::vector<int> channels;
+    std::vector<Bytes> packets;
     std::vector<Bytes> frames;
     std::vector<int> failures;
     Velkor::Memory::TSharedPtr<CStreamParser> decoder;
@@ -47,6 +49,7 @@ struct ChannelSession {
     {
         std::lock_guard<std::mutex> guard(lock);
         channels.push_back(channel);
+        packets.emplace_back(packet.getBuffer(), packet.getBuffer() + packet.size());
         if (channel != 0)
             return;
         CMediaFrame in = packet;
@@ -168,6 +171,52 @@ TEST(TransportChannelInterleave, SendingNeedsAnEnabledChannelAndThePeersCloseIsR
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     channel->destroy();
     EXPECT_EQ(session.failures.size(), 1u);
+}
+
+// A burst already in the socket when the peer falls silent: a read takes in
+// more packets than the separator cuts in one call (the copying strategy),
+// or a frame closes in a temporary buffer with packets behind it (in place).
+// Every packet is handed out all the same, though no further byte comes to
+// wake the receiver.
+TEST(TransportChannelInterleave, EveryPacketOfABurstArrivesThoughThePeerFallsSilent)
+{
+    ReactorPool pool;
+    ASSERT_TRUE(pool.ok);
+    auto rtp = [](size_t payload, bool marker, uint16_t seq) {
+        Bytes p(4 + 12 + payload, uint8_t(seq));
+        const uint8_t head[8] = {'$', 2, uint8_t((payload + 12) >> 8), uint8_t(payload + 12), 0x80,
+                                 uint8_t((marker ? 0x80 : 0) | 96), uint8_t(seq >> 8), uint8_t(seq)};
+        std::copy(head, head + 8, p.begin());
+        return p;
+    };
+    std::vector<Bytes> sent;
+    for (uint16_t i = 0; i < 41; ++i)
+        sent.push_back(rtp(1000, i == 40, i));  // a picture larger than the receive buffer
+    for (uint16_t i = 41; i < 81; ++i)
+        sent.push_back(rtp(10, true, i));  // small pictures, many to a read
+    Bytes burst;
+    for (const Bytes& p : sent)
+        burst.insert(burst.end(), p.begin(), p.end());
+    for (bool inPlace : {false, true}) {
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+        ASSERT_EQ(::send(fds[1], burst.data(), burst.size(), 0), ssize_t(burst.size()));
+        ChannelSession session;
+        CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
+        ASSERT_EQ(channel->setInterleaveChannelSock(fds[0], true), 0);
+        int on = inPlace ? 1 : 0;
+        ASSERT_EQ(channel->setOption("TransportRtpPacketOptimizing", &on, sizeof(on)), 0);
+        ASSERT_EQ(channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc(&ChannelSession::onException, &session)),
+                  0);
+        ASSERT_EQ(channel->setMediaCallback(CTransportChannel::MediaProc(&ChannelSession::onMedia, &session)), 0);
+        ASSERT_EQ(channel->setStreamSeparator(new CRtspSeparator, true), 0);  // receiving starts
+        EXPECT_TRUE(session.waitFor([&] { return session.packets.size() >= sent.size(); }))
+            << "in place " << inPlace << ": " << session.packets.size() << " of " << sent.size();
+        channel->destroy();
+        ::close(fds[1]);
+        EXPECT_TRUE(session.packets == sent) << "in place " << inPlace;  // whole and in order
+        EXPECT_TRUE(session.failures.empty());
+    }
 }
 
 } // namespace
