@@ -14,11 +14,22 @@
 // code steps over every other one up to the look-ahead, and the scans of
 // the many codes must share the way they have in common.
 //
+// A third table, when a program stream is named, takes its first 256 KB and
+// 1 MB through the same pushes, as written and with the length field of
+// every video packet set to 0 (as some devices write video): a pack waits
+// for the next pack's start code to end it, such a packet is stepped over
+// byte by byte, and the walk over a pack's packets must go on where the last
+// push left it rather than from the pack's start.
+//
 // Usage: strovin_parser_detect_bench <raw H.264 of 256 KB or more> [rounds]
+//        [program stream of 1 MB or more]
+// (ffmpeg -f lavfi -i testsrc=size=352x288:rate=25 -f lavfi -i sine -t 40
+//  -c:v mpeg2video -c:a mp2 -f vob detect.vob)
 #include "StreamParser/StreamParserApi.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -99,10 +110,59 @@ Bytes RepeatedStrayCode(size_t length)
     return out;
 }
 
+// The program stream with the length field of every video packet set to 0.
+Bytes WithUnboundedVideoPackets(Bytes ps)
+{
+    auto be32 = [&](size_t at) {
+        return (uint32_t(ps[at]) << 24) | (uint32_t(ps[at + 1]) << 16) | (uint32_t(ps[at + 2]) << 8) | ps[at + 3];
+    };
+    size_t at = 0;
+    while (at + 14 <= ps.size() && be32(at) == 0x1BA) {
+        at += (ps[at + 4] & 0xF0) == 0x20 ? 12 : 14 + (ps[at + 13] & 7);
+        while (at + 6 <= ps.size() && (be32(at) >> 8) == 1 && be32(at) != 0x1BA) {
+            const size_t length = (size_t(ps[at + 4]) << 8) | ps[at + 5];
+            if ((be32(at) & 0xF0) == 0xE0)
+                ps[at + 4] = ps[at + 5] = 0;
+            at += 6 + length;
+        }
+    }
+    return ps;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Times the stream whole and in each push size, the sizes taking turns so
+// that a change in the machine's load falls on all of them; false when a
+// push size gives other frames or another type than the whole push.
+bool Row(const char* label, const Bytes& stream, int rounds)
+{
+    const size_t blocks[] = {stream.size(), 8192, 64, 7, 1};
+    const int kinds = static_cast<int>(sizeof(blocks) / sizeof(blocks[0]));
+    std::vector<double> seconds[5];
+    Output outputs[5];
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < kinds; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            outputs[k] = Push(stream, blocks[k]);
+            seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    bool same = true;
+    std::printf("%s (type %d, %zu frames): whole %.1f ms", label, outputs[0].type, outputs[0].frames,
+                Median(seconds[0]) * 1e3);
+    for (int k = 1; k < kinds; ++k) {
+        const bool equal = outputs[k].type == outputs[0].type && outputs[k].frames == outputs[0].frames &&
+                           outputs[k].digest == outputs[0].digest;
+        same = same && equal;
+        std::printf(", %zu-byte %.1f ms (%.0f ns/byte%s)", blocks[k], Median(seconds[k]) * 1e3,
+                    Median(seconds[k]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+    }
+    std::printf("\n");
+    return same;
 }
 
 } // namespace
@@ -167,6 +227,24 @@ int main(int argc, char** argv)
                     kb, outputs[0].type, Median(seconds[0]) * 1e3,
                     Median(seconds[0]) * 1e9 / static_cast<double>(stream.size()), Median(seconds[1]) * 1e3,
                     Median(seconds[1]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+    }
+    if (argc > 3) {
+        std::ifstream psIn(argv[3], std::ios::binary);
+        const Bytes ps((std::istreambuf_iterator<char>(psIn)), std::istreambuf_iterator<char>());
+        if (ps.size() < 1024 * 1024) {
+            std::fprintf(stderr, "%s: %zu bytes, 1 MB or more wanted\n", argv[3], ps.size());
+            return 1;
+        }
+        const Bytes unbounded = WithUnboundedVideoPackets(ps);
+        for (const Bytes* source : {&ps, &unbounded}) {
+            for (size_t kb : {256, 1024}) {
+                const Bytes stream(source->begin(), source->begin() + static_cast<std::ptrdiff_t>(kb * 1024));
+                char label[96];
+                std::snprintf(label, sizeof(label), "%4zu KB of program stream%s", kb,
+                              source == &ps ? "" : ", video packets of length 0");
+                same = Row(label, stream, rounds) && same;
+            }
+        }
     }
     return same ? 0 : 1;
 }

@@ -15,6 +15,7 @@ int CLogicData::Init(int /*size*/)
 {
     m_fixedBase = m_fixedLength = m_keepBase = m_keepLength = 0;
     m_keepPos = -1;
+    ++m_clears;
     return m_store.Init(kWindowBufferSize);
 }
 
@@ -177,6 +178,7 @@ int CLogicData::ClearBuffer()
     m_consumed = 0;
     m_keyBody = 0;
     m_keyStart = 0;
+    ++m_clears;
     return SP_OK;
 }
 

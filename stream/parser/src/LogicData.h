@@ -71,6 +71,12 @@ public:
         start = m_keyStart + m_consumed;
     }
 
+    // Where a position of this pass lies in the stream joined since the last
+    // clear, and how many clears there have been: together they name a byte
+    // across pushes, so a parser can go on where an earlier pass stopped.
+    int64_t StreamOffset(int position) const { return m_consumed + position; }
+    uint64_t Clears() const { return m_clears; }
+
 private:
     unsigned char* Fixed() const { return m_store.Data() + m_fixedBase; }
     // Forgets the copy a keep made behind the fixed part.
@@ -90,6 +96,7 @@ private:
     int64_t m_keyBody = 0;
     int64_t m_keyStart = 0;
     int64_t m_consumed = 0;
+    uint64_t m_clears = 0;
 };
 
 } // namespace StreamParser

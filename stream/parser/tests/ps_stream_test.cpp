@@ -161,5 +161,70 @@ INSTANTIATE_TEST_SUITE_P(
         StandardPsCase{"std_mpeg1_system_mpeg2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f mpeg", 9}),
     [](const ::testing::TestParamInfo<StandardPsCase>& info) { return std::string(info.param.name); });
 
+// The packets of ffmpeg's program stream with the length field of every
+// video packet set to 0, as some devices write video: such a packet is
+// stepped over byte by byte to the next pack rather than by its length.
+Bytes WithUnboundedVideoPackets(Bytes ps)
+{
+    auto be32 = [&](size_t at) {
+        return (uint32_t(ps[at]) << 24) | (uint32_t(ps[at + 1]) << 16) | (uint32_t(ps[at + 2]) << 8) | ps[at + 3];
+    };
+    size_t at = 0;
+    while (at + 14 <= ps.size() && be32(at) == 0x1BA) {
+        at += (ps[at + 4] & 0xF0) == 0x20 ? 12 : 14 + (ps[at + 13] & 7);
+        while (at + 6 <= ps.size() && (be32(at) >> 8) == 1 && be32(at) != 0x1BA) {
+            const size_t length = (size_t(ps[at + 4]) << 8) | ps[at + 5];
+            if ((be32(at) & 0xF0) == 0xE0)
+                ps[at + 4] = ps[at + 5] = 0;
+            at += 6 + length;
+        }
+    }
+    return ps;
+}
+
+struct CutCase {
+    const char* name;
+    std::string args;
+    bool unbounded;
+};
+
+class PsCuts : public ::testing::TestWithParam<CutCase> {};
+
+// A pack ends only where the next one starts, so a push that ends inside it
+// leaves the walk over its packets to be gone on with by the next push: the
+// frames must not depend on where the pushes end.
+TEST_P(PsCuts, SameFramesForEveryPushSize)
+{
+    const CutCase& c = GetParam();
+    const std::string path = MakeMedia(std::string(c.name) + ".mpg", c.args);
+    ASSERT_FALSE(path.empty());
+    const Bytes file = ReadAll(path);
+    const Bytes stream = c.unbounded ? WithUnboundedVideoPackets(file) : file;
+    if (c.unbounded) {
+        ASSERT_NE(stream, file);
+    }
+    const std::vector<PulledFrame> whole = StreamPass(0, stream, stream.size());
+    ASSERT_GT(OfFrameType(whole, 1).size(), 90u);
+    ASSERT_GT(OfFrameType(whole, 2).size(), 90u);
+    for (size_t block : {1, 7, 64, 8192}) {
+        SCOPED_TRACE("pieces of " + std::to_string(block));
+        const std::vector<PulledFrame> frames = StreamPass(0, stream, block);
+        ASSERT_EQ(frames.size(), whole.size());
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_TRUE(SameFrame(frames[i], whole[i])) << "frame " << i;
+    }
+}
+
+const std::string kFourSeconds = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine -t 4 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, PsCuts,
+    ::testing::Values(CutCase{"cut_ps_mpeg2_vob", kFourSeconds + "-c:v mpeg2video -c:a mp2 -f vob", false},
+                      CutCase{"cut_ps_mpeg1_system", kFourSeconds + "-c:v mpeg1video -c:a mp2 -f mpeg", false},
+                      CutCase{"cut_ps_mpeg2_vob", kFourSeconds + "-c:v mpeg2video -c:a mp2 -f vob", true}),
+    [](const ::testing::TestParamInfo<CutCase>& info) {
+        return std::string(info.param.name) + (info.param.unbounded ? "_unbounded_video" : "");
+    });
+
 } // namespace
 } // namespace ParserTest

@@ -86,12 +86,32 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
     const int header = PackHeaderLength(data->GetByte(start + 4), data->GetByte(start + 13));
     if (start + header > size)
         return false;
-    if (const unsigned char* next = data->GetData(start + header, 4)) {
+    // A pack ends at the next pack's start code, and its walk over the
+    // packets depends on its own bytes only: when an earlier push stopped
+    // this pack's walk for want of bytes, it goes on from there, so a pack
+    // pushed in small pieces is walked once and not again for every piece.
+    const int64_t origin = data->StreamOffset(start);
+    const bool resume = m_walk.origin == origin && m_walk.clears == data->Clears() && m_walk.at <= size - start;
+    int p = start + header;
+    uint32_t value = 0xFFFFFFFF;
+    if (resume) {
+        p = start + m_walk.at;
+        value = m_walk.value;
+    } else if (const unsigned char* next = data->GetData(start + header, 4)) {
         if (!IsValidID(ReadBE32(next)))
             ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, After PS Header is not a Valid ID, MAYBE some wrong in data.\n");
     }
-    uint32_t value = 0xFFFFFFFF;
-    for (int p = start + header; p < size; ++p) {
+    // Keeps where the walk stopped: the step at `from` is taken again, with
+    // the bytes it lacked, by the next push.
+    auto stop = [&](int from, uint32_t before) {
+        m_walk.origin = origin;
+        m_walk.clears = data->Clears();
+        m_walk.at = from - start;
+        m_walk.value = before;
+        return false;
+    };
+    for (; p < size; ++p) {
+        const uint32_t before = value;
         value = (value << 8) | data->GetByte(p);
         const int q = p - 3;
         if (q < start + header || (value >> 8) != 1)
@@ -101,6 +121,7 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
             unsigned char* bytes = data->GetData(start, length);
             if (!bytes)
                 return false;
+            m_walk.origin = -1;
             frame.streamType = 7;
             frame.frameData = bytes;
             frame.frameBody = bytes;
@@ -112,15 +133,15 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
             continue;
         unsigned short field = 0;
         if (!data->GetShortValue(q + 4, field))
-            return false;
+            return stop(p, before);
         const int length = field + 6;
         if (q + length > size)
-            return false;
+            return stop(p, before);
         const unsigned char* next = data->GetData(q + length, 4);
         const bool isPacket = value != kSystemHeader && value != kMap;
         if (!next) {
             if (isPacket)
-                return false;
+                return stop(p, before);
             p = q + length - 1;
         } else if (!IsValidID(ReadBE32(next))) {
             ES_LOG(3, ES_LOG_SOURCE,
@@ -131,7 +152,7 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
         }
         value = 0xFFFFFFFF;
     }
-    return false;
+    return stop(p, value);
 }
 
 void CPSStream::DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) { OnFrame(frame, ext); }

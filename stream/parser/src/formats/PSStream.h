@@ -107,6 +107,16 @@ private:
     CLinkedBuffer m_copies;
     std::map<uint32_t, uint8_t> m_streamMap;
     uint32_t m_nextSubType = 1;
+    // Where the walk over the packets of a pack not ended yet stopped: the
+    // pack's place in the stream, the window's clears then, the offset from
+    // the pack's start of the byte to go on from, and the marker read in
+    // front of it.
+    struct Walk {
+        int64_t origin = -1;
+        uint64_t clears = 0;
+        int at = 0;
+        uint32_t value = 0xFFFFFFFF;
+    } m_walk;
 };
 
 } // namespace StreamParser
