@@ -87,6 +87,11 @@ uint32_t CParserCreator::BE32At(CLogicData* w, int64_t p)
 
 bool CParserCreator::Has4(CLogicData* w, int64_t p) { return Peek(w, p, 4) != nullptr; }
 
+// The window drops what was judged at each push, so its first byte is the
+// stream's first only until then: a head that only a stream starts with is
+// looked for at the stream's start, however the bytes were pushed.
+bool CParserCreator::AtStreamStart(int64_t p) const { return m_position - m_judged + p == 0; }
+
 void CParserCreator::Restart()
 {
     *this = CParserCreator();
@@ -165,7 +170,7 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
         checkRIFF(w, p, answer);
         return answer;
     }
-    if (v == Tag('V', 'A', 'V', 'U') && p == 0)
+    if (v == Tag('V', 'A', 'V', 'U') && AtStreamStart(p))
         return SP_STREAM_TYPE_QXAV;
     if (v == Tag('q', 'x', 'a', 'v') || v == Tag('Q', 'X', 'A', 'V')) {
         if (CQXAVStream::CheckStdFrameHead(Peek(w, p, CQXAVStream::kHeaderSize)))
@@ -196,11 +201,11 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
     }
     if (v == 0xA1DCAB8C)
         return checkASF(w, p) ? 9 : 0;
-    if (v == 0x1A45DFA3 && p == 0)
+    if (v == 0x1A45DFA3 && AtStreamStart(p))
         return 19;
-    if (v == Tag('4', 'H', 'K', 'H') && p == 0)
+    if (v == Tag('4', 'H', 'K', 'H') && AtStreamStart(p))
         return 144;
-    if ((v >> 8) == 0x464C56 && p == 0)
+    if ((v >> 8) == 0x464C56 && AtStreamStart(p))
         return 18;
     if (v == Tag('N', 'W', 'J', 'K')) {
         const unsigned char* d = Peek(w, p, 16);
@@ -218,7 +223,7 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
             return SP_STREAM_TYPE_ZIRU;
         return TailRules(w, v, p);
     }
-    if (v == Tag('H', 'H', 'D', 'V') && p == 0)
+    if (v == Tag('H', 'H', 'D', 'V') && AtStreamStart(p))
         return 130;
     if (v == Tag('L', 'V', 'F', 'F') || v == Tag('l', 'v', 'f', ' ')) {
         if (m_counts.lvff++ > 0)
@@ -293,7 +298,7 @@ int CParserCreator::TailRules(CLogicData* w, uint32_t v, int p)
         return HikGroupRule(w, p);
     if (v == 0x00000002)
         return checkTDWY(w, p) ? 132 : 0;
-    if (v == Tag('K', 'A', 'E', 'R') && p == 0)
+    if (v == Tag('K', 'A', 'E', 'R') && AtStreamStart(p))
         return 148;
     return 0;
 }

@@ -46,6 +46,7 @@ private:
     bool Within(int64_t q);
     uint32_t BE32At(CLogicData* w, int64_t p);
     bool Has4(CLogicData* w, int64_t p);
+    bool AtStreamStart(int64_t p) const;
 
     int JudgeNewPositions(CLogicData* window);
     int TailRules(CLogicData* w, uint32_t value, int p);
