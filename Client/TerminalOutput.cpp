@@ -100,6 +100,7 @@ struct Split {
     int pipeOut = -1;
     FILE* file = nullptr;  // null when the log file cannot be made
     std::string path;
+    int held = -1;  // keeps `path` marked as this program's log
     bool fileFailed = false;  // a write to it failed and the terminal was told
     std::atomic<bool> relaying{false};
 };
@@ -301,15 +302,18 @@ bool SplitOutput(const std::string& file) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return false;
+    // Marked from the moment it exists, for as long as the program runs:
+    // another start must never see this log unmarked and move it away.
+    const int held = LogInUse::Hold(file);
     FILE* log = std::fopen(file.c_str(), "ae");
     if (log != nullptr) {
-        LogInUse::Mark(fileno(log));
         // Each line out as it ends: a signal that ends the program must not
         // take lines already taken from the pipe with it.
         std::setvbuf(log, nullptr, _IOLBF, 0);
     }
     auto* split = new Split;
     split->path = file;
+    split->held = held;
     split->terminal = dup(STDERR_FILENO);
     split->output = dup(STDOUT_FILENO);
     closeOnExec(split->terminal);
