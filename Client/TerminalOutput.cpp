@@ -158,8 +158,6 @@ void relay(Split* split) {
     }
 }
 
-void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
-
 // Set for a program started from a split one: its log goes on in the file.
 const char kOutputGoesOn[] = "QUENTOR_OUTPUT_GOES_ON";
 
@@ -314,10 +312,10 @@ bool SplitOutput(const std::string& file) {
     auto* split = new Split;
     split->path = file;
     split->held = held;
-    split->terminal = dup(STDERR_FILENO);
-    split->output = dup(STDOUT_FILENO);
-    closeOnExec(split->terminal);
-    closeOnExec(split->output);
+    // Close-on-exec from the start: a program another thread starts
+    // meanwhile must not keep the terminal open.
+    split->terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    split->output = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     split->pipeIn = ends[1];
     split->pipeOut = ends[0];
     split->file = log;

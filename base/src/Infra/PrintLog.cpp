@@ -66,7 +66,7 @@ void writeLogFile(const char* text, size_t len) {
             s.totalLen = static_cast<uint32_t>(st.st_size);
     }
     if (!s.logFile) {
-        s.logFile = std::fopen(s.logPath.c_str(), "a+");
+        s.logFile = std::fopen(s.logPath.c_str(), "a+e");
         if (!s.logFile) {
             std::perror("fopen");
             return;

@@ -154,7 +154,7 @@ void LogOneImpl::Resume()
         if (access(path, F_OK) != 0) {
             if (m_file) fclose(m_file);
             m_file = nullptr;
-            openFile("ab+");
+            openFile("ab+e");
         }
     }
     m_paused = false;
@@ -238,7 +238,7 @@ void LogOneImpl::rotationCheck()
     snprintf(current, sizeof current, "%s%s", m_directory, m_fileName);
     snprintf(backup, sizeof backup, "%s%d_%s", m_directory, m_backupIndex, m_fileName);
     if (rename(current, backup) != 0) {
-        if (FILE* emptied = fopen(current, "w")) {
+        if (FILE* emptied = fopen(current, "we")) {
             if (fclose(emptied) != 0) fprintf(stderr, "fclose faild code[%d] string[%s]\n", errno, strerror(errno));
         }
     }
