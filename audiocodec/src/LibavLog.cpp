@@ -1,7 +1,9 @@
 // FFmpeg's own log (av_log: a decoder's complaint about a damaged packet, an
 // encoder's notice) follows the caller's console level like every other line
-// of the library, on standard error. It is set once, as the library is
-// loaded, before anything of it can touch FFmpeg.
+// of the library, on standard error. The writer is set as the library is
+// loaded, before anything of it can touch FFmpeg; the level is read at
+// FFmpeg's first line, as every part of the library reads it at its first,
+// so that a program may still choose it in main.
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -26,9 +28,12 @@ int onPrintScale(int level) {
     return level <= AV_LOG_VERBOSE ? 5 : 6;
 }
 
+int libavLevel();
+
 void toConsole(void* context, int level, const char* format, va_list args) {
+    static const int shown = (av_log_set_level(libavLevel()), av_log_get_level());
     const int scaled = onPrintScale(level);
-    if (level > av_log_get_level() || !Velkor::Infra::consoleLevelAllows(scaled) ||
+    if (level > shown || !Velkor::Infra::consoleLevelAllows(scaled) ||
         !Velkor::Infra::logLevelShown(scaled))
         return;
     // One line may come in pieces; the "[h264 @ 0x...]" prefix goes before
@@ -61,6 +66,6 @@ int libavLevel() {
     }
 }
 
-const bool g_libavLogFollowsConsole = (av_log_set_level(libavLevel()), av_log_set_callback(&toConsole), true);
+const bool g_libavLogFollowsConsole = (av_log_set_callback(&toConsole), true);
 
 }  // namespace
