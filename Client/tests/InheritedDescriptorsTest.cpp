@@ -6,6 +6,7 @@
 #include "TunnelledDevice.h"
 
 #include "Infra/PrintLog.h"
+#include "KQCommon/HttpClient.h"
 #include "KQCommon/LogInfo.h"
 #include "RtspServerStandIn.h"
 #include "StreamApp/RtspClientApi.h"
@@ -13,8 +14,11 @@
 #include "devicesdk/ClientSdk.h"
 #include "kesto/DPrintLog.h"
 
+#include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -85,6 +89,43 @@ bool waitUntil(int seconds, Done done) {
 
 void noEvent(unsigned short, Tou::EventType, const char*) {}
 
+// Answers one HTTP request on loopback and keeps the connection open (as a
+// server that keeps connections alive does) until it goes.
+struct KeepAliveServer {
+    KeepAliveServer() {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] {
+            connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            char request[4096];
+            std::string got;
+            ssize_t n;
+            while (got.find("\r\n\r\n") == std::string::npos && (n = recv(connection, request, sizeof request, 0)) > 0)
+                got.append(request, size_t(n));
+            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            send(connection, reply, sizeof reply - 1, MSG_NOSIGNAL);
+        });
+    }
+    ~KeepAliveServer() {
+        shutdown(listener, SHUT_RDWR);
+        if (thread.joinable())
+            thread.join();
+        close(connection);
+        close(listener);
+    }
+    int listener = -1;
+    int connection = -1;
+    int port = 0;
+    std::thread thread;
+};
+
 TEST(InheritedDescriptorsTest, NoneAfterATunnelledLoginAnRtspSessionAndTheLogs) {
     // What the test's own runner may have left open is not the library's.
     const std::map<int, std::string> before = inheritable();
@@ -154,6 +195,31 @@ TEST(InheritedDescriptorsTest, NoneAfterATunnelledLoginAnRtspSessionAndTheLogs) 
     CLIENT_LogClose();
     CLIENT_Cleanup();
     kesto::DPrintLog::instance()->SetFile(nullptr);
+}
+
+// The cloud's HTTP client: libcurl keeps its connection for the next request,
+// and makes it without close-on-exec unless told. (libcurl's own wake-up
+// socket pair, within this process, is out of reach of its options.)
+TEST(InheritedDescriptorsTest, TheCloudHttpClientsConnectionIsCloseOnExec) {
+    KeepAliveServer web;
+    ASSERT_GT(web.port, 0);
+    KQCommon::CHttpClient http;
+    KQCommon::_tagHttpResponse reply;
+    ASSERT_EQ(http.sendRequest(KQCommon::CHttpClient::HTTP_GET, "http://127.0.0.1:" + std::to_string(web.port) + "/",
+                               reply, ""),
+              0);
+    EXPECT_EQ(reply.body, "ok");
+    int connections = 0;
+    for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (fd == web.connection || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            peer.sin_family != AF_INET || ntohs(peer.sin_port) != web.port)
+            continue;
+        ++connections;
+        EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd;
+    }
+    EXPECT_EQ(connections, 1);
 }
 
 }  // namespace
