@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -68,14 +69,14 @@ void writeLogFile(const char* text, size_t len) {
     if (!s.logFile) {
         s.logFile = std::fopen(s.logPath.c_str(), "a+e");
         if (!s.logFile) {
-            std::perror("fopen");
+            printDiagnostic(2, "fopen: %s\n", std::strerror(errno));
             return;
         }
     }
     if (s.totalLen >= s.logSize) {
         std::fflush(s.logFile);
         if (::ftruncate(fileno(s.logFile), 0) != 0)
-            std::perror("ftruncate");
+            printDiagnostic(2, "ftruncate: %s\n", std::strerror(errno));
         std::rewind(s.logFile);
         s.totalLen = 0;
     }
