@@ -4,6 +4,7 @@
 // archives.
 #include "CDebugLog.h"
 #include "LogInUse.h"
+#include "RecordLockedFlock.h"
 #include "cloud/CloudStandIn.h"
 
 #include <QDate>
@@ -173,6 +174,23 @@ int countingLock(int fd, int operation) {
         g_openAtMark = count;
     }
     return flock(fd, operation);
+}
+
+// Where flock is emulated by record locks, this program's log is still
+// marked, and another's still found marked: nothing of either is packed.
+TEST(ClientLogTest, LogsAreMarkedAndFoundMarkedWhereFlockIsARecordLock) {
+    const LockCallSet recordLocks(&clienttest::recordLockedFlock);
+    LogFixture f;
+    const std::string other = f.dir + "/quentor_09_00_01.log";
+    runCommand("echo line > " + other);
+    const int otherHeld = LogInUse::Hold(other);
+    ASSERT_GE(otherHeld, 0);
+    ASSERT_EQ(f.log->Start(), 0);
+    EXPECT_TRUE(LogInUse::ByAnother(f.dir + "/" + f.current()));
+    f.log->OnTimer(7);
+    EXPECT_TRUE(f.exists("quentor_09_00_01.log"));
+    EXPECT_FALSE(f.exists("quentor_09_00_01.tar.gz"));
+    close(otherHeld);
 }
 
 TEST(ClientLogTest, TheLogIsMarkedBeforeItsWriterOpensIt) {
