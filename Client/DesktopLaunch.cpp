@@ -52,10 +52,10 @@ bool spawnDetached(const std::vector<std::string>& words) {
     // library keeps for its threads, and the spawned child would then start
     // with both ignored, as would everything it starts.
     std::memset(&all, 0xff, sizeof all);
-    bool ready = posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
-                 posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
-                 posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
-                 posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
+    const bool ready = posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+                       posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+                       posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
+                       posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
     pid_t detacher = -1;
     const int spawned = ready ? posix_spawn(&detacher, kDetacher, &actions, &attributes, argv.data(), environ) : -1;
     posix_spawn_file_actions_destroy(&actions);

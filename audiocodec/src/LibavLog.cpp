@@ -38,11 +38,12 @@ void toConsole(void* context, int level, const char* format, va_list args) {
         return;
     // One line may come in pieces; the "[h264 @ 0x...]" prefix goes before
     // the first piece only, as FFmpeg's own writer does.
-    static std::mutex lock;
+    // Never destroyed: decoding threads may still log as the process ends.
+    static std::mutex* const lock = new std::mutex;
     static int printPrefix = 1;
     char line[1024];
     {
-        std::lock_guard<std::mutex> guard(lock);
+        std::lock_guard<std::mutex> guard(*lock);
         va_list copy;
         va_copy(copy, args);
         av_log_format_line2(context, level, format, copy, line, sizeof line, &printPrefix);
