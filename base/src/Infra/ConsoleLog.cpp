@@ -58,5 +58,14 @@ void printDiagnostic(int level, const char* fmt, ...) {
     va_end(ap);
 }
 
+void printConsole(int level, const char* fmt, ...) {
+    if (!consoleLevelAllows(level))
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
+
 }  // namespace Infra
 }  // namespace Velkor

@@ -170,7 +170,7 @@ int Socket::accept(Address& from, unsigned timeout) {
     sockaddr_storage address;
     socklen_t length = sizeof address;
     const int fd = ::accept4(m_fd, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
-    if (fd > 0) {
+    if (fd >= 0) {
         applyDefaults(fd, true);
         from.assign(reinterpret_cast<sockaddr*>(&address), length);
         return fd;
