@@ -101,6 +101,9 @@ with tempfile.TemporaryDirectory() as temp:
                r"semaphore_timedwait")
     # What the "error" level takes away as well: the warnings.
     warnings = r"\]\|WARN |\[ver:[^\]]*\] warn |\|WARNF\|"
+    # The device SDK's log sent to the console keeps its own level from the
+    # default on; at "error" it shows its failures alone.
+    warnings += r"|\]\[(Warning|Info|Debug)\]\[[0-9a-f]+\]"
     try:
         for level in ("", "error", "none"):
             caller_env = dict(env, LD_LIBRARY_PATH=str(libdir))
