@@ -48,7 +48,13 @@ CDebugLog::~CDebugLog() { holdLogFile(QString()); }
 void CDebugLog::holdLogFile(const QString& name) {
     if (m_nHeldLog >= 0)
         close(m_nHeldLog);
-    m_nHeldLog = name.isEmpty() ? -1 : LogInUse::Hold(QFile::encodeName(name + ".log").toStdString());
+    if (name.isEmpty()) {
+        m_nHeldLog = -1;
+        return;
+    }
+    // The writer makes the folder too, but only after this marks the file.
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    m_nHeldLog = LogInUse::Hold(QFile::encodeName(name + ".log").toStdString());
 }
 
 QString CDebugLog::logDir() const { return m_logDir.isEmpty() ? ClientPaths::logDir() : m_logDir; }
@@ -68,8 +74,10 @@ int CDebugLog::Start() {
     {
         QMutexLocker lock(&m_fileLock);
         m_strLogFile = MakeLogFileName();
-        kesto::DBaseLib::Init(m_strLogFile.toUtf8().constData());
+        // Marked before the writer makes it: another start that looks in
+        // between must not pack it.
         holdLogFile(m_strLogFile);
+        kesto::DBaseLib::Init(m_strLogFile.toUtf8().constData());
     }
     m_nTimerId = int(m_timerMgr->CreateTimer(this));
     m_timerMgr->StartTimer(unsigned(m_nTimerId), kFirstCheckMs);
@@ -117,8 +125,8 @@ void CDebugLog::CheckLogFiles() {
             holdLogFile(QString());
             PackLogFile(name);
             m_strLogFile = MakeLogFileName();
-            kesto::DPrintLog::instance()->SetFile(m_strLogFile.toUtf8().constData());
             holdLogFile(m_strLogFile);
+            kesto::DPrintLog::instance()->SetFile(m_strLogFile.toUtf8().constData());
         }
     }
     removeOldArchives();

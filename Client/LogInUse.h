@@ -15,7 +15,13 @@ void Mark(int fd);
 // Opens `path`, made when missing, and marks it; the descriptor to close when the program stops
 // writing it, or -1 when the file cannot be opened.
 int Hold(const std::string& path);
-// Whether another running program has marked the file `path`.
+// Whether another running program has marked the file `path`: true as
+// well when that cannot be told (the lock call fails), so that nothing
+// moves a log that may be in use.
 bool ByAnother(const std::string& path);
+
+// The lock call, flock(2) unless a test gives another (nullptr: flock).
+using LockCall = int (*)(int fd, int operation);
+void SetLockCall(LockCall call);
 
 }  // namespace LogInUse

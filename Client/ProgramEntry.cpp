@@ -10,6 +10,8 @@
 #include "SingleApplication.h"
 #include "TerminalOutput.h"
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -50,6 +52,10 @@ bool startingConditionsMet() {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
+    // The library's console is this program's output, split below into its
+    // log file (all of it) and the terminal (what TerminalOutput shows): the
+    // routine lines belong in the log, unless the user chose a level.
+    setenv("STROVIN_LOG_LEVEL", "info", 0);
     TerminalOutput::OpenClosedStandardStreams();
     // Before the output is split: its relay writes to standard error as the
     // program found it, whose reader may be gone.

@@ -100,6 +100,7 @@ struct Split {
     int pipeOut = -1;
     FILE* file = nullptr;  // null when the log file cannot be made
     std::string path;
+    int held = -1;  // keeps `path` marked as this program's log
     bool fileFailed = false;  // a write to it failed and the terminal was told
     std::atomic<bool> relaying{false};
 };
@@ -156,8 +157,6 @@ void relay(Split* split) {
             return;
     }
 }
-
-void closeOnExec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
 
 // Set for a program started from a split one: its log goes on in the file.
 const char kOutputGoesOn[] = "QUENTOR_OUTPUT_GOES_ON";
@@ -301,19 +300,22 @@ bool SplitOutput(const std::string& file) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return false;
+    // Marked from the moment it exists, for as long as the program runs:
+    // another start must never see this log unmarked and move it away.
+    const int held = LogInUse::Hold(file);
     FILE* log = std::fopen(file.c_str(), "ae");
     if (log != nullptr) {
-        LogInUse::Mark(fileno(log));
         // Each line out as it ends: a signal that ends the program must not
         // take lines already taken from the pipe with it.
         std::setvbuf(log, nullptr, _IOLBF, 0);
     }
     auto* split = new Split;
     split->path = file;
-    split->terminal = dup(STDERR_FILENO);
-    split->output = dup(STDOUT_FILENO);
-    closeOnExec(split->terminal);
-    closeOnExec(split->output);
+    split->held = held;
+    // Close-on-exec from the start: a program another thread starts
+    // meanwhile must not keep the terminal open.
+    split->terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    split->output = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     split->pipeIn = ends[1];
     split->pipeOut = ends[0];
     split->file = log;

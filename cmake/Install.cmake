@@ -87,8 +87,9 @@ if(TARGET quentor AND TARGET strovin_devsdk_api_config_records_calls)
   set_tests_properties(strovin_installed_sdk_and_program PROPERTIES TIMEOUT 600 PROCESSORS 3 COST 100)
 endif()
 
-# C callers that see only the installed headers, each run as an outside
-# program: it exits 0, and its standard output stays its own.
+# C callers (and one C++17 caller of the cloud SDK's classes) that see only
+# the installed headers, each run as an outside program: it exits 0, its
+# standard output stays its own, and standard error follows the console level.
 function(strovin_installed_c_caller name source)
   add_test(NAME strovin_installed_c_${name}
     COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_c_caller.py ${CMAKE_BINARY_DIR} ${source} ${ARGN})
@@ -107,3 +108,7 @@ strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/cl
 strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_answers.c)
 strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_writes.c)
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)
+strovin_installed_c_caller(sdk_log_console ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/sdk_log_console.c)
+strovin_installed_c_caller(damaged_file ${PROJECT_SOURCE_DIR}/playengine/tests/client/damaged_file.c --damaged-h264)
+strovin_installed_c_caller(audio_record_console ${PROJECT_SOURCE_DIR}/playengine/tests/client/audio_record_console.c)
+strovin_installed_c_caller(login_start_up ${PROJECT_SOURCE_DIR}/cloudsdk/kqsdk_inside/tests/client/login_start_up.cpp)

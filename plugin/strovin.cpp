@@ -1,6 +1,7 @@
 #include "strovin.h"
 
 #include "MessageDealThread.h"
+#include "Infra/ConsoleLog.h"
 #include "PluginLog.h"
 #include "KQSDK/KQSDK_LoginManager.h"
 #include "KQSDK/KQSDK_Utils.h"
@@ -34,7 +35,7 @@ strovin::strovin(QWidget* parent) : QWidget(parent) {
         connect(m_pSearchTimer, &QTimer::timeout, this, &strovin::OnTimer);
     }
     if (!CLIENT_Init(DuzADEDisconnet, reinterpret_cast<LDWORD>(this))) {
-        std::fputs("初始化DuzADE失败！", stderr);
+        Velkor::Infra::printDiagnostic(2, "%s", "初始化DuzADE失败！");
     }
     connect(this, &strovin::CurPlaybackTimeThread, this, &strovin::NotifyTime);
     m_pMessageThread = new MessageDealThread(this);

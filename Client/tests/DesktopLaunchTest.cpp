@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -65,6 +66,37 @@ TEST(DesktopLaunchTest, ArgumentsArriveAsTheyAreAndTheProgramIsNotOurChild) {
     EXPECT_NE(parent, std::to_string(getpid()));
     EXPECT_EQ(got.substr(got.find('\n') + 1), expected);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/injected")));
+}
+
+// The started program's signal dispositions (ignored, blocked) and its open
+// descriptors, while this process ignores SIGINT and SIGQUIT, blocks SIGUSR1
+// and holds a descriptor that is not close-on-exec: the program is the shell
+// the stand-in ends as, which reads its own entries in /proc.
+TEST(DesktopLaunchTest, TheProgramStartsWithDefaultSignalsAndOnlyTheStandardDescriptors) {
+    clienttest::ensureCoreApplication();
+    const std::string dir = makeTempDir("launch");
+    const std::string out = dir + "/out";
+    const std::string path = dir + "/inherited";
+    std::ofstream(path) << "#!/bin/sh\nexec /bin/sh -c 'grep -E \"^Sig(Ign|Blk):\" /proc/$$/status; "
+                           "ls /proc/$$/fd | sort -n | tr \"\\n\" \" \"; printf \"\\nend\\n\"' > "
+                        << out << "\n";
+    runCommand("chmod +x " + path);
+    struct sigaction ignored = {}, oldInt = {}, oldQuit = {};
+    ignored.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignored, &oldInt);
+    sigaction(SIGQUIT, &ignored, &oldQuit);
+    sigset_t usr1, oldMask;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &usr1, &oldMask);
+    const int leaked = open("/dev/null", O_RDONLY);
+    const bool started = desktoplaunch::startDetached(QString::fromStdString(path), {});
+    close(leaked);
+    pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(awaited(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n0 1 2 \n");
 }
 
 TEST(DesktopLaunchTest, WhatCannotRunIsRefused) {

@@ -3,6 +3,8 @@
 // periods on a driven timer, names with the date and a bounded number of
 // archives.
 #include "CDebugLog.h"
+#include "LogInUse.h"
+#include "RecordLockedFlock.h"
 #include "cloud/CloudStandIn.h"
 
 #include <QDate>
@@ -11,6 +13,12 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -103,6 +111,102 @@ TEST(ClientLogTest, ArchivesCarryTheDateAndOnlyTheNewestStay) {
     EXPECT_EQ(kept.first(), "quentor_2026-01-04_09_00_01.tar.gz");
     EXPECT_EQ(kept.last(), "quentor_2026-01-13_09_00_01.tar.gz");
     EXPECT_TRUE(f.exists("KQSDK_0.tar.gz"));
+}
+
+// A lock call that fails as it does where flock cannot work: with ENOLCK, or
+// where it is emulated by record locks, EBADF for a lock the descriptor's
+// mode does not allow.
+int g_lockError = 0;
+int failingLock(int, int) {
+    errno = g_lockError;
+    return -1;
+}
+
+struct LockCallSet {
+    explicit LockCallSet(LogInUse::LockCall call) { LogInUse::SetLockCall(call); }
+    ~LockCallSet() { LogInUse::SetLockCall(nullptr); }
+};
+
+TEST(ClientLogTest, ALockThatCannotBeTestedCountsAsInUse) {
+    {
+        // The real lock: a marked file is in use, an unmarked one free.
+        const std::string dir = makeTempDir("clientlog");
+        const std::string file = dir + "/quentor_a.log";
+        const int held = LogInUse::Hold(file);
+        ASSERT_GE(held, 0);
+        EXPECT_TRUE(LogInUse::ByAnother(file));
+        close(held);
+        EXPECT_FALSE(LogInUse::ByAnother(file));
+        EXPECT_FALSE(LogInUse::ByAnother(dir + "/missing.log"));
+    }
+    const LockCallSet failing(&failingLock);
+    for (const int error : {ENOLCK, EBADF, EINVAL}) {
+        SCOPED_TRACE(error);
+        g_lockError = error;
+        LogFixture f;
+        runCommand("cd " + f.dir + " && echo line > quentor_09_00_01.log");
+        EXPECT_TRUE(LogInUse::ByAnother(f.dir + "/quentor_09_00_01.log"));
+        ASSERT_EQ(f.log->Start(), 0);
+        f.log->OnTimer(7);
+        EXPECT_TRUE(f.exists("quentor_09_00_01.log"));
+        EXPECT_FALSE(f.exists("quentor_09_00_01.tar.gz"));
+    }
+}
+
+// How many descriptors of this process have the file of `fd` open, at the
+// moment it is marked.
+int g_openAtMark = 0;
+int countingLock(int fd, int operation) {
+    char link[64], target[PATH_MAX], other[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if ((operation & LOCK_SH) != 0 && n > 0) {
+        target[n] = '\0';
+        int count = 0;
+        if (DIR* fds = opendir("/proc/self/fd")) {
+            while (const dirent* entry = readdir(fds)) {
+                const ssize_t m = readlinkat(dirfd(fds), entry->d_name, other, sizeof other - 1);
+                if (m == n && std::string(other, size_t(m)) == target)
+                    ++count;
+            }
+            closedir(fds);
+        }
+        g_openAtMark = count;
+    }
+    return flock(fd, operation);
+}
+
+// Where flock is emulated by record locks, this program's log is still
+// marked, and another's still found marked: nothing of either is packed.
+TEST(ClientLogTest, LogsAreMarkedAndFoundMarkedWhereFlockIsARecordLock) {
+    const LockCallSet recordLocks(&clienttest::recordLockedFlock);
+    LogFixture f;
+    const std::string other = f.dir + "/quentor_09_00_01.log";
+    runCommand("echo line > " + other);
+    const int otherHeld = LogInUse::Hold(other);
+    ASSERT_GE(otherHeld, 0);
+    ASSERT_EQ(f.log->Start(), 0);
+    EXPECT_TRUE(LogInUse::ByAnother(f.dir + "/" + f.current()));
+    f.log->OnTimer(7);
+    EXPECT_TRUE(f.exists("quentor_09_00_01.log"));
+    EXPECT_FALSE(f.exists("quentor_09_00_01.tar.gz"));
+    close(otherHeld);
+}
+
+TEST(ClientLogTest, TheLogIsMarkedBeforeItsWriterOpensIt) {
+    const LockCallSet counting(&countingLock);
+    LogFixture f;
+    g_openAtMark = 0;
+    ASSERT_EQ(f.log->Start(), 0);
+    EXPECT_EQ(g_openAtMark, 1) << "the log was open for writing before it was marked";
+    EXPECT_TRUE(LogInUse::ByAnother(f.dir + "/" + f.current()));
+    // So is the file a rotation past the size limit starts.
+    f.log->OnTimer(7);
+    runCommand("truncate -s 52428800 " + f.dir + "/" + f.current());
+    g_openAtMark = 0;
+    f.log->OnTimer(7);
+    EXPECT_EQ(g_openAtMark, 1);
+    EXPECT_TRUE(LogInUse::ByAnother(f.dir + "/" + f.current()));
 }
 
 }  // namespace

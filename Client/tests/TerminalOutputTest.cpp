@@ -2,6 +2,9 @@
 // cloud SDK, the runtime, the web engine and the page write them.
 #include "TerminalOutput.h"
 
+#include "LogInUse.h"
+#include "RecordLockedFlock.h"
+
 #include "ScratchFolder.h"
 #include "cloud/CloudStandIn.h"
 
@@ -182,6 +185,27 @@ TEST(TerminalOutputTest, AProgramStartedAgainTakesTheOriginalOutputAndNoThreadsL
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(shown, "quentor: started again\n");
+}
+
+// The split log is marked as this program's while it runs, also where flock
+// is emulated by record locks: another start then leaves it where it is.
+TEST(TerminalOutputTest, TheSplitLogIsMarkedWhereFlockIsARecordLock) {
+    const std::string log = testsupport::scratchPath("marked.log");
+    std::remove(log.c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        LogInUse::SetLockCall(&clienttest::recordLockedFlock);
+        if (!TerminalOutput::SplitOutput(log))
+            _exit(2);
+        std::printf("a line\n");
+        TerminalOutput::Flush();
+        // Another start's look, on a descriptor of its own.
+        _exit(LogInUse::ByAnother(log) ? 0 : 3);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(cloudtest::readText(log), "a line\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <string>
 
 #include "ChildAtConsoleLevel.h"
@@ -37,6 +38,33 @@ TEST(ConsoleLog, NoneAndErrorHoldUnderARaisedPrintLevel) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(run.standardError.find(all[i]) != std::string::npos, i < c.shown)
                 << "at \"" << c.level << "\": " << all[i] << "\n" << run.standardError;
+    }
+}
+
+// Run only by AValueThatIsNoLevelIsSaidOnceAndWarnHolds, in a child.
+TEST(ConsoleLog, DISABLED_LevelRead) {
+    std::fprintf(stderr, "level %d\n", Velkor::Infra::consoleLogLevel());
+    Velkor::Infra::consoleLogLevel();
+    Velkor::Infra::printDiagnostic(3, "diagnostic-warn\n");
+    Velkor::Infra::printDiagnostic(4, "diagnostic-info\n");
+}
+
+TEST(ConsoleLog, AValueThatIsNoLevelIsSaidOnceAndWarnHolds) {
+    for (const std::string value : {"garbage", "WARN", " warn", "3", "none "}) {
+        const ConsoleLevel::ChildRun run = ConsoleLevel::RunCaseAt("ConsoleLog.DISABLED_LevelRead", value);
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << value << "\n" << run.standardError;
+        const std::string said = "STROVIN_LOG_LEVEL=\"" + value + "\" is no level";
+        const size_t at = run.standardError.find(said);
+        EXPECT_NE(at, std::string::npos) << "\"" << value << "\":\n" << run.standardError;
+        EXPECT_EQ(run.standardError.find(said, at + 1), std::string::npos) << run.standardError;
+        EXPECT_NE(run.standardError.find("level 3\n"), std::string::npos) << run.standardError;
+        EXPECT_NE(run.standardError.find("diagnostic-warn"), std::string::npos) << run.standardError;
+        EXPECT_EQ(run.standardError.find("diagnostic-info"), std::string::npos) << run.standardError;
+    }
+    // A known level, and none set, say nothing of it.
+    for (const std::string value : {"", "warn", "debug"}) {
+        const ConsoleLevel::ChildRun run = ConsoleLevel::RunCaseAt("ConsoleLog.DISABLED_LevelRead", value);
+        EXPECT_EQ(run.standardError.find("is no level"), std::string::npos) << run.standardError;
     }
 }
 

@@ -41,7 +41,7 @@ bool FileRecorder::startRecord(const char* path) {
     stopRecord();
     if (path == nullptr)
         return false;
-    m_file = std::fopen(path, "wb");
+    m_file = std::fopen(path, "wbe");
     return m_file != nullptr;
 }
 

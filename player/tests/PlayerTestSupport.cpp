@@ -1,5 +1,7 @@
 #include "PlayerTestSupport.h"
 
+#include "ConsoleAtDebug.h"
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>

@@ -3,19 +3,23 @@
 # Installs the build into a temporary prefix and runs one C caller as someone
 # outside the tree would: built with
 # `cc -std=c11 -Wall -Wextra -Wpedantic -Werror x.c $(pkg-config --cflags --libs strovin)`
-# against the installed headers alone, then run from a scratch folder, once
-# at the console's default level and once with STROVIN_LOG_LEVEL=none. It
-# passes when the caller exits 0 each time, its standard output stays empty
-# (the library's log never writes there), standard error holds no routine
-# line at the default level, and nothing at all at "none".
+# against the installed headers alone (a .cpp caller, of the C++ classes, with
+# `c++ -std=c++17` and the same warnings), then run from a scratch folder at
+# the console's default level, with STROVIN_LOG_LEVEL=error and with
+# STROVIN_LOG_LEVEL=none. It passes when the caller exits 0 each time, its
+# standard output stays empty (the library's log never writes there),
+# standard error holds no routine line at the default level, nor a warning at
+# "error", and nothing at all at "none".
 # Usage: check_c_caller.py BUILD_DIR C_SOURCE [--recordings=EXT,...] [--rtsp]
-#        [--media NAME FFMPEG_ARGS]...
+#        [--damaged-h264] [--media NAME FFMPEG_ARGS]...
 # With --recordings the caller gets, for each extension, a 10 s H.264 + AAC
 # recording that ffmpeg makes with its defaults into that container, each as
 # three arguments: the path and the numbers of video and audio packets
 # ffprobe reads in it.
 # With --rtsp the caller gets the URL of a live 640x360 H.264 stream of
-# GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument.
+# GStreamer's RTSP server (tests/support/rtsp_server.py) as its argument;
+# with --damaged-h264 the path of an ffmpeg-made H.264 transport stream
+# whose slices are damaged, so that FFmpeg's decoder complains of them.
 # Each --media makes the file NAME with ffmpeg from FFMPEG_ARGS and gives the
 # caller its path with its video and audio frame counts as ffprobe reads them.
 import json
@@ -37,12 +41,33 @@ while "--media" in options:
     at = options.index("--media")
     media.append((options[at + 1], options[at + 2]))
     options = options[at + 3:]
+with_damaged_h264 = "--damaged-h264" in sys.argv[3:]
 LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
              "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
 
 
 def run(command, **kwargs):
     return subprocess.run(command, shell=isinstance(command, str), capture_output=True, text=True, **kwargs)
+
+
+def damaged_h264(path):
+    """Two seconds of x264 in MPEG-TS, then every video packet of the second
+    half that starts no PES has its payload overwritten: the transport stream
+    and its packet headers stay intact, the slices in them do not."""
+    made = run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "2",
+                "-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-threads", "1",
+                "-f", "mpegts", str(path)])
+    if made.returncode != 0:
+        fail("ffmpeg makes the H.264 file", made.stderr)
+    data = bytearray(path.read_bytes())
+    video_pid = 0x100  # ffmpeg's first stream
+    for at in range(len(data) // 2 // 188 * 188, len(data) - 187, 188):
+        header = data[at:at + 4]
+        pid = ((header[1] & 0x1f) << 8) | header[2]
+        if header[0] == 0x47 and pid == video_pid and not header[1] & 0x40 and (header[3] & 0x30) == 0x10:
+            for i in range(at + 8, at + 188, 7):
+                data[i] ^= 0x5a
+    path.write_bytes(bytes(data))
 
 
 def fail(what, detail=""):
@@ -62,7 +87,8 @@ with tempfile.TemporaryDirectory() as temp:
     flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
     sanitize = sanitizer_flags(next(libdir.glob("libstrovin.so.*.*")))
     program = pathlib.Path(temp) / "caller"
-    built = run(f"cc -std=c11 -Wall -Wextra -Wpedantic -Werror {sanitize} {source} -o {program} "
+    compiler = "c++ -std=c++17" if source.endswith(".cpp") else "cc -std=c11"
+    built = run(f"{compiler} -Wall -Wextra -Wpedantic -Werror {sanitize} {source} -o {program} "
                 f"{flags.stdout.strip()}", env=env)
     if built.returncode != 0:
         fail("the C caller builds against the installed headers alone", built.stderr)
@@ -99,13 +125,24 @@ with tempfile.TemporaryDirectory() as temp:
             counted = run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", stream, "-show_entries",
                            "stream=nb_read_frames", "-of", "csv=p=0", str(path)])
             arguments.append(counted.stdout.strip() or "0")
+    if with_damaged_h264:
+        damaged = pathlib.Path(temp) / "damaged.ts"
+        damaged_h264(damaged)
+        arguments.append(str(damaged))
     scratch = pathlib.Path(temp) / "scratch"
     scratch.mkdir()
     name = pathlib.Path(source).name
-    # The information and debug lines of the print logs, and the banners.
-    routine = re.compile(r"\]\|(INFO|DEBUG|NOTE) |\[ver:[^\]]*\] (info|trace|debug) |Version Info|semaphore_timedwait")
+    # The information and debug lines of the print logs and of the cloud
+    # SDK's log, the banners, and a second copy of a runtime line ("Infra|").
+    routine = (r"\]\|(INFO|DEBUG|NOTE) |\[ver:[^\]]*\] (info|trace|debug) |\|(INFOF|DEBUG)\||Infra\||Version Info|"
+               r"semaphore_timedwait")
+    # What the "error" level takes away as well: the warnings.
+    warnings = r"\]\|WARN |\[ver:[^\]]*\] warn |\|WARNF\|"
+    # The device SDK's log sent to the console keeps its own level from the
+    # default on; at "error" it shows its failures alone.
+    warnings += r"|\]\[(Warning|Info|Debug)\]\[[0-9a-f]+\]"
     try:
-        for level in ("", "none"):
+        for level in ("", "error", "none"):
             caller_env = dict(env, LD_LIBRARY_PATH=str(libdir))
             caller_env.pop("STROVIN_LOG_LEVEL", None)
             if level:
@@ -116,10 +153,14 @@ with tempfile.TemporaryDirectory() as temp:
                 fail(f"{what} exits 0 (status {ran.returncode})", ran.stdout + ran.stderr)
             if ran.stdout:
                 fail(f"{what} leaves standard output to its caller", ran.stdout)
-            shown = routine.findall(ran.stderr) if not level else ran.stderr
+            if level == "none":
+                shown = ran.stderr
+            else:
+                unwanted = re.compile(routine + ("|" + warnings if level == "error" else ""), re.MULTILINE)
+                shown = "".join(l + "\n" for l in ran.stderr.splitlines() if unwanted.search(l))
             if shown:
-                fail(f"{what} shows no routine line on standard error" if not level
-                     else f"{what} leaves standard error empty", ran.stderr)
+                fail(f"{what} leaves standard error empty" if level == "none"
+                     else f"{what} shows no routine line{' nor warning' if level else ''} on standard error", shown)
             print(f"ok   {what}: every answer as expected, standard output untouched"
                   f" ({len(ran.stderr.splitlines())} lines on standard error)")
     finally:

@@ -26,5 +26,11 @@ bool consoleLevelAllows(int level);
 // and the caller's console level allows it.
 void printDiagnostic(int level, const char* fmt, ...) STROVIN_PRINTF_LIKE(2, 3);
 
+// A line whose own log or command has already chosen to show it (a log with
+// a level of its own set to the console, the answer to a console command):
+// its text as it stands on standard error, when the caller's console level
+// allows `level`. The print log's level does not decide it.
+void printConsole(int level, const char* fmt, ...) STROVIN_PRINTF_LIKE(2, 3);
+
 }  // namespace Infra
 }  // namespace Velkor

@@ -16,6 +16,10 @@ namespace Infra {
 // The reuse tag of the last tagged binding invoked on the calling thread; 0 when none.
 unsigned getCurrentFunctionReuse();
 
+// Declared in Infra/ConsoleLog.h, which includes this header by way of the
+// print log's.
+void printDiagnostic(int level, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
 namespace Detail {
 
 void setCurrentFunctionReuse(unsigned tag);
@@ -59,8 +63,8 @@ public:
             setCurrentFunctionReuse(m_type);
             return m_invoke(*this, std::forward<A>(args)...);
         }
-        std::fprintf(stderr, "FUNCTION_FUNCTION::operator() invalid function type : %u, typeid : %s\n",
-                     static_cast<unsigned>(m_type), m_typeName ? m_typeName : "(null)");
+        printDiagnostic(2, "FUNCTION_FUNCTION::operator() invalid function type : %u, typeid : %s\n",
+                        static_cast<unsigned>(m_type), m_typeName ? m_typeName : "(null)");
         if (m_type == typeAnyReuse && m_invoke != nullptr)
             return m_invoke(*this, std::forward<A>(args)...);
         return defaultResult();

@@ -22,10 +22,16 @@ const int kDefaultLevel = 3;
 
 int levelFromEnvironment() {
     const char* chosen = std::getenv("STROVIN_LOG_LEVEL");
-    if (chosen != nullptr)
-        for (const NamedLevel& named : kLevels)
-            if (std::strcmp(chosen, named.name) == 0)
-                return named.level;
+    // Set but empty is as good as unset.
+    if (chosen == nullptr || *chosen == '\0')
+        return kDefaultLevel;
+    for (const NamedLevel& named : kLevels)
+        if (std::strcmp(chosen, named.name) == 0)
+            return named.level;
+    // Said once (the level is read once): a caller who misspelt "none"
+    // would otherwise wonder why the console is not quiet.
+    std::fprintf(stderr, "STROVIN_LOG_LEVEL=\"%s\" is no level (none, error, warn, info or debug): warn holds\n",
+                 chosen);
     return kDefaultLevel;
 }
 
@@ -45,6 +51,15 @@ void printDiagnostic(int level, const char* fmt, ...) {
     // A log router may have raised the print log's level to feed a file of
     // its own; a caller who asked for less on the console still gets less.
     if (!consoleLevelAllows(level) || !logLevelShown(level))
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
+
+void printConsole(int level, const char* fmt, ...) {
+    if (!consoleLevelAllows(level))
         return;
     va_list ap;
     va_start(ap, fmt);

@@ -1,6 +1,7 @@
 #include "Infra/Error.h"
 
 #include "Immortal.h"
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 
 #include <cstdio>
@@ -56,15 +57,15 @@ std::string getErrorMessage(int code) { return ErrorTable::instance().copy(code)
 namespace Detail {
 
 void assertionFailed(const char* expression, const char* function, const char* file, long line) {
-    fprintf(stderr, "***** Internal Program Error - assertion (%s) failed in %s: %s(%ld)\n", expression, function, file,
-            line);
+    printDiagnostic(1, "***** Internal Program Error - assertion (%s) failed in %s: %s(%ld)\n", expression, function,
+                    file, line);
     abort();
 }
 
 void assertionFailedMsg(const char* expression, const char* message, const char* function, const char* file,
                         long line) {
-    fprintf(stderr, "***** Internal Program Error - assertion (%s) failed in %s: %s(%ld): %s\n", expression, function,
-            file, line, message);
+    printDiagnostic(1, "***** Internal Program Error - assertion (%s) failed in %s: %s(%ld): %s\n", expression,
+                    function, file, line, message);
     abort();
 }
 

@@ -80,8 +80,9 @@ void* FileDefaultOpt::fopen(const char* path, const char* mode)
         flags |= O_RDWR;
     else if (!read && (truncate || append))
         flags |= O_WRONLY;
-    if (std::strchr(mode, 'e') != nullptr)
-        flags |= O_CLOEXEC;
+    // Close-on-exec whether the mode says 'e' or not: a program the caller
+    // starts must not inherit the library's files.
+    flags |= O_CLOEXEC;
 
     const int fd = ::open(path, flags, 0666);
     if (fd < 0)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -66,16 +67,16 @@ void writeLogFile(const char* text, size_t len) {
             s.totalLen = static_cast<uint32_t>(st.st_size);
     }
     if (!s.logFile) {
-        s.logFile = std::fopen(s.logPath.c_str(), "a+");
+        s.logFile = std::fopen(s.logPath.c_str(), "a+e");
         if (!s.logFile) {
-            std::perror("fopen");
+            printDiagnostic(2, "fopen: %s\n", std::strerror(errno));
             return;
         }
     }
     if (s.totalLen >= s.logSize) {
         std::fflush(s.logFile);
         if (::ftruncate(fileno(s.logFile), 0) != 0)
-            std::perror("ftruncate");
+            printDiagnostic(2, "ftruncate: %s\n", std::strerror(errno));
         std::rewind(s.logFile);
         s.totalLen = 0;
     }
@@ -83,7 +84,7 @@ void writeLogFile(const char* text, size_t len) {
     std::fflush(s.logFile);
 }
 
-void printText(const char* text) {
+void printText(int level, const char* text) {
     State& s = state();
     LogPrinterProc printer;
     {
@@ -92,7 +93,9 @@ void printText(const char* text) {
     }
     if (!printer.empty()) {
         printer(text);
-    } else {
+    } else if (consoleLevelAllows(level)) {
+        // A router that raised the print level for its hooks or file does
+        // not raise it on the console of a caller who asked for less.
         std::fputs(text, stderr);
     }
     std::vector<PrintHookProc> hooks;
@@ -124,7 +127,7 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
 
     // Colour codes only for a terminal: a file or a pipe that keeps the
     // output (a caller's redirected log) gets the words alone.
-    const bool coloured = !options.noColor && isatty(STDERR_FILENO) == 1;
+    const bool coloured = !options.noColor && isatty(STDERR_FILENO) == 1 && consoleLevelAllows(level);
     char text[kBufferSize];
     text[0] = '\0';
     size_t len = 0;
@@ -165,7 +168,7 @@ int writeText(int level, const Origin& origin, const char* fmt, va_list ap) {
             len = kBudget - 1;
     }
 
-    printText(text);
+    printText(level, text);
 
     if (n >= static_cast<int>(kBufferSize))
         s.returned.store(true);

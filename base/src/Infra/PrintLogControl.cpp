@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/PrintLog.h"
 #include "PrintLogState.h"
 
@@ -19,14 +20,14 @@ using PrintLogDetail::State;
 using PrintLogDetail::state;
 
 void printUsage() {
-    std::fprintf(stderr, "logfilter command usage:\n");
-    std::fprintf(stderr, "logfilter -loglevel [levelnum](0-no printlevel, 1-fatal, 2-error, 3-warn, 4-info, "
-                         "5-trace, 6-debug): set log level\n");
-    std::fprintf(stderr, "logfilter -logmodule [modulename] [on/off] #turn module's log on/off\n");
-    std::fprintf(stderr, "logfilter -logmodule [on/off] #turn ALL module's log on/off\n");
-    std::fprintf(stderr, "logfilter -logpath [logpath/] #logger module's log to logpath or cancel logger(by set "
-                         "path to )\n");
-    std::fprintf(stderr, "logfiter -logsize [logsize] #log file max size limited to logsize Kbytes\n");
+    printConsole(3, "logfilter command usage:\n");
+    printConsole(3, "logfilter -loglevel [levelnum](0-no printlevel, 1-fatal, 2-error, 3-warn, 4-info, "
+                    "5-trace, 6-debug): set log level\n");
+    printConsole(3, "logfilter -logmodule [modulename] [on/off] #turn module's log on/off\n");
+    printConsole(3, "logfilter -logmodule [on/off] #turn ALL module's log on/off\n");
+    printConsole(3, "logfilter -logpath [logpath/] #logger module's log to logpath or cancel logger(by set "
+                    "path to )\n");
+    printConsole(3, "logfiter -logsize [logsize] #log file max size limited to logsize Kbytes\n");
 }
 
 bool isOn(const char* value) {

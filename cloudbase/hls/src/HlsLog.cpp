@@ -1,5 +1,6 @@
 #include "KQHLS/HlsLog.h"
 
+#include "Infra/ConsoleLog.h"
 #include "KQCommon/MobileLog.h"
 
 #include <atomic>
@@ -30,7 +31,10 @@ int ProxyLogPrintFull(const char* file, int line, const char*, HlsLogLevel level
         redirect(level, text);
         return 0;
     }
-    std::fprintf(stderr, "<%s:%d>%s", getFileName(file), line, text);
+    // At the caller's console level, as every line of the library (the
+    // levels 1 error to 4 debug one above the print log's, trace as debug).
+    const int onPrintScale = level <= HLS_LOG_ERROR ? 2 : level >= HLS_LOG_DEBUG ? 6 : static_cast<int>(level) + 1;
+    Infra::printDiagnostic(onPrintScale, "<%s:%d>%s", getFileName(file), line, text);
     return 0;
 }
 

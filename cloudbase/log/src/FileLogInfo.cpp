@@ -33,7 +33,7 @@ FILE* openOwnerOnly(const std::string& path) {
 }
 
 int readCounter(const std::string& directory) {
-    FILE* file = std::fopen((directory + "/logNo").c_str(), "r");
+    FILE* file = std::fopen((directory + "/logNo").c_str(), "re");
     if (file == nullptr)
         return 0;
     int value = 0;

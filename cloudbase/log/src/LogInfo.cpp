@@ -12,14 +12,14 @@ namespace KQCommon {
 
 namespace {
 
-// The caller's console level can take lines off this log's console ("none"
-// all of them, "error" all but its failures); from the default on, the log's
-// own thresholds decide, as programs that keep its routine lines from
-// standard error rely on.
+// A line of this log reaches the console when its tag's threshold lets it
+// into the log and the caller's console level shows it, as every other line
+// of the library: "warn" (the default) shows failures and warnings, "info"
+// adds the routine lines, "debug" the detail.
 bool consoleShows(int level) {
     // FATAL..DEBUG on the print log's scale of 1 fatal to 6 debug.
     const int onPrintScale = level <= LOG_FATAL ? 1 : level >= LOG_DEBUG ? 6 : level + 1;
-    return Infra::consoleLevelAllows(onPrintScale);
+    return onPrintScale <= Infra::consoleLogLevel();
 }
 
 }  // namespace
@@ -35,8 +35,9 @@ CLogInfo* CLogInfo::instance() {
     return sLogInfo;
 }
 
+// The print log's level stays the caller's: this log takes the runtime's
+// lines it is given into its file, and never raises what the runtime writes.
 CLogInfo::CLogInfo() : m_std(new CStdLogInfo) {
-    Infra::setPrintLogLevel(6);
     Infra::attachPrint(Infra::PrintHookProc(&CLogInfo::infraLogCallBack, this));
 }
 
@@ -74,8 +75,11 @@ bool CLogInfo::infraLogCallBack(const char* text) {
     LogInfo record;
     record.level = LOG_DEBUG;
     std::snprintf(record.text, sizeof record.text, "%s", text);
+    // The file alone: the runtime has written the line to the console
+    // itself, and a second copy there would show every line twice.
     Infra::CGuard guard(mobileLogLock());
-    printLog("Infra", record);
+    if (m_file)
+        m_file->printLog("Infra", record);
     return true;
 }
 

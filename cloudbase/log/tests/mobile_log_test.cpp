@@ -266,7 +266,8 @@ TEST_F(MobileLogTest, DetailGoesToTheFileAloneOnceThereIsOne) {
         EXPECT_NE(kept.find(text), std::string::npos) << text << " in\n" << kept;
     EXPECT_EQ(shown.find("detail"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("runtime copy"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("T|INFOF|"), std::string::npos) << shown;
+    // The routine line stays off the console at the default level.
+    EXPECT_EQ(shown.find("T|INFOF|"), std::string::npos) << shown;
     EXPECT_NE(shown.find("T|ERROR|"), std::string::npos) << shown;
 }
 
@@ -276,7 +277,7 @@ TEST_F(MobileLogTest, StandardErrorOnlyBeforeAFileIsSet) {
     FILE* capture = tmpfile();
     ASSERT_NE(capture, nullptr);
     dup2(fileno(capture), 2);
-    MobileLogPrintFull("x/y.cpp", 3, "", 3, "Std", "to stderr\n");
+    MobileLogPrintFull("x/y.cpp", 3, "", 1, "Std", "to stderr\n");
     fflush(stderr);
     dup2(saved, 2);
     close(saved);
@@ -284,12 +285,12 @@ TEST_F(MobileLogTest, StandardErrorOnlyBeforeAFileIsSet) {
     char line[256] = {0};
     ASSERT_NE(fgets(line, sizeof line, capture), nullptr);
     fclose(capture);
-    EXPECT_EQ(std::string(line).substr(0, 10), "Std|INFOF|");
+    EXPECT_EQ(std::string(line).substr(0, 10), "Std|ERROR|");
     EXPECT_NE(std::string(line).find("|<y.cpp:3>to stderr\n"), std::string::npos);
     EXPECT_FALSE(fs::exists("log"));
 }
 
-// Run only by TheCallersConsoleLevelCanOnlyTakeLinesAway, in a child: no
+// Run only by TheCallersConsoleLevelHoldsForEveryLine, in a child: no
 // file is set, so every line would go to standard error.
 TEST(MobileLogConsole, DISABLED_OneLineOfEachLevel) {
     MobileLogPrintFull("c.cpp", 1, "", 1, "T", "cloud-error\n");
@@ -299,12 +300,15 @@ TEST(MobileLogConsole, DISABLED_OneLineOfEachLevel) {
     CLogInfo::instance()->infraLogCallBack("cloud-runtime\n");
 }
 
-TEST(MobileLogConsole, TheCallersConsoleLevelCanOnlyTakeLinesAway) {
+// Each line shows at the caller's level and above, as the runtime's; the
+// runtime's own lines given to this log never reach the console from it (the
+// runtime wrote them there itself).
+TEST(MobileLogConsole, TheCallersConsoleLevelHoldsForEveryLine) {
     const std::string all[] = {"cloud-error", "cloud-warn", "cloud-info", "cloud-debug", "cloud-runtime"};
     const struct {
         const char* level;
         size_t shown;  // how many of `all`, from the first
-    } cases[] = {{"none", 0}, {"error", 1}, {"", 5}, {"warn", 5}, {"debug", 5}};
+    } cases[] = {{"none", 0}, {"error", 1}, {"", 2}, {"warn", 2}, {"info", 3}, {"debug", 4}};
     for (const auto& c : cases) {
         const ConsoleLevel::ChildRun run = ConsoleLevel::RunCaseAt("MobileLogConsole.DISABLED_OneLineOfEachLevel", c.level);
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.level << "\n" << run.standardError;

@@ -1,6 +1,7 @@
 #include "KQCommon/EasyHandle.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
@@ -15,9 +16,16 @@ int progress(void* hook, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTota
     return abort->function(abort->user, double(dlTotal), double(dlNow), double(ulTotal), double(ulNow));
 }
 
+curl_socket_t openCloseOnExec(void*, curlsocktype, curl_sockaddr* address) {
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 }  // namespace
 
+void closeSocketsOnExec(void* curl) { curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &openCloseOnExec); }
+
 void setUpEasyHandle(void* curl) {
+    closeSocketsOnExec(curl);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

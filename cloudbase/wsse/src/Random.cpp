@@ -1,4 +1,5 @@
 #include "KQCommon/Random.h"
+#include "Infra/ConsoleLog.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,7 +25,7 @@ const StateKind kKinds[] = {{256, 4, 63, 1}, {128, 3, 31, 3}, {64, 2, 15, 1}, {3
 
 CRandom::CRandom(int stateSize) {
     if (!(8 <= stateSize && stateSize <= 256)) {
-        std::fprintf(stderr, "%s\n", "BREAK_0 <= stateSize && stateSize <= BREAK_4");
+        Velkor::Infra::printDiagnostic(1, "%s\n", "BREAK_0 <= stateSize && stateSize <= BREAK_4");
         std::abort();
     }
     m_state = new char[stateSize]();

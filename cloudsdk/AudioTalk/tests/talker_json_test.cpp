@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ConsoleAtDebug.h"
 #include "AudioTalk/DeviceTalker.h"
 #include "AudioTalk/RTSPTalker.h"
 #include "AudioTalk/TalkerJson.h"

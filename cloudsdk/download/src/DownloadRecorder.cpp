@@ -31,7 +31,7 @@ CDownloadFileRecorder::CDownloadFileRecorder(std::string filePath) : m_filePath(
 
 bool CDownloadFileRecorder::startRecord() {
     KQ_LOG(4, kTag, "startRecord!\n");
-    m_file = std::fopen(m_filePath.c_str(), "wb");
+    m_file = std::fopen(m_filePath.c_str(), "wbe");
     if (m_file == nullptr) {
         KQ_LOG(1, kTag, "fopen error!\n");
         return false;

@@ -1,4 +1,5 @@
 #include "jsonSerialize/JsonSerializeBase.h"
+#include "Infra/ConsoleLog.h"
 
 #include <json/json.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 [[noreturn]] void unknownTypeName(const std::string& typeName) {
     // Only a wrong registration in the program itself can get here.
-    std::fprintf(stderr, "jsonSerialize: unknown property type name \"%s\"\n", typeName.c_str());
+    Velkor::Infra::printDiagnostic(1, "jsonSerialize: unknown property type name \"%s\"\n", typeName.c_str());
     std::abort();
 }
 

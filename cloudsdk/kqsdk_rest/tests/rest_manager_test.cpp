@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CloudRestStandIn.h"
+#include "ConsoleAtDebug.h"
 #include "KQCommon/MobileLog.h"
 #include "KQSDK/KQSDK_RestAdapter.h"
 #include "KQSDK/KQSDK_RestManager.h"

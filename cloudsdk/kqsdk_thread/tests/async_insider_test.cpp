@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "ConsoleAtDebug.h"
 #include "Infra/Semaphore.h"
 #include "Infra/Thread.h"
 #include "KQCommon/MobileLog.h"

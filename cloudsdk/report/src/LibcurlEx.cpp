@@ -78,6 +78,7 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
 
     char errorText[CURL_ERROR_SIZE + 1] = {};
     CURL* handle = curl.get();
+    closeSocketsOnExec(handle);
     // The configured roots are added to the store of each TLS context.
     const std::string roots = trustedRoots().copy();
     setUpEasyHandle(handle);

@@ -64,15 +64,15 @@ int civil_request_sign(TrelviRequest* request, const char* username, const char*
     random_buffer(nonce, 32);
     Velkor::Infra::printDiagnostic(6, "nonceCode[%s]\n", nonce);
     if (request == nullptr) {
-        std::fprintf(stderr, "civil_request_sign(test crash): TrelviRequest is NULL!");
+        Velkor::Infra::printDiagnostic(2, "civil_request_sign(test crash): TrelviRequest is NULL!");
         return -1;
     }
     char contentMd5[33] = {0};
     if (const_string_length(&request->body) > 0)
         common_algorithm_md5(request->body.cstr, contentMd5);
     if (request->method.cstr == nullptr || request->uri.cstr == nullptr) {
-        std::fprintf(stderr, "civil_request_sign(test crash): p->method.cstr(p->uri.cstr) is NULL![%p],[%p]\n",
-                     static_cast<void*>(request->method.cstr), static_cast<void*>(request->uri.cstr));
+        Velkor::Infra::printDiagnostic(2, "civil_request_sign(test crash): p->method.cstr(p->uri.cstr) is NULL![%p],[%p]\n",
+                                       static_cast<void*>(request->method.cstr), static_cast<void*>(request->uri.cstr));
         return -1;
     }
     const std::string canonical = std::string(request->method.cstr) + "\n" + request->uri.cstr + "\n" +

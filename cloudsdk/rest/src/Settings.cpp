@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "Infra/ConsoleLog.h"
 #include "Settings.h"
 #include "TrelviClient/TrelviClientSdk.h"
 
@@ -141,7 +142,11 @@ void trelvi_client_set_logger(trelvi_logger_t sink) {
 
 void default_logger(int level, const char* text) {
     static const char* const names[] = {"error", "warn", "info", "debug", "verbose"};
-    std::fprintf(stderr, "[%s] %s\n", level >= 0 && level < 5 ? names[level] : "", text != nullptr ? text : "");
+    // At the caller's console level, as every line of the library: error,
+    // warn and info on the print log's scale, debug and verbose as its debug.
+    const int onPrintScale = level <= TRELVI_LOG_ERROR ? 2 : level >= TRELVI_LOG_DEBUG ? 6 : level + 2;
+    Velkor::Infra::printDiagnostic(onPrintScale, "[%s] %s\n", level >= 0 && level < 5 ? names[level] : "",
+                                   text != nullptr ? text : "");
 }
 
 void logger(int level, const char* format, ...) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "KQCommon/EasyHandle.h"
 #include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
 #include "ResponseParse.h"
@@ -243,6 +244,7 @@ int trelvi_client_request(client_t* client, TrelviRequest* request, TrelviRespon
         return -1;
     }
     CURL* curl = object->curl;
+    Velkor::KQCommon::closeSocketsOnExec(curl);
     curl_easy_setopt(curl, CURLOPT_SHARE, shareHandle());
     curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

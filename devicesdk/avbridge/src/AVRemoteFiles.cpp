@@ -21,7 +21,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 // read whole, or the memory cannot be had.
 bool ReadWholeFile(const char* path, std::unique_ptr<char[]>& data, uint64_t& length)
 {
-    File file(fopen(path, "rb"));
+    File file(fopen(path, "rbe"));
     if (!file || fseek(file.get(), 0, SEEK_END) != 0) return false;
     const long size = ftell(file.get());
     if (size < 0 || fseek(file.get(), 0, SEEK_SET) != 0) return false;
@@ -81,7 +81,7 @@ int CAVDuzADEMgr::DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMO
         QXLockScope opening(m_csDownloadFile);
         // A download is refused while another one runs.
         if (m_pDownloadFile) return Fail(CLIENT_ERR_BUSY);
-        m_pDownloadFile = fopen(pInParam->pszFileDst, "wb");
+        m_pDownloadFile = fopen(pInParam->pszFileDst, "wbe");
         if (!m_pDownloadFile) return 0;
         m_bDownloadFailed = false;
     }

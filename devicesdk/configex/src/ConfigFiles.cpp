@@ -67,7 +67,7 @@ void startFile(st_ExportCfgFile_Info& record, const unsigned char* nameField)
     if (usable) snprintf(path, sizeof path, "%.255s/%s", record.szSavedPath, name);
     record.lock.Lock();
     if (record.file) fclose(record.file);
-    record.file = usable ? fopen(path, "wb") : nullptr;
+    record.file = usable ? fopen(path, "wbe") : nullptr;
     record.lock.UnLock();
     if (!usable) SDK_LOG(0, kLogBadParam, "refused exported file name");
 }
@@ -214,7 +214,7 @@ long CDevConfigEx::ImportConfigFile(long lLoginID, const char* szFileName, fConf
         m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY);
         return 0;
     }
-    FILE* file = fopen(szFileName, "rb");
+    FILE* file = fopen(szFileName, "rbe");
     if (!file) {
         delete record;
         m_pManager->SetLastError(0xFFFFFFFF);

@@ -239,7 +239,7 @@ long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info,
     if (!info) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
     TransFileRecord* record = newTransferRecord();
     if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
-    FILE* file = fopen(info->szFile, "rb");
+    FILE* file = fopen(info->szFile, "rbe");
     if (!file) {
         releaseTransfer(record);
         m_pManager->SetLastError(0xFFFFFFFF);
@@ -336,7 +336,7 @@ long CDevConfigEx::StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_
     TransFileRecord* record = newTransferRecord();
     if (!record) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     const std::string path(info->szFile, strnlen(info->szFile, sizeof info->szFile));
-    record->file = fopen(path.c_str(), "wb");
+    record->file = fopen(path.c_str(), "wbe");
     if (!record->file) {
         releaseTransfer(record);
         return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
@@ -363,7 +363,7 @@ long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallB
     int fileSize = 0;
     memcpy(&fileSize, request + kBackupSize, sizeof fileSize);
     if (fileSize <= 0) {
-        FILE* file = fopen(path.c_str(), "rb");
+        FILE* file = fopen(path.c_str(), "rbe");
         if (!file) return failWith(static_cast<int>(CLIENT_ERR_INVALID_PARAM));
         fseek(file, 0, SEEK_END);
         const long measured = ftell(file);

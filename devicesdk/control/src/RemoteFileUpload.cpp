@@ -86,7 +86,7 @@ long CDevControl::StartUploadRemoteFile(long lLoginID, const void* pInParam, con
 
     std::unique_ptr<st_RemoteFileUpload_Info> info(new (std::nothrow) st_RemoteFileUpload_Info);
     if (!info) return fail(static_cast<int>(CLIENT_ERR_NO_MEMORY));
-    info->file = fopen(in.pszFileSrc, "rb");
+    info->file = fopen(in.pszFileSrc, "rbe");
     if (!info->file) return fail(static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED));
     auto closeFile = [&info] {
         fclose(info->file);

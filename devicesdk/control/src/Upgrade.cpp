@@ -133,7 +133,7 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!startAllowed(lLoginID, pchFileName)) return 0;
     const bool typed = upgradeType >= 0;
-    FILE* file = fopen(pchFileName, "rb");
+    FILE* file = fopen(pchFileName, "rbe");
     if (!file) {
         m_pManager->SetLastError(typed ? CLIENT_ERR_FILE_OPEN_FAILED : static_cast<unsigned int>(-1));
         return 0;

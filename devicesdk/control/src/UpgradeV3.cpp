@@ -66,7 +66,7 @@ unsigned int upgradeAppendDataProc(void* argument)
     SetCurrentThreadNameEx("ctl-upgrade");
     auto* info = static_cast<st_UpgradeV3_Info*>(argument);
     if (!info || !info->manager || !info->device || (!info->objectId && !info->stopEventMade)) return 0;
-    FILE* file = fopen(info->szFile, "rb");
+    FILE* file = fopen(info->szFile, "rbe");
     if (!file) return 0;
     CManager& manager = *info->manager;
     const int waitMs = netWaitTime(manager);
@@ -106,7 +106,7 @@ long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgrad
                                    long long dwUser)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    FILE* file = pchFileName ? fopen(pchFileName, "rb") : nullptr;
+    FILE* file = pchFileName ? fopen(pchFileName, "rbe") : nullptr;
     if (!file) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED), "open file %s failed!",
                 pchFileName ? pchFileName : "");

@@ -20,7 +20,7 @@ int CRealPlay::StartSaveRealData(long lRealHandle, const char* pchFileName)
         int result = 0;
         if (info.saveFile) {
             result = static_cast<int>(CLIENT_ERR_ALREADY_SAVING);
-        } else if (FILE* file = fopen(pchFileName, "wb")) {
+        } else if (FILE* file = fopen(pchFileName, "wbe")) {
             info.saveFile = file;
             info.packetCount = 0;
         } else {
@@ -170,7 +170,7 @@ int watermarkVerdict(FILE* file)
 int CRealPlay::WatermarkVerifyForPicture(const char* szFilePath, int* nResult)
 {
     if (!szFilePath || !nResult) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    FILE* file = fopen(szFilePath, "rb");
+    FILE* file = fopen(szFilePath, "rbe");
     if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     *nResult = watermarkVerdict(file);
     fclose(file);

@@ -80,7 +80,7 @@ int CSnapPicture::ReceiveData(void* channel, unsigned char* data, unsigned int l
     if (data && sink.out.szPicBuf) memcpy(sink.out.szPicBuf, data, length < room ? length : room);
     sink.out.dwPicBufRetLen = static_cast<int32_t>(length);
     if (sink.path && sink.path[0] && data) {
-        if (FILE* file = fopen(sink.path, "wb")) {
+        if (FILE* file = fopen(sink.path, "wbe")) {
             fwrite(data, 1, length, file);
             fclose(file);
         }

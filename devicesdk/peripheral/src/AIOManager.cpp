@@ -72,7 +72,7 @@ long CAIOManager::StartUploadAIOFile(long lLoginID, const tagNET_IN_UPLOAD_AIO_F
 
     std::unique_ptr<AIOUploadFileInfo> record(new (std::nothrow) AIOUploadFileInfo());
     if (!record) return m_pManager->SetLastError(CLIENT_ERR_NO_MEMORY), 0;
-    record->file = fopen(input.pszFilePath, "rb");
+    record->file = fopen(input.pszFilePath, "rbe");
     if (!record->file) return m_pManager->SetLastError(CLIENT_ERR_FILE_OPEN_FAILED), 0;
     auto closeFile = [&] {
         fclose(record->file);

@@ -31,7 +31,7 @@ CBurnFileUploadInfo::~CBurnFileUploadInfo()
 bool CBurnFileUploadInfo::OpenFile(const char* path)
 {
     if (!path || file) return false;
-    file = fopen(path, "rb");
+    file = fopen(path, "rbe");
     if (!file) return false;
     if (fseeko(file, 0, SEEK_END) != 0) return false;
     fileSize = ftello(file);

@@ -208,7 +208,7 @@ int CReqFileManagerDownload::Deserialize(const char* buf, int len)
     // reply neither reads outside the buffer nor empties the file.
     const long long start = static_cast<long long>(len) - fileLength - 1;
     if (fileLength < 0 || start <= 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    FILE* file = fopen(m_files.szLocalFile, "wb");
+    FILE* file = fopen(m_files.szLocalFile, "wbe");
     if (!file) return static_cast<int>(CLIENT_ERR_LOCAL_FILE_WRITE_FAILED);
     const size_t written = fileLength > 0 ? fwrite(buf + start, static_cast<size_t>(fileLength), 1, file) : 0;
     fclose(file);

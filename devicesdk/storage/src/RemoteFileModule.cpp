@@ -184,7 +184,7 @@ int uploadRemoteFile(CMatrixFunMdl& module, long login, const tagQX_IN_UPLOAD_RE
     if (const int refused = opening(module, login, in, "FileManager.uploadFile", waitMs)) return refused;
     const tagQX_IN_UPLOAD_REMOTE_FILE copy = local(*in);
     if (emptyText(copy.pszFileSrc) || emptyText(copy.pszFileDst)) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
-    std::unique_ptr<FILE, FileCloser> file(fopen(copy.pszFileSrc, "rb"));
+    std::unique_ptr<FILE, FileCloser> file(fopen(copy.pszFileSrc, "rbe"));
     if (!file) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     if (fseek(file.get(), 0, SEEK_END) != 0) return static_cast<int>(CLIENT_ERR_FILE_OPEN_FAILED);
     const long size = ftell(file.get());

@@ -31,7 +31,7 @@ int CTaskBurnFileTrans::SetParam(CManager* manager, char* path, int fileSize, ch
     memset(m_szAddress, 0, sizeof m_szAddress);
     strcpy(m_szAddress, address);
     if (m_file) fclose(m_file);
-    m_file = fopen(path, "rb");
+    m_file = fopen(path, "rbe");
     m_bParamSet.store(true, std::memory_order_release);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -134,6 +135,29 @@ TEST(Socket, StreamConnectSendReceiveAndPeerClose) {
     EXPECT_EQ(client.recv(buffer, sizeof buffer, 0), 0) << "no data on a non-blocking socket";
     served.close();
     EXPECT_EQ(client.recv(buffer, sizeof buffer, 2000), -1) << "peer closed";
+}
+
+TEST(SocketDeathTest, ConnectionAcceptedOnDescriptorZeroIsAccepted) {
+    // A program started with standard input closed gets its first new
+    // descriptor at 0. Run apart, so that no other thread of the suite takes
+    // descriptor 0 first.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Socket listener;
+            Address where("127.0.0.1", 0);
+            Socket client;
+            if (listener.bind(where) != 0 || listener.listen() != 0 || client.connect(where, 2000) != 0)
+                std::_Exit(2);
+            ::close(0);
+            Address peer;
+            const int fd = listener.accept(peer, 2000);
+            if (fd != 0)
+                std::_Exit(3);
+            char byte = 'x';
+            std::_Exit(client.send(&byte, 1, 1000) == 1 && ::read(0, &byte, 1) == 1 && byte == 'x' ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Socket, RefusedConnectIsNotConnected) {

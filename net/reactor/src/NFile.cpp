@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <deque>
 #include <map>
 #include <vector>
@@ -33,7 +34,11 @@ CDefaultStorDev::~CDefaultStorDev() {
 int32_t CDefaultStorDev::Open(const char* path, const char* mode) {
     if (path == nullptr || mode == nullptr) return -1;
     std::strncpy(m_path, path, sizeof m_path - 1);
-    m_file = std::fopen(m_path, mode);
+    // Close-on-exec, as every descriptor of the library.
+    std::string closing(mode);
+    if (closing.find('e') == std::string::npos)
+        closing += 'e';
+    m_file = std::fopen(m_path, closing.c_str());
     if (m_file == nullptr) {
         NET_OBJ_LOG(2, "%s : open file failed! %s\n", __FUNCTION__, std::strerror(errno));
         return -1;

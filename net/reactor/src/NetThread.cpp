@@ -535,13 +535,13 @@ void ThreadProc(CThreadLite& self) {
 }
 
 bool makePipe(int fds[2]) {
-    if (::pipe(fds) != 0) {
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
         NET_LOG(2, "pipe failed, %s\n", std::strerror(errno));
         return false;
     }
     for (int i = 0; i < 2; ++i) {
         int flags = ::fcntl(fds[i], F_GETFL);
-        if (flags < 0 || ::fcntl(fds[i], F_SETFL, flags | O_NONBLOCK) != 0 || ::fcntl(fds[i], F_SETFD, FD_CLOEXEC) != 0) {
+        if (flags < 0 || ::fcntl(fds[i], F_SETFL, flags | O_NONBLOCK) != 0) {
             NET_LOG(2, "fcntl failed, %s\n", std::strerror(errno));
             return false;
         }

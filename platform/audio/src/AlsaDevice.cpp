@@ -2,7 +2,12 @@
 
 #include <pthread.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 #include <thread>
+
+#include "Infra/ConsoleLog.h"
 
 namespace coreaudio {
 
@@ -10,6 +15,23 @@ namespace {
 constexpr unsigned kLatencyUs = 100000;
 // Devices that do not block are kept this far ahead of real time.
 constexpr std::chrono::milliseconds kLead(50);
+
+// ALSA says on standard error why a device will not open (eight lines on a
+// machine without a card) whatever the caller chose; its lines go to the
+// library's console instead, with the same text, at the error level they
+// are written at.
+void alsaToConsole(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    if (err != 0)
+        Velkor::Infra::printDiagnostic(2, "ALSA lib %s:%i:(%s) %s: %s\n", file, line, function, text, snd_strerror(err));
+    else
+        Velkor::Infra::printDiagnostic(2, "ALSA lib %s:%i:(%s) %s\n", file, line, function, text);
+}
+
 }  // namespace
 
 bool AlsaDevice::open(const AudioStreamBasicDescription& f, snd_pcm_stream_t direction) {
@@ -26,6 +48,8 @@ bool AlsaDevice::open(const AudioStreamBasicDescription& f, snd_pcm_stream_t dir
     } else {
         return false;
     }
+    static std::once_flag alsaLog;
+    std::call_once(alsaLog, [] { snd_lib_error_set_handler(&alsaToConsole); });
     if (snd_pcm_open(&m_pcm, "default", direction, 0) < 0) {
         m_pcm = nullptr;
         return false;

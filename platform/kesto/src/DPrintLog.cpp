@@ -42,7 +42,7 @@ bool DPrintLog::SetFile(const char* name)
     if (name && *name) {
         const std::string path = std::string(name) + ".log";
         makeParentFolders(path);
-        opened = std::fopen(path.c_str(), "a");
+        opened = std::fopen(path.c_str(), "ae");
     }
     Velkor::Infra::CGuard guard(m_impl->mutex);
     if (m_impl->file) std::fclose(m_impl->file);

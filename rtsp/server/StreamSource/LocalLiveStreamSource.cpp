@@ -284,7 +284,7 @@ void CLocalLiveStreamSource::dumpFrame(const unsigned char* data, unsigned size)
         char path[512];
         snprintf(path, sizeof path, "%s/realmonitor_%d_%d_%p.kav", direct.c_str(), m_channel + 1, m_subtype,
                  static_cast<void*>(this));
-        m_writeFile = fopen(path, "wb");
+        m_writeFile = fopen(path, "wbe");
         if (m_writeFile == nullptr) {
             RUVLOG(RUVLOG_PATH, SRLOG_ERR, "creat debug file error, path = %s \n", path);
             SetWriteOption(false);

@@ -442,7 +442,7 @@ int CLocalVodStreamSource::start(StreamRuv::StreamDataProc proc)
         makesure_directory_exist(direct.c_str())) {
         char path[512];
         snprintf(path, sizeof path, "%s/playback_enc_%p.kav", direct.c_str(), static_cast<void*>(this));
-        m_writeFile = fopen(path, "wb");
+        m_writeFile = fopen(path, "wbe");
         if (m_writeFile == nullptr) {
             RUVLOG(RUVLOG_PATH, SRLOG_ERR, "creat debug file error, path = %s \n", path);
             SetWriteOption(false);

@@ -11,8 +11,13 @@ namespace Velkor {
 namespace KQCommon {
 
 // No signals (transfers run on worker threads), redirects followed, peer and
-// host name verified.
+// host name verified, connections close-on-exec (closeSocketsOnExec).
 void setUpEasyHandle(void* curl);
+
+// The handle's connections are made close-on-exec, as every descriptor of
+// the library: libcurl's own sockets are not, and a program the caller
+// starts would keep a server's connection open.
+void closeSocketsOnExec(void* curl);
 
 // For a transfer to `url`: the redirect limits, `roots` added to each TLS
 // context (they must outlive the transfer) and the whole-transfer limit in

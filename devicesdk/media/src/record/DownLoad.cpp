@@ -143,7 +143,7 @@ long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_I
         record->hConverter = converter->openFile(scType, fileName);
         if (!record->hConverter) return failAndUndo(CLIENT_ERR_FILE_OPEN_FAILED);
     } else if (fileName) {
-        record->pFile = fopen(fileName, "wb");
+        record->pFile = fopen(fileName, "wbe");
         if (!record->pFile) return failAndUndo(CLIENT_ERR_FILE_OPEN_FAILED);
         // A one-file download takes its full length at once.
         if (!record->pRecordFiles && record->nTotalSize > 0) {

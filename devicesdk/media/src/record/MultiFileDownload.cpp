@@ -95,9 +95,9 @@ void MultiFileDownload::readNotice(const CReqFileReader& notice)
     const bool other = named != current;
     current = named;
     if (type == kTypeFileStart)
-        openFile("wb");
+        openFile("wbe");
     else if (!file || other)
-        openFile("ab");
+        openFile("abe");
 }
 
 void MultiFileDownload::readReply(afk_channel_s* on, const CReqFileReader& reader, int error)

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "Infra/ConsoleLog.h"
 #include "LogMutex.h"
 #include "Platform/osIndependent.h"
 
@@ -154,7 +155,7 @@ void LogOneImpl::Resume()
         if (access(path, F_OK) != 0) {
             if (m_file) fclose(m_file);
             m_file = nullptr;
-            openFile("ab+");
+            openFile("ab+e");
         }
     }
     m_paused = false;
@@ -190,7 +191,7 @@ LogOneImpl::BasicInfo* LogOneImpl::threadRecord()
     try {
         return &m_threads[GetCurrentThreadIdEx()];
     } catch (const std::bad_alloc&) {
-        fprintf(stderr, "Insert node failed!");
+        Velkor::Infra::printDiagnostic(2, "Insert node failed!");
         return nullptr;
     }
 }
@@ -229,7 +230,7 @@ void LogOneImpl::rotationCheck()
     fseek(m_file, 0, SEEK_SET);
     if (size < m_maxBytes) return;
     if (fclose(m_file) != 0)
-        fprintf(stderr, "fclose failed code[%d] string[%s]\n", errno, strerror(errno));
+        Velkor::Infra::printDiagnostic(2, "fclose failed code[%d] string[%s]\n", errno, strerror(errno));
     else
         m_file = nullptr;
     m_backupIndex = m_backupIndex + 1 > m_fileCount ? 1 : m_backupIndex + 1;
@@ -238,8 +239,9 @@ void LogOneImpl::rotationCheck()
     snprintf(current, sizeof current, "%s%s", m_directory, m_fileName);
     snprintf(backup, sizeof backup, "%s%d_%s", m_directory, m_backupIndex, m_fileName);
     if (rename(current, backup) != 0) {
-        if (FILE* emptied = fopen(current, "w")) {
-            if (fclose(emptied) != 0) fprintf(stderr, "fclose faild code[%d] string[%s]\n", errno, strerror(errno));
+        if (FILE* emptied = fopen(current, "we")) {
+            if (fclose(emptied) != 0)
+                Velkor::Infra::printDiagnostic(2, "fclose faild code[%d] string[%s]\n", errno, strerror(errno));
         }
     }
     m_firstWrite = true;
@@ -281,7 +283,10 @@ void LogOneImpl::writeLine(const BasicInfo& info, int code, const char* message,
         fflush(m_file);
     }
     if (toConsole) {
-        fprintf(stderr, "%s[%s][%x]%s\n", prefix, name, static_cast<unsigned>(code), message);
+        // The log's own level chose the line; the caller's console level
+        // may still keep it off standard error (error 0 .. debug 3 here).
+        const int shown = info.level <= LOG_LEVEL_ERROR ? 2 : info.level >= LOG_LEVEL_DEBUG ? 6 : info.level + 2;
+        Velkor::Infra::printConsole(shown, "%s[%s][%x]%s\n", prefix, name, static_cast<unsigned>(code), message);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Md5.h"
+#include "Infra/ConsoleLog.h"
 
 #include <openssl/evp.h>
 
@@ -14,7 +15,7 @@ namespace {
 void requirePointer(const void* pointer, const char* expression)
 {
     if (pointer) return;
-    fprintf(stderr, "../Platform/Md5: assertion failed: %s\n", expression);
+    Velkor::Infra::printDiagnostic(1, "../Platform/Md5: assertion failed: %s\n", expression);
     abort();
 }
 

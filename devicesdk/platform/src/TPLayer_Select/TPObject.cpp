@@ -294,7 +294,7 @@ int TPObject::Create(__TP_SOCK_TYPE type)
 {
     if (m_socket != -1 || ReflushAddrInfo() != 0) return -1;
     const bool udp = type == TP_SOCK_UDP;
-    m_socket = socket(m_family, udp ? SOCK_DGRAM : SOCK_STREAM, udp ? IPPROTO_UDP : IPPROTO_TCP);
+    m_socket = socket(m_family, (udp ? SOCK_DGRAM : SOCK_STREAM) | SOCK_CLOEXEC, udp ? IPPROTO_UDP : IPPROTO_TCP);
     if (m_socket == -1) {
         SetBasicInfo(__FILE__, __LINE__, LOG_LEVEL_ERROR);
         SDKLogTraceOut(0, "connect failed: %s", strerror(errno));

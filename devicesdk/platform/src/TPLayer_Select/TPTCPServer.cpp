@@ -70,7 +70,7 @@ int TPTCPServer::acceptOne(int threadIndex)
 {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
-    const int accepted = accept(m_socket, reinterpret_cast<sockaddr*>(&peer), &length);
+    const int accepted = accept4(m_socket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
     if (accepted == -1) {
         logError(__LINE__, 0x90002001, "ListenSocket: accept error, error is %s", strerror(errno));
         return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "../NAALog.h"
+#include "Infra/ConsoleLog.h"
 #include "ChannelHandler.h"
 
 namespace Velkor {
@@ -109,7 +110,7 @@ int CAssistanceImp::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel
 {
     Infra::CGuard guard(m_mutex);
     if (!m_created || m_threads.empty()) {
-        std::fputs("Please initialize Assistance first\n", stderr);
+        Infra::printDiagnostic(2, "Please initialize Assistance first\n");
         return -1;
     }
     CChannelHandler& thread = *m_threads[m_next % m_threads.size()];

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "../NAALog.h"
+#include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
 #include "NetAutoAdaptor/Assistance.h"
@@ -21,7 +22,7 @@ const int kUnshapedCallBytes = 16384;
 
 void assertion(const char* text)
 {
-    std::fprintf(stderr, "%s", text);
+    Infra::printDiagnostic(2, "%s", text);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void Address::calcIpv6Prefix(const char* ipv6) {
 
 bool Address::getLocalIP(std::set<std::string>& addresses) {
     addresses.clear();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "socket failed, fd=%d.\r\n", fd);
         return false;

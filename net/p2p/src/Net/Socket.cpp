@@ -86,7 +86,7 @@ int Socket::createSocket(const Address& address) {
         return m_fd;
     m_family = address.family() != SOCK_FAMILY_IPV4 ? AF_INET6 : AF_INET;
     const bool stream = m_type == SOCKET_TYPE_TCP;
-    m_fd = ::socket(m_family, stream ? SOCK_STREAM : SOCK_DGRAM, m_protocol);
+    m_fd = ::socket(m_family, (stream ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, m_protocol);
     if (m_fd < 0) {
         logErrno(1, "[Socket::createSocket]create socket error, errno %d, info: %s\n", errno);
         return -1;
@@ -169,8 +169,8 @@ int Socket::accept(Address& from, unsigned timeout) {
         return -1;
     sockaddr_storage address;
     socklen_t length = sizeof address;
-    const int fd = ::accept(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-    if (fd > 0) {
+    const int fd = ::accept4(m_fd, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
+    if (fd >= 0) {
         applyDefaults(fd, true);
         from.assign(reinterpret_cast<sockaddr*>(&address), length);
         return fd;

@@ -16,11 +16,13 @@
 namespace Velkor {
 namespace NATTraver {
 
-int socket(int domain, int type, int protocol) { return ::socket(domain, type, protocol); }
+// Close-on-exec, as every descriptor of the library: a program the caller
+// starts must not keep a peer's connection or a port open.
+int socket(int domain, int type, int protocol) { return ::socket(domain, type | SOCK_CLOEXEC, protocol); }
 int close(int fd) { return ::close(fd); }
 int bind(int fd, const sockaddr* address, socklen_t length) { return ::bind(fd, address, length); }
 int listen(int fd, int backlog) { return ::listen(fd, backlog); }
-int accept(int fd, sockaddr* address, socklen_t* length) { return ::accept(fd, address, length); }
+int accept(int fd, sockaddr* address, socklen_t* length) { return ::accept4(fd, address, length, SOCK_CLOEXEC); }
 int connect(int fd, const sockaddr* address, socklen_t length) { return ::connect(fd, address, length); }
 // MSG_NOSIGNAL: a closed peer must not raise SIGPIPE in the caller.
 ssize_t send(int fd, const void* data, size_t length, int flags) { return ::send(fd, data, length, flags | MSG_NOSIGNAL); }

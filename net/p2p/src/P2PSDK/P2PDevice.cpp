@@ -363,7 +363,7 @@ void CP2PDeviceImpl::answerBroadcast(const char* text, NATTraver::Address& from)
 }
 
 bool saveDeviceServer(const char* address, int port) {
-    FILE* file = std::fopen("DS.addr", "w");
+    FILE* file = std::fopen("DS.addr", "we");
     if (file == nullptr)
         return false;
     std::fprintf(file, "%s %d", address, port);
@@ -371,7 +371,7 @@ bool saveDeviceServer(const char* address, int port) {
 }
 
 bool loadDeviceServer(char* address, int& port) {
-    FILE* file = std::fopen("DS.addr", "r");
+    FILE* file = std::fopen("DS.addr", "re");
     if (file == nullptr)
         return false;
     const bool read = std::fscanf(file, "%255s %d", address, &port) == 2;

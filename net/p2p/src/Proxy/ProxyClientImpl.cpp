@@ -115,7 +115,7 @@ bool CProxyClientImpl::onTcpAccept(int fd) {
     PROXY_LOG(PROXY_LOG_SOURCE, 4, "ProxyClient accept fd[%d]\n", fd);
     NATTraver::Address from;
     const int accepted = socket->accept(from, 0);
-    if (accepted <= 0) {
+    if (accepted < 0) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "accept fail, ret[%d]\n", accepted);
         // The port stops taking connections: say so rather than go quiet.
         report(port, eventTypeAddPortFail, "accept fail");

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "Infra/ConsoleLog.h"
 #include "Logger.h"
 #include "audio/PcmScaling.h"
 
@@ -20,7 +21,7 @@ namespace {
 void reportFailure(const char* step, OSStatus status) {
     if (status == noErr) return;
     const std::string code = std::to_string(status);
-    std::fprintf(stderr, "Error: %s (%s)\n", step, code.c_str());
+    Velkor::Infra::printDiagnostic(2, "Error: %s (%s)\n", step, code.c_str());
 }
 
 }  // namespace

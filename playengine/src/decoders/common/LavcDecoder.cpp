@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Infra/ConsoleLog.h"
+
 namespace qxplay {
 
 bool LavcDecoder::OpenCodec(std::mutex& lock, AVCodecID id, const char* bufferFailText,
@@ -10,15 +12,15 @@ bool LavcDecoder::OpenCodec(std::mutex& lock, AVCodecID id, const char* bufferFa
     std::lock_guard<std::mutex> guard(lock);
     codec = avcodec_find_decoder(id);
     if (codec == nullptr) {
-        std::fprintf(stderr, "Codec not found decoder\n");
+        Velkor::Infra::printDiagnostic(2, "Codec not found decoder\n");
     } else if ((ctx = avcodec_alloc_context3(codec)) == nullptr) {
-        std::fprintf(stderr, "Could not allocate video codec context\n");
+        Velkor::Infra::printDiagnostic(2, "Could not allocate video codec context\n");
     }
     if (ctx != nullptr) {
         binding.Attach(ctx, bufferFailText);
         configure(ctx);
         if (avcodec_open2(ctx, codec, nullptr) < 0) {
-            std::fprintf(stderr, "Could not open codec\n");
+            Velkor::Infra::printDiagnostic(2, "Could not open codec\n");
             avcodec_free_context(&ctx);
         }
     }

@@ -57,9 +57,9 @@ int CSFFile::SFCreateFile(const char* path, unsigned access, unsigned, unsigned 
     } else {
         // Read and write access with create-always makes a new file that can
         // be read back (the pre-record's slot files).
-        const char* mode = access == (kGenericRead | kGenericWrite) && creation == kCreateAlways ? "w+b"
-                           : access == kGenericWrite || creation == kCreateAlways           ? "wb"
-                                                                                            : "a+b";
+        const char* mode = access == (kGenericRead | kGenericWrite) && creation == kCreateAlways ? "w+be"
+                           : access == kGenericWrite || creation == kCreateAlways           ? "wbe"
+                                                                                            : "a+be";
         stream = std::fopen(path, mode);
         // stdio opens a directory without complaint; it is no file.
         struct stat info;

@@ -47,7 +47,7 @@ bool COpenGLContextRender::Open(void* view, OpenGLDrawCallback cb, void* user1, 
     const char* error = "";
     m_pContext = gl::GLViewContext::Create(view, &error);
     if (!m_pContext) {
-        std::fprintf(stderr, "%s\n", error);
+        Velkor::Infra::printDiagnostic(2, "%s\n", error);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 
 #include "../../StreamSource/StreamSourceBase.h"
 #include "RtspRuv.h"
+#include "Infra/ConsoleLog.h"
 #include "ServerLog.h"
 
 #include <cstdio>
@@ -58,10 +59,10 @@ const struct {
 
 void printUsage()
 {
-    std::fprintf(stderr, "%s\n", std::string(89, '-').c_str());
-    std::fprintf(stderr, "rtsp command usage:\n");
+    Infra::printConsole(4, "%s\n", std::string(89, '-').c_str());
+    Infra::printConsole(4, "rtsp command usage:\n");
     for (const char* line : kUsage) {
-        std::fprintf(stderr, "%s\n", line);
+        Infra::printConsole(4, "%s\n", line);
     }
 }
 
@@ -128,15 +129,15 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     const char* second = options->getArgument(1);
     switch (option) {
     case 'p':
-        std::fprintf(stderr, "__FUNCTION__=%s, argc=%d, \n", "onConsole", argc);
+        Infra::printConsole(4, "__FUNCTION__=%s, argc=%d, \n", "onConsole", argc);
         if (first != nullptr) {
-            std::fprintf(stderr, "Debugfile=%s \n", first);
+            Infra::printConsole(4, "Debugfile=%s \n", first);
         }
         if (second != nullptr) {
-            std::fprintf(stderr, "Debugproc=%s \n", second);
+            Infra::printConsole(4, "Debugproc=%s \n", second);
         }
         gStreamDebugPoint.set(first != nullptr ? first : "", second != nullptr ? second : "");
-        std::fprintf(stderr, "Debugfile=%s, Debugproc=%s \n", gStreamDebugPoint.file, gStreamDebugPoint.function);
+        Infra::printConsole(4, "Debugfile=%s, Debugproc=%s \n", gStreamDebugPoint.file, gStreamDebugPoint.function);
         break;
     case 'v':
         StreamRuv::RegisterStreamRuvVersion();
@@ -146,11 +147,11 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         // The function filter stays; set() must not copy it onto itself.
         const std::string function = gStreamDebugPoint.function;
         if (first == nullptr) {
-            std::fprintf(stderr, "close stream print. ");
+            Infra::printConsole(4, "close stream print. ");
             gStreamDebugPoint.set("", function.c_str());
             break;
         }
-        std::fprintf(stderr, "stream = %s \n", first);
+        Infra::printConsole(4, "stream = %s \n", first);
         for (const auto& filter : kStreamFilters) {
             if (strcmp(first, filter.stream) == 0) {
                 gStreamDebugPoint.set(filter.file, function.c_str());
@@ -161,13 +162,13 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     case 'l': {
         const int level = first != nullptr ? atoi(first) : 0;
         if (level >= 2 && level <= 6) {
-            std::fprintf(stderr, "loglevel = %d. \n", level);
+            Infra::printConsole(4, "loglevel = %d. \n", level);
             StreamRuv::CPrintLog::instance()->setLevel(level);
         } else if (level >= 7) {
-            std::fprintf(stderr, "close console print ");
+            Infra::printConsole(4, "close console print ");
             StreamRuv::CPrintLog::instance()->setConsoleLog(false);
         } else {
-            std::fprintf(stderr, "open console print ");
+            Infra::printConsole(4, "open console print ");
             StreamRuv::CPrintLog::instance()->setConsoleLog(true);
         }
         break;
@@ -209,11 +210,11 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         if (first != nullptr) {
             const int config = atoi(first);
             if (config == 1) {
-                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
+                Infra::printConsole(4, " RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
             } else if (config == 0) {
-                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy config StrategyNone  config = %d \n", config);
+                Infra::printConsole(4, " RtspRuvConfigUdpSendStrategy config StrategyNone  config = %d \n", config);
             } else {
-                std::fprintf(stderr, " RtspRuvConfigUdpSendStrategy error config = %d (config must be 0 or 1) \n", config);
+                Infra::printConsole(2, " RtspRuvConfigUdpSendStrategy error config = %d (config must be 0 or 1) \n", config);
             }
             if (config == 0 || config == 1) {
                 Infra::CGuard guard(m_configMutex);
@@ -232,47 +233,47 @@ void CRtspServiceLoader::DumpConfig()
 {
     Infra::CGuard guard(m_configMutex);
     const SessionConfig& cfg = sessionConfig;
-    std::fprintf(stderr, "RtspRuvConfigStartChannel: %d \n", startChannel);
+    Infra::printConsole(4, "RtspRuvConfigStartChannel: %d \n", startChannel);
     // The key itself never leaves the record.
-    std::fprintf(stderr, "RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
-                 encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
+    Infra::printConsole(4, "RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
+                   encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
                  encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
-    std::fprintf(stderr, "RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
-    std::fprintf(stderr, "RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
-    std::fprintf(stderr, "RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);
-    std::fprintf(stderr, "RtspRuvConfigRtspAuthType        (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.rtspAuthType);
-    std::fprintf(stderr, "RtspRuvConfigRtspOverHttpAuthType(None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.httpAuthType);
-    std::fprintf(stderr, "RtspRuvConfigOnvifAuthType       (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.onvifAuthType);
-    std::fprintf(stderr, "RtspRuvConfigRtspMsgProc   : empty(%d) \n", emptyFlag(cfg.rtspMsgProc));
-    std::fprintf(stderr, "RtspRuvConfigRtspMsgPreProc: empty(%d) \n", emptyFlag(cfg.rtspMsgPreProc));
-    std::fprintf(stderr, "RtspRuvConfigExtUrlMapProc : empty(%d) \n", emptyFlag(extUrlMapProc));
-    std::fprintf(stderr, "RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1): %d \n", cfg.udpSendStrategy);
-    std::fprintf(stderr, "RtspRuvConfigOnvifPlaybackSdpProc: %p \n", onvifPlaybackSdpProc);
-    std::fprintf(stderr, "RtspRuvConfigPlaybackBlock(NotUsed-0, Used-1):  %d \n", int(cfg.playbackBlock));
-    std::fprintf(stderr, "RtspRuvConfigSendFrameEventProc:   %d \n", cfg.sendFrameEventFlags);
-    std::fprintf(stderr, "RtspRuvConfigOnvifRecvInterval: %d \n", cfg.onvifRecvInterval);
-    std::fprintf(stderr, "RtspRuvConfigSubcribeRtspState: %#x \n", unsigned(cfg.subscribeRtspState));
-    std::fprintf(stderr, "RtspRuvConfigChannelAuth         (Close-0, Unclose-else)    : %d \n", int(cfg.channelAuth));
-    std::fprintf(stderr, "RtspRuvConfigAuthHookProc : %p \n", cfg.authHookProc);
-    std::fprintf(stderr, "m_time_zone               : %d \n", ntpConfig.timeZone);
-    std::fprintf(stderr, "maxConns                  : %d \n", cfg.maxConns);
-    std::fprintf(stderr, "authCreateProc            : empty(%d) \n", emptyFlag(cfg.authCreateProc));
-    std::fprintf(stderr, "keepAliveTimeout          : %d \n", cfg.keepAliveTimeout);
-    std::fprintf(stderr, "RtspRuvConfigSendKeepAliveEnable  : %d \n", int(cfg.sendKeepAliveEnable));
-    std::fprintf(stderr, "mtu          \t\t\t  : %d \n", cfg.mtu);
-    std::fprintf(stderr, "streamsendstrategy_cfg:\n");
-    std::fprintf(stderr, "    optionStrategy: %d \n", cfg.streamsendstrategy_cfg.type);
-    std::fprintf(stderr, "    policy        : %d \n", cfg.streamsendstrategy_cfg.flags);
-    std::fprintf(stderr, "    maxQueueDelay : %d \n", cfg.streamsendstrategy_cfg.extra1);
-    std::fprintf(stderr, "    maxDataLength : %d \n", cfg.streamsendstrategy_cfg.size);
-    std::fprintf(stderr, "    threshold     : %d \n", cfg.streamsendstrategy_cfg.extra2);
+    Infra::printConsole(4, "RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
+    Infra::printConsole(4, "RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
+    Infra::printConsole(4, "RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);
+    Infra::printConsole(4, "RtspRuvConfigRtspAuthType        (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.rtspAuthType);
+    Infra::printConsole(4, "RtspRuvConfigRtspOverHttpAuthType(None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.httpAuthType);
+    Infra::printConsole(4, "RtspRuvConfigOnvifAuthType       (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.onvifAuthType);
+    Infra::printConsole(4, "RtspRuvConfigRtspMsgProc   : empty(%d) \n", emptyFlag(cfg.rtspMsgProc));
+    Infra::printConsole(4, "RtspRuvConfigRtspMsgPreProc: empty(%d) \n", emptyFlag(cfg.rtspMsgPreProc));
+    Infra::printConsole(4, "RtspRuvConfigExtUrlMapProc : empty(%d) \n", emptyFlag(extUrlMapProc));
+    Infra::printConsole(4, "RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1): %d \n", cfg.udpSendStrategy);
+    Infra::printConsole(4, "RtspRuvConfigOnvifPlaybackSdpProc: %p \n", onvifPlaybackSdpProc);
+    Infra::printConsole(4, "RtspRuvConfigPlaybackBlock(NotUsed-0, Used-1):  %d \n", int(cfg.playbackBlock));
+    Infra::printConsole(4, "RtspRuvConfigSendFrameEventProc:   %d \n", cfg.sendFrameEventFlags);
+    Infra::printConsole(4, "RtspRuvConfigOnvifRecvInterval: %d \n", cfg.onvifRecvInterval);
+    Infra::printConsole(4, "RtspRuvConfigSubcribeRtspState: %#x \n", unsigned(cfg.subscribeRtspState));
+    Infra::printConsole(4, "RtspRuvConfigChannelAuth         (Close-0, Unclose-else)    : %d \n", int(cfg.channelAuth));
+    Infra::printConsole(4, "RtspRuvConfigAuthHookProc : %p \n", cfg.authHookProc);
+    Infra::printConsole(4, "m_time_zone               : %d \n", ntpConfig.timeZone);
+    Infra::printConsole(4, "maxConns                  : %d \n", cfg.maxConns);
+    Infra::printConsole(4, "authCreateProc            : empty(%d) \n", emptyFlag(cfg.authCreateProc));
+    Infra::printConsole(4, "keepAliveTimeout          : %d \n", cfg.keepAliveTimeout);
+    Infra::printConsole(4, "RtspRuvConfigSendKeepAliveEnable  : %d \n", int(cfg.sendKeepAliveEnable));
+    Infra::printConsole(4, "mtu          \t\t\t  : %d \n", cfg.mtu);
+    Infra::printConsole(4, "streamsendstrategy_cfg:\n");
+    Infra::printConsole(4, "    optionStrategy: %d \n", cfg.streamsendstrategy_cfg.type);
+    Infra::printConsole(4, "    policy        : %d \n", cfg.streamsendstrategy_cfg.flags);
+    Infra::printConsole(4, "    maxQueueDelay : %d \n", cfg.streamsendstrategy_cfg.extra1);
+    Infra::printConsole(4, "    maxDataLength : %d \n", cfg.streamsendstrategy_cfg.size);
+    Infra::printConsole(4, "    threshold     : %d \n", cfg.streamsendstrategy_cfg.extra2);
     int streamType = 0;
     memcpy(&streamType, cfg.mediaflow, sizeof(streamType));
-    std::fprintf(stderr, "mediaflow,      streamtype:%#x \n", unsigned(streamType));
-    std::fprintf(stderr, "RtspRuvConfigUrlMapProc   : empty(%d) \n", emptyFlag(cfg.urlMapProc));
-    std::fprintf(stderr, "RtspRuvConfigSrcTypeProc  : empty(%d) \n", emptyFlag(cfg.srcTypeProc));
-    std::fprintf(stderr, "RtspRuvConfigUrlParserProc: empty(%d) \n", emptyFlag(cfg.urlParserProc));
-    std::fprintf(stderr, "sndbuf_len[%d]:%d\t\n", 0, cfg.sndbuf_len);
+    Infra::printConsole(4, "mediaflow,      streamtype:%#x \n", unsigned(streamType));
+    Infra::printConsole(4, "RtspRuvConfigUrlMapProc   : empty(%d) \n", emptyFlag(cfg.urlMapProc));
+    Infra::printConsole(4, "RtspRuvConfigSrcTypeProc  : empty(%d) \n", emptyFlag(cfg.srcTypeProc));
+    Infra::printConsole(4, "RtspRuvConfigUrlParserProc: empty(%d) \n", emptyFlag(cfg.urlParserProc));
+    Infra::printConsole(4, "sndbuf_len[%d]:%d\t\n", 0, cfg.sndbuf_len);
 }
 
 } // namespace StreamApp

@@ -4,6 +4,7 @@
 
 #include "StreamApp/InterDefs.h"
 
+#include "Infra/ConsoleLog.h"
 #include "ServerLog.h"
 #include "UrlMask.h"
 
@@ -573,13 +574,13 @@ void CSessionManager::dumpsessions(int detail)
         ++number;
         StreamRuv::EventRtspSessionState state;
         session->get_rtspsession_state(StreamRuv::RTSP_METHOD_DESCRIBE, 2, state);
-        std::fprintf(stderr, "session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
-                     state.urlType, long(state.sessionId), state.userAgent);
+        Infra::printConsole(4, "session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
+                       state.urlType, long(state.sessionId), state.userAgent);
         if (detail != 0) {
-            std::fprintf(stderr, "session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
+            Infra::printConsole(4, "session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
         }
     }
-    std::fprintf(stderr, "================= dumpsessions session count:%d end ================== \n", number);
+    Infra::printConsole(4, "================= dumpsessions session count:%d end ================== \n", number);
 }
 
 int32_t CSessionManager::handle_close(DudEzevorovu::CNetHandler* /*self*/)

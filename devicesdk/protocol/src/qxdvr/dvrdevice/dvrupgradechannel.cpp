@@ -139,7 +139,7 @@ void CDvrUpgradeChannel::runWorker()
     m_csCallback.Read();
     afk_upgrade_channel_param_s copy = m_param; // the start reply may have set the resume point
     m_csCallback.UnRead();
-    FILE* file = fopen(copy.szFilePath, "rb");
+    FILE* file = fopen(copy.szFilePath, "rbe");
     if (!file) return;
     const int mode = copy.nUpgradeMode;
     if (mode < 0 || mode > 2) {
