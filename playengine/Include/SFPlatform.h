@@ -40,6 +40,11 @@ public:
         if (m_bHeld) m_mutex.Unlock();
         m_bHeld = 0;
     }
+    void Lock()
+    {
+        if (!m_bHeld) m_mutex.Lock();
+        m_bHeld = 1;
+    }
 
 private:
     CSFMutex& m_mutex;

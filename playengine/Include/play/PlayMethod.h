@@ -3,7 +3,11 @@
 // pictures and sound in its queues and releases them on time (VA sync: each
 // picture for its own duration; time sync: against the audio clock).
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "RefFramePool.h"
 #include "SFPlatform.h"
@@ -42,8 +46,13 @@ public:
 
     int Start();
     int IsStarted() const { return m_bStop ? 0 : 1; }
+    // Neither waits for a render step running on another thread: the step
+    // owns what it shows, and what it leaves is released when it ends.
     int Stop();
     int Clear();
+    // Waits until no render step or timer visit of this method runs on
+    // another thread (before what they use goes away).
+    void WaitIdle();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
@@ -52,6 +61,8 @@ public:
 
     int OnTime() override;
     int AudioOnTime() override;
+    void EnterVisit() override;
+    void LeaveVisit() override;
 
     int ResetRefResolution(int width, int height) override;
     DEC_REF_FRAME* GetRefFrame(unsigned char* data, int flag) override;
@@ -111,11 +122,24 @@ private:
     // Something to play is queued (and play is not paused).
     bool RecordWaiting();
     void AskWakeAtNextTick(int64_t now);
+    // Every step that calls the graph (and so the caller's callbacks) is
+    // given the queue lock it holds once and releases that lock across the
+    // call: what the call shows has been taken out of the queue, or pinned.
     int PlayVAFrame(int bThrow, int* wait);
-    int PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing);
-    void PlayVideo(UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait, int clearing);
-    void PlayAudio(UNCOMPRESS_FRAME_INFO& record, int bThrow);
-    int PlayLastFrame(int refresh);
+    int PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int throwAudio, int* wait);
+    void PlayVideo(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait);
+    void PlayAudio(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& record, int bThrow);
+    int PlayLastFrame(CSFAutoMutexLock& lock, int refresh);
+    // The counts a picture taken out of the queue leaves (played, queued, delay, steps).
+    void CountOutPicture(const UNCOMPRESS_FRAME_INFO& record);
+    // The last shown picture replaced or cleared: released at once, or when
+    // the last step showing it again ends.
+    void DropShown(const UNCOMPRESS_FRAME_INFO& record, bool shown);
+    void ReleaseShown(UNCOMPRESS_FRAME_INFO& record, bool shown);
+    // A timer visit or a caller's render step, counted while it runs.
+    class ActiveScope;
+    void EndActive();
+    bool ActiveOnThisThread() const;
     int PlaySyncAudioFrame(int draining);
     int CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& record) const;
     void AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& record);
@@ -159,6 +183,15 @@ private:
     std::atomic<int> m_bPause{0};
     std::atomic<float> m_fSpeed{1.0f};
     UNCOMPRESS_FRAME_INFO m_lastShown;
+    int m_nLastShownPins = 0;  // steps showing m_lastShown again, under the queue lock
+    std::vector<std::pair<UNCOMPRESS_FRAME_INFO, bool>> m_retiredShown;
+    // What Stop leaves to the last running step (the key-frame group store),
+    // under m_activeLock.
+    std::mutex m_activeLock;
+    std::condition_variable m_activeDone;
+    int m_nActive = 0;
+    bool m_bPendingGopDestroy = false;
+    bool m_bFinishing = false;
     __SF_AUDIO_DECODE m_lastAudio;
     unsigned int m_nLastAudioFrameID = 0;
     UNCOMPRESS_FRAME_INFO m_lastHandled;

@@ -15,12 +15,21 @@ public:
     virtual ~IPlayTimer() = default;
     virtual int OnTime() = 0;
     virtual int AudioOnTime() = 0;
+    // Around each visit: entered under the slot's lock, so that a timer
+    // destroyed after its slot knows of every visit that can still come.
+    virtual void EnterVisit() {}
+    virtual void LeaveVisit() {}
 };
 
 struct TIMER_INFO {
     IPlayTimer* timer = nullptr;
+    // Held only to pick the timer up: a visit (and the callbacks it makes)
+    // runs without it, so destroying a slot never waits for a callback.
     CSFMutex renderLock;
     CSFMutex audioLock;
+    // One visit of each kind at a time.
+    std::atomic<bool> renderBusy{false};
+    std::atomic<bool> audioBusy{false};
 };
 
 class CPlayTimer {
@@ -65,6 +74,8 @@ private:
     // Sets `due` (or a pending wake) for a worker and wakes it when asked.
     static void Wake(RenderWake& worker, std::chrono::steady_clock::time_point due, bool notify);
     void AudioWorker();
+    // Picks up the slot's timer under `lock` and visits it without.
+    void Visit(TIMER_INFO& slot, CSFMutex& lock, std::atomic<bool>& busy, bool render);
 
     TIMER_INFO m_slots[SLOT_COUNT];
     CSFMutex m_tableLock;
@@ -76,6 +87,7 @@ private:
     CSFThread m_audioThread;
     CSFMutex m_startupLock;
     int m_nRegistered = 0;
+    std::atomic<int> m_nVisiting{0};  // visits running now, over all slots
 };
 
 }  // namespace qxplay

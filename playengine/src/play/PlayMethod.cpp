@@ -19,7 +19,95 @@ constexpr int64_t kTickJumpLimit = 80000000;
 constexpr int64_t kTimerTickUs = 4000;
 
 bool SpeedIsOne(float s) { return std::fabs(s - 1.0f) <= 0.000001f; }
+
+// Releases a held queue lock for a call into the graph and takes it again.
+class QueueUnlocked {
+public:
+    explicit QueueUnlocked(CSFAutoMutexLock& lock) : m_lock(lock) { m_lock.Unlock(); }
+    ~QueueUnlocked() { m_lock.Lock(); }
+    QueueUnlocked(const QueueUnlocked&) = delete;
+    QueueUnlocked& operator=(const QueueUnlocked&) = delete;
+
+private:
+    CSFAutoMutexLock& m_lock;
+};
 }  // namespace
+
+// The steps running on this thread, innermost first.
+class CPlayMethod::ActiveScope {
+public:
+    // A timer visit is counted by the timer (EnterVisit, LeaveVisit).
+    ActiveScope(CPlayMethod& method, bool counted) : m_method(method), m_outer(t_innermost), m_counted(counted)
+    {
+        if (counted) {
+            std::lock_guard<std::mutex> guard(method.m_activeLock);
+            ++method.m_nActive;
+        }
+        t_innermost = this;
+    }
+    ~ActiveScope()
+    {
+        t_innermost = m_outer;
+        if (m_counted) m_method.EndActive();
+    }
+    ActiveScope(const ActiveScope&) = delete;
+    ActiveScope& operator=(const ActiveScope&) = delete;
+    static bool Runs(const CPlayMethod* method)
+    {
+        for (const ActiveScope* s = t_innermost; s; s = s->m_outer)
+            if (&s->m_method == method) return true;
+        return false;
+    }
+
+private:
+    CPlayMethod& m_method;
+    const ActiveScope* m_outer;
+    bool m_counted;
+    static thread_local const ActiveScope* t_innermost;
+};
+
+thread_local const CPlayMethod::ActiveScope* CPlayMethod::ActiveScope::t_innermost = nullptr;
+
+bool CPlayMethod::ActiveOnThisThread() const { return ActiveScope::Runs(this); }
+
+void CPlayMethod::EnterVisit()
+{
+    std::lock_guard<std::mutex> guard(m_activeLock);
+    ++m_nActive;
+}
+
+void CPlayMethod::LeaveVisit() { EndActive(); }
+
+void CPlayMethod::EndActive()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_activeLock);
+        if (--m_nActive > 0) return;
+        m_bFinishing = m_bPendingGopDestroy;
+        m_bPendingGopDestroy = false;
+        if (!m_bFinishing) {
+            m_activeDone.notify_all();
+            return;
+        }
+    }
+    // The last step of a stopped method frees what the stop left to it.
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        m_gopStore.Destroy();
+    }
+    std::lock_guard<std::mutex> guard(m_activeLock);
+    m_bFinishing = false;
+    m_activeDone.notify_all();
+}
+
+void CPlayMethod::WaitIdle()
+{
+    std::unique_lock<std::mutex> guard(m_activeLock);
+    if (ActiveOnThisThread()) return;
+    m_activeDone.wait(guard, [&] {
+        return m_nActive == 0 && !m_bPendingGopDestroy && !m_bFinishing;
+    });
+}
 
 CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
     : m_pGraph(graph), m_audioPool(65536), m_nPort(port), m_playSync(port), m_tick(&CSFSystem::GetNalSecTickCount)
@@ -33,11 +121,23 @@ CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
 CPlayMethod::~CPlayMethod()
 {
     if (m_nTimerID >= 0) Stop();
+    WaitIdle();
     m_refPool.Destroy();
 }
 
 int CPlayMethod::Start()
 {
+    // A step still running from before a stop ends first: it would play on
+    // beside the new slot's visits.
+    if (ActiveOnThisThread()) {
+        std::lock_guard<std::mutex> guard(m_activeLock);
+        if (m_bPendingGopDestroy) {
+            QXPLAY_LOG(2, "start refused: the port's stop is not finished on this thread");
+            return -1;
+        }
+    } else {
+        WaitIdle();
+    }
     // Everything the timer's workers read is set before the slot is taken.
     {
         CSFAutoMutexLock lock(m_queueLock);
@@ -79,11 +179,20 @@ int CPlayMethod::Stop()
     }
     m_bStop = 1;
     WakeRefWaiter();
+    // A visit showing a picture may be in a caller's callback that waits for
+    // this thread: the slot goes without waiting for it, and the pictures it
+    // holds are its own to release.
     CPlayTimer::Instance()->Destory(m_nTimerID);
     m_nTimerID = -1;
-    CSFAutoMutexLock lock(m_queueLock);
     Clear();
-    m_gopStore.Destroy();
+    CSFAutoMutexLock lock(m_queueLock);
+    bool later = false;
+    {
+        std::lock_guard<std::mutex> guard(m_activeLock);
+        later = m_nActive > 0;
+        if (later) m_bPendingGopDestroy = true;
+    }
+    if (!later) m_gopStore.Destroy();
     m_gopList.clear();
     m_nPlayedFrames = 0;
     m_nPlayedTime = 0;
@@ -113,14 +222,26 @@ int CPlayMethod::Clear()
         while (PlaySyncAudioFrame(1) > 0) {
         }
     }
+    // Everything queued is taken out under the lock and counted out; the
+    // graph hears of it (the caller's callbacks) with the lock released,
+    // and the pictures and samples are given back after.
+    std::list<UNCOMPRESS_FRAME_INFO> drained;
     CSFAutoMutexLock lock(m_queueLock);
     ++m_nGeneration;
     if (!m_gopList.empty()) {
         m_gopList.reverse();
         m_playQueue.splice(m_playQueue.end(), m_gopList);
     }
-    UNCOMPRESS_FRAME_INFO saved = m_lastHandled;
-    while (PlayVSyncFrame(1, 1, nullptr, 1) > 0) {
+    drained.splice(drained.end(), m_playQueue);
+    for (UNCOMPRESS_FRAME_INFO& r : drained) {
+        if (r.nKind == UNCOMPRESS_VIDEO) {
+            CountOutPicture(r);
+            m_nLastRenderTime = NowMs();
+            if (IsGopPicture(r)) PopGopFrame(r);
+        } else if (r.nKind == UNCOMPRESS_AUDIO) {
+            --m_nAudioCount;
+            m_nLastAudioFrameID = r.stIndex.stFrameInfo.nFrameID;
+        }
     }
     {
         CSFAutoMutexLock audio(m_audioQueueLock);
@@ -128,20 +249,59 @@ int CPlayMethod::Clear()
         m_audioQueue.clear();
         m_nAudioCount = 0;
     }
-    m_lastHandled = saved;
-    if (m_lastShown.stPicture.nIsUseful) {
-        if (IsGopPicture(m_lastShown)) {
-            ReleaseGopFrame(m_lastShown);
-        } else {
-            m_pGraph->ReleaseBuffer(&m_lastShown.stPicture, false);
-            GiveBackBuffer(m_lastShown.stPicture.index);
-        }
-    }
+    if (m_lastShown.stPicture.nIsUseful) DropShown(m_lastShown, false);
     std::memset(&m_lastShown, 0, sizeof m_lastShown);
     std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
     m_nBackIFrameCount = 0;
     m_bRefPermit = 1;
+    if (drained.empty()) return 1;
+    {
+        QueueUnlocked unlocked(lock);
+        for (UNCOMPRESS_FRAME_INFO& r : drained) {
+            if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful)
+                m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, 1);
+            else if (r.nKind == UNCOMPRESS_AUDIO)
+                m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, 1);
+        }
+    }
+    for (UNCOMPRESS_FRAME_INFO& r : drained) {
+        if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful) ReleasePicture(r, false);
+        else if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
+    }
     return 1;
+}
+
+void CPlayMethod::CountOutPicture(const UNCOMPRESS_FRAME_INFO& r)
+{
+    const long long sign = r.nDirection == 1 ? -1 : 1;
+    m_nPlayedFrames += static_cast<int>(sign);
+    m_nPlayedTime += sign * r.nCostTime;
+    m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.stFrameInfo.nLength);
+    DecCurIFrameNum(r.stIndex.stFrameInfo);
+    AddRealFrameBitRate(r);
+    --m_nVideoCount;
+    m_nDelayTime -= r.nCostTime;
+    if (m_nStepCount > 0) --m_nStepCount;
+}
+
+void CPlayMethod::DropShown(const UNCOMPRESS_FRAME_INFO& r, bool shown)
+{
+    if (m_nLastShownPins > 0) {
+        m_retiredShown.emplace_back(r, shown);
+        return;
+    }
+    UNCOMPRESS_FRAME_INFO copy = r;
+    ReleaseShown(copy, shown);
+}
+
+void CPlayMethod::ReleaseShown(UNCOMPRESS_FRAME_INFO& r, bool shown)
+{
+    if (IsGopPicture(r)) {
+        ReleaseGopFrame(r);
+    } else {
+        m_pGraph->ReleaseBuffer(&r.stPicture, shown);
+        GiveBackBuffer(r.stPicture.index);
+    }
 }
 
 void CPlayMethod::IncCurIFrameNum(const __SF_FRAME_INFO& f)
@@ -307,6 +467,7 @@ int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* f
 
 int CPlayMethod::OnTime()
 {
+    ActiveScope active(*this, false);
     if (m_bStop) return 1;
     EnginePortScope scope(m_nPort);
     return m_nAVSyncType == AV_SYNC_TIME ? OnTimeTimeSync() : OnTimeVASync();
@@ -394,10 +555,10 @@ int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
     CSFAutoMutexLock lock(m_queueLock);
     if (m_playQueue.empty() || m_bPause) {
         if (m_nStepCount != 0) {
-            PlayVSyncFrame(0, 1, wait, 0);
+            PlayVSyncFrame(lock, 0, 1, wait);
         } else {
             uint32_t since = NowMs() - m_nLastRenderTime;
-            if (since >= (m_bPause ? 100u : 500u)) PlayLastFrame(0);
+            if (since >= (m_bPause ? 100u : 500u)) PlayLastFrame(lock, 0);
         }
         return -1;
     }
@@ -405,10 +566,10 @@ int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
         if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.TimeReset();
         m_bTimeReset = 0;
     }
-    return PlayVSyncFrame(bThrow, bThrow, wait, 0);
+    return PlayVSyncFrame(lock, bThrow, bThrow, wait);
 }
 
-int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing)
+int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int throwAudio, int* wait)
 {
     if (m_playQueue.empty()) return -1;
     const bool timeSync = m_nAVSyncType == AV_SYNC_TIME;
@@ -418,22 +579,22 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
     while (it != m_playQueue.end()) {
         UNCOMPRESS_FRAME_INFO& r = *it;
         if (r.nKind == UNCOMPRESS_VIDEO) {
-            if (timeSync && !throwVideo && !clearing && wait && m_playSync.NeedWaitVideo(&r, wait)) return 1;
+            if (timeSync && !throwVideo && wait && m_playSync.NeedWaitVideo(&r, wait)) return 1;
             if (handledPicture) {
                 if (CJudgeFrame::IsKeyFrame(&r.stIndex.stFrameInfo)) break;
                 ++it;
                 continue;
             }
-            const long long sign = r.nDirection == 1 ? -1 : 1;
-            m_nPlayedFrames += static_cast<int>(sign);
-            m_nPlayedTime += sign * r.nCostTime;
-            m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.stFrameInfo.nLength);
             UNCOMPRESS_FRAME_INFO record = r;
             it = m_playQueue.erase(it);
             // A late picture is thrown to catch up; the last picture before
             // the end of the data is shown all the same: nothing replaces it.
-            const int throwThis = throwVideo && (clearing != 0 || !EndFollows(it)) ? 1 : 0;
-            PlayVideo(record, throwThis, timeSync ? nullptr : wait, clearing);
+            const int throwThis = throwVideo && !EndFollows(it) ? 1 : 0;
+            PlayVideo(lock, record, throwThis, timeSync ? nullptr : wait);
+            const long long sign = record.nDirection == 1 ? -1 : 1;
+            m_nPlayedFrames += static_cast<int>(sign);
+            m_nPlayedTime += sign * record.nCostTime;
+            m_nPlayedLength += static_cast<unsigned long long>(sign * record.stIndex.stFrameInfo.nLength);
             AddRealFrameBitRate(record);
             --m_nVideoCount;
             m_nDelayTime -= record.nCostTime;
@@ -449,15 +610,15 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
             UNCOMPRESS_FRAME_INFO record = r;
             const bool atHead = it == m_playQueue.begin();
             const size_t queued = m_playQueue.size();
-            it = m_playQueue.erase(it);
-            PlayAudio(record, throwAudio);
+            m_playQueue.erase(it);
+            PlayAudio(lock, record, throwAudio);
             --m_nAudioCount;
             m_lastAudio = record.stAudio;
             m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
             FreeAudioSamples(record);
             m_lastAudio.pPCM = nullptr;
             if (generation != m_nGeneration) return 1;
-            if (atHead && !m_lastShown.stPicture.nIsUseful && !clearing && !handledPicture) {
+            if (atHead && !m_lastShown.stPicture.nIsUseful && !handledPicture) {
                 const __SF_AUDIO_DECODE& a = record.stAudio;
                 uint32_t product = a.nSampleRate * a.nBitsPerSample * a.nChannels;
                 uint32_t d = product ? uint32_t(a.nPCMLen * 8000u) / product * 1000u : 0;
@@ -466,6 +627,9 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
                 if (uint64_t(d) * queued > 600000) AutoClearAudioFrame();
                 return 1;
             }
+            // The queue may have changed while the lock was released: the
+            // walk starts again from the head, which skips the same pictures.
+            it = m_playQueue.begin();
             continue;
         }
         // End marker.
@@ -473,7 +637,8 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
             m_lastHandled.nKind = UNCOMPRESS_END;
             const int direction = r.nDirection;
             m_playQueue.erase(it);
-            if (!clearing) m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(direction));
+            QueueUnlocked unlocked(lock);
+            m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(direction));
         }
         return 1;
     }
@@ -507,7 +672,7 @@ void CPlayMethod::WakeRefWaiter()
     RefFrameReleases::Signal();
 }
 
-void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int clearing)
+void CPlayMethod::PlayVideo(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait)
 {
     DecCurIFrameNum(r.stIndex.stFrameInfo);
     m_nLastRenderTime = NowMs();
@@ -515,27 +680,24 @@ void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int
     m_lastHandled = r;
     if (IsGopPicture(r)) PopGopFrame(r);
     if (!r.stPicture.nIsUseful) return;
-    if (!clearing && r.nThrowFlag) bThrow = 0;
+    if (r.nThrowFlag) bThrow = 0;
     const bool shown = bThrow == 0;
     if (shown) m_nCurRenderNum = r.stIndex.stFrameInfo.nFrameID;
     const unsigned int generation = m_nGeneration;
-    m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, bThrow);
+    {
+        // The picture is out of the queue: nothing else releases it.
+        QueueUnlocked unlocked(lock);
+        m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, bThrow);
+    }
     if (generation != m_nGeneration) {
-        // Cleared from inside the callback: this picture is no longer queued anywhere.
+        // Cleared meanwhile: this picture is no longer queued anywhere.
         ReleasePicture(r, false);
         return;
     }
     if (shown) {
-        UNCOMPRESS_FRAME_INFO previous = m_lastShown;
+        const UNCOMPRESS_FRAME_INFO previous = m_lastShown;
         m_lastShown = r;
-        if (previous.stPicture.nIsUseful) {
-            if (IsGopPicture(previous)) {
-                ReleaseGopFrame(previous);
-            } else {
-                m_pGraph->ReleaseBuffer(&previous.stPicture, true);
-                GiveBackBuffer(previous.stPicture.index);
-            }
-        }
+        if (previous.stPicture.nIsUseful) DropShown(previous, true);
     } else {
         ReleasePicture(r, false);
     }
@@ -550,16 +712,29 @@ int CPlayMethod::CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& r) const
     return static_cast<int>(r.nCostTime / speed);
 }
 
-void CPlayMethod::PlayAudio(UNCOMPRESS_FRAME_INFO& r, int bThrow)
+void CPlayMethod::PlayAudio(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& r, int bThrow)
 {
+    QueueUnlocked unlocked(lock);
     m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, bThrow);
 }
 
-int CPlayMethod::PlayLastFrame(int refresh)
+int CPlayMethod::PlayLastFrame(CSFAutoMutexLock& lock, int refresh)
 {
     if (!m_lastShown.stPicture.nIsUseful) return -1;
-    m_pGraph->OnPlayLastVideo(&m_lastShown.stPicture, &m_lastShown.stIndex.stFrameInfo, refresh);
+    // Pinned while it is shown again: a clear or a newer picture meanwhile
+    // leaves its release to the last step that shows it.
+    UNCOMPRESS_FRAME_INFO shown = m_lastShown;
+    ++m_nLastShownPins;
+    {
+        QueueUnlocked unlocked(lock);
+        m_pGraph->OnPlayLastVideo(&shown.stPicture, &shown.stIndex.stFrameInfo, refresh);
+    }
     m_nLastRenderTime = NowMs();
+    if (--m_nLastShownPins == 0) {
+        std::vector<std::pair<UNCOMPRESS_FRAME_INFO, bool>> retired;
+        retired.swap(m_retiredShown);
+        for (auto& entry : retired) ReleaseShown(entry.first, entry.second);
+    }
     return 1;
 }
 
@@ -589,6 +764,7 @@ bool CPlayMethod::IsBeginSyncAudio()
 
 int CPlayMethod::AudioOnTime()
 {
+    ActiveScope active(*this, false);
     if (m_bStop) return -1;
     EnginePortScope scope(m_nPort);
     return PlaySyncAudioFrame(0);
@@ -600,23 +776,29 @@ int CPlayMethod::PlaySyncAudioFrame(int draining)
     if (!draining && (m_bPause || !IsBeginSyncAudio())) return -1;
     if (m_audioQueue.empty()) return -1;
     while (!m_audioQueue.empty()) {
-        UNCOMPRESS_FRAME_INFO& r = m_audioQueue.front();
+        bool play = false;
         if (!draining) {
+            UNCOMPRESS_FRAME_INFO& r = m_audioQueue.front();
             if (SpeedIsOne(m_fSpeed)) {
                 int buffered = m_pGraph->GetRenderBufTime(&r.stAudio);
                 int skip = 0;
                 if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.stFrameInfo.nTimeStamp), buffered,
                                              skip))
                     return 1;
-                if (!skip) PlayAudio(r, 0);
+                play = !skip;
             } else {
-                PlayAudio(r, 0);
+                play = true;
             }
         }
-        if (m_audioQueue.empty()) return -1;
         UNCOMPRESS_FRAME_INFO record = m_audioQueue.front();
         m_audioQueue.pop_front();
         --m_nAudioCount;
+        if (play) {
+            // Taken out of the queue first: the caller's sound callbacks run
+            // without the lock a clear takes.
+            QueueUnlocked unlocked(lock);
+            m_pGraph->OnPlayAudio(&record.stAudio, &record.stIndex.stFrameInfo, 0);
+        }
         m_lastAudio = record.stAudio;
         m_lastAudio.pPCM = nullptr;
         m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
@@ -756,14 +938,16 @@ int CPlayMethod::PlayNextVideoFrames(int n)
 
 bool CPlayMethod::StepGo()
 {
+    ActiveScope active(*this, true);
     CSFAutoMutexLock lock(m_queueLock);
-    return PlayVSyncFrame(0, 1, nullptr, 0) != -1;
+    return PlayVSyncFrame(lock, 0, 1, nullptr) != -1;
 }
 
 bool CPlayMethod::RefreshPlay()
 {
+    ActiveScope active(*this, true);
     CSFAutoMutexLock lock(m_queueLock);
-    return PlayLastFrame(1) == 1;
+    return PlayLastFrame(lock, 1) == 1;
 }
 
 int CPlayMethod::NeedChangeSpeed()

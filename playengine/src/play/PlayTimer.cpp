@@ -79,9 +79,11 @@ int CPlayTimer::Destory(int slot)
     CSFAutoMutexLock start(m_startupLock);
     // A worker cannot wait for itself: when the last port is stopped from one
     // of its callbacks, the workers stay and idle until the next registration.
+    // Nor is a worker waited for while a visit runs: its callback may wait
+    // for the thread stopping the port.
     if (--m_nRegistered < 1) {
         m_nRegistered = 0;
-        if (!IsTimerWorkerThread()) Cleanup();
+        if (!IsTimerWorkerThread() && m_nVisiting.load() == 0) Cleanup();
     }
     return 1;
 }
@@ -248,20 +250,37 @@ void CPlayTimer::RenderWorker(RenderWake& own)
         for (int n = 0; n < (woken ? SLOT_COUNT : perPass); ++n) {
             TIMER_INFO& slot = m_slots[cursor];
             cursor = (cursor + 1) % SLOT_COUNT;
-            if (LoadTimer(slot) == nullptr || !slot.renderLock.TryLock()) continue;
-            if (IPlayTimer* timer = LoadTimer(slot)) timer->OnTime();
-            slot.renderLock.Unlock();
+            Visit(slot, slot.renderLock, slot.renderBusy, true);
         }
     }
+}
+
+void CPlayTimer::Visit(TIMER_INFO& slot, CSFMutex& lock, std::atomic<bool>& busy, bool render)
+{
+    if (LoadTimer(slot) == nullptr || busy.exchange(true)) return;
+    IPlayTimer* timer = nullptr;
+    if (lock.TryLock()) {
+        timer = LoadTimer(slot);
+        if (timer) {
+            ++m_nVisiting;
+            timer->EnterVisit();
+        }
+        lock.Unlock();
+    }
+    if (timer) {
+        if (render) timer->OnTime();
+        else timer->AudioOnTime();
+        timer->LeaveVisit();
+        --m_nVisiting;
+    }
+    busy.store(false);
 }
 
 void CPlayTimer::AudioWorker()
 {
     while (m_exitEvent.WaitForEvent(8) != 0) {
         for (auto& slot : m_slots) {
-            if (LoadTimer(slot) == nullptr || !slot.audioLock.TryLock()) continue;
-            if (IPlayTimer* timer = LoadTimer(slot)) timer->AudioOnTime();
-            slot.audioLock.Unlock();
+            Visit(slot, slot.audioLock, slot.audioBusy, false);
         }
     }
 }

@@ -1,0 +1,226 @@
+// A caller that guards its own state with one mutex, holds it while it
+// pauses, resets or stops a port, and takes it in the port's display
+// callback: the call must not wait for the callback, nor the callback for
+// a lock the call holds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "../video/VideoTestSupport.h"
+#include "PlayTestSupport.h"
+#include "play/PlayPositionApi.h"
+#include "QxavBuilder.h"
+
+using namespace playtest;
+
+namespace {
+
+struct LockingCaller {
+    std::mutex state;  // the caller's own lock
+    std::mutex signal;
+    std::condition_variable changed;
+    int entered = 0;  // callbacks that have begun
+    int shown = 0;    // callbacks that got the caller's lock
+};
+
+void TakeCallerLock(int, char*, int, int, int, int, int, void* user)
+{
+    auto* c = static_cast<LockingCaller*>(user);
+    {
+        std::lock_guard<std::mutex> guard(c->signal);
+        ++c->entered;
+    }
+    c->changed.notify_all();
+    std::lock_guard<std::mutex> own(c->state);
+    std::lock_guard<std::mutex> guard(c->signal);
+    ++c->shown;
+    c->changed.notify_all();
+}
+
+void SoundTakesCallerLock(int, char*, int, int, int, void* user) { TakeCallerLock(0, nullptr, 0, 0, 0, 0, 0, user); }
+
+ParserTest::Bytes CallerLockStream(bool sound = false)
+{
+    const std::string path = videotest::MakeStream(
+        "play_caller_lock.264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 4 -pix_fmt yuv420p -c:v libx264 "
+                                "-preset ultrafast -g 10 -bf 0 -f h264");
+    const auto units = videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
+    ParserTest::Bytes stream;
+    for (size_t i = 0; i < units.size(); ++i) {
+        ParserTest::QxavFrame f;
+        f.type = i % 10 == 0 ? 0xFD : 0xFC;
+        f.seq = static_cast<uint32_t>(i + 1);
+        f.timeStamp = static_cast<uint16_t>(i * 40);
+        if (i % 10 == 0) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 176, 144), ParserTest::HeadVideo(2, 25)});
+        f.body = units[i];
+        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+        if (sound) {
+            ParserTest::QxavFrame a;
+            a.type = 0xF0;
+            a.seq = f.seq;
+            a.timeStamp = f.timeStamp;
+            a.heads = ParserTest::HeadAudio(1, 16, 4);
+            a.body.assign(1280, 0);
+            const ParserTest::Bytes block = ParserTest::BuildFrame(a);
+            stream.insert(stream.end(), block.begin(), block.end());
+        }
+    }
+    return stream;
+}
+
+enum class LockedCall { Pause, ResumeAfterPause, ResetRender, Stop };
+
+const char* CallName(LockedCall call)
+{
+    switch (call) {
+    case LockedCall::Pause: return "PLAY_Pause(1)";
+    case LockedCall::ResumeAfterPause: return "PLAY_Pause(0)";
+    case LockedCall::ResetRender: return "PLAY_ResetBuffer(render)";
+    case LockedCall::Stop: return "PLAY_Stop";
+    }
+    return "?";
+}
+
+int MakeCall(LockedCall call, int port)
+{
+    switch (call) {
+    case LockedCall::Pause: return PLAY_Pause(port, 1);
+    case LockedCall::ResumeAfterPause: return PLAY_Pause(port, 0);
+    case LockedCall::ResetRender: return PLAY_ResetBuffer(port, PLAY_BUF_VIDEO_RENDER);
+    case LockedCall::Stop: return PLAY_Stop(port);
+    }
+    return 0;
+}
+
+// A deadlock leaves threads that can never be joined: the test program
+// says which call hung and ends, rather than hanging the suite.
+void CallerLockHung(const char* what)
+{
+    std::fprintf(stderr, "%s: deadlocked with a callback waiting for the caller's lock\n", what);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+class PlayCallerLock : public ::testing::TestWithParam<LockedCall> {};
+
+TEST_P(PlayCallerLock, CallMadeUnderTheCallersLockDoesNotWaitForItsDisplayCallback)
+{
+    const ParserTest::Bytes stream = CallerLockStream();
+    ASSERT_FALSE(stream.empty());
+    const LockedCall call = GetParam();
+    {
+        LockingCaller caller;
+        unsigned int port = 0;
+        ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+        const int p = static_cast<int>(port);
+        ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+        ASSERT_EQ(PLAY_SetDisplayCallBack(p, &TakeCallerLock, &caller), 1);
+        ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+        ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+        if (call == LockedCall::ResumeAfterPause) {
+            // Paused once a picture has been shown: the port shows it again.
+            std::unique_lock<std::mutex> guard(caller.signal);
+            ASSERT_TRUE(caller.changed.wait_for(guard, std::chrono::seconds(60), [&] { return caller.shown > 0; }));
+            guard.unlock();
+            ASSERT_EQ(PLAY_Pause(p, 1), 1);
+        }
+        // The caller takes its lock; a display callback that begins after
+        // that (the paused port shows its last picture again) waits for it
+        // while the caller makes its call.
+        auto made = std::async(std::launch::async, [&] {
+            std::lock_guard<std::mutex> own(caller.state);
+            int before = 0;
+            {
+                std::unique_lock<std::mutex> guard(caller.signal);
+                before = caller.entered;
+                if (!caller.changed.wait_for(guard, std::chrono::seconds(30),
+                                             [&] { return caller.entered > before && caller.shown < caller.entered; }))
+                    return -1;
+            }
+            return MakeCall(call, p);
+        });
+        if (made.wait_for(std::chrono::seconds(90)) != std::future_status::ready) CallerLockHung(CallName(call));
+        EXPECT_EQ(made.get(), 1) << "no display callback began, or the call failed";
+        // The callback that waited gets the caller's lock once the call is back.
+        {
+            std::unique_lock<std::mutex> guard(caller.signal);
+            EXPECT_TRUE(caller.changed.wait_for(guard, std::chrono::seconds(60),
+                                                [&] { return caller.shown == caller.entered; }));
+        }
+        auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+        if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) CallerLockHung("PLAY_CloseStream");
+        EXPECT_EQ(closed.get(), 1);
+    }
+}
+
+// A reset drains the queued sound on the caller's thread, through the
+// caller's sound callback; that callback waits for the caller's lock, whose
+// holder meanwhile asks the port for its picture size (a query that does not
+// wait for the port's other calls).
+TEST(PlayCallerLockDrain, SoundCallbackOfAResetDoesNotHoldTheQueue)
+{
+    const ParserTest::Bytes stream = CallerLockStream(true);
+    ASSERT_FALSE(stream.empty());
+    LockingCaller caller;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetAudioCallBack(p, &SoundTakesCallerLock, &caller), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    // Paused, the sound stays queued until a reset drains it.
+    ASSERT_EQ(PLAY_Pause(p, 1), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    std::atomic<bool> drained{false};
+    auto resets = std::async(std::launch::async, [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!drained && std::chrono::steady_clock::now() < deadline) {
+            PLAY_ResetBuffer(p, PLAY_BUF_VIDEO_RENDER);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    auto made = std::async(std::launch::async, [&] {
+        std::lock_guard<std::mutex> own(caller.state);
+        {
+            std::unique_lock<std::mutex> guard(caller.signal);
+            const bool entered = caller.changed.wait_for(guard, std::chrono::seconds(30),
+                                                         [&] { return caller.shown < caller.entered; });
+            drained = true;
+            if (!entered) return -1;
+        }
+        int width = 0, height = 0;
+        PLAY_GetPictureSize(p, &width, &height);
+        return 1;
+    });
+    if (made.wait_for(std::chrono::seconds(90)) != std::future_status::ready)
+        CallerLockHung("PLAY_GetPictureSize during a reset");
+    EXPECT_EQ(made.get(), 1) << "no drained sound reached the callback";
+    if (resets.wait_for(std::chrono::seconds(90)) != std::future_status::ready) CallerLockHung("PLAY_ResetBuffer");
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) CallerLockHung("PLAY_CloseStream");
+    EXPECT_EQ(closed.get(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLock,
+                         ::testing::Values(LockedCall::Pause, LockedCall::ResumeAfterPause, LockedCall::ResetRender,
+                                           LockedCall::Stop),
+                         [](const ::testing::TestParamInfo<LockedCall>& info) {
+                             switch (info.param) {
+                             case LockedCall::Pause: return std::string("Pause");
+                             case LockedCall::ResumeAfterPause: return std::string("ResumeAfterPause");
+                             case LockedCall::ResetRender: return std::string("ResetRenderBuffer");
+                             case LockedCall::Stop: return std::string("Stop");
+                             }
+                             return std::string("Other");
+                         });
+
+}  // namespace
