@@ -25,10 +25,10 @@
 //        [program stream of 1 MB or more]
 // (ffmpeg -f lavfi -i testsrc=size=352x288:rate=25 -f lavfi -i sine -t 40
 //  -c:v mpeg2video -c:a mp2 -f vob detect.vob)
-#include "StreamParser/StreamParserApi.h"
+#include "ParserPushes.h"
+#include "UnboundedVideoPackets.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,46 +39,10 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-struct Output {
-    int type = -1;
-    size_t frames = 0;
-    uint64_t digest = 1469598103934665603ull; // of every frame's bytes and fields, in order
-};
-
-void Mix(Output& out, const void* data, size_t n)
-{
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i)
-        out.digest = (out.digest ^ p[i]) * 1099511628211ull;
-}
-
-Output Push(const Bytes& stream, size_t block)
-{
-    Output out;
-    const intptr_t h = SP_CreateStreamParser(1 << 20);
-    auto pull = [&] {
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(h, &f) == 0) {
-            ++out.frames;
-            const int32_t fields[] = {f.frameType, f.frameSubType, f.streamType, f.frameSeq,
-                                      static_cast<int32_t>(f.frameStatus), f.width};
-            Mix(out, fields, sizeof(fields));
-            Mix(out, f.frameData, f.frameDataLen);
-        }
-    };
-    for (size_t at = 0; at < stream.size(); at += block) {
-        const size_t n = std::min(block, stream.size() - at);
-        SP_ParseData(h, const_cast<uint8_t*>(stream.data() + at), static_cast<int>(n));
-        pull();
-    }
-    SP_FlushBuffer(h);
-    pull();
-    SP_GetStreamType(h, &out.type);
-    SP_Destroy(h);
-    return out;
-}
+using parser_pushes::Bytes;
+using parser_pushes::Output;
+using parser_pushes::PushInTurns;
+using parser_pushes::SameFrames;
 
 // The first `length` bytes of the stream with a stray code put in front of
 // the first start codes from 256, 1,024, 2,048 and 3,072 bytes on: before
@@ -110,56 +74,21 @@ Bytes RepeatedStrayCode(size_t length)
     return out;
 }
 
-// The program stream with the length field of every video packet set to 0.
-Bytes WithUnboundedVideoPackets(Bytes ps)
-{
-    auto be32 = [&](size_t at) {
-        return (uint32_t(ps[at]) << 24) | (uint32_t(ps[at + 1]) << 16) | (uint32_t(ps[at + 2]) << 8) | ps[at + 3];
-    };
-    size_t at = 0;
-    while (at + 14 <= ps.size() && be32(at) == 0x1BA) {
-        at += (ps[at + 4] & 0xF0) == 0x20 ? 12 : 14 + (ps[at + 13] & 7);
-        while (at + 6 <= ps.size() && (be32(at) >> 8) == 1 && be32(at) != 0x1BA) {
-            const size_t length = (size_t(ps[at + 4]) << 8) | ps[at + 5];
-            if ((be32(at) & 0xF0) == 0xE0)
-                ps[at + 4] = ps[at + 5] = 0;
-            at += 6 + length;
-        }
-    }
-    return ps;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Times the stream whole and in each push size, the sizes taking turns so
-// that a change in the machine's load falls on all of them; false when a
-// push size gives other frames or another type than the whole push.
+// Times the stream whole and in each push size, the sizes taking turns;
+// false when a push size gives other frames or another type than the whole
+// push.
 bool Row(const char* label, const Bytes& stream, int rounds)
 {
-    const size_t blocks[] = {stream.size(), 8192, 64, 7, 1};
-    const int kinds = static_cast<int>(sizeof(blocks) / sizeof(blocks[0]));
-    std::vector<double> seconds[5];
-    Output outputs[5];
-    for (int round = 0; round < rounds; ++round) {
-        for (int k = 0; k < kinds; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            outputs[k] = Push(stream, blocks[k]);
-            seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        }
-    }
+    const std::vector<size_t> blocks = {stream.size(), 8192, 64, 7, 1};
+    const parser_pushes::Timed t = PushInTurns(stream, blocks, rounds);
     bool same = true;
-    std::printf("%s (type %d, %zu frames): whole %.1f ms", label, outputs[0].type, outputs[0].frames,
-                Median(seconds[0]) * 1e3);
-    for (int k = 1; k < kinds; ++k) {
-        const bool equal = outputs[k].type == outputs[0].type && outputs[k].frames == outputs[0].frames &&
-                           outputs[k].digest == outputs[0].digest;
+    std::printf("%s (type %d, %zu frames): whole %.1f ms", label, t.outputs[0].type, t.outputs[0].frames,
+                t.seconds[0] * 1e3);
+    for (size_t k = 1; k < blocks.size(); ++k) {
+        const bool equal = t.outputs[k].type == t.outputs[0].type && SameFrames(t.outputs[k], t.outputs[0]);
         same = same && equal;
-        std::printf(", %zu-byte %.1f ms (%.0f ns/byte%s)", blocks[k], Median(seconds[k]) * 1e3,
-                    Median(seconds[k]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+        std::printf(", %zu-byte %.1f ms (%.0f ns/byte%s)", blocks[k], t.seconds[k] * 1e3,
+                    t.seconds[k] * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
     }
     std::printf("\n");
     return same;
@@ -182,51 +111,19 @@ int main(int argc, char** argv)
     }
     bool same = true;
     for (size_t kb : {41, 82, 256}) {
-        const Bytes stream = WithStrayCodes(es, kb * 1024);
-        const size_t blocks[] = {stream.size(), 8192, 64, 7, 1};
-        const int kinds = static_cast<int>(sizeof(blocks) / sizeof(blocks[0]));
-        std::vector<double> seconds[5];
-        Output outputs[5];
-        // The push sizes take turns, so that a change in the machine's load
-        // falls on all of them.
-        for (int round = 0; round < rounds; ++round) {
-            for (int k = 0; k < kinds; ++k) {
-                const auto t0 = std::chrono::steady_clock::now();
-                outputs[k] = Push(stream, blocks[k]);
-                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-            }
-        }
-        std::printf("%4zu KB (type %d, %zu frames): whole %.1f ms", kb, outputs[0].type, outputs[0].frames,
-                    Median(seconds[0]) * 1e3);
-        for (int k = 1; k < kinds; ++k) {
-            const bool equal = outputs[k].type == outputs[0].type && outputs[k].frames == outputs[0].frames &&
-                               outputs[k].digest == outputs[0].digest;
-            same = same && equal;
-            std::printf(", %zu-byte %.1f ms (%.0f ns/byte%s)", blocks[k], Median(seconds[k]) * 1e3,
-                        Median(seconds[k]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
-        }
-        std::printf("\n");
+        char label[32];
+        std::snprintf(label, sizeof(label), "%4zu KB", kb);
+        same = Row(label, WithStrayCodes(es, kb * 1024), rounds) && same;
     }
     for (size_t kb : {300, 600}) {
         const Bytes stream = RepeatedStrayCode(kb * 1024);
-        const size_t blocks[] = {stream.size(), 1};
-        std::vector<double> seconds[2];
-        Output outputs[2];
-        for (int round = 0; round < rounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const auto t0 = std::chrono::steady_clock::now();
-                outputs[k] = Push(stream, blocks[k]);
-                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-            }
-        }
-        const bool equal = outputs[1].type == outputs[0].type && outputs[1].frames == outputs[0].frames &&
-                           outputs[1].digest == outputs[0].digest;
+        const parser_pushes::Timed t = PushInTurns(stream, {stream.size(), 1}, rounds);
+        const bool equal = t.outputs[1].type == t.outputs[0].type && SameFrames(t.outputs[1], t.outputs[0]);
         same = same && equal;
         std::printf("%4zu KB of one stray code repeated (type %d): whole %.1f ms (%.0f ns/byte), 1-byte %.1f ms "
                     "(%.0f ns/byte%s)\n",
-                    kb, outputs[0].type, Median(seconds[0]) * 1e3,
-                    Median(seconds[0]) * 1e9 / static_cast<double>(stream.size()), Median(seconds[1]) * 1e3,
-                    Median(seconds[1]) * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
+                    kb, t.outputs[0].type, t.seconds[0] * 1e3, t.seconds[0] * 1e9 / static_cast<double>(stream.size()),
+                    t.seconds[1] * 1e3, t.seconds[1] * 1e9 / static_cast<double>(stream.size()), equal ? "" : ", DIFFERENT");
     }
     if (argc > 3) {
         std::ifstream psIn(argv[3], std::ios::binary);

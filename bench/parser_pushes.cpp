@@ -14,10 +14,9 @@
 // frames of every push size must equal those of the whole push.
 //
 // Usage: strovin_parser_pushes_bench <mpeg-4 elementary stream> [rounds]
-#include "StreamParser/StreamParserApi.h"
+#include "ParserPushes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +28,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using parser_pushes::Bytes;
 
 void Le(Bytes& b, uint32_t v, int n)
 {
@@ -70,49 +69,6 @@ std::vector<Bytes> Pictures(const Bytes& es)
     return cut;
 }
 
-struct Output {
-    size_t frames = 0;
-    uint64_t digest = 1469598103934665603ull; // of every frame's bytes and fields, in order
-};
-
-void Mix(Output& out, const void* data, size_t n)
-{
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i)
-        out.digest = (out.digest ^ p[i]) * 1099511628211ull;
-}
-
-Output Push(const Bytes& stream, size_t block)
-{
-    Output out;
-    const intptr_t h = SP_CreateStreamParser(1 << 20);
-    auto pull = [&] {
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(h, &f) == 0) {
-            ++out.frames;
-            const int32_t fields[] = {f.frameType, f.frameSubType, f.streamType, f.frameSeq,
-                                      static_cast<int32_t>(f.frameStatus), f.width};
-            Mix(out, fields, sizeof(fields));
-            Mix(out, f.frameData, f.frameDataLen);
-        }
-    };
-    for (size_t at = 0; at < stream.size(); at += block) {
-        const size_t n = std::min(block, stream.size() - at);
-        SP_ParseData(h, const_cast<uint8_t*>(stream.data() + at), static_cast<int>(n));
-        pull();
-    }
-    SP_FlushBuffer(h);
-    pull();
-    SP_Destroy(h);
-    return out;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,27 +102,17 @@ int main(int argc, char** argv)
         const Bytes& bytes;
     } shapes[] = {{"wrapped", wrapped}, {"bare", bare}};
     for (const auto& shape : shapes) {
-        const size_t blocks[] = {shape.bytes.size(), 64, 6};
-        std::vector<double> seconds[3];
-        Output outputs[3];
-        // The push sizes take turns, so that a change in the machine's load
-        // falls on all of them.
-        for (int round = 0; round < rounds; ++round) {
-            for (int k = 0; k < 3; ++k) {
-                const auto t0 = std::chrono::steady_clock::now();
-                outputs[k] = Push(shape.bytes, blocks[k]);
-                seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-            }
-        }
-        const double whole = Median(seconds[0]);
+        const std::vector<size_t> blocks = {shape.bytes.size(), 64, 6};
+        const parser_pushes::Timed t = parser_pushes::PushInTurns(shape.bytes, blocks, rounds);
+        const double whole = t.seconds[0];
         std::printf("%-7s %6zu bytes: whole %7.1f us (%zu frames)", shape.name, shape.bytes.size(), whole * 1e6,
-                    outputs[0].frames);
-        for (int k = 1; k < 3; ++k) {
-            const bool equal = outputs[k].frames == outputs[0].frames && outputs[k].digest == outputs[0].digest;
+                    t.outputs[0].frames);
+        for (size_t k = 1; k < blocks.size(); ++k) {
+            const bool equal = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
             same = same && equal;
             std::printf(", %zu-byte %7.1f us = %.2fx, %.1f ns/byte (%zu frames, %s)", blocks[k],
-                        Median(seconds[k]) * 1e6, Median(seconds[k]) / whole,
-                        Median(seconds[k]) * 1e9 / static_cast<double>(shape.bytes.size()), outputs[k].frames,
+                        t.seconds[k] * 1e6, t.seconds[k] / whole,
+                        t.seconds[k] * 1e9 / static_cast<double>(shape.bytes.size()), t.outputs[k].frames,
                         equal ? "same" : "DIFFERENT");
         }
         std::printf("\n");

@@ -6,6 +6,7 @@
 // pictures in one PES packet, large ones split over several with audio
 // packs between the pieces) must give the pictures ffprobe reads from them.
 #include "MediaFixture.h"
+#include "UnboundedVideoPackets.h"
 
 #include <gtest/gtest.h>
 
@@ -160,27 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
         StandardPsCase{"std_mpeg1_system", kSource + "-c:v mpeg1video -g 12 -bf 2 -c:a mp2 -f mpeg", 9},
         StandardPsCase{"std_mpeg1_system_mpeg2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f mpeg", 9}),
     [](const ::testing::TestParamInfo<StandardPsCase>& info) { return std::string(info.param.name); });
-
-// The packets of ffmpeg's program stream with the length field of every
-// video packet set to 0, as some devices write video: such a packet is
-// stepped over byte by byte to the next pack rather than by its length.
-Bytes WithUnboundedVideoPackets(Bytes ps)
-{
-    auto be32 = [&](size_t at) {
-        return (uint32_t(ps[at]) << 24) | (uint32_t(ps[at + 1]) << 16) | (uint32_t(ps[at + 2]) << 8) | ps[at + 3];
-    };
-    size_t at = 0;
-    while (at + 14 <= ps.size() && be32(at) == 0x1BA) {
-        at += (ps[at + 4] & 0xF0) == 0x20 ? 12 : 14 + (ps[at + 13] & 7);
-        while (at + 6 <= ps.size() && (be32(at) >> 8) == 1 && be32(at) != 0x1BA) {
-            const size_t length = (size_t(ps[at + 4]) << 8) | ps[at + 5];
-            if ((be32(at) & 0xF0) == 0xE0)
-                ps[at + 4] = ps[at + 5] = 0;
-            at += 6 + length;
-        }
-    }
-    return ps;
-}
 
 struct CutCase {
     const char* name;
