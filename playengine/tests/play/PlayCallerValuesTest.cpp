@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../video/VideoTestSupport.h"
+#include "PlayStreamTestSupport.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 #include "play/PlayDisplayApi.h"
@@ -38,18 +39,9 @@ ParserTest::Bytes CallerValuesStream(int frames)
         "caller_values.264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 4 -pix_fmt yuv420p -c:v libx264 "
                              "-preset ultrafast -g 10 -bf 0 -f h264");
     const auto units = videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
-    ParserTest::Bytes stream;
-    for (size_t i = 0; i < units.size() && static_cast<int>(i) < frames; ++i) {
-        ParserTest::QxavFrame f;
-        f.type = i % 10 == 0 ? 0xFD : 0xFC;
-        f.seq = static_cast<uint32_t>(i + 1);
-        f.timeStamp = static_cast<uint16_t>(i * 40);
-        if (i % 10 == 0) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 176, 144), ParserTest::HeadVideo(2, 25)});
-        f.body = units[i];
-        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
-        stream.insert(stream.end(), frame.begin(), frame.end());
-    }
-    return stream;
+    QxavShape shape = QxavSize(176, 144);
+    shape.frames = static_cast<size_t>(std::max(frames, 0));
+    return QxavPictures(units, shape);
 }
 
 std::atomic<int> g_shown{0};

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../video/VideoTestSupport.h"
+#include "PlayStreamTestSupport.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 #include "play/PlayFisheyeApi.h"
@@ -49,26 +50,8 @@ ParserTest::Bytes AlternatingSizes(int gop, bool sound)
     const size_t units = std::min(sizes[0].size(), sizes[1].size());
     for (size_t i = 0; i < units; ++i) {
         const int which = static_cast<int>(i / gop) % 2;
-        ParserTest::QxavFrame f;
-        f.type = i % gop == 0 ? 0xFD : 0xFC;
-        f.seq = static_cast<uint32_t>(i + 1);
-        f.timeStamp = static_cast<uint16_t>(i * 40);
-        if (i % gop == 0)
-            f.heads = ParserTest::Concat(
-                {ParserTest::HeadSize(2, width[which], height[which]), ParserTest::HeadVideo(2, 25)});
-        f.body = sizes[which][i];
-        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
-        stream.insert(stream.end(), frame.begin(), frame.end());
-        if (sound) {
-            ParserTest::QxavFrame a;
-            a.type = 0xF0;
-            a.seq = f.seq;
-            a.timeStamp = f.timeStamp;
-            a.heads = ParserTest::HeadAudio(1, 16, 4);
-            a.body.assign(1280, 0);
-            const ParserTest::Bytes block = ParserTest::BuildFrame(a);
-            stream.insert(stream.end(), block.begin(), block.end());
-        }
+        playtest::AppendQxavPicture(stream, sizes[which][i], i, static_cast<size_t>(gop), width[which], height[which]);
+        if (sound) playtest::AppendQxavSilence(stream, i);
     }
     return stream;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../video/VideoTestSupport.h"
+#include "PlayStreamTestSupport.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 
@@ -187,16 +188,9 @@ TEST(PlayRoad, WatermarkDemuxDropAndStreamSelectorKeepPicturesAway)
         "play_h264.264", "-f lavfi -i testsrc=size=352x288:rate=25 -t 1 -pix_fmt yuv420p -c:v libx264 -preset "
                          "ultrafast -g 10 -bf 0 -f h264");
     const auto units = videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
-    ParserTest::Bytes stream;
-    for (size_t i = 0; i < units.size(); ++i) {
-        ParserTest::QxavFrame f;
-        f.type = i % 10 == 0 ? 0xFD : 0xFC;
-        f.seq = static_cast<uint32_t>(i + 1);
-        if (i % 10 == 0) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 352, 288), ParserTest::HeadVideo(2, 25)});
-        f.body = units[i];
-        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
-        stream.insert(stream.end(), frame.begin(), frame.end());
-    }
+    playtest::QxavShape shape = playtest::QxavSize(352, 288);
+    shape.stamped = false;
+    const ParserTest::Bytes stream = playtest::QxavPictures(units, shape);
     enum Mode { kWatermark, kDemuxDrop, kAudioOnly };
     for (Mode mode : {kWatermark, kDemuxDrop, kAudioOnly}) {
         SCOPED_TRACE(static_cast<int>(mode));
