@@ -105,6 +105,16 @@ std::vector<SP_FRAME_INFO> ScanThroughHandle(const std::string& path)
     return scan.frames;
 }
 
+// The frames of the bytes written as a file of that name, scanned through a
+// handle; the file goes again after.
+std::vector<SP_FRAME_INFO> ScanBytesThroughHandle(const std::string& name, const Bytes& bytes)
+{
+    const std::string path = WriteBytes(name, bytes);
+    std::vector<SP_FRAME_INFO> frames = ScanThroughHandle(path);
+    std::remove(path.c_str());
+    return frames;
+}
+
 // Per kind of frame: no rate, sample rate or time stamp below 0, and time
 // stamps that never run backwards.
 void ExpectSaneClock(const std::vector<SP_FRAME_INFO>& frames, const std::string& what)
@@ -460,9 +470,7 @@ TEST(EdgeValues, AviHeaderFieldsAtTheirEdges)
             PutLE32(bytes, samplesAt, samples);
             PutLE32(bytes, bytesAt, kEdges[(row / 5) % 5]);
             ++row;
-            const std::string name = WriteBytes("edge_values_patched.avi", bytes);
-            const std::vector<SP_FRAME_INFO> frames = ScanThroughHandle(name);
-            std::remove(name.c_str());
+            const std::vector<SP_FRAME_INFO> frames = ScanBytesThroughHandle("edge_values_patched.avi", bytes);
             const std::string what = std::to_string(rate) + " / " + std::to_string(scale);
             EXPECT_EQ(frames.size(), frameCount) << what;
             ExpectSaneClock(frames, what);
@@ -503,9 +511,7 @@ TEST(EdgeValues, Mp4TimeScaleAndDurationsAtTheirEdges)
             Bytes bytes = original;
             PutBE32(bytes, scaleAt, scale);
             PutBE32(bytes, deltaAt, delta);
-            const std::string name = WriteBytes("edge_values_patched.mp4", bytes);
-            const std::vector<SP_FRAME_INFO> frames = ScanThroughHandle(name);
-            std::remove(name.c_str());
+            const std::vector<SP_FRAME_INFO> frames = ScanBytesThroughHandle("edge_values_patched.mp4", bytes);
             const std::string what = std::to_string(delta) + " / " + std::to_string(scale);
             EXPECT_EQ(frames.size(), frameCount) << what;
             ExpectSaneClock(frames, what);
@@ -588,9 +594,7 @@ TEST(EdgeValues, AsfAudioRatesAtTheirEdges)
         Bytes bytes = original;
         PutLE32(bytes, format + 4, v);
         PutLE32(bytes, format + 8, v);
-        const std::string name = WriteBytes("edge_values_patched.asf", bytes);
-        const std::vector<SP_FRAME_INFO> frames = ScanThroughHandle(name);
-        std::remove(name.c_str());
+        const std::vector<SP_FRAME_INFO> frames = ScanBytesThroughHandle("edge_values_patched.asf", bytes);
         size_t audioFrames = 0;
         for (const SP_FRAME_INFO& f : frames) {
             if (f.frameType != SP_FRAME_TYPE_AUDIO)
