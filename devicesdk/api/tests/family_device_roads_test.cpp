@@ -14,6 +14,7 @@
 #include "FakeDeviceRecords.h"
 #include "RegistrationFixture.h"
 #include "ScriptedDevice.h"
+#include "TakenUnderLock.h"
 
 using apitest::hex;
 
@@ -27,15 +28,7 @@ struct Seen {
 };
 
 // Written on the link's thread, read by the test: under its lock.
-struct Picture {
-    std::mutex lock;
-    Seen seen;
-    Seen taken()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return seen;
-    }
-};
+using Picture = devsdktest::TakenUnderLock<Seen>;
 
 void onPicture(LLONG login, unsigned char* buf, unsigned int length, unsigned int, unsigned int serial, LLONG user)
 {

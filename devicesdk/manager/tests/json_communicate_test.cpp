@@ -21,6 +21,15 @@ using mgrtest::LoggedIn;
 
 namespace {
 
+// Like every request object: a length of 0 reads up to the terminator (the
+// channel has reset the received length by the time it is read).
+DuzADE::Json::Value ReadPacket(const char* text, int len)
+{
+    DuzADE::Json::Value root;
+    DuzADE::Json::ReadText(text, len > 0 ? static_cast<size_t>(len) : strlen(text), root);
+    return root;
+}
+
 // Reads "params"."state"; a packet with "result" answers the request.
 class StateRequest : public IREQ {
 public:
@@ -28,10 +37,7 @@ public:
     int Deserialize(const char* text, int len) override
     {
         const int code = IREQ::Deserialize(text, len);
-        DuzADE::Json::Value root;
-        // Like every request object: a length of 0 reads up to the terminator
-        // (the channel has reset the received length by the time it is read).
-        DuzADE::Json::ReadText(text, len > 0 ? static_cast<size_t>(len) : strlen(text), root);
+        const DuzADE::Json::Value root = ReadPacket(text, len);
         m_nRespondType = root.isMember("result") ? 1 : 2;
         if (m_nRespondType == 2) ++notifications;
         state = root["params"]["state"].asString();
@@ -157,8 +163,7 @@ public:
     int Deserialize(const char* text, int len) override
     {
         const int code = IREQ::Deserialize(text, len);
-        DuzADE::Json::Value root;
-        DuzADE::Json::ReadText(text, len > 0 ? static_cast<size_t>(len) : strlen(text), root);
+        const DuzADE::Json::Value root = ReadPacket(text, len);
         m_nRespondType = root.isMember("method") ? 2 : 1;
         if (m_nRespondType == 2) ++pushes;
         m_nLastError = code;

@@ -14,6 +14,7 @@
 #include "ManagerTestSupport.h"
 #include "MediaTestSupport.h"
 #include "SizedCallerRecord.h"
+#include "TakenUnderLock.h"
 #include "manager/Manager.h"
 #include "media/SnapPicture.h"
 #include "qxdvr/dvrinterface.h"
@@ -60,15 +61,7 @@ struct Seen {
 };
 
 // Written on the link's thread, read by the test: under its lock.
-struct Picture {
-    std::mutex lock;
-    Seen seen;
-    Seen taken()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return seen;
-    }
-};
+using Picture = devsdktest::TakenUnderLock<Seen>;
 
 void remember(long login, unsigned char* buf, unsigned int length, unsigned int encode, unsigned int serial, long user)
 {
