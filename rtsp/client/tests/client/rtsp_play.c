@@ -11,12 +11,11 @@
 #include <string.h>
 #include <time.h>
 
+#include "RtspCallerSteps.h"
 #include "StreamApp/RtspClientApi.h"
 
-static atomic_int g_frames;
 static atomic_int g_framed; /* frames framed as the header says */
 static atomic_int g_keys;
-static atomic_int g_state;
 
 static unsigned le32(const unsigned char* p)
 {
@@ -43,30 +42,6 @@ static void onFrame(const char* data, int length, void* user)
     atomic_fetch_add(&g_frames, 1);
 }
 
-static void onState(int state, void* user)
-{
-    (void)user;
-    atomic_store(&g_state, state);
-}
-
-static void pause10ms(void)
-{
-    const struct timespec tick = {0, 10 * 1000 * 1000};
-    nanosleep(&tick, NULL);
-}
-
-/* Waits up to `seconds` for the state, or a failure. */
-static int waitState(int wanted, int seconds)
-{
-    for (int i = 0; i < seconds * 100; ++i) {
-        const int state = atomic_load(&g_state);
-        if (state == wanted) return 1;
-        if (state == RTSP_CLIENT_STATE_FAILED) return 0;
-        pause10ms();
-    }
-    return 0;
-}
-
 static int fail(const char* what)
 {
     fprintf(stderr, "rtsp_play: %s (state %d, %d frames)\n", what, atomic_load(&g_state), atomic_load(&g_frames));
@@ -90,22 +65,10 @@ int main(int argc, char** argv)
     const struct rtsp_client_cb callbacks = {onFrame, onState, RTSP_CLIENT_STREAM_RECEIVE};
     rtsp_client_handle* handle = create_handler(&callbacks, NULL);
     if (handle == NULL) return fail("create_handler");
-    struct rtsp_start_param start;
-    memset(&start, 0, sizeof start);
-    snprintf(start.url, sizeof start.url, "%s", argv[1]);
-    start.conn = RTSP_CLIENT_CONN_TCP;
-    start.sock = RTSP_CLIENT_NO_SOCKET;
-    start.play = play;
+    const struct rtsp_start_param start = tcpStart(argv[1], play);
     if (stream_start(handle, &start) != RTSP_CLIENT_OK) return fail("stream_start");
-    if (!waitState(RTSP_CLIENT_STATE_READY, 20)) return fail("the session did not become ready");
-    const int media = stream_getMediaTotal(handle);
-    if (media < 1) return fail("no media announced");
-    for (int i = 0; i < media; ++i)
-        if (stream_setup(handle, i) != RTSP_CLIENT_OK) return fail("stream_setup");
-    if (stream_play(handle, &play) != RTSP_CLIENT_OK) return fail("stream_play");
-    if (!waitState(RTSP_CLIENT_STATE_PLAYING, 20)) return fail("the session did not play");
-    for (int i = 0; i < 3000 && atomic_load(&g_frames) < 25; ++i) pause10ms();
-    if (atomic_load(&g_frames) < 25) return fail("fewer than 25 frames in 30 s");
+    const char* failed = playEveryMedium(handle, &play);
+    if (failed) return fail(failed);
     if (stream_close(handle) != RTSP_CLIENT_OK) return fail("stream_close");
     if (atomic_load(&g_framed) != atomic_load(&g_frames)) return fail("a frame not in the header's framing");
     if (atomic_load(&g_keys) < 1) return fail("no key picture");

@@ -19,12 +19,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "RtspCallerSteps.h"
 #include "StreamApp/RtspClientApi.h"
 
 enum { ROUNDS = 10, FRAMES = 25 };
-
-static atomic_int g_frames;
-static atomic_int g_state;
 
 static void onFrame(const char* data, int length, void* user)
 {
@@ -32,35 +30,11 @@ static void onFrame(const char* data, int length, void* user)
     if (length > 0) atomic_fetch_add(&g_frames, 1);
 }
 
-static void onState(int state, void* user)
-{
-    (void)user;
-    atomic_store(&g_state, state);
-}
-
-static void pause10ms(void)
-{
-    const struct timespec tick = {0, 10 * 1000 * 1000};
-    nanosleep(&tick, NULL);
-}
-
 static double now(void)
 {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
-}
-
-/* Waits up to `seconds` for the state, or a failure. */
-static int waitState(int wanted, int seconds)
-{
-    for (int i = 0; i < seconds * 100; ++i) {
-        const int state = atomic_load(&g_state);
-        if (state == wanted) return 1;
-        if (state == RTSP_CLIENT_STATE_FAILED) return 0;
-        pause10ms();
-    }
-    return 0;
 }
 
 static int fail(int round, const char* what)
@@ -80,12 +54,7 @@ static rtsp_client_handle* startSession(const char* url)
     atomic_store(&g_state, 0);
     rtsp_client_handle* handle = create_handler(&kCallbacks, NULL);
     if (handle == NULL) return NULL;
-    struct rtsp_start_param start;
-    memset(&start, 0, sizeof start);
-    snprintf(start.url, sizeof start.url, "%s", url);
-    start.conn = RTSP_CLIENT_CONN_TCP;
-    start.sock = RTSP_CLIENT_NO_SOCKET;
-    start.play = kPlay;
+    const struct rtsp_start_param start = tcpStart(url, kPlay);
     if (stream_start(handle, &start) != RTSP_CLIENT_OK) {
         destroy_handler(handle);
         return NULL;
@@ -96,16 +65,8 @@ static rtsp_client_handle* startSession(const char* url)
 /* Sets every medium up, plays and waits for the frames. */
 static int play(int round, rtsp_client_handle* handle)
 {
-    if (!waitState(RTSP_CLIENT_STATE_READY, 20)) return fail(round, "the session did not become ready");
-    const int media = stream_getMediaTotal(handle);
-    if (media < 1) return fail(round, "no media announced");
-    for (int i = 0; i < media; ++i)
-        if (stream_setup(handle, i) != RTSP_CLIENT_OK) return fail(round, "stream_setup");
-    if (stream_play(handle, &kPlay) != RTSP_CLIENT_OK) return fail(round, "stream_play");
-    if (!waitState(RTSP_CLIENT_STATE_PLAYING, 20)) return fail(round, "the session did not play");
-    for (int i = 0; i < 3000 && atomic_load(&g_frames) < FRAMES; ++i) pause10ms();
-    if (atomic_load(&g_frames) < FRAMES) return fail(round, "fewer than 25 frames in 30 s");
-    return 0;
+    const char* failed = playEveryMedium(handle, &kPlay);
+    return failed ? fail(round, failed) : 0;
 }
 
 /* A start-up while no descriptor can be opened is refused and not counted. */
