@@ -30,22 +30,40 @@ DuzADE::Json::Value ReadPacket(const char* text, int len)
     return root;
 }
 
-// Reads "params"."state"; a packet with "result" answers the request.
-class StateRequest : public IREQ {
+// An attach whose packets are told apart by `isPush`: a push (respond type
+// 2) is counted, any other packet answers the request (1); the header's code
+// is kept as the last error, like any reply's.
+class CountingAttach : public IREQ {
 public:
-    StateRequest() : IREQ("recordManager.attachState") {}
+    explicit CountingAttach(bool (*isPush)(const DuzADE::Json::Value& root))
+        : IREQ("recordManager.attachState"), isPush_(isPush)
+    {
+    }
     int Deserialize(const char* text, int len) override
     {
         const int code = IREQ::Deserialize(text, len);
         const DuzADE::Json::Value root = ReadPacket(text, len);
-        m_nRespondType = root.isMember("result") ? 1 : 2;
-        if (m_nRespondType == 2) ++notifications;
-        state = root["params"]["state"].asString();
+        m_nRespondType = isPush_(root) ? 2 : 1;
+        if (m_nRespondType == 2) ++pushes;
+        Read(root);
         m_nLastError = code;
         return code;
     }
-    std::atomic<int> notifications{0};
+    std::atomic<int> pushes{0};
+
+private:
+    virtual void Read(const DuzADE::Json::Value&) {}
+    bool (*isPush_)(const DuzADE::Json::Value& root);
+};
+
+// Reads "params"."state"; a packet with "result" answers the request.
+class StateRequest : public CountingAttach {
+public:
+    StateRequest() : CountingAttach([](const DuzADE::Json::Value& root) { return !root.isMember("result"); }) {}
     std::string state;
+
+private:
+    void Read(const DuzADE::Json::Value& root) override { state = root["params"]["state"].asString(); }
 };
 
 afk_json_channel_param channelRequest(int sequence, int kind)
@@ -122,9 +140,9 @@ TEST(DevSdkJsonCommunicate, KeptChannelCarriesLaterPackets)
     f.fake.sendJsonReply(got, "{\"result\":true,\"params\":{\"state\":\"attached\"}}");
     EXPECT_EQ(0, call.get());
     ASSERT_NE(nullptr, kept);
-    EXPECT_EQ(1, request->notifications.load());
+    EXPECT_EQ(1, request->pushes.load());
     f.fake.sendJsonReply(got, "{\"method\":\"client.notify\",\"params\":{\"state\":\"later\"}}");
-    EXPECT_TRUE(devsdktest::waitFor([&] { return request->notifications.load() == 2; }));
+    EXPECT_TRUE(devsdktest::waitFor([&] { return request->pushes.load() == 2; }));
     kept->close(kept);
 }
 
@@ -157,19 +175,9 @@ namespace {
 
 // An attach whose pushes ("method") may carry an error of their own, which
 // the request object keeps as its last error like any reply's.
-class AttachRequest : public IREQ {
+class AttachRequest : public CountingAttach {
 public:
-    AttachRequest() : IREQ("recordManager.attachState") {}
-    int Deserialize(const char* text, int len) override
-    {
-        const int code = IREQ::Deserialize(text, len);
-        const DuzADE::Json::Value root = ReadPacket(text, len);
-        m_nRespondType = root.isMember("method") ? 2 : 1;
-        if (m_nRespondType == 2) ++pushes;
-        m_nLastError = code;
-        return code;
-    }
-    std::atomic<int> pushes{0};
+    AttachRequest() : CountingAttach([](const DuzADE::Json::Value& root) { return root.isMember("method"); }) {}
 };
 
 const char kAttached[] = "{\"result\":true,\"params\":{\"state\":\"attached\"}}";
