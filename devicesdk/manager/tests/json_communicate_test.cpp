@@ -183,6 +183,19 @@ public:
 const char kAttached[] = "{\"result\":true,\"params\":{\"state\":\"attached\"}}";
 const int kPushesBehind = 12;
 
+// An attach's channel request whose reply, error word and wait are those of
+// the call's record.
+afk_json_channel_param attachInto(CCommunicateInfo& info, int sequence)
+{
+    afk_json_channel_param param = channelRequest(sequence, 43);
+    param.pUser = &info;
+    param.pError = &info.m_nResult;
+    param.pWait = &info.m_event;
+    param.pReplyLength = &info.m_nReceivedLength;
+    param.pOutput = &info.m_reply;
+    return param;
+}
+
 // One kept, waited attach whose answer comes with a burst of pushes right
 // behind it (each with this header error flag and text); the kept channel
 // is closed once every push has reached the request object.
@@ -197,12 +210,7 @@ BurstRound attachWithPushesBehind(mgrtest::LoggedIn& f, int sequence, const std:
     auto* request = new AttachRequest;
     f.prepare(*request, sequence);
     CCommunicateInfo info(f.device, request);
-    afk_json_channel_param param = channelRequest(sequence, 43);
-    param.pUser = &info;
-    param.pError = &info.m_nResult;
-    param.pWait = &info.m_event;
-    param.pReplyLength = &info.m_nReceivedLength;
-    param.pOutput = &info.m_reply;
+    afk_json_channel_param param = attachInto(info, sequence);
     info.m_nResult = -1;
     afk_channel_s* kept = nullptr;
     auto call = std::async(std::launch::async,
@@ -265,12 +273,7 @@ TEST(DevSdkJsonCommunicate, HeaderRefusalReachesTheCallersWordOnlyWhenWaited)
         const int sequence = wait ? 180 : 181;
         f.prepare(*request, sequence);
         CCommunicateInfo info(f.device, request);
-        afk_json_channel_param param = channelRequest(sequence, 43);
-        param.pUser = &info;
-        param.pError = &info.m_nResult;
-        param.pWait = &info.m_event;
-        param.pReplyLength = &info.m_nReceivedLength;
-        param.pOutput = &info.m_reply;
+        afk_json_channel_param param = attachInto(info, sequence);
         info.m_nResult = 77;
         afk_channel_s* kept = nullptr;
         auto call = std::async(std::launch::async,
