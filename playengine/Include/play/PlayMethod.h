@@ -37,6 +37,31 @@ public:
 
 enum { AV_SYNC_VA = PLAY_AVSYNC_BY_ORDER, AV_SYNC_TIME = PLAY_AVSYNC_BY_TIME };
 
+class CPlayMethod;
+
+// The callbacks that clearing a play method's queue owes the caller, held
+// while an exported call holds its port's lock and made once it has let go
+// of it, in the order they were owed. The outermost instance on a thread
+// collects them; one made inside it (a call nested in a call) adds to it.
+class CDrainedCallbacks {
+public:
+    CDrainedCallbacks();
+    ~CDrainedCallbacks();
+    CDrainedCallbacks(const CDrainedCallbacks&) = delete;
+    CDrainedCallbacks& operator=(const CDrainedCallbacks&) = delete;
+    // The collector of this thread, if any.
+    static CDrainedCallbacks* Current();
+
+private:
+    friend class CPlayMethod;
+    struct Batch {
+        CPlayMethod* method;
+        std::list<UNCOMPRESS_FRAME_INFO> records;
+    };
+    std::vector<Batch> m_batches;
+    bool m_owner;
+};
+
 class CPlayMethod : public IPlayTimer, public IGetRefFrame {
 public:
     CPlayMethod(int port, IPlayMethod* graph);
@@ -53,6 +78,10 @@ public:
     // Waits until no render step or timer visit of this method runs on
     // another thread (before what they use goes away).
     void WaitIdle();
+    // The port is closing: drained callbacks not yet made are dropped (those
+    // this thread still holds are given back at once), and a delivery running
+    // on another thread makes no further callback.
+    void DropDrained();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
@@ -63,6 +92,7 @@ public:
     int AudioOnTime() override;
     void EnterVisit() override;
     void LeaveVisit() override;
+    bool OutlivesItsVisits() const override { return true; }
 
     int ResetRefResolution(int width, int height) override;
     DEC_REF_FRAME* GetRefFrame(unsigned char* data, int flag) override;
@@ -140,6 +170,11 @@ private:
     class ActiveScope;
     void EndActive();
     bool ActiveOnThisThread() const;
+    // Makes the callbacks a clear owes and gives back the sound it held;
+    // `counted`: the batch was counted active when it was put aside.
+    friend class CDrainedCallbacks;
+    void DeliverDrained(std::list<UNCOMPRESS_FRAME_INFO>& records, bool counted);
+    void GiveBackDrained(std::list<UNCOMPRESS_FRAME_INFO>& records);
     int PlaySyncAudioFrame(int draining);
     int CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& record) const;
     void AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& record);
@@ -192,6 +227,7 @@ private:
     int m_nActive = 0;
     bool m_bPendingGopDestroy = false;
     bool m_bFinishing = false;
+    std::atomic<bool> m_bDropDrained{false};
     __SF_AUDIO_DECODE m_lastAudio;
     unsigned int m_nLastAudioFrameID = 0;
     UNCOMPRESS_FRAME_INFO m_lastHandled;

@@ -19,6 +19,9 @@ public:
     // destroyed after its slot knows of every visit that can still come.
     virtual void EnterVisit() {}
     virtual void LeaveVisit() {}
+    // True when the object counts its visits itself and outlives the last
+    // one; otherwise removing its slot waits for a visit that runs.
+    virtual bool OutlivesItsVisits() const { return false; }
 };
 
 struct TIMER_INFO {

@@ -15,7 +15,8 @@ inline const char* Printable(const char* text) { return text ? text : "(null)"; 
 
 inline bool ValidPort(int port) { return port >= 0 && port < PORT_COUNT; }
 
-// Holds a port's lock. On the engine's own threads (a callback calling back
+// Holds a port's lock, and the callbacks a clear made under it owes the
+// caller, made once the lock is let go. On the engine's own threads (a callback calling back
 // in) the lock is only tried while the holder is a call that may wait for
 // those threads; then the call gives up rather than deadlock.
 class PortLock {
@@ -47,12 +48,14 @@ public:
         if (!m_locked) return;
         if (m_busy) g_PortMgr.SetBusy(m_port, m_previousBusy ? 1 : 0);
         g_PortMgr.GetMutex(m_port).Unlock();
+        // m_drained, destroyed after this, makes the callbacks.
     }
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;
     bool Locked() const { return m_locked; }
 
 private:
+    CDrainedCallbacks m_drained;
     int m_port;
     bool m_busy;
     bool m_locked = false;

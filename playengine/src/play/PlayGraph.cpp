@@ -31,6 +31,7 @@ CPlayGraph::~CPlayGraph()
     // The frame thread and the play timer call into this graph: both stop
     // before anything they use goes away.
     if (m_playMethod.IsStarted()) m_playMethod.Stop();
+    m_playMethod.DropDrained();
     m_playMethod.WaitIdle();
     // A motion search's walk uses the search's decoder, which goes first.
     m_fileSource.StopIndexTraverse();
@@ -62,7 +63,9 @@ int CPlayGraph::OpenFile(char* path)
 
 int CPlayGraph::CloseFile()
 {
-    // A render step a stop did not wait for ends before the port is closed.
+    // A render step a stop did not wait for ends before the port is closed;
+    // what its clear still owes the caller is not called back.
+    m_playMethod.DropDrained();
     m_playMethod.WaitIdle();
     m_fileSource.CloseStream();
     return 1;
@@ -84,7 +87,9 @@ int CPlayGraph::OpenStream(unsigned int bufferSize)
 
 int CPlayGraph::CloseStream()
 {
-    // A render step a stop did not wait for ends before the port is closed.
+    // A render step a stop did not wait for ends before the port is closed;
+    // what its clear still owes the caller is not called back.
+    m_playMethod.DropDrained();
     m_playMethod.WaitIdle();
     m_nStartTime = m_nSlowTime = m_nFastTime = m_nFailedTime = 0;
     return m_netSource.CloseStream();

@@ -68,7 +68,15 @@ private:
 
 thread_local const CPlayMethod::ActiveScope* CPlayMethod::ActiveScope::t_innermost = nullptr;
 
-bool CPlayMethod::ActiveOnThisThread() const { return ActiveScope::Runs(this); }
+bool CPlayMethod::ActiveOnThisThread() const
+{
+    if (ActiveScope::Runs(this)) return true;
+    // A clear's callbacks this thread still owes count as a step of its own.
+    if (const CDrainedCallbacks* held = CDrainedCallbacks::Current())
+        for (const CDrainedCallbacks::Batch& batch : held->m_batches)
+            if (batch.method == this) return true;
+    return false;
+}
 
 void CPlayMethod::EnterVisit()
 {
@@ -121,6 +129,7 @@ CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
 CPlayMethod::~CPlayMethod()
 {
     if (m_nTimerID >= 0) Stop();
+    DropDrained();
     WaitIdle();
     m_refPool.Destroy();
 }
@@ -138,6 +147,7 @@ int CPlayMethod::Start()
     } else {
         WaitIdle();
     }
+    m_bDropDrained = false;
     // Everything the timer's workers read is set before the slot is taken.
     {
         CSFAutoMutexLock lock(m_queueLock);
@@ -224,7 +234,7 @@ int CPlayMethod::Clear()
     }
     // Everything queued is taken out under the lock and counted out; the
     // graph hears of it (the caller's callbacks) with the lock released,
-    // and the pictures and samples are given back after.
+    // and the samples are given back after.
     std::list<UNCOMPRESS_FRAME_INFO> drained;
     CSFAutoMutexLock lock(m_queueLock);
     ++m_nGeneration;
@@ -254,22 +264,96 @@ int CPlayMethod::Clear()
     std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
     m_nBackIFrameCount = 0;
     m_bRefPermit = 1;
-    if (drained.empty()) return 1;
-    {
-        QueueUnlocked unlocked(lock);
-        for (UNCOMPRESS_FRAME_INFO& r : drained) {
-            if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful)
-                m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, 1);
-            else if (r.nKind == UNCOMPRESS_AUDIO)
-                m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, 1);
+    // A drained picture is never shown: only its frame's details reach the
+    // graph, so it is given back now. The sound goes with its callback.
+    for (auto it = drained.begin(); it != drained.end();) {
+        if (it->nKind == UNCOMPRESS_VIDEO && it->stPicture.nIsUseful) {
+            ReleasePicture(*it, false);
+            std::memset(&it->stPicture, 0, sizeof it->stPicture);
+            ++it;
+        } else if (it->nKind == UNCOMPRESS_AUDIO) {
+            ++it;
+        } else {
+            it = drained.erase(it);
         }
     }
-    for (UNCOMPRESS_FRAME_INFO& r : drained) {
-        if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful) ReleasePicture(r, false);
-        else if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
+    if (drained.empty()) return 1;
+    // Within an exported call (which holds the port's lock) the callbacks are
+    // made when the call has let go of it; the batch counts as a running step
+    // until then, so that what it uses stays.
+    if (CDrainedCallbacks* later = CDrainedCallbacks::Current()) {
+        {
+            std::lock_guard<std::mutex> guard(m_activeLock);
+            ++m_nActive;
+        }
+        later->m_batches.push_back(CDrainedCallbacks::Batch{this, std::list<UNCOMPRESS_FRAME_INFO>()});
+        later->m_batches.back().records.swap(drained);
+        return 1;
     }
+    lock.Unlock();
+    DeliverDrained(drained, false);
     return 1;
 }
+
+void CPlayMethod::DeliverDrained(std::list<UNCOMPRESS_FRAME_INFO>& records, bool counted)
+{
+    {
+        ActiveScope active(*this, false);
+        // A callback here may call back in, but neither stop nor close this
+        // port: the batch still uses it.
+        EnginePortScope scope(m_nPort);
+        for (UNCOMPRESS_FRAME_INFO& r : records) {
+            if (counted && m_bDropDrained) break;
+            if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(nullptr, &r.stIndex.stFrameInfo, 1);
+            else m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, 1);
+        }
+    }
+    GiveBackDrained(records);
+    if (counted) EndActive();
+}
+
+void CPlayMethod::GiveBackDrained(std::list<UNCOMPRESS_FRAME_INFO>& records)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    for (UNCOMPRESS_FRAME_INFO& r : records)
+        if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
+    records.clear();
+}
+
+void CPlayMethod::DropDrained()
+{
+    m_bDropDrained = true;
+    CDrainedCallbacks* held = CDrainedCallbacks::Current();
+    if (held == nullptr) return;
+    for (auto it = held->m_batches.begin(); it != held->m_batches.end();) {
+        if (it->method != this) {
+            ++it;
+            continue;
+        }
+        GiveBackDrained(it->records);
+        it = held->m_batches.erase(it);
+        EndActive();
+    }
+}
+
+namespace {
+thread_local CDrainedCallbacks* t_drainedCallbacks = nullptr;
+}  // namespace
+
+CDrainedCallbacks::CDrainedCallbacks() : m_owner(t_drainedCallbacks == nullptr)
+{
+    if (m_owner) t_drainedCallbacks = this;
+}
+
+CDrainedCallbacks::~CDrainedCallbacks()
+{
+    if (!m_owner) return;
+    // A call made from one of these callbacks collects its own.
+    t_drainedCallbacks = nullptr;
+    for (Batch& batch : m_batches) batch.method->DeliverDrained(batch.records, true);
+}
+
+CDrainedCallbacks* CDrainedCallbacks::Current() { return t_drainedCallbacks; }
 
 void CPlayMethod::CountOutPicture(const UNCOMPRESS_FRAME_INFO& r)
 {

@@ -72,10 +72,16 @@ int CPlayTimer::Destory(int slot)
     CSFAutoMutexLock table(m_tableLock);
     CSFAutoMutexLock render(m_slots[slot].renderLock);
     CSFAutoMutexLock audio(m_slots[slot].audioLock);
-    if (LoadTimer(m_slots[slot]) == nullptr) return -1;
+    IPlayTimer* removed = LoadTimer(m_slots[slot]);
+    if (removed == nullptr) return -1;
     StoreTimer(m_slots[slot], nullptr);
     audio.Unlock();
     render.Unlock();
+    // An object that does not outlive its visits is not left to one still
+    // running (a worker never waits for itself).
+    if (!removed->OutlivesItsVisits() && !IsTimerWorkerThread()) {
+        while (m_slots[slot].renderBusy.load() || m_slots[slot].audioBusy.load()) CSFSystem::SFSleep(1);
+    }
     CSFAutoMutexLock start(m_startupLock);
     // A worker cannot wait for itself: when the last port is stopped from one
     // of its callbacks, the workers stay and idle until the next registration.

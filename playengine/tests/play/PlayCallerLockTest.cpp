@@ -192,6 +192,75 @@ TEST(PlayCallerLockDrain, SoundCallbackOfAResetDoesNotHoldTheQueue)
     EXPECT_EQ(closed.get(), 1);
 }
 
+// A reset or a stop drains the queued sound on the caller's thread, through
+// the caller's sound callback, which waits for the caller's lock; the holder
+// of that lock meanwhile pauses the same port, a call that takes the port's
+// lock. The drained callbacks come once the draining call has let go of it.
+enum class DrainCall { ResetRender, Stop };
+
+class PlayCallerLockDrainThenPause : public ::testing::TestWithParam<DrainCall> {};
+
+TEST_P(PlayCallerLockDrainThenPause, DrainedSoundCallbackRunsAfterThePortIsFree)
+{
+    const ParserTest::Bytes stream = CallerLockStream(true);
+    ASSERT_FALSE(stream.empty());
+    const DrainCall call = GetParam();
+    LockingCaller caller;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetAudioCallBack(p, &SoundTakesCallerLock, &caller), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    // Paused, the sound stays queued until the call drains it.
+    ASSERT_EQ(PLAY_Pause(p, 1), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    std::atomic<bool> drained{false};
+    auto drains = std::async(std::launch::async, [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!drained && std::chrono::steady_clock::now() < deadline) {
+            if (call == DrainCall::Stop) {
+                if (PLAY_GetBufferValue(p, PLAY_BUF_AUDIO_RENDER) > 0) return PLAY_Stop(p);
+            } else {
+                PLAY_ResetBuffer(p, PLAY_BUF_VIDEO_RENDER);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return call == DrainCall::Stop ? 0 : 1;
+    });
+    auto made = std::async(std::launch::async, [&] {
+        std::lock_guard<std::mutex> own(caller.state);
+        {
+            std::unique_lock<std::mutex> guard(caller.signal);
+            const bool entered = caller.changed.wait_for(guard, std::chrono::seconds(30),
+                                                         [&] { return caller.shown < caller.entered; });
+            drained = true;
+            if (!entered) return -1;
+        }
+        return PLAY_Pause(p, 1);
+    });
+    const char* name = call == DrainCall::Stop ? "PLAY_Pause during a stop's drain" : "PLAY_Pause during a reset's drain";
+    if (made.wait_for(std::chrono::seconds(90)) != std::future_status::ready) CallerLockHung(name);
+    EXPECT_EQ(made.get(), 1) << "no drained sound reached the callback, or the pause failed";
+    if (drains.wait_for(std::chrono::seconds(90)) != std::future_status::ready) CallerLockHung("the draining call");
+    EXPECT_EQ(drains.get(), 1);
+    {
+        // Every drained callback has got the caller's lock.
+        std::unique_lock<std::mutex> guard(caller.signal);
+        EXPECT_TRUE(caller.changed.wait_for(guard, std::chrono::seconds(60),
+                                            [&] { return caller.shown == caller.entered; }));
+    }
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) CallerLockHung("PLAY_CloseStream");
+    EXPECT_EQ(closed.get(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLockDrainThenPause,
+                         ::testing::Values(DrainCall::ResetRender, DrainCall::Stop),
+                         [](const ::testing::TestParamInfo<DrainCall>& info) {
+                             return std::string(info.param == DrainCall::Stop ? "Stop" : "ResetRenderBuffer");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLock,
                          ::testing::Values(LockedCall::Pause, LockedCall::ResumeAfterPause, LockedCall::ResetRender,
                                            LockedCall::Stop),
