@@ -61,6 +61,10 @@ std::string QxavOf(const std::string& tsPath)
 struct SourceCase {
     const char* name;
     std::string (*make)();
+    // The file whose pictures the source holds, for ffmpeg to decode: each
+    // container is encoded on its own, and two encodings of one picture
+    // differ with the encoder's threads, so each is compared with its own.
+    std::string (*pictures)();
 };
 
 std::string TsSource()
@@ -109,7 +113,7 @@ TEST_P(StreamToFileSources, BecomeMp4sLikeTheSource)
     EXPECT_EQ(line, "h264,10.000000,250");
     EXPECT_EQ(MediaTools::RunOutput(MediaTools::Ffmpeg("-i " + MediaTools::Quote(out) + " -f null - 2>&1")), "");
     EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
-              MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+              MediaTools::FrameMd5("-i " + MediaTools::Quote(GetParam().pictures()), "0:v:0"));
 }
 
 // A minute of ffmpeg's default transport stream, which packs several AAC
@@ -183,8 +187,9 @@ TEST(StreamToFile, AlawBecomesAacToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, StreamToFileSources,
-                         ::testing::Values(SourceCase{"ts", &TsSource}, SourceCase{"ps", &PsSource},
-                                           SourceCase{"qxav", &QxavSource}),
+                         ::testing::Values(SourceCase{"ts", &TsSource, &TsSource},
+                                           SourceCase{"ps", &PsSource, &PsSource},
+                                           SourceCase{"qxav", &QxavSource, &TsSource}),
                          [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
 namespace {
