@@ -32,10 +32,11 @@ inline void Mix(Output& out, const void* data, size_t n)
         out.digest = (out.digest ^ p[i]) * 1099511628211ull;
 }
 
-inline Output Push(const Bytes& stream, size_t block)
+// A stream type of 0 leaves the type to detection.
+inline Output Push(const Bytes& stream, size_t block, int streamType = 0)
 {
     Output out;
-    const intptr_t h = SP_CreateStreamParser(1 << 20);
+    const intptr_t h = streamType ? SP_CreateStreamParserEx(streamType, 1 << 20) : SP_CreateStreamParser(1 << 20);
     auto pull = [&] {
         SP_FRAME_INFO f;
         while (SP_GetOneFrame(h, &f) == 0) {
@@ -70,7 +71,7 @@ struct Timed {
     std::vector<double> seconds;
 };
 
-inline Timed PushInTurns(const Bytes& stream, const std::vector<size_t>& blocks, int rounds)
+inline Timed PushInTurns(const Bytes& stream, const std::vector<size_t>& blocks, int rounds, int streamType = 0)
 {
     std::vector<std::vector<double>> seconds(blocks.size());
     Timed timed;
@@ -78,7 +79,7 @@ inline Timed PushInTurns(const Bytes& stream, const std::vector<size_t>& blocks,
     for (int round = 0; round < rounds; ++round) {
         for (size_t k = 0; k < blocks.size(); ++k) {
             const auto t0 = std::chrono::steady_clock::now();
-            timed.outputs[k] = Push(stream, blocks[k]);
+            timed.outputs[k] = Push(stream, blocks[k], streamType);
             seconds[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
     }

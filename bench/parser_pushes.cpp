@@ -13,6 +13,12 @@
 // (what is left is the fixed cost of the two calls each push makes). The
 // frames of every push size must equal those of the whole push.
 //
+// A second table takes AVI chunks whose size fields no recorder writes
+// (0xFFFFFFFF), each measured up to the next chunk id instead, in streams of
+// 32 KB and 128 KB made of chunks of 8 KB and 32 KB: the search for the
+// next id must go on where the last push stopped it, not start again from
+// the chunk on every push, so the 1-byte run stays linear in the length.
+//
 // Usage: strovin_parser_pushes_bench <mpeg-4 elementary stream> [rounds]
 #include "ParserPushes.h"
 
@@ -69,6 +75,22 @@ std::vector<Bytes> Pictures(const Bytes& es)
     return cut;
 }
 
+// Chunks of `chunk` bytes (header included) whose size fields are 0xFFFFFFFF,
+// each followed by a sound chunk of 800 bytes, up to `length` bytes.
+Bytes UnboundedChunks(size_t length, size_t chunk)
+{
+    Bytes out;
+    for (uint8_t fill = 0x40; out.size() < length; ++fill) {
+        Append(out, {'0', '1', 'w', 'b', 0xFF, 0xFF, 0xFF, 0xFF});
+        out.resize(out.size() + chunk - 8, static_cast<uint8_t>(0x40 | (fill & 0x3F)));
+        Append(out, {'0', '1', 'w', 'b'});
+        Le(out, 800, 4);
+        out.resize(out.size() + 800, 1);
+    }
+    out.resize(out.size() + 16, 0);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +135,24 @@ int main(int argc, char** argv)
             std::printf(", %zu-byte %7.1f us = %.2fx, %.1f ns/byte (%zu frames, %s)", blocks[k],
                         t.seconds[k] * 1e6, t.seconds[k] / whole,
                         t.seconds[k] * 1e9 / static_cast<double>(shape.bytes.size()), t.outputs[k].frames,
+                        equal ? "same" : "DIFFERENT");
+        }
+        std::printf("\n");
+    }
+
+    const int aviRounds = std::min(rounds, 5);
+    for (const size_t kb : {size_t(32), size_t(128)}) {
+        const Bytes stream = UnboundedChunks(kb * 1024, kb * 1024 / 4);
+        const std::vector<size_t> blocks = {stream.size(), 8192, 64, 7, 1};
+        const parser_pushes::Timed t = parser_pushes::PushInTurns(stream, blocks, aviRounds, 14);
+        const double whole = t.seconds[0];
+        std::printf("avi, %3zu KB chunks of size 0xFFFFFFFF, %6zu bytes: whole %7.1f us (%zu frames)", kb / 4,
+                    stream.size(), whole * 1e6, t.outputs[0].frames);
+        for (size_t k = 1; k < blocks.size(); ++k) {
+            const bool equal = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
+            same = same && equal;
+            std::printf(", %zu-byte %.1f us = %.2fx, %.1f ns/byte (%s)", blocks[k], t.seconds[k] * 1e6,
+                        t.seconds[k] / whole, t.seconds[k] * 1e9 / static_cast<double>(stream.size()),
                         equal ? "same" : "DIFFERENT");
         }
         std::printf("\n");

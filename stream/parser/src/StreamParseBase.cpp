@@ -37,15 +37,31 @@ void CStreamParseBase::DeliverRange(CLogicData* window, int start, int end, uint
 
 bool CStreamParseBase::GetActualFrameLength(CLogicData* data, int start, SP_FRAME_INFO& frame)
 {
-    uint32_t value = 0xFFFFFFFF;
     const int size = data->Size();
-    for (int p = start + 4; p < size; ++p) {
+    // The search for the next marker reads the frame's own bytes only: when
+    // an earlier push stopped it for want of bytes, it goes on from there with
+    // the marker bytes read in front of that point, so a frame pushed in
+    // small pieces is read once and not again from its start on every piece.
+    const int64_t origin = data->StreamOffset(start);
+    int p = start + 4;
+    uint32_t value = 0xFFFFFFFF;
+    if (m_border.origin == origin && m_border.clears == data->Clears() && m_border.at >= 4 &&
+        m_border.at <= static_cast<int64_t>(size) - start) {
+        p = start + static_cast<int>(m_border.at);
+        value = m_border.value;
+    }
+    for (; p < size; ++p) {
         value = (value << 8) | data->GetByte(p);
         if (IsBorderID(static_cast<int>(value))) {
+            m_border.origin = -1;
             SetActualFrameLength(start, static_cast<int>(value), p, frame);
             return true;
         }
     }
+    m_border.origin = origin;
+    m_border.clears = data->Clears();
+    m_border.at = static_cast<int64_t>(p) - start;
+    m_border.value = value;
     return false;
 }
 

@@ -40,6 +40,18 @@ protected:
 
     IFrameCallBack* m_callback = nullptr;
     int m_spare = 0;
+
+private:
+    // Where the search for the end of a frame not ended yet stopped: the
+    // frame's place in the stream, the window's clears then, the offset from
+    // the frame's start of the byte to go on from, and the marker bytes read
+    // in front of it.
+    struct BorderSearch {
+        int64_t origin = -1;
+        uint64_t clears = 0;
+        int64_t at = 0;
+        uint32_t value = 0xFFFFFFFF;
+    } m_border;
 };
 
 } // namespace StreamParser

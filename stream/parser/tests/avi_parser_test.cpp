@@ -257,3 +257,82 @@ TEST(AviStream, RateZeroUsesMainHeaderPeriod)
 }
 
 } // namespace
+
+// Chunks whose size fields no recorder writes fail their length check and
+// are measured up to the next chunk id instead: the frames are the same for
+// any cut of the stream, while the search for that id goes on where the
+// last push stopped it rather than from the chunk's start.
+TEST(AviStream, UnboundedChunksAreMeasuredAlikeForAnyPushSize)
+{
+    std::vector<Bytes> measured;
+    Bytes s;
+    for (int i = 0; i < 4; ++i) {
+        Bytes chunk = Chunk("01wb", Bytes(3000 + 1000 * size_t(i), uint8_t(0x40 + i)));
+        chunk[4] = chunk[5] = chunk[6] = chunk[7] = 0xFF;
+        measured.push_back(chunk);
+        s = Concat(s, chunk);
+        s = Concat(s, Chunk("01wb", Bytes(800, uint8_t(i + 1))));
+    }
+    s = Concat(s, Bytes(16, 0));
+    const std::vector<OwnedFrame> whole = StreamPass(14, s, s.size());
+    ASSERT_EQ(whole.size(), 8u);
+    std::vector<Bytes> got;
+    for (const OwnedFrame& f : whole)
+        if (f.info.frameStatus == SP_FRAME_STATUS_BORDER)
+            got.push_back(f.data);
+    EXPECT_EQ(got, measured);
+    for (size_t block : {size_t(1), size_t(7), size_t(64), size_t(8192)}) {
+        const std::vector<OwnedFrame> pieces = StreamPass(14, s, block);
+        ASSERT_EQ(pieces.size(), whole.size()) << block;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            SCOPED_TRACE("pieces of " + std::to_string(block) + ", frame " + std::to_string(i));
+            EXPECT_EQ(pieces[i].info.frameType, whole[i].info.frameType);
+            EXPECT_EQ(pieces[i].info.frameStatus, whole[i].info.frameStatus);
+            EXPECT_EQ(pieces[i].info.frameSeq, whole[i].info.frameSeq);
+            EXPECT_EQ(pieces[i].info.timeStamp, whole[i].info.timeStamp);
+            EXPECT_EQ(pieces[i].data, whole[i].data);
+            EXPECT_EQ(pieces[i].body, whole[i].body);
+        }
+    }
+}
+
+// A search stopped by the end of a push belongs to the bytes then held: after
+// a clear, a chunk at the same place in the new bytes is searched from its
+// own start, so its end is not passed over.
+TEST(AviStream, ClearedBufferSearchesAnUnboundedChunkAfresh)
+{
+    Bytes unended = Chunk("01wb", Bytes(6000, 0x41));
+    unended[4] = unended[5] = unended[6] = unended[7] = 0xFF;
+    Bytes measured = Chunk("01wb", Bytes(1000, 0x42));
+    measured[4] = measured[5] = measured[6] = measured[7] = 0xFF;
+    Bytes after = Concat(measured, Chunk("01wb", Bytes(800, 1)));
+    after = Concat(after, Chunk("01wb", Bytes(8000, 2)));
+    after = Concat(after, Bytes(16, 0));
+    const std::vector<OwnedFrame> expected = StreamPass(14, after, after.size());
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(expected[0].data, measured);
+
+    const intptr_t h = SP_CreateStreamParserEx(14, 1 << 20);
+    ASSERT_NE(h, 0);
+    std::vector<OwnedFrame> got;
+    auto pull = [&] {
+        SP_FRAME_INFO frame;
+        std::memset(&frame, 0, sizeof(frame));
+        while (SP_GetOneFrame(h, &frame) == 0)
+            got.push_back(Own(frame, nullptr));
+    };
+    for (size_t at = 0; at < unended.size(); at += 1000) {
+        SP_ParseData(h, unended.data() + at, static_cast<int>(std::min<size_t>(1000, unended.size() - at)));
+        pull();
+    }
+    EXPECT_TRUE(got.empty());
+    ASSERT_EQ(SP_ClearBuffer(h), 0);
+    SP_ParseData(h, after.data(), static_cast<int>(after.size()));
+    pull();
+    SP_FlushBuffer(h);
+    pull();
+    SP_Destroy(h);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].data, expected[i].data) << i;
+}
