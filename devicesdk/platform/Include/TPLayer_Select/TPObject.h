@@ -2,6 +2,7 @@
 // registration with one thread of the shared polling I/O pool.
 #pragma once
 
+#include <atomic>
 #include <netinet/in.h>
 #include <poll.h>
 
@@ -68,7 +69,10 @@ protected:
     int m_threadIndex = 0;
     int m_receiveBufferSize = 131072;
     int m_sendBufferSize = 65536;
-    int m_bDisCallBack = 1;
+    // Set by the thread that re-connects, taken by whichever of the I/O
+    // thread and the heartbeat sees the link drop first: the disconnect is
+    // told once.
+    std::atomic<int> m_bDisCallBack{1};
     int m_reconnect = 0;
     int m_detectDisconnect = 1;
     int m_maxSendQueue = 10000;

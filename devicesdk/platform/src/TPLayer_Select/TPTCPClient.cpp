@@ -243,12 +243,12 @@ void TPTCPClient::goOffline(int detail)
         m_reconnectState = 1;
         m_registered = 0;
     }
-    TP_LOG(LOG_LEVEL_ERROR, kReceiveError, "Receive failed, errno is :%d m_bDisCallBack=%d", detail, m_bDisCallBack);
-    if (m_listener && m_bDisCallBack) {
+    TP_LOG(LOG_LEVEL_ERROR, kReceiveError, "Receive failed, errno is :%d m_bDisCallBack=%d", detail,
+           m_bDisCallBack.load());
+    if (m_listener && m_bDisCallBack.exchange(0)) {
         m_listener->onDisconnect(m_engine, m_socket);
-        m_bDisCallBack = 0;
         TP_LOG(LOG_LEVEL_ERROR, kReceiveError, "Receive failed, onDisconnect errno is :%d m_bDisCallBack=%d", detail,
-               m_bDisCallBack);
+               m_bDisCallBack.load());
     }
     // Leave the poll set: the dead descriptor would wake the thread on every pass.
     MarkDirtyInThread();
@@ -358,11 +358,11 @@ int TPTCPClient::Heartbeat()
                 m_bOnline = 0;
                 m_reconnectState = 1;
             }
-            TP_LOG(LOG_LEVEL_ERROR, 0, "Heartbeat disconnect socket:%d m_bDisCallBack=%d", m_socket, m_bDisCallBack);
-            if (m_listener && m_bDisCallBack) {
+            TP_LOG(LOG_LEVEL_ERROR, 0, "Heartbeat disconnect socket:%d m_bDisCallBack=%d", m_socket,
+                   m_bDisCallBack.load());
+            if (m_listener && m_bDisCallBack.exchange(0)) {
                 m_listener->onDisconnect(m_engine, m_socket);
                 TP_LOG(LOG_LEVEL_ERROR, 0, "Heartbeat onDisconnect socket:%d", m_socket);
-                m_bDisCallBack = 0;
             }
             m_lastReceiveTick = now;
             return 0;
