@@ -376,6 +376,34 @@ TEST(DevSdkPool, RegistrationPicksTheLeastLoadedThreadAndCountersWrap)
     EXPECT_EQ(counters.GetNewClientId(), 3);
 }
 
+TEST(DevSdkPool, ALinkRegisteredAgainIsServedByOneThreadOnly)
+{
+    // A link whose I/O thread saw it drop stays listed there; its re-connect
+    // registers it again. Listed twice, its close would take it off one
+    // thread's list only, and the other would serve it after its end.
+    Pool pool(2);
+    RecordingListener listener;
+    FakeDevice device;
+    auto connected = [&] {
+        auto client = std::make_unique<TPTCPClient>(pool.handle, 1024, &listener);
+        EXPECT_EQ(client->Connect("127.0.0.1", device.port(), 5000), 0);
+        EXPECT_TRUE(device.acceptClient());
+        return client;
+    };
+    auto again = connected(); // thread 0
+    auto second = connected(); // thread 1
+    auto third = connected(); // thread 0
+    ASSERT_EQ(again->AddSocketToThread(static_cast<unsigned>(again->socketHandle()), again.get(), 0, 0), 0);
+    EXPECT_EQ(again->threadIndex(), 0); // it left thread 0 and thread 0 was again the least loaded
+    again->Close();
+    again.reset();
+    // Each thread serves one link now, so the next goes to the first.
+    auto next = connected();
+    EXPECT_EQ(next->threadIndex(), 0);
+    EXPECT_EQ(second->threadIndex(), 1);
+    EXPECT_EQ(third->threadIndex(), 0);
+}
+
 TEST(DevSdkPool, StartupSizesThePoolFromTheProcessorCount)
 {
     const long handle = NET_TOOL::TPObject::Startup(0);

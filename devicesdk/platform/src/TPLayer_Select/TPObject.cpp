@@ -216,12 +216,21 @@ int TPObject::AddSocketToThread(unsigned int socket, IIODriver* driver, unsigned
     const bool ownThread = inThread == 1;
     int chosen = 0;
     size_t fewest = static_cast<size_t>(-1);
+    // A driver is served by one thread at most: one added again (a link that
+    // re-connects after its I/O thread saw it drop, which leaves it listed)
+    // leaves the list it was in, or that thread would go on serving it after
+    // it was removed from the other and destroyed.
     for (int i = 0; i < m_pool->threadCount; ++i) {
         __TP_THREAD_INFO& info = m_pool->threads[i];
         const bool lock = !(ownThread && i == threadIndex);
         if (lock) info.listLock.Write();
+        const size_t listed = info.sockets.size();
+        info.sockets.remove(driver);
+        const bool left = info.sockets.size() != listed;
+        if (left) info.dirty = 1;
         const size_t count = info.sockets.size();
         if (lock) info.listLock.UnWrite();
+        if (left) wakeThread(info);
         if (count < fewest) {
             fewest = count;
             chosen = i;
