@@ -2,6 +2,7 @@
 
 #include "SPLog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -35,7 +36,8 @@ int CStreamAnalyzer::InitEx(int streamType)
 
 int CStreamAnalyzer::Uninit()
 {
-    ClearBuffer();
+    ClearQueues();
+    m_window.ClearBuffer();
     m_parser.reset();
     return SP_OK;
 }
@@ -192,6 +194,20 @@ int CStreamAnalyzer::ClearBuffer()
 {
     ClearQueues();
     m_window.ClearBuffer();
+    // What the parser held of the bytes before the clear (a frame begun, a
+    // search under way, its counters and clocks) goes with them: a parser of
+    // the same type starts afresh, with the settings the caller gave.
+    return m_parser ? RestartParser() : SP_OK;
+}
+
+int CStreamAnalyzer::RestartParser()
+{
+    std::unique_ptr<IStreamAnalzyer> parser(CParserCreator::CreateStreamAnalyzer(m_streamType));
+    if (!parser || parser->Init() != 0)
+        return Fail(SP_ERR_NO_MEMORY);
+    for (const Setting& setting : m_settings)
+        parser->SetParam(setting.name.c_str(), setting.value);
+    m_parser = std::move(parser);
     return SP_OK;
 }
 
@@ -225,6 +241,19 @@ bool CStreamAnalyzer::SetParam(const char* name, long long value)
 {
     if (!EnsureParser() || !m_parser)
         return false;
+    if (name) {
+        // The latest value of each name, in the order they were last set:
+        // a restarted parser is given them again.
+        try {
+            m_settings.erase(std::remove_if(m_settings.begin(), m_settings.end(),
+                                            [&](const Setting& s) { return s.name == name; }),
+                             m_settings.end());
+            m_settings.push_back(Setting{name, value});
+        } catch (const std::bad_alloc&) {
+            Fail(SP_ERR_NO_MEMORY);
+            return false;
+        }
+    }
     return m_parser->SetParam(name, value);
 }
 

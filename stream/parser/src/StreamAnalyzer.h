@@ -12,6 +12,8 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Velkor {
 namespace StreamParser {
@@ -50,6 +52,8 @@ private:
         return code;
     }
     int AnalyzeStreamType(bool atEnd = false);
+    // Replaces the stream parser by a fresh one of the same type.
+    int RestartParser();
     bool EnsureParser();
     void ClearQueues();
     // Gives the queued frames copies of their bytes of their own, for a
@@ -64,6 +68,12 @@ private:
     CLogicData m_window;
     CLogicData m_detectWindow;
     std::unique_ptr<IStreamAnalzyer> m_parser;
+    // The settings the caller gave the stream parser.
+    struct Setting {
+        std::string name;
+        long long value;
+    };
+    std::vector<Setting> m_settings;
     // Each queued frame keeps its own companion record, so a frame without
     // one never takes another frame's.
     struct QueuedFrame {

@@ -9,6 +9,39 @@
 namespace Velkor {
 namespace StreamParser {
 
+// Where a frame builder's own search for the end of a frame stopped for want
+// of bytes, named across pushes as the border search names it (the frame's
+// place in the stream and the window's clears): the pass that builds the
+// same frame again goes on from there instead of reading it from its start.
+class CFrameEndSearch {
+public:
+    // The position to go on from for the frame at start; -1 when no search
+    // of it stopped. `note` gets what the builder noted then.
+    int ResumeAt(const CLogicData* window, int start, bool* note = nullptr) const
+    {
+        if (m_origin != window->StreamOffset(start) || m_clears != window->Clears() ||
+            m_at > static_cast<int64_t>(window->Size()) - start)
+            return -1;
+        if (note)
+            *note = m_note;
+        return start + static_cast<int>(m_at);
+    }
+    void StopAt(const CLogicData* window, int start, int position, bool note = false)
+    {
+        m_origin = window->StreamOffset(start);
+        m_clears = window->Clears();
+        m_at = static_cast<int64_t>(position) - start;
+        m_note = note;
+    }
+    void Done() { m_origin = -1; }
+
+private:
+    int64_t m_origin = -1;
+    uint64_t m_clears = 0;
+    int64_t m_at = 0;
+    bool m_note = false;
+};
+
 class CStreamParseBase : public IStreamAnalzyer {
 public:
     int ParseData(CLogicData* window, IFrameCallBack* callback) override;

@@ -117,12 +117,7 @@ inline std::vector<PulledFrame> OfFrameType(const std::vector<PulledFrame>& all,
 // One stream pass: the bytes pushed in chunks of `chunk` bytes, then flushed.
 inline std::vector<PulledFrame> StreamPass(int streamType, const Bytes& bytes, size_t chunk)
 {
-    const intptr_t handle = streamType ? SP_CreateStreamParserEx(streamType, 0) : SP_CreateStreamParser(0);
-    std::vector<PulledFrame> frames = PushInChunks(handle, bytes, {chunk});
-    SP_FlushBuffer(handle);
-    PullAll(handle, frames);
-    SP_Destroy(handle);
-    return frames;
+    return CutPass(streamType, bytes, {chunk});
 }
 
 inline bool HasTool(const char* tool)

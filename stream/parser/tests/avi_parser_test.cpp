@@ -1,4 +1,5 @@
 #include "MediaFixtures.h"
+#include "ParserTestUtil.h"
 #include "formats/AVIStream.h"
 
 #include <gtest/gtest.h>
@@ -281,19 +282,34 @@ TEST(AviStream, UnboundedChunksAreMeasuredAlikeForAnyPushSize)
         if (f.info.frameStatus == SP_FRAME_STATUS_BORDER)
             got.push_back(f.data);
     EXPECT_EQ(got, measured);
-    for (size_t block : {size_t(1), size_t(7), size_t(64), size_t(8192)}) {
-        const std::vector<OwnedFrame> pieces = StreamPass(14, s, block);
-        ASSERT_EQ(pieces.size(), whole.size()) << block;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            SCOPED_TRACE("pieces of " + std::to_string(block) + ", frame " + std::to_string(i));
-            EXPECT_EQ(pieces[i].info.frameType, whole[i].info.frameType);
-            EXPECT_EQ(pieces[i].info.frameStatus, whole[i].info.frameStatus);
-            EXPECT_EQ(pieces[i].info.frameSeq, whole[i].info.frameSeq);
-            EXPECT_EQ(pieces[i].info.timeStamp, whole[i].info.timeStamp);
-            EXPECT_EQ(pieces[i].data, whole[i].data);
-            EXPECT_EQ(pieces[i].body, whole[i].body);
-        }
+    const std::vector<ParserTest::PulledFrame> wholePulled = ParserTest::CutPass(14, s, {s.size()});
+    for (const ParserTest::PushCut& cut : ParserTest::PushCuts())
+        EXPECT_EQ(ParserTest::FirstDifference(ParserTest::CutPass(14, s, cut.sizes), wholePulled), "")
+            << "pieces of " << cut.name;
+}
+
+// Chunks stepped over (JUNK, ix00) are stepped by their size fields, which a
+// push may end before: the step waits for them, and what the chunks hold
+// (here the ids and sizes of chunks) is never read as frames.
+TEST(AviStream, SteppedOverChunksAreSteppedAlikeForAnyPushSize)
+{
+    Bytes inner;
+    for (int i = 0; i < 6; ++i)
+        inner = Concat(inner, Chunk("01wb", Bytes(100, uint8_t(0x60 + i))));
+    Bytes s;
+    for (int i = 0; i < 4; ++i) {
+        s = Concat(s, Chunk("01wb", Bytes(700, uint8_t(i + 1))));
+        s = Concat(s, Chunk(i % 2 ? "ix00" : "JUNK", inner));
     }
+    s = Concat(s, Chunk("01wb", Bytes(700, 9)));
+    s = Concat(s, Bytes(16, 0));
+    const std::vector<ParserTest::PulledFrame> whole = ParserTest::CutPass(14, s, {s.size()});
+    ASSERT_EQ(whole.size(), 5u);
+    for (const ParserTest::PulledFrame& f : whole)
+        EXPECT_EQ(f.data.size(), 708u);
+    for (const ParserTest::PushCut& cut : ParserTest::PushCuts())
+        EXPECT_EQ(ParserTest::FirstDifference(ParserTest::CutPass(14, s, cut.sizes), whole), "")
+            << "pieces of " << cut.name;
 }
 
 // A search stopped by the end of a push belongs to the bytes then held: after

@@ -2,6 +2,7 @@
 // their header layouts; the HB and QXPT pictures are ffmpeg's MPEG-4 stream.
 #include "FileReadBack.h"
 #include "MediaFixtures.h"
+#include "ParserTestUtil.h"
 #include "formats/QXOldStream.h"
 
 #include <gtest/gtest.h>
@@ -419,22 +420,28 @@ TEST(OldStreams, QxptCarriesFfmpegPictures)
     EXPECT_EQ(b[1].info.width, 352);
 }
 
-// What a frame says and holds, for comparing passes.
-std::string Describe(const OwnedFrame& f)
+// A frame whose length field is too short by `by` bytes (the field at `at`,
+// little-endian, of `width` bytes): its end is searched for up to the next id.
+Bytes WithShortLength(Bytes frame, size_t at, int width, uint32_t by)
 {
-    return std::to_string(f.info.frameType) + "/" + std::to_string(f.info.frameSubType) + "/" +
-           std::to_string(f.info.streamType) + "/" + std::to_string(f.info.frameSeq) + "/" +
-           std::to_string(f.info.frameStatus) + "/" + std::to_string(f.info.width) + ":" +
-           std::string(f.data.begin(), f.data.end()) + ":" + std::string(f.body.begin(), f.body.end());
+    uint32_t length = 0;
+    for (int i = 0; i < width; ++i)
+        length |= uint32_t(frame[at + size_t(i)]) << (8 * i);
+    length -= by;
+    for (int i = 0; i < width; ++i)
+        frame[at + size_t(i)] = uint8_t(length >> (8 * i));
+    return frame;
 }
 
-// ffmpeg's pictures with sound, the type left to detection, pushed in
-// pieces of any size: the same frames come out. In one stream QXPT pictures
-// settle the format at once; in the other, sound frames lie between bare
+// ffmpeg's pictures with sound, pushed in pieces of any size: the same
+// frames come out, numbers included. In the first stream QXPT pictures
+// settle the format at once; in the second, sound frames lie between bare
 // MPEG-4 pictures, which show video without settling a format, so that the
 // bytes from the first picture on are held (and were examined again at
-// every push).
-TEST(OldStreams, DetectedStreamsGiveTheSameFramesForAnyPushSize)
+// every push). In the others a picture and a sound frame say they are
+// shorter than they are: each is measured up to the next id, whose search
+// a push may stop, and is numbered once, however often it was built.
+TEST(OldStreams, SameFramesForEveryCut)
 {
     const Mpeg4Stream& m = FfmpegMpeg4();
     ASSERT_FALSE(m.bytes.empty());
@@ -450,28 +457,37 @@ TEST(OldStreams, DetectedStreamsGiveTheSameFramesForAnyPushSize)
         from = i;
     }
     ASSERT_GT(cut.size(), 12u);
-    Bytes wrapped, bare;
+    Bytes wrapped, bare, wrappedShort, rawShort;
     for (size_t i = 0; i < cut.size(); ++i) {
-        wrapped = Concat(wrapped, Qxpt(cut[i]));
-        if (i % 3 == 2)
-            wrapped = Concat(wrapped, Audio(Bytes(32, uint8_t(i))));
+        const Bytes picture = Qxpt(cut[i]);
+        const Bytes sound = Audio(Bytes(32, uint8_t(i)));
+        const bool shortened = i == 1 || i == 7;
+        wrapped = Concat(wrapped, picture);
+        wrappedShort = Concat(wrappedShort, shortened ? WithShortLength(picture, 4, 4, 40) : picture);
+        rawShort = Concat(rawShort, cut[i]);
+        if (i % 3 == 2) {
+            wrapped = Concat(wrapped, sound);
+            wrappedShort = Concat(wrappedShort, i == 5 ? WithShortLength(sound, 6, 2, 8) : sound);
+            rawShort = Concat(rawShort, i == 5 ? WithShortLength(sound, 6, 2, 8) : sound);
+        }
         bare = Concat(Concat(bare, Audio(Bytes(32, uint8_t(i)))), cut[i]);
     }
-    for (const Bytes& body : {wrapped, bare}) {
-        const Bytes s = Concat(body, Id(0xFFFFFFFF));
-        std::vector<std::string> whole;
-        for (const OwnedFrame& f : StreamPass(0, s, s.size()))
-            whole.push_back(Describe(f));
+    const struct {
+        const char* name;
+        int streamType;
+        Bytes body;
+    } streams[] = {{"QXPT", 0, wrapped},
+                   {"bare pictures", 0, bare},
+                   {"QXPT, short lengths", kOld, wrappedShort},
+                   {"raw MPEG-4, short sound length", 21, rawShort}};
+    for (const auto& stream : streams) {
+        SCOPED_TRACE(stream.name);
+        const Bytes s = Concat(stream.body, Id(0xFFFFFFFF));
+        const std::vector<ParserTest::PulledFrame> whole = ParserTest::CutPass(stream.streamType, s, {s.size()});
         ASSERT_FALSE(whole.empty());
-        for (size_t block : {size_t(6), size_t(64)}) {
-            std::vector<std::string> pieces;
-            for (const OwnedFrame& f : StreamPass(0, s, block))
-                pieces.push_back(Describe(f));
-            // Compared one by one, so that a difference names its frame.
-            ASSERT_EQ(pieces.size(), whole.size()) << block;
-            for (size_t i = 0; i < whole.size(); ++i)
-                ASSERT_TRUE(pieces[i] == whole[i]) << block << ": frame " << i;
-        }
+        for (const ParserTest::PushCut& pieces : ParserTest::PushCuts())
+            EXPECT_EQ(ParserTest::FirstDifference(ParserTest::CutPass(stream.streamType, s, pieces.sizes), whole), "")
+                << "pieces of " << pieces.name;
     }
 }
 

@@ -6,7 +6,6 @@
 // pictures in one PES packet, large ones split over several with audio
 // packs between the pieces) must give the pictures ffprobe reads from them.
 #include "MediaFixture.h"
-#include "UnboundedVideoPackets.h"
 
 #include <gtest/gtest.h>
 
@@ -161,50 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         StandardPsCase{"std_mpeg1_system", kSource + "-c:v mpeg1video -g 12 -bf 2 -c:a mp2 -f mpeg", 9},
         StandardPsCase{"std_mpeg1_system_mpeg2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f mpeg", 9}),
     [](const ::testing::TestParamInfo<StandardPsCase>& info) { return std::string(info.param.name); });
-
-struct CutCase {
-    const char* name;
-    std::string args;
-    bool unbounded;
-};
-
-class PsCuts : public ::testing::TestWithParam<CutCase> {};
-
-// A pack ends only where the next one starts, so a push that ends inside it
-// leaves the walk over its packets to be gone on with by the next push: the
-// frames must not depend on where the pushes end.
-TEST_P(PsCuts, SameFramesForEveryPushSize)
-{
-    const CutCase& c = GetParam();
-    const std::string path = MakeMedia(std::string(c.name) + ".mpg", c.args);
-    ASSERT_FALSE(path.empty());
-    const Bytes file = ReadAll(path);
-    const Bytes stream = c.unbounded ? WithUnboundedVideoPackets(file) : file;
-    if (c.unbounded) {
-        ASSERT_NE(stream, file);
-    }
-    const std::vector<PulledFrame> whole = StreamPass(0, stream, stream.size());
-    ASSERT_GT(OfFrameType(whole, 1).size(), 90u);
-    ASSERT_GT(OfFrameType(whole, 2).size(), 90u);
-    for (size_t block : {1, 7, 64, 8192}) {
-        SCOPED_TRACE("pieces of " + std::to_string(block));
-        const std::vector<PulledFrame> frames = StreamPass(0, stream, block);
-        ASSERT_EQ(frames.size(), whole.size());
-        for (size_t i = 0; i < frames.size(); ++i)
-            EXPECT_TRUE(SameFrame(frames[i], whole[i])) << "frame " << i;
-    }
-}
-
-const std::string kFourSeconds = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine -t 4 ";
-
-INSTANTIATE_TEST_SUITE_P(
-    Streams, PsCuts,
-    ::testing::Values(CutCase{"cut_ps_mpeg2_vob", kFourSeconds + "-c:v mpeg2video -c:a mp2 -f vob", false},
-                      CutCase{"cut_ps_mpeg1_system", kFourSeconds + "-c:v mpeg1video -c:a mp2 -f mpeg", false},
-                      CutCase{"cut_ps_mpeg2_vob", kFourSeconds + "-c:v mpeg2video -c:a mp2 -f vob", true}),
-    [](const ::testing::TestParamInfo<CutCase>& info) {
-        return std::string(info.param.name) + (info.param.unbounded ? "_unbounded_video" : "");
-    });
 
 } // namespace
 } // namespace ParserTest

@@ -158,7 +158,10 @@ STROVIN_API int SP_GetRemainData(intptr_t handle, unsigned char** data, int* len
    held back, the last one and any a type recognised only at the end gives.
    Without it a stream's last frames never come out. */
 STROVIN_API int SP_FlushBuffer(intptr_t handle);
-/* Drops every byte kept back and every frame waiting, as at a jump in the stream. */
+/* Drops every byte kept back and every frame waiting, as at a jump in the
+   stream: the bytes pushed next are read as a fresh handle of the type
+   recognised so far reads them (frame numbers and clocks start again); the
+   settings of SP_SetParam and the key stay. */
 STROVIN_API int SP_ClearBuffer(intptr_t handle);
 /* The RTP parameters of a stream handle (kind SP_PARAM_RTP, size at least
    sizeof(SP_RTP_PARAM)). */

@@ -27,6 +27,15 @@ int FlushWith(IStreamAnalzyer* parser, CLogicData* window, IFrameCallBack* callb
     return SP_OK;
 }
 
+// Notes where a search for the end of the frame at start stopped: every
+// start code before the window's last three bytes (and from `from` on) has
+// been read.
+void StopEndSearch(CFrameEndSearch& search, CLogicData* window, int start, int from, bool note = false)
+{
+    const int stop = window->Size() - 3;
+    search.StopAt(window, start, stop > from ? stop : from, note);
+}
+
 } // namespace
 
 // ---- H.265 ----
@@ -74,7 +83,11 @@ int CRawStartCodeScan::End(CLogicData* window, int stop, int& frameStart, std::i
     // may begin a start code, and a code found without its unit header
     // waits for it. Codes already handled are not found again.
     int next = stop - 3 > lastEnd + 1 ? stop - 3 : lastEnd + 1;
-    const int from = frameStart >= 0 ? frameStart : (size > 4 ? size - 4 : 0);
+    int from = frameStart >= 0 ? frameStart : (size > 4 ? size - 4 : 0);
+    // A start code that waits for its unit header is kept whole, before
+    // the first picture too.
+    if (frameStart < 0 && next >= 0 && next < from)
+        from = next;
     if (next < from)
         next = from;
     const int rc = window->KeepFrom(from);
@@ -102,7 +115,11 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         m_sliceSeen = false;
     for (int prefix = window->FindStartCode(floor); prefix >= 0; prefix = window->FindStartCode(floor)) {
         const int header = prefix + 3;
-        const int code = prefix > floor && window->GetByte(prefix - 1) == 0 ? prefix - 1 : prefix;
+        // The zero in front of 00 00 01 makes it a 4-byte code, unless that
+        // zero ends the last code handled; whether an earlier push already
+        // scanned it does not matter.
+        const int code =
+            prefix > 0 && prefix - 1 > m_scan.lastEnd && window->GetByte(prefix - 1) == 0 ? prefix - 1 : prefix;
         // The unit header and the first slice header byte decide; wait
         // for them when the push ends before.
         if (header + 2 >= size) {
@@ -292,7 +309,9 @@ bool CRawMPEG2Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fra
     frame.frameSubType = 0;
     frame.encodeType = ES_ENCODE_MPEG2;
     bool picturePassed = false;
-    for (int code = data->FindStartCode(start); code >= 0; code = data->FindStartCode(code + 1)) {
+    const int resumed = m_endSearch.ResumeAt(data, start, &picturePassed);
+    const int from = resumed >= 0 ? resumed : start;
+    for (int code = data->FindStartCode(from); code >= 0; code = data->FindStartCode(code + 1)) {
         const uint32_t value = 0x100u | data->GetByte(code + 3);
         if (!CheckFrameID(static_cast<int>(value)))
             continue;
@@ -311,11 +330,13 @@ bool CRawMPEG2Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fra
             if (m_es.Parse(bytes, frame.frameDataLen, frame) != 0)
                 frame.frameStatus = SP_FRAME_STATUS_ES_REJECTED;
             fillPFrameByKeyFrameInfo(frame);
+            m_endSearch.Done();
             return true;
         }
         if (value == 0x100)
             picturePassed = true;
     }
+    StopEndSearch(m_endSearch, data, start, from, picturePassed);
     return false;
 }
 
@@ -417,6 +438,9 @@ bool CRawMPEG4Stream::BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO
     }
     if (borders < 0)
         return false;
+    const int resumed = m_endSearch.ResumeAt(data, start);
+    if (resumed > borders)
+        borders = resumed;
     for (int code = data->FindStartCode(borders); code >= 0; code = data->FindStartCode(code + 1)) {
         if (code <= start || !IsBorderID(static_cast<int>(0x100u | data->GetByte(code + 3))))
             continue;
@@ -434,8 +458,10 @@ bool CRawMPEG4Stream::BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO
         frame.frameData = bytes;
         frame.frameBody = bytes;
         fillPFrameByKeyFrameInfo(frame);
+        m_endSearch.Done();
         return true;
     }
+    StopEndSearch(m_endSearch, data, start, borders);
     return false;
 }
 
@@ -460,7 +486,6 @@ bool CRawMPEG4Stream::BuildAudioFrameWithHeader(CLogicData* data, int start, SP_
     frame.encodeType = bytes[4];
     frame.channels = 1;
     frame.bitsPerSample = (bytes[4] == 7 || bytes[4] == 48) ? 8 : 16;
-    frame.frameSeq = static_cast<int32_t>(NextAudioSeq());
     // Unknown rate indexes are read as 8000 (the caller's bytes are not
     // rewritten).
     const int index = bytes[5];
@@ -482,6 +507,15 @@ bool CRawMPEG4Stream::FrameLengthVerify(CLogicData* data, int start, int length)
 {
     const unsigned char* next = data->GetData(start + length, 4);
     return next && IsBorderID(static_cast<int>(ReadBE32(next)));
+}
+
+void CRawMPEG4Stream::DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    // Sound is numbered as it goes out: a frame whose length check failed is
+    // built again at every push until the border that ends it has come.
+    if (frame->frameType == SP_FRAME_TYPE_AUDIO)
+        frame->frameSeq = static_cast<int32_t>(NextAudioSeq());
+    CStreamParseBase::DoCallBack(frame, ext);
 }
 
 void CRawMPEG4Stream::FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& /*ext*/)

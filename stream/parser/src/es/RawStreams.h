@@ -99,6 +99,7 @@ protected:
 
 private:
     CMPEG2ESParser m_es;
+    CFrameEndSearch m_endSearch;
 };
 
 class CRawMPEG4Stream : public CStreamParseBase, public CFrameHelper {
@@ -112,6 +113,7 @@ protected:
     bool MarkersAreStartCodes() const override { return true; }
     bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
     void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
+    void DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     virtual bool BuildAudioFrame(CLogicData* data, int start, SP_FRAME_INFO& frame);
     virtual bool FrameLengthVerify(CLogicData* data, int start, int length);
 
@@ -121,6 +123,7 @@ private:
     bool BuildVideoFrame(CLogicData* data, int start, SP_FRAME_INFO& frame);
 
     CMPEG4ESParser m_es;
+    CFrameEndSearch m_endSearch;
     int m_width = 0;
     int m_height = 0;
 };

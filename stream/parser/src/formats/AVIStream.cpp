@@ -388,6 +388,9 @@ int CAVIStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             continue;
         if (word == Fcc('J', 'U', 'N', 'K') || word == Fcc('i', 'x', '0', '0') || word == Fcc('i', 'x', '0', '1') ||
             (word == Fcc('i', 'd', 'x', '1') && m_openDml == 1)) {
+            // Its size decides how far to step: wait for it.
+            if (size - start < 8)
+                return window->KeepFrom(start);
             const int64_t next = static_cast<int64_t>(start) + SkipIXID(window, start);
             if (next > size) {
                 // The rest of the chunk comes with later pushes: drop it then.
@@ -417,9 +420,12 @@ int CAVIStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             return window->KeepFrom(start);
         if (frame.frameStatus == SP_FRAME_STATUS_OK)
             FrameVerify(window, start, frame, ext);
+        if (frame.frameStatus == SP_FRAME_STATUS_BORDER && !GetActualFrameLength(window, start, frame))
+            return window->KeepFrom(start);
+        // Only a chunk whose end is known moves the clocks and numbers on:
+        // one whose measure waits for a later push is built again then.
+        Describe(window, start, frame);
         if (frame.frameStatus == SP_FRAME_STATUS_BORDER) {
-            if (!GetActualFrameLength(window, start, frame))
-                return window->KeepFrom(start);
             // The chunk header (8 bytes, held) is the least a frame spans.
             if (frame.frameDataLen < 8)
                 frame.frameDataLen = 8;
@@ -453,10 +459,6 @@ bool CAVIStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
     frame.frameType = m_frameType;
     frame.frameSubType = m_frameSubType;
     if (size < 1 || size > kMaxChunk) {
-        // An empty video chunk is a dropped picture: its period still passes
-        // (ffmpeg writes them where a stream's rate is finer than its pictures).
-        if (size == 0 && frame.frameType == SP_FRAME_TYPE_VIDEO)
-            m_videoClock += VideoStep();
         frame.frameStatus = SP_FRAME_STATUS_BORDER;
         return true;
     }
@@ -473,11 +475,23 @@ bool CAVIStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
     frame.frameBody = chunk + 8;
     if (m_videoEncodeType == 3)
         frame.frameSubType = 8;
+    return true;
+}
+
+void CAVIStream::Describe(CLogicData* window, int start, SP_FRAME_INFO& frame)
+{
+    if (!frame.frameBody) {
+        // An empty video chunk is a dropped picture: its period still passes
+        // (ffmpeg writes them where a stream's rate is finer than its pictures).
+        const unsigned char* head = window->GetData(start, 8);
+        if (head && ReadLE32(head + 4) == 0 && frame.frameType == SP_FRAME_TYPE_VIDEO)
+            m_videoClock += VideoStep();
+        return;
+    }
     if (frame.frameType == SP_FRAME_TYPE_AUDIO)
         BuildAudio(frame);
     else
         BuildVideo(frame);
-    return true;
 }
 
 void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)

@@ -45,6 +45,10 @@ protected:
     void DoInit() override { m_adtsFrames.Clear(); }
 
 private:
+    // What a chunk whose extent is settled says: its coding, stamp and
+    // number (the chunk as its size field gives it), or the period an
+    // empty video chunk stands for.
+    void Describe(CLogicData* data, int start, SP_FRAME_INFO& frame);
     void BuildAudio(SP_FRAME_INFO& frame);
     void BuildVideo(SP_FRAME_INFO& frame);
     void ApplyPicOrder(SP_FRAME_INFO& frame);

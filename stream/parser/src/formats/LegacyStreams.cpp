@@ -78,6 +78,7 @@ bool CQXPTStream::IsBorderID(int value)
 
 bool CQXPTStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)
 {
+    m_numberAs = 0;
     const unsigned char* h = window->GetData(start, 8);
     if (!h)
         return false;
@@ -87,7 +88,7 @@ bool CQXPTStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame
         if (!BuildOldAudioFrame(window, start, 8, frame))
             return false;
         frame.streamType = 6;
-        frame.frameSeq = static_cast<int32_t>(NextAudioSeq());
+        m_numberAs = SP_FRAME_TYPE_AUDIO;
         return true;
     }
     const uint32_t length = ReadLE32(h + 4);
@@ -103,7 +104,7 @@ bool CQXPTStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame
         return false;
     if (!Cover(window, start, static_cast<int64_t>(length) + 8, 8, frame))
         return false;
-    frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
+    m_numberAs = SP_FRAME_TYPE_VIDEO;
     const int subType = m_es.GetFrameSubType(frame.frameBody, frame.frameBodyLen);
     if (subType > 0) {
         frame.frameSubType = 1;
@@ -151,6 +152,15 @@ void CQXPTStream::ReadKeyFrame(SP_FRAME_INFO& frame)
 void CQXPTStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)
 {
     VerifyBorder(window, start, frame, [this](uint32_t v) { return IsBorderID(static_cast<int>(v)); });
+}
+
+void CQXPTStream::DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (m_numberAs == SP_FRAME_TYPE_VIDEO)
+        frame->frameSeq = static_cast<int32_t>(NextVideoSeq());
+    else if (m_numberAs == SP_FRAME_TYPE_AUDIO)
+        frame->frameSeq = static_cast<int32_t>(NextAudioSeq());
+    CStreamParseBase::DoCallBack(frame, ext);
 }
 
 // ---- NEW ----

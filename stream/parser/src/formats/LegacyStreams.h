@@ -37,11 +37,16 @@ protected:
     bool IsBorderID(int value) override;
     bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
     void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
+    void DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 
 private:
     void ReadKeyFrame(SP_FRAME_INFO& frame);
 
     uint32_t m_id = 0;
+    // The kind whose count numbers the frame built last (0: none). A frame
+    // is numbered when it is delivered: one whose end is searched for is
+    // built again at each push until its end has come.
+    int m_numberAs = 0;
     CMPEG4ESParser m_es;
 };
 

@@ -35,22 +35,29 @@ bool CVOBStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
         return false;
     uint32_t word = 0xFFFFFFFF;
     int i = start + (m_pendingOffset ? m_pendingOffset : 14);
+    int first = i; // the first byte the word holds
     int next = -1;
     for (; i < size; ++i) {
         word = (word << 8) | window->GetByte(i);
         if (IsPacketCode(word)) {
-            if (i + 2 >= size)
+            if (i + 2 >= size) {
+                // Read again, code and length, when the length has come.
+                m_pendingOffset = i - 3 - start;
                 return false;
+            }
             const int length = (window->GetByte(i + 1) << 8) | window->GetByte(i + 2);
             i += length > 0 ? length : 2; // resume at the packet's last two bytes
             word = 0xFFFFFFFF;
+            first = i + 1;
         } else if (word == 0x000001BA) {
             next = i - 3;
             break;
         }
     }
     if (next < 0) {
-        m_pendingOffset = i - start;
+        // The last three bytes read may begin a code the next push ends:
+        // they are read again with it.
+        m_pendingOffset = (i - 3 > first ? i - 3 : first) - start;
         return false;
     }
     m_pendingOffset = 0;
