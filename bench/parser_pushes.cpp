@@ -19,6 +19,12 @@
 // next id must go on where the last push stopped it, not start again from
 // the chunk on every push, so the 1-byte run stays linear in the length.
 //
+//
+// A third table takes raw MPEG-4 part 2 and MPEG-2 video of large pictures
+// (32 KB and 128 KB, no start code inside) in the same pushes: a picture
+// ends only at the next picture's code, and the search for it must go on
+// where the last push stopped it, not from the picture's start.
+//
 // Usage: strovin_parser_pushes_bench <mpeg-4 elementary stream> [rounds]
 #include "ParserPushes.h"
 
@@ -91,6 +97,20 @@ Bytes UnboundedChunks(size_t length, size_t chunk)
     return out;
 }
 
+// Pictures of `picture` bytes behind the given start code, up to `length`
+// bytes; the fill holds no start code.
+Bytes LargePictures(size_t length, size_t picture, uint8_t code)
+{
+    Bytes out;
+    for (uint8_t fill = 0x40; out.size() < length; ++fill) {
+        Append(out, {0, 0, 1, code});
+        out.resize(out.size() + picture - 4, static_cast<uint8_t>(0x40 | (fill & 0x3F)));
+    }
+    Append(out, {0, 0, 1, code});
+    out.resize(out.size() + 100, 0x55);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,6 +176,30 @@ int main(int argc, char** argv)
                         equal ? "same" : "DIFFERENT");
         }
         std::printf("\n");
+    }
+
+    const struct {
+        const char* name;
+        int streamType;
+        uint8_t code;
+    } raws[] = {{"mpeg-4", 21, 0xB6}, {"mpeg-2", 25, 0x00}};
+    for (const auto& raw : raws) {
+        for (const size_t kb : {size_t(32), size_t(128)}) {
+            const Bytes stream = LargePictures(kb * 1024 * 4, kb * 1024, raw.code);
+            const std::vector<size_t> blocks = {stream.size(), 8192, 64, 7, 1};
+            const parser_pushes::Timed t = parser_pushes::PushInTurns(stream, blocks, aviRounds, raw.streamType);
+            const double whole = t.seconds[0];
+            std::printf("raw %s, %3zu KB pictures, %6zu bytes: whole %7.1f us (%zu frames)", raw.name, kb,
+                        stream.size(), whole * 1e6, t.outputs[0].frames);
+            for (size_t k = 1; k < blocks.size(); ++k) {
+                const bool equal = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
+                same = same && equal;
+                std::printf(", %zu-byte %.1f us = %.2fx, %.1f ns/byte (%s)", blocks[k], t.seconds[k] * 1e6,
+                            t.seconds[k] / whole, t.seconds[k] * 1e9 / static_cast<double>(stream.size()),
+                            equal ? "same" : "DIFFERENT");
+            }
+            std::printf("\n");
+        }
     }
     return same ? 0 : 1;
 }

@@ -29,7 +29,8 @@
 # (strovin_parser_rows_bench); from the second round on the file's pages are
 # in the page cache for both.
 # Push rows: a detected old-format stream pushed whole, in 64-byte and in
-# 6-byte pieces (strovin_parser_pushes_bench).
+# 6-byte pieces, and AVI chunks measured by the next id and raw MPEG-4 and
+# MPEG-2 pictures in pieces down to single bytes (strovin_parser_pushes_bench).
 # Every side of every row is pinned to the same cores.
 #
 # Usage: parser_rows.sh <build dir> [rounds] [cores]
