@@ -2,8 +2,8 @@
 // piece and in pieces of many sizes: a parser keeps what a push leaves
 // unfinished for the next one, and the frames it gives (their bytes, types
 // and numbers) must not depend on where the pushes end. A handle that first
-// took a few bytes of another stream and was cleared gives what a fresh
-// handle gives.
+// took bytes from elsewhere in the stream and was cleared gives what a
+// fresh handle gives.
 #include "MediaFixture.h"
 #include "UnboundedVideoPackets.h"
 
@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace ParserTest {
 namespace {

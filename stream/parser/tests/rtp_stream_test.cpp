@@ -137,6 +137,24 @@ TEST(RtpStream, AacPayloaderFramesGetAdtsHeaders)
     }
 }
 
+// A clear starts the stream afresh with the payload types, codings and
+// rates the caller set: after packets from the middle of the capture and a
+// clear, the handle gives what a fresh handle gives.
+TEST(RtpStream, ClearedHandleKeepsItsSettings)
+{
+    const Capture c = Capture_("aac");
+    ASSERT_GT(c.packets.size(), 10u);
+    const intptr_t fresh = RtpParser(96, 4, 97, 26, 48000, 1);
+    const std::vector<PulledFrame> expected = PushPackets(fresh, c.packets);
+    SP_Destroy(fresh);
+    ASSERT_EQ(expected.size(), c.frames.size());
+    const intptr_t h = RtpParser(96, 4, 97, 26, 48000, 1);
+    PushPackets(h, std::vector<Bytes>(c.packets.begin() + 3, c.packets.begin() + 7));
+    ASSERT_EQ(SP_ClearBuffer(h), 0);
+    EXPECT_EQ(FirstDifference(PushPackets(h, c.packets), expected), "");
+    SP_Destroy(h);
+}
+
 // The JPEG container takes plain JPEG bytes. Pictures sent that way come
 // back whole with their size; the payloader's RFC 2435 form carries no
 // frame header, so its pictures are dropped one by one instead of piling
