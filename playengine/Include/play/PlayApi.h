@@ -208,9 +208,26 @@ STROVIN_API int PLAY_Flush(int port);
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
 // 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
-// Flags of PLAY_SetDecodeStrategy (H.264): a damaged picture is given up at
-// its first error; a picture after a gap in the frame numbers is left out.
-// 0 is neither; a negative strategy, or one set while decoding, is refused.
+// Flags of PLAY_SetDecodeStrategy (H.264), which say what a port shows after
+// a damaged frame. Whatever the strategy, a frame the decoder cannot decode
+// at all (a damaged slice header, a picture whose parameter sets never came)
+// shows nothing, and neither does any frame after it until the next key
+// frame, which starts the decoder afresh; PLAY_GetLastError then answers
+// PLAY_ERR_VIDEO_DECODE. So a stream whose only key frame is damaged in that
+// way shows nothing.
+// - 0 (the default, and every strategy for the other codecs): damage within
+//   a picture that the decoder can conceal is concealed, filled in from the
+//   rest of the picture and the pictures before it, and the picture and
+//   those after it are shown.
+// - PLAY_DECODE_STRATEGY_EXPLODE: a damaged picture is given up at its first
+//   error instead of concealed, so every damaged frame the decoder notices
+//   shows nothing until the next key frame.
+// - PLAY_DECODE_STRATEGY_FRAME_GAP: a picture whose frame number shows that
+//   frames are missing before it is left out instead of decoded against
+//   references that are not there, and so are the pictures after it, until
+//   the frame numbers follow on again from the last picture kept or an IDR
+//   picture comes.
+// A negative strategy, or one set while decoding, is refused.
 #define PLAY_DECODE_STRATEGY_EXPLODE 8
 #define PLAY_DECODE_STRATEGY_FRAME_GAP 16
 STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
