@@ -51,8 +51,8 @@ int CSFStreamParser::InputData(__SF_PLAY_DIRECTION direction, unsigned char* dat
         QXPLAY_LOG(2, "InputData Failed. wrong param! pBuf is %p, nSize is %d", static_cast<void*>(data), len);
         return 0;
     }
-    // The parser keeps what it was given while it refuses; nothing more is
-    // handed to it.
+    // A refused stream hands the parser nothing more: it would keep every
+    // block it is given while it answers no.
     if (m_bTypeRefused) return 0;
     if (direction != m_nDirection) {
         SP_ClearBuffer(m_hParser);
