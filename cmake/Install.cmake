@@ -110,5 +110,7 @@ strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/t
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)
 strovin_installed_c_caller(sdk_log_console ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/sdk_log_console.c)
 strovin_installed_c_caller(damaged_file ${PROJECT_SOURCE_DIR}/playengine/tests/client/damaged_file.c --damaged-h264)
+strovin_installed_c_caller(quiet_ffmpeg_host ${PROJECT_SOURCE_DIR}/playengine/tests/client/quiet_ffmpeg_host.c
+  --damaged-h264 --pkg=libavcodec,libavutil)
 strovin_installed_c_caller(audio_record_console ${PROJECT_SOURCE_DIR}/playengine/tests/client/audio_record_console.c)
 strovin_installed_c_caller(login_start_up ${PROJECT_SOURCE_DIR}/cloudsdk/kqsdk_inside/tests/client/login_start_up.cpp)

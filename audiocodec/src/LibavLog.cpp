@@ -1,9 +1,11 @@
 // FFmpeg's own log (av_log: a decoder's complaint about a damaged packet, an
 // encoder's notice) follows the caller's console level like every other line
 // of the library, on standard error. The writer is set as the library is
-// loaded, before anything of it can touch FFmpeg; the level is read at
-// FFmpeg's first line, as every part of the library reads it at its first,
-// so that a program may still choose it in main.
+// loaded, before anything of it can touch FFmpeg. FFmpeg's level is the host
+// program's: FFmpeg is one per process, a program may decode with it beside
+// the library, and whatever it chose with av_log_set_level (FFmpeg's default
+// is info) holds for every line, the library's included. The writer only
+// takes away what the console level does not show; it never sets a level.
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -28,12 +30,11 @@ int onPrintScale(int level) {
     return level <= AV_LOG_VERBOSE ? 5 : 6;
 }
 
-int libavLevel();
-
 void toConsole(void* context, int level, const char* format, va_list args) {
-    static const int shown = (av_log_set_level(libavLevel()), av_log_get_level());
-    const int scaled = onPrintScale(level);
-    if (level > shown || !Velkor::Infra::consoleLevelAllows(scaled) ||
+    // Bits above the level's own byte colour the line in FFmpeg's writer.
+    const int plain = level >= 0 ? (level & 0xff) : level;
+    const int scaled = onPrintScale(plain);
+    if (plain > av_log_get_level() || !Velkor::Infra::consoleLevelAllows(scaled) ||
         !Velkor::Infra::logLevelShown(scaled))
         return;
     // One line may come in pieces; the "[h264 @ 0x...]" prefix goes before
@@ -50,21 +51,6 @@ void toConsole(void* context, int level, const char* format, va_list args) {
         va_end(copy);
     }
     Velkor::Infra::printDiagnostic(scaled, "%s", line);
-}
-
-int libavLevel() {
-    switch (Velkor::Infra::consoleLogLevel()) {
-    case 0:
-        return AV_LOG_QUIET;
-    case 2:
-        return AV_LOG_ERROR;
-    case 4:
-        return AV_LOG_INFO;
-    case 6:
-        return AV_LOG_DEBUG;
-    default:
-        return AV_LOG_WARNING;
-    }
 }
 
 const bool g_libavLogFollowsConsole = (av_log_set_callback(&toConsole), true);

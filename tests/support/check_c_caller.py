@@ -11,7 +11,7 @@
 # standard error holds no routine line at the default level, nor a warning at
 # "error", and nothing at all at "none".
 # Usage: check_c_caller.py BUILD_DIR C_SOURCE [--recordings=EXT,...] [--rtsp]
-#        [--damaged-h264] [--media NAME FFMPEG_ARGS]...
+#        [--damaged-h264] [--media NAME FFMPEG_ARGS]... [--pkg=NAME,...]
 # With --recordings the caller gets, for each extension, a 10 s H.264 + AAC
 # recording that ffmpeg makes with its defaults into that container, each as
 # three arguments: the path and the numbers of video and audio packets
@@ -22,6 +22,8 @@
 # whose slices are damaged, so that FFmpeg's decoder complains of them.
 # Each --media makes the file NAME with ffmpeg from FFMPEG_ARGS and gives the
 # caller its path with its video and audio frame counts as ffprobe reads them.
+# With --pkg the caller also builds against those pkg-config packages (a
+# program that calls FFmpeg itself beside the library).
 import json
 import os
 import pathlib
@@ -42,6 +44,7 @@ while "--media" in options:
     media.append((options[at + 1], options[at + 2]))
     options = options[at + 3:]
 with_damaged_h264 = "--damaged-h264" in sys.argv[3:]
+packages = [p for a in sys.argv[3:] if a.startswith("--pkg=") for p in a.split("=", 1)[1].split(",")]
 LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
              "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
 
@@ -84,7 +87,7 @@ with tempfile.TemporaryDirectory() as temp:
         fail("cmake --install", installed.stdout + installed.stderr)
     libdir = next(prefix.glob("lib*/pkgconfig")).parent
     env = dict(os.environ, PKG_CONFIG_PATH=str(libdir / "pkgconfig"))
-    flags = run(["pkg-config", "--cflags", "--libs", "strovin"], env=env)
+    flags = run(["pkg-config", "--cflags", "--libs", "strovin", *packages], env=env)
     sanitize = sanitizer_flags(next(libdir.glob("libstrovin.so.*.*")))
     program = pathlib.Path(temp) / "caller"
     compiler = "c++ -std=c++17" if source.endswith(".cpp") else "cc -std=c11"

@@ -117,7 +117,7 @@ int CDevConfig::SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDE
     if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
     const int channels = channelsOf(device);
     if (channel < -1 || channel >= channels) {
-        SDK_LOG(0, cfglog::kLogBadParam, "device have %d channels, invaild channel is %d, ", channels, channel);
+        SDK_LOG(0, cfglog::kLogBadParam, "device have %d channels, invalid channel is %d, ", channels, channel);
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
     if (!configs) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);

@@ -58,7 +58,7 @@ void* CManager::ListenServer(char* ip, int port, fListenCallBack callback, long 
     }
     if (!ip || !ip[0] || port == 0 || !callback) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INVALID_PARAM),
-                "invaild param, szIp is %s, port is %d, cbListen is %p", ip ? ip : "", port,
+                "invalid param, szIp is %s, port is %d, cbListen is %p", ip ? ip : "", port,
                 reinterpret_cast<void*>(callback));
         SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;

@@ -48,6 +48,8 @@ public:
     static bool Startup();
     virtual int Open(__SF_PLAY_DIRECTION direction, ISFParserCallback* callback);
     // The block length, 0 for a refused block, -1 when a frame could not be kept.
+    // Once the stream's type is known to be one no stream parser reads, every
+    // block is refused until the parser is closed.
     virtual int InputData(__SF_PLAY_DIRECTION direction, unsigned char* data, int len);
     virtual int Close();
     // Ends the data: the parser hands out the frame it still holds (the last
@@ -55,6 +57,8 @@ public:
     virtual int FlushBuffer();
     virtual int GetRemainDataSize();
     virtual int ClearRemainData();
+    // The stream's type is one no stream parser reads (MP4, Matroska, ASF).
+    bool TypeRefused() const { return m_bTypeRefused; }
 
 private:
     int InputFrameData(intptr_t handle, unsigned char* data, int len);
@@ -69,6 +73,7 @@ private:
     int m_bRawDataFlag = 0;
     int m_nWrappedCount = 0;
     int m_nProgram = -1;  // the program played when the stream carries several
+    bool m_bTypeRefused = false;
 };
 
 struct NET_FRAME_INFO {
@@ -97,6 +102,9 @@ public:
     }
     unsigned int GetRemainDataSize();
     int ClearRemainData();
+    // Pushed bytes were refused for their type since the stream was opened
+    // (read from any thread).
+    bool TypeRefused() const { return m_bTypeRefused.load(); }
     int SetPlayDirection(__SF_PLAY_DIRECTION direction);
     __SF_PLAY_DIRECTION GetPlayDirection() const { return m_nDirection; }
 
@@ -130,6 +138,7 @@ private:
     unsigned int m_nMaxBufferSize = 0;
     std::atomic<int> m_bAllocFailed{0};
     std::atomic<int> m_bFlushRequest{0};
+    std::atomic<bool> m_bTypeRefused{false};
     int m_bClose = 0;
     bool m_bThreadRunning = false;
 };

@@ -117,12 +117,17 @@ typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRA
 // What PLAY_GetLastError answers.
 #define PLAY_NOERROR 0
 #define PLAY_ERR_VIDEO_DECODE 1  // a video frame could not be decoded: its picture is missing
+// pushed bytes are of a type no stream parser reads (MP4, Matroska, ASF:
+// files only, played with PLAY_OpenFile): PLAY_InputData refuses them
+#define PLAY_ERR_STREAM_TYPE 2
 
-// The last error of a port since it was last opened: PLAY_ERR_VIDEO_DECODE
-// once a video frame could not be decoded (damaged data, or a coding or
-// picture format the engine does not decode, such as H.264 of more than 8
-// bits), else PLAY_NOERROR; PLAY_NOERROR too for a port never opened or
-// outside 0..511. The exported calls answer their own failures as 0.
+// The last error of a port since it was last opened: PLAY_ERR_STREAM_TYPE
+// once pushed bytes were refused for their type (see PLAY_InputData);
+// otherwise PLAY_ERR_VIDEO_DECODE once a video frame could not be decoded
+// (damaged data, or a coding or picture format the engine does not decode,
+// such as H.264 of more than 8 bits), else PLAY_NOERROR; PLAY_NOERROR too
+// for a port never opened or outside 0..511. The exported calls answer their
+// own failures as 0.
 STROVIN_API int PLAY_GetLastError(int port);
 
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.
@@ -132,7 +137,14 @@ STROVIN_API int PLAY_GetFreePort(unsigned int* port);
 STROVIN_API int PLAY_ReleasePort(int port);
 // Opens a port for pushed bytes (PLAY_InputData) with a buffer of poolSize
 // bytes (0 is refused); a pushed stream is played as it comes, in the open
-// mode PLAY_SetStreamOpenMode chose before the open.
+// mode PLAY_SetStreamOpenMode chose before the open. The stream's type is
+// told from its bytes; it may be any type a stream handle of the stream
+// parser reads (StreamParser/StreamParserApi.h: those for which
+// SP_GetParseType answers SP_PARSE_TYPE_STREAM or SP_PARSE_TYPE_BOTH), among
+// them the engine's own frames (as the RTSP client delivers them), MPEG-2
+// program and transport streams, raw H.264, H.265, MPEG-4 part 2, MPEG-2 and
+// SVAC video, AVI, FLV, WAV, VOB, RealMedia and RTP. MP4, Matroska and ASF
+// are read from files only: PLAY_OpenFile plays them.
 STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 // 1 when it closed a taken port, opened or only taken, and freed it; 0 for a
@@ -144,8 +156,16 @@ STROVIN_API int PLAY_OpenFile(int port, char* path);
 STROVIN_API int PLAY_CloseFile(int port);
 STROVIN_API int PLAY_CreateFile(char* path);
 STROVIN_API int PLAY_DestroyFile(int port);
-// Pushes stream bytes; 0 when the port's buffer is full (push the same bytes
-// again later) or the port is not open for pushed bytes. The parser keeps
+// Pushes stream bytes; 1 when they were taken. 0 when the port's buffer is
+// full (push the same bytes again later), the port is not playing pushed
+// bytes, or the stream is of a type no stream parser reads (PLAY_OpenStream
+// lists the types a pushed stream may be). The type is told from the
+// stream's first bytes, which may take more than one push: until it is
+// known, pushes answer 1 and their bytes are kept. The push that makes such
+// a type known answers 0, and so does every push after it (the port's last
+// error is then PLAY_ERR_STREAM_TYPE) until the port's stream starts afresh
+// (PLAY_ResetSourceBuffer, PLAY_Stop); a type that only the stream's end
+// makes known is named by the last error after PLAY_Flush. The parser keeps
 // the end of a frame it has not seen whole: the end of a pushed stream is
 // told with PLAY_Flush, without which its last frames never play and the file
 // end callback never comes.
@@ -188,9 +208,26 @@ STROVIN_API int PLAY_Flush(int port);
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
 // 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
-// Flags of PLAY_SetDecodeStrategy (H.264): a damaged picture is given up at
-// its first error; a picture after a gap in the frame numbers is left out.
-// 0 is neither; a negative strategy, or one set while decoding, is refused.
+// Flags of PLAY_SetDecodeStrategy (H.264), which say what a port shows after
+// a damaged frame. Whatever the strategy, a frame the decoder cannot decode
+// at all (a damaged slice header, a picture whose parameter sets never came)
+// shows nothing, and neither does any frame after it until the next key
+// frame, which starts the decoder afresh; PLAY_GetLastError then answers
+// PLAY_ERR_VIDEO_DECODE. So a stream whose only key frame is damaged in that
+// way shows nothing.
+// - 0 (the default, and every strategy for the other codecs): damage within
+//   a picture that the decoder can conceal is concealed, filled in from the
+//   rest of the picture and the pictures before it, and the picture and
+//   those after it are shown.
+// - PLAY_DECODE_STRATEGY_EXPLODE: a damaged picture is given up at its first
+//   error instead of concealed, so every damaged frame the decoder notices
+//   shows nothing until the next key frame.
+// - PLAY_DECODE_STRATEGY_FRAME_GAP: a picture whose frame number shows that
+//   frames are missing before it is left out instead of decoded against
+//   references that are not there, and so are the pictures after it, until
+//   the frame numbers follow on again from the last picture kept or an IDR
+//   picture comes.
+// A negative strategy, or one set while decoding, is refused.
 #define PLAY_DECODE_STRATEGY_EXPLODE 8
 #define PLAY_DECODE_STRATEGY_FRAME_GAP 16
 STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);

@@ -72,9 +72,10 @@ public:
     int ResetSourceBuffer() { return m_netSource.ClearRemainData(); }
     int ResetBuffer(unsigned int type);
     unsigned int GetBufferValue(unsigned int type);
-    // PLAY_ERR_VIDEO_DECODE once a video frame of this opening could not be
+    // PLAY_ERR_STREAM_TYPE once pushed bytes of this opening were refused for
+    // their type, PLAY_ERR_VIDEO_DECODE once a video frame could not be
     // decoded, else PLAY_NOERROR.
-    int GetLastError() const { return m_nLastError; }
+    int GetLastError() const { return m_netSource.TypeRefused() ? PLAY_ERR_STREAM_TYPE : m_nLastError.load(); }
 
     // Play control.
     int SetPlaySpeed(float speed);

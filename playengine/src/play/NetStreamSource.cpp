@@ -51,6 +51,9 @@ int CSFStreamParser::InputData(__SF_PLAY_DIRECTION direction, unsigned char* dat
         QXPLAY_LOG(2, "InputData Failed. wrong param! pBuf is %p, nSize is %d", static_cast<void*>(data), len);
         return 0;
     }
+    // A refused stream hands the parser nothing more: it would keep every
+    // block it is given while it answers no.
+    if (m_bTypeRefused) return 0;
     if (direction != m_nDirection) {
         SP_ClearBuffer(m_hParser);
         m_nDirection = direction;
@@ -60,7 +63,12 @@ int CSFStreamParser::InputData(__SF_PLAY_DIRECTION direction, unsigned char* dat
 
 int CSFStreamParser::InputFrameData(intptr_t handle, unsigned char* data, int len)
 {
-    SP_ParseData(handle, data, len);
+    // Other answers (a type not yet known, a damaged frame) still take the
+    // bytes: the parser keeps or skips them itself.
+    if (SP_ParseData(handle, data, len) == SP_ERR_STREAM_TYPE && handle == m_hParser) {
+        m_bTypeRefused = true;
+        return 0;
+    }
     SP_FRAME_INFO frame;
     SP_FRAME_INFO_EX ext;
     std::memset(&frame, 0, sizeof frame);
@@ -145,7 +153,8 @@ int CSFStreamParser::DrainFrames(intptr_t handle)
 int CSFStreamParser::FlushBuffer()
 {
     if (m_hParser == 0) return 1;
-    SP_FlushBuffer(m_hParser);
+    // The end of the stream may settle a type that waited for more bytes.
+    if (SP_FlushBuffer(m_hParser) == SP_ERR_STREAM_TYPE) m_bTypeRefused = true;
     DrainFrames(m_hParser);
     if (m_hParserSecond) {
         SP_FlushBuffer(m_hParserSecond);
@@ -177,6 +186,7 @@ int CSFStreamParser::Close()
     m_pCallback = nullptr;
     m_bRawDataFlag = 0;
     m_nWrappedCount = 0;
+    m_bTypeRefused = false;
     return 0;
 }
 
@@ -209,6 +219,7 @@ int CNetStreamSource::OpenStream(unsigned int bufferSize)
     m_bClose = 0;
     m_bWaitKeyFrame = 1;
     m_nMaxBufferSize = bufferSize;
+    m_bTypeRefused = false;
     m_bExit = 0;
     if (!m_threadFrame.CreateThread(0, &CNetStreamSource::FrameThreadRoutine, this, 0, nullptr, "qxplay-frame")) {
         m_streamParser.Close();
@@ -223,6 +234,7 @@ int CNetStreamSource::InputData(char* data, int len)
 {
     int ret = m_streamParser.InputData(m_nDirection, reinterpret_cast<unsigned char*>(data), len);
     if (ret > 0) return 1;
+    if (m_streamParser.TypeRefused()) m_bTypeRefused = true;
     QXPLAY_LOG(2, "m_streamParser.InputData failed., nRet=%d", ret);
     return 0;
 }
@@ -292,6 +304,7 @@ int CNetStreamSource::SetInt32(int key, int value)
 {
     if (key != NET_SOURCE_KEY_FLUSH) return 0;
     m_streamParser.FlushBuffer();
+    if (m_streamParser.TypeRefused()) m_bTypeRefused = true;
     m_bFlushRequest = value;
     return 1;
 }

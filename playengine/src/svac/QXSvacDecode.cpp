@@ -181,7 +181,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
         return -1;
     }
     if (!in || !out || !m_hDecoder) {
-        QXPLAY_LOG(2, "invaild param!");
+        QXPLAY_LOG(2, "invalid param!");
         return -1;
     }
     QX_SVAC_PICTURE kept{};

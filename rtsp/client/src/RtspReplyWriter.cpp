@@ -20,7 +20,7 @@ bool startReply(OutText& text, unsigned int cseq, unsigned int status, const CRt
 {
     const char* phrase = CRtspParser::reasonPhrase(status);
     if (phrase == nullptr) {
-        SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "status_code is no supported!\n");
+        SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "status_code is not supported!\n");
         return false;
     }
     text.add("RTSP/1.0 %u %s\r\nCSeq: %u\r\n", status, phrase, cseq);

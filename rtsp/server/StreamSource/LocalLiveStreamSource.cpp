@@ -114,7 +114,7 @@ int CLocalLiveStreamSource::init_local_encoder()
         return -1;
     }
     if (m_subtype < 0 || !table.isArray() || table.size() <= unsigned(m_subtype)) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invaild m_subtype:%d \n", m_subtype);
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid m_subtype:%d \n", m_subtype);
         return -1;
     }
     Json::Value config;
@@ -172,7 +172,7 @@ int CLocalLiveStreamSource::update_config(const Json::Value& config)
     bool audioEnable = false, videoEnable = false;
     if (!CheckedJson::ToBool(CheckedJson::Member(config, "AudioEnable"), audioEnable) ||
         !CheckedJson::ToBool(CheckedJson::Member(config, "VideoEnable"), videoEnable)) {
-        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "config invaild: [%s] \n", styled(config).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "config invalid: [%s] \n", styled(config).c_str());
         return -1;
     }
     m_configInfo.audioEnable = audioEnable;
@@ -201,7 +201,7 @@ int CLocalLiveStreamSource::update_config(const Json::Value& config)
         m_audioChannels[0].enable = true;
     }
     if (!hasLayer)
-        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config invaild: [%s] \n", styled(config).c_str());
+        RUVLOG(RUVLOG_PATH, SRLOG_WARN, "config invalid: [%s] \n", styled(config).c_str());
     return 0;
 }
 

@@ -80,12 +80,15 @@ int CFileAnalyzer::Prepare(const char* path)
     m_file = CFileFactory::createFileManipObj(path, OPEN_READ);
     // Storage addresses carry a password, which never reaches the log.
     const std::string shown = path ? CSPConvert::MaskPassword(path) : std::string("(null)");
+    // Both refusals are the caller's answer (a null handle, the last error):
+    // a player that indexes every file it plays meets the second in normal
+    // use, with a transport stream.
     if (!m_file || !m_file->IsOpen()) {
-        SP_LOG(SP_LOG_ERROR, "cannot open file %s", shown.c_str());
+        SP_LOG(SP_LOG_DEBUG, "cannot open file %s", shown.c_str());
         return Fail(SP_ERR_FILE_OPEN);
     }
     if (!CreateFileAnalzyer() || !m_reader) {
-        SP_LOG(SP_LOG_ERROR, "no file reader for %s (stream type %d)", shown.c_str(), m_streamType);
+        SP_LOG(SP_LOG_DEBUG, "no file reader for %s (stream type %d)", shown.c_str(), m_streamType);
         return Fail(SP_ERR_STREAM_TYPE);
     }
     if (m_sliceStart < 0)

@@ -9,4 +9,4 @@
     ::Velkor::Infra::logFilter((level), "Unknown", __FILE__, __FUNCTION__, __LINE__, "$Rev: 23572 $",       \
                                fmt " tid:%d\n", ##__VA_ARGS__, ::Velkor::Infra::CThread::getCurrentThreadID())
 
-enum { SP_LOG_ERROR = 2, SP_LOG_WARN = 3, SP_LOG_INFO = 4 };
+enum { SP_LOG_ERROR = 2, SP_LOG_WARN = 3, SP_LOG_INFO = 4, SP_LOG_DEBUG = 6 };

@@ -89,8 +89,10 @@ int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
     if (!parser) {
         // No stream parser reads the type (MP4 and Matroska are read from
         // files only): every push and the flush say so, instead of taking
-        // bytes that would never give a frame.
-        SP_LOG(SP_LOG_WARN, "stream type %d has no stream parser", m_streamType);
+        // bytes that would never give a frame. The answer tells the caller,
+        // and a player reading an MP4 file through a stream handle meets it
+        // in normal use: no line at the default level.
+        SP_LOG(SP_LOG_DEBUG, "stream type %d has no stream parser", m_streamType);
         m_refused = true;
         return SP_OK;
     }

@@ -7,6 +7,7 @@
 #include "formats/FLVFile.h"
 #include "StreamParser/StreamParserApi.h"
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/PrintLog.h"
 
 #include <gtest/gtest.h>
@@ -350,8 +351,11 @@ TEST(FileParser, LogLinesMaskStoragePasswords)
 
     g_log.clear();
     Velkor::Infra::attachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
-    // Without the storage adapter the file cannot be opened, which is logged.
+    // Without the storage adapter the file cannot be opened, which is logged
+    // at debug (the caller is told by the answer).
+    Velkor::Infra::setPrintLogLevel(6);
     EXPECT_EQ(SP_CreateFileParser("efs://user:s3cret@host:8080/rec/a.kav", OnIndex, nullptr), 0);
+    Velkor::Infra::setPrintLogLevel(Velkor::Infra::consoleLogLevel());
     Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
     EXPECT_NE(g_log.find("efs://user:***@host:8080/rec/a.kav"), std::string::npos) << g_log;
     EXPECT_EQ(g_log.find("s3cret"), std::string::npos) << g_log;

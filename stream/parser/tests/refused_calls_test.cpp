@@ -1,8 +1,11 @@
 // Calls the parser cannot carry out answer the code that names why: a
 // stream handle given a type that only files are read as, a push without
-// bytes, and index numbers outside a file's index, for each reader.
+// bytes, and index numbers outside a file's index, for each reader. The
+// answer is the caller's to act on: at the console's default level these
+// refusals write nothing on standard error.
 #include "IndexScan.h"
 #include "MediaFixture.h"
+#include "Infra/ConsoleLog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,14 @@ namespace {
 
 const std::string kAv = "-f lavfi -i testsrc=size=176x144:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 "
                         "-t 1 -pix_fmt yuv420p -threads 1 ";
+
+// What the refusals wrote is judged at the console's default level only: a
+// developer's STROVIN_LOG_LEVEL may ask for the debug lines.
+void ExpectNothingWritten(const std::string& written)
+{
+    if (Velkor::Infra::consoleLogLevel() == 3)
+        EXPECT_EQ(written, "");
+}
 
 struct FileCase {
     const char* name;
@@ -42,6 +53,7 @@ TEST(RefusedCalls, StreamHandleRefusesFileOnlyTypes)
         // the type on is refused, and nothing comes out.
         intptr_t h = SP_CreateStreamParser(0);
         ASSERT_NE(h, 0);
+        testing::internal::CaptureStderr();
         std::vector<int> answers;
         size_t frames = 0;
         for (size_t at = 0; at < bytes.size(); at += 4096) {
@@ -62,6 +74,7 @@ TEST(RefusedCalls, StreamHandleRefusesFileOnlyTypes)
         EXPECT_EQ(SP_GetStreamType(h, &type), SP_OK);
         EXPECT_EQ(type, c.type);
         EXPECT_EQ(SP_FlushBuffer(h), SP_ERR_STREAM_TYPE);
+        ExpectNothingWritten(testing::internal::GetCapturedStderr());
         EXPECT_EQ(SP_GetLastError(h), SP_ERR_STREAM_TYPE);
         EXPECT_EQ(frames, 0u);
         SP_Destroy(h);
@@ -125,6 +138,7 @@ TEST(RefusedCalls, IndexNumbersOutsideTheIndex)
         SP_FRAME_INFO frame;
         SP_FRAME_INFO_EX ext;
         EXPECT_EQ(SP_GetOneIndex(h, count - 1, &index, &frame), SP_OK);
+        testing::internal::CaptureStderr();
         for (int number : {-1, INT_MIN, count, INT_MAX}) {
             EXPECT_EQ(SP_GetOneIndex(h, number, &index, &frame), SP_ERR_INDEX_RANGE) << number;
             EXPECT_EQ(SP_GetOneIndexEx(h, number, &index, &frame, &ext), SP_ERR_INDEX_RANGE) << number;
@@ -136,10 +150,28 @@ TEST(RefusedCalls, IndexNumbersOutsideTheIndex)
             index.index = number;
             EXPECT_EQ(SP_GetFrameExByIndex(h, &index, &frame, &ext), SP_ERR_INDEX_RANGE) << number;
         }
+        ExpectNothingWritten(testing::internal::GetCapturedStderr());
         std::memset(&index, 0, sizeof(index));
         index.index = static_cast<uint32_t>(count - 1);
         EXPECT_EQ(SP_GetFrameByIndex(h, &index, &frame), SP_OK);
         SP_Destroy(h);
+    }
+}
+
+// A file handle is refused for a file that cannot be opened and for a type
+// only stream handles read (a player that indexes every file it plays meets
+// the second with each transport stream).
+TEST(RefusedCalls, FileHandleRefusals)
+{
+    const std::string ts = MakeMedia("refused.ts", kAv + "-c:v libx264 -c:a aac -f mpegts");
+    ASSERT_FALSE(ts.empty());
+    const std::string missing = FixtureDir() + "/refused_missing.mp4";
+    for (const std::string& path : {ts, missing}) {
+        SCOPED_TRACE(path);
+        ScanDone done;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SP_CreateFileParser(path.c_str(), ScanDone::OnIndex, &done), 0);
+        ExpectNothingWritten(testing::internal::GetCapturedStderr());
     }
 }
 

@@ -133,7 +133,7 @@ int CFrameState::GetFrameInfo(CFrameInfo* info, int channel, int frameKind, void
         return -1;
     }
     if (channel % 2 != 0) {
-        SRLOG(SRLOG_ERR, "invaild channelid:%d \n", channel);
+        SRLOG(SRLOG_ERR, "invalid channelid:%d \n", channel);
         return -1;
     }
     const CMediaFrame& media = *static_cast<const CMediaFrame*>(frame);

@@ -16,7 +16,7 @@ int CStreamDecTs::Input(CMediaFrame& packet)
         return resultNoConverter;
     }
     if (m_status > 0) {
-        SRLOG_OBJ(SRLOG_ERR, "m_status:%d invaild \n", m_status);
+        SRLOG_OBJ(SRLOG_ERR, "m_status:%d invalid \n", m_status);
         return resultNotTaken;
     }
     if (packet.size() != unsigned(kTsPacket) || packet.getBuffer() == nullptr) {

@@ -86,7 +86,7 @@ int ParseRightItem(char* text, int length, _OPR_RIGHT* right)
 {
     if (!text || !right) {
         USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM),
-                 "ParseRightItem: invaild parameter, input buf = %p, rItem = %p", static_cast<void*>(text),
+                 "ParseRightItem: invalid parameter, input buf = %p, rItem = %p", static_cast<void*>(text),
                  static_cast<void*>(right));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }
@@ -247,7 +247,7 @@ int ParseRightItemEx(char* text, int length, _OPR_RIGHT_NEW* rights, unsigned in
 {
     if (!text || !rights || !count) {
         USER_LOG(static_cast<int>(CLIENT_ERR_INVALID_PARAM),
-                 "ParseRightItemEx: invaild parameter, input buf = %p, rItem = %p, dwListLength = %p",
+                 "ParseRightItemEx: invalid parameter, input buf = %p, rItem = %p, dwListLength = %p",
                  static_cast<void*>(text), static_cast<void*>(rights), static_cast<void*>(count));
         return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     }

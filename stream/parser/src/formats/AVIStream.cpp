@@ -206,7 +206,7 @@ int CAVIStream::GetVideoEncodeType(uint32_t code)
         if (Fcc(row.code[0], row.code[1], row.code[2], row.code[3]) == u)
             return row.type;
     }
-    SP_LOG(SP_LOG_ERROR, "Unknow compression name.");
+    SP_LOG(SP_LOG_ERROR, "Unknown compression name.");
     return 0;
 }
 

@@ -143,7 +143,7 @@ int ParseTrack(const unsigned char* data, int len, SP_IVS_CALLBACK callback, voi
         return kTooShort;
     const int version = r.U16();
     if (version != 1) {
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] version is invailed! version = %d\n", version);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] version is invalid! version = %d\n", version);
         return SP_ERR_IVS_VERSION;
     }
     const int count = r.U8();
@@ -173,12 +173,12 @@ int ParseTrackEx(const unsigned char* data, int len, SP_IVS_CALLBACK callback, v
     Reader r(data, len);
     const int version = r.U16();
     if (version != 1 && version != 2) {
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrackEx] version is invailed! version = %d\n", version);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrackEx] version is invalid! version = %d\n", version);
         return SP_ERR_IVS_VERSION;
     }
     const int count = r.U8();
     if (count > 200) {
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] object num is invailed! nIvsObjNum = %d\n", count);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [ParseIVSTrack] object num is invalid! nIvsObjNum = %d\n", count);
         return SP_ERR_IVS_OBJECT_COUNT;
     }
     const uint8_t headerByte = r.U8();
@@ -326,7 +326,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.pointCount = b.U8();
         if (v.pointCount >= 32) {
             ES_LOG(2, ES_LOG_SOURCE,
-                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute84.pointCount is not corret "
+                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute84.pointCount is not correct "
                    ",attr.arrtibute84.pointCount = %d \n",
                    v.pointCount);
             return false;
@@ -348,7 +348,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.mainColorCount = b.U8();
         if (v.mainColorCount > 21) {
             ES_LOG(2, ES_LOG_SOURCE,
-                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute85.mainColorCount is not corret "
+                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute85.mainColorCount is not correct "
                    ",attr.arrtibute84.pointCount = %d \n",
                    v.mainColorCount);
             return false;
@@ -381,7 +381,7 @@ bool ReadAttribute(int kind, Reader b, SP_IVS_ATTRIBUTE& a)
         v.posCount = b.U8();
         if (v.posCount >= 57) {
             ES_LOG(2, ES_LOG_SOURCE,
-                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute89.posCount is not corret ,attr.arrtibute89.posCount "
+                   "[%s:%d] tid:%d, [ParseAttribute84] arrtibute89.posCount is not correct ,attr.arrtibute89.posCount "
                    "= %d \n",
                    v.posCount);
             return false;
@@ -554,7 +554,7 @@ int ParseSegments(const unsigned char* data, int len, SP_IVS_CALLBACK callback, 
         const int type = data[at];
         const int length = data[at + 2] | (data[at + 3] << 8);
         if (type < 64) {
-            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, ParseIVSTrackEx2 invailed segment type = {%d, %d}! \n", type, length);
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, ParseIVSTrackEx2 invalid segment type = {%d, %d}! \n", type, length);
             return kTooShort;
         }
         // A segment must cover at least its own header and lie in the data.
@@ -579,7 +579,7 @@ extern "C" STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, S
 {
     using namespace Velkor::StreamParser;
     if (!data || len <= 0) {
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] input param is invailed, %p, %d! \n",
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] input param is invalid, %p, %d! \n",
                static_cast<void*>(data), len);
         return SP_ERR_NULL_PARAM;
     }
@@ -590,7 +590,7 @@ extern "C" STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, S
     case 1: return ParseTrackEx(data, len, callback, user);
     case 2: return ParseSegments(data, len, callback, user);
     default:
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] ivs parse type is invailed, %d! \n", kind);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] ivs parse type is invalid, %d! \n", kind);
         return SP_ERR_IVS_PARSE_TYPE;
     }
 }

@@ -377,12 +377,13 @@ bool CMP4File::EntryOf(uint32_t number, FILE_INDEX_INFO& info)
     uint32_t sample = 0;
     std::memset(&info, 0, sizeof(info));
     if (number >= m_totalFrames || !m_moov.GetListEntry(number, frameType, sample)) {
-        SP_LOG(SP_LOG_ERROR, "Index Invailed %d", static_cast<int>(number));
+        // A number past the index is the caller's to ask: the answer says so.
+        SP_LOG(SP_LOG_DEBUG, "index %d out of range", static_cast<int>(number));
         return false;
     }
     CTrackBox* track = m_moov.TrackOf(frameType);
     if (!track) {
-        SP_LOG(SP_LOG_ERROR, "FrameType Invailed %d", frameType);
+        SP_LOG(SP_LOG_ERROR, "frame type %d has no track", frameType);
         return false;
     }
     if (track->FillBySample(sample, info) != 0)

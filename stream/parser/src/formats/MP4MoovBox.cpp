@@ -36,7 +36,7 @@ int CTrackBox::Parse(const unsigned char* trak, int available, uint64_t fileSize
 {
     m_fileSize = fileSize;
     if (!trak || available < 8) {
-        SP_LOG(SP_LOG_ERROR, "trak box has no emough data! %x", available);
+        SP_LOG(SP_LOG_ERROR, "trak box has not enough data! %x", available);
         return 0;
     }
     if (ReadBE32(trak + 4) != Mp4Tag('t', 'r', 'a', 'k')) {
@@ -92,7 +92,7 @@ bool CTrackBox::ParseMdia(const unsigned char* mdia, int length, int available)
     if (mdhd < 0) {
         SP_LOG(SP_LOG_ERROR, "No mdhd Box!");
     } else if (length - mdhd < 32) {
-        SP_LOG(SP_LOG_ERROR, "Mdhd has no enough data!");
+        SP_LOG(SP_LOG_ERROR, "Mdhd has not enough data!");
     } else {
         const unsigned char* b = mdia + mdhd;
         // A version-1 header carries 64-bit times; reading it with the
@@ -113,7 +113,7 @@ bool CTrackBox::ParseMdia(const unsigned char* mdia, int length, int available)
         return false;
     }
     if (length - hdlr < 32) {
-        SP_LOG(SP_LOG_ERROR, "Hdlr has no enough data!");
+        SP_LOG(SP_LOG_ERROR, "Hdlr has not enough data!");
         return false;
     }
     const uint32_t handler = ReadBE32(mdia + hdlr + 16);
@@ -378,7 +378,7 @@ int CTrackBox::FillBySample(uint32_t sample, FILE_INDEX_INFO& info) const
         return -2;
     }
     if (sample >= m_records.size()) {
-        SP_LOG(SP_LOG_ERROR, "index is invailed [%d]", static_cast<int>(sample));
+        SP_LOG(SP_LOG_ERROR, "index is invalid [%d]", static_cast<int>(sample));
         return -1;
     }
     SP_FRAME_INFO& frame = info.frame;
@@ -405,7 +405,7 @@ int CTrackBox::FillBySample(uint32_t sample, FILE_INDEX_INFO& info) const
 bool CMoovBox::ParseMvhd(const unsigned char* box, int length)
 {
     if (length < 108) {
-        SP_LOG(SP_LOG_ERROR, "Mvhd has no enough data!");
+        SP_LOG(SP_LOG_ERROR, "Mvhd has not enough data!");
         return false;
     }
     m_creationTime = ReadBE32(box + 12);

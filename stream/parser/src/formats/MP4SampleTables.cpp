@@ -183,7 +183,7 @@ int CStcoBox::Parse(const unsigned char* box, int available)
     m_offsets.clear();
     m_cursor = 0;
     if (span < 16) {
-        SP_LOG(SP_LOG_ERROR, "Stco has no enough data. %d", span);
+        SP_LOG(SP_LOG_ERROR, "Stco has not enough data. %d", span);
         return span;
     }
     const int width = ReadBE32(box + 4) == Mp4Tag('c', 'o', '6', '4') ? 8 : 4;

@@ -231,7 +231,7 @@ int CPSStream::ParsePSMapTable(const unsigned char* map, int len)
             ES_LOG(2, ES_LOG_SOURCE,
                    "[%s:%d] tid:%d, Something wrong in PS MAP, MAYBE CRC is contained in elementary_stream_map_length.\n");
         } else {
-            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Something wrong in PS MAP, length filed: %d != %d + %d + 16.\n",
+            ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Something wrong in PS MAP, length field: %d != %d + %d + 16.\n",
                    mapLength, infoLength, esMapLength);
             return 0;
         }
@@ -316,7 +316,7 @@ int CPSStream::ParseHIKDescriptor(const unsigned char* d, int left)
         return total;
     }
     if ((tag == 0 || tag == 1) && (d[2] != 'H' || d[3] != 'K')) {
-        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Wrong compony mark, need:'HK', actual:'%c%c'.\n", d[2], d[3]);
+        ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Wrong company mark, need:'HK', actual:'%c%c'.\n", d[2], d[3]);
         return total;
     }
     switch (tag) {

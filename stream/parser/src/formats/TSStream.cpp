@@ -225,7 +225,7 @@ int CTSStream::GetEncodeType(int streamType, int& kind, int& encodeType)
     case 0x92: kind = 2; encodeType = 34; return SP_OK;
     default: break;
     }
-    ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts StreamType %d is invailed\n", streamType);
+    ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts StreamType %d is invalid\n", streamType);
     if (streamType >= 0x80 && streamType <= 0xFE) {
         kind = 2;
         encodeType = 0;

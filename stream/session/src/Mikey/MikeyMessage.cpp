@@ -154,7 +154,7 @@ bool CMikeyMessagePSK::Authenticate(CKeyAgreement* base)
     const int type = GetType();
     if (type == 0) {
         if (lastPayload() == nullptr || lastPayload()->Type() != MIKEYPAYLOAD_KEMAC) {
-            SRLOG(SRLOG_ERR, "payload->Type() = %d invaild!\n", lastPayload() ? lastPayload()->Type() : 0);
+            SRLOG(SRLOG_ERR, "payload->Type() = %d invalid!\n", lastPayload() ? lastPayload()->Type() : 0);
             return true;
         }
         ka->SetCSBId(GetCSBId());

@@ -219,7 +219,7 @@ void CDvrDevice::ExecuteAllTask()
             m_nSubLinkState = 0;
             return;
         default:
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010016), "Unknow state type:%d", m_nSubLinkState.load());
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010016), "Unknown state type:%d", m_nSubLinkState.load());
             return;
         }
     }
