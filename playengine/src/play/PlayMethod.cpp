@@ -108,10 +108,11 @@ void CPlayMethod::WaitIdle()
     m_activeDone.wait(guard, [&] { return m_nActive == 0; });
 }
 
-bool CPlayMethod::IsIdle()
+bool CPlayMethod::WaitIdleFor(std::chrono::milliseconds limit)
 {
-    std::lock_guard<std::mutex> guard(m_activeLock);
-    return m_nActive == 0;
+    DropDrained();
+    std::unique_lock<std::mutex> guard(m_activeLock);
+    return m_activeDone.wait_for(guard, limit, [&] { return m_nActive == 0; });
 }
 
 size_t CPlayMethod::SoundBytesHeld()
