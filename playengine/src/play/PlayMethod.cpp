@@ -326,7 +326,8 @@ void CPlayMethod::MakeClaimed(const std::shared_ptr<CPlayRenderJob>& job, bool a
 void CPlayMethod::MakeOwed(CDrainedCallbacks::Owed& owed)
 {
     RenderLine();
-    for (const auto& job : owed.awaited) AwaitRendered(job);
+    // The line keeps its order: the last step awaited is made last.
+    if (!owed.awaited.empty()) AwaitRendered(owed.awaited.back());
     owed.awaited.clear();
     EndActive();
 }

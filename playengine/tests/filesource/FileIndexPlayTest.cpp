@@ -149,7 +149,8 @@ void WatchDisplay(int, char* data, int size, int, int, int, int, void* user)
     auto* w = static_cast<DisplayWatch*>(user);
     if (++w->inside > 1) ++w->overlaps;
     const std::string before = playtest::Md5Hex(data, static_cast<size_t>(size));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Long enough for the paused port's re-show to come meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     if (playtest::Md5Hex(data, static_cast<size_t>(size)) != before) ++w->changed;
     --w->inside;
     ++w->shown;
@@ -170,20 +171,21 @@ TEST(FileIndexPlay, SteppingAndRefreshingWhileThePortPlaysShowOnePictureAtATime)
             SleepMs(3);
         }
     });
-    for (int i = 0; i < 32; ++i) {
-        switch (i % 4) {
-        case 0: PLAY_OneByOneBack(file.port); break;
-        case 1: PLAY_OneByOne(file.port); break;
-        case 2: PLAY_RefreshPlay(file.port); break;
-        default:
-            // Running again for a while, at the speed of the file.
-            EXPECT_EQ(PLAY_Play(file.port, nullptr), 1);
-            SleepMs(40);
-            break;
-        }
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 5; ++i) PLAY_OneByOneBack(file.port);
+        for (int i = 0; i < 3; ++i) PLAY_OneByOne(file.port);
+        PLAY_RefreshPlay(file.port);
+        // Running again for a while, at the speed of the file.
+        EXPECT_EQ(PLAY_Play(file.port, nullptr), 1);
+        SleepMs(40);
     }
     stepping = false;
     refresher.join();
+    // Play that reached the file's end told it on a thread of its own: it is
+    // done with the events before they go.
+    EXPECT_EQ(PLAY_Pause(file.port, 1), 1);
+    SleepMs(300);
+    { std::lock_guard<std::mutex> guard(file.events.received.lock); }
     EXPECT_GT(watch.shown.load(), 0);
     EXPECT_EQ(watch.overlaps.load(), 0) << "two display callbacks of the port ran at once";
     EXPECT_EQ(watch.changed.load(), 0) << "a picture changed while its callback ran";
