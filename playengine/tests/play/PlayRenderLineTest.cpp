@@ -112,11 +112,16 @@ TEST(PlayRenderLine, StepsWhileThePausedPictureIsShownAgainWaitTheirTurn)
     ASSERT_TRUE(WaitUntil([&] { return watch.held.load(); }, 30)) << "the paused picture was not shown again";
     auto steps = std::async(std::launch::async, [&] {
         int made = 0;
-        for (int i = 0; i < 6; ++i) made += PLAY_OneByOne(p);
+        // Spaced so that the decoder has the next picture ready, past the
+        // size change.
+        for (int i = 0; i < 10; ++i) {
+            made += PLAY_OneByOne(p);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
         return made;
     });
     if (steps.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_OneByOne");
-    EXPECT_EQ(steps.get(), 6);
+    EXPECT_EQ(steps.get(), 10);
     ASSERT_TRUE(WaitUntil([&] { return watch.inside == 0; }, 30));
     EXPECT_EQ(watch.overlaps.load(), 0) << "two display callbacks of the port ran at once";
     EXPECT_EQ(watch.changed.load(), 0) << "a picture changed while its callback ran";
