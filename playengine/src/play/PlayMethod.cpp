@@ -346,7 +346,10 @@ void CPlayMethod::RenderLine()
         m_bLineBusy = true;
     }
     ActiveScope active(*this, true);
-    // A callback here may call back in, but neither stop nor close this port.
+    // A callback here may call back in, but neither stop nor close this port;
+    // made on a caller's thread, it is the engine's work all the same: a
+    // call from it gives up on a port whose close waits for this line.
+    EngineThreadScope engine;
     EnginePortScope scope(m_nPort);
     for (;;) {
         std::shared_ptr<CPlayRenderJob> job;

@@ -22,6 +22,7 @@
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 #include "play/PlayGraph.h"
+#include "play/PlayPositionApi.h"
 #include "play/PortManager.h"
 
 namespace renderline {
@@ -128,6 +129,52 @@ TEST(PlayRenderLine, StepsWhileThePausedPictureIsShownAgainWaitTheirTurn)
     auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
     if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream");
     EXPECT_EQ(closed.get(), 1);
+}
+
+// A step made on the caller's thread calls back into its port while another
+// thread closes that port (and waits for the step): the call gives up.
+struct CloseDuringStep {
+    std::atomic<bool> entered{false};
+    std::atomic<bool> closing{false};
+    std::atomic<int> answer{-1};
+};
+thread_local bool t_stepCallsBack = false;
+
+void PauseFromStep(int port, char*, int, int, int, int, int, void* user)
+{
+    auto* c = static_cast<CloseDuringStep*>(user);
+    if (!t_stepCallsBack || c->entered.exchange(true)) return;
+    WaitUntil([&] { return c->closing.load(); }, 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the close waits for this step now
+    c->answer = PLAY_Pause(port, 1);
+}
+
+TEST(PlayRenderLine, StepOnTheCallersThreadCallingBackWhileThePortClosesGivesUp)
+{
+    const ParserTest::Bytes stream = playtest::QxavPictures(Units("176x144"), playtest::QxavSize(176, 144));
+    ASSERT_FALSE(stream.empty());
+    CloseDuringStep state;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_SetStreamOpenMode(p, 1), 1);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetDisplayCallBack(p, &PauseFromStep, &state), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    ASSERT_TRUE(WaitUntil([&] { return PLAY_GetCurrentFrameNum(p) >= 3; }, 60));
+    ASSERT_EQ(PLAY_Pause(p, 1), 1);
+    auto step = std::async(std::launch::async, [&] {
+        t_stepCallsBack = true;
+        for (int i = 0; i < 20 && !state.entered; ++i) PLAY_OneByOne(p);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return state.entered.load(); }, 60)) << "no step was made on the caller's thread";
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+    state.closing = true;
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream during a step");
+    EXPECT_EQ(closed.get(), 1);
+    if (step.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("the step");
+    EXPECT_EQ(state.answer.load(), 0) << "the call from the step waited for the closing port";
 }
 
 std::atomic<int> g_sounds{0};
