@@ -1,6 +1,8 @@
 #pragma once
 // The sequence checker: a dependent frame is decoded only when the frames it
 // builds on were decoded before it.
+#include <atomic>
+
 #include "FrameInfo.h"
 
 namespace qxplay {
@@ -26,10 +28,12 @@ private:
     int CheckNormal(__SF_FRAME_INFO* frame);
     int CheckSvc(__SF_FRAME_INFO* frame);
 
-    int m_nLastFrameSeq;
-    int m_nIFrameIndex;
-    int m_nSvcBaseSeq;
-    int m_bLastIsRef;
+    // Checked on the frame thread and set afresh by a start on the caller's,
+    // which does not wait for a frame a stop left being decoded.
+    std::atomic<int> m_nLastFrameSeq;
+    std::atomic<int> m_nIFrameIndex;
+    std::atomic<int> m_nSvcBaseSeq;
+    std::atomic<int> m_bLastIsRef;
 };
 
 }  // namespace qxplay

@@ -3,8 +3,11 @@
 // pictures and sound in its queues and releases them on time (VA sync: each
 // picture for its own duration; time sync: against the audio clock).
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -38,11 +41,12 @@ public:
 enum { AV_SYNC_VA = PLAY_AVSYNC_BY_ORDER, AV_SYNC_TIME = PLAY_AVSYNC_BY_TIME };
 
 class CPlayMethod;
+struct CPlayRenderJob;
 
-// The callbacks that clearing a play method's queue owes the caller, held
-// while an exported call holds its port's lock and made once it has let go
-// of it, in the order they were owed. The outermost instance on a thread
-// collects them; one made inside it (a call nested in a call) adds to it.
+// The render steps an exported call claims while it holds its port's lock
+// (a step, a re-show, the callbacks a clear owes) are made once it has let
+// go of it, in their order. The outermost instance on a thread collects
+// them; one made inside it (a call nested in a call) adds to it.
 class CDrainedCallbacks {
 public:
     CDrainedCallbacks();
@@ -54,11 +58,12 @@ public:
 
 private:
     friend class CPlayMethod;
-    struct Batch {
+    struct Owed {
         CPlayMethod* method;
-        std::list<UNCOMPRESS_FRAME_INFO> records;
+        // Steps the call answers for: it waits for them to be shown.
+        std::vector<std::shared_ptr<CPlayRenderJob>> awaited;
     };
-    std::vector<Batch> m_batches;
+    std::vector<Owed> m_owed;
     bool m_owner;
 };
 
@@ -71,17 +76,23 @@ public:
 
     int Start();
     int IsStarted() const { return m_bStop ? 0 : 1; }
-    // Neither waits for a render step running on another thread: the step
-    // owns what it shows, and what it leaves is released when it ends.
+    // Neither a start nor a stop waits for a render step running on another
+    // thread: the step owns what it shows, releases it when it ends, and
+    // leaves nothing of a later start behind.
     int Stop();
     int Clear();
     // Waits until no render step or timer visit of this method runs on
     // another thread (before what they use goes away).
     void WaitIdle();
-    // The port is closing: drained callbacks not yet made are dropped (those
-    // this thread still holds are given back at once), and a delivery running
-    // on another thread makes no further callback.
+    // As WaitIdle, for at most `limit`; whether none runs then. What this
+    // thread still owes is finished first, without its callbacks.
+    bool WaitIdleFor(std::chrono::milliseconds limit);
+    // The port is closing: render steps not yet made make no callback (those
+    // this thread still owes are finished at once), and a step running on
+    // another thread makes no further callback.
     void DropDrained();
+    // The bytes of decoded sound held (queued, or in a step not yet ended).
+    size_t SoundBytesHeld();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
@@ -152,29 +163,46 @@ private:
     // Something to play is queued (and play is not paused).
     bool RecordWaiting();
     void AskWakeAtNextTick(int64_t now);
-    // Every step that calls the graph (and so the caller's callbacks) is
-    // given the queue lock it holds once and releases that lock across the
-    // call: what the call shows has been taken out of the queue, or pinned.
+    // A render step is claimed under the queue's lock: what it shows or
+    // plays is taken out of the queue (a picture shown again is pinned) and
+    // the step joins the method's render line, in the order of its claim.
+    // One thread at a time makes the line's steps, calling the graph without
+    // any lock held: the thread that finds the line free makes every step
+    // queued on it; one that finds it taken leaves its step to that thread
+    // and never waits for it without bound.
     int PlayVAFrame(int bThrow, int* wait);
-    int PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int throwAudio, int* wait);
-    void PlayVideo(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait);
-    void PlayAudio(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& record, int bThrow);
-    int PlayLastFrame(CSFAutoMutexLock& lock, int refresh);
+    int ClaimVSyncFrame(int throwVideo, int throwAudio, int* wait, std::shared_ptr<CPlayRenderJob>& job);
+    void ClaimVideo(CPlayRenderJob& job, UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait);
+    int ClaimLastFrame(int refresh, std::shared_ptr<CPlayRenderJob>& job);
+    std::shared_ptr<CPlayRenderJob> NewJob(int kind);
+    // Puts a claimed step on the line (under the queue's lock).
+    void Enqueue(const std::shared_ptr<CPlayRenderJob>& job);
+    // Makes the claimed step now, or, inside an exported call, once the call
+    // has let go of its port's lock; `await`: the caller waits (bounded) for it.
+    void MakeClaimed(const std::shared_ptr<CPlayRenderJob>& job, bool await);
+    // Makes the line's steps unless another thread is making them.
+    void RenderLine();
+    bool LineBusy();
+    void Render(CPlayRenderJob& job);
+    void Finish(CPlayRenderJob& job);
+    void AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job);
     // The counts a picture taken out of the queue leaves (played, queued, delay, steps).
     void CountOutPicture(const UNCOMPRESS_FRAME_INFO& record);
     // The last shown picture replaced or cleared: released at once, or when
     // the last step showing it again ends.
     void DropShown(const UNCOMPRESS_FRAME_INFO& record, bool shown);
-    void ReleaseShown(UNCOMPRESS_FRAME_INFO& record, bool shown);
-    // A timer visit or a caller's render step, counted while it runs.
+    struct Retired {
+        UNCOMPRESS_FRAME_INFO record;
+        bool shown;
+        std::shared_ptr<CBlockVirtualMemory> store;
+    };
+    void ReleaseShown(Retired& retired);
+    // A timer visit or a render line being made, counted while it runs.
     class ActiveScope;
     void EndActive();
     bool ActiveOnThisThread() const;
-    // Makes the callbacks a clear owes and gives back the sound it held;
-    // `counted`: the batch was counted active when it was put aside.
     friend class CDrainedCallbacks;
-    void DeliverDrained(std::list<UNCOMPRESS_FRAME_INFO>& records, bool counted);
-    void GiveBackDrained(std::list<UNCOMPRESS_FRAME_INFO>& records);
+    void MakeOwed(CDrainedCallbacks::Owed& owed);
     int PlaySyncAudioFrame(int draining);
     int CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& record) const;
     void AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& record);
@@ -182,8 +210,9 @@ private:
     void DecCurIFrameNum(const __SF_FRAME_INFO& frame);
     int PushGopFrame(UNCOMPRESS_FRAME_INFO& record);
     int PopGopFrame(UNCOMPRESS_FRAME_INFO& record);
-    void ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& record);
-    void ReleasePicture(UNCOMPRESS_FRAME_INFO& record, bool shown);
+    // A key-frame group picture goes back to the store it was copied into.
+    static void ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& record, CBlockVirtualMemory* store);
+    void ReleasePicture(UNCOMPRESS_FRAME_INFO& record, bool shown, CBlockVirtualMemory* store);
     // Whether the end marker is the next record from `it` on, sound aside.
     bool EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it) const;
     // A queued picture's buffer given back to the pool: wakes a decoder
@@ -207,7 +236,7 @@ private:
     std::atomic<int> m_bStop{1};
     IPlayMethod* m_pGraph;
     CRefFramePool m_refPool;
-    CFIFOMemPool m_audioPool;
+    CFIFOMemPool m_audioPool;  // under m_audioPoolLock
     CSFMutex m_queueLock;
     std::atomic<int> m_nAudioCount{0};
     std::atomic<int> m_nVideoCount{0};
@@ -219,21 +248,31 @@ private:
     std::atomic<float> m_fSpeed{1.0f};
     UNCOMPRESS_FRAME_INFO m_lastShown;
     int m_nLastShownPins = 0;  // steps showing m_lastShown again, under the queue lock
-    std::vector<std::pair<UNCOMPRESS_FRAME_INFO, bool>> m_retiredShown;
-    // What Stop leaves to the last running step (the key-frame group store),
-    // under m_activeLock.
+    std::vector<Retired> m_retiredShown;
+    // Visits, claimed steps and lines being made, under m_activeLock.
     std::mutex m_activeLock;
     std::condition_variable m_activeDone;
     int m_nActive = 0;
-    bool m_bPendingGopDestroy = false;
-    bool m_bFinishing = false;
     std::atomic<bool> m_bDropDrained{false};
+    // The render line: claimed steps in their order, and whether a thread
+    // is making them; under m_lineLock, which is never held across a call.
+    std::mutex m_lineLock;
+    std::condition_variable m_lineDone;
+    std::deque<std::shared_ptr<CPlayRenderJob>> m_line;
+    bool m_bLineBusy = false;
+    // One timer visit of each kind at a time, also across a stop and a start
+    // (a visit a stop left running may still be in a callback).
+    std::atomic<bool> m_bVisiting{false}, m_bAudioVisiting{false};
+    // The decoded sound, given back by whichever step ends with it.
+    std::mutex m_audioPoolLock;
     __SF_AUDIO_DECODE m_lastAudio;
     unsigned int m_nLastAudioFrameID = 0;
     UNCOMPRESS_FRAME_INFO m_lastHandled;
     uint32_t m_nLastRenderTime = 0;
     std::list<UNCOMPRESS_FRAME_INFO> m_playQueue;
-    CBlockVirtualMemory m_gopStore;
+    // The key-frame group store of this start; a step that shows its
+    // pictures keeps it alive past a stop.
+    std::shared_ptr<CBlockVirtualMemory> m_gopStore;
     std::list<UNCOMPRESS_FRAME_INFO> m_gopList;
     std::list<UNCOMPRESS_FRAME_INFO> m_audioQueue;
     CSFMutex m_audioQueueLock;
@@ -249,12 +288,13 @@ private:
     std::atomic<int> m_nStreamOpenMode{0};
     std::atomic<unsigned int> m_nCurRenderNum{0};
     std::atomic<int> m_bTimeReset{0};
-    int64_t m_nNextTick = 0;
+    std::atomic<int64_t> m_nNextTick{0};
     CPlaySync m_playSync;
     std::atomic<unsigned int> m_nAudioBlockMs{0};
-    int m_bResample = 0;
-    // Bumped by Clear: a walk that called out and finds it changed stops.
-    unsigned int m_nGeneration = 0;
+    std::atomic<int> m_bResample{0};
+    // Bumped by a clear and a start: a step claimed before shows nothing more
+    // and keeps nothing as the last picture.
+    std::atomic<unsigned int> m_nGeneration{0};
     CPlaySync::TickSource m_tick;
 };
 

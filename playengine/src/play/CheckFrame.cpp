@@ -40,11 +40,11 @@ int CCheckFrame::CheckNormal(__SF_FRAME_INFO* frame)
     if (m_nIFrameIndex == -1) return -1;
     if (frame->nFrameSubType == 19) {
         if (frame->nRefFrameID == 0 || frame->nRefFrameID == m_nIFrameIndex) return 1;
-        QXPLAY_LOG(4, "CheckFrame Failed. nRefFrameID:%d, m_nIFrameIndex:%d", frame->nRefFrameID, m_nIFrameIndex);
+        QXPLAY_LOG(4, "CheckFrame Failed. nRefFrameID:%d, m_nIFrameIndex:%d", frame->nRefFrameID, m_nIFrameIndex.load());
         return -1;
     }
     if (frame->nFrameID == m_nLastFrameSeq + 1) return 1;
-    QXPLAY_LOG(4, "CheckFrame Failed. nFrameID:%d, nLastFrameSeq:%d", frame->nFrameID, m_nLastFrameSeq);
+    QXPLAY_LOG(4, "CheckFrame Failed. nFrameID:%d, nLastFrameSeq:%d", frame->nFrameID, m_nLastFrameSeq.load());
     return -1;
 }
 

@@ -10,6 +10,22 @@
 
 namespace qxplay {
 
+// One render step on a method's line: what it took out of the queue, in order.
+struct CPlayRenderJob {
+    enum Kind { STEP, RESHOW, DRAINED, SYNC_SOUND };
+    struct Action {
+        UNCOMPRESS_FRAME_INFO record;
+        int bThrow;
+    };
+    int kind = STEP;
+    unsigned int generation = 0;
+    std::vector<Action> actions;
+    // The key-frame group store the step's pictures live in.
+    std::shared_ptr<CBlockVirtualMemory> store;
+    int refresh = 0;
+    bool done = false;  // under the method's line lock
+};
+
 namespace {
 constexpr int kDefaultWait = 8000;
 // From this speed on, pictures are due faster than the play timer ticks.
@@ -20,17 +36,10 @@ constexpr int64_t kTimerTickUs = 4000;
 
 bool SpeedIsOne(float s) { return std::fabs(s - 1.0f) <= 0.000001f; }
 
-// Releases a held queue lock for a call into the graph and takes it again.
-class QueueUnlocked {
-public:
-    explicit QueueUnlocked(CSFAutoMutexLock& lock) : m_lock(lock) { m_lock.Unlock(); }
-    ~QueueUnlocked() { m_lock.Lock(); }
-    QueueUnlocked(const QueueUnlocked&) = delete;
-    QueueUnlocked& operator=(const QueueUnlocked&) = delete;
-
-private:
-    CSFAutoMutexLock& m_lock;
-};
+// How long a call waits for a step it claimed that another thread makes:
+// that thread may be in a callback waiting for a lock the call's caller
+// holds, so the call then returns and the step is made after.
+constexpr auto kAwaitStep = std::chrono::milliseconds(500);
 }  // namespace
 
 // The steps running on this thread, innermost first.
@@ -71,10 +80,10 @@ thread_local const CPlayMethod::ActiveScope* CPlayMethod::ActiveScope::t_innermo
 bool CPlayMethod::ActiveOnThisThread() const
 {
     if (ActiveScope::Runs(this)) return true;
-    // A clear's callbacks this thread still owes count as a step of its own.
+    // Steps this thread still owes count as a step of its own.
     if (const CDrainedCallbacks* held = CDrainedCallbacks::Current())
-        for (const CDrainedCallbacks::Batch& batch : held->m_batches)
-            if (batch.method == this) return true;
+        for (const CDrainedCallbacks::Owed& owed : held->m_owed)
+            if (owed.method == this) return true;
     return false;
 }
 
@@ -88,33 +97,28 @@ void CPlayMethod::LeaveVisit() { EndActive(); }
 
 void CPlayMethod::EndActive()
 {
-    {
-        std::lock_guard<std::mutex> guard(m_activeLock);
-        if (--m_nActive > 0) return;
-        m_bFinishing = m_bPendingGopDestroy;
-        m_bPendingGopDestroy = false;
-        if (!m_bFinishing) {
-            m_activeDone.notify_all();
-            return;
-        }
-    }
-    // The last step of a stopped method frees what the stop left to it.
-    {
-        CSFAutoMutexLock lock(m_queueLock);
-        m_gopStore.Destroy();
-    }
     std::lock_guard<std::mutex> guard(m_activeLock);
-    m_bFinishing = false;
-    m_activeDone.notify_all();
+    if (--m_nActive == 0) m_activeDone.notify_all();
 }
 
 void CPlayMethod::WaitIdle()
 {
     std::unique_lock<std::mutex> guard(m_activeLock);
     if (ActiveOnThisThread()) return;
-    m_activeDone.wait(guard, [&] {
-        return m_nActive == 0 && !m_bPendingGopDestroy && !m_bFinishing;
-    });
+    m_activeDone.wait(guard, [&] { return m_nActive == 0; });
+}
+
+bool CPlayMethod::WaitIdleFor(std::chrono::milliseconds limit)
+{
+    DropDrained();
+    std::unique_lock<std::mutex> guard(m_activeLock);
+    return m_activeDone.wait_for(guard, limit, [&] { return m_nActive == 0; });
+}
+
+size_t CPlayMethod::SoundBytesHeld()
+{
+    std::lock_guard<std::mutex> guard(m_audioPoolLock);
+    return m_audioPool.BytesInUse();
 }
 
 CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
@@ -136,22 +140,17 @@ CPlayMethod::~CPlayMethod()
 
 int CPlayMethod::Start()
 {
-    // A step still running from before a stop ends first: it would play on
-    // beside the new slot's visits.
-    if (ActiveOnThisThread()) {
-        std::lock_guard<std::mutex> guard(m_activeLock);
-        if (m_bPendingGopDestroy) {
-            QXPLAY_LOG(2, "start refused: the port's stop is not finished on this thread");
-            return -1;
-        }
-    } else {
-        WaitIdle();
-    }
+    // A step a stop left running (perhaps in a callback waiting for this
+    // thread's caller) is not waited for: what it claimed is its own, its
+    // generation is gone, and it keeps the old key-frame group store.
     m_bDropDrained = false;
     // Everything the timer's workers read is set before the slot is taken.
     {
         CSFAutoMutexLock lock(m_queueLock);
-        m_gopStore.Create(500);
+        ++m_nGeneration;
+        auto store = std::make_shared<CBlockVirtualMemory>();
+        store->Create(500);
+        m_gopStore = std::move(store);
         m_playSync.Start();
         m_refPool.SetSyncType(m_nAVSyncType);
         m_nAudioCount = m_nVideoCount = m_nDelayTime = 0;
@@ -196,13 +195,8 @@ int CPlayMethod::Stop()
     m_nTimerID = -1;
     Clear();
     CSFAutoMutexLock lock(m_queueLock);
-    bool later = false;
-    {
-        std::lock_guard<std::mutex> guard(m_activeLock);
-        later = m_nActive > 0;
-        if (later) m_bPendingGopDestroy = true;
-    }
-    if (!later) m_gopStore.Destroy();
+    // A running step keeps the store its pictures live in.
+    m_gopStore.reset();
     m_gopList.clear();
     m_nPlayedFrames = 0;
     m_nPlayedTime = 0;
@@ -223,7 +217,10 @@ int CPlayMethod::Stop()
 
 void CPlayMethod::FreeAudioSamples(UNCOMPRESS_FRAME_INFO& r)
 {
-    if (r.stAudio.pPCM) m_audioPool.Free(r.stAudio.pPCM, r.stAudio.nPCMLen);
+    if (r.stAudio.pPCM == nullptr) return;
+    std::lock_guard<std::mutex> guard(m_audioPoolLock);
+    m_audioPool.Free(r.stAudio.pPCM, r.stAudio.nPCMLen);
+    r.stAudio.pPCM = nullptr;
 }
 
 int CPlayMethod::Clear()
@@ -233,107 +230,229 @@ int CPlayMethod::Clear()
         }
     }
     // Everything queued is taken out under the lock and counted out; the
-    // graph hears of it (the caller's callbacks) with the lock released,
-    // and the samples are given back after.
-    std::list<UNCOMPRESS_FRAME_INFO> drained;
-    CSFAutoMutexLock lock(m_queueLock);
-    ++m_nGeneration;
-    if (!m_gopList.empty()) {
-        m_gopList.reverse();
-        m_playQueue.splice(m_playQueue.end(), m_gopList);
-    }
-    drained.splice(drained.end(), m_playQueue);
-    for (UNCOMPRESS_FRAME_INFO& r : drained) {
-        if (r.nKind == UNCOMPRESS_VIDEO) {
-            CountOutPicture(r);
-            m_nLastRenderTime = NowMs();
-            if (IsGopPicture(r)) PopGopFrame(r);
-        } else if (r.nKind == UNCOMPRESS_AUDIO) {
-            --m_nAudioCount;
-            m_nLastAudioFrameID = r.stIndex.stFrameInfo.nFrameID;
-        }
-    }
+    // graph hears of it (the caller's callbacks) as a step on the render
+    // line, which gives the sound back after.
+    std::shared_ptr<CPlayRenderJob> job;
     {
-        CSFAutoMutexLock audio(m_audioQueueLock);
-        for (auto& r : m_audioQueue) FreeAudioSamples(r);
-        m_audioQueue.clear();
-        m_nAudioCount = 0;
-    }
-    if (m_lastShown.stPicture.nIsUseful) DropShown(m_lastShown, false);
-    std::memset(&m_lastShown, 0, sizeof m_lastShown);
-    std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
-    m_nBackIFrameCount = 0;
-    m_bRefPermit = 1;
-    // A drained picture is never shown: only its frame's details reach the
-    // graph, so it is given back now. The sound goes with its callback.
-    for (auto it = drained.begin(); it != drained.end();) {
-        if (it->nKind == UNCOMPRESS_VIDEO && it->stPicture.nIsUseful) {
-            ReleasePicture(*it, false);
-            std::memset(&it->stPicture, 0, sizeof it->stPicture);
-            ++it;
-        } else if (it->nKind == UNCOMPRESS_AUDIO) {
-            ++it;
-        } else {
-            it = drained.erase(it);
+        CSFAutoMutexLock lock(m_queueLock);
+        ++m_nGeneration;
+        std::list<UNCOMPRESS_FRAME_INFO> drained;
+        if (!m_gopList.empty()) {
+            m_gopList.reverse();
+            m_playQueue.splice(m_playQueue.end(), m_gopList);
         }
-    }
-    if (drained.empty()) return 1;
-    // Within an exported call (which holds the port's lock) the callbacks are
-    // made when the call has let go of it; the batch counts as a running step
-    // until then, so that what it uses stays.
-    if (CDrainedCallbacks* later = CDrainedCallbacks::Current()) {
+        drained.splice(drained.end(), m_playQueue);
+        for (UNCOMPRESS_FRAME_INFO& r : drained) {
+            if (r.nKind == UNCOMPRESS_VIDEO) {
+                CountOutPicture(r);
+                m_nLastRenderTime = NowMs();
+                if (IsGopPicture(r)) PopGopFrame(r);
+            } else if (r.nKind == UNCOMPRESS_AUDIO) {
+                --m_nAudioCount;
+                m_nLastAudioFrameID = r.stIndex.stFrameInfo.nFrameID;
+            }
+        }
         {
-            std::lock_guard<std::mutex> guard(m_activeLock);
-            ++m_nActive;
+            CSFAutoMutexLock audio(m_audioQueueLock);
+            for (auto& r : m_audioQueue) FreeAudioSamples(r);
+            m_audioQueue.clear();
+            m_nAudioCount = 0;
         }
-        later->m_batches.push_back(CDrainedCallbacks::Batch{this, std::list<UNCOMPRESS_FRAME_INFO>()});
-        later->m_batches.back().records.swap(drained);
-        return 1;
+        if (m_lastShown.stPicture.nIsUseful) DropShown(m_lastShown, false);
+        std::memset(&m_lastShown, 0, sizeof m_lastShown);
+        std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
+        m_nBackIFrameCount = 0;
+        m_bRefPermit = 1;
+        // A drained picture is never shown: only its frame's details reach
+        // the graph, so it is given back now. The sound goes with its callback.
+        for (UNCOMPRESS_FRAME_INFO& r : drained) {
+            if (r.nKind == UNCOMPRESS_VIDEO) {
+                if (r.stPicture.nIsUseful) ReleasePicture(r, false, m_gopStore.get());
+                std::memset(&r.stPicture, 0, sizeof r.stPicture);
+            }
+            if (r.nKind != UNCOMPRESS_VIDEO && r.nKind != UNCOMPRESS_AUDIO) continue;
+            if (!job) job = NewJob(CPlayRenderJob::DRAINED);
+            job->actions.push_back(CPlayRenderJob::Action{r, 1});
+        }
+        if (job) Enqueue(job);
     }
-    lock.Unlock();
-    DeliverDrained(drained, false);
+    MakeClaimed(job, false);
     return 1;
 }
 
-void CPlayMethod::DeliverDrained(std::list<UNCOMPRESS_FRAME_INFO>& records, bool counted)
+std::shared_ptr<CPlayRenderJob> CPlayMethod::NewJob(int kind)
 {
-    {
-        ActiveScope active(*this, false);
-        // A callback here may call back in, but neither stop nor close this
-        // port: the batch still uses it.
-        EnginePortScope scope(m_nPort);
-        for (UNCOMPRESS_FRAME_INFO& r : records) {
-            if (counted && m_bDropDrained) break;
-            if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(nullptr, &r.stIndex.stFrameInfo, 1);
-            else m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, 1);
-        }
-    }
-    GiveBackDrained(records);
-    if (counted) EndActive();
+    auto job = std::make_shared<CPlayRenderJob>();
+    job->kind = kind;
+    job->generation = m_nGeneration;
+    if (kind == CPlayRenderJob::STEP || kind == CPlayRenderJob::RESHOW) job->store = m_gopStore;
+    return job;
 }
 
-void CPlayMethod::GiveBackDrained(std::list<UNCOMPRESS_FRAME_INFO>& records)
+void CPlayMethod::Enqueue(const std::shared_ptr<CPlayRenderJob>& job)
 {
-    CSFAutoMutexLock lock(m_queueLock);
-    for (UNCOMPRESS_FRAME_INFO& r : records)
-        if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
-    records.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_activeLock);
+        ++m_nActive;
+    }
+    std::lock_guard<std::mutex> guard(m_lineLock);
+    m_line.push_back(job);
+}
+
+void CPlayMethod::MakeClaimed(const std::shared_ptr<CPlayRenderJob>& job, bool await)
+{
+    if (!job) return;
+    // Within an exported call (which holds the port's lock) the line is made
+    // when the call has let go of it; until then the call counts as a step.
+    if (CDrainedCallbacks* later = CDrainedCallbacks::Current()) {
+        CDrainedCallbacks::Owed* owed = nullptr;
+        for (CDrainedCallbacks::Owed& o : later->m_owed)
+            if (o.method == this) owed = &o;
+        if (owed == nullptr) {
+            {
+                std::lock_guard<std::mutex> guard(m_activeLock);
+                ++m_nActive;
+            }
+            later->m_owed.push_back(CDrainedCallbacks::Owed{this, {}});
+            owed = &later->m_owed.back();
+        }
+        if (await) owed->awaited.push_back(job);
+        return;
+    }
+    RenderLine();
+    if (await) AwaitRendered(job);
+}
+
+void CPlayMethod::MakeOwed(CDrainedCallbacks::Owed& owed)
+{
+    RenderLine();
+    // The line keeps its order: the last step awaited is made last.
+    if (!owed.awaited.empty()) AwaitRendered(owed.awaited.back());
+    owed.awaited.clear();
+    EndActive();
+}
+
+bool CPlayMethod::LineBusy()
+{
+    std::lock_guard<std::mutex> guard(m_lineLock);
+    return m_bLineBusy;
+}
+
+void CPlayMethod::RenderLine()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lineLock);
+        if (m_bLineBusy) return;
+        m_bLineBusy = true;
+    }
+    ActiveScope active(*this, true);
+    // A callback here may call back in, but neither stop nor close this port;
+    // made on a caller's thread, it is the engine's work all the same: a
+    // call from it gives up on a port whose close waits for this line.
+    EngineThreadScope engine;
+    EnginePortScope scope(m_nPort);
+    for (;;) {
+        std::shared_ptr<CPlayRenderJob> job;
+        {
+            std::lock_guard<std::mutex> guard(m_lineLock);
+            if (m_line.empty()) {
+                m_bLineBusy = false;
+                break;
+            }
+            job = m_line.front();
+            m_line.pop_front();
+        }
+        Render(*job);
+        {
+            CSFAutoMutexLock lock(m_queueLock);
+            Finish(*job);
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_lineLock);
+            job->done = true;
+        }
+        m_lineDone.notify_all();
+        EndActive();
+    }
+}
+
+void CPlayMethod::AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job)
+{
+    // This thread is making the line already (a call from one of its
+    // callbacks): the step follows the one that called.
+    if (ActiveScope::Runs(this)) return;
+    std::unique_lock<std::mutex> guard(m_lineLock);
+    m_lineDone.wait_for(guard, kAwaitStep, [&] { return job->done; });
+}
+
+void CPlayMethod::Render(CPlayRenderJob& job)
+{
+    for (CPlayRenderJob::Action& a : job.actions) {
+        // A closing port makes no further callback.
+        if (m_bDropDrained) return;
+        UNCOMPRESS_FRAME_INFO& r = a.record;
+        __SF_FRAME_INFO* frame = &r.stIndex.stFrameInfo;
+        switch (job.kind) {
+        case CPlayRenderJob::DRAINED:
+            if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(nullptr, frame, 1);
+            else m_pGraph->OnPlayAudio(&r.stAudio, frame, 1);
+            break;
+        case CPlayRenderJob::RESHOW: m_pGraph->OnPlayLastVideo(&r.stPicture, frame, job.refresh); break;
+        case CPlayRenderJob::SYNC_SOUND: m_pGraph->OnPlayAudio(&r.stAudio, frame, 0); break;
+        default:
+            // Cleared or started again since the claim: nothing more of it plays.
+            if (job.generation != m_nGeneration) return;
+            if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(&r.stPicture, frame, a.bThrow);
+            else if (r.nKind == UNCOMPRESS_AUDIO) m_pGraph->OnPlayAudio(&r.stAudio, frame, a.bThrow);
+            else m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(r.nDirection));
+            break;
+        }
+    }
+}
+
+void CPlayMethod::Finish(CPlayRenderJob& job)
+{
+    if (job.kind == CPlayRenderJob::RESHOW) {
+        if (job.generation == m_nGeneration) m_nLastRenderTime = NowMs();
+        if (--m_nLastShownPins == 0) {
+            std::vector<Retired> retired;
+            retired.swap(m_retiredShown);
+            for (Retired& entry : retired) ReleaseShown(entry);
+        }
+        return;
+    }
+    for (CPlayRenderJob::Action& a : job.actions) {
+        UNCOMPRESS_FRAME_INFO& r = a.record;
+        if (r.nKind == UNCOMPRESS_AUDIO) {
+            FreeAudioSamples(r);
+        } else if (r.nKind == UNCOMPRESS_VIDEO && job.kind == CPlayRenderJob::STEP) {
+            // The picture kept for a re-show is the last one this start showed.
+            if (a.bThrow == 0 && job.generation == m_nGeneration) {
+                const UNCOMPRESS_FRAME_INFO previous = m_lastShown;
+                m_lastShown = r;
+                if (previous.stPicture.nIsUseful) DropShown(previous, true);
+            } else {
+                ReleasePicture(r, false, job.store.get());
+            }
+        }
+    }
 }
 
 void CPlayMethod::DropDrained()
 {
     m_bDropDrained = true;
-    CDrainedCallbacks* held = CDrainedCallbacks::Current();
-    if (held == nullptr) return;
-    for (auto it = held->m_batches.begin(); it != held->m_batches.end();) {
-        if (it->method != this) {
-            ++it;
-            continue;
+    if (CDrainedCallbacks* held = CDrainedCallbacks::Current()) {
+        for (auto it = held->m_owed.begin(); it != held->m_owed.end();) {
+            if (it->method != this) {
+                ++it;
+                continue;
+            }
+            it = held->m_owed.erase(it);
+            EndActive();
         }
-        GiveBackDrained(it->records);
-        it = held->m_batches.erase(it);
-        EndActive();
     }
+    // What is left on the line ends without its callbacks.
+    RenderLine();
 }
 
 namespace {
@@ -350,7 +469,7 @@ CDrainedCallbacks::~CDrainedCallbacks()
     if (!m_owner) return;
     // A call made from one of these callbacks collects its own.
     t_drainedCallbacks = nullptr;
-    for (Batch& batch : m_batches) batch.method->DeliverDrained(batch.records, true);
+    for (Owed& owed : m_owed) owed.method->MakeOwed(owed);
 }
 
 CDrainedCallbacks* CDrainedCallbacks::Current() { return t_drainedCallbacks; }
@@ -370,20 +489,21 @@ void CPlayMethod::CountOutPicture(const UNCOMPRESS_FRAME_INFO& r)
 
 void CPlayMethod::DropShown(const UNCOMPRESS_FRAME_INFO& r, bool shown)
 {
+    Retired entry{r, shown, m_gopStore};
     if (m_nLastShownPins > 0) {
-        m_retiredShown.emplace_back(r, shown);
+        m_retiredShown.push_back(std::move(entry));
         return;
     }
-    UNCOMPRESS_FRAME_INFO copy = r;
-    ReleaseShown(copy, shown);
+    ReleaseShown(entry);
 }
 
-void CPlayMethod::ReleaseShown(UNCOMPRESS_FRAME_INFO& r, bool shown)
+void CPlayMethod::ReleaseShown(Retired& entry)
 {
+    UNCOMPRESS_FRAME_INFO& r = entry.record;
     if (IsGopPicture(r)) {
-        ReleaseGopFrame(r);
+        ReleaseGopFrame(r, entry.store.get());
     } else {
-        m_pGraph->ReleaseBuffer(&r.stPicture, shown);
+        m_pGraph->ReleaseBuffer(&r.stPicture, entry.shown);
         GiveBackBuffer(r.stPicture.index);
     }
 }
@@ -468,12 +588,13 @@ int CPlayMethod::PushGopFrame(UNCOMPRESS_FRAME_INFO& r)
 {
     DEC_OUTPUT_PARAM& p = r.stPicture;
     const int64_t ySize = int64_t(p.nStrideY) * p.nHeightY;
+    if (!m_gopStore) return -1;
     if (ySize > 0 && p.pY) {
         const int64_t uSize = int64_t(p.nStrideU) * p.nHeightU, vSize = int64_t(p.nStrideV) * p.nHeightV;
-        int block = m_gopStore.Alloc(static_cast<int>(ySize + uSize + vSize));
-        unsigned char* mem = block >= 0 ? static_cast<unsigned char*>(m_gopStore.GetAddress(block)) : nullptr;
+        int block = m_gopStore->Alloc(static_cast<int>(ySize + uSize + vSize));
+        unsigned char* mem = block >= 0 ? static_cast<unsigned char*>(m_gopStore->GetAddress(block)) : nullptr;
         if (mem == nullptr) {
-            if (block >= 0) m_gopStore.Free(block);
+            if (block >= 0) m_gopStore->Free(block);
             return -1;
         }
         std::memcpy(mem, p.pY, ySize);
@@ -482,7 +603,7 @@ int CPlayMethod::PushGopFrame(UNCOMPRESS_FRAME_INFO& r)
         m_pGraph->ReleaseBuffer(&p, false);
         p.index = block;
         p.pY = p.pU = p.pV = nullptr;
-        m_gopStore.Release(block, mem);
+        m_gopStore->Release(block, mem);
     } else {
         p.index = -1;
     }
@@ -497,7 +618,7 @@ int CPlayMethod::PopGopFrame(UNCOMPRESS_FRAME_INFO& r)
         p.pY = p.pU = p.pV = nullptr;
         return 0;
     }
-    unsigned char* mem = static_cast<unsigned char*>(m_gopStore.GetAddress(p.index));
+    unsigned char* mem = m_gopStore ? static_cast<unsigned char*>(m_gopStore->GetAddress(p.index)) : nullptr;
     if (mem == nullptr) {
         p.pY = p.pU = p.pV = nullptr;
         p.index = -1;
@@ -510,9 +631,9 @@ int CPlayMethod::PopGopFrame(UNCOMPRESS_FRAME_INFO& r)
     return 1;
 }
 
-void CPlayMethod::ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& r)
+void CPlayMethod::ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& r, CBlockVirtualMemory* store)
 {
-    if (r.stPicture.index >= 0) m_gopStore.Free(r.stPicture.index);
+    if (store && r.stPicture.index >= 0) store->Free(r.stPicture.index);
     r.stPicture.index = -1;
     r.stPicture.pY = r.stPicture.pU = r.stPicture.pV = nullptr;
 }
@@ -521,7 +642,11 @@ int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* f
 {
     if (frame == nullptr || audio == nullptr || direction == SF_PLAY_BACKWARD || m_bStop) return -1;
     CSFAutoMutexLock lock(m_queueLock);
-    unsigned char* copy = audio->nPCMLen ? m_audioPool.Alloc(audio->nPCMLen) : nullptr;
+    unsigned char* copy = nullptr;
+    if (audio->nPCMLen) {
+        std::lock_guard<std::mutex> guard(m_audioPoolLock);
+        copy = m_audioPool.Alloc(audio->nPCMLen);
+    }
     if (copy == nullptr) return -1;
     std::memcpy(copy, audio->pPCM, audio->nPCMLen);
     UNCOMPRESS_FRAME_INFO r;
@@ -535,17 +660,19 @@ int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* f
     r.nDirection = direction;
     r.fSpeed = m_fSpeed;
     try {
+        // Counted where it is queued: a step takes it out under the same lock.
         if (m_nAVSyncType == AV_SYNC_TIME) {
             CSFAutoMutexLock audioLock(m_audioQueueLock);
             m_audioQueue.push_back(r);
+            ++m_nAudioCount;
         } else {
             m_playQueue.push_back(r);
+            ++m_nAudioCount;
         }
     } catch (...) {
-        m_audioPool.Free(copy, audio->nPCMLen);
+        FreeAudioSamples(r);
         return -1;
     }
-    ++m_nAudioCount;
     return 1;
 }
 
@@ -553,8 +680,13 @@ int CPlayMethod::OnTime()
 {
     ActiveScope active(*this, false);
     if (m_bStop) return 1;
+    // A visit a stop left running (a slot of an earlier start) still plays:
+    // a visit of the new slot waits for its next tick.
+    if (m_bVisiting.exchange(true)) return 1;
     EnginePortScope scope(m_nPort);
-    return m_nAVSyncType == AV_SYNC_TIME ? OnTimeTimeSync() : OnTimeVASync();
+    const int done = m_nAVSyncType == AV_SYNC_TIME ? OnTimeTimeSync() : OnTimeVASync();
+    m_bVisiting = false;
+    return done;
 }
 
 int CPlayMethod::OnTimeTimeSync()
@@ -563,10 +695,10 @@ int CPlayMethod::OnTimeTimeSync()
     if (m_nNextTick == 0 || std::llabs(m_nNextTick - now) > kTickJumpLimit) m_nNextTick = now;
     if (now >= m_nNextTick) {
         int wait = kDefaultWait;
-        PlayVAFrame(0, &wait);
+        const int played = PlayVAFrame(0, &wait);
         m_nNextTick = now + wait;
         int64_t after = NowUs();
-        if (after - now > m_playSync.GetCostTime()) {
+        if (played != -2 && after - now > m_playSync.GetCostTime()) {
             now = after;
             wait = kDefaultWait;
             PlayVAFrame(1, &wait);
@@ -590,7 +722,7 @@ int CPlayMethod::OnTimeVASync()
         // dropped, not played late.
         for (int n = GetVideoCount(); n > 0 && LivePictureLate() && RecordWaiting(); --n) {
             wait = kDefaultWait;
-            PlayVAFrame(1, &wait);
+            if (PlayVAFrame(1, &wait) == -2) break;
         }
     }
     while (now >= m_nNextTick) {
@@ -599,7 +731,7 @@ int CPlayMethod::OnTimeVASync()
         // whole and in order while the schedule catches up with the clock.
         if (bThrow && live && RecordWaiting()) break;
         wait = kDefaultWait;
-        PlayVAFrame(bThrow, &wait);
+        if (PlayVAFrame(bThrow, &wait) == -2) break;
         now = NowUs();
         if (wait < 1) break;
         if (std::llabs(m_nNextTick - now) > kTickJumpLimit) break;
@@ -634,36 +766,45 @@ void CPlayMethod::AskWakeAtNextTick(int64_t now)
         timer->WakeRendererAt(std::chrono::steady_clock::now() + std::chrono::microseconds(ahead));
 }
 
+// -2: a step is being made (perhaps in a callback that waits long), and the
+// tick claims none behind it.
 int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
 {
-    CSFAutoMutexLock lock(m_queueLock);
-    if (m_playQueue.empty() || m_bPause) {
-        if (m_nStepCount != 0) {
-            PlayVSyncFrame(lock, 0, 1, wait);
+    if (LineBusy()) return -2;
+    std::shared_ptr<CPlayRenderJob> job;
+    int result = -1;
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        if (m_playQueue.empty() || m_bPause) {
+            if (m_nStepCount != 0) {
+                ClaimVSyncFrame(0, 1, wait, job);
+            } else {
+                uint32_t since = NowMs() - m_nLastRenderTime;
+                if (since >= (m_bPause ? 100u : 500u)) ClaimLastFrame(0, job);
+            }
         } else {
-            uint32_t since = NowMs() - m_nLastRenderTime;
-            if (since >= (m_bPause ? 100u : 500u)) PlayLastFrame(lock, 0);
+            if (m_bTimeReset) {
+                if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.TimeReset();
+                m_bTimeReset = 0;
+            }
+            result = ClaimVSyncFrame(bThrow, bThrow, wait, job);
         }
-        return -1;
     }
-    if (m_bTimeReset) {
-        if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.TimeReset();
-        m_bTimeReset = 0;
-    }
-    return PlayVSyncFrame(lock, bThrow, bThrow, wait);
+    if (job) RenderLine();
+    return result;
 }
 
-int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int throwAudio, int* wait)
+int CPlayMethod::ClaimVSyncFrame(int throwVideo, int throwAudio, int* wait, std::shared_ptr<CPlayRenderJob>& job)
 {
     if (m_playQueue.empty()) return -1;
     const bool timeSync = m_nAVSyncType == AV_SYNC_TIME;
-    const unsigned int generation = m_nGeneration;
+    job = NewJob(CPlayRenderJob::STEP);
     bool handledPicture = false;
     auto it = m_playQueue.begin();
     while (it != m_playQueue.end()) {
         UNCOMPRESS_FRAME_INFO& r = *it;
         if (r.nKind == UNCOMPRESS_VIDEO) {
-            if (timeSync && !throwVideo && wait && m_playSync.NeedWaitVideo(&r, wait)) return 1;
+            if (timeSync && !throwVideo && wait && m_playSync.NeedWaitVideo(&r, wait)) break;
             if (handledPicture) {
                 if (CJudgeFrame::IsKeyFrame(&r.stIndex.stFrameInfo)) break;
                 ++it;
@@ -674,7 +815,7 @@ int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int thro
             // A late picture is thrown to catch up; the last picture before
             // the end of the data is shown all the same: nothing replaces it.
             const int throwThis = throwVideo && !EndFollows(it) ? 1 : 0;
-            PlayVideo(lock, record, throwThis, timeSync ? nullptr : wait);
+            ClaimVideo(*job, record, throwThis, timeSync ? nullptr : wait);
             const long long sign = record.nDirection == 1 ? -1 : 1;
             m_nPlayedFrames += static_cast<int>(sign);
             m_nPlayedTime += sign * record.nCostTime;
@@ -684,8 +825,7 @@ int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int thro
             m_nDelayTime -= record.nCostTime;
             if (m_nStepCount > 0) --m_nStepCount;
             if (m_nStreamOpenMode == 0 && wait && std::fabs(record.fFrameRate) > 0.000001f) *wait = 0;
-            if (generation != m_nGeneration) return 1;
-            if (timeSync) return 1;
+            if (timeSync) break;
             handledPicture = true;
             it = m_playQueue.begin();
             continue;
@@ -695,13 +835,11 @@ int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int thro
             const bool atHead = it == m_playQueue.begin();
             const size_t queued = m_playQueue.size();
             m_playQueue.erase(it);
-            PlayAudio(lock, record, throwAudio);
             --m_nAudioCount;
+            job->actions.push_back(CPlayRenderJob::Action{record, throwAudio});
             m_lastAudio = record.stAudio;
-            m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
-            FreeAudioSamples(record);
             m_lastAudio.pPCM = nullptr;
-            if (generation != m_nGeneration) return 1;
+            m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
             if (atHead && !m_lastShown.stPicture.nIsUseful && !handledPicture) {
                 const __SF_AUDIO_DECODE& a = record.stAudio;
                 uint32_t product = a.nSampleRate * a.nBitsPerSample * a.nChannels;
@@ -709,23 +847,21 @@ int CPlayMethod::PlayVSyncFrame(CSFAutoMutexLock& lock, int throwVideo, int thro
                 if (record.stIndex.stFrameInfo.nMultiAudioTotalChannels) d /= record.stIndex.stFrameInfo.nMultiAudioTotalChannels;
                 if (wait) *wait = static_cast<int>(d);
                 if (uint64_t(d) * queued > 600000) AutoClearAudioFrame();
-                return 1;
+                break;
             }
-            // The queue may have changed while the lock was released: the
-            // walk starts again from the head, which skips the same pictures.
             it = m_playQueue.begin();
             continue;
         }
         // End marker.
         if (it == m_playQueue.begin()) {
             m_lastHandled.nKind = UNCOMPRESS_END;
-            const int direction = r.nDirection;
+            job->actions.push_back(CPlayRenderJob::Action{r, 0});
             m_playQueue.erase(it);
-            QueueUnlocked unlocked(lock);
-            m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(direction));
         }
-        return 1;
+        break;
     }
+    if (job->actions.empty()) job.reset();
+    else Enqueue(job);
     return 1;
 }
 
@@ -735,10 +871,10 @@ bool CPlayMethod::EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it
     return it != m_playQueue.end() && it->nKind == UNCOMPRESS_END;
 }
 
-void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
+void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown, CBlockVirtualMemory* store)
 {
     if (IsGopPicture(r)) {
-        ReleaseGopFrame(r);
+        ReleaseGopFrame(r, store);
         return;
     }
     m_pGraph->ReleaseBuffer(&r.stPicture, shown);
@@ -756,7 +892,7 @@ void CPlayMethod::WakeRefWaiter()
     RefFrameReleases::Signal();
 }
 
-void CPlayMethod::PlayVideo(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait)
+void CPlayMethod::ClaimVideo(CPlayRenderJob& job, UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait)
 {
     DecCurIFrameNum(r.stIndex.stFrameInfo);
     m_nLastRenderTime = NowMs();
@@ -765,26 +901,9 @@ void CPlayMethod::PlayVideo(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& r, in
     if (IsGopPicture(r)) PopGopFrame(r);
     if (!r.stPicture.nIsUseful) return;
     if (r.nThrowFlag) bThrow = 0;
-    const bool shown = bThrow == 0;
-    if (shown) m_nCurRenderNum = r.stIndex.stFrameInfo.nFrameID;
-    const unsigned int generation = m_nGeneration;
-    {
-        // The picture is out of the queue: nothing else releases it.
-        QueueUnlocked unlocked(lock);
-        m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, bThrow);
-    }
-    if (generation != m_nGeneration) {
-        // Cleared meanwhile: this picture is no longer queued anywhere.
-        ReleasePicture(r, false);
-        return;
-    }
-    if (shown) {
-        const UNCOMPRESS_FRAME_INFO previous = m_lastShown;
-        m_lastShown = r;
-        if (previous.stPicture.nIsUseful) DropShown(previous, true);
-    } else {
-        ReleasePicture(r, false);
-    }
+    if (bThrow == 0) m_nCurRenderNum = r.stIndex.stFrameInfo.nFrameID;
+    // Out of the queue: the step releases it, or keeps it as the last shown.
+    job.actions.push_back(CPlayRenderJob::Action{r, bThrow});
 }
 
 int CPlayMethod::CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& r) const
@@ -796,29 +915,17 @@ int CPlayMethod::CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& r) const
     return static_cast<int>(r.nCostTime / speed);
 }
 
-void CPlayMethod::PlayAudio(CSFAutoMutexLock& lock, UNCOMPRESS_FRAME_INFO& r, int bThrow)
-{
-    QueueUnlocked unlocked(lock);
-    m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, bThrow);
-}
-
-int CPlayMethod::PlayLastFrame(CSFAutoMutexLock& lock, int refresh)
+int CPlayMethod::ClaimLastFrame(int refresh, std::shared_ptr<CPlayRenderJob>& job)
 {
     if (!m_lastShown.stPicture.nIsUseful) return -1;
     // Pinned while it is shown again: a clear or a newer picture meanwhile
-    // leaves its release to the last step that shows it.
-    UNCOMPRESS_FRAME_INFO shown = m_lastShown;
+    // leaves its release to the step that shows it.
+    job = NewJob(CPlayRenderJob::RESHOW);
+    job->refresh = refresh;
+    job->actions.push_back(CPlayRenderJob::Action{m_lastShown, 0});
     ++m_nLastShownPins;
-    {
-        QueueUnlocked unlocked(lock);
-        m_pGraph->OnPlayLastVideo(&shown.stPicture, &shown.stIndex.stFrameInfo, refresh);
-    }
     m_nLastRenderTime = NowMs();
-    if (--m_nLastShownPins == 0) {
-        std::vector<std::pair<UNCOMPRESS_FRAME_INFO, bool>> retired;
-        retired.swap(m_retiredShown);
-        for (auto& entry : retired) ReleaseShown(entry.first, entry.second);
-    }
+    Enqueue(job);
     return 1;
 }
 
@@ -850,45 +957,55 @@ int CPlayMethod::AudioOnTime()
 {
     ActiveScope active(*this, false);
     if (m_bStop) return -1;
+    if (m_bAudioVisiting.exchange(true)) return -1;
     EnginePortScope scope(m_nPort);
-    return PlaySyncAudioFrame(0);
+    const int played = PlaySyncAudioFrame(0);
+    m_bAudioVisiting = false;
+    return played;
 }
 
+// Each block is a step of its own on the render line, claimed once the one
+// before has been played: the render buffer it waits for has it then.
 int CPlayMethod::PlaySyncAudioFrame(int draining)
 {
-    CSFAutoMutexLock lock(m_audioQueueLock);
-    if (!draining && (m_bPause || !IsBeginSyncAudio())) return -1;
-    if (m_audioQueue.empty()) return -1;
-    while (!m_audioQueue.empty()) {
-        bool play = false;
-        if (!draining) {
-            UNCOMPRESS_FRAME_INFO& r = m_audioQueue.front();
-            if (SpeedIsOne(m_fSpeed)) {
-                int buffered = m_pGraph->GetRenderBufTime(&r.stAudio);
-                int skip = 0;
-                if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.stFrameInfo.nTimeStamp), buffered,
-                                             skip))
-                    return 1;
-                play = !skip;
+    for (bool first = true;; first = false) {
+        std::shared_ptr<CPlayRenderJob> job;
+        {
+            CSFAutoMutexLock lock(m_audioQueueLock);
+            if (first && !draining && (m_bPause || !IsBeginSyncAudio())) return -1;
+            if (m_audioQueue.empty()) return first ? -1 : 1;
+            // A step being made (a display callback, say): the sound waits for the next visit.
+            if (!draining && LineBusy()) return 1;
+            bool play = false;
+            if (!draining) {
+                UNCOMPRESS_FRAME_INFO& r = m_audioQueue.front();
+                if (SpeedIsOne(m_fSpeed)) {
+                    int buffered = m_pGraph->GetRenderBufTime(&r.stAudio);
+                    int skip = 0;
+                    if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.stFrameInfo.nTimeStamp),
+                                                 buffered, skip))
+                        return 1;
+                    play = !skip;
+                } else {
+                    play = true;
+                }
+            }
+            UNCOMPRESS_FRAME_INFO record = m_audioQueue.front();
+            m_audioQueue.pop_front();
+            --m_nAudioCount;
+            m_lastAudio = record.stAudio;
+            m_lastAudio.pPCM = nullptr;
+            m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
+            if (play) {
+                job = NewJob(CPlayRenderJob::SYNC_SOUND);
+                job->actions.push_back(CPlayRenderJob::Action{record, 0});
+                Enqueue(job);
             } else {
-                play = true;
+                FreeAudioSamples(record);
             }
         }
-        UNCOMPRESS_FRAME_INFO record = m_audioQueue.front();
-        m_audioQueue.pop_front();
-        --m_nAudioCount;
-        if (play) {
-            // Taken out of the queue first: the caller's sound callbacks run
-            // without the lock a clear takes.
-            QueueUnlocked unlocked(lock);
-            m_pGraph->OnPlayAudio(&record.stAudio, &record.stIndex.stFrameInfo, 0);
-        }
-        m_lastAudio = record.stAudio;
-        m_lastAudio.pPCM = nullptr;
-        m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
-        FreeAudioSamples(record);
+        if (job) RenderLine();
     }
-    return 1;
 }
 
 int CPlayMethod::CheckSyncNeedResample(__SF_AUDIO_DECODE* audio)
@@ -910,7 +1027,7 @@ void CPlayMethod::AutoClearAudioFrame()
     QXPLAY_LOG(5, "Enter AutoClearAudioFrame.");
     for (auto& r : m_playQueue) {
         if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
-        else if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful) ReleasePicture(r, false);
+        else if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful) ReleasePicture(r, false, m_gopStore.get());
     }
     m_playQueue.clear();
     m_nAudioCount = 0;
@@ -944,7 +1061,7 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
     if (m_nDirection == 1) {
         // The render thread frees the stored pictures under the queue's lock.
         CSFAutoMutexLock lock(m_queueLock);
-        if (m_gopStore.GetFreeCount() <= 0) return nullptr;
+        if (!m_gopStore || m_gopStore->GetFreeCount() <= 0) return nullptr;
     }
     while (!m_bStop) {
         const unsigned int releases = RefFrameReleases::Count();
@@ -1022,16 +1139,26 @@ int CPlayMethod::PlayNextVideoFrames(int n)
 
 bool CPlayMethod::StepGo()
 {
-    ActiveScope active(*this, true);
-    CSFAutoMutexLock lock(m_queueLock);
-    return PlayVSyncFrame(lock, 0, 1, nullptr) != -1;
+    std::shared_ptr<CPlayRenderJob> job;
+    int claimed = -1;
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        claimed = ClaimVSyncFrame(0, 1, nullptr, job);
+    }
+    MakeClaimed(job, true);
+    return claimed != -1;
 }
 
 bool CPlayMethod::RefreshPlay()
 {
-    ActiveScope active(*this, true);
-    CSFAutoMutexLock lock(m_queueLock);
-    return PlayLastFrame(lock, 1) == 1;
+    std::shared_ptr<CPlayRenderJob> job;
+    int claimed = -1;
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        claimed = ClaimLastFrame(1, job);
+    }
+    MakeClaimed(job, true);
+    return claimed == 1;
 }
 
 int CPlayMethod::NeedChangeSpeed()

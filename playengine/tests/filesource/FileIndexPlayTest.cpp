@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <atomic>
+#include <thread>
 
 #include "FileSourceTestSupport.h"
 #include "play/PlayGraph.h"
@@ -131,6 +133,62 @@ TEST(FileIndexPlay, SteppingBackShowsThePicturesLastFirstAcrossGroups)
     EXPECT_GE(order.front(), static_cast<int>(lastBack) - 1);
     EXPECT_GE(order.back(), static_cast<int>(lastBack) + 1);
     for (size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], order[i - 1] + 1) << "picture " << i;
+}
+
+// What the display callbacks of one port saw: how many ran at once, and
+// how many pictures changed while their callback ran.
+struct DisplayWatch {
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> changed{0};
+    std::atomic<int> shown{0};
+};
+
+void WatchDisplay(int, char* data, int size, int, int, int, int, void* user)
+{
+    auto* w = static_cast<DisplayWatch*>(user);
+    if (++w->inside > 1) ++w->overlaps;
+    const std::string before = playtest::Md5Hex(data, static_cast<size_t>(size));
+    // Long enough for the paused port's re-show to come meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    if (playtest::Md5Hex(data, static_cast<size_t>(size)) != before) ++w->changed;
+    --w->inside;
+    ++w->shown;
+}
+
+// Stress (for the thread sanitizer): steps back and forth and re-shows made
+// from two callers' threads while the port plays, paused and running.
+TEST(FileIndexPlay, SteppingAndRefreshingWhileThePortPlaysShowOnePictureAtATime)
+{
+    PlayedFile file;
+    file.Open("stepmix");
+    DisplayWatch watch;
+    ASSERT_EQ(PLAY_SetDisplayCallBack(file.port, &WatchDisplay, &watch), 1);
+    std::atomic<bool> stepping{true};
+    std::thread refresher([&] {
+        while (stepping) {
+            PLAY_RefreshPlay(file.port);
+            SleepMs(3);
+        }
+    });
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 5; ++i) PLAY_OneByOneBack(file.port);
+        for (int i = 0; i < 3; ++i) PLAY_OneByOne(file.port);
+        PLAY_RefreshPlay(file.port);
+        // Running again for a while, at the speed of the file.
+        EXPECT_EQ(PLAY_Play(file.port, nullptr), 1);
+        SleepMs(40);
+    }
+    stepping = false;
+    refresher.join();
+    // Play that reached the file's end told it on a thread of its own: it is
+    // done with the events before they go.
+    EXPECT_EQ(PLAY_Pause(file.port, 1), 1);
+    SleepMs(300);
+    { std::lock_guard<std::mutex> guard(file.events.received.lock); }
+    EXPECT_GT(watch.shown.load(), 0);
+    EXPECT_EQ(watch.overlaps.load(), 0) << "two display callbacks of the port ran at once";
+    EXPECT_EQ(watch.changed.load(), 0) << "a picture changed while its callback ran";
 }
 
 TEST(FileIndexPlay, AnIndexTraversalReportsTheDateOfEveryPicture)

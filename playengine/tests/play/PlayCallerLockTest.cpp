@@ -59,7 +59,7 @@ ParserTest::Bytes CallerLockStream(bool sound = false)
     return QxavPictures(units, shape);
 }
 
-enum class LockedCall { Pause, ResumeAfterPause, ResetRender, Stop };
+enum class LockedCall { Pause, ResumeAfterPause, ResetRender, Stop, StopThenPlay, OneByOne, RefreshPlay };
 
 const char* CallName(LockedCall call)
 {
@@ -68,6 +68,9 @@ const char* CallName(LockedCall call)
     case LockedCall::ResumeAfterPause: return "PLAY_Pause(0)";
     case LockedCall::ResetRender: return "PLAY_ResetBuffer(render)";
     case LockedCall::Stop: return "PLAY_Stop";
+    case LockedCall::StopThenPlay: return "PLAY_Stop, then PLAY_Play";
+    case LockedCall::OneByOne: return "PLAY_OneByOne";
+    case LockedCall::RefreshPlay: return "PLAY_RefreshPlay";
     }
     return "?";
 }
@@ -79,6 +82,11 @@ int MakeCall(LockedCall call, int port)
     case LockedCall::ResumeAfterPause: return PLAY_Pause(port, 0);
     case LockedCall::ResetRender: return PLAY_ResetBuffer(port, PLAY_BUF_VIDEO_RENDER);
     case LockedCall::Stop: return PLAY_Stop(port);
+    case LockedCall::StopThenPlay: return PLAY_Stop(port) == 1 ? PLAY_Play(port, reinterpret_cast<void*>(-1)) : 0;
+    // A step's own display callback takes the caller's lock too: it is made
+    // once the callback that waits has been.
+    case LockedCall::OneByOne: return PLAY_OneByOne(port);
+    case LockedCall::RefreshPlay: return PLAY_RefreshPlay(port);
     }
     return 0;
 }
@@ -108,7 +116,7 @@ TEST_P(PlayCallerLock, CallMadeUnderTheCallersLockDoesNotWaitForItsDisplayCallba
         ASSERT_EQ(PLAY_SetDisplayCallBack(p, &TakeCallerLock, &caller), 1);
         ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
         ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
-        if (call == LockedCall::ResumeAfterPause) {
+        if (call == LockedCall::ResumeAfterPause || call == LockedCall::RefreshPlay) {
             // Paused once a picture has been shown: the port shows it again.
             std::unique_lock<std::mutex> guard(caller.signal);
             ASSERT_TRUE(caller.changed.wait_for(guard, std::chrono::seconds(60), [&] { return caller.shown > 0; }));
@@ -255,6 +263,73 @@ TEST_P(PlayCallerLockDrainThenPause, DrainedSoundCallbackRunsAfterThePortIsFree)
     EXPECT_EQ(closed.get(), 1);
 }
 
+// A step made on the caller's thread: its display callback waits there for
+// the caller's lock, whose holder meanwhile pauses the same port. The step's
+// callbacks come once the stepping call has let go of the port's lock.
+thread_local bool t_stepTakesCallerLock = false;
+
+void StepTakesCallerLock(int port, char* data, int size, int width, int height, int stamp, int type, void* user)
+{
+    if (t_stepTakesCallerLock) TakeCallerLock(port, data, size, width, height, stamp, type, user);
+}
+
+enum class StepCall { OneByOne, RefreshPlay };
+
+class PlayCallerLockStep : public ::testing::TestWithParam<StepCall> {};
+
+TEST_P(PlayCallerLockStep, PortCallMadeWhileTheStepsDisplayCallbackWaitsForTheCallersLock)
+{
+    const ParserTest::Bytes stream = CallerLockStream();
+    ASSERT_FALSE(stream.empty());
+    const StepCall call = GetParam();
+    LockingCaller caller;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    // Played in stream order, every picture shown.
+    ASSERT_EQ(PLAY_SetStreamOpenMode(p, 1), 1);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetDisplayCallBack(p, &StepTakesCallerLock, &caller), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    // Paused on a shown picture, with more queued behind it.
+    for (int i = 0; i < 600 && PLAY_GetCurrentFrameNum(p) < 5; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(PLAY_Pause(p, 1), 1);
+    std::unique_lock<std::mutex> own(caller.state);
+    std::atomic<bool> stepping{true};
+    auto step = std::async(std::launch::async, [&] {
+        t_stepTakesCallerLock = true;
+        const int made = call == StepCall::OneByOne ? PLAY_OneByOne(p) : PLAY_RefreshPlay(p);
+        {
+            std::lock_guard<std::mutex> guard(caller.signal);
+            stepping = false;
+        }
+        caller.changed.notify_all();
+        return made;
+    });
+    {
+        // The step's callback has begun on the stepping thread, or the step
+        // was made on another thread (whose callback takes no lock here).
+        std::unique_lock<std::mutex> guard(caller.signal);
+        caller.changed.wait_for(guard, std::chrono::seconds(30), [&] { return caller.entered > 0 || !stepping; });
+    }
+    auto paused = std::async(std::launch::async, [&] { return PLAY_Pause(p, 1); });
+    if (paused.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+        CallerLockHung("PLAY_Pause while a step's display callback waits");
+    EXPECT_EQ(paused.get(), 1);
+    own.unlock();
+    if (step.wait_for(std::chrono::seconds(60)) != std::future_status::ready) CallerLockHung("the step");
+    EXPECT_EQ(step.get(), 1);
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) CallerLockHung("PLAY_CloseStream");
+    EXPECT_EQ(closed.get(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLockStep, ::testing::Values(StepCall::OneByOne, StepCall::RefreshPlay),
+                         [](const ::testing::TestParamInfo<StepCall>& info) {
+                             return std::string(info.param == StepCall::OneByOne ? "OneByOne" : "RefreshPlay");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLockDrainThenPause,
                          ::testing::Values(DrainCall::ResetRender, DrainCall::Stop),
                          [](const ::testing::TestParamInfo<DrainCall>& info) {
@@ -263,13 +338,17 @@ INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLockDrainThenPause,
 
 INSTANTIATE_TEST_SUITE_P(Calls, PlayCallerLock,
                          ::testing::Values(LockedCall::Pause, LockedCall::ResumeAfterPause, LockedCall::ResetRender,
-                                           LockedCall::Stop),
+                                           LockedCall::Stop, LockedCall::StopThenPlay, LockedCall::OneByOne,
+                                           LockedCall::RefreshPlay),
                          [](const ::testing::TestParamInfo<LockedCall>& info) {
                              switch (info.param) {
                              case LockedCall::Pause: return std::string("Pause");
                              case LockedCall::ResumeAfterPause: return std::string("ResumeAfterPause");
                              case LockedCall::ResetRender: return std::string("ResetRenderBuffer");
                              case LockedCall::Stop: return std::string("Stop");
+                             case LockedCall::StopThenPlay: return std::string("StopThenPlay");
+                             case LockedCall::OneByOne: return std::string("OneByOne");
+                             case LockedCall::RefreshPlay: return std::string("RefreshPlay");
                              }
                              return std::string("Other");
                          });

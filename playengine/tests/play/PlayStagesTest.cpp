@@ -42,6 +42,38 @@ TEST(FifoMemPool, RingReleasesOldestOrNewestFirstAndWraps)
     EXPECT_EQ(ring.Free(outside, 8), 0);
 }
 
+TEST(FifoMemPool, BlocksGivenBackInAnyOrderAllReturn)
+{
+    // Orders of giving back five blocks, the last two after a wrap.
+    const int orders[][5] = {{2, 0, 4, 1, 3}, {1, 3, 2, 4, 0}, {4, 2, 0, 3, 1}, {3, 4, 1, 0, 2}};
+    for (const auto& order : orders) {
+        CFIFOMemPool pool(100);
+        unsigned char* blocks[5];
+        blocks[0] = pool.Alloc(20);
+        blocks[1] = pool.Alloc(20);
+        blocks[2] = pool.Alloc(20);
+        ASSERT_EQ(pool.Free(blocks[0], 20), 1);
+        blocks[3] = pool.Alloc(30);  // 30 left at the end
+        blocks[4] = pool.Alloc(15);  // wraps to the base
+        for (unsigned char* b : blocks) ASSERT_NE(b, nullptr);
+        ASSERT_EQ(pool.RingCount(), 1u);
+        blocks[0] = pool.Alloc(4);   // behind the wrapped block
+        ASSERT_NE(blocks[0], nullptr);
+        const unsigned int sizes[5] = {4, 20, 20, 30, 15};
+        EXPECT_EQ(pool.BytesInUse(), 89u);
+        for (int i : order) EXPECT_EQ(pool.Free(blocks[i], sizes[i]), 1) << "block " << i;
+        EXPECT_EQ(pool.BytesInUse(), 0u);
+        // Emptied, the ring holds a block of nearly its size again.
+        EXPECT_NE(pool.Alloc(99), nullptr);
+        EXPECT_EQ(pool.RingCount(), 1u);
+    }
+    CSignalFIFOMemPool ring;
+    ASSERT_EQ(ring.Create(64), 1);
+    unsigned char* a = ring.Alloc(16);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(ring.Free(a + 16, 8), 0);  // not lent
+}
+
 TEST(FifoMemPool, FrameLargerThanEveryRingAddsARingOfTwiceItsSize)
 {
     CFIFOMemPool pool(1000);
