@@ -100,6 +100,7 @@ strovin_installed_c_caller(missing_file ${PROJECT_SOURCE_DIR}/stream/parser/test
 strovin_installed_c_caller(parse_files ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/parse_files.c --recordings=mp4,mkv)
 strovin_installed_c_caller(push_stream ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/push_stream.c --recordings=ts)
 strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
+strovin_installed_c_caller(fisheye_dewarp ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_dewarp.c)
 strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
 strovin_installed_c_caller(port_settings ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_settings.c)
 strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/client/play_to_end.c

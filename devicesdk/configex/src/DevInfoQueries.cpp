@@ -25,16 +25,9 @@ namespace {
 using namespace cfgexlog;
 using cfgexquery::firstField;
 
-// The caller's answer of type 7: whether the device has a real-time clock.
-struct SystemInfoAnswer {
-    uint32_t dwSize;
-    int bHasRTC;
-};
-
 } // namespace
 
-template <>
-struct reqres_reply<SystemInfoAnswer> {
+template <> struct reqres_reply<tagNET_SYSTEM_RTC_INFO> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 template <>
@@ -46,15 +39,16 @@ struct reqres_reply<tagNET_OUT_UPGRADE_STATE> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 
-namespace {
-
-// "hasRTC" of the reply's "info"; a device that does not say has one.
-bool deserialize(const DuzADE::Json::Value& params, SystemInfoAnswer& out)
+// "hasRTC" of the reply's "info"; a device that does not say has one. Beside
+// its record, where the request template finds it.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_SYSTEM_RTC_INFO& out)
 {
     const DuzADE::Json::Value& info = params["info"];
     out.bHasRTC = CheckedJson::Has(info, "hasRTC") ? (jsonread::truthy(info["hasRTC"]) ? 1 : 0) : 1;
     return true;
 }
+
+namespace {
 
 template <class In, class Out, const char* const* Service, const char* const* Method>
 int thermalQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
@@ -71,9 +65,9 @@ const char* const kTemper = "getTemper";
 
 int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
 {
-    SystemInfoAnswer& caller = *static_cast<SystemInfoAnswer*>(out);
+    tagNET_SYSTEM_RTC_INFO& caller = *static_cast<tagNET_SYSTEM_RTC_INFO*>(out);
     if (caller.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    CReqRes<reqres_default<false>, SystemInfoAnswer> request("magicBox.getSystemInfoNew");
+    CReqRes<reqres_default<false>, tagNET_SYSTEM_RTC_INFO> request("magicBox.getSystemInfoNew");
     const int result = ManagerRequestResponse(request, login, wait, true, nullptr);
     if (result < 0) return result;
     _ParamConvert(request.output(), caller);

@@ -122,8 +122,8 @@ CLIENT_SDK_API LLONG CLIENT_ExChangeData(LLONG lLoginID, const struct tagNET_IN_
 #define CLIENT_DEVINFO_LANES_STATE 4 /* a traffic camera's lane states (X = GET_LANES_STATE) */
 #define CLIENT_DEVINFO_FISHEYE_WINDOWS 5 /* a fisheye channel's windows (X = FISHEYE_WININFO) */
 #define CLIENT_DEVINFO_REMOTE_DEVICE 6 /* a remote device behind the device (X = GET_DEVICE_INFO) */
-/* whether the device has a real-time clock: 1 or 0 in the int after pOutBuf's dwSize (pInBuf is not
- * read, but must not be NULL) */
+/* whether the device has a real-time clock: pOutBuf a tagNET_SYSTEM_RTC_INFO (pInBuf is not read,
+ * but must not be NULL) */
 #define CLIENT_DEVINFO_SYSTEM_INFO 7
 /* whether the device reaches its registration server over a cellular network (X = REGDEV_NET_INFO) */
 #define CLIENT_DEVINFO_REGISTRATION_NETWORK 8
