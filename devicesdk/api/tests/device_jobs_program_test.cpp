@@ -4,14 +4,19 @@
 // order and checks that the login request carries what its type says
 // (header byte 1 the request's form, 26 the login kind, 27 the mode, 28 the
 // type's mark), answers the cloud logins' challenge and checks the digest
-// against openssl's MD5, streams a live view, answers the clock query and
-// the record search, and reads what the program printed of each.
+// against openssl's MD5, gives the transport logins their network block,
+// registers with the program's listening server, streams a live view,
+// answers the clock query and the record search, and reads what the
+// program printed of each.
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "ApiTestSupport.h"
+#include "FakeLegacyConfig.h"
+#include "FreePort.h"
 #include "FakeDeviceMedia.h"
 #include "Microsocks.h"
 #include "ScriptedDevice.h"
@@ -22,36 +27,48 @@ using devsdktest::makePacket;
 
 namespace {
 
+// How the device serves a login: the exchange alone, the cloud logins'
+// challenge, a transport login's network block, or over the link it opened
+// to the program's listening server.
+enum class Served { Plain,
+                    Cloud,
+                    Transport,
+                    Registered };
+
 // What a login request carries in its header; -1: not looked at.
 struct LoginMarks {
     const char* name;
     int form, kind, mode, mark;
+    Served served;
 };
 
 // In the program's order. A first attempt's mode byte is 1 unless the type
 // sets it; the older form leaves it 0.
 const LoginMarks kSynchronous[] = {
-    {"CLIENT_LOGIN_TYPE_TCP", 5, 0, 1, 0},
-    {"CLIENT_LOGIN_TYPE_OLDER_FORM", 4, 0, 0, 60},
-    {"CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY", 5, 0, 1, 0},
-    {"CLIENT_LOGIN_TYPE_PLAIN", 5, 0, 1, 0},
-    {"CLIENT_LOGIN_TYPE_WITH_TEXT", 5, 0, 1, 1},
-    {"CLIENT_LOGIN_TYPE_NO_QUERIES", 5, 0, 1, 0},
-    {"CLIENT_LOGIN_TYPE_KIND_6", 5, 6, 1, 0},
-    {"CLIENT_LOGIN_TYPE_LDAP_3", 5, 0, 3, 0},
-    {"CLIENT_LOGIN_TYPE_LDAP_4", 5, 0, 4, 0},
-    {"CLIENT_LOGIN_TYPE_LDAP_5", 5, 0, 5, 0},
-    {"CLIENT_LOGIN_TYPE_CLOUD_FORM", 4, 0, 6, 0},
-    {"CLIENT_LOGIN_TYPE_KIND_8", 5, 8, 1, 0},
-    {"CLIENT_LOGIN_TYPE_P2P", 5, 9, 1, 0},
-    {"CLIENT_LOGIN_TYPE_KIND_3", 5, 3, 1, 0},
-    {"CLIENT_LOGIN_TYPE_SOCKS5", 5, 0, 1, 0},
-    {"CLIENT_LOGIN_TYPE_CLOUD", 4, 0, 6, 0},
-    {"CLIENT_LOGIN_POLICY_NO_DEVICE_INFO", 5, 3, 1, 0},
+    {"CLIENT_LOGIN_TYPE_TCP", 5, 0, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_OLDER_FORM", 4, 0, 0, 60, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY", 5, 0, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_PLAIN", 5, 0, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_WITH_TEXT", 5, 0, 1, 1, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_NO_QUERIES", 5, 0, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_KIND_6", 5, 6, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_LDAP_3", 5, 0, 3, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_LDAP_4", 5, 0, 4, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_LDAP_5", 5, 0, 5, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_CLOUD_FORM", 4, 0, 6, 0, Served::Cloud},
+    {"CLIENT_LOGIN_TYPE_KIND_8", 5, 8, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_P2P", 5, 9, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_KIND_3", 5, 3, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_SOCKS5", 5, 0, 1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_CLOUD", 4, 0, 6, 0, Served::Cloud},
+    {"CLIENT_LOGIN_TYPE_UDP", 5, 0, 1, 0, Served::Transport},
+    {"CLIENT_LOGIN_TYPE_MULTICAST", 5, 0, 1, 0, Served::Transport},
+    {"CLIENT_LOGIN_TYPE_SERVER_CONNECTION", 5, 0, 1, 0, Served::Registered},
+    {"CLIENT_LOGIN_POLICY_NO_DEVICE_INFO", 5, 3, 1, 0, Served::Plain},
 };
 const LoginMarks kAsynchronous[] = {
-    {"CLIENT_LOGIN_TYPE_START_ONLY", 5, 0, -1, 0},
-    {"CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY", 5, 0, -1, 0},
+    {"CLIENT_LOGIN_TYPE_START_ONLY", 5, 0, -1, 0, Served::Plain},
+    {"CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY", 5, 0, -1, 0, Served::Plain},
 };
 
 std::string marksOf(const std::string& request)
@@ -104,6 +121,48 @@ std::string serveCloudLogin(FakeDevice& fake)
     return first;
 }
 
+// The 88-byte legacy network block a transport login reads: the device at
+// 127.0.0.1, its UDP port 37778, the group 239.1.2.3 port 36666.
+std::string networkBlock()
+{
+    std::string block(88, '\0');
+    const unsigned char device[] = {127, 0, 0, 1}, group[] = {239, 1, 2, 3};
+    memcpy(&block[24], device, 4);
+    block[72] = static_cast<char>(37778 & 0xFF);
+    block[73] = static_cast<char>(37778 >> 8);
+    memcpy(&block[76], group, 4);
+    block[80] = static_cast<char>(36666 & 0xFF);
+    block[81] = static_cast<char>(36666 >> 8);
+    return block;
+}
+
+// A UDP or multicast login: the exchange, then the network block the login
+// reads to learn where its streams arrive (before it asks for the function
+// list, if it does).
+std::string serveTransportLogin(FakeDevice& fake)
+{
+    const std::string request = fake.serveLoginOnly(apitest::newerDeviceLogin(), 30000);
+    for (std::string packet = fake.readPacket(); !packet.empty(); packet = fake.readPacket()) {
+        if (fake.answerFunctionList(packet)) continue;
+        if (static_cast<unsigned char>(packet[0]) == 0xA3) {
+            fake.sendBytes(cfgtest::configReply(2, networkBlock()));
+            break;
+        }
+    }
+    fake.serveFunctionList(5000);
+    return request;
+}
+
+// The login over the link `device` opens to the program's listening
+// server once it listens, after its registration.
+std::string serveRegisteredLogin(FakeDevice& device, int listenPort)
+{
+    if (!devsdktest::waitFor([&] { return device.connectTo(listenPort); }, 30000) ||
+        !device.sendRegistration("SN-JOBS"))
+        return std::string();
+    return device.serveLoginOnLink(apitest::newerDeviceLogin(), 30000);
+}
+
 // The device's function information (system information 26): binary record
 // queries, answered in one pass.
 std::vector<std::string> functionInformation(const std::string& query)
@@ -148,19 +207,22 @@ TEST(DeviceJobsProgram, ACallerInCLogsInByEveryTypeViewsSearchesAndAsksByName)
 {
     devsdktest::Microsocks proxy;
     ASSERT_TRUE(proxy.ready()) << "microsocks could not be started";
-    FakeDevice fake, media;
+    FakeDevice fake, media, registering;
+    const int listenPort = TestPorts::FreePort();
     const apitest::CallerLog log("device_jobs_calls");
-    MediaTools::SpawnedProcess program(
-        {DEVICE_JOBS_CALLS_PATH, "127.0.0.1", std::to_string(fake.port()), std::to_string(proxy.port)}, log);
+    MediaTools::SpawnedProcess program({DEVICE_JOBS_CALLS_PATH, "127.0.0.1", std::to_string(fake.port()),
+                                        std::to_string(proxy.port), std::to_string(listenPort)},
+                                       log);
     ASSERT_TRUE(program.running());
 
     for (const LoginMarks& login : kSynchronous) {
-        const bool cloud = std::string(login.name).find("CLOUD") != std::string::npos;
         std::string request;
-        if (cloud)
-            request = fake.acceptClient() ? serveCloudLogin(fake) : std::string();
-        else
-            request = fake.serveLogin(apitest::newerDeviceLogin(), 30000);
+        switch (login.served) {
+        case Served::Plain: request = fake.serveLogin(apitest::newerDeviceLogin(), 30000); break;
+        case Served::Cloud: request = fake.acceptClient(30000) ? serveCloudLogin(fake) : std::string(); break;
+        case Served::Transport: request = serveTransportLogin(fake); break;
+        case Served::Registered: request = serveRegisteredLogin(registering, listenPort); break;
+        }
         ASSERT_FALSE(request.empty()) << "no login came for " << login.name;
         EXPECT_EQ(expectedMarks(login, request), marksOf(request)) << login.name;
     }

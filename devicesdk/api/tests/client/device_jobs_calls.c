@@ -1,12 +1,14 @@
 /* A C caller of the device SDK's main jobs, built from the exported header
  * alone and meeting every number it passes or reads by its name: a login of
  * each login type that reaches the device's own port, one through a SOCKS5
- * proxy and one over a link of its own (the cloud login), the policy login
- * and the asynchronous ones, each logged out again; then, on one login, a
+ * proxy, one over a link of its own (the cloud login), the UDP and multicast
+ * logins, one over the link a registering device opened to a listening
+ * server, the policy login and the asynchronous ones, each logged out again;
+ * then, on one login, a
  * live view of extra stream 1 whose data must come raw, the device's clock
  * query and a search for every recording of a window.
  *
- * usage: device_jobs_calls <host> <device port> <SOCKS5 proxy port>
+ * usage: device_jobs_calls <host> <device port> <SOCKS5 proxy port> <port to listen on>
  * Every line goes to standard error ("login NAME" for each login, then one
  * line per job); it exits 0 when each step went as the header says. */
 #define _POSIX_C_SOURCE 200809L
@@ -90,6 +92,38 @@ static int cloudLogin(const char* host, int port)
         return fail("the cloud login's link");
     int descriptor = link;
     return loginOnce(host, port, NAMED(CLIENT_LOGIN_TYPE_CLOUD), &descriptor);
+}
+
+static atomic_int g_registered;
+static char g_registeredSerial[48], g_registeredAddress[64];
+static uint16_t g_registeredPort;
+
+static int onListen(LLONG lServerHandle, char* pClientIP, uint16_t wClientPort, int lCommand, void* pParam,
+                    unsigned int dwParamLen, LLONG dwUserData)
+{
+    (void)lServerHandle, (void)dwUserData;
+    if (lCommand != CLIENT_LISTEN_REGISTERED || !pParam || !pClientIP || atomic_load(&g_registered)) return 0;
+    snprintf(g_registeredSerial, sizeof g_registeredSerial, "%.*s", (int)(dwParamLen < 47 ? dwParamLen : 47),
+             (const char*)pParam);
+    snprintf(g_registeredAddress, sizeof g_registeredAddress, "%s", pClientIP);
+    g_registeredPort = wClientPort;
+    atomic_store(&g_registered, 1);
+    return 0;
+}
+
+/* The login over the link a registering device opened to this caller's
+ * listening server, as its listen callback named it. */
+static int serverConnectionLogin(const char* host, int listenPort)
+{
+    char address[64];
+    snprintf(address, sizeof address, "%s", host);
+    const LLONG server = CLIENT_ListenServer(address, (uint16_t)listenPort, 0, onListen, 0);
+    if (!server) return fail("CLIENT_ListenServer");
+    int failed = !waitFor(&g_registered) ? fail("a device registering")
+                                         : loginOnce(g_registeredAddress, g_registeredPort,
+                                                     NAMED(CLIENT_LOGIN_TYPE_SERVER_CONNECTION), g_registeredSerial);
+    if (!CLIENT_StopListenServer(server)) failed = fail("CLIENT_StopListenServer");
+    return failed;
 }
 
 static int policyLogin(const char* host, int port)
@@ -223,7 +257,7 @@ static int recordSearch(LLONG login)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) return 2;
+    if (argc != 5) return 2;
     const char* host = argv[1];
     const int port = atoi(argv[2]);
     if (!CLIENT_Init(NULL, 0)) return fail("CLIENT_Init");
@@ -234,6 +268,9 @@ int main(int argc, char** argv)
     snprintf(proxy, sizeof proxy, "%s&&%s", host, argv[3]);
     if (!failed) failed = loginOnce(host, port, NAMED(CLIENT_LOGIN_TYPE_SOCKS5), proxy);
     if (!failed) failed = cloudLogin(host, port);
+    if (!failed) failed = loginOnce(host, port, NAMED(CLIENT_LOGIN_TYPE_UDP), NULL);
+    if (!failed) failed = loginOnce(host, port, NAMED(CLIENT_LOGIN_TYPE_MULTICAST), NULL);
+    if (!failed) failed = serverConnectionLogin(host, atoi(argv[4]));
     if (!failed) failed = policyLogin(host, port);
     if (!failed) failed = startLogin(host, port, NAMED(CLIENT_LOGIN_TYPE_START_ONLY));
     if (!failed) failed = startLogin(host, port, NAMED(CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY));
