@@ -110,6 +110,9 @@ strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/
 strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_writes.c)
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)
 strovin_installed_c_caller(sdk_log_console ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/sdk_log_console.c)
+# Run against the stand-in device by the device SDK's own test.
+strovin_installed_c_caller(device_jobs_calls ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/device_jobs_calls.c
+  --build-only)
 strovin_installed_c_caller(damaged_file ${PROJECT_SOURCE_DIR}/playengine/tests/client/damaged_file.c --damaged-h264)
 strovin_installed_c_caller(audio_record_console ${PROJECT_SOURCE_DIR}/playengine/tests/client/audio_record_console.c)
 strovin_installed_c_caller(login_start_up ${PROJECT_SOURCE_DIR}/cloudsdk/kqsdk_inside/tests/client/login_start_up.cpp)

@@ -11,7 +11,7 @@
 # standard error holds no routine line at the default level, nor a warning at
 # "error", and nothing at all at "none".
 # Usage: check_c_caller.py BUILD_DIR C_SOURCE [--recordings=EXT,...] [--rtsp]
-#        [--damaged-h264] [--media NAME FFMPEG_ARGS]...
+#        [--damaged-h264] [--media NAME FFMPEG_ARGS]... [--build-only]
 # With --recordings the caller gets, for each extension, a 10 s H.264 + AAC
 # recording that ffmpeg makes with its defaults into that container, each as
 # three arguments: the path and the numbers of video and audio packets
@@ -22,6 +22,8 @@
 # whose slices are damaged, so that FFmpeg's decoder complains of them.
 # Each --media makes the file NAME with ffmpeg from FFMPEG_ARGS and gives the
 # caller its path with its video and audio frame counts as ffprobe reads them.
+# With --build-only the caller is built and not run: one that needs peers
+# this script does not start (a test of its component runs it against them).
 import json
 import os
 import pathlib
@@ -42,6 +44,7 @@ while "--media" in options:
     media.append((options[at + 1], options[at + 2]))
     options = options[at + 3:]
 with_damaged_h264 = "--damaged-h264" in sys.argv[3:]
+build_only = "--build-only" in sys.argv[3:]
 LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
              "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
 
@@ -92,6 +95,9 @@ with tempfile.TemporaryDirectory() as temp:
                 f"{flags.stdout.strip()}", env=env)
     if built.returncode != 0:
         fail("the C caller builds against the installed headers alone", built.stderr)
+    if build_only:
+        print(f"ok   {pathlib.Path(source).name} builds against the installed headers alone")
+        sys.exit(0)
 
     arguments = []
     for ext in recordings:
