@@ -104,12 +104,12 @@ typedef int tagEM_LOGIN_SPAC_CAP_TYPE;
 #define CLIENT_LOGIN_TYPE_LDAP_3 12
 #define CLIENT_LOGIN_TYPE_LDAP_4 13
 #define CLIENT_LOGIN_TYPE_LDAP_5 14
-/* the cloud login's exchange (form byte 4, mode 6) over the TCP link the SDK opens, the request
- * without the cloud login's random text */
+/* the cloud login's exchange (the device's challenge, then the digest answer; form byte 4, mode 6)
+ * over the TCP link the SDK opens, the request without the cloud login's random text */
 #define CLIENT_LOGIN_TYPE_CLOUD_FORM 17
 #define CLIENT_LOGIN_TYPE_KIND_8 18 /* the request names login kind 8 */
 #define CLIENT_LOGIN_TYPE_KIND_3 20 /* the request names login kind 3 */
-/* The types of their own: */
+/* The types that log in their own way: */
 /* over the link a registering device opened to CLIENT_ListenServer: the address and port the
  * listen callback gave, pCapParam the device's serial number (text, at most 48 characters) */
 #define CLIENT_LOGIN_TYPE_SERVER_CONNECTION 2
