@@ -3,7 +3,8 @@
  * camera's 640x480 circle, creates it in memory of its own, checks that a
  * fresh handle has nothing to dewarp, sets the options of its create record
  * and dewarps a test picture into one panorama, whose windows and pixels it
- * checks. It exits 0 when each call answers as the header says. */
+ * checks. It exits 0, and says nothing, when each call answers as the
+ * header says. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -88,7 +89,6 @@ static int dewarp(void* handle, FISHEYE_CreatParam* param)
             failed = fail("the panorama's size", dst.width[0]);
         else if (lumaSpread(&dst) < (long)dst.width[0] * dst.height[0] / 4)
             failed = fail("the panorama holds the picture", (int)lumaSpread(&dst));
-        fprintf(stderr, "fisheye_dewarp: panorama %dx%d\n", dst.width[0], dst.height[0]);
     }
     free(srcBytes);
     free(dstBytes);
