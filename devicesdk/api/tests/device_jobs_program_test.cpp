@@ -153,12 +153,19 @@ std::string serveTransportLogin(FakeDevice& fake)
     return request;
 }
 
-// The login over the link `device` opens to the program's listening
-// server once it listens, after its registration.
-std::string serveRegisteredLogin(FakeDevice& device, int listenPort)
+// What the program has said so far.
+std::string saidBy(const std::string& log)
 {
-    if (!devsdktest::waitFor([&] { return device.connectTo(listenPort); }, 30000) ||
-        !device.sendRegistration("SN-JOBS"))
+    std::ifstream in(log);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The login over the link `device` opens to the program's listening
+// server once the program says it listens, after its registration.
+std::string serveRegisteredLogin(FakeDevice& device, int listenPort, const std::string& log)
+{
+    if (!devsdktest::waitFor([&] { return saidBy(log).find("listening\n") != std::string::npos; }, 30000) ||
+        !device.connectTo(listenPort) || !device.sendRegistration("SN-JOBS"))
         return std::string();
     return device.serveLoginOnLink(apitest::newerDeviceLogin(), 30000);
 }
@@ -221,7 +228,7 @@ TEST(DeviceJobsProgram, ACallerInCLogsInByEveryTypeViewsSearchesAndAsksByName)
         case Served::Plain: request = fake.serveLogin(apitest::newerDeviceLogin(), 30000); break;
         case Served::Cloud: request = fake.acceptClient(30000) ? serveCloudLogin(fake) : std::string(); break;
         case Served::Transport: request = serveTransportLogin(fake); break;
-        case Served::Registered: request = serveRegisteredLogin(registering, listenPort); break;
+        case Served::Registered: request = serveRegisteredLogin(registering, listenPort, log); break;
         }
         ASSERT_FALSE(request.empty()) << "no login came for " << login.name;
         EXPECT_EQ(expectedMarks(login, request), marksOf(request)) << login.name;
@@ -250,8 +257,7 @@ TEST(DeviceJobsProgram, ACallerInCLogsInByEveryTypeViewsSearchesAndAsksByName)
     script.start();
 
     const int status = program.waitExit(90);
-    std::ifstream in(log);
-    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string said = saidBy(log);
     EXPECT_EQ(0, status) << said;
     for (const LoginMarks& login : kSynchronous)
         EXPECT_NE(std::string::npos, said.find(std::string("login ") + login.name + ": 4 channels")) << said;

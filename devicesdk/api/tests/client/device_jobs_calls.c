@@ -119,6 +119,7 @@ static int serverConnectionLogin(const char* host, int listenPort)
     snprintf(address, sizeof address, "%s", host);
     const LLONG server = CLIENT_ListenServer(address, (uint16_t)listenPort, 0, onListen, 0);
     if (!server) return fail("CLIENT_ListenServer");
+    fprintf(stderr, "listening\n");
     int failed = !waitFor(&g_registered) ? fail("a device registering")
                                          : loginOnce(g_registeredAddress, g_registeredPort,
                                                      NAMED(CLIENT_LOGIN_TYPE_SERVER_CONNECTION), g_registeredSerial);
