@@ -100,6 +100,7 @@ strovin_installed_c_caller(missing_file ${PROJECT_SOURCE_DIR}/stream/parser/test
 strovin_installed_c_caller(parse_files ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/parse_files.c --recordings=mp4,mkv)
 strovin_installed_c_caller(push_stream ${PROJECT_SOURCE_DIR}/stream/parser/tests/client/push_stream.c --recordings=ts)
 strovin_installed_c_caller(fisheye_handle ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_handle.c)
+strovin_installed_c_caller(fisheye_dewarp ${PROJECT_SOURCE_DIR}/fisheye/tests/client/fisheye_dewarp.c)
 strovin_installed_c_caller(port_answers ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_answers.c)
 strovin_installed_c_caller(port_settings ${PROJECT_SOURCE_DIR}/playengine/tests/client/port_settings.c)
 strovin_installed_c_caller(play_to_end ${PROJECT_SOURCE_DIR}/playengine/tests/client/play_to_end.c
@@ -109,6 +110,9 @@ strovin_installed_c_caller(package_answers ${PROJECT_SOURCE_DIR}/stream/package/
 strovin_installed_c_caller(package_writes ${PROJECT_SOURCE_DIR}/stream/package/tests/client/package_writes.c)
 strovin_installed_c_caller(stop_search_answers ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/stop_search_answers.c)
 strovin_installed_c_caller(sdk_log_console ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/sdk_log_console.c)
+# Run against the stand-in device by the device SDK's own test.
+strovin_installed_c_caller(device_jobs_calls ${PROJECT_SOURCE_DIR}/devicesdk/api/tests/client/device_jobs_calls.c
+  --build-only)
 strovin_installed_c_caller(damaged_file ${PROJECT_SOURCE_DIR}/playengine/tests/client/damaged_file.c --damaged-h264)
 strovin_installed_c_caller(quiet_ffmpeg_host ${PROJECT_SOURCE_DIR}/playengine/tests/client/quiet_ffmpeg_host.c
   --damaged-h264 --pkg=libavcodec,libavutil)

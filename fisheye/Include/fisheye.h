@@ -43,17 +43,37 @@ typedef struct FISHEYE_Img {
     int32_t height[3];
 } FISHEYE_Img;
 
-// 1 planar 4:2:0, 2 semi-planar 4:2:0, 3 and 4 laid out like 1.
+// The pictures' layout (FISHEYE_CreatParam's yuvFormat).
 typedef int32_t FISHEYE_YuvFormat;
+enum {
+    // Luma, then the two chroma planes of half width and half height.
+    FISHEYE_YUV_PLANAR420 = 1,
+    // Luma, then one plane of interleaved chroma pairs (the first chroma at
+    // even bytes); the second chroma address is the first plus 1.
+    FISHEYE_YUV_SEMIPLANAR420 = 2,
+    // Laid out as FISHEYE_YUV_PLANAR420; the dewarp writes the output's luma
+    // plane alone.
+    FISHEYE_YUV_PLANAR420_LUMA = 3,
+    FISHEYE_YUV_PLANAR420_LUMA_4 = 4  // as FISHEYE_YUV_PLANAR420_LUMA
+};
 
+// One block of the caller's memory, as Fisheye_GetMemSize asks for it.
 typedef struct FISHEYE_MemTab {
     int32_t size;
     int32_t alignment;  // a power of two
-    int32_t space;      // pool 1..4
-    int32_t attrs;      // always 2
+    int32_t space;      // FISHEYE_MEM_SPACE_X: the pool the block serves
+    int32_t attrs;      // FISHEYE_MEM_ATTRS
     void* base;         // the caller's memory, aligned as asked
     uint8_t reserved[16];
 } FISHEYE_MemTab;
+// The pools of FISHEYE_MemTab's space (Fisheye_CreateHandle takes 1 to 4).
+enum {
+    FISHEYE_MEM_SPACE_FAST = 2,     // the signal processor's instance and work buffers (FISHEYE_PLATFORM_DSP)
+    FISHEYE_MEM_SPACE_GENERAL = 3,  // the general variant's one block; the signal processor's records
+    FISHEYE_MEM_SPACE_MAPS = 4      // the signal processor's dewarp maps
+};
+// The attributes of every block Fisheye_GetMemSize asks for.
+enum { FISHEYE_MEM_ATTRS = 2 };
 
 // 1 ceiling, 2 wall, 3 floor.
 typedef int32_t FISHEYE_MountMode;
@@ -95,9 +115,16 @@ typedef struct FISHEYE_RegionPreset {
     int32_t reserved[3];
 } FISHEYE_RegionPreset;
 
+// The kinds of the windows of a layout (FISHEYE_WinInfo's kind).
+enum {
+    FISHEYE_WIN_ORIGINAL = 2,  // the original circle
+    FISHEYE_WIN_PANORAMA = 3,  // a panorama
+    FISHEYE_WIN_REGION = 20    // a dewarped region (an electronic PTZ window)
+};
+
 typedef struct FISHEYE_WinInfo {
     int32_t mountMode;
-    int32_t kind;  // 2 original circle, 3 panorama, 20 dewarped region
+    int32_t kind;  // FISHEYE_WIN_X
     int32_t width, height;
     int16_t x, y;
     int32_t reserved[3];
@@ -142,18 +169,63 @@ typedef struct MHFPTZ_INITPARAM {
     uint32_t count;
 } MHFPTZ_INITPARAM;
 
+// The implementation variants (FISHEYE_CreatParam's platform).
+enum {
+    FISHEYE_PLATFORM_GENERAL_1 = 1,  // as FISHEYE_PLATFORM_GENERAL
+    FISHEYE_PLATFORM_GENERAL = 2,    // the general variant (the play engine's): one memory block
+    // The general variant with the output planes placed by the handle's
+    // output row count; an output size of 64..4096 asked is kept.
+    FISHEYE_PLATFORM_GENERAL_ROWS = 3,
+    // The block-DMA variant for a C674 signal processor: three memory blocks.
+    FISHEYE_PLATFORM_DSP = 4,
+    FISHEYE_PLATFORM_GENERAL_5 = 5  // as FISHEYE_PLATFORM_GENERAL
+};
+
+// What a handle does (FISHEYE_CreatParam's startType).
+enum {
+    FISHEYE_START_DEWARP = 0,  // plain dewarping
+    // Dewarping with linked PTZ channels: Fisheye_SetParam and
+    // Fisheye_GetParam check the option record's ptzChannelIndex.
+    FISHEYE_START_DEWARP_PTZ = 1,
+    // PTZ linkage only: the handle holds no maps; Fisheye_SetParam checks
+    // the channel index and switches dewarping off.
+    FISHEYE_START_PTZ_ONLY = 2,
+    // A wall-mounted half-sphere lens whose picture is cut at the top and
+    // bottom: its elevation range follows from the circle's distance to the
+    // picture's edge; only FISHEYE_MOUNT_WALL is taken.
+    FISHEYE_START_WALL_CUT = 3
+};
+
+// The bits of FISHEYE_CreatParam's funcType.
+enum {
+    // Track frames are converted (Fisheye_TrancForm_TrackFrame): the handle
+    // needs memory for them.
+    FISHEYE_FUNC_TRACK = 0x1,
+    // The output size follows the source size instead of maxOutWidth and
+    // maxOutHeight, and Fisheye_SetParam proposes output sizes itself.
+    FISHEYE_FUNC_OUTPUT_FOLLOWS_SOURCE = 0x2,
+    // Interpolation on several threads: refused (FISHEYE_ERR_GENERAL) with a
+    // threadNum above 1.
+    FISHEYE_FUNC_THREADS = 0x4
+};
+
 typedef struct FISHEYE_CreatParam {
-    int32_t platform;  // 1..5
-    FISHEYE_YuvFormat yuvFormat;
+    int32_t platform;  // FISHEYE_PLATFORM_X
+    FISHEYE_YuvFormat yuvFormat;  // FISHEYE_YUV_X
     int32_t srcWidth, srcHeight;        // 1..9999
     int32_t maxOutWidth, maxOutHeight;  // largest output served
     int32_t memTabNum;                  // output
-    int32_t startType;                  // 0..3
-    uint32_t funcType;                  // bit 0 tracks, bit 1 output follows source, bit 2 threads
+    int32_t startType;                  // FISHEYE_START_X
+    uint32_t funcType;                  // FISHEYE_FUNC_X bits
     MHFPTZ_INITPARAM* ptzChannelParam;
     int32_t ptzChannelNum;
     int32_t threadNum;
     FISHEYE_MemTab memTab[5];
+    // The options the handle starts from. The handle starts without a
+    // layout: they take effect only when Fisheye_SetParam is called with
+    // them (or other options), whose first call builds the layout; until
+    // then Fisheye_DeWarp answers FISHEYE_NOTHING_TO_DEWARP. A caller
+    // without options passes zeros.
     FISHEYE_OptParam initOptParam;
 } FISHEYE_CreatParam;
 
@@ -229,7 +301,8 @@ STROVIN_API const char* Fisheye_GetVersion(void);
 // Sizes the memory records a handle needs (memTabNum, size, alignment,
 // space, attrs; base left null for the caller to fill).
 STROVIN_API int Fisheye_GetMemSize(FISHEYE_CreatParam* param);
-// Carves the handle out of the caller's records; nothing is allocated.
+// Carves the handle out of the caller's records; nothing is allocated. The
+// handle has no layout yet (see initOptParam).
 STROVIN_API int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
 // Invalidates the handle; the caller frees its records afterwards.
 STROVIN_API int Fisheye_DeleteHandle(void* handle);
@@ -238,8 +311,14 @@ STROVIN_API int Fisheye_resetSrcDst(void*, void*, void*, void*);
 // The library keeps no maps on a graphics processor: null, after a warning on
 // standard error.
 STROVIN_API void* Fisheye_GetCPUMapBufferFromGPU(void* handle);
+// Sets the options (the caller's outputFormat record, never the one
+// Fisheye_GetParam hands back); the first call builds the handle's layout.
 STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
+// Dewarps src into dst (and the floating window of the layouts that have one
+// into dst2, which may be null): FISHEYE_OK, or FISHEYE_NOTHING_TO_DEWARP
+// before the first Fisheye_SetParam, with FISHEYE_CALIB_ORIGINAL and on a
+// FISHEYE_START_PTZ_ONLY handle.
 STROVIN_API int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);
 STROVIN_API int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param);
 

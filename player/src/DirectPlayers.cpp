@@ -86,9 +86,10 @@ int CDirectRTPlayer::getStream() {
         return -1;
     }
     playStep("DuzADEBegin");
-    // Play types 2 and 3 select the channel's main and sub stream; the SDK
+    // The camera's stream 0 or 1 is the channel's main or sub stream; the SDK
     // draws nothing, the blocks go to the play port.
-    m_playHandle = CLIENT_StartRealPlay(m_loginHandle, camera->channel, nullptr, camera->streamType + 2,
+    m_playHandle = CLIENT_StartRealPlay(m_loginHandle, camera->channel, nullptr,
+                                        CLIENT_RTYPE_REALPLAY_MAIN + camera->streamType,
                                         &RealDataCallBackEx, &fRealPlayDisConnect, reinterpret_cast<long>(this),
                                         10000);
     if (m_playHandle != 0) {

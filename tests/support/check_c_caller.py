@@ -12,6 +12,7 @@
 # "error", and nothing at all at "none".
 # Usage: check_c_caller.py BUILD_DIR C_SOURCE [--recordings=EXT,...] [--rtsp]
 #        [--damaged-h264] [--media NAME FFMPEG_ARGS]... [--pkg=NAME,...]
+#        [--build-only]
 # With --recordings the caller gets, for each extension, a 10 s H.264 + AAC
 # recording that ffmpeg makes with its defaults into that container, each as
 # three arguments: the path and the numbers of video and audio packets
@@ -24,6 +25,8 @@
 # caller its path with its video and audio frame counts as ffprobe reads them.
 # With --pkg the caller also builds against those pkg-config packages (a
 # program that calls FFmpeg itself beside the library).
+# With --build-only the caller is built and not run: one that needs peers
+# this script does not start (a test of its component runs it against them).
 import json
 import os
 import pathlib
@@ -45,6 +48,7 @@ while "--media" in options:
     options = options[at + 3:]
 with_damaged_h264 = "--damaged-h264" in sys.argv[3:]
 packages = [p for a in sys.argv[3:] if a.startswith("--pkg=") for p in a.split("=", 1)[1].split(",")]
+build_only = "--build-only" in sys.argv[3:]
 LIVE_H264 = ("( videotestsrc is-live=true ! video/x-raw,width=640,height=360,framerate=25/1 ! "
              "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )")
 
@@ -95,6 +99,9 @@ with tempfile.TemporaryDirectory() as temp:
                 f"{flags.stdout.strip()}", env=env)
     if built.returncode != 0:
         fail("the C caller builds against the installed headers alone", built.stderr)
+    if build_only:
+        print(f"ok   {pathlib.Path(source).name} builds against the installed headers alone")
+        sys.exit(0)
 
     arguments = []
     for ext in recordings:

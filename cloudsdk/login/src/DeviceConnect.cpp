@@ -12,7 +12,8 @@ namespace Velkor {
 namespace KQCommon {
 
 namespace {
-const int kLoginType = 19;  // the SDK's common TCP path, type passed on to the device
+// Over the tunnel's local port, with the SDK's P2P network settings.
+const int kLoginType = CLIENT_LOGIN_TYPE_P2P;
 }
 
 void CDeviceConnect::TableLock::release() {

@@ -12,7 +12,7 @@ namespace KQCommon {
 
 namespace {
 
-const int kLoginType = 19;
+const int kLoginType = CLIENT_LOGIN_TYPE_P2P;
 
 bool isPasswordError(int error) {
     return error == 1 || error == 2 || error == 17;

@@ -24,17 +24,21 @@ struct Plan {
 Plan planFor(int rType, int channel, bool startForm)
 {
     switch (rType) {
-    case 0:
-    case 2: return {Plan::Live, channel, 0};
-    case 3:
-    case 4:
-    case 5: return {Plan::Live, channel, static_cast<unsigned int>(rType - 2)};
-    case 1: return {Plan::Preview, 0, 1};
-    case 13:
-    case 14: return startForm ? Plan{Plan::Refused, 0, 0} : Plan{Plan::Preview, channel, static_cast<unsigned int>(rType)};
-    case 255: return startForm ? Plan{Plan::Refused, 0, 0} : Plan{Plan::Live, channel, 255};
+    case CLIENT_RTYPE_REALPLAY:
+    case CLIENT_RTYPE_REALPLAY_MAIN: return {Plan::Live, channel, 0};
+    case CLIENT_RTYPE_REALPLAY_EXTRA1:
+    case CLIENT_RTYPE_REALPLAY_EXTRA2:
+    case CLIENT_RTYPE_REALPLAY_EXTRA3:
+        return {Plan::Live, channel, static_cast<unsigned int>(rType - CLIENT_RTYPE_REALPLAY_MAIN)};
+    case CLIENT_RTYPE_MULTIPLAY: return {Plan::Preview, 0, CLIENT_RTYPE_MULTIPLAY};
+    case CLIENT_RTYPE_MULTIPLAY_25:
+    case CLIENT_RTYPE_MULTIPLAY_36:
+        return startForm ? Plan{Plan::Refused, 0, 0} : Plan{Plan::Preview, channel, static_cast<unsigned int>(rType)};
+    case CLIENT_RTYPE_REALPLAY_STREAM_255:
+        return startForm ? Plan{Plan::Refused, 0, 0} : Plan{Plan::Live, channel, CLIENT_RTYPE_REALPLAY_STREAM_255};
     default:
-        if (rType >= 6 && rType <= 12) return {Plan::Preview, channel, static_cast<unsigned int>(rType)};
+        if (rType >= CLIENT_RTYPE_MULTIPLAY_1 && rType <= CLIENT_RTYPE_MULTIPLAY_12)
+            return {Plan::Preview, channel, static_cast<unsigned int>(rType)};
         return {Plan::Refused, 0, 0};
     }
 }
@@ -89,7 +93,9 @@ LLONG CLIENT_RealPlay(LLONG lLoginID, int nChannelID, void* hWnd)
     return OnLogin<AsAddress>(
         API_CALL("CLIENT_RealPlay"), lLoginID, Bridge::Served,
         [&] { return g_AVDuzADEMgr.StartRealPlay(lLoginID, nChannelID, hWnd, 0); },
-        [&] { return RealPlay().StartRealPlay(lLoginID, nChannelID, hWnd, 0, nullptr, nullptr, 0, kRealPlayStartWait); });
+        [&] {
+            return RealPlay().StartRealPlay(lLoginID, nChannelID, hWnd, 0, nullptr, nullptr, 0, kRealPlayStartWait);
+        });
 }
 
 LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType)

@@ -56,7 +56,8 @@ int CAVDuzADEMgr::StopSubscribe(long lLoginID)
 long CAVDuzADEMgr::StartRealPlay(long lLoginID, int nChannelID, void* hWnd, int rType)
 {
     if (!m_AVDuzADEAPI.AV_QueryRealPlayURL || !m_AVDuzADEAPI.AV_RealPlay) return refuseUnsupported();
-    const AV_DUZADE::tagAV_IN_RealPlayURL urlIn{sizeof(urlIn), 1, nChannelID, rType - 2 > 0 ? rType - 2 : 0};
+    const int stream = rType - CLIENT_RTYPE_REALPLAY_MAIN;
+    const AV_DUZADE::tagAV_IN_RealPlayURL urlIn{sizeof(urlIn), 1, nChannelID, stream > 0 ? stream : 0};
     AV_DUZADE::tagAV_OUT_RealPlayURL url{};
     url.dwSize = sizeof(url);
     if (m_AVDuzADEAPI.AV_QueryRealPlayURL(lLoginID, &urlIn, &url) != 1) return 0;

@@ -2,6 +2,7 @@
 // and their handlers; any other type is a bad argument.
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/DeviceSdk.h"
 #include "configex/VideoInCapsQuery.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/MasterSlaveGroupRequests.h"
@@ -124,32 +125,32 @@ const struct {
     int type;
     DevCapsHandler handler;
 } kDevCapsQueries[] = {
-    {1, sequencePowerCaps}, // sequence power
-    {2, encodeCfgCaps}, // encode configuration
-    {3, videoInBlock<&kFishEye>}, // fisheye
-    {4, compositeCaps}, // composite
-    {5, videoDetectCaps}, // video detection
-    {6, thermographyCaps},
-    {7, radiometryCaps},
-    {8, posCaps},
-    {9, userManagerCaps},
-    {10, mediaManagerCaps},
-    {11, videoMosaicCaps},
-    {12, snapCaps},
-    {13, videoInCaps},
-    {14, faceBoardCaps},
-    {15, externalSensorCaps},
-    {26, trackingCaps}, // tracking service
-    {16, videoInBlock<&kImageControl>}, // image control
-    {17, videoInBlock<&kExposure>}, // exposure
-    {18, videoInBlock<&kDenoise>}, // denoise
-    {19, videoInBlock<&kBacklight>}, // backlight
-    {20, videoInBlock<&kWhiteBalance>}, // white balance
-    {21, videoInBlock<&kDayNight>}, // day and night
-    {22, videoInBlock<&kZoom>}, // zoom
-    {23, videoInBlock<&kFocus>}, // focus
-    {24, videoInBlock<&kSharpness>}, // sharpness
-    {25, videoInBlock<&kColor>}, // colour
+    {CLIENT_DEVCAPS_SEQUENCE_POWER, sequencePowerCaps},
+    {CLIENT_DEVCAPS_ENCODE_CONFIG, encodeCfgCaps},
+    {CLIENT_DEVCAPS_FISHEYE, videoInBlock<&kFishEye>},
+    {CLIENT_DEVCAPS_COMPOSITE, compositeCaps},
+    {CLIENT_DEVCAPS_VIDEO_DETECT, videoDetectCaps},
+    {CLIENT_DEVCAPS_THERMOGRAPHY, thermographyCaps},
+    {CLIENT_DEVCAPS_RADIOMETRY, radiometryCaps},
+    {CLIENT_DEVCAPS_POS, posCaps},
+    {CLIENT_DEVCAPS_USER_MANAGER, userManagerCaps},
+    {CLIENT_DEVCAPS_MEDIA_MANAGER, mediaManagerCaps},
+    {CLIENT_DEVCAPS_VIDEO_MOSAIC, videoMosaicCaps},
+    {CLIENT_DEVCAPS_SNAPSHOT, snapCaps},
+    {CLIENT_DEVCAPS_VIDEO_IN, videoInCaps},
+    {CLIENT_DEVCAPS_FACE_BOARD, faceBoardCaps},
+    {CLIENT_DEVCAPS_EXTERNAL_SENSOR, externalSensorCaps},
+    {CLIENT_DEVCAPS_TRACKING, trackingCaps},
+    {CLIENT_DEVCAPS_IMAGE_CONTROL, videoInBlock<&kImageControl>},
+    {CLIENT_DEVCAPS_EXPOSURE, videoInBlock<&kExposure>},
+    {CLIENT_DEVCAPS_DENOISE, videoInBlock<&kDenoise>},
+    {CLIENT_DEVCAPS_BACKLIGHT, videoInBlock<&kBacklight>},
+    {CLIENT_DEVCAPS_WHITE_BALANCE, videoInBlock<&kWhiteBalance>},
+    {CLIENT_DEVCAPS_DAY_NIGHT, videoInBlock<&kDayNight>},
+    {CLIENT_DEVCAPS_ZOOM, videoInBlock<&kZoom>},
+    {CLIENT_DEVCAPS_FOCUS, videoInBlock<&kFocus>},
+    {CLIENT_DEVCAPS_SHARPNESS, videoInBlock<&kSharpness>},
+    {CLIENT_DEVCAPS_COLOR, videoInBlock<&kColor>},
 };
 
 } // namespace

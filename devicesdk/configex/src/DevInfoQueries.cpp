@@ -6,6 +6,7 @@
 #include "ManagerQueries.h"
 #include "TrafficSnapQueries.h"
 #include "configex/DevConfigEx.h"
+#include "devicesdk/DeviceSdk.h"
 #include "devicesdk/SplitWallSdk.h"
 #include "configex/StatusInfoQueries.h"
 #include "configex/VideoInCapsQuery.h"
@@ -24,16 +25,9 @@ namespace {
 using namespace cfgexlog;
 using cfgexquery::firstField;
 
-// The caller's answer of type 7: whether the device has a real-time clock.
-struct SystemInfoAnswer {
-    uint32_t dwSize;
-    int bHasRTC;
-};
-
 } // namespace
 
-template <>
-struct reqres_reply<SystemInfoAnswer> {
+template <> struct reqres_reply<tagNET_SYSTEM_RTC_INFO> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 template <>
@@ -45,15 +39,16 @@ struct reqres_reply<tagNET_OUT_UPGRADE_STATE> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 
-namespace {
-
-// "hasRTC" of the reply's "info"; a device that does not say has one.
-bool deserialize(const DuzADE::Json::Value& params, SystemInfoAnswer& out)
+// "hasRTC" of the reply's "info"; a device that does not say has one. Beside
+// its record, where the request template finds it.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_SYSTEM_RTC_INFO& out)
 {
     const DuzADE::Json::Value& info = params["info"];
     out.bHasRTC = CheckedJson::Has(info, "hasRTC") ? (jsonread::truthy(info["hasRTC"]) ? 1 : 0) : 1;
     return true;
 }
+
+namespace {
 
 template <class In, class Out, const char* const* Service, const char* const* Method>
 int thermalQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
@@ -70,9 +65,9 @@ const char* const kTemper = "getTemper";
 
 int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
 {
-    SystemInfoAnswer& caller = *static_cast<SystemInfoAnswer*>(out);
+    tagNET_SYSTEM_RTC_INFO& caller = *static_cast<tagNET_SYSTEM_RTC_INFO*>(out);
     if (caller.dwSize == 0) return static_cast<int>(CLIENT_ERR_BAD_SIZE);
-    CReqRes<reqres_default<false>, SystemInfoAnswer> request("magicBox.getSystemInfoNew");
+    CReqRes<reqres_default<false>, tagNET_SYSTEM_RTC_INFO> request("magicBox.getSystemInfoNew");
     const int result = ManagerRequestResponse(request, login, wait, true, nullptr);
     if (result < 0) return result;
     _ParamConvert(request.output(), caller);
@@ -212,48 +207,52 @@ int regServerNet(CDevConfigEx&, long login, void* in, void* out, void*, int wait
 
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
-// Types 1-34; a type not listed here has no handler.
+// One handler for each CLIENT_DEVINFO_X type.
 const struct {
     int type;
     DevInfoHandler handler;
 } kDevInfoQueries[] = {
-    {1, statusQuery<&StatusInfoQueries::StorageNames>}, // storage device names
-    {2, statusQuery<&StatusInfoQueries::StorageInfos>}, // storage device details
-    {3, QueryRecencyJunctionCar},
-    {4, QueryLanesState},
-    {5, fishEyeWindows}, // fisheye windows
-    {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
-    {7, systemInfo},    // real-time clock
-    {8, regServerNet},  // registration server network
-    {9, thermalQuery<tagNET_IN_THERMO_GET_PRESETINFO, tagNET_OUT_THERMO_GET_PRESETINFO, &kThermography, &kPresetParam>},
-    {10, thermalQuery<tagNET_IN_THERMO_GET_OPTREGION, tagNET_OUT_THERMO_GET_OPTREGION, &kThermography,
-                      &kOptimizedRegion>},
-    {11, thermalQuery<tagNET_IN_THERMO_GET_EXTSYSINFO, tagNET_OUT_THERMO_GET_EXTSYSINFO, &kThermography,
-                      &kExternSystemInfo>},
-    {12, thermalQuery<tagNET_IN_RADIOMETRY_GETPOINTTEMPER, tagNET_OUT_RADIOMETRY_GETPOINTTEMPER, &kRadiometry,
-                      &kRandomPointTemper>},
-    {13, thermalQuery<tagNET_IN_RADIOMETRY_GETTEMPER, tagNET_OUT_RADIOMETRY_GETTEMPER, &kRadiometry, &kTemper>},
-    {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
-    {15, statusQuery<&StatusInfoQueries::RemoteAudioEncode>}, // remote channel audio encode
-    {16, statusQuery<&StatusInfoQueries::CommPorts>}, // serial ports
-    {17, linkChannels},
-    {18, videoOutputChannels},
-    {19, videoInfo},    // decoder video information
-    {20, allLinkChannels},
-    {21, videoChannelsInfo},
-    {22, radarVersion}, // traffic radar version
-    {23, workGroupNames},
-    {24, workGroupInfo},
-    {25, wirelessAccessPoints},
-    {26, gpsInfo},      // GPS
-    {27, remoteIvsDevice},
-    {28, smartSwitchInfo}, // smart switch
-    {29, upgradeCheck}, // upgrade check
-    {30, videoEncodeCaps},
-    {31, audioEncodeCaps},
-    {32, audioInCaps},
-    {33, smartEncodeCaps},
-    {34, statusQuery<&StatusInfoQueries::HddTemperature>}, // hard-disk temperature
+    {CLIENT_DEVINFO_STORAGE_NAMES, statusQuery<&StatusInfoQueries::StorageNames>},
+    {CLIENT_DEVINFO_STORAGE_INFOS, statusQuery<&StatusInfoQueries::StorageInfos>},
+    {CLIENT_DEVINFO_RECENCY_JUNCTION_CAR, QueryRecencyJunctionCar},
+    {CLIENT_DEVINFO_LANES_STATE, QueryLanesState},
+    {CLIENT_DEVINFO_FISHEYE_WINDOWS, fishEyeWindows},
+    {CLIENT_DEVINFO_REMOTE_DEVICE, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>},
+    {CLIENT_DEVINFO_SYSTEM_INFO, systemInfo},
+    {CLIENT_DEVINFO_REGISTRATION_NETWORK, regServerNet},
+    {CLIENT_DEVINFO_THERMO_PRESET,
+     thermalQuery<tagNET_IN_THERMO_GET_PRESETINFO, tagNET_OUT_THERMO_GET_PRESETINFO, &kThermography, &kPresetParam>},
+    {CLIENT_DEVINFO_THERMO_OPTIMIZED_REGION,
+     thermalQuery<tagNET_IN_THERMO_GET_OPTREGION, tagNET_OUT_THERMO_GET_OPTREGION, &kThermography, &kOptimizedRegion>},
+    {CLIENT_DEVINFO_THERMO_EXTERN_SYSTEM,
+     thermalQuery<tagNET_IN_THERMO_GET_EXTSYSINFO, tagNET_OUT_THERMO_GET_EXTSYSINFO, &kThermography,
+                  &kExternSystemInfo>},
+    {CLIENT_DEVINFO_RADIOMETRY_POINT_TEMPERATURE,
+     thermalQuery<tagNET_IN_RADIOMETRY_GETPOINTTEMPER, tagNET_OUT_RADIOMETRY_GETPOINTTEMPER, &kRadiometry,
+                  &kRandomPointTemper>},
+    {CLIENT_DEVINFO_RADIOMETRY_TEMPERATURE,
+     thermalQuery<tagNET_IN_RADIOMETRY_GETTEMPER, tagNET_OUT_RADIOMETRY_GETTEMPER, &kRadiometry, &kTemper>},
+    {CLIENT_DEVINFO_CAMERA_STATES, statusQuery<&StatusInfoQueries::CameraStates>},
+    {CLIENT_DEVINFO_REMOTE_AUDIO_ENCODE, statusQuery<&StatusInfoQueries::RemoteAudioEncode>},
+    {CLIENT_DEVINFO_COMM_PORTS, statusQuery<&StatusInfoQueries::CommPorts>},
+    {CLIENT_DEVINFO_LINK_CHANNELS, linkChannels},
+    {CLIENT_DEVINFO_VIDEO_OUTPUT_CHANNELS, videoOutputChannels},
+    {CLIENT_DEVINFO_DECODER_VIDEO, videoInfo},
+    {CLIENT_DEVINFO_ALL_LINK_CHANNELS, allLinkChannels},
+    {CLIENT_DEVINFO_VIDEO_CHANNELS, videoChannelsInfo},
+    {CLIENT_DEVINFO_TRAFFIC_RADAR_VERSION, radarVersion},
+    {CLIENT_DEVINFO_WORK_GROUP_NAMES, workGroupNames},
+    {CLIENT_DEVINFO_WORK_GROUP, workGroupInfo},
+    {CLIENT_DEVINFO_WIRELESS_ACCESS_POINTS, wirelessAccessPoints},
+    {CLIENT_DEVINFO_GPS, gpsInfo},
+    {CLIENT_DEVINFO_IVS_REMOTE_DEVICE, remoteIvsDevice},
+    {CLIENT_DEVINFO_SMART_SWITCH, smartSwitchInfo},
+    {CLIENT_DEVINFO_UPGRADE_CHECK, upgradeCheck},
+    {CLIENT_DEVINFO_VIDEO_ENCODE_CAPS, videoEncodeCaps},
+    {CLIENT_DEVINFO_AUDIO_ENCODE_CAPS, audioEncodeCaps},
+    {CLIENT_DEVINFO_AUDIO_IN_CAPS, audioInCaps},
+    {CLIENT_DEVINFO_SMART_ENCODE_CAPS, smartEncodeCaps},
+    {CLIENT_DEVINFO_HDD_TEMPERATURE, statusQuery<&StatusInfoQueries::HddTemperature>},
 };
 
 } // namespace

@@ -18,7 +18,8 @@ const int kInfoLoginType = 97;
 
 bool startableType(int type)
 {
-    return type == 0 || type == kLoginMulticast || type == 6 || type == 8 || type == kLoginTypeP2P;
+    return type == CLIENT_LOGIN_TYPE_TCP || type == kLoginMulticast || type == CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY ||
+           type == CLIENT_LOGIN_TYPE_START_ONLY || type == kLoginTypeP2P;
 }
 
 } // namespace

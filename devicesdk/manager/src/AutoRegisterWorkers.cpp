@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ManagerLog.h"
+#include "devicesdk/RegistrationSdk.h"
 #include "Registration.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
@@ -14,7 +15,6 @@ namespace {
 
 const int kInfoProtocol = 1;
 const int kTakeSubConnection = 74;
-const int kCommandGone = -1;
 const size_t kSerialSize = 48;
 const size_t kTokenSize = 260;
 
@@ -123,7 +123,8 @@ bool CManager::DealAutoRegiCallback()
         const auto port = static_cast<unsigned short>(report->nPort);
         switch (report->nKind) {
         case 3:
-            callback(serverHandle, report->szIp, port, 3, report->szSerial, kSerialSize, user);
+            callback(serverHandle, report->szIp, port, CLIENT_LISTEN_ADDRESS_NOTICE, report->szSerial, kSerialSize,
+                     user);
             break;
         case 2: {
             RegisteredWithToken record{};
@@ -132,12 +133,14 @@ bool CManager::DealAutoRegiCallback()
                                       sizeof report->szSerial, kSerialSize - 1);
             registration::copyBounded(record.szToken, sizeof record.szToken, report->szToken,
                                       sizeof report->szToken, kTokenSize - 1);
-            callback(serverHandle, report->szIp, port, 2, &record, sizeof record, user);
+            callback(serverHandle, report->szIp, port, CLIENT_LISTEN_REGISTERED_TOKEN, &record, sizeof record, user);
             memset(record.szToken, 0, sizeof record.szToken);
             break;
         }
         case 1:
-            if (!subConnection) callback(serverHandle, report->szIp, port, 1, report->szSerial, kSerialSize, user);
+            if (!subConnection)
+                callback(serverHandle, report->szIp, port, CLIENT_LISTEN_REGISTERED, report->szSerial, kSerialSize,
+                         user);
             break;
         default:
             MGR_LOG(LOG_LEVEL_ERROR, -1, "Can not find Report Register type is %d, ConnectID is %d!", report->nKind,
@@ -179,7 +182,7 @@ bool CManager::DealAutoRegiDisCallback()
     if (socket) {
         m_pProb->close_client_qxdvr(socket);
         if (callback)
-            callback(serverHandle, report->szIp, report->nPort, kCommandGone, serial, sizeof serial, user);
+            callback(serverHandle, report->szIp, report->nPort, CLIENT_LISTEN_GONE, serial, sizeof serial, user);
     }
     delete report;
     SetEventEx(m_hAutoRegisterDisconnectEvent);

@@ -572,7 +572,7 @@ long CDecoderDevice::DecTVPlayback(long device, int, int mode, const void* buffe
         block.nClusterNo = static_cast<int>(file.startcluster);
         block.nHint = file.bHint;
         block.nFileLength = static_cast<int>(file.size);
-        strcpy(block.szFileType, file.nRecordFileType == 0 ? "R" : "A");
+        strcpy(block.szFileType, file.nRecordFileType == CLIENT_FOUND_RECORD_ORDINARY ? "R" : "A");
     }
     return asyncSetting(LoginDevice(device), kPlaybackKind, mode == 1 ? 2 : 1, &block, kOperatePlayback, userdata);
 }

@@ -30,7 +30,7 @@ const int kOptionPolicyValue = 104;
 
 bool typeRefused(int type)
 {
-    return type < 0 || type > 20 || type == 5 || type == 8;
+    return type < 0 || type > CLIENT_LOGIN_TYPE_KIND_3 || type == 5 || type == CLIENT_LOGIN_TYPE_START_ONLY;
 }
 
 } // namespace
@@ -308,7 +308,7 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
         return nullptr;
     }
     const int type = policy.emSpecCap;
-    if (type != CLIENT_LOGIN_TYPE_TCP && type != 20 && type != kLoginTypeP2P) {
+    if (type != CLIENT_LOGIN_TYPE_TCP && type != CLIENT_LOGIN_TYPE_KIND_3 && type != kLoginTypeP2P) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid login type:%d", type);
         SetLastError(CLIENT_ERR_BAD_SIZE);
         return nullptr;
@@ -329,7 +329,7 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     }
     if (!device && index == kNotConnected) return nullptr;
     device = finishLogin(device, type, &result.stuDeviceInfo, &index, leftTimes, lockLeft,
-                         (policy.nLoginPolicy & 1) == 0);
+                         (policy.nLoginPolicy & CLIENT_LOGIN_POLICY_NO_DEVICE_INFO) == 0);
     if (!out || !ParamConvert(out, &result, sizeof result)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e),
                 "the value [%d] of output parameter's dwSize field is valid", static_cast<int>(policy.dwSize));

@@ -44,16 +44,16 @@ const StatusRow kStatusRows[] = {
 int previewPictures(unsigned int type, int channelCount)
 {
     switch (type) {
-    case 1: return channelCount;
-    case 6: return 1;
-    case 7: return 4;
-    case 8: return 8;
-    case 9: return 9;
-    case 10: return 16;
-    case 11: return 6;
-    case 12: return 12;
-    case 13: return 25;
-    case 14: return 36;
+    case CLIENT_RTYPE_MULTIPLAY: return channelCount;
+    case CLIENT_RTYPE_MULTIPLAY_1: return 1;
+    case CLIENT_RTYPE_MULTIPLAY_4: return 4;
+    case CLIENT_RTYPE_MULTIPLAY_8: return 8;
+    case CLIENT_RTYPE_MULTIPLAY_9: return 9;
+    case CLIENT_RTYPE_MULTIPLAY_16: return 16;
+    case CLIENT_RTYPE_MULTIPLAY_6: return 6;
+    case CLIENT_RTYPE_MULTIPLAY_12: return 12;
+    case CLIENT_RTYPE_MULTIPLAY_25: return 25;
+    case CLIENT_RTYPE_MULTIPLAY_36: return 36;
     default: return 0;
     }
 }
@@ -260,7 +260,7 @@ long CRealPlay::StartMultiPlay(long lLoginID, int nChannelID, void* hWnd, unsign
     device->get_info(device, 28, &login);
     plan.param.conn.nNetType = login.nNetType;
     plan.param.nChannelID = pictures;
-    plan.param.nStreamType = rType == 1 ? 0 : nChannelID;
+    plan.param.nStreamType = rType == CLIENT_RTYPE_MULTIPLAY ? 0 : nChannelID;
     return startView(plan);
 }
 
@@ -389,9 +389,11 @@ int CRealPlay::MonitorFunc(void* channel, unsigned char* packet, unsigned int le
         if (channel == info->channel) {
             const long handle = reinterpret_cast<long>(channel);
             const long dwUser = info->user;
-            if (fRealDataCallBack callback = info->dataCallback) callback(handle, 0, payload, size, dwUser);
+            if (fRealDataCallBack callback = info->dataCallback)
+                callback(handle, CLIENT_REALDATA_RAW, payload, size, dwUser);
             fRealDataCallBackEx callbackEx = info->dataCallbackEx;
-            if (callbackEx && (info->dataFlag & 1)) callbackEx(handle, 0, payload, size, 0, dwUser);
+            if (callbackEx && (info->dataFlag & CLIENT_REALDATA_FLAG_RAW))
+                callbackEx(handle, CLIENT_REALDATA_RAW, payload, size, 0, dwUser);
             info->fileLock.Lock();
             if (info->saveFile) {
                 fwrite(payload, 1, size, info->saveFile);
@@ -519,16 +521,17 @@ void CRealPlay::AllExecuteAsynRealPlay()
 
         long handle = 0;
         const int type = copy.playType;
-        if (type == 0)
+        if (type == CLIENT_RTYPE_REALPLAY)
             handle = StartRealPlay(copy.login, copy.channel, copy.window, 0, copy.dataCallback,
                                    copy.disconnectCallback, copy.user, copy.waitTime);
-        else if (type == 1)
-            handle = StartMultiPlay(copy.login, 0, copy.window, 1, copy.dataCallback, copy.disconnectCallback,
-                                    copy.user, copy.waitTime);
-        else if (type >= 2 && type <= 5)
-            handle = StartRealPlay(copy.login, copy.channel, copy.window, static_cast<unsigned int>(type - 2),
-                                   copy.dataCallback, copy.disconnectCallback, copy.user, copy.waitTime);
-        else if (type >= 6 && type <= 12)
+        else if (type == CLIENT_RTYPE_MULTIPLAY)
+            handle = StartMultiPlay(copy.login, 0, copy.window, CLIENT_RTYPE_MULTIPLAY, copy.dataCallback,
+                                    copy.disconnectCallback, copy.user, copy.waitTime);
+        else if (type >= CLIENT_RTYPE_REALPLAY_MAIN && type <= CLIENT_RTYPE_REALPLAY_EXTRA3)
+            handle = StartRealPlay(copy.login, copy.channel, copy.window,
+                                   static_cast<unsigned int>(type - CLIENT_RTYPE_REALPLAY_MAIN), copy.dataCallback,
+                                   copy.disconnectCallback, copy.user, copy.waitTime);
+        else if (type >= CLIENT_RTYPE_MULTIPLAY_1 && type <= CLIENT_RTYPE_MULTIPLAY_12)
             handle = StartMultiPlay(copy.login, copy.channel, copy.window, static_cast<unsigned int>(type),
                                     copy.dataCallback, copy.disconnectCallback, copy.user, copy.waitTime);
 

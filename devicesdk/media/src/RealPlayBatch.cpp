@@ -17,11 +17,11 @@ namespace {
 int streamOfPlayType(int type)
 {
     switch (type) {
-    case 0:
-    case 2: return 0;
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
+    case CLIENT_RTYPE_REALPLAY:
+    case CLIENT_RTYPE_REALPLAY_MAIN: return 0;
+    case CLIENT_RTYPE_REALPLAY_EXTRA1: return 1;
+    case CLIENT_RTYPE_REALPLAY_EXTRA2: return 2;
+    case CLIENT_RTYPE_REALPLAY_EXTRA3: return 3;
     default: return -1;
     }
 }

@@ -78,7 +78,7 @@ void ZoomOut(ParaInstance* p, int view, int32_t W, int32_t H, int32_t hfov, int3
 {
     RegionView& v = p->views[view];
     const FISHEYE_CreatParam* create = p->createParam;
-    if (create->startType == 3 && hfov > p->presets->lens180Hfov) return;  // stays pending
+    if (create->startType == FISHEYE_START_WALL_CUT && hfov > p->presets->lens180Hfov) return; // stays pending
     ClampFields(W, H, &hfov, &vfov);
     const int32_t d = (vfov - v.vfov) / 2;
     const int mode = p->showMode;
@@ -89,7 +89,7 @@ void ZoomOut(ParaInstance* p, int view, int32_t W, int32_t H, int32_t hfov, int3
         SphereCoordinate w = ToWallCoordinate(sphere);
         if (w.pan > kSphereQuarter && w.pan + hfov / 2 > kHalfTurn) w.pan = kHalfTurn - hfov / 2;
         if (w.pan <= kSphereQuarter && w.pan < hfov / 2) w.pan = hfov / 2;
-        if (create->startType == 3 && p->radius > 0) {
+        if (create->startType == FISHEYE_START_WALL_CUT && p->radius > 0) {
             const int32_t S = p->clipHalfHeight * kSphereQuarter / p->radius - 3072;
             const int32_t k = std::abs(hfov - 102400) / 6208, A = vfov * (k + 8) / 16;
             if (w.tilt > S + kSphereQuarter - A) w.tilt = S + kSphereQuarter - A;
@@ -269,7 +269,7 @@ int eptz_control_ceil_phone_get(ParaInstance* p, FISHEYE_EPtzParam* param)
     }
     case 1: break;
     case 2:
-        if (LayoutWindow(p, 0).kind != 20) return FISHEYE_ERR_PARAM;
+        if (LayoutWindow(p, 0).kind != FISHEYE_WIN_REGION) return FISHEYE_ERR_PARAM;
         param->param2 = param->param3 = 4096;
         param->param6 = p->origRotation;
         break;

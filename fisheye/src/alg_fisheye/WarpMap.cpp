@@ -21,7 +21,7 @@ MapRect RectOf(ParaInstance* p, int window)
 bool PlatformKnown(const ParaInstance* p)
 {
     const int platform = p->createParam ? p->createParam->platform : 0;
-    return platform >= 1 && platform <= 5;
+    return platform >= FISHEYE_PLATFORM_GENERAL_1 && platform <= FISHEYE_PLATFORM_GENERAL_5;
 }
 
 // View i's perspective map into `rect` of the map.
@@ -33,8 +33,8 @@ int Perspective(ParaInstance* p, int i, MapRect rect)
     const SphereCoordinate centre{v.tilt, v.pan};
     GetDirectionVector(p->mountKind, &centre, v.axisX, v.axisY, v.enabled);
     if (!PlatformKnown(p)) return FISHEYE_ERR_GENERAL;
-    const int result = p->createParam->platform == kPlatformDsp ? GetBlockMapDspC674(p, angles, centre, &rect)
-                                                                 : GetBlockMapGeneral(p, angles, centre, &rect);
+    const int result = p->createParam->platform == FISHEYE_PLATFORM_DSP ? GetBlockMapDspC674(p, angles, centre, &rect)
+                                                                        : GetBlockMapGeneral(p, angles, centre, &rect);
     if (result != 0) return result;
     v.mapReady = 1;
     return 0;

@@ -76,12 +76,12 @@ int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img
         *dst = *src;
         return built;
     }
-    if (platform == kPlatformDsp) return DewarpPacked(p, src, dst);
+    if (platform == FISHEYE_PLATFORM_DSP) return DewarpPacked(p, src, dst);
     const FISHEYE_YuvFormat format = p->createParam->yuvFormat;
-    const bool semiPlanar = format == 2;
+    const bool semiPlanar = format == FISHEYE_YUV_SEMIPLANAR420;
     const int32_t OW = p->outWidth, OH = p->outHeight;
-    const int32_t rows = platform == 3 ? p->outPlaneHeight : OH;
-    Describe(dst, OW, OH, (OH + 1) >> 1, semiPlanar, rows, platform == 3);
+    const int32_t rows = platform == FISHEYE_PLATFORM_GENERAL_ROWS ? p->outPlaneHeight : OH;
+    Describe(dst, OW, OH, (OH + 1) >> 1, semiPlanar, rows, platform == FISHEYE_PLATFORM_GENERAL_ROWS);
     int result = ALG_DeWarpGeneral(p, &p->map, src, dst, format, p->paramsChanged);
     const int32_t FW = p->floatMap.width, FH = p->floatMap.height;
     const bool floatFits = FW > 0 && FH > 0 && int64_t(FW) * FH <= FloatMapCapacity(*p->createParam);

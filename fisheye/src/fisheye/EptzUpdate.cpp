@@ -127,8 +127,8 @@ int Move(Command& c)
     const int cmd = c.q->cmd;
     const int32_t amount = c.q->param1;
     const bool vertical = cmd == 3 || cmd == 4;
-    if (vertical && p->createParam->startType == 3) return FISHEYE_ERR_NOT_APPLICABLE;
-    if (c.window.kind == WINDOW_PANORAMA && vertical && c.window.mountMode == FISHEYE_MOUNT_WALL) {
+    if (vertical && p->createParam->startType == FISHEYE_START_WALL_CUT) return FISHEYE_ERR_NOT_APPLICABLE;
+    if (c.window.kind == FISHEYE_WIN_PANORAMA && vertical && c.window.mountMode == FISHEYE_MOUNT_WALL) {
         if (!InSpan(amount, 1, 23040)) return FISHEYE_ERR_PARAM;
         // The band's two extents move together; the moving one stops at 79
         // degrees and the other keeps their sum.
@@ -141,7 +141,7 @@ int Move(Command& c)
             grow = kFineBandStop;
             shrink = sum - kFineBandStop;
         }
-    } else if (c.window.kind == WINDOW_PANORAMA && !vertical && c.window.mountMode != FISHEYE_MOUNT_WALL) {
+    } else if (c.window.kind == FISHEYE_WIN_PANORAMA && !vertical && c.window.mountMode != FISHEYE_MOUNT_WALL) {
         if (!InSpan(amount, 1, kOptionTurn)) return FISHEYE_ERR_PARAM;
         p->panoShift = cmd == 5 ? -amount : amount;
     } else {
@@ -204,7 +204,7 @@ int RotateStep(Command& c)
 {
     ParaInstance* p = c.p;
     FISHEYE_EPtzParam& q = *c.q;
-    if (c.window.kind == WINDOW_ORIGINAL) {
+    if (c.window.kind == FISHEYE_WIN_ORIGINAL) {
         if (!InSpan(q.param1, -kOptionTurn, kOptionTurn)) return FISHEYE_ERR_PARAM;
         int32_t rotation = p->origRotation + q.param1;
         if (rotation > kOptionTurn - 1) rotation -= kOptionTurn;
@@ -222,7 +222,7 @@ int RotateStep(Command& c)
         InvalidateView(p, c.win);
         return 0;
     }
-    if (c.window.kind != WINDOW_REGION) return FISHEYE_ERR_NOT_APPLICABLE;
+    if (c.window.kind != FISHEYE_WIN_REGION) return FISHEYE_ERR_NOT_APPLICABLE;
     SetDrift(c);
     Eptz_Ops(p);
     p->eptzCommand = 0;
@@ -276,7 +276,7 @@ int PointTarget(Command& c, SphereCoordinate* s)
         return 0;
     }
     const FISHEYE_WinInfo& w = sub == 1 ? LayoutWindow(p, p->overviewWindow) : c.window;
-    if (sub == 1 && w.kind != WINDOW_PANORAMA) return FISHEYE_ERR_PARAM;
+    if (sub == 1 && w.kind != FISHEYE_WIN_PANORAMA) return FISHEYE_ERR_PARAM;
     const FISHEYE_Point2D* e = EntryAt(p, w, q.param2, q.param3);
     if (e == nullptr) return FISHEYE_ERR_PARAM;
     *s = EntryPoint(c, *e, true);
@@ -332,7 +332,7 @@ int SetPosition(Command& c)
         SphereCoordinate w = ToWallCoordinate(sphere);
         if (w.pan <= kSphereQuarter) w.pan = std::max(w.pan, c.fh / 2);
         else w.pan = std::min(w.pan, 2 * kSphereQuarter - c.fh / 2);
-        if (p->createParam->startType == 3) {
+        if (p->createParam->startType == FISHEYE_START_WALL_CUT) {
             const int32_t e = p->clipHalfHeight * kSphereQuarter / c.r - 3072;
             const int32_t n = std::abs(c.fh - 102400) / 6208, m = c.fv * (n + 8) / 16;
             if (w.tilt > e - m + kSphereQuarter) w.tilt = e - m + kSphereQuarter;
@@ -362,7 +362,7 @@ int GetPosition(Command& c)
     switch (sub) {
     case 0: {
         int32_t W = 2 * c.r, H = 2 * c.r;
-        if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == WINDOW_ORIGINAL) {
+        if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == FISHEYE_WIN_ORIGINAL) {
             W = LayoutWindow(p, p->overviewWindow).width;
             H = LayoutWindow(p, p->overviewWindow).height;
         }
@@ -383,7 +383,7 @@ int GetPosition(Command& c)
             if (!wall) return FISHEYE_ERR_PARAM;
         } else {
             const FISHEYE_WinInfo& o = LayoutWindow(p, p->overviewWindow);
-            if (o.kind != WINDOW_PANORAMA) return FISHEYE_ERR_PARAM;
+            if (o.kind != FISHEYE_WIN_PANORAMA) return FISHEYE_ERR_PARAM;
             W = o.width;
             H = o.height;
         }
@@ -392,7 +392,7 @@ int GetPosition(Command& c)
         int result = GetChainOnPanorama(p, c.win);
         if (result != 0) return result;
         FISHEYE_Point2D at{};
-        if (p->createParam->startType == 3) {
+        if (p->createParam->startType == FISHEYE_START_WALL_CUT) {
             const FISHEYE_Point2D* e = EntryIn(p, c.window, c.window.width / 2, c.window.height / 2);
             result = e ? FisheyePointMapToPanorama(p, e, &at) : FISHEYE_ERR_PARAM;
         } else {
@@ -406,7 +406,7 @@ int GetPosition(Command& c)
         break;
     }
     case 2:
-        if (c.window.kind != WINDOW_REGION) return FISHEYE_ERR_PARAM;
+        if (c.window.kind != FISHEYE_WIN_REGION) return FISHEYE_ERR_PARAM;
         q.param2 = q.param3 = 4096;
         q.param6 = p->origRotation;
         break;
@@ -472,7 +472,7 @@ bool WindowExists(const ParaInstance* p, const FISHEYE_EPtzParam* q)
 // outside the window are refused, not read.
 int BoxToSource(ParaInstance* p, FISHEYE_EPtzParam* q)
 {
-    if (p->createParam->startType != 1) return 0;
+    if (p->createParam->startType != FISHEYE_START_DEWARP_PTZ) return 0;
     if (!WindowExists(p, q)) return FISHEYE_ERR_NOT_APPLICABLE;
     if (q->box == nullptr) return FISHEYE_ERR_NULL;
     if (p->srcWidth < 1 || p->srcHeight < 1 || p->aspectX < 1 || p->aspectY < 1) return FISHEYE_ERR_PARAM;
@@ -497,7 +497,9 @@ int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param)
     auto* p = static_cast<ParaInstance*>(handle);
     if (p->self != p) return FISHEYE_ERR_PARAM;
     if (param->cmd == FISHEYE_EPTZ_CHECK_WINDOW)
-        return p->createParam->startType != 1 || WindowExists(p, param) ? 0 : FISHEYE_ERR_NOT_APPLICABLE;
+        return p->createParam->startType != FISHEYE_START_DEWARP_PTZ || WindowExists(p, param)
+                   ? 0
+                   : FISHEYE_ERR_NOT_APPLICABLE;
     if (param->cmd == FISHEYE_EPTZ_BOX_TO_SOURCE) return BoxToSource(p, param);
     const FISHEYE_OptParam* own = p->optParam;
     if (!WindowExists(p, param) || p->radius <= 0 || p->srcWidth <= 0 || p->srcHeight <= 0 || p->aspectX <= 0 ||

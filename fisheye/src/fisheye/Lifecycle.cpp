@@ -14,7 +14,6 @@ using namespace fisheye;
 
 namespace {
 
-constexpr uint32_t kFuncTracks = 1u, kFuncThreads = 4u;
 constexpr int kMaxPtzChannels = 9;
 
 void OneRecord(FISHEYE_CreatParam* param, int64_t size)
@@ -22,8 +21,8 @@ void OneRecord(FISHEYE_CreatParam* param, int64_t size)
     param->memTabNum = 1;
     param->memTab[0].size = static_cast<int32_t>(size);
     param->memTab[0].alignment = kGeneralAlignment;
-    param->memTab[0].space = 3;
-    param->memTab[0].attrs = 2;
+    param->memTab[0].space = FISHEYE_MEM_SPACE_GENERAL;
+    param->memTab[0].attrs = FISHEYE_MEM_ATTRS;
     param->memTab[0].base = nullptr;
 }
 
@@ -37,34 +36,36 @@ int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
         W = param->srcWidth;
         H = param->srcHeight;
     }
-    if ((param->funcType & kFuncThreads) && param->threadNum > 1) {
+    if ((param->funcType & FISHEYE_FUNC_THREADS) && param->threadNum > 1) {
         Velkor::Infra::printDiagnostic(2, "fisheye error funcType[%d], INTERPOLATION_MULTI_THREAD[0]\n", static_cast<int>(param->funcType));
         return FISHEYE_ERR_GENERAL;
     }
-    if (param->funcType & 2u) {
+    if (param->funcType & FISHEYE_FUNC_OUTPUT_FOLLOWS_SOURCE) {
         W = param->srcWidth;
         H = param->srcHeight;
     }
-    if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
-        !InRange(param->srcHeight, 1, 9999) || !InRange(W, 1, 8191) || !InRange(H, 1, 8191) ||
-        !InRange(param->startType, 0, 3))
+    if (!InRange(param->platform, FISHEYE_PLATFORM_GENERAL_1, FISHEYE_PLATFORM_GENERAL_5) ||
+        !InRange(param->yuvFormat, FISHEYE_YUV_PLANAR420, FISHEYE_YUV_PLANAR420_LUMA_4) ||
+        !InRange(param->srcWidth, 1, 9999) || !InRange(param->srcHeight, 1, 9999) || !InRange(W, 1, 8191) ||
+        !InRange(H, 1, 8191) || !InRange(param->startType, FISHEYE_START_DEWARP, FISHEYE_START_WALL_CUT))
         return FISHEYE_ERR_PARAM;
-    if (param->startType == 2) {
+    if (param->startType == FISHEYE_START_PTZ_ONLY) {
         OneRecord(param, LinkageHandleBytes(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0));
         return 0;
     }
-    if (param->platform == kPlatformDsp) {
-        if (param->startType == 1 && param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
+    if (param->platform == FISHEYE_PLATFORM_DSP) {
+        if (param->startType == FISHEYE_START_DEWARP_PTZ && param->ptzChannelNum > kMaxPtzChannels)
+            return FISHEYE_ERR_INDEX;
         DspMemSize(param);
         return 0;
     }
     int64_t size = GeneralHandleBytes(W, H);
-    if (param->funcType & kFuncTracks) {
+    if (param->funcType & FISHEYE_FUNC_TRACK) {
         const int64_t tracks = TrackMemoryBytes();
         if (tracks <= 0) return FISHEYE_ERR_GENERAL;
         size += tracks;
     }
-    if (param->startType == 1) {
+    if (param->startType == FISHEYE_START_DEWARP_PTZ) {
         if (param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
         size += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 256;
     }
@@ -77,12 +78,14 @@ int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param)
 {
     Velkor::Infra::printDiagnostic(4, "FishEye Version Info:%s\n", Fisheye_GetVersion());
     if (handle == nullptr || param == nullptr) return FISHEYE_ERR_NULL;
-    if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
-        !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
+    if (!InRange(param->platform, FISHEYE_PLATFORM_GENERAL_1, FISHEYE_PLATFORM_GENERAL_5) ||
+        !InRange(param->yuvFormat, FISHEYE_YUV_PLANAR420, FISHEYE_YUV_PLANAR420_LUMA_4) ||
+        !InRange(param->srcWidth, 1, 9999) || !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
         return FISHEYE_ERR_PARAM;
     // A linkage-only handle holds no maps: the general layout serves it on
     // every platform.
-    if (param->platform == kPlatformDsp && param->startType != 2) return CreateHandleDspC674(handle, param);
+    if (param->platform == FISHEYE_PLATFORM_DSP && param->startType != FISHEYE_START_PTZ_ONLY)
+        return CreateHandleDspC674(handle, param);
     return CreateHandleGeneral(handle, param);
 }
 

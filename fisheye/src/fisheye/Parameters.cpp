@@ -66,8 +66,9 @@ void ClearMaps(ParaInstance* p)
 void OutputGeometry(ParaInstance* p, int32_t W, int32_t H, const FISHEYE_Size& asked)
 {
     const int platform = p->createParam->platform;
-    const bool semiPlanar = p->createParam->yuvFormat == 2;
-    const bool callerSize = platform == 3 && InRange(asked.width, 64, 4096) && InRange(asked.height, 64, 4096);
+    const bool semiPlanar = p->createParam->yuvFormat == FISHEYE_YUV_SEMIPLANAR420;
+    const bool callerSize =
+        platform == FISHEYE_PLATFORM_GENERAL_ROWS && InRange(asked.width, 64, 4096) && InRange(asked.height, 64, 4096);
     const int32_t w = callerSize ? asked.width : W, h = callerSize ? asked.height : H;
     const FISHEYE_OutputFormat* f = p->optParam->outputFormat;
     p->outStrideY = static_cast<int16_t>(w);
@@ -93,7 +94,7 @@ int ApplyPreset(ParaInstance* p, int i, const FISHEYE_OptParam* opt)
     R.vfov = b;
     const int32_t r = p->radius;
     int32_t refW = 2 * r, refH = 2 * r;
-    if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == WINDOW_ORIGINAL) {
+    if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == FISHEYE_WIN_ORIGINAL) {
         refW = LayoutWindow(p, p->overviewWindow).width;
         refH = LayoutWindow(p, p->overviewWindow).height;
     }
@@ -129,7 +130,7 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
     ParaInstance* p = Valid(handle);
     if (p == nullptr) return FISHEYE_ERR_PARAM;
     const int startType = p->createParam->startType;
-    if (startType == 2) {
+    if (startType == FISHEYE_START_PTZ_ONLY) {
         if (!InRange(opt->ptzChannelIndex, 0, PtzChannels(p) - 1)) return FISHEYE_ERR_INDEX;
         p->paramsReady = 0;
         return 0;
@@ -146,7 +147,7 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
     int32_t cy = defaultCircle ? srcH >> 1 : opt->circleY * srcH / 8192;
     int32_t r = defaultCircle ? srcH >> 1 : opt->radius * srcH / 8192;
     int32_t clipHalf = p->clipHalfHeight;
-    if (startType == 3) {
+    if (startType == FISHEYE_START_WALL_CUT) {
         if (opt->mountMode != FISHEYE_MOUNT_WALL) return FISHEYE_ERR_PARAM;
         clipHalf = std::min(cy, srcH - cy);
         if (!InRange(clipHalf, 1, 8192) || clipHalf > r) return FISHEYE_ERR_PARAM;
@@ -175,10 +176,12 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
     // Map coordinates are 13-bit pixel positions: a circle beyond them (or
     // one of no size) cannot be dewarped.
     if (!InRange(r, 1, 4095) || !InRange(cx, 0, 4095) || !InRange(cy, 0, 4095)) return FISHEYE_ERR_PARAM;
-    if (startType == 1 && !InRange(opt->ptzChannelIndex, 0, PtzChannels(p) - 1)) return FISHEYE_ERR_INDEX;
+    if (startType == FISHEYE_START_DEWARP_PTZ && !InRange(opt->ptzChannelIndex, 0, PtzChannels(p) - 1))
+        return FISHEYE_ERR_INDEX;
 
     int32_t W, H;
-    if ((p->createParam->funcType & 2u) && opt->suggestWidth > 0 && opt->suggestHeight > 0) {
+    if ((p->createParam->funcType & FISHEYE_FUNC_OUTPUT_FOLLOWS_SOURCE) && opt->suggestWidth > 0 &&
+        opt->suggestHeight > 0) {
         p->scaledOutput = 1;
         W = (3 * r) & ~7;
         H = static_cast<int32_t>(int64_t(W) * opt->suggestHeight / opt->suggestWidth) & ~7;
@@ -199,7 +202,7 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         p->centerY = static_cast<int16_t>(cy);
         p->radius = static_cast<int16_t>(r);
         p->rotation = opt->rotateAngle;
-        if (startType == 3) p->clipHalfHeight = static_cast<int16_t>(clipHalf);
+        if (startType == FISHEYE_START_WALL_CUT) p->clipHalfHeight = static_cast<int16_t>(clipHalf);
         p->phoneRadius = r;
         p->rotCos = M_COS[p->rotation >> 3];
         p->rotSin = M_SIN[p->rotation >> 3];
@@ -262,8 +265,8 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         const bool wall = opt->mountMode == FISHEYE_MOUNT_WALL;
         if (opt->presetRestore != 1) {
             if (wall) {
-                int32_t& upper = startType == 3 ? t.lens180Upper : t.panoUpper;
-                int32_t& lower = startType == 3 ? t.lens180Lower : t.panoLower;
+                int32_t& upper = startType == FISHEYE_START_WALL_CUT ? t.lens180Upper : t.panoUpper;
+                int32_t& lower = startType == FISHEYE_START_WALL_CUT ? t.lens180Lower : t.panoLower;
                 upper = 0x13c000;
                 lower = 0x7c000;
             }
@@ -271,8 +274,8 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
             opt->presetRestore = 0;
             t.origRotation = opt->presetRotation;
             if (wall) {
-                int32_t& upper = startType == 3 ? t.lens180Upper : t.panoUpper;
-                int32_t& lower = startType == 3 ? t.lens180Lower : t.panoLower;
+                int32_t& upper = startType == FISHEYE_START_WALL_CUT ? t.lens180Upper : t.panoUpper;
+                int32_t& lower = startType == FISHEYE_START_WALL_CUT ? t.lens180Lower : t.panoLower;
                 upper = kFineWallNeutral - opt->presetPanorama * 128;
                 lower = kFineWallNeutral + opt->presetPanorama * 128;
             } else {
@@ -300,7 +303,7 @@ int Fisheye_GetParam(void* handle, FISHEYE_OptParam* opt)
     if (p == nullptr) return FISHEYE_ERR_PARAM;
     const int startType = p->createParam->startType;
     const FISHEYE_OptParam* own = p->optParam;
-    if (startType != 2) {
+    if (startType != FISHEYE_START_PTZ_ONLY) {
         opt->reserved1 = own->reserved1;
         opt->reserved2 = own->reserved2;
         opt->reserved3 = own->reserved3;
@@ -332,7 +335,7 @@ int Fisheye_GetParam(void* handle, FISHEYE_OptParam* opt)
         opt->suggestWidth = format.totalWidth;
         opt->suggestHeight = format.totalHeight;
     }
-    if (startType == 1 || startType == 2) {
+    if (startType == FISHEYE_START_DEWARP_PTZ || startType == FISHEYE_START_PTZ_ONLY) {
         if (!InRange(opt->ptzChannelIndex, 0, PtzChannels(p) - 1)) return FISHEYE_ERR_INDEX;
         opt->ptzLinkParam = own->ptzLinkParam ? own->ptzLinkParam + opt->ptzChannelIndex : nullptr;
     }

@@ -50,13 +50,13 @@ int Describe(const FishRectify_Info_tag* info, bool curve, DescribedWindow* d)
     if (result != 0) return result;
     if (info->winIndex < 0 || info->winIndex >= format.windowCount || info->winIndex > 8) return FISHEYE_ERR_PARAM;
     const FISHEYE_WinInfo& win = windows[info->winIndex];
-    if (win.kind != WINDOW_REGION) return FISHEYE_ERR_NOT_APPLICABLE;
+    if (win.kind != FISHEYE_WIN_REGION) return FISHEYE_ERR_NOT_APPLICABLE;
     d->ww = win.width;
     d->wh = win.height;
     if (d->ww < 1 || d->wh < 1 || info->srcWidth < 1 || info->srcHeight < 1 || d->r < 1) return FISHEYE_ERR_PARAM;
     int32_t ow = 2 * d->r, oh = 2 * d->r;
     for (int i = 0; i < format.windowCount; ++i)
-        if (windows[i].kind == WINDOW_ORIGINAL) {
+        if (windows[i].kind == FISHEYE_WIN_ORIGINAL) {
             ow = windows[i].width;
             oh = windows[i].height;
             break;

@@ -22,7 +22,8 @@ void GeneralOutputSize(const FISHEYE_CreatParam& param, int32_t* width, int32_t*
 {
     *width = param.maxOutWidth;
     *height = param.maxOutHeight;
-    if (int64_t(*width) * *height > int64_t(param.srcWidth) * param.srcHeight * 3 / 2 || (param.funcType & 2u)) {
+    if (int64_t(*width) * *height > int64_t(param.srcWidth) * param.srcHeight * 3 / 2 ||
+        (param.funcType & FISHEYE_FUNC_OUTPUT_FOLLOWS_SOURCE)) {
         *width = param.srcWidth;
         *height = param.srcHeight;
     }
@@ -85,7 +86,7 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
     *options = param->initOptParam;
     p->createParam = create;
     p->optParam = options;
-    if (param->startType == 2) return 0;
+    if (param->startType == FISHEYE_START_PTZ_ONLY) return 0;
 
     int32_t W, H;
     GeneralOutputSize(*param, &W, &H);
@@ -117,7 +118,7 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
     for (int i = 0; i < 9; ++i) p->views[i].enabled = 1;
     options->mountMode = options->calibrateMode = 0;
     AllParamInit(p);  // no layout yet: its -4 is expected
-    if (!(param->funcType & 1u)) return 0;
+    if (!(param->funcType & FISHEYE_FUNC_TRACK)) return 0;
     // Object tracks: the analyser's and the writer's memory.
     const int calSize = Cal_IVS_cal_mem_size();
     p->ivsCalMem = WSCOMMON_GetMem(pool, calSize, kGeneralAlignment);

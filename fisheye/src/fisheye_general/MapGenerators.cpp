@@ -113,7 +113,7 @@ FISHEYE_Point2D* MapAt(const CoordinateMap& map, int row, int column)
 // the block.
 int64_t CarvedEntries(const ParaInstance* p, const CoordinateMap& map)
 {
-    if (p->createParam->platform == kPlatformDsp) {
+    if (p->createParam->platform == FISHEYE_PLATFORM_DSP) {
         if (&map == &p->gridMap) return DspGridEntries(p->srcWidth, p->srcHeight);
         if (&map == &p->floatMap) return 0;
         return int64_t(p->srcWidth) * 2 * p->srcHeight;
@@ -355,7 +355,7 @@ int GetMapFloor180General(void* handle, MapRect* rect) { return Panorama180(hand
 int GetMapWall180General(void* handle, MapRect* rect)
 {
     auto* p = static_cast<ParaInstance*>(handle);
-    const bool halfSphere = p->createParam != nullptr && p->createParam->startType == 3;
+    const bool halfSphere = p->createParam != nullptr && p->createParam->startType == FISHEYE_START_WALL_CUT;
     CoordinateMap& target = p->showMode == 47 ? p->floatMap : p->map;
     if (p->showMode == 47) rect->x = rect->y = 0;
     const MapRect r = *rect;

@@ -48,7 +48,7 @@ int ALG_DeWarpGeneral(void*, CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* 
     }
     // Chroma from the entries of even rows and columns; with an odd width the
     // last luma column has no chroma sample of its own.
-    if (format == 1) {
+    if (format == FISHEYE_YUV_PLANAR420) {
         for (int r = 0; r < H; r += 2)
             for (int c = 0; c + 1 < W; c += 2) {
                 const FISHEYE_Point2D e = entries[r * W + c];
@@ -56,7 +56,7 @@ int ALG_DeWarpGeneral(void*, CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* 
                     dst->plane[plane][(r / 2) * dst->pitch[plane] + c / 2] = PlanarChroma(
                         src->plane[plane], src->pitch[plane], src->width[plane], src->height[plane], e.x, e.y);
             }
-    } else if (format == 2) {
+    } else if (format == FISHEYE_YUV_SEMIPLANAR420) {
         // Interleaved pairs, nearest sample, both bytes in the first chroma plane.
         for (int r = 0; r < H; r += 2)
             for (int c = 0; c + 1 < W; c += 2) {
@@ -84,8 +84,7 @@ int ALG_DeWarpGeneral_180fisheye(CoordinateMap* map, FISHEYE_Img* src, FISHEYE_I
             out[c] = last ? p[0] : Bilinear(p, src->pitch[0], e->x & 7, e->y & 7);
         }
     }
-    if (format != 1)
-        return 0;
+    if (format != FISHEYE_YUV_PLANAR420) return 0;
     // Planar chroma, nearest sample at the entry of every even row and column.
     for (int i = 0; i < H / 2; ++i)
         for (int j = 0; j < W / 2; ++j) {

@@ -20,7 +20,7 @@ void Record(FISHEYE_MemTab& tab, int space, int64_t size)
     tab.size = static_cast<int32_t>(size);
     tab.alignment = kDspAlignment;
     tab.space = space;
-    tab.attrs = 2;
+    tab.attrs = FISHEYE_MEM_ATTRS;
     tab.base = nullptr;
 }
 
@@ -43,14 +43,16 @@ void DspMemSize(FISHEYE_CreatParam* param)
     const int32_t Wi = param->srcWidth, Hi = param->srcHeight;
     const int64_t point = sizeof(FISHEYE_Point2D);
     param->memTabNum = 3;
-    Record(param->memTab[0], 2,
+    Record(param->memTab[0], FISHEYE_MEM_SPACE_FAST,
            Padded(sizeof(ParaInstance)) + Padded(DspLineEntries(Wi, Hi) * int64_t(sizeof(MapSLiRect))) +
-               Padded(kDspWorkBytes) + Padded(DspGridEntries(Wi, Hi) * point) + Padded(9 * int64_t(sizeof(RegionView))));
+               Padded(kDspWorkBytes) + Padded(DspGridEntries(Wi, Hi) * point) +
+               Padded(9 * int64_t(sizeof(RegionView))));
     int64_t own = Padded(160 * point) + Padded(sizeof(FISHEYE_OutputFormat)) + Padded(9 * int64_t(sizeof(FISHEYE_WinInfo))) +
                   Padded(sizeof(FISHEYE_OptParam)) + Padded(sizeof(FISHEYE_CreatParam)) + Padded(sizeof(PresetTable));
-    if (param->startType == 1) own += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 32;
-    Record(param->memTab[1], 3, own);
-    Record(param->memTab[2], 4, Padded(int64_t(Wi) * 2 * Hi * point));
+    if (param->startType == FISHEYE_START_DEWARP_PTZ)
+        own += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 32;
+    Record(param->memTab[1], FISHEYE_MEM_SPACE_GENERAL, own);
+    Record(param->memTab[2], FISHEYE_MEM_SPACE_MAPS, Padded(int64_t(Wi) * 2 * Hi * point));
 }
 
 int CreateHandleDspC674(void** handle, FISHEYE_CreatParam* param)

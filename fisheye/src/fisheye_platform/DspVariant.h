@@ -11,7 +11,6 @@
 
 namespace fisheye {
 
-constexpr int kPlatformDsp = 4;
 constexpr int kDspAlignment = 16;
 constexpr int32_t kDspWorkBytes = 163840;
 

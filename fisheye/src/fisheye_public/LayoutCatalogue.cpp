@@ -35,7 +35,7 @@ public:
         m_format->totalHeight = height;
     }
     // Windows in a grid of `columns`, row by row, all w x h, from window `first`.
-    void Grid(int first, int count, int columns, int32_t x0, int32_t w, int32_t h, int32_t kind = WINDOW_REGION)
+    void Grid(int first, int count, int columns, int32_t x0, int32_t w, int32_t h, int32_t kind = FISHEYE_WIN_REGION)
     {
         for (int k = 0; k < count; ++k)
             Window(first + k, kind, x0 + (k % columns) * w, (k / columns) * h, w, h);
@@ -50,7 +50,7 @@ private:
 void Original(Layout& l, int32_t W, int32_t H)
 {
     const int32_t side = Down(H, 16);
-    l.Window(0, WINDOW_ORIGINAL, (W - side) / 2, 0, side, side);
+    l.Window(0, FISHEYE_WIN_ORIGINAL, (W - side) / 2, 0, side, side);
 }
 
 void OnePanorama(Layout& l, int32_t W, int32_t H)
@@ -60,7 +60,7 @@ void OnePanorama(Layout& l, int32_t W, int32_t H)
         h = Down(H, 8);
         w = 6 * h;
     }
-    l.Window(0, WINDOW_PANORAMA, 0, 0, w, h);
+    l.Window(0, FISHEYE_WIN_PANORAMA, 0, 0, w, h);
 }
 
 void TwoPanoramas(Layout& l, int32_t W, int32_t H)
@@ -68,8 +68,8 @@ void TwoPanoramas(Layout& l, int32_t W, int32_t H)
     const int32_t w = Down(W, 8);
     int32_t h = Down(w / 3, 8);
     if (H < 2 * h) h = Down(H / 2, 8);
-    l.Window(0, WINDOW_PANORAMA, 0, 0, w, h);
-    l.Window(1, WINDOW_PANORAMA, 0, h, w, h);
+    l.Window(0, FISHEYE_WIN_PANORAMA, 0, 0, w, h);
+    l.Window(1, FISHEYE_WIN_PANORAMA, 0, h, w, h);
 }
 
 void PanoramaAndRegion(Layout& l, int32_t W, int32_t H)
@@ -77,21 +77,21 @@ void PanoramaAndRegion(Layout& l, int32_t W, int32_t H)
     const int32_t w = Down(W, 8), hP = Down(w / 6, 8);
     int32_t hR = Down(w * 7 / 12, 8);
     if (H < hR + hP) hR = Down(H - hP, 8);
-    l.Window(0, WINDOW_REGION, 0, 0, w, hR);
-    l.Window(1, WINDOW_PANORAMA, 0, hR, w, hP);
+    l.Window(0, FISHEYE_WIN_REGION, 0, 0, w, hR);
+    l.Window(1, FISHEYE_WIN_PANORAMA, 0, hR, w, hP);
 }
 
 void OriginalAndRegion(Layout& l, int32_t W, int32_t)
 {
     const int32_t q = Down(W * 9 / 20, 16);
-    l.Window(0, WINDOW_ORIGINAL, 0, 0, q, q);
-    l.Window(1, WINDOW_REGION, q, 0, Down(W - q, 8), q);
+    l.Window(0, FISHEYE_WIN_ORIGINAL, 0, 0, q, q);
+    l.Window(1, FISHEYE_WIN_REGION, q, 0, Down(W - q, 8), q);
 }
 
 void OriginalAndTwoRegions(Layout& l, int32_t W, int32_t s)
 {
     const int32_t q = Down(s, 16), r = Down((W - q) / 2, 8);
-    l.Window(0, WINDOW_ORIGINAL, 0, 0, q, q);
+    l.Window(0, FISHEYE_WIN_ORIGINAL, 0, 0, q, q);
     l.Grid(1, 2, 2, q, r, q);
 }
 
@@ -114,7 +114,7 @@ void OriginalAndEightRegions(Layout& l, int32_t W, int32_t H)
 {
     const int32_t w = Down(W / 3, 4), h = Down(H / 3, 16);
     l.Grid(0, 9, 3, 0, w, h);
-    l.format()->windows[4].kind = WINDOW_ORIGINAL;
+    l.format()->windows[4].kind = FISHEYE_WIN_ORIGINAL;
 }
 
 void PanoramaAndSixRegions(Layout& l, int32_t W, int32_t H)
@@ -126,7 +126,7 @@ void PanoramaAndSixRegions(Layout& l, int32_t W, int32_t H)
     // enormous): they become empty and the layout is refused.
     if (H < 2 * h + b) h = H > b ? Down((H - b) >> 1, 4) : 0;
     l.Grid(0, 6, 3, 0, w, h);
-    l.Window(6, WINDOW_PANORAMA, 0, 2 * h, 3 * w, Down(W / 6, 8));
+    l.Window(6, FISHEYE_WIN_PANORAMA, 0, 2 * h, 3 * w, Down(W / 6, 8));
 }
 
 int Floating(Layout& l, int32_t W, int32_t H, FISHEYE_Size f, bool fourRegions)
@@ -139,7 +139,7 @@ int Floating(Layout& l, int32_t W, int32_t H, FISHEYE_Size f, bool fourRegions)
     const int32_t fw = Down(f.width, 16), fh = Down(f.height, 16);
     FISHEYE_OutputFormat* format = l.format();
     const int32_t totalW = format->totalWidth, totalH = format->totalHeight;
-    l.Window(regions, WINDOW_ORIGINAL, (totalW - fw) / 2, fourRegions ? (totalH - fh) / 2 : totalH - fh, fw, fh);
+    l.Window(regions, FISHEYE_WIN_ORIGINAL, (totalW - fw) / 2, fourRegions ? (totalH - fh) / 2 : totalH - fh, fw, fh);
     l.Total(totalW, totalH);
     format->floatSize = {fw, fh};
     return 0;
@@ -152,7 +152,7 @@ void WallPanoramaAndEightRegions(Layout& l, int32_t W, int32_t H)
     const int32_t xs[3] = {0, wL, wL + wM}, ws[3] = {wL, wM, wR};
     const int32_t ys[3] = {0, hT, hT + hM}, hs[3] = {hT, hM, hB};
     for (int k = 0; k < 9; ++k)
-        l.Window(k, k == 4 ? WINDOW_PANORAMA : WINDOW_REGION, xs[k % 3], ys[k / 3], ws[k % 3], hs[k / 3]);
+        l.Window(k, k == 4 ? FISHEYE_WIN_PANORAMA : FISHEYE_WIN_REGION, xs[k % 3], ys[k / 3], ws[k % 3], hs[k / 3]);
 }
 
 // The ceiling and floor builders (and the wall ones) by calibrate mode; -4
@@ -164,21 +164,21 @@ int BuildCeilingOrFloor(Layout& l, FISHEYE_OptParam* opt, int32_t W, int32_t H, 
     case FISHEYE_CALIB_1P: OnePanorama(l, W, H); return 0;
     case FISHEYE_CALIB_1P_1R: PanoramaAndRegion(l, W, H); return 0;
     case FISHEYE_CALIB_2P: TwoPanoramas(l, W, H); return 0;
-    case FISHEYE_CALIB_1O_3R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), WINDOW_ORIGINAL); return 0;
+    case FISHEYE_CALIB_1O_3R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), FISHEYE_WIN_ORIGINAL); return 0;
     case FISHEYE_CALIB_1O_2R: OriginalAndTwoRegions(l, W, s); return 0;
-    case FISHEYE_CALIB_1O_4R: OverviewAndFourRegions(l, W, s, WINDOW_ORIGINAL, 4); return 0;
+    case FISHEYE_CALIB_1O_4R: OverviewAndFourRegions(l, W, s, FISHEYE_WIN_ORIGINAL, 4); return 0;
     case FISHEYE_CALIB_1P_6R: PanoramaAndSixRegions(l, W, H); return 0;
     case FISHEYE_CALIB_1O_8R: OriginalAndEightRegions(l, W, H); return 0;
     case FISHEYE_CALIB_1F_2R: return Floating(l, W, H, opt->outputFormat->floatSize, false);
     case FISHEYE_CALIB_1F_4R: return Floating(l, W, H, opt->outputFormat->floatSize, true);
     case FISHEYE_CALIB_2R: l.Grid(0, 2, 2, 0, Down(W / 2, 4), Down(H, 16)); return 0;
-    case FISHEYE_CALIB_4R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), WINDOW_REGION); return 0;
+    case FISHEYE_CALIB_4R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), FISHEYE_WIN_REGION); return 0;
     case FISHEYE_CALIB_PHONE:
         if (!ceiling) return FISHEYE_ERR_PARAM;
-        l.Window(0, WINDOW_REGION, 0, 0, Down(W, 4), Down(H, 8));
+        l.Window(0, FISHEYE_WIN_REGION, 0, 0, Down(W, 4), Down(H, 8));
         return 0;
     case FISHEYE_CALIB_1O_1R: OriginalAndRegion(l, W, H); return 0;
-    case FISHEYE_CALIB_1R: l.Window(0, WINDOW_REGION, 0, 0, Down(W, 4), Down(H, 8)); return 0;
+    case FISHEYE_CALIB_1R: l.Window(0, FISHEYE_WIN_REGION, 0, 0, Down(W, 4), Down(H, 8)); return 0;
     default: return FISHEYE_ERR_PARAM;
     }
 }
@@ -186,16 +186,16 @@ int BuildCeilingOrFloor(Layout& l, FISHEYE_OptParam* opt, int32_t W, int32_t H, 
 int BuildWall(Layout& l, FISHEYE_OptParam* opt, int32_t W, int32_t H, int32_t s)
 {
     switch (opt->calibrateMode) {
-    case FISHEYE_CALIB_1P: l.Window(0, WINDOW_PANORAMA, 0, 0, Down(W, 8), Down(H, 4)); return 0;
-    case FISHEYE_CALIB_1P_3R: FourGrid(l, Down(W / 2, 8), Down(H / 2, 8), WINDOW_PANORAMA); return 0;
-    case FISHEYE_CALIB_1P_4R: OverviewAndFourRegions(l, W, s, WINDOW_PANORAMA, 2); return 0;
+    case FISHEYE_CALIB_1P: l.Window(0, FISHEYE_WIN_PANORAMA, 0, 0, Down(W, 8), Down(H, 4)); return 0;
+    case FISHEYE_CALIB_1P_3R: FourGrid(l, Down(W / 2, 8), Down(H / 2, 8), FISHEYE_WIN_PANORAMA); return 0;
+    case FISHEYE_CALIB_1P_4R: OverviewAndFourRegions(l, W, s, FISHEYE_WIN_PANORAMA, 2); return 0;
     case FISHEYE_CALIB_1P_8R: WallPanoramaAndEightRegions(l, W, H); return 0;
     case FISHEYE_CALIB_1PF_4R: {
         const int result = Floating(l, W, H, opt->outputFormat->floatSize, true);
-        if (result == 0) l.format()->windows[4].kind = WINDOW_PANORAMA;
+        if (result == 0) l.format()->windows[4].kind = FISHEYE_WIN_PANORAMA;
         return result;
     }
-    case FISHEYE_CALIB_4R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), WINDOW_REGION); return 0;
+    case FISHEYE_CALIB_4R: FourGrid(l, Down(W / 2, 4), Down(H / 2, 8), FISHEYE_WIN_REGION); return 0;
     default: return FISHEYE_ERR_PARAM;
     }
 }

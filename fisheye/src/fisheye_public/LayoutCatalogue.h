@@ -6,8 +6,6 @@
 
 namespace fisheye {
 
-enum WindowKind { WINDOW_ORIGINAL = 2, WINDOW_PANORAMA = 3, WINDOW_REGION = 20 };
-
 // 0; -2 for an output (or floating) size that is not positive, nothing
 // written; -4 for a mount or calibrate mode without a layout, or windows the
 // rounding left empty (the windows already written stay).

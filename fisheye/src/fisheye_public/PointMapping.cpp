@@ -183,7 +183,7 @@ int FisheyePointMapToPanorama(ParaInstance* p, const FISHEYE_Point2D* in, FISHEY
                           calibrate == 21;
     if (mount != FISHEYE_MOUNT_WALL || !wallMode) return FISHEYE_ERR_PARAM;
     *out = WallPanorama(p, s, W, H);
-    if (p->createParam->startType == 3) {
+    if (p->createParam->startType == FISHEYE_START_WALL_CUT) {
         const int32_t fromTop = std::clamp(py - (p->centerY - p->radius), 0, 2 * p->radius);
         const int32_t band = (p->panoUpper + p->panoLower) / (H - 1);
         if (band == 0) return FISHEYE_ERR_PARAM;
@@ -216,10 +216,10 @@ int SpherePointIsInRegion(ParaInstance* p, int window, const SphereCoordinate* s
 int GetChainOnOriginal(ParaInstance* p, int window)
 {
     const FISHEYE_WinInfo& win = LayoutWindow(p, window);
-    if (win.kind == WINDOW_ORIGINAL) return FISHEYE_ERR_PARAM;
+    if (win.kind == FISHEYE_WIN_ORIGINAL) return FISHEYE_ERR_PARAM;
     if (!p->mapsBuilt) return FISHEYE_ERR_NO_MAPS;
     int32_t Wr = 2 * p->radius, Hr = 2 * p->radius;
-    if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == WINDOW_ORIGINAL) {
+    if (p->overviewWindow >= 0 && LayoutWindow(p, p->overviewWindow).kind == FISHEYE_WIN_ORIGINAL) {
         Wr = LayoutWindow(p, p->overviewWindow).width;
         Hr = LayoutWindow(p, p->overviewWindow).height;
     }
@@ -254,7 +254,7 @@ int GetChainOnOriginal(ParaInstance* p, int window)
 int GetChainOnPanorama(ParaInstance* p, int window)
 {
     const FISHEYE_WinInfo& win = LayoutWindow(p, window);
-    if (win.kind == WINDOW_ORIGINAL || win.kind == WINDOW_PANORAMA) return FISHEYE_ERR_PARAM;
+    if (win.kind == FISHEYE_WIN_ORIGINAL || win.kind == FISHEYE_WIN_PANORAMA) return FISHEYE_ERR_PARAM;
     if (!p->mapsBuilt) return FISHEYE_ERR_NO_MAPS;
     int32_t W, H;
     OverviewSize(p, &W, &H);

@@ -57,7 +57,7 @@ private:
 // otherwise; -1 when the circle is empty.
 int32_t WallField(ParaInstance* p, const FISHEYE_WinInfo& ref)
 {
-    if (p->createParam == nullptr || p->createParam->startType != 3) return kWallField;
+    if (p->createParam == nullptr || p->createParam->startType != FISHEYE_START_WALL_CUT) return kWallField;
     if (p->radius < 1) return -1;
     const int32_t up = std::min<int32_t>(p->centerY, p->clipHalfHeight);
     const int32_t down =
@@ -72,7 +72,7 @@ int32_t WallField(ParaInstance* p, const FISHEYE_WinInfo& ref)
 // picture covers; other start types leave it.
 int32_t ClampWallVertical(ParaInstance* p, int32_t v, int32_t vfov, int32_t margin)
 {
-    if (p->createParam == nullptr || p->createParam->startType != 3 || p->radius < 1) return v;
+    if (p->createParam == nullptr || p->createParam->startType != FISHEYE_START_WALL_CUT || p->radius < 1) return v;
     const int32_t L = p->clipHalfHeight * kRim / p->radius - margin;
     const int32_t upper = L - vfov / 2 + kRim, lower = vfov / 2 - L + kRim;
     if (v > upper) return upper;
@@ -285,7 +285,7 @@ int AllParamInit(ParaInstance* p)
         const int32_t hfov = WallField(p, w0);
         if (hfov < 0) return FISHEYE_ERR_PARAM;
         const int32_t vfov = VfovFrom(w0, hfov);
-        if (p->createParam != nullptr && p->createParam->startType == 3) {
+        if (p->createParam != nullptr && p->createParam->startType == FISHEYE_START_WALL_CUT) {
             const int32_t B = p->clipHalfHeight * kRim / p->radius;
             const int32_t c1 = B - vfov / 2 + 89088, c2 = vfov / 2 - B + 95232;
             const int32_t pans[3] = {kHalfTurn - hfov / 2, kRim, hfov / 2};

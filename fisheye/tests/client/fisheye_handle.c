@@ -12,8 +12,8 @@ int main(void)
     if (Fisheye_GetVersion() == NULL) return 1;
     FISHEYE_CreatParam param;
     memset(&param, 0, sizeof param);
-    param.platform = 2;
-    param.yuvFormat = 1;
+    param.platform = FISHEYE_PLATFORM_GENERAL;
+    param.yuvFormat = FISHEYE_YUV_PLANAR420;
     param.srcWidth = 1920;
     param.srcHeight = 1080;
     param.maxOutWidth = 1280;

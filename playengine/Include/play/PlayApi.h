@@ -200,11 +200,13 @@ STROVIN_API int PLAY_SetDelayTime(int port, int delay, int threshold);
 // holds are played, and the file end callback (PLAY_SetFileEndCallBack)
 // follows the last of them.
 STROVIN_API int PLAY_Flush(int port);
-// The video decoder of PLAY_SetEngine (0 keeps the one in use); hardware
-// decoding is refused where the machine has none. The render has one mode
-// only: a renderType other than 0 is refused.
+// The video decoder of PLAY_SetEngine; hardware decoding is refused where the
+// machine has none. The render has one mode only: a renderType other than
+// PLAY_RENDER_DEFAULT is refused.
+#define PLAY_DECODE_KEEP 0 // the decoder in use stays
 #define PLAY_DECODE_SOFTWARE 1
 #define PLAY_DECODE_HARDWARE 2
+#define PLAY_RENDER_DEFAULT 0 // the render's one mode
 STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
 // 1, or 0 for a negative count.
 STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);

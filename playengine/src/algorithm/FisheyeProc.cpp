@@ -88,8 +88,8 @@ int CFisheyeProc::Start(void* wParam, void*)
 
     FISHEYE_CreatParam create;
     std::memset(&create, 0, sizeof create);
-    create.platform = 2;
-    create.yuvFormat = 1;
+    create.platform = FISHEYE_PLATFORM_GENERAL;
+    create.yuvFormat = FISHEYE_YUV_PLANAR420;
     create.srcWidth = width;
     create.srcHeight = height;
     create.maxOutWidth = start->imgMaxOutputWidth;

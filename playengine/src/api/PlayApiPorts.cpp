@@ -366,11 +366,11 @@ int PLAY_SetEngine(int port, int decodeType, int renderType)
     if (!lock.Locked()) return 0;
     CPlayGraph* graph = PortGraph(port, false);
     if (graph == nullptr) return 0;
-    if (decodeType != 0 && graph->SetInt32(DEC_OPT_DECODE_ENGINE, decodeType) != 1) {
+    if (decodeType != PLAY_DECODE_KEEP && graph->SetInt32(DEC_OPT_DECODE_ENGINE, decodeType) != 1) {
         QXPLAY_LOG(5, "SetDecodeEngine failed.");
         return 0;
     }
-    if (renderType != 0 && graph->SetInt32(RENDER_PROPERTY_MODE, renderType) != 1) {
+    if (renderType != PLAY_RENDER_DEFAULT && graph->SetInt32(RENDER_PROPERTY_MODE, renderType) != 1) {
         QXPLAY_LOG(5, "SetRenderMode failed.");
         return 0;
     }

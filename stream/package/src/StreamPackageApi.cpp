@@ -114,7 +114,7 @@ int SG_SetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int s
     if (!param)
         return SG_ERR_REFUSED;
     CRtpPacket* rtp = AsRtp(handle);
-    if (kind != 0 || !rtp)
+    if (kind != SG_PARAM_RTP || !rtp)
         return SG_OK;
     if (size < sizeof(SGRtpPackageParam))
         return SG_ERR_REFUSED;
@@ -138,7 +138,7 @@ int SG_GetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int* 
     if (!param || !size)
         return SG_ERR_REFUSED;
     CRtpPacket* rtp = AsRtp(handle);
-    if (kind != 0 || !rtp) {
+    if (kind != SG_PARAM_RTP || !rtp) {
         *size = 0;
         return SG_OK;
     }

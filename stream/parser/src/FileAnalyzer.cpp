@@ -188,10 +188,10 @@ int CFileAnalyzer::OnIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
         return m_indexCallback(this, frame, index, progress, m_user);
     if (m_extIndexCallback)
         return m_extIndexCallback(this, frame, ext, index, progress, m_user);
-    // Nobody receives frame data: the reader is answered as a player answers
-    // (-1), and builds the same index without reading it, unless its entries
+    // Nobody receives frame data: the reader is answered as a player answers,
+    // and builds the same index without reading it, unless its entries
     // take something from that data.
-    return m_reader && m_reader->EntriesNeedFrameData() ? 0 : -1;
+    return m_reader && m_reader->EntriesNeedFrameData() ? 0 : SP_INDEX_NO_FRAME_DATA;
 }
 
 int CFileAnalyzer::OnFileInfo(SP_FILE_INFO* info)

@@ -130,7 +130,7 @@ static int stepLoginA(struct replay* r)
     NET_DEVICEINFO_Ex info;
     int error = -1;
     memset(&info, 0, sizeof info);
-    r->loginA = CLIENT_LoginEx2(r->host, r->portA, "admin", kPassword, 0, NULL, &info, &error);
+    r->loginA = CLIENT_LoginEx2(r->host, r->portA, "admin", kPassword, CLIENT_LOGIN_TYPE_TCP, NULL, &info, &error);
     if (!r->loginA || error != 0) return fail("login A", "no login");
     fprintf(stderr, "login A: handle %ld, %d channels\n", r->loginA, info.nChanNum);
     return 0;
@@ -140,7 +140,8 @@ static int stepLiveView(struct replay* r)
 {
     r->live = fopen(r->liveFile, "wb");
     if (!r->live) return fail("live view", "cannot write the output file");
-    const LLONG view = CLIENT_StartRealPlay(r->loginA, 0, NULL, 0, onLiveData, NULL, (LLONG)r, 10000);
+    const LLONG view =
+        CLIENT_StartRealPlay(r->loginA, 0, NULL, CLIENT_RTYPE_REALPLAY, onLiveData, NULL, (LLONG)r, 10000);
     if (!view) return fail("live view", "no live view");
     // The device streams once it reads this: packets that beat the start's
     // return reach the picture but no data callback.
@@ -150,7 +151,7 @@ static int stepLiveView(struct replay* r)
     fclose(r->live);
     if (!stopped) return fail("live view", "stop refused");
     if (atomic_load(&r->liveBytes) != r->liveExpected) return fail("live view", "not every byte came");
-    if (CLIENT_StopRealPlay(view) || CLIENT_GetLastError() != 0x80000004u)
+    if (CLIENT_StopRealPlay(view) || CLIENT_GetLastError() != CLIENT_ERR_INVALID_HANDLE)
         return fail("live view", "a stopped view stopped again");
     return 0;
 }
@@ -166,14 +167,15 @@ static int stepPtz(struct replay* r)
 static int stepLogoutA(struct replay* r)
 {
     if (!CLIENT_Logout(r->loginA)) return fail("logout A", "refused");
-    if (CLIENT_Logout(r->loginA) || CLIENT_GetLastError() != 0x80000004u)
+    if (CLIENT_Logout(r->loginA) || CLIENT_GetLastError() != CLIENT_ERR_INVALID_HANDLE)
         return fail("logout A", "a second logout passed");
     return 0;
 }
 
 static int stepLoginB(struct replay* r)
 {
-    const LLONG pending = CLIENT_StartLogin(r->host, r->portB, "admin", kPassword, 0, NULL, onLogin, (LLONG)r);
+    const LLONG pending =
+        CLIENT_StartLogin(r->host, r->portB, "admin", kPassword, CLIENT_LOGIN_TYPE_TCP, NULL, onLogin, (LLONG)r);
     if (!pending) return fail("login B", "not started");
     WAIT_FOR(atomic_load(&r->asyncDone));
     if (!atomic_load(&r->asyncOnline) || r->loginB != pending) return fail("login B", "no login");
@@ -453,7 +455,7 @@ static int stepRecordFinder(struct replay* r)
     if (page.nRetRecordNum != 2 || rows[1].nRecNo != 6 || rows[1].nVehicles != 12 || rows[2].nRecNo != 0)
         return fail("record finder", "not the device's records");
     if (!CLIENT_FindRecordClose(found.lFindHandle)) return fail("record finder", "close refused");
-    if (CLIENT_FindRecordClose(found.lFindHandle) || CLIENT_GetLastError() != 0x80000004u)
+    if (CLIENT_FindRecordClose(found.lFindHandle) || CLIENT_GetLastError() != CLIENT_ERR_INVALID_HANDLE)
         return fail("record finder", "closed twice");
     return 0;
 }
@@ -490,7 +492,7 @@ static int stepLoginD(struct replay* r)
     NET_DEVICEINFO_Ex info;
     int error = -1;
     memset(&info, 0, sizeof info);
-    r->loginD = CLIENT_LoginEx2(r->host, r->portD, "admin", kPassword, 0, NULL, &info, &error);
+    r->loginD = CLIENT_LoginEx2(r->host, r->portD, "admin", kPassword, CLIENT_LOGIN_TYPE_TCP, NULL, &info, &error);
     if (!r->loginD || error != 0) return fail("login D", "no login");
     return 0;
 }
@@ -501,7 +503,8 @@ static int stepRecordQuery(struct replay* r)
     NET_RECORDFILE_INFO files[8];
     int count = 0;
     memset(files, 0, sizeof files);
-    if (!CLIENT_QueryRecordFile(r->loginD, 0, 0, &from, &to, NULL, files, sizeof files, &count, 5000, FALSE))
+    if (!CLIENT_QueryRecordFile(r->loginD, 0, CLIENT_RECORD_FILE_ALL, &from, &to, NULL, files, sizeof files, &count,
+                                5000, FALSE))
         return fail("record query", "refused");
     if (count != 3 || files[1].starttime.dwSecond != 4) return fail("record query", "not the device's recordings");
     return 0;
@@ -542,7 +545,7 @@ static int onRegistered(LLONG server, char* ip, uint16_t port, int command, void
 {
     struct replay* r = (struct replay*)user;
     (void)server;
-    if (command != 1 || !param || !ip || atomic_load(&r->registered)) return 0;
+    if (command != CLIENT_LISTEN_REGISTERED || !param || !ip || atomic_load(&r->registered)) return 0;
     snprintf(r->regSerial, sizeof r->regSerial, "%.*s", (int)(length < 47 ? length : 47), (const char*)param);
     snprintf(r->regIp, sizeof r->regIp, "%s", ip);
     r->regPort = port;
@@ -567,7 +570,7 @@ static int stepListen(struct replay* r)
     if (!atomic_load(&r->registered)) return fail("listen", "nobody registered");
     if (!CLIENT_ResponseDevReg(r->regSerial, r->regIp, r->regPort, TRUE)) return fail("listen", "answer refused");
     if (!CLIENT_StopListenServer(server)) return fail("listen", "stop refused");
-    if (CLIENT_StopListenServer(server) || CLIENT_GetLastError() != 0x80000004u)
+    if (CLIENT_StopListenServer(server) || CLIENT_GetLastError() != CLIENT_ERR_INVALID_HANDLE)
         return fail("listen", "stopped twice");
     return 0;
 }

@@ -33,7 +33,7 @@ struct tag_st_Monitor_Info {
     std::atomic<fRealDataCallBack> dataCallback{nullptr};
     std::atomic<fRealDataCallBackEx> dataCallbackEx{nullptr};
     fRealPlayDisConnect disconnectCallback = nullptr;
-    std::atomic<unsigned int> dataFlag{1};
+    std::atomic<unsigned int> dataFlag{CLIENT_REALDATA_FLAG_RAW};
     std::atomic<long> user{0};
     int soundFlag = 0;
     int connectionId = 0;

@@ -86,14 +86,17 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
         std::vector<int> events;
         std::vector<int> flags;
     };
-    static const Row kRows[] = {{0, 2, {}, {}},          {1, 2, {285}, {3}},      {2, 2, {284}, {3}},
-                                {3, 2, {285, 284}, {3}}, {9, 1, {}, {}},          {11, 2, {512}, {3}},
-                                {17, 2, {}, {2}},        {19, 2, {371}, {3}}};
+    static const Row kRows[] = {
+        {CLIENT_RECORD_FILE_ALL, 2, {}, {}},        {CLIENT_RECORD_FILE_LOCAL_ALARM, 2, {285}, {3}},
+        {CLIENT_RECORD_FILE_MOTION, 2, {284}, {3}}, {CLIENT_RECORD_FILE_ALARM_OR_MOTION, 2, {285, 284}, {3}},
+        {CLIENT_RECORD_FILE_PICTURE, 1, {}, {}},    {CLIENT_RECORD_FILE_ANALYSE, 2, {512}, {3}},
+        {CLIENT_RECORD_FILE_MARKED, 2, {}, {2}},    {CLIENT_RECORD_FILE_POS, 2, {371}, {3}}};
     condition.nChannelID = nChannelId;
     if (start) condition.stuStartTime = *start;
     if (end) condition.stuEndTime = *end;
     condition.byVideoStream = static_cast<uint8_t>(nSearchOption);
-    if (nRecordFileType == 4 || nRecordFileType == 5 || nRecordFileType == 10) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_CARD || nRecordFileType == CLIENT_RECORD_FILE_CARD_CONDITION ||
+        nRecordFileType == CLIENT_RECORD_FILE_CARD_FIELDS) {
         if (!pchCardid) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, cardid:%p", static_cast<void*>(pchCardid));
             return code(CLIENT_ERR_INVALID_PARAM);
@@ -103,7 +106,7 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
         NET_RECORD_CARD_INFO& card = condition.stuCardInfo;
         card.dwSize = sizeof card;
         const std::vector<std::string> words = cardWords(pchCardid);
-        if (nRecordFileType == 10) {
+        if (nRecordFileType == CLIENT_RECORD_FILE_CARD_FIELDS) {
             card.emType = 1;
             for (const std::string& word : words) {
                 if (card.nFieldCount >= 16) break;
@@ -132,8 +135,8 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
 
 int CSearchRecordAndPlayBack::UpdateFindFileCondition(const int& setting, int& nRecordFileType)
 {
-    if (setting == 3) nRecordFileType = 2;
-    else if (setting == 2) nRecordFileType = 1;
+    if (setting == 3) nRecordFileType = CLIENT_RECORD_FILE_MOTION;
+    else if (setting == 2) nRecordFileType = CLIENT_RECORD_FILE_LOCAL_ALARM;
     return 0;
 }
 
@@ -196,7 +199,9 @@ int CSearchRecordAndPlayBack::queryPass(afk_device_s* device, const afk_query_re
 
 int CSearchRecordAndPlayBack::cardCheck(int type, const char* card, int maxLength) const
 {
-    if (type != 4 && type != 5 && type != 10) return 0;
+    if (type != CLIENT_RECORD_FILE_CARD && type != CLIENT_RECORD_FILE_CARD_CONDITION &&
+        type != CLIENT_RECORD_FILE_CARD_FIELDS)
+        return 0;
     if (!card || static_cast<int>(strlen(card)) > maxLength) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to query record by card: card is null or too long");
         return code(CLIENT_ERR_INVALID_PARAM);
@@ -230,11 +235,12 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
     m_pManager->GetPicInPicAblity(device, 3000);
     const FunctionInfo ability = ReadFunctionInfo(*m_pManager, device);
     int cardProtocol = 0;
-    if (nRecordFileType == 8 && !SearchRecordProtocol(lLoginID)) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD && !SearchRecordProtocol(lLoginID)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "Use query picture by card type, but protocol not supported");
         return fail(CLIENT_ERR_NOT_OFFERED);
     }
-    if (nRecordFileType == 8 || nRecordFileType == 9) cardProtocol = SearchRecordProtocol(lLoginID) ? 1 : 0;
+    if (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD || nRecordFileType == CLIENT_RECORD_FILE_PICTURE)
+        cardProtocol = SearchRecordProtocol(lLoginID) ? 1 : 0;
     const int capacity = std::max(maxlen, 0) / kEntryBytes;
 
     if (ability.jsonSearch()) {
@@ -258,12 +264,13 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
         return 1;
     }
 
-    if (nRecordFileType == 19) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_POS) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000017, "sdk not support");
         return fail(CLIENT_ERR_NOT_SUPPORTED);
     }
     if (const int bad = cardCheck(nRecordFileType, pchCardid, 256)) return fail(static_cast<unsigned int>(bad));
-    if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) return fail(CLIENT_ERR_INVALID_PARAM);
+    if (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD && pchCardid && strlen(pchCardid) > 20)
+        return fail(CLIENT_ERR_INVALID_PARAM);
     *pFileCount = 0;
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime,
                                          DeviceInt(device, 33), ability.extendedRecord());
@@ -328,7 +335,7 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
         return code(CLIENT_ERR_INVALID_PARAM);
     }
     const long login = reinterpret_cast<long>(device);
-    if (nRecordFileType == 8 && !SearchRecordProtocol(login)) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD && !SearchRecordProtocol(login)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x9000004F, "The device does not support query picture by card.");
         return code(CLIENT_ERR_NOT_OFFERED);
     }
@@ -346,7 +353,8 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
         return QueryRecordFileV3(device, nChannelId, type, time_start, time_end, pchCardid, waittime, bTime,
                                  lstRecordFile, -1, filter);
     }
-    if (nRecordFileType == 4 || nRecordFileType == 5 || nRecordFileType == 10) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_CARD || nRecordFileType == CLIENT_RECORD_FILE_CARD_CONDITION ||
+        nRecordFileType == CLIENT_RECORD_FILE_CARD_FIELDS) {
         if (!pchCardid || strlen(pchCardid) > 256) {
             SDK_LOG(LOG_LEVEL_ERROR, 0x90000001,
                     "Invalid param. cardid is NULL or the length of cardid is too long. cardid:%p, strlen(cardid):%d",
@@ -354,14 +362,16 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
             return code(CLIENT_ERR_INVALID_PARAM);
         }
     }
-    if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) {
+    if (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD && pchCardid && strlen(pchCardid) > 20) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param. The length of cardid is too long. strlen(cardid):%d",
                 static_cast<int>(strlen(pchCardid)));
         return code(CLIENT_ERR_INVALID_PARAM);
     }
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime, option,
                                          ability.extendedRecord());
-    const int cardProtocol = (nRecordFileType == 8 || nRecordFileType == 9) && SearchRecordProtocol(login) ? 1 : 0;
+    const int cardProtocol =
+        (nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD || nRecordFileType == CLIENT_RECORD_FILE_PICTURE) &&
+                SearchRecordProtocol(login) ? 1 : 0;
     int result = 0;
     for (bool first = true;; first = false) {
         NET_RECORDFILE_INFO pass[kPassEntries];
@@ -468,7 +478,8 @@ int CSearchRecordAndPlayBack::QueryRecordTime(long lLoginID, int nChannelId, int
         freeList(found);
         return 1;
     }
-    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(CLIENT_ERR_INVALID_PARAM);
+    if (nRecordFileType == CLIENT_RECORD_FILE_CARD && (!pchCardid || strlen(pchCardid) > 59))
+        return fail(CLIENT_ERR_INVALID_PARAM);
     afk_query_record_s query =
         MakeQuery(nChannelId, nRecordFileType, *tmStart, *tmEnd, pchCardid, 1, DeviceInt(device, 33), false);
     query.bTime = 1;
@@ -497,7 +508,8 @@ int CSearchRecordAndPlayBack::QueryRecordStatus(long lLoginID, int nChannelId, i
     };
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(CLIENT_ERR_INVALID_HANDLE);
     if (!pMonth || !pRecordStatus) return fail(CLIENT_ERR_INVALID_PARAM);
-    if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(CLIENT_ERR_INVALID_PARAM);
+    if (nRecordFileType == CLIENT_RECORD_FILE_CARD && (!pchCardid || strlen(pchCardid) > 59))
+        return fail(CLIENT_ERR_INVALID_PARAM);
     const NET_TIME month{pMonth->dwYear, pMonth->dwMonth, 1, 0, 0, 0};
     afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, month, month, pchCardid, 0, 0, false);
     int received = 0;

@@ -240,9 +240,11 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
     const int wait = in.nWaitTime ? in.nWaitTime : kDefaultWaitMs;
     m_pManager->GetPicInPicAblity(device, 3000);
     const FunctionInfo ability = CachedFunctionInfo(device);
-    if (in.nRecordFileType == 8 && !SearchRecordProtocol(lLoginID)) return fail(CLIENT_ERR_NOT_OFFERED);
-    const int cardProtocol =
-        (in.nRecordFileType == 8 || in.nRecordFileType == 9) && SearchRecordProtocol(lLoginID) ? 1 : 0;
+    if (in.nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD && !SearchRecordProtocol(lLoginID))
+        return fail(CLIENT_ERR_NOT_OFFERED);
+    const int cardProtocol = (in.nRecordFileType == CLIENT_RECORD_FILE_PICTURE_BY_CARD ||
+                              in.nRecordFileType == CLIENT_RECORD_FILE_PICTURE) &&
+                                     SearchRecordProtocol(lLoginID) ? 1 : 0;
 
     long handle = 0;
     if (ability.attachedQuery()) {
@@ -252,7 +254,7 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         const int result = StartQueryRecordFileV3(device, in, handle, wait);
         if (result < 0) return fail(static_cast<unsigned int>(result));
     } else {
-        if (in.nRecordFileType == 19) return fail(CLIENT_ERR_NOT_SUPPORTED);
+        if (in.nRecordFileType == CLIENT_RECORD_FILE_POS) return fail(CLIENT_ERR_NOT_SUPPORTED);
         if (const int bad = cardCheck(in.nRecordFileType, in.pchCardid, 256)) return fail(static_cast<unsigned int>(bad));
         auto* query = new (std::nothrow) __st_Query_RecordFile_Info;
         if (!query) return fail(CLIENT_ERR_NO_MEMORY);

@@ -198,21 +198,21 @@ int Convert3GDateType(char* text, int length, QX_3G_TIMESECT* out)
 int GetRecordType(const NET_OUT_MEDIA_QUERY_FILE* file)
 {
     if (!file) return 0;
-    if (file->byFileType == 1) return 4;
-    if (file->byFileType != 2 || file->nEventCount <= 0) return 0;
-    int type = 5;
+    if (file->byFileType == 1) return CLIENT_FOUND_RECORD_PICTURE;
+    if (file->byFileType != 2 || file->nEventCount <= 0) return CLIENT_FOUND_RECORD_ORDINARY;
+    int type = CLIENT_FOUND_RECORD_OTHER_EVENT;
     const int events = file->nEventCount < 256 ? file->nEventCount : 256;
     for (int i = 0; i < events; ++i) {
         const uint32_t code = file->nEventLists[i];
-        if (code == EVENT_IVS_VIDEO_MOTION) type = 2;
-        else if (code == EVENT_IVS_ALARM_LOCAL) type = 1;
-        else if (code == EVENT_IVS_POS) type = 19;
+        if (code == EVENT_IVS_VIDEO_MOTION) type = CLIENT_FOUND_RECORD_MOTION;
+        else if (code == EVENT_IVS_ALARM_LOCAL) type = CLIENT_FOUND_RECORD_LOCAL_ALARM;
+        else if (code == EVENT_IVS_POS) type = CLIENT_FOUND_RECORD_POS;
         else continue;
         break;
     }
     const int flags = file->nFlagCount < 128 ? file->nFlagCount : 128;
     for (int i = 0; i < flags; ++i)
-        if (file->nFlagLists[i] == 14) return 3; // Card
+        if (file->nFlagLists[i] == 14) return CLIENT_FOUND_RECORD_CARD; // Card
     return type;
 }
 
@@ -255,7 +255,7 @@ int MediaFileToRecordInfo(const NET_OUT_MEDIA_QUERY_FILE* file, NET_RECORDFILE_I
     if (clip) {
         if (out->starttime < start) out->starttime = start;
         if (out->endtime > end) out->endtime = end;
-        if (out->nRecordFileType != 4 && sameTime(out->starttime, out->endtime)) return 0;
+        if (out->nRecordFileType != CLIENT_FOUND_RECORD_PICTURE && sameTime(out->starttime, out->endtime)) return 0;
     }
     return type == 0 || type == out->nRecordFileType + 1 ? 1 : 0;
 }

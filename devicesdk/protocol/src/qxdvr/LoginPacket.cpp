@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Md5.h"
+#include "devicesdk/LoginSdk.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrlogin.h"
@@ -53,10 +54,10 @@ std::string build_login_packet_IntelBox(const std::string& user, const std::stri
 unsigned char loginKind(int mode)
 {
     switch (mode) {
-    case 19: return 9;
-    case 18: return 8;
-    case 11: return 6;
-    case 20: return 3;
+    case CLIENT_LOGIN_TYPE_P2P: return 9;
+    case CLIENT_LOGIN_TYPE_KIND_8: return 8;
+    case CLIENT_LOGIN_TYPE_KIND_6: return 6;
+    case CLIENT_LOGIN_TYPE_KIND_3: return 3;
     default: return 0;
     }
 }
@@ -71,19 +72,22 @@ void build_login_packet(unsigned char* packet, const char* user, const char* pas
     std::memset(packet, 0, dvrproto::kHeaderLength);
     if (extLen) *extLen = 0;
     packet[0] = dvrproto::kLogin;
-    packet[1] = (mode == 1 || mode == 16 || mode == 17) ? 4 : 5;
+    packet[1] = (mode == CLIENT_LOGIN_TYPE_OLDER_FORM || mode == CLIENT_LOGIN_TYPE_CLOUD ||
+                 mode == CLIENT_LOGIN_TYPE_CLOUD_FORM)
+                    ? 4
+                    : 5;
     packet[3] = 0x60;
     packet[24] = static_cast<unsigned char>(byte24);
     packet[25] = 2;
     packet[26] = loginKind(mode);
-    if (mode == 16 || mode == 17)
+    if (mode == CLIENT_LOGIN_TYPE_CLOUD || mode == CLIENT_LOGIN_TYPE_CLOUD_FORM)
         packet[27] = 6;
-    else if (mode >= 12 && mode <= 14)
+    else if (mode >= CLIENT_LOGIN_TYPE_LDAP_3 && mode <= CLIENT_LOGIN_TYPE_LDAP_5)
         packet[27] = static_cast<unsigned char>(mode - 9);
-    else if (mode != 1)
+    else if (mode != CLIENT_LOGIN_TYPE_OLDER_FORM)
         packet[27] = static_cast<unsigned char>(modeByte);
-    if (mode == 1) packet[28] = 60;
-    if (mode == 9) packet[28] = 1;
+    if (mode == CLIENT_LOGIN_TYPE_OLDER_FORM) packet[28] = 60;
+    if (mode == CLIENT_LOGIN_TYPE_WITH_TEXT) packet[28] = 1;
     packet[29] = byte29;
     packet[30] = 0xA1;
     packet[31] = 0xAA;
@@ -92,11 +96,11 @@ void build_login_packet(unsigned char* packet, const char* user, const char* pas
     const std::string name(user, userLen >= 0 ? static_cast<size_t>(userLen) : std::strlen(user));
     const std::string secret(password, passwordLen >= 0 ? static_cast<size_t>(passwordLen) : std::strlen(password));
     std::string extension;
-    if (mode >= 12 && mode <= 14) {
+    if (mode >= CLIENT_LOGIN_TYPE_LDAP_3 && mode <= CLIENT_LOGIN_TYPE_LDAP_5) {
         extension = build_login_packet_LDAP(name, secret);
-    } else if (mode == 16) {
+    } else if (mode == CLIENT_LOGIN_TYPE_CLOUD) {
         extension = build_login_packet_cloud(name, secret, random);
-    } else if (mode == 9) {
+    } else if (mode == CLIENT_LOGIN_TYPE_WITH_TEXT) {
         extension = build_login_packet_IntelBox(name, secret, static_cast<const char*>(extra));
     } else if (name.size() <= 8 && secret.size() <= 8) {
         std::memcpy(packet + 8, name.data(), name.size());

@@ -15,6 +15,7 @@
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrlogin.h"
 #include "LoginCredentials.h"
+#include "devicesdk/LoginSdk.h"
 #include "devicesdk/SdkCodes.h"
 
 namespace {
@@ -161,7 +162,7 @@ void SetDvrPlainLoginFallback(bool allowed)
 int sendlogpacket(CTcpSocket* socket, int, const char* user, const char* password, int mode, void* extra, int* error,
                   int waitMs, unsigned char byte29, int byte24, afk_parse_logpacket_info* info)
 {
-    if (mode == 16 || mode == 17)
+    if (mode == CLIENT_LOGIN_TYPE_CLOUD || mode == CLIENT_LOGIN_TYPE_CLOUD_FORM)
         return sendlogpacket_cloud(socket, user, password, mode, extra, error, waitMs, byte29, byte24, info);
     return sendlogpacket_DesEncrypt(socket, user, password, mode, extra, error, waitMs, byte29, byte24, info);
 }

@@ -13,6 +13,7 @@
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/Net/SocketCallBack.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "devicesdk/LoginSdk.h"
 #include "devicesdk/SdkCodes.h"
 
 template <class Socket>
@@ -135,7 +136,7 @@ CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
 CTcpSocket* mainLink(int specCap, void* capParam, afk_connect_param_t& param, __afk_proxy_info* proxy, int* error,
                      int noLinkError)
 {
-    if (specCap == 2) {
+    if (specCap == CLIENT_LOGIN_TYPE_SERVER_CONNECTION) {
         auto* given = static_cast<CTcpSocket*>(capParam);
         if (!given) {
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
@@ -244,7 +245,7 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
     __afk_proxy_info* proxy = nullptr;
-    if (specCap == 15) {
+    if (specCap == CLIENT_LOGIN_TYPE_SOCKS5) {
         proxy = static_cast<__afk_proxy_info*>(capParam);
         if (!proxy) {
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
@@ -274,10 +275,10 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
         if (thirdPort) *thirdPort = info.nThirdPort;
         return refuseLogin(link, info, failByte, lockLeftTime);
     }
-    info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
-    afk_device_s* device = create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event,
-                                             manager, specCap, capParam, timeValue, specCap == 15 ? proxy : nullptr,
-                                             byte24);
+    info.stuDevInfo.bLinkGiven = specCap == CLIENT_LOGIN_TYPE_SERVER_CONNECTION ? 1 : 0;
+    afk_device_s* device =
+        create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event, manager, specCap,
+                          capParam, timeValue, specCap == CLIENT_LOGIN_TYPE_SOCKS5 ? proxy : nullptr, byte24);
     CDvrDevice* dvr = deviceOverLink(device, link, error);
     if (!dvr) return nullptr;
     handLoginState(dvr, link, info, true);
@@ -290,9 +291,13 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
 
     armMainLink(link, dvr, info, seconds, reconnect);
 
-    if (info.nProtocolVer == 5 && specCap != 2 && specCap != 6 && ability == 0) {
+    if (info.nProtocolVer == 5 && specCap != CLIENT_LOGIN_TYPE_SERVER_CONNECTION &&
+        specCap != CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY && ability == 0) {
         const int channels = info.stuDevInfo.nChannelCount;
-        const int first = (specCap == 3 || specCap == 4 || info.nReplyByte20 == 1) ? channels : 0;
+        const int first =
+            (specCap == CLIENT_LOGIN_TYPE_MULTICAST || specCap == CLIENT_LOGIN_TYPE_UDP || info.nReplyByte20 == 1)
+                ? channels
+                : 0;
         if (!openSubConnections(dvr, link, info, param, first, waitMs, subConnSpacingMs, 0, false))
             return failSubConnection(dvr, error);
     }
@@ -370,12 +375,12 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
                 info.stuDevInfo.nDevType);
         return dropRegisteredDevice(dvr, manager, true);
     }
-    info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
+    info.stuDevInfo.bLinkGiven = specCap == CLIENT_LOGIN_TYPE_SERVER_CONNECTION ? 1 : 0;
     dvr->AdoptDescription(info.stuDevInfo);
     handLoginState(dvr, link, info, true);
     handSeconds(dvr, seconds);
     handLocalAddress(dvr, link);
-    if (specCap == 2) {
+    if (specCap == CLIENT_LOGIN_TYPE_SERVER_CONNECTION) {
         // Its later sub-connections come to the listening server as well.
         afk_connect_param_t record{};
         record.nNetType = 3;
@@ -383,9 +388,12 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     }
     armMainLink(link, dvr, info, seconds, reconnect);
 
-    if (info.nProtocolVer == 5 && specCap != 6) {
-        const int first = (specCap == 3 || specCap == 4) ? info.stuDevInfo.nChannelCount : 0;
-        if (!openSubConnections(dvr, link, info, param, first, waitMs, subConnSpacingMs, specCap == 2 ? 3 : 0, true)) {
+    if (info.nProtocolVer == 5 && specCap != CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY) {
+        const int first = (specCap == CLIENT_LOGIN_TYPE_MULTICAST || specCap == CLIENT_LOGIN_TYPE_UDP)
+                              ? info.stuDevInfo.nChannelCount
+                              : 0;
+        if (!openSubConnections(dvr, link, info, param, first, waitMs, subConnSpacingMs,
+                                specCap == CLIENT_LOGIN_TYPE_SERVER_CONNECTION ? 3 : 0, true)) {
             removeRegisteredDevice(manager, dvr);
             return failSubConnection(dvr, error);
         }
@@ -440,7 +448,7 @@ afk_device_s* _try_dealsocket_qxdvr(long engine, const char* ip, int port, const
                                     unsigned int reconnect, int, int recvBufSize, int timeValue, int* failByte,
                                     int* lockLeftTime, int byte24)
 {
-    if (specCap != 16) {
+    if (specCap != CLIENT_LOGIN_TYPE_CLOUD) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid specCap:%d", specCap);
         return nullptr;
     }

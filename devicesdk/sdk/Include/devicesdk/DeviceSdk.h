@@ -111,7 +111,82 @@ CLIENT_SDK_API BOOL CLIENT_DetachDevComm(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_ExChangeData(LLONG lLoginID, const struct tagNET_IN_EXCHANGEDATA* pstInParam,
                                          struct tagNET_OUT_EXCHANGEDATA* pstOutParam, int nWaitTime);
 
-// Device information (types 1-34) and capabilities (types 1-26) by type.
+/* Device information queries (CLIENT_QueryDevInfo's nQueryType): what
+ * each asks the device, its records tagNET_IN_X into pInBuf and
+ * tagNET_OUT_X into pOutBuf, each with its dwSize set; pReserved is not
+ * read. A number this list does not hold: CLIENT_ERR_INVALID_PARAM. */
+#define CLIENT_DEVINFO_STORAGE_NAMES 1 /* the storage devices' names (X = STORAGE_DEV_NAMES) */
+#define CLIENT_DEVINFO_STORAGE_INFOS 2 /* the storage devices' details (X = STORAGE_DEV_INFOS) */
+/* the latest cars a traffic camera saw at its junction (X = GET_RECENCY_JUNCTION_CAR_INFO) */
+#define CLIENT_DEVINFO_RECENCY_JUNCTION_CAR 3
+#define CLIENT_DEVINFO_LANES_STATE 4 /* a traffic camera's lane states (X = GET_LANES_STATE) */
+#define CLIENT_DEVINFO_FISHEYE_WINDOWS 5 /* a fisheye channel's windows (X = FISHEYE_WININFO) */
+#define CLIENT_DEVINFO_REMOTE_DEVICE 6 /* a remote device behind the device (X = GET_DEVICE_INFO) */
+/* whether the device has a real-time clock: pOutBuf a tagNET_SYSTEM_RTC_INFO (pInBuf is not read,
+ * but must not be NULL) */
+#define CLIENT_DEVINFO_SYSTEM_INFO 7
+/* whether the device reaches its registration server over a cellular network (X = REGDEV_NET_INFO) */
+#define CLIENT_DEVINFO_REGISTRATION_NETWORK 8
+#define CLIENT_DEVINFO_THERMO_PRESET 9 /* a thermal camera's preset parameters (X = THERMO_GET_PRESETINFO) */
+#define CLIENT_DEVINFO_THERMO_OPTIMIZED_REGION 10 /* a thermal camera's optimised region (X = THERMO_GET_OPTREGION) */
+#define CLIENT_DEVINFO_THERMO_EXTERN_SYSTEM 11 /* a thermal camera's outside system (X = THERMO_GET_EXTSYSINFO) */
+#define CLIENT_DEVINFO_RADIOMETRY_POINT_TEMPERATURE 12 /* the temperature of a point (X = RADIOMETRY_GETPOINTTEMPER) */
+#define CLIENT_DEVINFO_RADIOMETRY_TEMPERATURE 13 /* the temperatures of a measuring rule (X = RADIOMETRY_GETTEMPER) */
+#define CLIENT_DEVINFO_CAMERA_STATES 14 /* the connection states of the cameras (X = GET_CAMERA_STATEINFO) */
+/* the audio formats of a remote channel (X = GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO) */
+#define CLIENT_DEVINFO_REMOTE_AUDIO_ENCODE 15
+#define CLIENT_DEVINFO_COMM_PORTS 16 /* the serial ports (X = GET_COMM_PORT_INFO) */
+#define CLIENT_DEVINFO_LINK_CHANNELS 17 /* a video link's channels (X = GET_LINKCHANNELS) */
+#define CLIENT_DEVINFO_VIDEO_OUTPUT_CHANNELS 18 /* the video output channels (X = GET_VIDEOOUTPUTCHANNELS) */
+#define CLIENT_DEVINFO_DECODER_VIDEO 19 /* a decoder's video information (X = GET_VIDEOINFO) */
+#define CLIENT_DEVINFO_ALL_LINK_CHANNELS 20 /* every video link's channels (X = GET_ALLLINKCHANNELS) */
+#define CLIENT_DEVINFO_VIDEO_CHANNELS 21 /* the video channels (X = GET_VIDEOCHANNELSINFO) */
+#define CLIENT_DEVINFO_TRAFFIC_RADAR_VERSION 22 /* a traffic radar's version (X = TRAFFICRADAR_VERSION) */
+#define CLIENT_DEVINFO_WORK_GROUP_NAMES 23 /* the storage work groups' names (X = WORKGROUP_NAMES) */
+#define CLIENT_DEVINFO_WORK_GROUP 24 /* one storage work group (X = WORKGROUP_INFO) */
+#define CLIENT_DEVINFO_WIRELESS_ACCESS_POINTS 25 /* the wireless access points in reach (X = WLAN_ACCESSPOINT) */
+#define CLIENT_DEVINFO_GPS 26 /* the device's position (X = DEV_GPS_INFO) */
+#define CLIENT_DEVINFO_IVS_REMOTE_DEVICE 27 /* the remote devices an analysis group uses (X = IVS_REMOTE_DEV_INFO) */
+#define CLIENT_DEVINFO_SMART_SWITCH 28 /* a smart switch (X = SMART_SWITCH_INFO) */
+#define CLIENT_DEVINFO_UPGRADE_CHECK 29 /* whether an upgrade is on offer (X = UPGRADE_STATE) */
+#define CLIENT_DEVINFO_VIDEO_ENCODE_CAPS 30 /* a stream's video encoding capabilities (X = VIDEO_ENCODE_CAPS) */
+#define CLIENT_DEVINFO_AUDIO_ENCODE_CAPS 31 /* a stream's audio encoding capabilities (X = AUDIO_ENCODE_CAPS) */
+/* an audio input's capabilities: tagNET_IN_AUDIO_IN_CAPS in, tagNET_IN_AUDIO_OUT_CAPS out */
+#define CLIENT_DEVINFO_AUDIO_IN_CAPS 32
+#define CLIENT_DEVINFO_SMART_ENCODE_CAPS 33 /* the smart encoding capabilities (X = SMART_ENCODE_CAPS) */
+#define CLIENT_DEVINFO_HDD_TEMPERATURE 34 /* a hard disk's temperature (X = HDD_TEMPERATURE) */
+/* Capability queries (CLIENT_GetDevCaps's nType): whose capabilities
+ * each asks for, with its records tagNET_IN_X into pInBuf and tagNET_OUT_X
+ * into pOutBuf (CLIENT_DEVCAPS_SNAPSHOT's records have no dwSize). The
+ * inputs of CLIENT_DEVCAPS_FISHEYE and CLIENT_DEVCAPS_IMAGE_CONTROL to
+ * _COLOR are a dwSize and the channel, as tagNET_VIDEOIN_CAPS_INSTANCE_INFO.
+ * A number this list does not hold: CLIENT_ERR_INVALID_PARAM. */
+#define CLIENT_DEVCAPS_SEQUENCE_POWER 1 /* a sequence power unit's (X = CAP_SEQPOWER) */
+#define CLIENT_DEVCAPS_ENCODE_CONFIG 2 /* what an encode configuration may hold (X = ENCODE_CFG_CAPS) */
+#define CLIENT_DEVCAPS_FISHEYE 3 /* a fisheye input's (X = VIDEOIN_FISHEYE_CAPS) */
+#define CLIENT_DEVCAPS_COMPOSITE 4 /* a monitor wall's composite (X = COMPOSITE_CAPS) */
+#define CLIENT_DEVCAPS_VIDEO_DETECT 5 /* video detection's (X = VIDEO_DETECT_CAPS) */
+#define CLIENT_DEVCAPS_THERMOGRAPHY 6 /* a thermal camera's (X = THERMO_GETCAPS) */
+#define CLIENT_DEVCAPS_RADIOMETRY 7 /* radiometry's (X = RADIOMETRY_GETCAPS) */
+#define CLIENT_DEVCAPS_POS 8 /* the point of sale's (X = POS_GETCAPS) */
+#define CLIENT_DEVCAPS_USER_MANAGER 9 /* the user manager's (X = USER_MNG_GETCAPS) */
+#define CLIENT_DEVCAPS_MEDIA_MANAGER 10 /* the media manager's (X = MEDIAMANAGER_GETCAPS) */
+#define CLIENT_DEVCAPS_VIDEO_MOSAIC 11 /* video mosaic's (X = MEDIA_VIDEOMOSAIC_GETCAPS) */
+#define CLIENT_DEVCAPS_SNAPSHOT 12 /* snapshots' (X = SNAP_CFG_CAPS) */
+#define CLIENT_DEVCAPS_VIDEO_IN 13 /* a video input's (X = VIDEOIN_CAPS) */
+#define CLIENT_DEVCAPS_FACE_BOARD 14 /* a face board's (X = FACEBOARD_CAPS) */
+#define CLIENT_DEVCAPS_EXTERNAL_SENSOR 15 /* the outside sensors' (X = EXTERNALSENSOR_CAPS) */
+#define CLIENT_DEVCAPS_IMAGE_CONTROL 16 /* image control's (X = VIDEO_IMAGECONTROL_CAPS) */
+#define CLIENT_DEVCAPS_EXPOSURE 17 /* exposure's (X = VIDEOIN_EXPOSURE_CAPS) */
+#define CLIENT_DEVCAPS_DENOISE 18 /* noise reduction's (X = VIDEOIN_DENOISE_CAPS) */
+#define CLIENT_DEVCAPS_BACKLIGHT 19 /* backlight compensation's (X = VIDEOIN_BACKLIGHT_CAPS) */
+#define CLIENT_DEVCAPS_WHITE_BALANCE 20 /* white balance's (X = VIDEOIN_WHITEBALANCE_CAPS) */
+#define CLIENT_DEVCAPS_DAY_NIGHT 21 /* day-night switching's (X = VIDEOIN_DAYNIGHT_CAPS) */
+#define CLIENT_DEVCAPS_ZOOM 22 /* zoom's (X = VIDEOIN_ZOOM_CAPS) */
+#define CLIENT_DEVCAPS_FOCUS 23 /* focus' (X = VIDEOIN_FOCUS_CAPS) */
+#define CLIENT_DEVCAPS_SHARPNESS 24 /* sharpness' (X = VIDEOIN_SHARPNESS_CAPS) */
+#define CLIENT_DEVCAPS_COLOR 25 /* colour's (X = VIDEOIN_COLOR_CAPS) */
+#define CLIENT_DEVCAPS_TRACKING 26 /* a tracking (master-slave) group's (X = GET_MASTERSLAVEGROUP_CAPS) */
 CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
                                         int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_GetDevCaps(LLONG lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);

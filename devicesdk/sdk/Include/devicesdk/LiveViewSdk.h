@@ -14,7 +14,8 @@ typedef struct tagNET_IN_BUFFER_POLICY {
     int nPolicy;
 } tagNET_IN_BUFFER_POLICY;
 
-/* Live data: type 0 is the device's stream as it came. */
+/* Live data (dwDataType): the only type the live-data callbacks are given. */
+#define CLIENT_REALDATA_RAW 0 /* the device's stream as it came, without the protocol's header */
 typedef void (*fRealDataCallBack)(LLONG lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
                                   unsigned int dwBufSize, LLONG dwUser);
 typedef void (*fRealDataCallBackEx)(LLONG lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
@@ -27,6 +28,31 @@ typedef void (*fDrawCallBack)(LLONG lLoginID, LLONG lPlayHandle, void* hDC, LDWO
 
 CLIENT_SDK_API void CLIENT_RigisterDrawFun(fDrawCallBack cbDraw, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_AdjustFluency(LLONG lRealHandle, int nLevel);
+/* Real-play types (`rType`) of CLIENT_RealPlayEx, CLIENT_StartRealPlay and
+ * CLIENT_StartAsynRealPlay: a live view of one stream of nChannelID, or a
+ * multi-picture preview of that many channels from nChannelID on.
+ * CLIENT_StartRealPlay and CLIENT_StartAsynRealPlay refuse the types marked
+ * "CLIENT_RealPlayEx only" (0, the last error untouched); every call refuses
+ * a number this list does not hold. CLIENT_RealPlay is a CLIENT_RTYPE_REALPLAY. */
+typedef CLIENT_SDK_INT_ENUM(_RealPlayType) {
+    CLIENT_RTYPE_REALPLAY = 0,         /* live view of the main stream */
+    CLIENT_RTYPE_MULTIPLAY = 1,        /* preview of every channel, from channel 0 whatever nChannelID says */
+    CLIENT_RTYPE_REALPLAY_MAIN = 2,    /* live view of the main stream, as CLIENT_RTYPE_REALPLAY */
+    CLIENT_RTYPE_REALPLAY_EXTRA1 = 3,  /* live view of extra stream 1 */
+    CLIENT_RTYPE_REALPLAY_EXTRA2 = 4,  /* live view of extra stream 2 */
+    CLIENT_RTYPE_REALPLAY_EXTRA3 = 5,  /* live view of extra stream 3 */
+    CLIENT_RTYPE_MULTIPLAY_1 = 6,      /* preview of 1 picture */
+    CLIENT_RTYPE_MULTIPLAY_4 = 7,      /* preview of 4 pictures */
+    CLIENT_RTYPE_MULTIPLAY_8 = 8,      /* preview of 8 pictures */
+    CLIENT_RTYPE_MULTIPLAY_9 = 9,      /* preview of 9 pictures */
+    CLIENT_RTYPE_MULTIPLAY_16 = 10,    /* preview of 16 pictures */
+    CLIENT_RTYPE_MULTIPLAY_6 = 11,     /* preview of 6 pictures */
+    CLIENT_RTYPE_MULTIPLAY_12 = 12,    /* preview of 12 pictures */
+    CLIENT_RTYPE_MULTIPLAY_25 = 13,    /* preview of 25 pictures (CLIENT_RealPlayEx only) */
+    CLIENT_RTYPE_MULTIPLAY_36 = 14,    /* preview of 36 pictures (CLIENT_RealPlayEx only) */
+    CLIENT_RTYPE_REALPLAY_STREAM_255 = 255 /* live view asking the device for stream 255 (CLIENT_RealPlayEx only) */
+} _RealPlayType;
+
 CLIENT_SDK_API LLONG CLIENT_RealPlay(LLONG lLoginID, int nChannelID, void* hWnd);
 CLIENT_SDK_API LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType);
 CLIENT_SDK_API LLONG CLIENT_StartRealPlay(LLONG lLoginID, int nChannelID, void* hWnd, int rType,
@@ -43,6 +69,9 @@ CLIENT_SDK_API BOOL CLIENT_StopMultiPlay(LLONG lMultiHandle);
 CLIENT_SDK_API BOOL CLIENT_SaveRealData(LLONG lRealHandle, const char* pchFileName);
 CLIENT_SDK_API BOOL CLIENT_StopSaveRealData(LLONG lRealHandle);
 CLIENT_SDK_API BOOL CLIENT_SetRealDataCallBack(LLONG lRealHandle, fRealDataCallBack cbRealData, LLONG dwUser);
+/* The bits of CLIENT_SetRealDataCallBackEx's dwFlag: the extended callback is
+ * called only while this one is set (a live view's start sets it). */
+#define CLIENT_REALDATA_FLAG_RAW 0x1 /* the CLIENT_REALDATA_RAW data */
 CLIENT_SDK_API BOOL CLIENT_SetRealDataCallBackEx(LLONG lRealHandle, fRealDataCallBackEx cbRealData, LLONG dwUser,
                                                  unsigned int dwFlag);
 CLIENT_SDK_API int CLIENT_GetRealPlayPort(LLONG hRealPlayHandle);
@@ -55,7 +84,7 @@ CLIENT_SDK_API BOOL CLIENT_MakeKeyFrame(LLONG lLoginID, int nChannelID, int nSub
 /* One channel of a batch start, and what the device answered for it. */
 typedef struct QXDEV_IN_MULTIPLAY_PARAM {
     int nChannel;
-    int nPlayType;
+    int nPlayType; /* CLIENT_RTYPE_REALPLAY, _REALPLAY_MAIN or _REALPLAY_EXTRA1 to 3; another skips the channel */
     unsigned char reserved[32];
 } QXDEV_IN_MULTIPLAY_PARAM;
 typedef struct QXDEV_OUT_MULTIPLAY_PARAM {

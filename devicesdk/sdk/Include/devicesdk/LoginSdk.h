@@ -32,9 +32,9 @@ typedef struct tagNET_IN_LOGIN_POLICY_PARAM {
     const char* szDevIp;
     const char* szUserName;
     const char* szPassword;
-    int emSpecCap; /* CLIENT_LOGIN_TYPE_TCP, CLIENT_LOGIN_TYPE_P2P or 20; others: CLIENT_ERR_BAD_SIZE */
+    int emSpecCap; /* CLIENT_LOGIN_TYPE_TCP, _P2P or _KIND_3; others: CLIENT_ERR_BAD_SIZE */
     void* pCapParam;
-    int nLoginPolicy; /* bit 0: no device-information queries */
+    int nLoginPolicy; /* CLIENT_LOGIN_POLICY_X bits */
     int nPolicyValue;
 } tagNET_IN_LOGIN_POLICY_PARAM;
 typedef struct tagNET_OUT_LOGIN_POLICY_PARAM {
@@ -82,12 +82,34 @@ typedef void (*fSubDisConnect)(int emInterfaceType, int bOnline, LLONG lOperateH
 typedef void (*fHaveLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigned int bOnline,
                            NET_DEVICEINFO_Ex stuDeviceInfo, int nError, LLONG dwUser, void* reserved);
 
-/* Login types: the `nSpecCap`/`emSpecCap` of the logins, each with what its
- * `pCapParam` must be. The others from 0 to 20 (1, 6, 7, 11 to 14, 17, 18,
- * 20) log in as CLIENT_LOGIN_TYPE_TCP does and tell the device the type;
- * 5, 8 and every number above 20 are refused (failure
- * CLIENT_LOGIN_FAIL_NOT_SENT, the last error left as it was). */
+/* Login types (`tagEM_LOGIN_SPAC_CAP_TYPE`): the `nSpecCap`/`emSpecCap` of
+ * the logins, each with what its `pCapParam` must be. The synchronous
+ * logins refuse 5, CLIENT_LOGIN_TYPE_START_ONLY and every number above 20
+ * (failure CLIENT_LOGIN_FAIL_NOT_SENT, the last error left as it was). */
+typedef int tagEM_LOGIN_SPAC_CAP_TYPE;
 #define CLIENT_LOGIN_TYPE_TCP 0 /* over TCP to the device's port; pCapParam unused (NULL) */
+/* The types below log in over TCP as CLIENT_LOGIN_TYPE_TCP does, with the
+ * default network settings and pCapParam unused; each differs in what its
+ * login request tells the device. */
+/* the request in the older form (form byte 4, byte 28 set to 60) */
+#define CLIENT_LOGIN_TYPE_OLDER_FORM 1
+/* the login opens the main link alone: no sub-connections for the channels follow it */
+#define CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY 6
+/* a request exactly as CLIENT_LOGIN_TYPE_TCP's */
+#define CLIENT_LOGIN_TYPE_PLAIN 7
+/* taken by the asynchronous login alone (CLIENT_StartLogin), there as CLIENT_LOGIN_TYPE_TCP */
+#define CLIENT_LOGIN_TYPE_START_ONLY 8
+#define CLIENT_LOGIN_TYPE_KIND_6 11 /* the request names login kind 6 */
+/* the credentials in Base64 for the device's directory (LDAP) login, in its mode 3, 4 or 5 */
+#define CLIENT_LOGIN_TYPE_LDAP_3 12
+#define CLIENT_LOGIN_TYPE_LDAP_4 13
+#define CLIENT_LOGIN_TYPE_LDAP_5 14
+/* the cloud login's exchange (the device's challenge, then the digest answer; form byte 4, mode 6)
+ * over the TCP link the SDK opens, the request without the cloud login's random text */
+#define CLIENT_LOGIN_TYPE_CLOUD_FORM 17
+#define CLIENT_LOGIN_TYPE_KIND_8 18 /* the request names login kind 8 */
+#define CLIENT_LOGIN_TYPE_KIND_3 20 /* the request names login kind 3 */
+/* The types that log in their own way: */
 /* over the link a registering device opened to CLIENT_ListenServer: the address and port the
  * listen callback gave, pCapParam the device's serial number (text, at most 48 characters) */
 #define CLIENT_LOGIN_TYPE_SERVER_CONNECTION 2
@@ -104,8 +126,12 @@ typedef void (*fHaveLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigne
 #define CLIENT_LOGIN_TYPE_SOCKS5 15
 /* the cloud login over a TCP connection the caller made: pCapParam points at its descriptor (an int) */
 #define CLIENT_LOGIN_TYPE_CLOUD 16
-/* over TCP with the P2P network parameters (a local port of a P2P tunnel); pCapParam unused */
+/* over TCP with the P2P network parameters (a local port of a P2P tunnel); pCapParam unused; the
+ * request names login kind 9 */
 #define CLIENT_LOGIN_TYPE_P2P 19
+
+/* The bits of tagNET_IN_LOGIN_POLICY_PARAM's nLoginPolicy. */
+#define CLIENT_LOGIN_POLICY_NO_DEVICE_INFO 0x1 /* no device-information queries after the login */
 
 /* The synchronous logins (CLIENT_Login, CLIENT_LoginEx, CLIENT_LoginEx2,
  * CLIENT_LoginWithPolicy) return the login handle, or 0 with the failure
@@ -133,7 +159,7 @@ typedef void (*fHaveLogin)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, unsigne
  * CLIENT_LOGIN_FAIL_NOT_A_DEVICE (last error CLIENT_ERR_BAD_REPLY).
  *
  * After the login the device information is read within nGetDevInfoTime ms
- * (1000) unless the type or the policy (nLoginPolicy bit 0) says not to. */
+ * (1000) unless the type or the policy (CLIENT_LOGIN_POLICY_NO_DEVICE_INFO) says not to. */
 CLIENT_SDK_API LLONG CLIENT_Login(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
                                   const char* pchPassword, NET_DEVICEINFO* lpDeviceInfo, int* error);
 CLIENT_SDK_API LLONG CLIENT_LoginEx(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
@@ -148,8 +174,8 @@ CLIENT_SDK_API LLONG CLIENT_LoginWithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* 
  * error set when it could not start) and reports the outcome once through
  * cbLogin: bOnline 1 with the device information, or 0 with the failure
  * number. It takes CLIENT_LOGIN_TYPE_TCP, CLIENT_LOGIN_TYPE_MULTICAST,
- * CLIENT_LOGIN_TYPE_P2P and the types 6 and 8 (others:
- * CLIENT_ERR_INVALID_PARAM), and waits for each reply as set above. */
+ * CLIENT_LOGIN_TYPE_P2P, CLIENT_LOGIN_TYPE_MAIN_LINK_ONLY and
+ * CLIENT_LOGIN_TYPE_START_ONLY (others: CLIENT_ERR_INVALID_PARAM), and waits for each reply as set above. */
 CLIENT_SDK_API LLONG CLIENT_StartLogin(const char* pchDVRIP, int wDVRPort, const char* pchUserName,
                                        const char* pchPassword, int emSpecCap, void* pCapParam,
                                        fHaveLogin cbLogin, LLONG dwUser);

@@ -17,6 +17,32 @@ typedef struct NET_FURTHEST_RECORD_TIME {
     NET_TIME* pFurthestTimeEx;
 } NET_FURTHEST_RECORD_TIME;
 
+/* Record types (`nRecordFileType`) of the record queries, finds and
+ * downloads by time: which recordings of the channel and window are asked
+ * for, and what pchCardid must hold. A device that searches through its
+ * media-file search refuses CLIENT_RECORD_FILE_PICTURE_BY_CARD and a type
+ * this list does not hold (CLIENT_ERR_NOT_OFFERED). */
+#define CLIENT_RECORD_FILE_ALL 0             /* every recording */
+#define CLIENT_RECORD_FILE_LOCAL_ALARM 1     /* recordings of the device's alarm inputs ("AlarmLocal") */
+#define CLIENT_RECORD_FILE_MOTION 2          /* recordings of motion detection ("VideoMotion") */
+#define CLIENT_RECORD_FILE_ALARM_OR_MOTION 3 /* the recordings of either */
+/* recordings by card: pchCardid "card number[&&number&&text&&number&&text]" (at most 256
+ * characters; NULL: CLIENT_ERR_INVALID_PARAM) */
+#define CLIENT_RECORD_FILE_CARD 4
+#define CLIENT_RECORD_FILE_CARD_CONDITION 5 /* searched as CLIENT_RECORD_FILE_CARD */
+/* pictures by card number (at most 20 characters): devices that speak the card query alone
+ * (others: CLIENT_ERR_NOT_OFFERED) */
+#define CLIENT_RECORD_FILE_PICTURE_BY_CARD 8
+#define CLIENT_RECORD_FILE_PICTURE 9 /* pictures */
+/* recordings by card fields: pchCardid words joined by "&&", each a card number (at most 256
+ * characters in all; NULL: CLIENT_ERR_INVALID_PARAM) */
+#define CLIENT_RECORD_FILE_CARD_FIELDS 10
+#define CLIENT_RECORD_FILE_ANALYSE 11 /* recordings of intelligent analysis ("VideoAnalyse") */
+#define CLIENT_RECORD_FILE_MARKED 17  /* marked recordings ("Marked") */
+/* recordings of the point of sale ("Pos"): a device's media-file search only (the older search:
+ * CLIENT_ERR_NOT_SUPPORTED) */
+#define CLIENT_RECORD_FILE_POS 19
+
 CLIENT_SDK_API BOOL CLIENT_QueryRecordTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
                                            NET_TIME* tmEnd, char* pchCardid, BOOL* bResult, int waittime);
 CLIENT_SDK_API BOOL CLIENT_QueryRecordFile(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* time_start,

@@ -58,8 +58,13 @@ CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_PARAM) == 400, "tagCLOUDSERVICE
 CLIENT_SDK_ASSERT(sizeof(tagCLOUDSERVICE_CONNECT_RESULT) == 136, "tagCLOUDSERVICE_CONNECT_RESULT");
 
 /* Called on an SDK thread: server handle, the device's address and port, a
- * command (1 registered, 2 registered with a token, 3 address notice, -1
- * gone), its record and length, user value. */
+ * command (CLIENT_LISTEN_X), its record and length, user value. */
+#define CLIENT_LISTEN_REGISTERED 1 /* a device registered: pParam its serial number (48 bytes) */
+/* a device registered with a token: pParam a 312-byte record of dwSize, the serial number (48
+ * bytes) and the token (260 bytes), each text ended within its field */
+#define CLIENT_LISTEN_REGISTERED_TOKEN 2
+#define CLIENT_LISTEN_ADDRESS_NOTICE 3 /* a registered device told its address: pParam its serial number */
+#define CLIENT_LISTEN_GONE (-1)        /* a registered device's link ended: pParam its serial number */
 typedef int (*fListenCallBack)(LLONG lServerHandle, char* pClientIP, uint16_t wClientPort, int lCommand,
                                void* pParam, unsigned int dwParamLen, LLONG dwUserData);
 

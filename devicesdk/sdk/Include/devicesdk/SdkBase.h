@@ -74,6 +74,15 @@ typedef struct NET_TIME_EX {
     uint32_t dwUTC;
     uint32_t dwReserved;
 } NET_TIME_EX;
+/* What a found recording is (NET_RECORDFILE_INFO's nRecordFileType), as
+ * the device or its media-file search says. */
+#define CLIENT_FOUND_RECORD_ORDINARY 0    /* a recording of no event the kinds below name */
+#define CLIENT_FOUND_RECORD_LOCAL_ALARM 1 /* of the device's alarm inputs */
+#define CLIENT_FOUND_RECORD_MOTION 2      /* of motion detection */
+#define CLIENT_FOUND_RECORD_CARD 3        /* with a card number */
+#define CLIENT_FOUND_RECORD_PICTURE 4     /* a picture */
+#define CLIENT_FOUND_RECORD_OTHER_EVENT 5 /* of another event */
+#define CLIENT_FOUND_RECORD_POS 19        /* of the point of sale */
 /* One recording on the device. */
 typedef struct NET_RECORDFILE_INFO {
     uint32_t ch;
@@ -84,10 +93,10 @@ typedef struct NET_RECORDFILE_INFO {
     NET_TIME endtime;
     uint32_t driveno;
     uint32_t startcluster;
-    uint8_t nRecordFileType;
-    uint8_t bImportantRecID;
+    uint8_t nRecordFileType; /* CLIENT_FOUND_RECORD_X */
+    uint8_t bImportantRecID; /* 1 a marked recording */
     uint8_t bHint;
-    uint8_t bRecType;
+    uint8_t bRecType; /* 0 the main stream, 1 to 3 extra streams 1 to 3, 255 not said */
 } NET_RECORDFILE_INFO;
 typedef struct QX_PIC_INFO {
     uint32_t dwOffSet;

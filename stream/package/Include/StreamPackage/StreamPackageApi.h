@@ -127,9 +127,12 @@ STROVIN_API int SG_CreateTailer(void* handle, void* ignored);
 // SG_ERR_HANDLE for a null handle; `out` must not be null. The bytes are the
 // writer's, valid until its next call.
 STROVIN_API int SG_GetBackup(void* handle, SGOutputData* out);
-// The RTP writer's settings (kind 0, `size` at least sizeof(SGRtpPackageParam)):
-// SG_OK, or SG_ERR_REFUSED for a null record or a short size; without effect
-// (SG_OK, and *size 0 from SG_GetParam) for another kind or writer type.
+// The kinds of settings of SG_SetParam and SG_GetParam.
+#define SG_PARAM_RTP 0 /* the RTP writer's SGRtpPackageParam */
+// The RTP writer's settings (SG_PARAM_RTP, `size` at least
+// sizeof(SGRtpPackageParam)): SG_OK, or SG_ERR_REFUSED for a null record or a
+// short size; without effect (SG_OK, and *size 0 from SG_GetParam) for another
+// kind or writer type.
 STROVIN_API int SG_SetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int size);
 STROVIN_API int SG_GetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int* size);
 

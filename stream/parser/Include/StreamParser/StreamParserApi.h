@@ -108,11 +108,13 @@ typedef struct SP_LOAD_PARAM {
    identifies the parser (it is not the handle), the last is the caller's
    user pointer. The index callback gets each frame and its index entry
    (frameData valid during the call only) with the progress in percent; an
-   answer of -1 tells the reader that frame bytes are not wanted during the
-   scan (later calls may carry none; reading back by index is unchanged),
-   any other answer is ignored; after the last frame (and the
-   file-information callback) it is called once more with null frame and
-   index records and progress 100: the scan has ended. */
+   answer of SP_INDEX_NO_FRAME_DATA (or any negative one) tells the reader
+   that frame bytes are not wanted during the scan (later calls may carry
+   none; reading back by index is unchanged), any other answer is ignored;
+   after the last frame
+   (and the file-information callback) it is called once more with null
+   frame and index records and progress 100: the scan has ended. */
+#define SP_INDEX_NO_FRAME_DATA (-1)
 typedef int (*SP_INDEX_CALLBACK)(void* parser, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int progress, void* user);
 typedef int (*SP_INDEX_CALLBACK_EX)(void* parser, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, SP_INDEX_INFO* index,
                                     int progress, void* user);

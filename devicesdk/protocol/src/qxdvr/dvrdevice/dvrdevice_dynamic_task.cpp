@@ -5,6 +5,7 @@
 // short step per call on the manager's heartbeat thread.
 #include <algorithm>
 
+#include "devicesdk/LoginSdk.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
@@ -101,7 +102,8 @@ int CDvrDevice::ExecuteDynamicTask()
         DVR_LOG(LOG_LEVEL_DEBUG, 0, "Invalid param");
         return 0;
     }
-    if (m_nLoginType == 2 || m_nLoginType == 3 || m_nLoginType == 4) {
+    if (m_nLoginType == CLIENT_LOGIN_TYPE_SERVER_CONNECTION || m_nLoginType == CLIENT_LOGIN_TYPE_MULTICAST ||
+        m_nLoginType == CLIENT_LOGIN_TYPE_UDP) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Not support speccap:%d", m_nLoginType.load());
         return 0;
     }

@@ -316,7 +316,7 @@ bool sendDownload_dvr2(CDvrDevice* device, const afk_record_file_info_s& file, b
                        unsigned int transaction, const char* address, int direction)
 {
     if (!device || !dvrproto::isOneLine(address)) return false;
-    const bool picture = file.nRecordFileType == 4;
+    const bool picture = file.nRecordFileType == CLIENT_FOUND_RECORD_PICTURE;
     const int pictureIndex = file.bImportantRecID * 256 + file.bHint;
     const int channel = static_cast<int>(file.ch);
     if (textForm(device)) {
@@ -554,7 +554,8 @@ void parseSearchRecordResult_dvr2(int, const unsigned char* ext, int length, afk
         file.starttime = unpackDeviceTime(dvrproto::getLe32(r + 4));
         file.endtime = unpackDeviceTime(dvrproto::getLe32(r + 8));
         file.size = dvrproto::getLe32(r + 12);
-        file.nRecordFileType = (typeByte & 0x30) == 0 ? 4 : static_cast<uint8_t>((typeByte >> 6) & 0x3);
+        file.nRecordFileType =
+            (typeByte & 0x30) == 0 ? CLIENT_FOUND_RECORD_PICTURE : static_cast<uint8_t>((typeByte >> 6) & 0x3);
         if (card) {
             const uint32_t channelPlusOne = dvrproto::getLe32(r + 48);
             file.ch = channelPlusOne ? channelPlusOne - 1 : (typeByte & 0xF);

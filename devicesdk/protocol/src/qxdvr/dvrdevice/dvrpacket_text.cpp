@@ -267,7 +267,7 @@ void backupStart(Lines& l, const Request& r)
     l.text("DeviceName", b.szDeviceName, sizeof b.szDeviceName);
     for (int i = 0; b.pFiles && i < b.nCount; ++i) {
         const NET_RECORDFILE_INFO& f = b.pFiles[i];
-        const bool picture = f.nRecordFileType == 4;
+        const bool picture = f.nRecordFileType == CLIENT_FOUND_RECORD_PICTURE;
         char block[512];
         snprintf(block, sizeof block,
                  "Record.Channel[%d]:%u\r\nRecord.Type[%d]:%s\r\nRecord.Alarm[%d]:%s\r\nRecord.StartTime[%d]:%s\r\n"
