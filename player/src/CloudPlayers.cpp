@@ -135,12 +135,10 @@ void CloudPlayerBase<Base>::onData(const char* data, int size) {
 
 template <class Base>
 void CloudPlayerBase<Base>::report(int code, int shown) {
-    // Under the listener lock, so a listener being removed is not called.
-    Infra::CGuard guard(this->m_listenerLock);
-    if (this->m_listener == nullptr)
-        return;
-    KQ_LOG(4, m_tag, "send play result [%d,%d]\r\n\n", code, shown);
-    this->m_listener->onPlayerResult(this->context(), code, 1);
+    this->m_listeners.call([&](IPlayerListener& listener) {
+        KQ_LOG(4, m_tag, "send play result [%d,%d]\r\n\n", code, shown);
+        listener.onPlayerResult(this->context(), code, 1);
+    });
 }
 
 template <class Base>
@@ -154,9 +152,9 @@ void CloudPlayerBase<Base>::onMessage(int message) {
             const int duration = m_hlsClient->getDuration();
             KQ_LOG(4, m_tag, "hls_client_get_duration:%d\r\n", duration);
             auto* camera = dynamic_cast<CCloudCamera*>(this->getCamera());
-            Infra::CGuard guard(this->m_listenerLock);
-            if (camera && camera->iProtoType == 1 && this->m_listener)
-                this->m_listener->onFileTime(this->context(), 0, duration);
+            if (camera && camera->iProtoType == 1)
+                this->m_listeners.call(
+                    [&](IPlayerListener& listener) { listener.onFileTime(this->context(), 0, duration); });
         }
         report(message, 0);
         break;

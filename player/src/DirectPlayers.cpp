@@ -53,11 +53,10 @@ void DirectPlayerBase<Base>::playStep(const char* step) {
 
 template <class Base>
 void DirectPlayerBase<Base>::reportDisconnect(const char* tag, const char* message, int event) {
-    Infra::CGuard guard(this->m_listenerLock);
-    if (this->m_listener == nullptr)
-        return;
-    KQ_LOG(4, tag, message, event);
-    this->m_listener->onPlayerResult(this->context(), -1, 3);
+    this->m_listeners.call([&](IPlayerListener& listener) {
+        KQ_LOG(4, tag, message, event);
+        listener.onPlayerResult(this->context(), -1, 3);
+    });
 }
 
 template class DirectPlayerBase<StreamLiveBroadcastPlayer>;

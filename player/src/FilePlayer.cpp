@@ -144,15 +144,14 @@ int FilePlayer::seekByTime(long seconds) {
 void FilePlayer::onFileTime(long begin, long end) {
     m_beginTime = begin;
     m_endTime = end;
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener == nullptr)
-        return;
-    if (begin != 0 || end != 0) {
-        m_listener->onFileTime(context(), begin, end);
-    } else {
-        m_listener->onBadFile(context());
-        m_status = STATUS_STOPPED;
-    }
+    m_listeners.call([&](IPlayerListener& listener) {
+        if (begin != 0 || end != 0) {
+            listener.onFileTime(context(), begin, end);
+        } else {
+            listener.onBadFile(context());
+            m_status = STATUS_STOPPED;
+        }
+    });
 }
 
 void FilePlayer::onFileTimeDone(unsigned begin, unsigned end) {
@@ -173,9 +172,7 @@ void FilePlayer::onFileIndexed(int port) {
 void FilePlayer::onFilePlayEnd() {
     KQ_LOG(4, PLAYER_LOG_TAG, "FilePlayer onFilePlayEnd.\r\n");
     cleanScreenWithColour();
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener)
-        m_listener->onPlayFinished(context());
+    m_listeners.call([&](IPlayerListener& listener) { listener.onPlayFinished(context()); });
 }
 
 }  // namespace KQCommon

@@ -62,8 +62,7 @@ Player::~Player() {
         detachWindow();
     delete m_camera;
     m_camera = nullptr;
-    Infra::CGuard guard(m_listenerLock);
-    m_listener = nullptr;
+    m_listeners.set(nullptr);
     m_byTask = false;
 }
 
@@ -76,21 +75,14 @@ void Player::setCamera(CCamera* camera) {
 std::string Player::context() { return m_camera ? m_camera->context : std::string(); }
 
 void Player::setListener(IPlayerListener* listener) {
-    Infra::CGuard guard(m_listenerLock);
     KQ_LOG(4, PLAYER_LOG_TAG, "setListener>this:%p old:%p new:%p\r\n", static_cast<void*>(this),
-           static_cast<void*>(m_listener), static_cast<void*>(listener));
-    m_listener = listener;
+           static_cast<void*>(m_listeners.get()), static_cast<void*>(listener));
+    m_listeners.set(listener);
 }
 
-IPlayerListener* Player::getListener() {
-    Infra::CGuard guard(m_listenerLock);
-    return m_listener;
-}
+IPlayerListener* Player::getListener() { return m_listeners.get(); }
 
-void Player::removeListenerIfExist() {
-    Infra::CGuard guard(m_listenerLock);
-    m_listener = nullptr;
-}
+void Player::removeListenerIfExist() { m_listeners.set(nullptr); }
 
 void Player::setCleanScreenColor(int red, int green, int blue, int alpha) {
     m_red = red;
@@ -364,11 +356,10 @@ int Player::stopRecordInside(int reason) {
     }
     const bool ok = recorder == nullptr || recorder->stopRecord();
     delete recorder;
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener) {
+    m_listeners.call([&](IPlayerListener& listener) {
         KQ_LOG(4, PLAYER_LOG_TAG, "listener->onRecordStop, %s\r\n", toString());
-        m_listener->onRecordStop(context(), reason);
-    }
+        listener.onRecordStop(context(), reason);
+    });
     return ok ? 0 : -1;
 }
 
@@ -487,7 +478,7 @@ void* Player::getFlag(void* key) {
 const char* Player::toString() {
     thread_local char description[1024];
     std::snprintf(description, sizeof description, "this:%p  listener:%p", static_cast<void*>(this),
-                  static_cast<void*>(m_listener));
+                  static_cast<void*>(m_listeners.get()));
     return description;
 }
 
@@ -561,28 +552,27 @@ void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {
 void Player::onPlaySdkTime(long time) {
     if (m_curTime != 0 && m_curTime == time)
         return;
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener == nullptr || m_playFinished)
+    if (m_playFinished)
         return;
-    if (!m_streamPlayed) {
-        KQ_LOG(4, PLAYER_LOG_TAG, "listener->onPlayBegan, %s\r\n", toString());
-        m_streamPlayed = true;
-        KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
-               static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
-        m_listener->onPlayBegan(context());
-    }
-    m_listener->onPlayerTime(context(), time);
-    m_curTime = time;
+    m_listeners.call([&](IPlayerListener& listener) {
+        if (!m_streamPlayed.exchange(true)) {
+            KQ_LOG(4, PLAYER_LOG_TAG, "listener->onPlayBegan, %s\r\n", toString());
+            KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
+                   static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
+            listener.onPlayBegan(context());
+        }
+        listener.onPlayerTime(context(), time);
+        m_curTime = time;
+    });
 }
 
 void Player::reportFinishedOnce(const char* tag, const char* line) {
     if (m_playFinished.exchange(true))
         return;
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener) {
+    m_listeners.call([&](IPlayerListener& listener) {
         KQ_LOG(4, tag, "%s", line);
-        m_listener->onPlayFinished(context());
-    }
+        listener.onPlayFinished(context());
+    });
 }
 
 void Player::onPlaySdkResolution(int width, int height) {
@@ -590,11 +580,10 @@ void Player::onPlaySdkResolution(int width, int height) {
         return;
     m_lastWidth = width;
     m_lastHeight = height;
-    Infra::CGuard guard(m_listenerLock);
-    if (m_listener) {
+    m_listeners.call([&](IPlayerListener& listener) {
         KQ_LOG(4, PLAYER_LOG_TAG, "listener->onResolutionChanged..., width=%d, height=%d, %s\r\n", width, height, toString());
-        m_listener->onResolutionChanged(context(), width, height);
-    }
+        listener.onResolutionChanged(context(), width, height);
+    });
 }
 
 }  // namespace KQCommon

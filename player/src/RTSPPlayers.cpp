@@ -101,9 +101,7 @@ int RtspPlayerBase<Base>::rtspLogCallBack(const char* text) {
 
 template <class Base>
 void RtspPlayerBase<Base>::report(int code) {
-    Infra::CGuard guard(this->m_listenerLock);
-    if (this->m_listener)
-        this->m_listener->onPlayerResult(this->context(), code, 0);
+    this->m_listeners.call([&](IPlayerListener& listener) { listener.onPlayerResult(this->context(), code, 0); });
 }
 
 template class RtspPlayerBase<StreamLiveBroadcastPlayer>;

@@ -30,11 +30,7 @@ int StreamPlayer::pause() { return Player::pause() == -1 ? -1 : pauseStream(); }
 int StreamPlayer::resume() { return Player::resume() == -1 ? -1 : resumeStream(); }
 
 int StreamPlayer::inputData(unsigned char* data, int, int size) {
-    {
-        Infra::CGuard guard(m_listenerLock);
-        if (m_listener)
-            m_listener->onReceiveData(context(), size);
-    }
+    m_listeners.call([&](IPlayerListener& listener) { listener.onReceiveData(context(), size); });
     if (data == nullptr || size <= 0)
         return -1;
     {
@@ -119,10 +115,9 @@ void StreamPlayer::streamConvert(StreamOutput* output, const void* data, unsigne
         Memory::TSharedPtr<StreamPackage::IStreamPackageData> packet;
         if (!output->package->getPacket(packet) || !packet)
             continue;
-        Infra::CGuard guard(m_listenerLock);
-        if (m_listener)
-            m_listener->onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()),
-                                         packet->getLen());
+        m_listeners.call([&](IPlayerListener& listener) {
+            listener.onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()), packet->getLen());
+        });
     }
 }
 

@@ -45,14 +45,13 @@ void Task::execute() {
     if (camera == nullptr)
         return;
     const int cameraType = camera->getType();
-    Infra::CGuard guard(m_player->getListenerMutex());
-    // The lock is held: read the listener without taking it again.
-    IPlayerListener* listener = m_player->getListenerLocked();
-    if (listener == nullptr || m_player->isAsyncPlayer())
+    if (m_player->isAsyncPlayer())
         return;
-    KQ_LOG(1, "task", "execute source %d: call method error!, cameraType = %d, error = %d\r\n", getResultSource(),
-           cameraType, result);
-    listener->onPlayerResult(camera->context, result, resultSourceOf(cameraType));
+    m_player->callListener([&](IPlayerListener& listener) {
+        KQ_LOG(1, "task", "execute source %d: call method error!, cameraType = %d, error = %d\r\n", getResultSource(),
+               cameraType, result);
+        listener.onPlayerResult(camera->context, result, resultSourceOf(cameraType));
+    });
 }
 
 void TaskProcessCenter::addTask(Task* task) { CTaskThreadPool::instance()->addTask(task); }

@@ -4,6 +4,8 @@
 // exactly the encoder's bytes, in order.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include "AlsaFileDevice.h"
@@ -107,6 +109,21 @@ TEST(RtspTalker, RefusedServerReportsFailureAndNothingAfterStop)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(seen, reports.results().size());
     EXPECT_EQ(-1, adapter.startTalk()) << "no talker after the stop";
+}
+
+// Talkers ended at many points of a connection to a port nothing listens
+// on: before the connection is made, while its failure is seen and
+// reported, and after. Each session a talker started is freed, also when
+// the pool it ran on stops right after its end (as the program's release
+// of the pool at exit does): the leak check of the sanitizer build tells.
+TEST(RtspTalker, TalkersEndedAtAnyPointOfARefusedConnectionFreeTheirSessions)
+{
+    for (int i = 0; i < 40; ++i) {
+        RTSPTalker talker("rtsp://127.0.0.1:1/none", false, "");
+        talker.getStream();
+        std::this_thread::sleep_for(std::chrono::microseconds(100 * (i % 20)));
+        talker.closeStream();
+    }
 }
 
 // The talker keeps a start-up of the RTSP client's own: a C caller's pair in

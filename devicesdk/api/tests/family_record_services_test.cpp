@@ -85,7 +85,7 @@ TEST(FamilyRecordServices, SmartSearchPlayPortAndSynopsisPlayback)
     ASSERT_NE(0, login);
     devsdktest::FakeRecorder recorder(fake, devsdktest::recordingsOf(contents, 2));
     recorder.setChunk(2048);
-    recorder.setPaceMs(2); // still running while it is steered
+    recorder.holdBeforeEnd(true); // still running while it is steered
 
     NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
     Played played;
@@ -128,6 +128,7 @@ TEST(FamilyRecordServices, SmartSearchPlayPortAndSynopsisPlayback)
     EXPECT_TRUE(CLIENT_StopPlayBack(play));
 
     // The second recording as a synopsis file, played between two offsets.
+    recorder.holdBeforeEnd(false);
     tagNET_SynopsisFileInfo synopsis{};
     synopsis.dwSize = sizeof synopsis;
     snprintf(synopsis.szFilePath, sizeof synopsis.szFilePath, "%s", "/mnt/synopsis/task42/result.dav");

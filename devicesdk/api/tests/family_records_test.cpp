@@ -81,7 +81,7 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     devsdktest::FakeRecorder recorder(fake, devsdktest::recordingsOf(contents, 2));
     recorder.answerSystemInfo(26, recorderFunctions());
     recorder.setChunk(2048);
-    recorder.setPaceMs(2); // still running while it is paused
+    recorder.holdBeforeEnd(true); // still running while it is paused
 
     NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
     NET_RECORDFILE_INFO files[8] = {};
@@ -120,6 +120,7 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     EXPECT_EQ("1", devsdktest::textValue(pauses[1], "Pause:"));
     std::string all;
     for (const std::string& c : contents) all += c;
+    recorder.holdBeforeEnd(false);
     ASSERT_TRUE(waitFor([&] { return played.ended.load(); }, 30000)) << played.size() << " of " << all.size();
     EXPECT_TRUE(played.text() == all) << "the recordings' bytes, in order";
     EXPECT_TRUE(CLIENT_StopPlayBack(play));

@@ -126,7 +126,7 @@ long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFIC
     snprintf(param.szCode, sizeof param.szCode, "%s", name);
     param.pReplyLength = &record->receivedLength;
     param.nLastChunk = -1;
-    param.pError = &record->attachResult;
+    param.bOwnError = 1;
     param.pWait = &record->wake;
     int openError = 0;
     record->channel = device->open_channel(device, kFluxKind, &param, &openError);
@@ -135,7 +135,7 @@ long CIntelligentDevice::StartTrafficFluxStat(long login, const __NET_IN_TRAFFIC
     m_pManager->GetNetParameter(device, &net);
     const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(net.nGetConnInfoTime) * 10) == 0;
     ResetEventEx(record->wake);
-    if (!answered || record->attachResult != 0) {
+    if (!answered || record->attachResult != 0 || KeptChannelError(record->channel) != 0) {
         // The close sends the detach before the record goes.
         record->channel->close(record->channel);
         return failHandle(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));

@@ -15,6 +15,7 @@
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "manager/TransferSessions.h"
+#include "ChannelExchange.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ParamConvert.h"
@@ -156,7 +157,7 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
     param.nReplyBufferSize = record->receiveSize;
     param.pReplyLength = &record->receivedLength;
     param.pWait = &record->event;
-    param.pError = &record->result;
+    param.bOwnError = 1;
     param.pBinaryLengthOut = &record->binaryLength;
     // The object channel's detach names this (always 0) object.
     param.pJsonOperateID = &record->objectId;
@@ -165,7 +166,7 @@ long CVideoSynopsis::realLoad(long login, bool objects, int taskCount, const uin
     if (!record->channel) return fail(openError);
     const bool answered = WaitForSingleObjectEx(record->event, static_cast<unsigned int>(waitTime)) == 0;
     ResetEventEx(record->event);
-    if (!answered || record->result != 0) {
+    if (!answered || record->result != 0 || KeptChannelError(record->channel) != 0) {
         // The close must come first: the channel still writes into the record.
         releaseLoad(record.release());
         return fail(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));

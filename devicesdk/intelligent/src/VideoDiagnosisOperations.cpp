@@ -173,14 +173,14 @@ long CIntelligentDevice::StartVideoDiagnosis(long login, const tagNET_IN_VIDEODI
     param.pReplyLength = &record->receivedLength;
     param.nLastChunk = -1;
     param.pWait = &record->wake;
-    param.pError = &record->result;
+    param.bOwnError = 1;
     param.pDeviceStatus = &record->headerFlag;
     int openError = 0;
     record->channel = device->open_channel(device, kAttachKind, &param, &openError);
     if (!record->channel) return failHandle(openError);
     const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(wait)) == 0;
     ResetEventEx(record->wake);
-    if (!answered || record->result != 0) {
+    if (!answered || record->result != 0 || KeptChannelError(record->channel) != 0) {
         record->channel->close(record->channel);
         return failHandle(answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT));
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "JqRequest.h"
@@ -126,6 +127,36 @@ TEST_F(Statistics, FlowPushesReachTheCallbackAndTheStopSendsTheDetach)
                                         R"({"method":"trafficFlowStat.detach","params":{"codes":["TrafficFlowStat"]}})"));
     EXPECT_EQ(static_cast<int>(0x80000004), module.StopTrafficFluxStat(handle));
     EXPECT_EQ(0u, module.PictureCount());
+}
+
+// Pushes right behind the attach's answer go on through the channel while
+// the call reads the answer's outcome: the call's own record is written by
+// the answer alone (the sanitizer build sees any write of a push into it).
+TEST_F(Statistics, PushesBehindTheFlowAttachsAnswerLeaveItsOutcomeAlone)
+{
+    const std::string push = R"({"method": "client.notifyTrafficFlowStat", "params": {"info": )" + infos(1) + "}}";
+    const int kBehind = 8;
+    std::mutex pushersLock;
+    std::vector<std::thread> pushers;
+    // Each push waits for the answer being made and follows it at once.
+    scripted.answerJsonWith("trafficFlowStat.attach", [&](const DuzADE::Json::Value&) {
+        std::lock_guard<std::mutex> lock(pushersLock);
+        pushers.emplace_back([&] {
+            for (int i = 0; i < kBehind; ++i) scripted.push("trafficFlowStat.attach", push);
+        });
+        return std::string(R"({"result": true})");
+    });
+    scripted.start();
+    for (int round = 0; round < 10; ++round) {
+        __NET_IN_TRAFFICFLUXSTAT in{sizeof in, &onFlow, 5};
+        __NET_OUT_TRAFFICFLUXSTAT out{sizeof out};
+        const long handle = module.StartTrafficFluxStat(login(), &in, &out);
+        ASSERT_NE(0, handle) << "round " << round << std::hex << " " << device.manager.GetLastError();
+        EXPECT_TRUE(pushes.waitFor(size_t(kBehind) * size_t(round + 1))) << "round " << round;
+        EXPECT_EQ(0, module.StopTrafficFluxStat(handle));
+    }
+    std::lock_guard<std::mutex> lock(pushersLock);
+    for (std::thread& pusher : pushers) pusher.join();
 }
 
 TEST_F(Statistics, ARefusedFlowAttachLeavesNothing)

@@ -183,7 +183,7 @@ TEST(RecordPlayback, PauseSpeedAndSeekReachTheDevice)
     ASSERT_NE(nullptr, d.device);
     d.serve(devsdktest::recordingsOf(contents, 2));
     d.recorder->setChunk(2048);
-    d.recorder->setPaceMs(2); // still running while it is steered
+    d.recorder->holdBeforeEnd(true); // still running while it is steered
     Played p;
     const long handle = playDay(d, p);
     ASSERT_NE(0, handle);
@@ -219,6 +219,7 @@ TEST(RecordPlayback, PauseSpeedAndSeekReachTheDevice)
     for (const std::string& text : d.recorder->texts("PlayBack.General"))
         switched = switched || textValue(text, "StartTime:") == "2026&12&17&8&0&8";
     EXPECT_TRUE(switched);
+    d.recorder->holdBeforeEnd(false);
     ASSERT_TRUE(waitFor([&] { return p.ended(); }, 30000));
     // After the seek the data ends with the third recording's tail.
     const std::string tail = contents[2].substr(contents[2].size() / 2);
@@ -463,7 +464,7 @@ TEST(RecordPlayback, RecoveryReachesThePlaybackThroughTheManager)
     ASSERT_NE(nullptr, d.device);
     d.serve(devsdktest::recordingsOf(contents, 2));
     d.recorder->setChunk(2048);
-    d.recorder->setPaceMs(2);
+    d.recorder->holdBeforeEnd(true); // still running while it is steered
     Played p;
     const long handle = playDay(d, p);
     ASSERT_NE(0, handle);

@@ -2,7 +2,7 @@
 // The interface through which the player manager and its tasks drive every
 // player. Results written int are 0 for success and -1 for failure unless
 // stated.
-#include "Infra/Mutex.h"
+#include <functional>
 
 namespace Velkor {
 namespace KQCommon {
@@ -85,12 +85,11 @@ public:
     virtual void cleanScreen() = 0;
     virtual void enableDecode(bool enable) = 0;
     virtual void notifyStreamDataReStart() = 0;
-    virtual Infra::CMutex& getListenerMutex() = 0;
     virtual bool setColor(int brightness, int contrast, int saturation, int hue) = 0;
     virtual void keepLastFramePrepare() = 0;
-    // The listener, for a caller that already holds getListenerMutex()
-    // (which is not recursive, so getListener would block there).
-    virtual IPlayerListener* getListenerLocked() = 0;
+    // Calls `call` with the listener when one is set, holding no lock: the
+    // listener may release its player from there. Whether it was called.
+    virtual bool callListener(const std::function<void(IPlayerListener&)>& call) = 0;
 };
 
 }  // namespace KQCommon

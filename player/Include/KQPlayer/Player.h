@@ -11,6 +11,7 @@
 
 #include "Infra/Mutex.h"
 #include "KQPlayer/IPlayer.h"
+#include "KQPlayer/ListenerGate.h"
 
 struct FRAME_DECODE_INFO;
 struct FRAME_INFO_EX;
@@ -96,10 +97,9 @@ public:
     void cleanScreen() override;
     void enableDecode(bool enable) override { m_decode = enable; }
     void notifyStreamDataReStart() override {}
-    Infra::CMutex& getListenerMutex() override { return m_listenerLock; }
     bool setColor(int brightness, int contrast, int saturation, int hue) override;
     void keepLastFramePrepare() override;
-    IPlayerListener* getListenerLocked() override { return m_listener; }
+    bool callListener(const std::function<void(IPlayerListener&)>& call) override { return m_listeners.call(call); }
     // The play engine's buffered video after each displayed picture, in µs.
     virtual void onPlaysdkBufferInfo(int) {}
 
@@ -132,8 +132,7 @@ protected:
     // The camera's context text, empty without a camera.
     std::string context();
 
-    Infra::CMutex m_listenerLock;
-    IPlayerListener* m_listener = nullptr;
+    ListenerGate m_listeners;
     std::atomic<bool> m_playBufferEmpty{false};
     std::atomic<void*> m_view{nullptr};
     std::atomic<int> m_port{-1};

@@ -740,13 +740,16 @@ void CRtspClientSessionImpl::destroy_channel()
 
 void CRtspClientSessionImpl::release_resources()
 {
+    bool timers;
     {
         std::lock_guard<std::mutex> guard(m_resourceMutex);
-        m_resources |= ResSession;
         if (m_aliveTimer != nullptr)
             m_resources |= ResAliveTimer;
         if (m_waitTimer != nullptr)
             m_resources |= ResWaitTimer;
+        timers = m_resources != 0;
+        if (timers)
+            m_resources |= ResSession;
     }
     for (std::atomic<CSessionAliveTimer*>* slot : {&m_aliveTimer, &m_waitTimer}) {
         CSessionAliveTimer* timer = slot->exchange(nullptr);
@@ -754,6 +757,13 @@ void CRtspClientSessionImpl::release_resources()
             continue;
         timer->stopAliveTimer();
         timer->destroy();
+    }
+    // With no timer to hear from (a session closed before its connection was
+    // made), it ends now: a message to itself would be dropped, and the
+    // session with it, by a pool that stops before it is delivered.
+    if (!timers) {
+        Close();
+        return;
     }
     Notify(GetID(), CSessionAliveTimer::kClosedMessage, 0);
 }

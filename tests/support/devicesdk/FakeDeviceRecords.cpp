@@ -385,6 +385,18 @@ void FakeRecorder::answerQuery(const std::string& p)
     m_link.sendBytes(makePacket(0xB6, records));
 }
 
+void FakeRecorder::holdBeforeEnd(bool hold)
+{
+    m_holdBeforeEnd = hold;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::unique_ptr<Stream>& s : m_streams) {
+        // Under the stream's lock: a stream that just saw the hold waits
+        // already when told.
+        std::lock_guard<std::mutex> streamLock(s->mutex);
+        s->changed.notify_all();
+    }
+}
+
 FakeRecorder::Stream* FakeRecorder::streamOf(const std::string& text)
 {
     const int id = atoi(textValue(text, "ConnectionID:").c_str());
@@ -473,15 +485,18 @@ void FakeRecorder::answerText(const std::string& text)
         }
         s->changed.notify_all();
     } else if (s && ends("PlayBack.Offset")) {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        if (s->playing) {
-            const size_t length = atoi(textValue(text, "Length:").c_str());
-            const int span = seconds(clockOf(s->playing->end)) - seconds(clockOf(s->playing->start));
-            s->offset = textValue(text, "OffsetType:") == "1"
-                            ? (span > 0 ? s->playing->content.size() * length / static_cast<size_t>(span) : 0)
-                            : length * 1024;
-            if (s->offset > s->playing->content.size()) s->offset = s->playing->content.size();
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            if (s->playing) {
+                const size_t length = atoi(textValue(text, "Length:").c_str());
+                const int span = seconds(clockOf(s->playing->end)) - seconds(clockOf(s->playing->start));
+                s->offset = textValue(text, "OffsetType:") == "1"
+                                ? (span > 0 ? s->playing->content.size() * length / static_cast<size_t>(span) : 0)
+                                : length * 1024;
+                if (s->offset > s->playing->content.size()) s->offset = s->playing->content.size();
+            }
         }
+        s->changed.notify_all();
     } else if (s && ends("PlayBack.CtlSpeed")) {
         // kept only
     } else {
@@ -505,6 +520,10 @@ void FakeRecorder::stream(Stream& s)
             lock.unlock();
             s.link.sendBytes(end);
             lock.lock();
+            continue;
+        }
+        if (m_holdBeforeEnd && s.offset + m_chunk >= r->content.size()) {
+            s.changed.wait(lock);
             continue;
         }
         const std::string piece = r->content.substr(s.offset, m_chunk);

@@ -96,6 +96,10 @@ public:
     // A pause after each media packet, so a playback is still running
     // while a test steers it.
     void setPaceMs(int ms) { m_paceMs = ms; }
+    // While held, a stream stops before the last piece of its recording, so
+    // a playback is still running while a test steers it however slowly
+    // either side runs; letting go streams on to the end.
+    void holdBeforeEnd(bool hold);
     // Queries starting at or after `start` ("YYYY-MM-DD hh:mm:ss") get no
     // answer, as from a device that stopped answering in mid-search.
     void setSilentFrom(const std::string& start);
@@ -128,6 +132,7 @@ private:
     std::atomic<int> m_perPass{16};
     std::atomic<size_t> m_chunk{8192};
     std::atomic<int> m_paceMs{0};
+    std::atomic<bool> m_holdBeforeEnd{false};
     std::vector<std::string> m_queryStarts, m_texts, m_otherPackets;
     std::string m_silentFrom, m_monthFlags;
     std::map<int, std::string> m_systemInfo;

@@ -1,0 +1,115 @@
+// The player's listener is called with no lock held: a listener may release
+// its player from a callback, and a removal from another thread still waits
+// for the call in progress, so a removed listener is never called again.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/ListenerGate.h"
+#include "KQPlayer/PlayerManager.h"
+#include "PlayerTestSupport.h"
+
+using namespace Velkor::KQCommon;
+using namespace playertest;
+using Velkor::Memory::TSharedPtr;
+
+namespace {
+
+// Runs `work` on a thread of its own; false when it has not ended within a
+// generous bound (a deadlock: the thread is left to the process's end).
+bool endsInTime(std::function<void()> work) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ended = done->get_future();
+    std::thread([work, done] {
+        work();
+        done->set_value();
+    }).detach();
+    return ended.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+}
+
+class FailingPlayer : public TestLivePlayer {
+public:
+    int play() override { return -1; }
+};
+
+// Told that its play failed, the listener lets its player go: it removes
+// itself and drops the last reference but the task's.
+class ReleasingListener : public EventLog {
+public:
+    TSharedPtr<IPlayer> player;
+    void onPlayerResult(std::string id, int code, int source) override {
+        EventLog::onPlayerResult(id, code, source);
+        player->setListener(nullptr);
+        player = TSharedPtr<IPlayer>();
+    }
+};
+
+}  // namespace
+
+TEST(PlayerListener, AListenerReleasesItsPlayerFromAFailedTasksReport) {
+    ReleasingListener listener;
+    auto* failing = new FailingPlayer;
+    failing->setCamera(new CDirectRTCamera);
+    failing->setListener(&listener);
+    listener.player = TSharedPtr<IPlayer>(failing);
+    auto* task = new PlayTask;
+    task->bind(listener.player, "release", nullptr, true);
+    ASSERT_TRUE(endsInTime([task] {
+        task->execute();
+        delete task;
+    })) << "the report held the listener lock that the release takes";
+    EXPECT_EQ(listener.count("result"), 1u);
+}
+
+TEST(PlayerListener, ARemovalWaitsForACallOnAnotherThreadOnly) {
+    ListenerGate gate;
+    EventLog first;
+    gate.set(&first);
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::thread caller([&] {
+        gate.call([&](IPlayerListener&) {
+            entered.set_value();
+            released.wait();
+        });
+    });
+    entered.get_future().wait();
+    std::atomic<bool> removed{false};
+    std::thread remover([&] {
+        gate.set(nullptr);
+        removed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(removed) << "the removal returned while the old listener was still being called";
+    release.set_value();
+    remover.join();
+    caller.join();
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(gate.call([](IPlayerListener&) { ADD_FAILURE() << "a removed listener was called"; }));
+
+    // From inside a call the listener replaces itself at once; two calls on
+    // two threads that each remove the listener both return.
+    gate.set(&first);
+    EXPECT_TRUE(endsInTime([&] { gate.call([&](IPlayerListener&) { gate.set(nullptr); }); }));
+    gate.set(&first);
+    std::promise<void> bothIn[2];
+    std::shared_future<void> both[2] = {bothIn[0].get_future().share(), bothIn[1].get_future().share()};
+    EXPECT_TRUE(endsInTime([&] {
+        std::thread calls[2];
+        for (int i = 0; i < 2; ++i)
+            calls[i] = std::thread([&, i] {
+                gate.call([&](IPlayerListener&) {
+                    bothIn[i].set_value();
+                    both[1 - i].wait();
+                    gate.set(nullptr);
+                });
+            });
+        for (std::thread& t : calls)
+            t.join();
+    }));
+    EXPECT_EQ(gate.get(), nullptr);
+}
