@@ -285,6 +285,22 @@ std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int
     return answerLogin(reply, timeoutMs);
 }
 
+std::string devsdktest::FakeDevice::serveRelogin(const std::string& reply, int timeoutMs)
+{
+    if (!acceptClient(timeoutMs)) return std::string();
+    const unsigned char kLogin = 0xA0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::string();
+        const std::string request = readPacket(static_cast<int>(left.count()));
+        if (request.empty()) return std::string();
+        if (static_cast<unsigned char>(request[0]) != kLogin) continue;
+        sendBytes(reply);
+        return request;
+    }
+}
+
 std::string devsdktest::FakeDevice::serveLoginOnLink(const std::string& reply, int timeoutMs)
 {
     const std::string request = answerLogin(reply, timeoutMs);

@@ -122,6 +122,10 @@ public:
     // The login exchange alone, for logins that read nothing more before
     // they report (the asynchronous ones).
     std::string serveLoginOnly(const std::string& reply, int timeoutMs = 10000);
+    // A device whose link came back: accepts the re-made link and answers the
+    // re-login sent on it (heartbeats before it are passed over); the request
+    // as read, empty when none came.
+    std::string serveRelogin(const std::string& reply, int timeoutMs = 10000);
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
