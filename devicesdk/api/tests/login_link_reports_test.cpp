@@ -131,8 +131,8 @@ TEST(LoginLinkReports, AnAsynchronousLoginLostWhileItsCallbackRunsIsToldLostAfte
     std::future<AsyncOutcome> outcome = callback.done.get_future();
     std::thread script([&] {
         if (device.serveLoginOnly(apitest::newerDeviceLogin()).empty()) return;
-        while (!callback.dropNow && outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            device.serveFunctionList(50);
+        device.serveDescription();
+        waitFor([&] { return callback.dropNow.load(); });
         device.dropClient();
     });
     const LLONG pending = CLIENT_StartLogin("127.0.0.1", device.port(), "admin", "secret", CLIENT_LOGIN_TYPE_TCP,

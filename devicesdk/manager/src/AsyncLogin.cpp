@@ -206,6 +206,10 @@ bool CManager::AllExecuteLoginTask()
         // The pass's own reference, which the report gives up before the
         // callback (a callback that logs the login out must not wait for it).
         std::shared_ptr<AsynLoginData> record = std::move(listed);
+        m_csLoginDevices.Lock();
+        const bool stopped = !takePending(record, false);
+        m_csLoginDevices.UnLock();
+        if (stopped) continue;
         afk_device_s* device = record->device;
         const int step = device->set_info(device, 53, nullptr);
         if (step != -2 && step != 0 && step != 1) continue;

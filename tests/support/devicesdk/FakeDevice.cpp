@@ -346,6 +346,24 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
     return served;
 }
 
+bool devsdktest::FakeDevice::serveDescription(int count, int timeoutMs)
+{
+    std::string passed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (count > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        const std::string packet = readPacket(static_cast<int>(left.count()));
+        if (packet.empty()) break;
+        if (answerDescription(packet))
+            --count;
+        else
+            passed += packet;
+    }
+    m_pending = passed + m_pending;
+    return count == 0;
+}
+
 bool devsdktest::FakeDevice::answerDescription(const std::string& packet)
 {
     if (static_cast<unsigned char>(packet[0]) != 0xA4) return false;

@@ -142,6 +142,10 @@ public:
     // are kept for the next reads, in order. For logins served by hand:
     // false when the query did not come.
     bool serveFunctionList(int timeoutMs = 10000);
+    // Answers the next `count` description queries (what an asynchronous
+    // login asks before it reports); other packets passed on the way are kept
+    // for the next reads, in order. False when they did not all come in time.
+    bool serveDescription(int count = 3, int timeoutMs = 10000);
     // Answers `packet` with the function list when it asks for it (a late
     // query, outside serveFunctionList); false for any other packet.
     bool answerFunctionList(const std::string& packet);
