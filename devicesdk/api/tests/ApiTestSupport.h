@@ -135,12 +135,12 @@ inline uint32_t le32(const std::string& bytes, size_t at)
 
 class Session {
 public:
-    Session()
+    explicit Session(fDisConnect onDisconnect = nullptr, LDWORD user = 0)
     {
         char directory[] = "/tmp/devsdk_api_XXXXXX";
         EXPECT_NE(nullptr, mkdtemp(directory));
         m_directory = directory;
-        EXPECT_TRUE(CLIENT_Init(nullptr, 0));
+        EXPECT_TRUE(CLIENT_Init(onDisconnect, user));
         tagLogSetPrintInfo log{};
         log.dwSize = sizeof log;
         log.bSetFilePath = 1;

@@ -1,12 +1,15 @@
 // Logins that do not block: the connector starts the connection and the
 // login request, the device waits in the pending list, and the login worker
 // steps every pending login each 10 ms and calls back once per login.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "ManagerLog.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrdevice/LoginHandOver.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
@@ -107,23 +110,110 @@ int CManager::Login_Stop(long handle)
     return stopped ? 0 : static_cast<int>(CLIENT_ERR_INVALID_HANDLE);
 }
 
-bool CManager::AllExecuteLoginTask()
+std::vector<std::shared_ptr<CManager::AsynLoginData>> CManager::pendingLogins()
 {
-    bool finishedAny = false;
+    std::vector<std::shared_ptr<AsynLoginData>> pending;
     m_csLoginDevices.Lock();
     for (auto it = m_lstLoginDevices.begin(); it != m_lstLoginDevices.end();) {
-        std::shared_ptr<AsynLoginData> record = *it;
-        if (!record || !record->device) {
+        if (!*it || !(*it)->device) {
             MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010001), "invalid AFK_ASYN_LOGIN_DATA in m_lstLoginDevices");
             it = m_lstLoginDevices.erase(it);
             continue;
         }
+        pending.push_back(*it);
+        ++it;
+    }
+    m_csLoginDevices.UnLock();
+    return pending;
+}
+
+bool CManager::takePending(const std::shared_ptr<AsynLoginData>& record, bool leave)
+{
+    const auto it = std::find(m_lstLoginDevices.begin(), m_lstLoginDevices.end(), record);
+    if (it == m_lstLoginDevices.end()) return false;
+    if (leave) m_lstLoginDevices.erase(it);
+    return true;
+}
+
+bool CManager::enterLogin(const std::shared_ptr<AsynLoginData>& record, int& error)
+{
+    afk_device_s* device = record->device;
+    m_csLoginDevices.Lock();
+    int type = 0;
+    if (record->online) device->get_info(device, kInfoLoginType, &type);
+    const bool multicast = record->online && type == kLoginMulticast;
+    if (!takePending(record, !multicast)) {
+        m_csLoginDevices.UnLock();
+        return false;
+    }
+    if (record->online) listDevice(device); // pending-list lock, then device-list lock
+    m_csLoginDevices.UnLock();
+    if (!multicast) return true;
+    // The multicast address is asked of the device: no start or stop waits for it.
+    int result = 0;
+    const bool addressed = takeTransportAddress(device, type, &result) && IsDeviceValid(device, 0) == 0;
+    m_csLoginDevices.Lock();
+    const bool pending = takePending(record, true);
+    if (!addressed || !pending) {
+        // The record's end closes the device and drops its reference.
+        unlistDevice(device);
+        record->online = 0;
+        error = result < 0 ? result : CLIENT_LOGIN_FAIL_DISCONNECTED;
+    }
+    m_csLoginDevices.UnLock();
+    return pending;
+}
+
+void CManager::reportLogin(std::shared_ptr<AsynLoginData> record, const NET_DEVICEINFO_Ex& info, int error,
+                           void* reserved)
+{
+    afk_device_s* device = record->device;
+    const unsigned int online = record->online;
+    // The device tells of its link once the caller has been told of the
+    // login: not on the disconnect worker while this callback runs.
+    if (online) {
+        m_csDevices.Lock();
+        m_pReportedLogin = device;
+        m_csDevices.UnLock();
+    }
+    if (record->callback) {
+        char address[128];
+        memcpy(address, record->szIp, sizeof address);
+        const fHaveLogin callback = record->callback;
+        const long user = record->user;
+        const int port = record->nPort;
+        record.reset(); // a failed login's device goes with its last reference
+        callback(reinterpret_cast<long>(device), address, port, online, info, error, user, reserved);
+    }
+    if (!online) return;
+    // Still listed as it was unless a logout (the callback's, say) took it.
+    m_csDevices.Lock();
+    if (m_pReportedLogin == device) {
+        int mode = AFK_HAND_OVER_TELLING_LOSS;
+        device->set_info(device, AFK_INFO_HAND_OVER, &mode);
+    }
+    m_pReportedLogin = nullptr;
+    m_csDevices.UnLock();
+}
+
+bool CManager::AllExecuteLoginTask()
+{
+    bool finishedAny = false;
+    // Each step runs without the pending list's lock: a start or a stop does
+    // not wait for another login's connect. A login stopped meanwhile is not
+    // reported; its record's end closes it.
+    std::vector<std::shared_ptr<AsynLoginData>> pending = pendingLogins();
+    for (std::shared_ptr<AsynLoginData>& listed : pending) {
+        // The pass's own reference, which the report gives up before the
+        // callback (a callback that logs the login out must not wait for it).
+        std::shared_ptr<AsynLoginData> record = std::move(listed);
+        m_csLoginDevices.Lock();
+        const bool stopped = !takePending(record, false);
+        m_csLoginDevices.UnLock();
+        if (stopped) continue;
         afk_device_s* device = record->device;
         const int step = device->set_info(device, 53, nullptr);
-        if (step != -2 && step != 0 && step != 1) {
-            ++it;
-            continue;
-        }
+        if (step != -2 && step != 0 && step != 1) continue;
         afk_login_task_result reply{};
         NET_DEVICEINFO_Ex info{};
         int error = 0;
@@ -153,34 +243,9 @@ bool CManager::AllExecuteLoginTask()
                 error = reply.nError;
             }
         }
-        if (record->online) {
-            listDevice(device); // pending-list lock, then device-list lock
-            int type = 0;
-            device->get_info(device, kInfoLoginType, &type);
-            int result = 0;
-            if (type == kLoginMulticast && !takeTransportAddress(device, type, &result)) {
-                // The record's end closes the device and drops its reference.
-                unlistDevice(device);
-                record->online = 0;
-                error = result;
-            }
-        }
-        m_lstLoginDevices.erase(it);
-        m_csLoginDevices.UnLock();
+        if (!enterLogin(record, error)) continue;
         finishedAny = true;
-        if (record->callback) {
-            char address[128];
-            memcpy(address, record->szIp, sizeof address);
-            const fHaveLogin callback = record->callback;
-            const long user = record->user;
-            const int port = record->nPort;
-            const unsigned int online = record->online;
-            record.reset(); // a failed login's device goes with its last reference
-            callback(reinterpret_cast<long>(device), address, port, online, info, error, user, reserved);
-        }
-        m_csLoginDevices.Lock();
-        it = m_lstLoginDevices.begin();
+        reportLogin(std::move(record), info, error, reserved);
     }
-    m_csLoginDevices.UnLock();
     return finishedAny;
 }

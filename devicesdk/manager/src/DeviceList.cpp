@@ -61,12 +61,20 @@ void CManager::listDevice(afk_device_s* device)
     m_csDevices.UnLock();
 }
 
-void CManager::unlistDevice(afk_device_s* device)
+bool CManager::unlistDevice(afk_device_s* device)
 {
     m_csDevices.Lock();
-    m_lstDevices.remove(device);
+    const bool listed = std::find(m_lstDevices.begin(), m_lstDevices.end(), device) != m_lstDevices.end();
+    removeListed(device);
     m_csDevices.UnLock();
-    device->dev_decref(device);
+    if (listed) device->dev_decref(device);
+    return listed;
+}
+
+void CManager::removeListed(afk_device_s* device)
+{
+    m_lstDevices.remove(device);
+    if (m_pReportedLogin == device) m_pReportedLogin = nullptr;
 }
 
 void CManager::AddDevice(afk_device_s* device)
@@ -109,7 +117,7 @@ int CManager::Logout_Dev(long handle)
     }
     const std::string serial = serialOf(device);
     if (!serial.empty()) m_setAutoRegSerials.erase(serial);
-    m_lstDevices.remove(device);
+    removeListed(device);
     m_csDevices.UnLock();
     if (DeleteDevice(device) < 0) return static_cast<int>(CLIENT_ERR_CLEANUP_FAILED);
     const int closed = device->close(device);
@@ -148,7 +156,7 @@ void CManager::DeleteAutoRegDevFromDevList(afk_device_s* device)
     m_csDevices.Lock();
     const std::string serial = serialOf(device);
     if (!serial.empty()) m_setAutoRegSerials.erase(serial);
-    m_lstDevices.remove(device);
+    removeListed(device);
     device->dev_decref(device);
     m_csDevices.UnLock();
 }

@@ -14,6 +14,7 @@
 #include "devicesdk/LoginSdk.h"
 #include "manager/Manager.h"
 #include "manager/DecoderDevice.h"
+#include "qxdvr/dvrdevice/LoginHandOver.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/qxdvr.h"
@@ -173,13 +174,17 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
                                     int lockLeft, bool describe)
 {
     int index = error ? *error : 0;
+    const bool refused = !device;
     if (device) {
+        // Described apart: the caller's record is written only when the login succeeds.
+        Info described{};
         if (info) {
+            described = *info;
             if (!describe) {
                 MGR_LOG(LOG_LEVEL_INFO, 0, "Special nspacecap:%d", type);
-                fillTypeAndChannels(device, *info);
+                fillTypeAndChannels(device, described);
             } else {
-                GetDeviceInfo(device, info, m_nGetDevInfoTime);
+                GetDeviceInfo(device, &described, m_nGetDevInfoTime);
             }
         }
         device->set_info(device, kOptionLocalMac, m_localMac);
@@ -190,12 +195,18 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
         GetDevAbility(device);
         int online = 0;
         device->get_info(device, kInfoOnline, &online);
+        // From here on the device tells of its links: a loss since it was
+        // made, told to nobody, fails the login instead.
+        int handOver = AFK_HAND_OVER_UNLESS_LOST;
+        const bool held = online && device->set_info(device, AFK_INFO_HAND_OVER, &handOver) == 0;
         device->dev_decref(device); // the connector's creation reference
-        if (!online) {
+        if (!held) {
             Logout_Dev(reinterpret_cast<long>(device));
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Disconnect before login succeed!");
             device = nullptr;
             index = CLIENT_LOGIN_FAIL_DISCONNECTED;
+        } else if (info) {
+            *info = described;
         }
     } else {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "device is NULL");
@@ -205,7 +216,8 @@ afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, 
         SetLastError(GetLoginError(index));
     }
     if (error) *error = index;
-    if (error && info && index != 0) setLeftTimes(*info, leftTimes, lockLeft);
+    // The logins left are the device's answer to a refusal.
+    if (error && info && index != 0 && refused) setLeftTimes(*info, leftTimes, lockLeft);
     return device;
 }
 

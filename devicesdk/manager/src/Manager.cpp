@@ -137,7 +137,12 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
     tagLogSetPrintInfo log{};
     log.dwSize = sizeof log;
     log.bSetPrintStrategy = 1;
-    if (!m_bLogOpen && LogOpen(&log) != 0) MGR_LOG(LOG_LEVEL_INFO, 0, "Init log moudle failed!");
+    if (!m_bLogOpen) {
+        if (LogOpen(&log) == 0)
+            m_nStartLog = LogOne_Opened();
+        else
+            MGR_LOG(LOG_LEVEL_INFO, 0, "Init log moudle failed!");
+    }
     m_nDisConnectUser = user;
     m_cbDisConnect = cbDisConnect;
 
@@ -196,7 +201,16 @@ int CManager::Uninit()
     m_nDisConnectUser = 0;
     m_cbAutoConnect = nullptr;
     m_nAutoConnectUser = 0;
+    closeStartLog();
     return failed ? static_cast<int>(CLIENT_ERR_CLEANUP_FAILED) : 0;
+}
+
+void CManager::closeStartLog()
+{
+    // The log the start-up opened goes with the last clean-up, unless the
+    // caller opened one of its own since.
+    if (m_nStartLog != 0 && m_nStartLog == LogOne_Opened()) LogClose();
+    m_nStartLog = 0;
 }
 
 int CManager::GetLiftCount()

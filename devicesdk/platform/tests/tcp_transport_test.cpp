@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "FakeDevice.h"
 #include "Platform/log_interface.h"
 #include "Platform/osIndependent.h"
+#include "SilentPeer.h"
 #include "TPLayer_Select/TPTCPClient.h"
 #include "TPLayer_Select/TPTCPServer.h"
 #include "TransportTestSupport.h"
@@ -29,6 +32,7 @@ using devsdktest::FakeDevice;
 using devsdktest::LinkedTcpClient;
 using devsdktest::Pool;
 using devsdktest::RecordingListener;
+using devsdktest::SilentPeer;
 using devsdktest::waitFor;
 using NET_TOOL::TPTCPClient;
 
@@ -204,45 +208,95 @@ TEST(DevSdkTcp, LostLinkReconnectsThroughItsStates)
     EXPECT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 2; }));
 }
 
-// A loopback peer that never answers a connect: its listener's queue is
-// full, so the kernel drops further handshakes (an outside address may be
-// answered by whatever stands between this machine and the network).
-class SilentPeer {
+// A listener that runs a step of the test while it is told of a reconnection.
+class ReconnectStep : public RecordingListener {
 public:
-    SilentPeer()
+    std::function<void()> step;
+    int onReconnect(long engine, int socket) override
     {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_listener, 0) != 0 ||
-            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        // Connections nobody accepts fill the queue; the first that does not
-        // complete shows it is full.
-        for (int i = 0; i < 8; ++i) {
-            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            m_fillers.push_back(fd);
-            connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            pollfd entry{fd, POLLOUT, 0};
-            if (poll(&entry, 1, 300) == 0) return;
-        }
-        m_port = 0;
+        const int told = RecordingListener::onReconnect(engine, socket);
+        if (step) step();
+        return told;
     }
-    ~SilentPeer()
+};
+
+TEST(DevSdkTcp, ALinkLostWhileItsReconnectionIsToldIsToldLostAfterIt)
+{
+    FakeClock clock;
+    Pool pool(2);
+    FakeDevice device;
+    ReconnectStep listener;
+    TPTCPClient client(pool.handle, 102400, &listener);
+    client.SetIsReconnect(1);
+    ASSERT_EQ(0, client.Connect("127.0.0.1", device.port(), 5000));
+    ASSERT_TRUE(device.acceptClient());
+    device.dropClient();
+    ASSERT_TRUE(waitFor([&] { return listener.disconnects.load() == 1; }));
+    // The new connection is polled from its registration on: the device hangs
+    // it up, and its pool thread sees that, before the reconnection is told.
+    listener.step = [&] {
+        ASSERT_TRUE(device.acceptClient());
+        device.dropClient();
+        ASSERT_TRUE(waitFor([&] { return client.online() == 0; }));
+        EXPECT_EQ(1, listener.disconnects.load());
+    };
+    ASSERT_TRUE(waitFor([&] {
+        clock.advanceMs(3000);
+        client.Heartbeat();
+        return listener.reconnects.load() == 1;
+    }));
+    EXPECT_TRUE(waitFor([&] { return listener.disconnects.load() == 2; }));
+    listener.step = nullptr;
+}
+
+// A listener whose loss report holds its pool thread until the test lets it
+// go (or five seconds passed).
+class HeldLossReport : public RecordingListener {
+public:
+    std::promise<void> entered;
+    std::promise<void> release;
+    int onDisconnect(long engine, int socket) override
     {
-        for (int fd : m_fillers) close(fd);
-        if (m_listener != -1) close(m_listener);
+        const int told = RecordingListener::onDisconnect(engine, socket);
+        entered.set_value();
+        released.wait_for(std::chrono::seconds(5));
+        return told;
     }
-    int port() const { return m_port; }
 
 private:
-    int m_listener = -1;
-    int m_port = 0;
-    std::vector<int> m_fillers;
+    std::shared_future<void> released = release.get_future().share();
 };
+
+TEST(DevSdkTcp, AReconnectionWaitsUntilTheLossBeforeItIsTold)
+{
+    FakeClock clock;
+    Pool pool(2);
+    FakeDevice device;
+    HeldLossReport listener;
+    TPTCPClient client(pool.handle, 102400, &listener);
+    client.SetIsReconnect(1);
+    ASSERT_EQ(0, client.Connect("127.0.0.1", device.port(), 5000));
+    ASSERT_TRUE(device.acceptClient());
+    device.dropClient();
+    ASSERT_EQ(std::future_status::ready, listener.entered.get_future().wait_for(std::chrono::seconds(10)));
+    std::atomic<bool> reconnecting{false};
+    std::thread heartbeats([&] {
+        reconnecting = true;
+        waitFor([&] {
+            clock.advanceMs(3000);
+            client.Heartbeat();
+            return listener.reconnects.load() == 1;
+        });
+    });
+    ASSERT_TRUE(waitFor([&] { return reconnecting.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // heartbeats meanwhile
+    EXPECT_EQ(0, listener.reconnects.load()) << "the link was made again while its loss was being told";
+    EXPECT_FALSE(device.acceptClient(0));
+    listener.release.set_value();
+    heartbeats.join();
+    EXPECT_EQ(1, listener.reconnects.load());
+    EXPECT_EQ(1, listener.disconnects.load());
+}
 
 TEST(DevSdkTcp, SlowConnectGetsThreeSecondsBeforeItIsRestarted)
 {

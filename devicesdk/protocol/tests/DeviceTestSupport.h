@@ -12,6 +12,7 @@
 #include "FakeDevice.h"
 #include "LinkTestSupport.h"
 #include "qxdvr/Net/SocketCallBack.h"
+#include "qxdvr/dvrdevice/LoginHandOver.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/qxdvr.h"
@@ -90,6 +91,9 @@ struct LinkedDevice {
                                 &DeviceEvents::onEvent, &events, 0, nullptr, 0, nullptr, 0);
         device->device_set_info(1, &protocolVersion);
         link->SetCallBack(&OnDisconnect, &OnReConnect, &OnOtherPacket, &OnReceivePacket, device);
+        // A caller holds the login: the device tells of its links.
+        int handOver = AFK_HAND_OVER_UNLESS_LOST;
+        device->device_set_info(AFK_INFO_HAND_OVER, &handOver);
     }
     ~LinkedDevice()
     {

@@ -44,6 +44,8 @@ TEST(DvrDispatch, LinkLossAndRecoveryReachTheDevice)
     DeviceEvents events;
     CDvrDevice device(deviceInfo(), nullptr, "10.0.0.2", 80, nullptr, nullptr, &DeviceEvents::onDisconnect,
                       &DeviceEvents::onEvent, &events, 0, nullptr, 0, nullptr, 0);
+    int handOver = AFK_HAND_OVER_UNLESS_LOST;
+    device.device_set_info(AFK_INFO_HAND_OVER, &handOver);
     int state = 1;
     device.device_set_info(17, &state);
     EXPECT_EQ(1, OnDisconnect(&device));

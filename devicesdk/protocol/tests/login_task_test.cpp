@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "DeviceTestSupport.h"
+#include "FakeTickSource.h"
 #include "qxdvr/qxdvr.h"
 
 using devsdktest::at;
@@ -116,4 +117,46 @@ TEST(DvrLoginTask, FailuresEndTheTask)
     EXPECT_EQ(0x1E61, result.nOtherProtocolPort);
     other->close(other);
     other->dev_decref(other);
+}
+
+TEST(DvrLoginTask, RefusedQueriesEndTheirWaitsAndLeaveTheirValues)
+{
+    devsdktest::ConnectorTable t;
+    Engine engine;
+    FakeDevice fake;
+    // The clock stands still: only the device's answers end the query waits.
+    devsdktest::tickNow = 1000;
+    SetTickCountSourceEx(&devsdktest::fakeTick);
+    int error = 0;
+    afk_device_s* device = t.table->_start_connect_qxdvr(engine.handle, "127.0.0.1", fake.port(), "admin", "secret",
+                                                         0, nullptr, nullptr, nullptr, nullptr, &error, 1, 0, 3000,
+                                                         65536, 60000, 5000, 0);
+    ASSERT_NE(nullptr, device);
+    std::vector<int> refused;
+    std::thread script([&] {
+        ASSERT_TRUE(fake.acceptClient());
+        ASSERT_EQ(0xA0, at(fake.readPacket(), 0));
+        // Version 6, type 5 (8 alarm inputs and 3 outputs by its type), four channels.
+        fake.sendBytes(makePacket(0xB0, "", {{3, 0x60}, {10, 4}, {12, 5}, {16, 9}}));
+        for (int i = 0; i < 3; ++i) {
+            const std::string query = fake.readPacket();
+            if (query.empty()) return;
+            refused.push_back(at(query, 8));
+            fake.sendBytes(makePacket(0xB4, "", {{8, at(query, 8)}, {16, 1}}));
+        }
+    });
+    const int answer = runTask(device);
+    SetTickCountSourceEx(nullptr);
+    script.join();
+    EXPECT_EQ(1, answer);
+    EXPECT_EQ(std::vector<int>({1, 7, 2}), refused);
+    afk_login_task_result result{};
+    device->get_info(device, 55, &result);
+    EXPECT_EQ(1, result.bSucceeded);
+    EXPECT_EQ(8, result.devInfo[2]);
+    EXPECT_EQ(3, result.devInfo[3]);
+    EXPECT_STREQ("", result.szQuery7);
+    EXPECT_EQ(0, result.nRecordCount);
+    device->close(device);
+    device->dev_decref(device);
 }

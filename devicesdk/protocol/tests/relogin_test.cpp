@@ -40,8 +40,9 @@ TEST(DvrRelogin, LinkBackLogsInAgainAndRestartsLiveViews)
     allowReplyWait(d.device);
     int encrypted = 1;
     d.device->device_set_info(78, &encrypted);
+    OnDisconnect(d.device); // the link was lost,
     int up = 1;
-    d.device->device_set_info(17, &up); // the link came back
+    d.device->device_set_info(17, &up); // and came back
     d.device->device_set_info(18, nullptr);
     const std::string login = d.fake.readPacket();
     ASSERT_EQ(0xA0, static_cast<unsigned char>(login.at(0)));
@@ -63,6 +64,7 @@ TEST(DvrRelogin, LinkBackLogsInAgainAndRestartsLiveViews)
     int session = 0;
     d.device->device_get_info(5, &session);
     EXPECT_EQ(0x3344, session);
+    EXPECT_EQ(1, d.events.disconnects);
     EXPECT_EQ(1, d.events.reconnects);
     channel->close(channel);
 }

@@ -11,8 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "LinkTestSupport.h"
 #include "Microsocks.h"
@@ -149,6 +153,52 @@ TEST(DevSdkTcpSocket, SendGateAfterLossLetsOnlyLoginPacketsPass)
     EXPECT_EQ(-1, t.link.WriteData(&request[0], 32));
     std::string login = makePacket(0xA0);
     EXPECT_EQ(-2, t.link.WriteData(&login[0], 32)); // passes the gate, but the link is down
+}
+
+namespace {
+
+// A disconnect callback that holds its I/O thread until the test lets it go
+// (or five seconds passed).
+struct HeldLossReport {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    static int onDisconnect(void* user)
+    {
+        auto* self = static_cast<HeldLossReport*>(user);
+        self->entered.set_value();
+        self->released.wait_for(std::chrono::seconds(5));
+        return 0;
+    }
+};
+
+} // namespace
+
+// The link is made again while its I/O thread still tells of the old
+// connection's loss: the new connection starts once that is told, so the
+// late report's fault and closed gate belong to the old connection only.
+TEST(DevSdkTcpSocket, ALinkMadeAgainWhileItsLossIsToldStartsClean)
+{
+    ConnectedLink t;
+    ASSERT_TRUE(t.connect(false));
+    HeldLossReport report;
+    t.link.SetCallBack(&HeldLossReport::onDisconnect, nullptr, nullptr, nullptr, &report);
+    t.device.dropClient();
+    ASSERT_EQ(std::future_status::ready, report.entered.get_future().wait_for(std::chrono::seconds(10)));
+    ASSERT_EQ(0, t.link.online());
+    std::atomic<bool> again{false};
+    std::thread reconnect([&] {
+        again = true;
+        waitFor([&] { return t.link.ConnectSubConn(const_cast<char*>("127.0.0.1"), t.device.port()) == 1; });
+    });
+    ASSERT_TRUE(waitFor([&] { return again.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the re-connect under way meanwhile
+    EXPECT_FALSE(t.device.acceptClient(0)) << "the link was made again while its loss was being told";
+    report.release.set_value();
+    reconnect.join();
+    ASSERT_TRUE(t.device.acceptClient());
+    EXPECT_EQ(CTcpSocket::kNoLoginFault, t.link.LoginFaultNoted());
 }
 
 TEST(DevSdkTcpSocket, ReceiveReserveIsMadeOnce)

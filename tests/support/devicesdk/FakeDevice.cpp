@@ -285,6 +285,22 @@ std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int
     return answerLogin(reply, timeoutMs);
 }
 
+std::string devsdktest::FakeDevice::serveRelogin(const std::string& reply, int timeoutMs)
+{
+    if (!acceptClient(timeoutMs)) return std::string();
+    const unsigned char kLogin = 0xA0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::string();
+        const std::string request = readPacket(static_cast<int>(left.count()));
+        if (request.empty()) return std::string();
+        if (static_cast<unsigned char>(request[0]) != kLogin) continue;
+        sendBytes(reply);
+        return request;
+    }
+}
+
 std::string devsdktest::FakeDevice::serveLoginOnLink(const std::string& reply, int timeoutMs)
 {
     const std::string request = answerLogin(reply, timeoutMs);
@@ -328,6 +344,24 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
     // leaves every packet for the next reads, the answered ones too.
     m_pending = (served ? passed : seen) + m_pending;
     return served;
+}
+
+bool devsdktest::FakeDevice::serveDescription(int count, int timeoutMs)
+{
+    std::string passed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (count > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        const std::string packet = readPacket(static_cast<int>(left.count()));
+        if (packet.empty()) break;
+        if (answerDescription(packet))
+            --count;
+        else
+            passed += packet;
+    }
+    m_pending = passed + m_pending;
+    return count == 0;
 }
 
 bool devsdktest::FakeDevice::answerDescription(const std::string& packet)

@@ -122,6 +122,10 @@ public:
     // The login exchange alone, for logins that read nothing more before
     // they report (the asynchronous ones).
     std::string serveLoginOnly(const std::string& reply, int timeoutMs = 10000);
+    // A device whose link came back: accepts the re-made link and answers the
+    // re-login sent on it (heartbeats before it are passed over); the request
+    // as read, empty when none came.
+    std::string serveRelogin(const std::string& reply, int timeoutMs = 10000);
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
@@ -138,6 +142,10 @@ public:
     // are kept for the next reads, in order. For logins served by hand:
     // false when the query did not come.
     bool serveFunctionList(int timeoutMs = 10000);
+    // Answers the next `count` description queries (what an asynchronous
+    // login asks before it reports); other packets passed on the way are kept
+    // for the next reads, in order. False when they did not all come in time.
+    bool serveDescription(int count = 3, int timeoutMs = 10000);
     // Answers `packet` with the function list when it asks for it (a late
     // query, outside serveFunctionList); false for any other packet.
     bool answerFunctionList(const std::string& packet);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
@@ -355,6 +356,7 @@ private:
     struct RegisteredConnection;
     struct RegistrationReport;
     struct RegDisconnectReport;
+    struct AsynLoginData;
     template <class Record>
     struct Queue {
         QXMutex mutex;
@@ -407,14 +409,28 @@ private:
     }
     bool asynRealPlayPending() { return Module(ModuleSlot::RealPlay)->HasTimedWork(); }
     bool loginTasksPending();
+    void closeStartLog();
+    // The pending logins as they stand (invalid entries dropped).
+    std::vector<std::shared_ptr<AsynLoginData>> pendingLogins();
+    // True when the record is still pending (the caller holds the list's
+    // lock); `leave` takes it off the list.
+    bool takePending(const std::shared_ptr<AsynLoginData>& record, bool leave);
+    // A finished login leaves the pending list, and a successful one enters
+    // the device list; false when it was stopped meanwhile (not reported).
+    bool enterLogin(const std::shared_ptr<AsynLoginData>& record, int& error);
+    // The login callback, and the hand-over of a login reported online.
+    void reportLogin(std::shared_ptr<AsynLoginData> record, const NET_DEVICEINFO_Ex& info, int error,
+                     void* reserved);
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
     // The connector table and the engine exist (else logged, last error set).
     bool connectorReady();
     // The user name as the connector takes it, or null with the last error set.
     std::unique_ptr<char[]> utf8UserName(const char* user);
-    // Appends a device with the list's reference; the reverse.
+    // Appends a device with the list's reference; the reverse, true when it was listed.
     void listDevice(afk_device_s* device);
-    void unlistDevice(afk_device_s* device);
+    bool unlistDevice(afk_device_s* device);
+    // Takes a device off the list (the caller holds its lock).
+    void removeListed(afk_device_s* device);
     // The connector's login over a new link, the device not yet listed.
     afk_device_s* connectDevice(const char* ip, int port, const char* user, const char* password, int type,
                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
@@ -475,6 +491,7 @@ private:
     } m_workerStarts[kWorkers];
     std::atomic<int> m_nLifeCount{0};
     bool m_bLogOpen = false;  // a log opened by LogOpen and not closed since
+    unsigned int m_nStartLog = 0; // the log Init opened (LogOne_Opened's count then), 0 for none
 
     std::atomic<fDisConnect> m_cbDisConnect{nullptr};
     std::atomic<long long> m_nDisConnectUser{0};
@@ -494,13 +511,15 @@ private:
     QXMutex m_csDevices;
     std::list<afk_device_s*> m_lstDevices;
     std::set<std::string> m_setAutoRegSerials;
+    // The asynchronous login whose callback runs, while it stays listed
+    // (under the device-list lock): it is handed over after the callback.
+    afk_device_s* m_pReportedLogin = nullptr;
 
     Queue<DisconnectRecord> m_disconnects;
     Queue<__AFK_ALARM_DATA> m_alarms;
     Queue<NvdPositionRecord> m_nvdPositions;
     Queue<afk_response_item> m_responses;
     Queue<afk_device_s> m_cleanRequests;
-    struct AsynLoginData;
     QXMutex m_csLoginDevices;
     std::list<std::shared_ptr<AsynLoginData>> m_lstLoginDevices;
     QXMutex m_csListenServers;

@@ -41,3 +41,6 @@ void LogOneTraceOutBin(int code, unsigned char* data, int length);
 
 // The current writer, null while no log is open.
 LogOne* LogOne_Current();
+// How many logs were opened so far: one who opened a log can tell whether
+// it is still the one written.
+unsigned int LogOne_Opened();

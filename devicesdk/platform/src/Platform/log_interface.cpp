@@ -12,6 +12,8 @@
 namespace {
 
 LogOne* g_hHandle = nullptr;
+// Writers made current so far.
+unsigned int g_nOpened = 0;
 
 constexpr char kDefaultPath[] = "./sdk_log/sdk_log.log";
 
@@ -45,6 +47,12 @@ LogOne* LogOne_Current()
     return g_bLogManagerInit ? g_hHandle : nullptr;
 }
 
+unsigned int LogOne_Opened()
+{
+    Locker lock(g_mutexhdl);
+    return g_nOpened;
+}
+
 LogOne* LogOne_Open(tagLogSetInfo* info)
 {
     tagLogSetInfo settings{};
@@ -68,6 +76,7 @@ LogOne* LogOne_Open(tagLogSetInfo* info)
     writer->Resume();
     LogManager::instance().SetCurrentLog(writer);
     g_hHandle = writer;
+    ++g_nOpened;
     writer->SetMaxSizeKB(settings.maxSizeKB);
     writer->SetFileCount(settings.fileCount);
     writer->SetPrintLevel(LOG_LEVEL_INFO);

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -343,6 +342,10 @@ int TPTCPClient::finishReconnect()
     }
     if (m_listener) m_listener->onReconnect(m_engine, m_socket);
     m_bDisCallBack = 1;
+    // A pool thread serves the new connection from its registration on: a
+    // loss it saw before the flag was raised again went untold, and is told
+    // here, after the reconnection it follows.
+    if (!m_bOnline && m_listener && m_bDisCallBack.exchange(0)) m_listener->onDisconnect(m_engine, m_socket);
     return 0;
 }
 
@@ -413,10 +416,9 @@ int TPTCPClient::ConnectSubConn()
         return 0;
     }
     if (m_connectStartTick != 0 && IsConnected()) return finishReconnect();
-    if (m_connectStartTick != 0 && now - m_connectStartTick < kReconnectWaitMs + 1) {
-        usleep(300000);
-        return -1;
-    }
+    // A connect under way is looked at again at the owner's next step: the
+    // steps run under locks that callers take.
+    if (m_connectStartTick != 0 && now - m_connectStartTick < kReconnectWaitMs + 1) return -1;
     const bool first = m_connectStartTick == 0;
     leavePool();
     dropQueue();

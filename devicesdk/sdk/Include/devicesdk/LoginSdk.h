@@ -67,7 +67,12 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_LOGIN_POLICY_PARAM) == 104, "tagNET_OUT_LOGI
  * connection is lost, fHaveReConnect (CLIENT_SetAutoReconnect) when it is
  * back, fSubDisConnect (CLIENT_SetSubconnCallBack) when the link of one
  * operation (lOperateHandle) is lost (bOnline 0) or back (bOnline 1); its
- * emInterfaceType says what the link carries (CLIENT_SUBCONN_X). */
+ * emInterfaceType says what the link carries (CLIENT_SUBCONN_X). They speak
+ * only of logins the caller holds: returned by a login call, or reported
+ * online by CLIENT_StartLogin's callback (and only after that callback
+ * returned); a login lost before fails instead. A login's losses and returns
+ * are told in turn, a loss first: a connection made again and lost before
+ * its return was told is not told lost twice. */
 typedef void (*fDisConnect)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, LDWORD dwUser);
 typedef void (*fHaveReConnect)(LLONG lLoginID, char* pchDVRIP, int nDVRPort, LDWORD dwUser);
 typedef void (*fSubDisConnect)(int emInterfaceType, int bOnline, LLONG lOperateHandle, LLONG lLoginID,

@@ -99,6 +99,10 @@ public:
     unsigned char m_replyArea[256] = {};
     int m_nReplyLen = 0;
     uint32_t m_nJsonAckId = 0;
+    // The status (header byte 16) of the last device answer (0xB4,
+    // sub-commands 1, 7 and 2) that set m_hReplyEvent: not 0 when the device
+    // refused the query, whose values in m_replyArea then stay as they were.
+    std::atomic<unsigned char> m_nDeviceAnswerStatus{0};
     // Cleared by the network thread when the link drops, read by senders.
     std::atomic<unsigned char> m_bSend{1};
     int m_nConnId = -1;

@@ -204,8 +204,19 @@ public:
     void AdoptDescription(const afk_dvrdevice_info& info);
     int GetProtocolVersion() const { return m_nProtocolVersion; }
     DvrDeviceEventCallback GetEventCallback() const { return m_cbDeviceEvent; }
-    DvrDisconnectCallback GetDisconnectCallback() const { return m_cbDisconnect; }
     void* GetUserData() const { return m_pUserData; }
+    // What the device tells of its links through its disconnect callback:
+    // nothing before its login is handed over (HandOver, LoginHandOver.h);
+    // then each loss of the main link and its return in turn, so that a
+    // re-made link lost before its return was told is not told lost again,
+    // and a return is told only while the link is up.
+    void TellLinkLost();
+    void TellLinkBack();
+    // True when it was told (a caller holds the login and a callback is set).
+    bool TellChannelLink(CDvrChannel* channel, int online, int kind);
+    // Set-info AFK_INFO_HAND_OVER with its mode: 0, or -1 when the mode
+    // refuses a login whose link was lost.
+    int HandOver(int mode);
     const char* GetIp() const { return m_szIp; }
     int GetPort() const { return m_nPort; }
     // Retires sockets for CleanDisConn (the sub-connection code's job).
@@ -267,6 +278,7 @@ private:
     void keepSubLinkAlive(CTcpSocket* socket);
     void removeSubSocket(CTcpSocket* socket);
     void sendReceipt(const char* method, const char* paramName, int idKind, void* info);
+    void tellMainLink(int online);
 
     CTcpSocket* m_pMainSocket;
     std::list<CTcpSocket*> m_lstSubSockets;
@@ -311,6 +323,12 @@ private:
     DvrDisconnectCallback m_cbDisconnect;
     DvrDeviceEventCallback m_cbDeviceEvent;
     void* m_pUserData;
+    // What a caller was last told of the main link, and whether one holds
+    // the login yet; changed and told under its lock, so that the reports
+    // leave in the order the states change.
+    enum LinkTold { kPendingLinked, kPendingLost, kHeldLinked, kHeldLost };
+    int m_nLinkTold = kPendingLinked;
+    QXTools::CReadWriteMutex m_csLinkTold;
     ReceiveStatistics m_stats;
     char m_szIp[128] = {};
     int m_nPort;

@@ -344,8 +344,7 @@ int OnDisconnect(void* device)
     CDvrDevice* dvr = deviceOf(device);
     int down = 0;
     dvr->device_set_info(17, &down);
-    if (DvrDisconnectCallback callback = dvr->GetDisconnectCallback())
-        callback(dvr, nullptr, 0, const_cast<char*>(dvr->GetIp()), dvr->GetPort(), 0, dvr->GetUserData());
+    dvr->TellLinkLost();
     DVR_LOG(LOG_LEVEL_INFO, 0, "OnDisconnect socketcallback success");
     return 1;
 }
@@ -405,11 +404,7 @@ int OnSubDisconnect(void* channel)
         return -1;
     }
     device->device_set_info(60, nullptr);
-    if (DvrDisconnectCallback callback = device->GetDisconnectCallback()) {
-        callback(device, owner, 0, const_cast<char*>(device->GetIp()), device->GetPort(), owner->GetConnTag(),
-                 device->GetUserData());
-        DVR_LOG(LOG_LEVEL_INFO, 0, "OnSubDisconnect xxxx");
-    }
+    if (device->TellChannelLink(owner, 0, owner->GetConnTag())) DVR_LOG(LOG_LEVEL_INFO, 0, "OnSubDisconnect xxxx");
     return 1;
 }
 

@@ -316,6 +316,14 @@ void CTcpSocket::dealDeviceAnswer(unsigned char* packet, int len)
 {
     const unsigned char sub = packet[8];
     const int extension = len - kHeaderLength;
+    const unsigned char status = packet[16];
+    if (status != 0 && (sub == 1 || sub == 7 || sub == 2)) {
+        // A refusal answers the query as well: its wait ends, its values stay.
+        m_nDeviceAnswerStatus = status;
+        SetEventEx(m_hReplyEvent);
+        return;
+    }
+    m_nDeviceAnswerStatus = 0;
     if (sub == 1 && len == 64) {
         m_replyArea[32] = packet[36];
         m_replyArea[33] = packet[37];

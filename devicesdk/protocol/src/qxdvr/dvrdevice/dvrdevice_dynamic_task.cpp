@@ -87,7 +87,7 @@ void CDvrDevice::restoreChannel()
         }
         channel->SetReopenMark(false);
         --m_nSubDisconnectCount;
-        if (m_cbDisconnect) m_cbDisconnect(this, channel, 1, m_szIp, m_nPort, kind == 1 ? 1 : 3, m_pUserData);
+        TellChannelLink(channel, 1, kind == 1 ? 1 : 3);
     }
     list.lock.UnRead();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CopyText.h"
+#include "qxdvr/dvrdevice/LoginHandOver.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
@@ -331,6 +332,7 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
         return -1;
     }
     switch (code) {
+    case AFK_INFO_HAND_OVER: return HandOver(*static_cast<int*>(data));
     case 0:
         m_csStateFlags.Write();
         m_nStateFlags |= *static_cast<int*>(data);

@@ -15,7 +15,10 @@
 namespace {
 
 const unsigned int kQueryWaitMs = 2000;
+// A sub-connection not made in ten attempts fails the login; a connect under
+// way is looked at on every step, and the attempts counted lie this far apart.
 const int kSubConnAttempts = 10;
+const unsigned int kSubConnAttemptMs = 300;
 
 } // namespace
 
@@ -104,7 +107,12 @@ int CDvrDevice::loginTaskSubLinks()
         if (step == 5) {
             if (m_pTaskSubSocket->ConnectSubConn(m_stStartConnectBlock.szIp, m_stStartConnectBlock.nPort) < 0 ||
                 !m_pTaskSubSocket->GetIsOnline()) {
-                if (++m_nSubConnRetry >= kSubConnAttempts) result = failLogin(8);
+                const unsigned int now = GetTickCountEx();
+                if (m_nSubConnRetry == 0 || now - m_stLoginTaskBlock.nStepTick >= kSubConnAttemptMs) {
+                    ++m_nSubConnRetry;
+                    m_stLoginTaskBlock.nStepTick = now;
+                }
+                if (m_nSubConnRetry >= kSubConnAttempts) result = failLogin(8);
                 break;
             }
             m_pTaskSubSocket->SetIsReConn(0);
@@ -299,8 +307,10 @@ int CDvrDevice::ExecuteLoginTask()
         case 8:
         case 10:
         case 12: {
-            const bool got = answered();
-            if (!got && GetTickCountEx() - tick < kQueryWaitMs) return -1;
+            const bool answer = answered();
+            if (!answer && GetTickCountEx() - tick < kQueryWaitMs) return -1;
+            // A refused query is over as an unanswered one is, at once.
+            const bool got = answer && link->m_nDeviceAnswerStatus == 0;
             if (got && step == 8) {
                 int value = reply[34];
                 device_set_info(6, &value);
@@ -321,7 +331,7 @@ int CDvrDevice::ExecuteLoginTask()
                 return 1;
             }
             ++step;
-            if (!got) return -1; // the unanswered query is skipped at the next call
+            if (!answer) return -1; // the unanswered query is skipped at the next call
             continue;
         }
         default:

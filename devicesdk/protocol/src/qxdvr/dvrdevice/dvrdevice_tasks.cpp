@@ -77,7 +77,7 @@ void CDvrDevice::restartStreams()
     }
     m_lstPreviewChannels.lock.UnRead();
     m_nLinkState = 0;
-    if (m_cbDisconnect) m_cbDisconnect(this, nullptr, 1, m_szIp, m_nPort, 0, m_pUserData);
+    TellLinkBack();
 }
 
 void CDvrDevice::reloginAccepted()
@@ -198,7 +198,7 @@ void CDvrDevice::ExecuteAllTask()
             if (m_nProtocolVersion >= 6) {
                 m_nLinkState = 0;
                 markChannelsForReopen();
-                if (m_cbDisconnect) m_cbDisconnect(this, nullptr, 1, m_szIp, m_nPort, 0, m_pUserData);
+                TellLinkBack();
                 m_nSubLinkState = 10;
                 return;
             }
