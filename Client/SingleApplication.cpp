@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
+#include "CheckedText.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void closeOnExecAboveStandardStreams() {
     // Kernels before 5.11 lack the call.
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const int fd = std::atoi(entry.path().filename().c_str());
+        const int fd = CheckedText::IntOf(entry.path().filename().c_str());
         if (fd > 2)
             fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
     }

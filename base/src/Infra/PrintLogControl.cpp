@@ -3,13 +3,17 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Infra/ConsoleLog.h"
 #include "Infra/PrintLog.h"
 #include "PrintLogState.h"
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace Infra {
@@ -112,7 +116,7 @@ void setLogFilter(int argc, const char* const* argv) {
     const char* value = argv[1];
 
     if (std::strcmp(option, "-loglevel") == 0) {
-        s.printLogLevel.store(std::atoi(value));
+        s.printLogLevel.store(CheckedText::IntOf(value));
     } else if (std::strcmp(option, "-logmodule") == 0) {
         if (argc >= 3) {
             {
@@ -135,8 +139,9 @@ void setLogFilter(int argc, const char* const* argv) {
             s.totalLen = 0;
         }
     } else if (std::strcmp(option, "-logsize") == 0) {
-        const int64_t bytes = static_cast<int64_t>(std::atoi(value)) * 1024;
-        const int32_t size = static_cast<int32_t>(static_cast<uint32_t>(bytes));
+        // Kilobytes, held at what the byte count holds.
+        const int64_t bytes = static_cast<int64_t>(CheckedText::IntOf(value)) * 1024;
+        const int32_t size = static_cast<int32_t>(std::min<int64_t>(bytes, std::numeric_limits<int32_t>::max()));
         CGuard guard(s.fileMutex);
         s.logSize = size < 0 ? 0 : size;
     } else {

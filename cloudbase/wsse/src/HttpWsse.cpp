@@ -5,6 +5,7 @@
 
 #include "HttpWsseImpl.h"
 #include "Infra/Mutex.h"
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -12,7 +13,7 @@ namespace KQCommon {
 namespace {
 
 int field(const std::string& date, size_t position, size_t length) {
-    return std::atoi(date.substr(position, length).c_str());
+    return CheckedText::IntOf(date.substr(position, length).c_str());
 }
 
 }  // namespace

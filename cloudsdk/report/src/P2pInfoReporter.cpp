@@ -8,6 +8,7 @@
 #include "KQReport/LibcurlEx.h"
 #include "LenientJson.h"
 #include "ReportLog.h"
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -138,7 +139,7 @@ std::map<std::string, int32_t> CP2pInfoReporter::getP2PClientLimit(const std::st
     for (const std::string& id : splitString(deviceIds, ",")) {
         std::string value;
         if (getJsonValue(data, id, value) && !value.empty())
-            limits.emplace(id, int32_t(std::atoi(value.c_str())));
+            limits.emplace(id, int32_t(CheckedText::IntOf(value.c_str())));
     }
     REPORT_DEBUG("get limit info:%d>deviceIds:%s\n", int(limits.size()), deviceIds.c_str());
     REPORT_DEBUG("getP2PClientLimit>OUT\n");
@@ -161,7 +162,7 @@ int32_t CP2pInfoReporter::getP2PClientCount(const std::string& deviceId, int32_t
         return -1;
     }
     REPORT_DEBUG("getP2PClientCount>OUT\n");
-    return int32_t(std::atoi(online.c_str()));
+    return int32_t(CheckedText::IntOf(online.c_str()));
 }
 
 int32_t CP2pInfoReporter::reportPullStream(const std::string& clientId, const std::string& deviceId,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace KQSDK {
@@ -128,7 +129,7 @@ free_buffer_t xml_getOrigStringArray(const char* document, const char* name, Ele
 }
 
 int toInt(const std::string& content) {
-    return std::atoi(content.c_str());
+    return CheckedText::IntOf(content.c_str());
 }
 long long toLong(const std::string& content) {
     return std::atoll(content.c_str());

@@ -11,6 +11,7 @@
 #include "AlarmTexts.h"
 #include "KeyValueText.h"
 #include "Utils/Utils_StrParser.h"
+#include "CheckedText.h"
 
 namespace alarmdecode {
 
@@ -86,7 +87,7 @@ Handled audioAlarms(const __AFK_ALARM_DATA& first, const unsigned char* data, un
             return Handled::Aborted;
         }
         unsigned char* entry = bytesOf(*record) + 4 + 268 * (i % kAudioItems);
-        putLe32(entry, static_cast<uint32_t>(atoi(item.substr(0, split).c_str())));
+        putLe32(entry, CheckedText::ClampedWhole<uint32_t>(item.substr(0, split).c_str()));
         const std::string state = item.substr(split + 2);
         if (sameWord(state, "Audio-High")) putLe32(entry + 4, 1);
         if (sameWord(state, "Audio-AlarmStop")) entry[12] = 1;

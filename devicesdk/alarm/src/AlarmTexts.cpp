@@ -8,6 +8,7 @@
 #include "KeyValueText.h"
 #include "Utils/Utils_StrParser.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedText.h"
 
 namespace alarmdecode {
 
@@ -20,7 +21,7 @@ Handled byteValue(__AFK_ALARM_DATA& record, const KeyValueText& text, const char
 {
     if (!attachBuffer(record, command, size)) return Handled::Drop;
     const auto value = text.find(key);
-    bytesOf(record)[0] = static_cast<unsigned char>(atoi(value.text.c_str()));
+    bytesOf(record)[0] = CheckedText::ClampedWhole<unsigned char>(value.text.c_str());
     return Handled::Queue;
 }
 
@@ -40,7 +41,7 @@ Handled fiberStates(__AFK_ALARM_DATA& record, const unsigned char* data, unsigne
     while (count < 256) {
         const auto value = text.find("FiberState:", from);
         if (!value.found) break;
-        bytesOf(record)[4 + count++] = static_cast<unsigned char>(atoi(value.text.c_str()));
+        bytesOf(record)[4 + count++] = CheckedText::ClampedWhole<unsigned char>(value.text.c_str());
         from = value.after;
     }
     putLe32(bytesOf(record), static_cast<uint32_t>(count));
@@ -64,7 +65,7 @@ Handled dspState(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned i
     if (!attachBuffer(record, CLIENT_ALARM_TYPE_17, 40)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     const auto state = text.find("DSPState:", 0, 512);
-    const int dsp = atoi(state.text.c_str());
+    const int dsp = CheckedText::IntOf(state.text.c_str());
     putLe32(out, static_cast<uint32_t>(dsp));
     if (!state.found || dsp == 0) return Handled::Queue;
     const auto errors = text.find("ErrorID:", state.after, 512);
@@ -96,7 +97,7 @@ Handled channelList(__AFK_ALARM_DATA& record, const unsigned char* data, unsigne
     while (static_cast<int>(channels.size()) < most) {
         const auto value = text.find("Channel:", from);
         if (!value.found) break;
-        channels.push_back(atoi(value.text.c_str()));
+        channels.push_back(CheckedText::IntOf(value.text.c_str()));
         from = value.after;
     }
     if (channels.empty()) return Handled::Queue;
@@ -132,14 +133,14 @@ Handled indexValue(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned
 {
     if (length < 4 || !attachBuffer(record, CLIENT_ALARM_2144, 8)) return Handled::Drop;
     putLe32(bytesOf(record), 8);
-    putLe32(bytesOf(record) + 4, static_cast<uint32_t>(atoi(KeyValueText(data, length).find("index:").text.c_str())));
+    putLe32(bytesOf(record) + 4, CheckedText::ClampedWhole<uint32_t>(KeyValueText(data, length).find("index:").text.c_str()));
     return Handled::Queue;
 }
 
 Handled timeout(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned int length)
 {
     const auto value = KeyValueText(data, length).find("Timeout:");
-    record.nCommand = value.found && atoi(value.text.c_str()) == 1 ? 0x213B : 0;
+    record.nCommand = value.found && CheckedText::IntOf(value.text.c_str()) == 1 ? 0x213B : 0;
     return Handled::Queue;
 }
 

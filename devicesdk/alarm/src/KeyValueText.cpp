@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "Utils/Utils_StrParser.h"
+#include "CheckedText.h"
 
 namespace alarmdecode {
 
@@ -69,7 +70,7 @@ uint32_t receptionTime()
 
 bool sameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-int number(const KeyValueText::Value& value) { return atoi(value.text.c_str()); }
+int number(const KeyValueText::Value& value) { return CheckedText::IntOf(value.text.c_str()); }
 
 void putTime(unsigned char* at, const KeyValueText::Value& value, const char* pattern)
 {

@@ -1,5 +1,7 @@
 // Start-up and shut-down of the SDK, its process-wide callbacks and network
 // parameters, its version, and the calling thread's last error.
+#include <unistd.h>
+
 #include <atomic>
 
 #include "ExportFrame.h"
@@ -17,6 +19,18 @@ const unsigned int kInterfaceVersion = (unsigned(STROVIN_VERSION_MAJOR) << 16) |
 // objects are placeholders that draw nothing, so it is only kept.
 std::atomic<fDrawCallBack> g_drawCallBack{nullptr};
 std::atomic<LDWORD> g_drawUser{0};
+
+// The process whose CLIENT_Init started the SDK's threads. A child of a
+// fork holds a copy of their records but none of the threads, so its clean-up
+// has nothing of its own to end, and ending the copies would wait on threads
+// that are not there and take locks a parent's thread held at the fork.
+std::atomic<pid_t> g_startedIn{0};
+
+bool inForkedChild()
+{
+    const pid_t started = g_startedIn.load();
+    return started != 0 && started != getpid();
+}
 
 // The setters of the manager's process-wide callbacks.
 template <class CallBack>
@@ -54,14 +68,16 @@ BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam)
     // would leave "not supported" behind a successful start.
     if (result < 0)
         g_Manager.SetLastError(static_cast<unsigned int>(result));
-    else if (g_AVDuzADEMgr.IsLoaded())
-        g_AVDuzADEMgr.Startup(threads);
+    else
+        g_startedIn = getpid();
+    if (result >= 0 && g_AVDuzADEMgr.IsLoaded()) g_AVDuzADEMgr.Startup(threads);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_InitEx.");
     return result >= 0 ? TRUE : FALSE;
 }
 
 void CLIENT_Cleanup(void)
 {
+    if (inForkedChild()) return;
     const int result = g_Manager.Uninit();
     g_Manager.SetLastError(result < 0 ? static_cast<unsigned int>(result) : 0);
     g_AVDuzADEMgr.Cleanup();

@@ -1,7 +1,8 @@
 // Logins to a port where no device answers: a program that hangs up, one
-// that sends random bytes, and a web server's answer. Each login variant
-// ends at once with the failure that names the fault, not after its whole
-// wait with "no reply".
+// that sends random bytes, a web server's answer, and services that greet
+// with fewer bytes than a packet's header and wait. Each login variant ends
+// at once with the failure that names the fault, not after its whole wait
+// with "no reply"; a device whose reply comes a byte at a time still logs in.
 #include <chrono>
 #include <functional>
 #include <future>
@@ -66,6 +67,15 @@ std::string randomBytes()
     return bytes;
 }
 
+// Greetings shorter than a packet's header, kept open after. The first three
+// begin with a byte that begins no device's packet; the shell prompt begins
+// with one ('$'), and the length its bytes 4 to 7 would announce judges it.
+const char kSshBanner[] = "SSH-2.0-OpenSSH_9.2\r\n";
+const char kFtpGreeting[] = "220 FTP\n";
+const char kShellPrompt[] = "$ type help for the commands.\r\n";
+static_assert(sizeof kSshBanner - 1 == 21 && sizeof kFtpGreeting - 1 == 8 && sizeof kShellPrompt - 1 == 31,
+              "greetings shorter than a header");
+
 const char kWebAnswer[] = "HTTP/1.1 400 Bad Request\r\nServer: nginx\r\nContent-Type: text/html\r\n"
                           "Content-Length: 22\r\nConnection: close\r\n\r\n<html>400</html>\r\n\r\n";
 
@@ -85,6 +95,13 @@ std::vector<PeerCase> peerCases()
          CLIENT_ERR_BAD_REPLY},
         // The answer comes before the close: what the peer said names it.
         {"web server", NotADevicePeer::kAnswersThenCloses, kWebAnswer, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+        {"1-byte greeting", NotADevicePeer::kSendsBytes, "S", CLIENT_LOGIN_FAIL_NOT_A_DEVICE, CLIENT_ERR_BAD_REPLY},
+        {"8-byte FTP greeting", NotADevicePeer::kSendsBytes, kFtpGreeting, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+        {"21-byte SSH banner", NotADevicePeer::kSendsBytes, kSshBanner, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
+         CLIENT_ERR_BAD_REPLY},
+        {"31-byte shell prompt", NotADevicePeer::kSendsBytes, kShellPrompt, CLIENT_LOGIN_FAIL_NOT_A_DEVICE,
          CLIENT_ERR_BAD_REPLY},
     };
 }
@@ -125,7 +142,7 @@ TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
             }
             EXPECT_EQ(hex(peerCase.lastError), hex(lastError)) << row.name << ", " << peerCase.what;
             // The login's wait is 5 s: a login ended by the fault is done long before.
-            EXPECT_LT(seconds, 2.5) << row.name << ", " << peerCase.what;
+            EXPECT_LT(seconds, 2.0) << row.name << ", " << peerCase.what;
         }
         EXPECT_GE(peer.accepted(), static_cast<int>(loginCalls().size())) << peerCase.what;
     }
@@ -133,6 +150,7 @@ TEST(LoginPeerNotDevice, EachLoginEndsAtOnceWithTheFaultItMet)
     EXPECT_NE(std::string::npos, log.find("Ext len too long")) << log;
     EXPECT_NE(std::string::npos, log.find("Connection ended before the login reply")) << log;
     EXPECT_NE(std::string::npos, log.find("Not a device's answer before the login reply")) << log;
+    EXPECT_NE(std::string::npos, log.find("Not a device's first byte:0x53")) << log;
 }
 
 TEST(LoginPeerNotDevice, TheAsynchronousLoginReportsTheFaultAtOnce)
@@ -152,6 +170,21 @@ TEST(LoginPeerNotDevice, TheAsynchronousLoginReportsTheFaultAtOnce)
         const Outcome got = outcome.get();
         EXPECT_EQ(0u, got.online) << peerCase.what;
         EXPECT_EQ(peerCase.failure, got.error) << peerCase.what;
-        EXPECT_LT(seconds, 2.5) << peerCase.what;
+        EXPECT_LT(seconds, 2.0) << peerCase.what;
+    }
+}
+
+// The first bytes of a device's reply are judged as a device's: a reply
+// that comes a byte at a time is taken whole once its last byte came.
+TEST(LoginPeerNotDevice, ADeviceWhoseReplyComesAByteAtATimeLogsIn)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice device;
+    device.sendLoginReplyByteByByte(true);
+    int error = -1;
+    const LLONG login = sdk.Login(device, "secret", apitest::newerDeviceLogin(), &error);
+    EXPECT_NE(0, login) << "error " << error << "\n" << sdk.Log();
+    if (login) {
+        EXPECT_TRUE(CLIENT_Logout(login));
     }
 }

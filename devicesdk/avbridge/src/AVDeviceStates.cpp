@@ -2,13 +2,16 @@
 // the version record, power supplies and batteries, the alarm host's
 // sub-systems, faults and defence areas, a lock's version and the redundant
 // power supplies, each converted into the caller's record.
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "AVBridgeErrors.h"
+#include "CheckedText.h"
 #include "avbridge/AVDuzADEMgr.h"
 #include "avbridge/AVStateTypes.h"
 #include "devicesdk/DeviceStateSdk.h"
@@ -91,7 +94,9 @@ int CAVDuzADEMgr::QueryVersion(long lLoginID, char* pBuf, int nBufLen, int* pRet
     auto text = [](const char (&field)[64]) { return std::string(field, strnlen(field, sizeof(field))); };
     BoundedCopy(record.szSerialNo, text(info.szSerialNo).c_str(), sizeof(record.szSerialNo));
     BoundedCopy(record.szDeviceType, text(info.szDevType).c_str(), version::kDevTypeWidth);
-    record.nProtocolVersion = atoi(text(info.szProtocolVersion).c_str()) + 100;
+    // The SDK counts protocol versions from 100; a version past int's range is held at its bound.
+    const int64_t protocol = CheckedText::ClampedWhole<int>(text(info.szProtocolVersion)) + int64_t{100};
+    record.nProtocolVersion = static_cast<int>(std::min<int64_t>(protocol, std::numeric_limits<int>::max()));
     BoundedCopy(record.szSoftwareVersion, text(info.szSoftwareVersion).c_str(), sizeof(record.szSoftwareVersion));
     BoundedCopy(record.szHardwareVersion, text(info.szHardwareVersion).c_str(), sizeof(record.szHardwareVersion));
     BoundedCopy(record.szInfo101, text(info.szSixthVersion).c_str(), version::kSixthWidth);

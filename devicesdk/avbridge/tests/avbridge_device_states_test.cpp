@@ -97,6 +97,29 @@ TEST_F(AVBridgeDeviceStates, VersionRecordLandsAtTheDeviceInformationOffsets)
     EXPECT_EQ(control.badSizes, 0);
 }
 
+// The SDK counts the library's protocol versions from 100; a version text
+// at or past int's range is held at its bound instead of wrapping.
+TEST_F(AVBridgeDeviceStates, AProtocolVersionTextIsHeldAtTheFieldsBound)
+{
+    const struct {
+        const char* text;
+        int version;
+    } rows[] = {
+        {"", 100},         {"3abc", 103},          {"-7", 93},
+        {"2147483547", 2147483647}, {"2147483600", 2147483647}, {"99999999999999999999", 2147483647},
+        {"-2147483648", -2147483548},
+    };
+    for (const auto& row : rows) {
+        AV_DUZADE::tagAV_VersionInfo sent{};
+        sent.dwSize = sizeof(sent);
+        strcpy(sent.szProtocolVersion, row.text);
+        control.stateRecords[1] = &sent;
+        std::vector<char> record(1004, 'x');
+        ASSERT_EQ(query(15, record.data(), 1004), 1) << row.text;
+        EXPECT_EQ(at<int>(record, 84), row.version) << row.text;
+    }
+}
+
 TEST_F(AVBridgeDeviceStates, PowerSuppliesAndBatteriesCopyAtMostSixteen)
 {
     AV_DUZADE::tagAV_PowerStatus sent{};

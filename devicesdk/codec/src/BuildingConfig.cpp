@@ -10,6 +10,7 @@
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
 #include "CheckedJson.h"
+#include "CheckedText.h"
 
 using DuzADE::Json::Value;
 using namespace alarmfields;
@@ -58,7 +59,7 @@ int packRecord(const void* in, unsigned int inSize, char* out, unsigned int outS
 // Counts the device sends as decimal texts.
 int countText(const Value& value)
 {
-    return value.isString() ? std::atoi(CheckedJson::TextPtr(value)) : 0;
+    return value.isString() ? CheckedText::IntOf(CheckedJson::TextPtr(value)) : 0;
 }
 
 Value countText(int count)

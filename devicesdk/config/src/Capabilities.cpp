@@ -18,6 +18,7 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "CheckedJson.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -160,10 +161,10 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         *returned = 40;
         int32_t values[2] = {};
         char value[256] = {};
-        if (cfgcaps::GetValueFormNewPacket(text, "support_part", value, sizeof value) > 0) values[0] = atoi(value);
+        if (cfgcaps::GetValueFormNewPacket(text, "support_part", value, sizeof value) > 0) values[0] = CheckedText::IntOf(value);
         memset(value, 0, sizeof value);
         if (values[0] && cfgcaps::GetValueFormNewPacket(text, "max_partnum", value, sizeof value) > 0)
-            values[1] = atoi(value);
+            values[1] = CheckedText::IntOf(value);
         memcpy(buffer, values, sizeof values);
         return 0;
     }

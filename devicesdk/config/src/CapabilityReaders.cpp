@@ -8,6 +8,7 @@
 #include "FunctionTables.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/Utils_StrParser.h"
+#include "CheckedText.h"
 
 int cfgcaps::GetValueFormNewPacket(const char* text, const char* key, char* value, int size)
 {
@@ -81,7 +82,7 @@ uint32_t cfgcaps::RecordKinds(const char* reply)
     for (const auto& kind : kKinds) {
         char value[64] = {};
         if (!GetProtocolValue(reply, kind.key, "\r\n", value, sizeof value)) break;
-        const unsigned char number = static_cast<unsigned char>(atoi(value));
+        const unsigned char number = CheckedText::ClampedWhole<unsigned char>(value);
         if (kind.bit == 4) {
             if (number == 1) mask |= 1u << 4;
             if (number == 2) mask |= 1u << 7;
@@ -113,8 +114,8 @@ void cfgcaps::ReadResolutions(const char* text, uint8_t entry[64])
         char value[64];
         while ((from = GetProtocolValue(from, stream.key, "\r\n", value, sizeof value)) != nullptr) {
             const char* amp = strchr(value, '&');
-            const int index = atoi(value);
-            const int number = amp ? atoi(amp + 1) : index;
+            const int index = CheckedText::IntOf(value);
+            const int number = amp ? CheckedText::IntOf(amp + 1) : index;
             if (index >= 0 && index < 32) entry[stream.offset + index] = static_cast<uint8_t>(number);
         }
     }

@@ -19,6 +19,7 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProductDefinition.h"
 #include "rpc/ReqPublicParam.h"
+#include "CheckedText.h"
 
 namespace {
 const int kTvQuery = 5;
@@ -99,7 +100,7 @@ int CDevConfig::GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_I
         received > 0) {
         char value[32] = {};
         if (GetProtocolValue(reply.data(), "TvNum:", "\r\n", value, sizeof value)) {
-            const int tvs = atoi(value);
+            const int tvs = CheckedText::IntOf(value);
             setBoth(out.nMaxTotal, out.nCurTotal, tvs);
             setBoth(out.nMaxLocal, out.nCurLocal, tvs);
         }

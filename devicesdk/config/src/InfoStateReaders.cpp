@@ -16,6 +16,7 @@
 #include "config/LanguageNames.h"
 #include "rpc/JsonRead.h"
 #include "devicesdk/SdkCodes.h"
+#include "CheckedText.h"
 
 namespace cfginfo {
 
@@ -50,7 +51,7 @@ void snapshotEntry(const cfgtext::Piece& item, QXDEV_SNAPSHOT_CHANNEL_CAPS& entr
         const std::vector<cfgtext::Piece> words = cfgtext::Split(piece.at, piece.length, ":");
         const std::string word = words[0].str();
         if (words.size() == 1) {
-            entry.nValue = atoi(word.c_str());
+            entry.nValue = CheckedText::IntOf(word.c_str());
             continue;
         }
         const std::vector<long> values = valuesOf(words);
@@ -163,7 +164,7 @@ int SplitModes(const std::string& text, unsigned char* record)
     int count = 0;
     for (const cfgtext::Piece& mode : cfgtext::Split(value, strlen(value), "|")) {
         if (count == 52) break;
-        cfgbytes::Put32(record + 4 + 4 * count++, atoi(mode.str().c_str()));
+        cfgbytes::Put32(record + 4 + 4 * count++, CheckedText::IntOf(mode.str().c_str()));
     }
     cfgbytes::Put32(record, count);
     return 0;

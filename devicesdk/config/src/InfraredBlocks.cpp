@@ -7,6 +7,7 @@
 #include "AlarmBlocks.h"
 #include "ByteFields.h"
 #include "TextFields.h"
+#include "CheckedText.h"
 
 using cfgbytes::Le32;
 using cfgbytes::Put32;
@@ -37,7 +38,7 @@ void cfginfrared::ReadCapability(const char* text, int length, int (&numbers)[4]
 {
     const auto pieces = cfgtext::Split(text, static_cast<size_t>(length > 0 ? length : 0), "::");
     for (int i = 0; i < 4; ++i)
-        numbers[i] = i < static_cast<int>(pieces.size()) ? atoi(pieces[static_cast<size_t>(i)].str().c_str()) : 0;
+        numbers[i] = i < static_cast<int>(pieces.size()) ? CheckedText::IntOf(pieces[static_cast<size_t>(i)].str().c_str()) : 0;
 }
 
 void cfginfrared::ReadNames(const char* block, int count, QX_INFRARED_NAME_PAIR* list)

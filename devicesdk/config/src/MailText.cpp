@@ -8,6 +8,7 @@
 #include "Utils/Utils_StrParser.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void readServer(const std::string& part, char* address, size_t width, uint16_t& 
 {
     CStrParse pieces(part, ":");
     copyWord(pieces.getWord(0), address, width);
-    port = static_cast<uint16_t>(atoi(pieces.getWord(1).c_str()));
+    port = CheckedText::ClampedWhole<uint16_t>(pieces.getWord(1).c_str());
 }
 
 bool isFalse(CStrParse& words, size_t index, const char* word)
@@ -69,8 +70,8 @@ int cfgmail::ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config)
     const size_t count = words.Size();
     if (count >= 14) {
         config.bEnable = isFalse(words, 11, "false") ? 0 : 1;
-        config.bSSLEnable = static_cast<uint8_t>(atoi(words.getWord(12).c_str()));
-        config.wSendInterval = static_cast<uint16_t>(atoi(words.getWord(13).c_str()));
+        config.bSSLEnable = CheckedText::ClampedWhole<uint8_t>(words.getWord(12).c_str());
+        config.wSendInterval = CheckedText::ClampedWhole<uint16_t>(words.getWord(13).c_str());
         if (count >= 15) {
             config.bAnonymous = isFalse(words, 14, "False") ? 0 : 1;
             if (count >= 16) config.bAttachEnable = isFalse(words, 15, "False") ? 0 : 1;
@@ -132,7 +133,7 @@ int cfgmail::ParseMailString(const char* text, int length, QX_OLD_MAIL_CFG& conf
             if (server.empty() || colon == std::string::npos) continue;
             if (colon > 15) return -1;
             copyWord(server.substr(0, colon), config.szMailIPAddr, sizeof config.szMailIPAddr);
-            config.wMailPort = static_cast<uint16_t>(atoi(server.substr(colon + 1, 5).c_str()));
+            config.wMailPort = CheckedText::ClampedWhole<uint16_t>(server.substr(colon + 1, 5).c_str());
         } else if (fields <= 7) {
             const Slot& slot = slots[fields - 1];
             if (field.size() > slot.limit) return -1;

@@ -26,6 +26,7 @@
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int CDevConfig::ntpForm(afk_device_s* device, int waitTime)
         const auto words = cfgtext::Split(item.at, item.length, ":");
         if (words.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         if (strcasecmp(words[0].str().c_str(), "NTP") != 0) continue;
-        const int form = atoi(words[1].str().c_str());
+        const int form = CheckedText::IntOf(words[1].str().c_str());
         return form == kNtpBinary || form == kNtpText ? form : static_cast<int>(CLIENT_ERR_NOT_OFFERED);
     }
     return static_cast<int>(CLIENT_ERR_NOT_OFFERED);

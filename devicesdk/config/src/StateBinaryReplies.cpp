@@ -9,6 +9,7 @@
 #include "Platform/StringFunctions.h"
 #include "StateReplies.h"
 #include "devicesdk/DeviceStateSdk.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -192,11 +193,11 @@ int alarmDetails(const Reply& r, const DeviceCounts& d, Output& out)
         }
         QXDEV_CHANNEL_ALARM_DETAIL detail{};
         detail.dwSize = sizeof detail;
-        detail.nChannel = atoi(value);
+        detail.nChannel = CheckedText::IntOf(value);
         char alarm[128] = {};
-        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) detail.bAlarm = atoi(alarm) == 1 ? 1 : 0;
+        if (GetProtocolValue(next, "Alarm:", "\r\n", alarm, sizeof alarm)) detail.bAlarm = CheckedText::IntOf(alarm) == 1 ? 1 : 0;
         char level[128] = {};
-        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level)) detail.nLevel = atoi(level);
+        if (GetProtocolValue(next, "Level:", "\r\n", level, sizeof level)) detail.nLevel = CheckedText::IntOf(level);
         PutRecord(out.buffer + size * i, detail);
         at = next;
     }

@@ -17,6 +17,7 @@
 #include "devicesdk/PtzSdk.h"
 #include "StateReplies.h"
 #include "Utils/Utils_StrParser.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -125,9 +126,9 @@ int mobileNetwork(const Reply& r, const DeviceCounts&, Output& out)
     for (int i = 0; i < 5; ++i) {
         const std::string key = std::string(kKinds[i]) + ":";
         if (!GetProtocolValue(text.c_str(), key.c_str(), "\r\n", value, sizeof value)) return kRefused;
-        values[i] = atoi(value);
+        values[i] = CheckedText::IntOf(value);
     }
-    if (GetProtocolValue(text.c_str(), "TD-LTE:", "\r\n", value, sizeof value)) values[5] = atoi(value);
+    if (GetProtocolValue(text.c_str(), "TD-LTE:", "\r\n", value, sizeof value)) values[5] = CheckedText::IntOf(value);
     int32_t kind = 0;
     if (GetProtocolValue(text.c_str(), "NetType:", "\r\n", value, sizeof value))
         for (int i = 0; i < 6; ++i)
@@ -185,7 +186,7 @@ int numberState(const Reply& r, const DeviceCounts&, Output& out)
     char value[8] = {};
     GetProtocolValue(text.c_str(), "State:", "\r\n", value, sizeof value);
     QXDEV_STATE_BYTE_BLOCK block{};
-    block.byState = static_cast<uint8_t>(atoi(value));
+    block.byState = CheckedText::ClampedWhole<uint8_t>(value);
     PutRecord(out.buffer, block);
     return textDone(out, sizeof block);
 }
@@ -230,8 +231,8 @@ int speedState(const Reply& r, const DeviceCounts&, Output& out)
     // The members only: the reserved bytes of the caller's record stay.
     using Speed = QXDEV_SPEED_STATE;
     putText(out.buffer + offsetof(Speed, szSpeedAlarm), sizeof(Speed::szSpeedAlarm), alarm, sizeof alarm - 1);
-    PutHost32(out.buffer + offsetof(Speed, nSpeedLimit), atoi(limit));
-    PutHost32(out.buffer + offsetof(Speed, nSpeed), atoi(speed));
+    PutHost32(out.buffer + offsetof(Speed, nSpeedLimit), CheckedText::IntOf(limit));
+    PutHost32(out.buffer + offsetof(Speed, nSpeed), CheckedText::IntOf(speed));
     putText(out.buffer + offsetof(Speed, szCrossingID), sizeof(Speed::szCrossingID), crossing, sizeof crossing - 1);
     return textDone(out, sizeof(Speed));
 }
@@ -250,7 +251,7 @@ int numberedTexts(const Reply& r, const DeviceCounts&, Output& out)
         const size_t mark = text.find("&&", at);
         if (mark == std::string::npos) break; // an item without its number is not counted
         QXDEV_NUMBERED_TEXT& record = texts->stuTexts[count++];
-        if (mark - at <= 63) record.nNumber = atoi(text.substr(at, mark - at).c_str());
+        if (mark - at <= 63) record.nNumber = CheckedText::IntOf(text.substr(at, mark - at).c_str());
         const size_t end = text.find("::", mark + 2);
         const std::string item = text.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
         const std::string cut = item.substr(0, 128);
@@ -302,18 +303,18 @@ int ptzLocation(const Reply& r, const DeviceCounts&, Output& out)
                     {"PTZZoom:", offsetof(Location, nPTZZoom)}};
     bool more = true;
     for (const auto& field : kNumbers)
-        if ((more = more && keys.next(field.key, value, sizeof value))) PutHost32(out.buffer + field.offset, atoi(value));
+        if ((more = more && keys.next(field.key, value, sizeof value))) PutHost32(out.buffer + field.offset, CheckedText::IntOf(value));
     if (more && (more = keys.next("PTZState:", value, sizeof value))) {
         static const char* const kStates[] = {"Unknown", "Moving", "Idle"};
         for (int i = 0; i < 3; ++i)
             if (_stricmp(value, kStates[i]) == 0) out.buffer[offsetof(Location, bState)] = static_cast<char>(i);
     }
     if (more && (more = keys.next("PTZAction:", value, sizeof value)))
-        out.buffer[offsetof(Location, bAction)] = static_cast<char>(atoi(value));
+        out.buffer[offsetof(Location, bAction)] = static_cast<char>(CheckedText::ClampedWhole<unsigned char>(value));
     if (more && (more = keys.next("PTZActionID:", value, sizeof value)))
-        PutHost32(out.buffer + offsetof(Location, nPtzActionID), atoi(value));
+        PutHost32(out.buffer + offsetof(Location, nPtzActionID), CheckedText::IntOf(value));
     if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value))
-        out.buffer[offsetof(Location, bEffectiveInTimeSection)] = static_cast<char>(atoi(value));
+        out.buffer[offsetof(Location, bEffectiveInTimeSection)] = static_cast<char>(CheckedText::ClampedWhole<unsigned char>(value));
     return textDone(out, sizeof(Location));
 }
 
@@ -332,7 +333,7 @@ int presetObjects(const Reply& r, const DeviceCounts&, Output& out)
     while (keys.next("Channel:", channel, sizeof channel)) {
         if (!keys.next("PresetObjectNum:", preset, sizeof preset) || !keys.next("ActualObjectNum:", actual, sizeof actual))
             return kRefused;
-        records.push_back({atoi(channel), atoi(preset), atoi(actual)});
+        records.push_back({CheckedText::IntOf(channel), CheckedText::IntOf(preset), CheckedText::IntOf(actual)});
     }
     auto objects = std::make_unique<QXDEV_PRESET_OBJECTS>();
     objects->nChannelNum = static_cast<int>(records.size());
@@ -360,18 +361,18 @@ int storageGroups(const Reply& r, const DeviceCounts&, Output& out)
         QXDEV_STORAGE_GROUP group{};
         memcpy(group.szName, value, sizeof group.szName);
         if (!keys.next("Type:", value, sizeof value)) break;
-        group.byType = static_cast<uint8_t>(atoi(value));
+        group.byType = CheckedText::ClampedWhole<uint8_t>(value);
         if (!keys.next("Status:", value, sizeof value)) break;
-        group.byStatus = static_cast<uint8_t>(atoi(value));
+        group.byStatus = CheckedText::ClampedWhole<uint8_t>(value);
         if (!keys.next("Member:", value, sizeof value)) break;
         const std::vector<std::string> members = split(value, ",");
         group.nMemberNum = std::min<int>(static_cast<int>(members.size()), 16);
-        for (int i = 0; i < group.nMemberNum; ++i) group.nMembers[i] = atoi(members[static_cast<size_t>(i)].c_str());
+        for (int i = 0; i < group.nMemberNum; ++i) group.nMembers[i] = CheckedText::IntOf(members[static_cast<size_t>(i)].c_str());
         int* const space[] = {&group.nCapacity, &group.nRemainSpace, &group.nTank};
         static const char* const kSpace[] = {"Capacity:", "RemainSpace:", "Tank:"};
         bool whole = true;
         for (int i = 0; i < 3 && whole; ++i)
-            if ((whole = keys.next(kSpace[i], value, sizeof value))) *space[i] = atoi(value);
+            if ((whole = keys.next(kSpace[i], value, sizeof value))) *space[i] = CheckedText::IntOf(value);
         if (!whole) break;
         groups->stuGroups[count++] = group;
     }
@@ -389,14 +390,14 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
     if (size < 16 || size > out.capacity) return kRefused;
     const char* t = text.c_str();
     char value[128];
-    if (GetProtocolValue(t, "DisChn:", "\r\n", value, sizeof value) && atoi(value) != channel) return kRefused;
+    if (GetProtocolValue(t, "DisChn:", "\r\n", value, sizeof value) && CheckedText::IntOf(value) != channel) return kRefused;
     int32_t link = 0;
     if (GetProtocolValue(t, "LinkState:", "\r\n", value, sizeof value)) {
         if (strcmp(value, "Connecting") == 0) link = 1;
         else if (strcmp(value, "Connected") == 0) link = 2;
     }
     int32_t port = 0;
-    if (GetProtocolValue(t, "POEPort:", "\r\n", value, sizeof value)) port = atoi(value);
+    if (GetProtocolValue(t, "POEPort:", "\r\n", value, sizeof value)) port = CheckedText::IntOf(value);
     using Link = QXDEV_REMOTE_CHANNEL_LINK;
     PutHost32(out.buffer + offsetof(Link, nLinkState), link);
     PutHost32(out.buffer + offsetof(Link, nPoEPort), port);
@@ -422,7 +423,7 @@ int remoteLink(const Reply& r, const DeviceCounts&, Output& out)
     for (const auto& field : kCounts) {
         if (static_cast<size_t>(size) < field.offset + 4) break;
         const bool present = GetProtocolValue(t, field.key, "\r\n", value, sizeof value) != nullptr;
-        PutHost32(out.buffer + field.offset, present ? atoi(value) : 0);
+        PutHost32(out.buffer + field.offset, present ? CheckedText::IntOf(value) : 0);
     }
     return textDone(out, sizeof(Link));
 }
@@ -440,7 +441,7 @@ int channelList(const Reply& r, const DeviceCounts&, Output& out)
     QXDEV_CHANNEL_LIST list{};
     list.nChannelNum = std::min<int>(static_cast<int>(items.size()), static_cast<int>(sizeof list.byChannels));
     for (int i = 0; i < list.nChannelNum; ++i)
-        list.byChannels[i] = static_cast<uint8_t>(atoi(items[static_cast<size_t>(i)].c_str()));
+        list.byChannels[i] = CheckedText::ClampedWhole<uint8_t>(items[static_cast<size_t>(i)].c_str());
     PutRecord(out.buffer, list);
     return textDone(out, sizeof list);
 }
@@ -460,8 +461,8 @@ int lockState(const Reply& r, const DeviceCounts&, Output& out)
         for (int i = 0; i < 3; ++i)
             if (strcmp(value, kStates[i]) == 0) state.nState = i + 1;
     }
-    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) state.nLock = atoi(value);
-    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) state.nInfrared = atoi(value);
+    if (GetProtocolValue(t, "Lock:", "\r\n", value, sizeof value)) state.nLock = CheckedText::IntOf(value);
+    if (GetProtocolValue(t, "Infrared:", "\r\n", value, sizeof value)) state.nInfrared = CheckedText::IntOf(value);
     PutRecord(out.buffer, state);
     return textDone(out, kKeepReturned);
 }
@@ -485,7 +486,7 @@ int remoteChannelAction(const Reply& r, const DeviceCounts&, Output& out)
     sscanf(value, "%d-%d-%d %d:%d:%d", &time[0], &time[1], &time[2], &time[3], &time[4], &time[5]);
     for (int i = 0; i < 6; ++i) PutHost32(out.buffer + offsetof(Action, nYear) + 4 * i, time[i]);
     if (!keys.next("Channel:", value, sizeof value)) return textDone(out, kKeepReturned);
-    PutHost32(out.buffer + offsetof(Action, nChannel), atoi(value));
+    PutHost32(out.buffer + offsetof(Action, nChannel), CheckedText::IntOf(value));
     if (keys.next("IPAddress:", value, sizeof value))
         putText(out.buffer + offsetof(Action, szIP), sizeof(Action::szIP), value, sizeof(Action::szIP) - 1);
     return textDone(out, kKeepReturned);

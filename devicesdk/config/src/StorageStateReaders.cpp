@@ -13,6 +13,7 @@
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
 #include "devicesdk/BurnSdk.h"
+#include "CheckedText.h"
 
 namespace cfgstorage {
 
@@ -200,7 +201,7 @@ int DamageLevels(const std::string& text, unsigned char* levels)
         const size_t colon = pair.find(':');
         // Disks past the record have no byte to go to.
         if (disk <= kDamageLevels)
-            levels[disk - 1] = static_cast<unsigned char>(colon == std::string::npos ? 0 : atoi(pair.c_str() + colon + 1));
+            levels[disk - 1] = colon == std::string::npos ? 0 : CheckedText::ClampedWhole<unsigned char>(pair.c_str() + colon + 1);
     }
     return 0;
 }
@@ -216,7 +217,7 @@ void Strategy(const std::string& text, unsigned char* record)
         const char* found = GetProtocolValue(at, keys[i], "\n", value, sizeof value);
         // A missing key reads as 0 and the next is searched from the same place.
         if (!found) continue;
-        *fields[i] = atoi(value);
+        *fields[i] = CheckedText::IntOf(value);
         at = found;
     }
     PutRecord(record, strategy);

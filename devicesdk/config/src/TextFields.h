@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "CheckedText.h"
 
 namespace cfgtext {
 
@@ -42,7 +43,7 @@ inline std::vector<Piece> Split(const std::string& text, const char* separator)
 
 // The decimal number the piece starts with, as the device's splitter reads
 // it: a piece without leading digits is 0.
-inline int Decimal(const Piece& piece) { return atoi(piece.str().c_str()); }
+inline int Decimal(const Piece& piece) { return CheckedText::IntOf(piece.str().c_str()); }
 
 // The text of a fixed-width field: up to its first zero, never past its width.
 inline std::string FieldText(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }

@@ -11,6 +11,7 @@
 #include "ConfigLogCodes.h"
 #include "Platform/StringFunctions.h"
 #include "devicesdk/SdkCodes.h"
+#include "CheckedText.h"
 
 namespace cfgtextstate {
 
@@ -55,7 +56,7 @@ bool BackupFlag(const std::string& text, int& flag)
 {
     char value[64] = {};
     if (!protocolValue(text.c_str(), "EnableExBackup:", value, sizeof value)) return false;
-    flag = atoi(value);
+    flag = CheckedText::IntOf(value);
     return true;
 }
 
@@ -99,7 +100,7 @@ int WifiLink(const std::string& text, unsigned char* record)
     ConvertUtf8ToAnsi(value, static_cast<int>(strlen(value)), reinterpret_cast<char*>(record + offsetof(Wifi, szSSID)),
                       sizeof(Wifi::szSSID));
     if (!protocolValue(t, "Enable:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    put(offsetof(Wifi, bEnable), atoi(value) > 0 ? 1 : 0);
+    put(offsetof(Wifi, bEnable), CheckedText::IntOf(value) > 0 ? 1 : 0);
     int index = protocolValue(t, "SafeType:", value, 256) ? indexIn(kSafeTypes, value) : -1;
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     put(offsetof(Wifi, nSafeType), index);
@@ -107,7 +108,7 @@ int WifiLink(const std::string& text, unsigned char* record)
     if (index < 0) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     put(offsetof(Wifi, nEncryption), index);
     if (!protocolValue(t, "Strength:", value, 256)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    put(offsetof(Wifi, nStrength), atoi(value));
+    put(offsetof(Wifi, nStrength), CheckedText::IntOf(value));
     const struct {
         const char* key;
         size_t at;
@@ -119,8 +120,8 @@ int WifiLink(const std::string& text, unsigned char* record)
         if (!protocolValue(t, address.key, value, width)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         memcpy(record + address.at, value, width);
     }
-    if (protocolValue(t, "PriLevel:", value, 256)) put(offsetof(Wifi, nPriority), atoi(value));
-    if (protocolValue(t, "Dhcp:", value, 256)) put(offsetof(Wifi, bDhcp), atoi(value) > 0 ? 1 : 0);
+    if (protocolValue(t, "PriLevel:", value, 256)) put(offsetof(Wifi, nPriority), CheckedText::IntOf(value));
+    if (protocolValue(t, "Dhcp:", value, 256)) put(offsetof(Wifi, bDhcp), CheckedText::IntOf(value) > 0 ? 1 : 0);
     return 0;
 }
 
@@ -132,7 +133,7 @@ bool SubModules(const std::string& text, unsigned char* record)
     // The caller's record is not cleared: only what the answer names is written.
     using Modules = QXDEV_MODULE_VERSIONS;
     using Module = QXDEV_MODULE_VERSION;
-    const int count = std::min(atoi(value), static_cast<int>(std::size(Modules().stuModules)));
+    const int count = std::min(CheckedText::IntOf(value), static_cast<int>(std::size(Modules().stuModules)));
     cfgbytes::PutHost32(record + offsetof(Modules, nModuleNum), static_cast<uint32_t>(count));
     if (count < 1) return true;
     const struct {
@@ -160,7 +161,7 @@ bool HardKeyState(const std::string& text, int& state)
 {
     char value[64] = {};
     if (!protocolValue(text.c_str(), "HardKeyState:", value, sizeof value)) return false;
-    state = atoi(value);
+    state = CheckedText::IntOf(value);
     return true;
 }
 

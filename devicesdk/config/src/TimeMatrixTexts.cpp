@@ -5,6 +5,7 @@
 
 #include "ConfigLogCodes.h"
 #include "TextFields.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int cfgtimetext::ReadDstText(const char* text, int length, QXDEV_DST_CFG& dst)
 {
     const auto halves = cfgtext::Split(text, static_cast<size_t>(length > 0 ? length : 0), "&&");
     if (halves.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    dst.nReserved[0] = atoi(halves[0].str().c_str());
+    dst.nReserved[0] = CheckedText::IntOf(halves[0].str().c_str());
     const auto points = cfgtext::Split(halves[1].at, halves[1].length, "::");
     if (points.size() < 2) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     readPoint(points[0], dst.stDSTStart);

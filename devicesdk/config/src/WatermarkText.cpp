@@ -6,6 +6,7 @@
 #include "Platform/NumberRange.h"
 #include "Platform/StringFunctions.h"
 #include "config/LegacyOverlayStructures.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ bool cfgwatermark::Read(const char* text, int length, int first, int count, __QX
         const long long index = static_cast<long long>(TextToInt(fields[0].c_str())) - 1 - first;
         if (index >= 0 && index < count) {
             __QXDEV_WATERMAKE_CFG& config = configs[index];
-            config.nStream = atoi(fields[1].c_str());
-            config.nEnable = atoi(fields[2].c_str());
-            config.nKey = atoi(fields[3].c_str());
+            config.nStream = CheckedText::IntOf(fields[1].c_str());
+            config.nEnable = CheckedText::IntOf(fields[2].c_str());
+            config.nKey = CheckedText::IntOf(fields[3].c_str());
             if (config.nKey == 2) {
                 const size_t kept = std::min(fields[4].size(), static_cast<size_t>(kMaxData));
                 memcpy(Data(config), fields[4].data(), kept);

@@ -18,6 +18,7 @@
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "RecordWords.h"
+#include "CheckedText.h"
 
 using namespace cfgexlog;
 
@@ -111,7 +112,7 @@ _QXDEVTIME recordTime(const std::string& record, const char* key)
     size_t at = 0;
     while (read < 7 && at <= text.size() && !text.empty()) {
         const size_t slash = text.find('/', at);
-        if (read < 6) parts[read] = atoi(text.substr(at, slash == std::string::npos ? std::string::npos : slash - at).c_str());
+        if (read < 6) parts[read] = CheckedText::IntOf(text.substr(at, slash == std::string::npos ? std::string::npos : slash - at).c_str());
         ++read;
         if (slash == std::string::npos) break;
         at = slash + 1;
@@ -125,7 +126,7 @@ _QXDEVTIME recordTime(const std::string& record, const char* key)
 template <class Entry>
 void commonFields(const std::string& record, Entry& entry, const char* timeKey)
 {
-    entry.nLogType = atoi(value(record, "Type:", 63).c_str());
+    entry.nLogType = CheckedText::IntOf(value(record, "Type:", 63).c_str());
     putText(record, "Username:", 15, entry.szOperator, sizeof entry.szOperator);
     entry.stuOperateTime = recordTime(record, timeKey);
     putText(record, "Context:", 63, entry.szContext, sizeof entry.szContext);

@@ -20,6 +20,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrinterface.h"
 #include "RecordWords.h"
+#include "CheckedText.h"
 
 using namespace cfgexlog;
 
@@ -399,7 +400,7 @@ long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallB
                                                                  &received, waittime));
     if (announced < 0 || received <= 0) return failWith(static_cast<int>(CLIENT_ERR_TRANSFER_ANNOUNCE_FAILED));
     const long task = BackupFileTasksInUse().Start(*m_pManager, transferId, path.c_str(), fileSize, address,
-                                                   atoi(port), cbTransFile, dwUserData, waittime);
+                                                   CheckedText::IntOf(port), cbTransFile, dwUserData, waittime);
     if (!task) return failWith(static_cast<int>(CLIENT_ERR_NO_MEMORY));
     std::lock_guard<std::mutex> guard(m_backupLock);
     m_backupLogins[task] = lLoginID;

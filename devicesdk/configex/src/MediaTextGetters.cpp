@@ -27,6 +27,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "manager/LoginDevice.h"
+#include "CheckedText.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
@@ -162,13 +163,13 @@ int mediareply::ReadOverlayConfig(const char* text, QXDEV_ATM_OVERLAY_CONFIG_EX&
     if (!tv::Text(text, "Protocol:", value, sizeof value)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
     tv::Copy(value, cfg.szProtocol, sizeof cfg.szProtocol);
     tv::Every(text, "Channel:", 64, 1024, [&](const char* channel) {
-        const int n = atoi(channel);
+        const int n = CheckedText::IntOf(channel);
         if (n >= 0 && n <= 255) cfg.dwChannelMask[n / 32] |= 1u << (n % 32);
         return true;
     });
     // The count is one byte: 255 identifiers at most, so that it stays true.
     cfg.nOverlayIdNum = static_cast<uint8_t>(tv::Every(text, "ChnOverlayIDs:", 64, 255, [&](const char* id) {
-        cfg.dwOverlayIds[cfg.nOverlayIdNum++] = static_cast<uint32_t>(atoi(id));
+        cfg.dwOverlayIds[cfg.nOverlayIdNum++] = CheckedText::ClampedWhole<uint32_t>(id);
         return true;
     }));
     tv::Every(text, "Mode:", 64, 64, [&](const char* mode) {
@@ -187,7 +188,7 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
     char value[64];
     const char* at = GetProtocolValue(text, "ChnPresetNum:", "\r\n", value, sizeof value);
     if (!at) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-    cfg.nSupportNum = atoi(value);
+    cfg.nSupportNum = CheckedText::IntOf(value);
     const int presets = std::max(cfg.nSupportNum, 0);
     // Lines in order: a channel's line, then its presets' lines.
     for (int line = 0; line < 16; ++line) {
@@ -203,7 +204,7 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
         const int channel = fields[0] ? TextToInt(fields[0]) : 0;
         QX_POINT_CHANNEL* entry = channel >= 1 && channel <= 16 ? &cfg.stuPointCfg[channel - 1] : nullptr;
         if (entry && fields[1]) tv::Copy(fields[1], entry->szIP, sizeof entry->szIP);
-        if (entry && fields[2]) entry->nValue = atoi(fields[2]);
+        if (entry && fields[2]) entry->nValue = CheckedText::IntOf(fields[2]);
         for (int p = 0; p < presets; ++p) {
             char preset[64];
             const char* next = GetProtocolValue(at, "ChnPresetInfo:", "\r\n", preset, sizeof preset);
@@ -213,8 +214,8 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
             const char* enable = strtok_r(preset, "&", &keep);
             const char* point = strtok_r(nullptr, "&", &keep);
             if (!entry || p >= 144) continue;
-            entry->stuPoint[p].bEnable = enable && atoi(enable) > 0 ? 1 : 0;
-            entry->stuPoint[p].bPoint = static_cast<uint8_t>(point ? atoi(point) : 0);
+            entry->stuPoint[p].bEnable = enable && CheckedText::IntOf(enable) > 0 ? 1 : 0;
+            entry->stuPoint[p].bPoint = point ? CheckedText::ClampedWhole<uint8_t>(point) : 0;
         }
     }
     return 0;
@@ -229,7 +230,7 @@ int mediareply::ReadTour(const char* text, __DEV_DECODER_TOUR_CFG& cfg)
     });
     const int n = cfg.nCfgNum;
     auto number = [&](const char* key, int32_t QX_DECODER_TOUR_ITEM::*field) {
-        each(text, key, 64, n, [&](int i, const char* v) { cfg.stuCfg[i].*field = atoi(v); });
+        each(text, key, 64, n, [&](int i, const char* v) { cfg.stuCfg[i].*field = CheckedText::IntOf(v); });
     };
     auto shortText = [&](const char* key, char (QX_DECODER_TOUR_ITEM::*field)[32]) {
         each(text, key, 128, n, [&](int i, const char* v) {
@@ -244,7 +245,7 @@ int mediareply::ReadTour(const char* text, __DEV_DECODER_TOUR_CFG& cfg)
     number("Interval:", &QX_DECODER_TOUR_ITEM::nInterval);
     each(text, "ManuFactory:", 64, n, [&](int i, const char* v) { cfg.stuCfg[i].nManuFactory = TranslateIPCType(v); });
     number("HttpPort:", &QX_DECODER_TOUR_ITEM::nHttpPort);
-    each(text, "RtspPort:", 32, n, [&](int i, const char* v) { cfg.stuCfg[i].nRtspPort = atoi(v); });
+    each(text, "RtspPort:", 32, n, [&](int i, const char* v) { cfg.stuCfg[i].nRtspPort = CheckedText::IntOf(v); });
     const char* const services[] = {"TCP", "UDP", "MCAST"};
     each(text, "ServiceType:", 64, n, [&](int i, const char* v) {
         const int index = tv::NameIndex(services, v);
@@ -302,7 +303,7 @@ int CDevConfigEx::GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* p
         });
         if (!tv::Number(text, "DefaultItem:", pCfg->nVideoStandard)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         tv::Every(text, "SupportResolution:", 64, 256, [&](const char* v) {
-            pCfg->dwImageSizeMask |= 1u << (static_cast<unsigned>(atoi(v)) % 32);
+            pCfg->dwImageSizeMask |= 1u << (CheckedText::ClampedWhole<unsigned>(v) % 32);
             return true;
         });
         tv::Number(text, "DefaultResolution:", pCfg->nImageSize);
@@ -333,7 +334,7 @@ int CDevConfigEx::GetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG*
         char value[64];
         const char* at = GetProtocolValue(text, "Enable:", "\r\n", value, sizeof value);
         if (!at) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
-        pCfg->bEnable = atoi(value) != 0 ? 1 : 0;
+        pCfg->bEnable = CheckedText::IntOf(value) != 0 ? 1 : 0;
         return tv::Number(at, "Port:", pCfg->nPort) ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
     });
     return result < 0 ? result : 0;

@@ -15,6 +15,7 @@
 #include "configex/NewConfigTextStructures.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "manager/LoginDevice.h"
+#include "CheckedText.h"
 
 using namespace cfgexlog;
 namespace tv = textvalue;
@@ -129,7 +130,7 @@ const char* after(const char* piece, const char* key, int& value)
     char text[64];
     const char* at = GetProtocolValue(piece, key, "\r\n", text, sizeof text);
     if (!at) return nullptr;
-    value = atoi(text);
+    value = CheckedText::IntOf(text);
     return at;
 }
 

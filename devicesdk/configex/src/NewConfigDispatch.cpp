@@ -20,6 +20,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/ConfigSdk.h"
 #include "RecordWords.h"
+#include "CheckedText.h"
 
 using namespace cfgexlog;
 
@@ -118,7 +119,7 @@ bool replyValue(const char* reply, const char* key, int& value)
     char text[64] = {};
     value = 0;
     if (!GetProtocolValue(reply, key, "\r\n", text, sizeof text)) return false;
-    value = atoi(text);
+    value = CheckedText::IntOf(text);
     return true;
 }
 

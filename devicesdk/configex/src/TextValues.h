@@ -6,7 +6,10 @@
 #include <cstring>
 #include <strings.h>
 
+#include <type_traits>
+
 #include "Platform/StringFunctions.h"
+#include "CheckedText.h"
 
 namespace textvalue {
 
@@ -16,15 +19,18 @@ inline bool Text(const char* text, const char* key, char* out, int size)
     return GetProtocolValue(text, key, "\r\n", out, size) != nullptr;
 }
 
-// The first value of `key` as a decimal number (0 for no digits); `out`
-// untouched when missing.
+// The first value of `key` as a decimal number (0 for no digits, held at an
+// integer T's bounds); `out` untouched when missing.
 template <class T>
 bool Number(const char* text, const char* key, T& out, int size = 64)
 {
     char value[512];
     if (size > static_cast<int>(sizeof value)) size = sizeof value;
     if (!Text(text, key, value, size)) return false;
-    out = static_cast<T>(atoi(value));
+    if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value)
+        out = CheckedText::ClampedWhole<T>(value);
+    else
+        out = static_cast<T>(CheckedText::IntOf(value));
     return true;
 }
 

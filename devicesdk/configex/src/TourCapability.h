@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "TextValues.h"
+#include "CheckedText.h"
 
 namespace tourcap {
 
@@ -15,7 +16,7 @@ inline int MaxEntries(const char* text)
     if (!text || !textvalue::Text(text, "DecodeTour:", value, sizeof value) ||
         !textvalue::Text(text, "TourMaxChn:", value, sizeof value))
         return -1;
-    return atoi(value);
+    return CheckedText::IntOf(value);
 }
 
 } // namespace tourcap

@@ -9,6 +9,7 @@
 #include "rpc/ClearPointList.h"
 #include "rpc/NameTable.h"
 #include "rpc/VersionedCopy.h"
+#include "CheckedText.h"
 
 using display::Value;
 
@@ -30,7 +31,7 @@ const char* lineValue(const char* from, const char* key, int& value)
 {
     char text[64];
     const char* found = GetProtocolValue(from, key, "\r\n", text, sizeof text);
-    if (found) value = atoi(text);
+    if (found) value = CheckedText::IntOf(text);
     return found;
 }
 

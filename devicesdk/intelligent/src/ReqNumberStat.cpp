@@ -11,6 +11,7 @@
 #include "Platform/SdkLog.h"
 #include "rpc/PackedCopy.h"
 #include "CheckedJson.h"
+#include "CheckedText.h"
 
 using DuzADE::Json::Value;
 
@@ -124,7 +125,7 @@ int CReqNumberStat::ConvertString2Time(const char* text, int len, NET_TIME* time
         std::string rest = part;
         for (int i = 0; i < 3; ++i) {
             const size_t at = rest.rfind(separator);
-            *fields[i] = static_cast<unsigned int>(atoi(rest.c_str() + (at == std::string::npos ? 0 : at + 1)));
+            *fields[i] = CheckedText::ClampedWhole<unsigned int>(rest.c_str() + (at == std::string::npos ? 0 : at + 1));
             if (at == std::string::npos) break;
             rest.resize(at);
         }

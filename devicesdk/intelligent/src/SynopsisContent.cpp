@@ -10,6 +10,7 @@
 #include "intelligent/ReqVideoSynopsis.h"
 #include "rpc/FixedText.h"
 #include "rpc/JsonRead.h"
+#include "CheckedText.h"
 
 using DuzADE::Json::Value;
 
@@ -216,7 +217,7 @@ void CReqVideoSynopsis::GetSynopsisTime(const std::string& text, NET_TIME& time)
         while (at < text.size() && text[at] == ' ') ++at;
         const size_t colon = i < 2 ? text.find(':', at) : std::string::npos;
         const std::string part = text.substr(at, colon == std::string::npos ? std::string::npos : colon - at);
-        parts[i] = atoi(part.c_str());
+        parts[i] = CheckedText::IntOf(part.c_str());
         at = colon == std::string::npos ? text.size() : colon + 1;
     }
     time.dwHour = static_cast<uint32_t>(parts[0]);

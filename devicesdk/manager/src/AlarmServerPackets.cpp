@@ -11,6 +11,7 @@
 #include "manager/AlarmServerRecords.h"
 #include "manager/ServerSet.h"
 #include "devicesdk/SdkCodes.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
     int number(const char* key) const
     {
         std::string value;
-        return get(key, value, 1, 63) ? atoi(value.c_str()) : 0;
+        return get(key, value, 1, 63) ? CheckedText::IntOf(value.c_str()) : 0;
     }
     uint32_t unsignedNumber(const char* key) const
     {

@@ -13,6 +13,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "manager/LoginDevice.h"
 #include "DeviceInfoKinds.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -98,14 +99,14 @@ int onConnectIdReply(void*, unsigned char* data, unsigned int length, void*, voi
     std::string address = protocolValue(text, "IP:");
     if (address == "0.0.0.0") address = device->ip(device);
     strncpy(query->address, address.c_str(), sizeof query->address - 1);
-    query->port = atoi(protocolValue(text, "Port:").c_str());
+    query->port = CheckedText::IntOf(protocolValue(text, "Port:").c_str());
     if (query->port == 0) query->port = device->port(device);
     std::string id = protocolValue(text, "ConnectionID:");
     if (id.empty()) id = protocolValue(text, "ConnectID:");
     int generation = 0;
     device->get_info(device, kInfoReconnectGeneration, &generation);
     query->connectionId = static_cast<int>((static_cast<uint32_t>(generation) << 24) |
-                                           (static_cast<uint32_t>(atoi(id.c_str())) & 0xFFFFFF));
+                                           (CheckedText::ClampedWhole<uint32_t>(id.c_str()) & 0xFFFFFF));
     query->result = 0;
     SetEventEx(query->event);
     return 0;
@@ -116,7 +117,7 @@ int onDigitalChannelCount(void*, unsigned char* data, unsigned int length, void*
     auto* device = static_cast<afk_device_s*>(user);
     if (!device || !data || length == 0) return 0;
     const std::string count = protocolValue(replyText(data, length), "ChannelNum:");
-    int value = count.empty() ? 0 : atoi(count.c_str());
+    int value = count.empty() ? 0 : CheckedText::IntOf(count.c_str());
     device->set_info(device, kInfoDigitalChannels, &value);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "CheckedText.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ regservers::ServerList regservers::readServerList(const char* reply, size_t size
     ServerList list;
     const std::string text(reply, strnlen(reply, size));
     for (const std::string& value : valuesOf(text, "ConnectionID:", kMostServers))
-        list.ids.push_back(static_cast<unsigned int>(atoi(value.c_str())) | generation << 24);
+        list.ids.push_back(CheckedText::ClampedWhole<unsigned int>(value.c_str()) | generation << 24);
     for (const std::string& value : valuesOf(text, "RegState:", kMostServers))
         list.states.push_back(value == "Success" ? 1 : 0);
     return list;
@@ -50,7 +51,7 @@ bool regservers::readServerEntry(const char* reply, size_t size, DEV_SERVER_AUTO
         return false;
     memset(entry.szServerIp, 0, sizeof entry.szServerIp);
     memcpy(entry.szServerIp, address.data(), address.size() < 15 ? address.size() : 15);
-    entry.nServerPort = atoi(port.c_str());
+    entry.nServerPort = CheckedText::IntOf(port.c_str());
     if (state != "Success") entry.nState = 2;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "CheckedJson.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
+#include "CheckedText.h"
 
 namespace devsearch {
 namespace {
@@ -129,7 +130,7 @@ bool parseIpv6(const std::string& text, unsigned char address[16], unsigned char
     const std::string prefixText = text.substr(slash + 1);
     if (prefixText.empty() || prefixText.size() > 3 || prefixText.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    const int prefix = atoi(prefixText.c_str());
+    const int prefix = CheckedText::IntOf(prefixText.c_str());
     if (prefix > 128) return false;
     for (int bit = 0; bit < prefix; ++bit) mask[bit / 8] |= static_cast<unsigned char>(0x80 >> (bit % 8));
     return true;

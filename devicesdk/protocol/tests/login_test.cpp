@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -123,6 +124,18 @@ TEST(DevSdkLoginReply, AcceptedReplyFillsTheDescription)
     const afk_dvrdevice_info partial = parse(acceptedReply(5, "KeepAlive:Device\r\nInterval:10\r\n"), result, error);
     EXPECT_EQ(0, partial.bDeviceKeepAlive);
     EXPECT_EQ(0, partial.nKeepAliveSeconds);
+
+    // The product of the device's two numbers is held at int's bounds.
+    const struct {
+        const char* interval;
+        const char* inactive;
+        int seconds;
+    } large[] = {{"2000000000", "3", INT_MAX}, {"99999999999", "1", INT_MAX}, {"-2000000000", "3", INT_MIN}};
+    for (const auto& row : large) {
+        const std::string text = std::string("KeepAlive:Device\r\nInterval:") + row.interval + "\r\nInactive:" +
+                                 row.inactive + "\r\n\r\n";
+        EXPECT_EQ(row.seconds, parse(acceptedReply(5, text), result, error).nKeepAliveSeconds) << row.interval;
+    }
 }
 
 TEST(DevSdkLoginReply, DeviceClassesNameTheType)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <strings.h>
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace StreamApp {
@@ -557,7 +558,7 @@ void CRtspClientSessionImpl::recv_server_request(const char* text, int length, R
     } else if (strcasecmp(value, "Internal Error") == 0) {
         fail(RTSP_ERR_SERVER);
     } else if (strncasecmp(value, "UserCode:", 9) == 0) {
-        const int code = std::atoi(value + 9);
+        const int code = CheckedText::IntOf(value + 9);
         if (code >= 0 && code < 1000) {
             SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "CRtspClientSession::MSG_RTSP_USRMSG >>> usrcode: %d \n", code);
             rtsp_msg(MSG_RTSP_USRMSG, code);

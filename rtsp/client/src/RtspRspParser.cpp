@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace StreamApp {
@@ -117,7 +118,7 @@ int CRtspRspParser::Internal::parse_setup_request(unsigned int cseq, const char*
     if (url.empty())
         return 503;
     size_t track = url.find("/trackID=");
-    request.track_id = track == std::string::npos ? -1 : atoi(url.c_str() + track + strlen("/trackID="));
+    request.track_id = track == std::string::npos ? -1 : CheckedText::IntOf(url.c_str() + track + strlen("/trackID="));
     request.cseq = cseq;
     if (const char* keymgmt = strcasestr(text, "keymgmt: ")) {
         if (strstr(keymgmt, "prot=mikey; data=") == nullptr) {

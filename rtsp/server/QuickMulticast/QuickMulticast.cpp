@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include "CheckedText.h"
 
 #define RUVLOG_PATH "QuickMulticast/QuickMulticast"
 
@@ -68,7 +69,7 @@ const AudioPayload* audioPayloadOf(int encodeType, int rate)
 
 bool isGroup(const char* ip)
 {
-    const int first = atoi(ip);
+    const int first = CheckedText::IntOf(ip);
     return first >= 224 && first <= 239;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <list>
 #include <mutex>
+#include "CheckedText.h"
 
 #define RUVLOG_PATH "QuickMulticast/QuickMulticastFactory"
 
@@ -61,7 +62,7 @@ private:
 int onDebugCommand(int argc, char** argv)
 {
     if (argc >= 2) {
-        QuickMulticastDebug = atoi(argv[1]) != 0;
+        QuickMulticastDebug = CheckedText::IntOf(argv[1]) != 0;
     }
     return 0;
 }

@@ -275,7 +275,14 @@ std::string devsdktest::FakeDevice::answerLogin(const std::string& reply, int ti
 {
     const std::string request = readPacket(timeoutMs);
     if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
-    sendBytes(reply);
+    if (!m_loginReplyByteByByte) {
+        sendBytes(reply);
+        return request;
+    }
+    for (size_t i = 0; i < reply.size(); ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!sendBytes(reply.substr(i, 1))) break;
+    }
     return request;
 }
 

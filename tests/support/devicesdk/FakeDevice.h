@@ -129,6 +129,9 @@ public:
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
+    // Login replies from now on go out a byte at a time, one write each with
+    // a pause between them, as a slow link hands them over.
+    void sendLoginReplyByteByByte(bool on) { m_loginReplyByteByByte = on; }
     // What a login asks to describe the device before the function list:
     // system information 1 (the 32-byte attribute block), 7 (the serial
     // number) and 2 (the disks). Unset answers are refusals, so the login
@@ -182,6 +185,7 @@ private:
     // Bytes of the main link read ahead and not yet handed out.
     std::string m_pending;
     std::string m_functionList = "FTP:1:Record,Snap&&SNAP:1:SIZE";
+    bool m_loginReplyByteByByte = false;
     Description m_description;
     std::vector<int> m_described;
     bool answerDescription(const std::string& packet);

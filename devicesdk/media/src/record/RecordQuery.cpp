@@ -20,6 +20,7 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
+#include "CheckedText.h"
 
 using namespace recordmdl;
 
@@ -116,9 +117,9 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
         }
         card.emType = 0;
         copyWord(card.szCardNo, words[0]);
-        if (words.size() > 1) card.emTradeType = atoi(words[1].c_str());
+        if (words.size() > 1) card.emTradeType = CheckedText::IntOf(words[1].c_str());
         if (words.size() > 2) copyWord(card.szAmount, words[2]);
-        if (words.size() > 3) card.nError = atoi(words[3].c_str());
+        if (words.size() > 3) card.nError = CheckedText::IntOf(words[3].c_str());
         if (words.size() > 4) copyWord(card.szChangeAllowance, words[4]);
         return 0;
     }

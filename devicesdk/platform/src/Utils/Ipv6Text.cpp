@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/StringFunctions.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool ParseFromString(const char* text, char* address, char* mask)
     const size_t slash = copy.find('/');
     if (slash != std::string::npos) {
         if (mask) {
-            const int prefix = atoi(copy.c_str() + slash + 1);
+            const int prefix = CheckedText::IntOf(copy.c_str() + slash + 1);
             if (prefix < 0 || prefix > 128) return false;
             buildMask(prefix, reinterpret_cast<unsigned char*>(mask));
         }

@@ -9,6 +9,7 @@
 #include "TextFields.h"
 #include "Utils/Utils_StrParser.h"
 #include "devicesdk/SdkCodes.h"
+#include "CheckedText.h"
 
 using devsdk_text::Field;
 using devsdk_text::fieldNumber;
@@ -41,7 +42,7 @@ bool numberOfAtMost32(const Field& field, uint32_t& value)
     if (field.length > 32) return false;
     char digits[33] = {};
     memcpy(digits, field.data, static_cast<size_t>(field.length));
-    value = static_cast<uint32_t>(atoi(digits));
+    value = CheckedText::ClampedWhole<uint32_t>(digits);
     return true;
 }
 
@@ -76,7 +77,7 @@ int ParseRightCode(char* text, int length, unsigned int* codes, unsigned int* co
         if (field.length > 7) return -1;
         char digits[8] = {};
         memcpy(digits, field.data, static_cast<size_t>(field.length));
-        codes[stored++] = static_cast<unsigned int>(atoi(digits));
+        codes[stored++] = CheckedText::ClampedWhole<unsigned int>(digits);
     }
     if (count) *count = stored;
     return 0;

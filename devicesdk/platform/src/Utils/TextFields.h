@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "CheckedText.h"
 
 namespace devsdk_text {
 
@@ -55,7 +56,7 @@ inline bool fieldNumber(const Field& field, int& value)
     if (field.length > 31) return false;
     char digits[32] = {};
     memcpy(digits, field.data, static_cast<size_t>(field.length));
-    value = atoi(digits);
+    value = CheckedText::IntOf(digits);
     return true;
 }
 

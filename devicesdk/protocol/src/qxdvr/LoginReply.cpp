@@ -1,15 +1,19 @@
 // Reading the device's login reply into the device description.
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "Platform/StringFunctions.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrlogin.h"
+#include "CheckedText.h"
 
 namespace {
 
@@ -175,7 +179,7 @@ int parse_login_respond(unsigned char* reply, int len, afk_dvrdevice_info& info,
     const std::string text = extensionText(reply, available);
     if (reply[8] != 0) {
         char lockLeft[64] = {};
-        info.nLockLeftTime = value(text, "LockLeftTime:", lockLeft, sizeof lockLeft) ? std::atoi(lockLeft) : -1;
+        info.nLockLeftTime = value(text, "LockLeftTime:", lockLeft, sizeof lockLeft) ? CheckedText::IntOf(lockLeft) : -1;
         if (!cloud) {
             if (thirdPort) *thirdPort = reply[21] | reply[22] << 8;
             if (*error == 0) info.nLoginFailByte = reply[29];
@@ -198,9 +202,12 @@ int parse_login_respond(unsigned char* reply, int len, afk_dvrdevice_info& info,
             info.bDeviceKeepAlive = 1;
         char interval[64] = {};
         char inactive[64] = {};
-        if (value(text, "Interval:", interval, sizeof interval) && value(text, "Inactive:", inactive, sizeof inactive))
-            info.nKeepAliveSeconds = std::atoi(interval) * std::atoi(inactive);
-        else
+        if (value(text, "Interval:", interval, sizeof interval) && value(text, "Inactive:", inactive, sizeof inactive)) {
+            // Held at int's bounds: the device's two numbers may each be large.
+            const int64_t seconds = int64_t{CheckedText::IntOf(interval)} * CheckedText::IntOf(inactive);
+            info.nKeepAliveSeconds = static_cast<int>(std::max<int64_t>(
+                std::numeric_limits<int>::min(), std::min<int64_t>(seconds, std::numeric_limits<int>::max())));
+        } else
             info.bDeviceKeepAlive = 0;
     }
     info.nChannelCount = reply[10] | reply[2] << 8;

@@ -51,6 +51,9 @@ CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
  * of network threads (0 or less: one a processor). */
 CLIENT_SDK_API BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam);
+/* In a child of a fork of the process that called CLIENT_Init, CLIENT_Cleanup
+ * returns at once and ends nothing: the SDK's threads and links are the
+ * parent's. */
 CLIENT_SDK_API void CLIENT_Cleanup(void);
 CLIENT_SDK_API void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser);

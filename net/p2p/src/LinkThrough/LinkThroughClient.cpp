@@ -8,6 +8,7 @@
 #include "NATTraver/StunMsg.h"
 #include "Tou/MultiStunClient.h"
 #include "Tou/TouDefs.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/LinkThrough/LinkThroughClient"
 
@@ -144,7 +145,7 @@ bool CLinkThroughClientImpl::isPeerSupportLinkSwitchAndLocalP2P(const std::strin
     if (first == std::string::npos || version.find('.', first + 1) == std::string::npos)
         return false;
     const std::string major = version.substr(0, first);
-    return !major.empty() && std::atoi(major.c_str()) > 4;
+    return !major.empty() && CheckedText::IntOf(major.c_str()) > 4;
 }
 
 LinkThroughState CLinkThroughClientImpl::getLinkState() {

@@ -10,6 +10,7 @@
 #include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
 #include "Tou/TouDefs.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/LinkThrough/LinkThroughServer"
 
@@ -126,7 +127,7 @@ void CP2PLinkThroughServer::onLocalChannel(const Request& request) {
         setState(channelIceFail);
         return;
     }
-    NATTraver::Address client(ip->second.c_str(), static_cast<unsigned short>(std::atoi(port->second.c_str())));
+    NATTraver::Address client(ip->second.c_str(), CheckedText::ClampedWhole<unsigned short>(port->second.c_str()));
     Response response;
     response.status = 200;
     response.reason = "OK";

@@ -11,6 +11,7 @@
 #include "NATTraver/StunMsg.h"
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/LinkThrough/MultiStunClient"
 
@@ -246,8 +247,8 @@ bool CMultiStunClient::readStunService(const BodyMap& body, StunService& service
     if (colon == std::string::npos || colon + 1 >= stun->second.size())
         return false;
     service.host = stun->second.substr(0, colon);
-    service.port = static_cast<unsigned>(std::atoi(stun->second.c_str() + colon + 1));
-    service.portNum = std::atoi(count->second.c_str());
+    service.port = CheckedText::ClampedWhole<unsigned>(stun->second.c_str() + colon + 1);
+    service.portNum = CheckedText::IntOf(count->second.c_str());
     service.ports.clear();
     for (int i = 0; i < service.portNum && service.port + static_cast<unsigned>(i) <= 65535; ++i)
         service.ports.push_back(service.port + static_cast<unsigned>(i));
@@ -260,7 +261,7 @@ bool CMultiStunClient::readProbeAnswer(const BodyMap& body, unsigned& seq, unsig
     if (body.count("ip") == 0 || portText == body.end() || seqText == body.end())
         return false;
     seq = static_cast<unsigned>(std::strtoul(seqText->second.c_str(), nullptr, 10));
-    port = static_cast<unsigned>(std::atoi(portText->second.c_str()));
+    port = CheckedText::ClampedWhole<unsigned>(portText->second.c_str());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/LinkThrough/P2PLinkThrough"
 
@@ -34,7 +35,7 @@ bool readPeerNatInfo(const BodyMap& body, PeerNatInfo& peer) {
     if (peer.hasVersion)
         peer.version = version->second;
     auto valueT = body.find("NatValueT");
-    peer.valueT = valueT != body.end() ? std::atoi(valueT->second.c_str()) : NATTraver::VALUE_T_NONE;
+    peer.valueT = valueT != body.end() ? CheckedText::IntOf(valueT->second.c_str()) : NATTraver::VALUE_T_NONE;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/P2PSDK/P2PClient"
 
@@ -65,7 +66,7 @@ bool CP2PClientImpl::findDeviceServer(const ServerInfo& server, const char* devi
     if (colon == std::string::npos)
         return false;
     host = colon == 0 ? server.host : us->second.substr(0, colon);
-    port = std::atoi(us->second.c_str() + colon + 1);
+    port = CheckedText::IntOf(us->second.c_str() + colon + 1);
     return true;
 }
 

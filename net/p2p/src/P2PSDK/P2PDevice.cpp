@@ -10,6 +10,7 @@
 #include "NATTraver/ProxyLog.h"
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/P2PSDK/P2PDevice"
 
@@ -142,7 +143,7 @@ bool CP2PDeviceImpl::takeDeviceServer(const BodyMap& body) {
     if (!CDomainParse::getDomainIP(host.c_str(), 0, address))
         return false;
     m_dsHost = address;
-    m_dsPort = static_cast<unsigned short>(std::atoi(ds->second.c_str() + colon + 1));
+    m_dsPort = CheckedText::ClampedWhole<unsigned short>(ds->second.c_str() + colon + 1);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "TiXml/TiXmlTable.h"
 #include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/P2PSDK/P2PMessage"
 
@@ -91,13 +92,13 @@ void readHeader(HTTP_REC* rec, const char* name, const char* value) {
     if (strcasecmp(name, "Content-type") == 0)
         copyField(rec->contentType, sizeof rec->contentType, value, std::strlen(value));
     else if (strcasecmp(name, "Content-length") == 0)
-        rec->contentLength = std::atoi(value);
+        rec->contentLength = CheckedText::IntOf(value);
     else if (strcasecmp(name, "Host") == 0)
         copyField(rec->host, sizeof rec->host, value, std::strlen(value));
     else if (strcasecmp(name, "X-ZVPV") == 0)
         copyField(rec->platformVersion, sizeof rec->platformVersion, value, std::strlen(value));
     else if (strcasecmp(name, "CSeq") == 0)
-        rec->cseq = std::atoi(value);
+        rec->cseq = CheckedText::IntOf(value);
     else if (strcasecmp(name, "X-WSSE") == 0)
         readWsse(rec, value);
     else if (strcasecmp(name, "Date") == 0)
@@ -252,7 +253,7 @@ int phttp_parse(HTTP_REC* rec, char* text, int length) {
             const std::string token2 = line.substr(space1 + 1, std::min<size_t>(space2 - space1 - 1, 1024));
             if (token1.compare(0, 4, "HTTP") == 0) {
                 rec->kind = HTTP_KIND_RESPONSE;
-                rec->status = std::atoi(token2.c_str());
+                rec->status = CheckedText::IntOf(token2.c_str());
                 copyField(rec->reason, sizeof rec->reason, line.substr(space2 + 1));
             } else {
                 // Compared over the token's own length: a leading part of

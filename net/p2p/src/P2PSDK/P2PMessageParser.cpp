@@ -7,6 +7,7 @@
 
 #include "NATTraver/ProxyLog.h"
 #include "Tou/TouDefs.h"
+#include "CheckedText.h"
 
 #define PROXY_LOG_SOURCE "Src/Proxy/P2PMessageParser"
 
@@ -27,7 +28,7 @@ bool CP2PMessageParser::string2Addr(const std::string& value, NATTraver::Candida
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "wrong message: %s!\n", value.c_str());
         return false;
     }
-    const int port = std::atoi(value.c_str() + colon + 1);
+    const int port = CheckedText::IntOf(value.c_str() + colon + 1);
     if (port < 0 || port > 65535) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "port out of range: %s!\n", value.c_str());
         return false;
@@ -126,7 +127,7 @@ int CP2PMessageParser::string2RelayAddr(const std::string& value, RelayAddrPort&
     if (colon == std::string::npos)
         return -1;
     out.address = value.substr(0, colon);
-    out.port = std::atoi(value.c_str() + colon + 1);
+    out.port = CheckedText::IntOf(value.c_str() + colon + 1);
     return out.port;
 }
 

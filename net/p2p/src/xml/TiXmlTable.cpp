@@ -8,6 +8,7 @@
 #include <new>
 #include <ostream>
 #include <strings.h>
+#include "CheckedText.h"
 
 namespace Velkor {
 namespace TiXml {
@@ -163,7 +164,7 @@ CTiXmlNode* CTiXmlNode::next(const char* name) const {
 const char* CTiXmlNode::tag() const { return m_element != nullptr ? m_element->Value() : nullptr; }
 const char* CTiXmlNode::text() const { return m_element != nullptr ? m_element->GetText() : nullptr; }
 std::string CTiXmlNode::textAsString() const { return text() != nullptr ? text() : ""; }
-int CTiXmlNode::textAsInt() const { return text() != nullptr ? std::atoi(text()) : 0; }
+int CTiXmlNode::textAsInt() const { return text() != nullptr ? CheckedText::IntOf(text()) : 0; }
 unsigned CTiXmlNode::textAsUInt() const { return leadingDigits(text()); }
 double CTiXmlNode::textAsDouble() const { return text() != nullptr ? std::atof(text()) : 0.0; }
 bool CTiXmlNode::textAsBool() const { return isTrue(text()); }
@@ -192,7 +193,7 @@ std::string CTiXmlNode::attributeAsString(const char* name) const {
 }
 int CTiXmlNode::attributeAsInt(const char* name) const {
     const char* value = attribute(name);
-    return value != nullptr ? std::atoi(value) : 0;
+    return value != nullptr ? CheckedText::IntOf(value) : 0;
 }
 unsigned CTiXmlNode::attributeAsUInt(const char* name) const { return leadingDigits(attribute(name)); }
 double CTiXmlNode::attributeAsDouble(const char* name) const {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "CheckedText.h"
 
 #define RUVLOG_PATH "Rtsp/Server/RtspServiceLoader"
 
@@ -78,7 +79,7 @@ std::string thresholdFields(Manager::IConsole::IOptions& options)
     std::string fields;
     for (int i = 0; i < kThresholdFields; ++i) {
         const char* argument = options.getArgument(i);
-        const bool usable = argument != nullptr && atoi(argument) > 0;
+        const bool usable = argument != nullptr && CheckedText::IntOf(argument) > 0;
         fields += (i > 0 ? "|" : "") + std::string(usable ? argument : "0");
     }
     return fields;
@@ -160,7 +161,7 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         break;
     }
     case 'l': {
-        const int level = first != nullptr ? atoi(first) : 0;
+        const int level = first != nullptr ? CheckedText::IntOf(first) : 0;
         if (level >= 2 && level <= 6) {
             Infra::printConsole(4, "loglevel = %d. \n", level);
             StreamRuv::CPrintLog::instance()->setLevel(level);
@@ -179,7 +180,7 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
     case 'n': {
         Infra::CGuard guard(m_listenerMutex);
         if (rtspRuv != nullptr) {
-            rtspRuv->dumpsessions(first != nullptr && atoi(first) == 1 ? 1 : 0);
+            rtspRuv->dumpsessions(first != nullptr && CheckedText::IntOf(first) == 1 ? 1 : 0);
         }
         break;
     }
@@ -189,7 +190,7 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         }
         break;
     case 'b':
-        CStreamSource::SetWriteOption(first != nullptr && atoi(first) == 1);
+        CStreamSource::SetWriteOption(first != nullptr && CheckedText::IntOf(first) == 1);
         break;
     case 'f':
         if (first != nullptr && argc >= 2 && argc <= 8) {
@@ -208,7 +209,7 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         break;
     case 'u':
         if (first != nullptr) {
-            const int config = atoi(first);
+            const int config = CheckedText::IntOf(first);
             if (config == 1) {
                 Infra::printConsole(4, " RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
             } else if (config == 0) {

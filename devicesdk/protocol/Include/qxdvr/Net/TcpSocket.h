@@ -73,11 +73,13 @@ public:
     const char* peerIp() const { return m_peerIp; }
 
     // What ends a login's wait before the device's reply does: the link
-    // ended, or it carried bytes no device sends (a length past any packet's:
-    // an HTTP server or another service is listening there). Each fault of a
-    // connection stays noted until the next connection is made, so that a
-    // peer that hung up or spoke before the login began is seen too; what
-    // the peer sent names it better than its hanging up after.
+    // ended, or it carried bytes no device sends (a first byte no device's
+    // packet begins with, or a length past any packet's, judged as the
+    // header's bytes come: an HTTP server or another service is listening
+    // there). Each fault of a connection stays noted until the next
+    // connection is made, so that a peer that hung up or spoke before the
+    // login began is seen too; what the peer sent names it better than its
+    // hanging up after.
     enum LoginFault { kNoLoginFault = 0, kLoginLinkEnded = 1, kLoginNotDevice = 2 };
     // Between these two calls a fault also sets m_hReplyEvent, ending the
     // wait at once.
@@ -121,13 +123,20 @@ private:
     void recordPeer(const char* ip, int port);
     void noteLoginFault(int fault);
     // Before a connection is made: no byte of it can have come yet.
-    void forgetLoginFault() { m_loginFault = kNoLoginFault; }
+    void forgetLoginFault()
+    {
+        m_loginFault = kNoLoginFault;
+        m_heardPacket = false;
+    }
 
     enum { kLive, kAnnouncing, kDropped };
     std::atomic<int> m_announce{kLive};
     std::atomic<bool> m_loginWaiting{false};
     std::atomic<int> m_loginFault{kNoLoginFault};
     std::atomic<unsigned int> m_loginReplies{0};
+    // Whether a whole packet came on this connection: until one has, its
+    // first byte is judged as well.
+    std::atomic<bool> m_heardPacket{false};
 
     COSEvent m_hProxyEvent;
     int m_nSocks5Stage = 0;

@@ -24,6 +24,35 @@ uint32_t readLe32(const unsigned char* p)
            static_cast<uint32_t>(p[3]) << 24;
 }
 
+// The least extension length the header's first `have` bytes can announce:
+// the little-endian length at offset 4 with the bytes still to come as 0.
+uint32_t leastExtension(const unsigned char* header, int have)
+{
+    uint32_t least = 0;
+    for (int i = 4; i < 8 && i < have; ++i) least |= static_cast<uint32_t>(header[i]) << (8 * (i - 4));
+    return least;
+}
+
+// Whether a device's packet can begin with this byte: the command codes of
+// its replies, pushes, media and registrations that the link and its owners
+// read. A connection's first byte outside them is no device's; text does not
+// begin with one but for a few signs and letters (" $`bi"), which the length
+// at bytes 4 to 7 judges once it comes.
+bool beginsDevicePacket(unsigned char code)
+{
+    switch (code) {
+    case 0x0B: case 0x1A: case 0x1B: case 0x1D: case 0x1E: case 0x20: case 0x24: case 0x60: case 0x62: case 0x69:
+    case 0x80: case 0x81: case 0x82: case 0x83:
+    case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7: case 0xB8: case 0xBA:
+    case 0xBB: case 0xBC:
+    case 0xC0: case 0xC1: case 0xD1: case 0xD2: case 0xDA: case 0xE3: case 0xE4: case 0xE5:
+    case 0xF1: case 0xF3: case 0xF4: case 0xF5: case 0xF6:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CTcpSocket::CTcpSocket(long engine)
@@ -198,18 +227,30 @@ void CTcpSocket::noteLoginFault(int fault)
 
 int CTcpSocket::nextPacket()
 {
+    // A header is judged as its bytes come, so that a peer that sends a few
+    // bytes and waits (a service's greeting) is known at once: the first
+    // byte of a connection ends a login's wait (the bytes are framed as
+    // ever), the length as far as it came drops them as a whole one does.
     const int pending = m_nRecvLen - m_nRecvPos;
-    if (pending < kHeaderLength) return 0;
-    const uint64_t length = kHeaderLength + static_cast<uint64_t>(readLe32(m_pRecvData + m_nRecvPos + 4));
-    if (length >= static_cast<uint64_t>(kMaxPacketLength)) {
-        DVR_LOG(LOG_LEVEL_ERROR, kExtTooLong, "Ext len too long, size:%u, ip:%s, port:%d",
-                readLe32(m_pRecvData + m_nRecvPos + 4), m_peerIp, m_peerPort);
+    const unsigned char* header = m_pRecvData + m_nRecvPos;
+    if (pending > 0 && !m_heardPacket && m_loginFault != kLoginNotDevice && !beginsDevicePacket(header[0])) {
+        DVR_LOG(LOG_LEVEL_ERROR, kInvalidPacketType, "Not a device's first byte:0x%02x, ip:%s, port:%d", header[0],
+                m_peerIp, m_peerPort);
+        noteLoginFault(kLoginNotDevice);
+    }
+    const uint32_t extension = pending >= kHeaderLength ? readLe32(header + 4) : leastExtension(header, pending);
+    if (kHeaderLength + static_cast<uint64_t>(extension) >= static_cast<uint64_t>(kMaxPacketLength)) {
+        DVR_LOG(LOG_LEVEL_ERROR, kExtTooLong, "Ext len too long, size:%u, ip:%s, port:%d", extension, m_peerIp,
+                m_peerPort);
         noteLoginFault(kLoginNotDevice);
         m_nRecvLen = 0;
         m_nRecvPos = 0;
         return 0;
     }
-    return pending < static_cast<int>(length) ? 0 : static_cast<int>(length);
+    const int length = kHeaderLength + static_cast<int>(extension);
+    if (pending < length) return 0;
+    m_heardPacket = true;
+    return length;
 }
 
 int CTcpSocket::onData(long, int, unsigned char* buffer, int length)
@@ -353,6 +394,7 @@ int CTcpSocket::onSendDataAck(long, int, int)
 int CTcpSocket::onDisconnect(long, int)
 {
     ClearRecvBuffer();
+    m_heardPacket = false;
     {
         QXTools::CReadWriteMutexLock lock(m_cbLock);
         if (m_pfnDisconnect) {
