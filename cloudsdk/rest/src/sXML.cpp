@@ -132,7 +132,7 @@ int toInt(const std::string& content) {
     return CheckedText::IntOf(content.c_str());
 }
 long long toLong(const std::string& content) {
-    return std::atoll(content.c_str());
+    return CheckedText::ClampedWhole<long long>(content);
 }
 double toDouble(const std::string& content) {
     return std::strtod(content.c_str(), nullptr);

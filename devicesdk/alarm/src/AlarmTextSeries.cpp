@@ -46,7 +46,7 @@ Handled flowStates(const __AFK_ALARM_DATA& first, const unsigned char* data, uns
         unsigned char* out = bytesOf(*record);
         memcpy(out, &time, sizeof time);
         auto value = [&](const char* key, const char* end) {
-            return static_cast<uint32_t>(atol(text.find(key, at, 64, end).text.c_str()));
+            return CheckedText::ClampedWhole<uint32_t>(text.find(key, at, 64, end).text);
         };
         putLe32(out + 24, value("Lane=", "&&"));
         putLe32(out + 28, value("State=", "&&"));

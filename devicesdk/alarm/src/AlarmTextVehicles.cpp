@@ -5,6 +5,7 @@
 
 #include "AlarmRecord.h"
 #include "AlarmTexts.h"
+#include "CheckedText.h"
 #include "KeyValueText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/Utils_StrParser.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Value = KeyValueText::Value;
 
-int32_t longNumber(const Value& value) { return static_cast<int32_t>(atol(value.text.c_str())); }
+int32_t longNumber(const Value& value) { return CheckedText::ClampedWhole<int32_t>(value.text); }
 
 void put32(unsigned char* at, int32_t value) { putLe32(at, static_cast<uint32_t>(value)); }
 

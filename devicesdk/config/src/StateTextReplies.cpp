@@ -85,7 +85,8 @@ int channelValues(const Reply& r, const DeviceCounts&, Output& out)
         if (item.empty()) break;
         const std::vector<std::string> parts = split(item, ":");
         if (parts.size() != 3) return kRefused;
-        values.push_back({atol(parts[0].c_str()), atol(parts[1].c_str()), atol(parts[2].c_str())});
+        values.push_back({CheckedText::ClampedWhole<long>(parts[0]), CheckedText::ClampedWhole<long>(parts[1]),
+                          CheckedText::ClampedWhole<long>(parts[2])});
     }
     const int capacity = out.capacity / 4;
     for (const Item& v : values)

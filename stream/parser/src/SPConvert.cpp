@@ -1,7 +1,7 @@
 #include "SPConvert.h"
+#include "CheckedText.h"
 #include "Infra/StoragePath.h"
 
-#include <cstdlib>
 #include <ctime>
 
 namespace Velkor {
@@ -125,7 +125,9 @@ bool CSPConvert::ParseUrl(const std::string& text, URLInfo& info)
     const std::string port = text.substr(hostEnd + 1, slash - hostEnd - 1);
     if (parsed.user.empty() || parsed.password.empty() || parsed.host.empty() || port.empty())
         return false;
-    parsed.port = std::atoi(port.c_str());
+    // A port past int's range is no port; atoi has no defined answer there.
+    if (!CheckedText::ToWhole(port, parsed.port))
+        return false;
     parsed.path = text.substr(slash + 1);
     info = parsed;
     return true;

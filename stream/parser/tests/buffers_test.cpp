@@ -113,6 +113,7 @@ TEST(Convert, DatesUrlsAndArithmetic)
     URLInfo untouched;
     EXPECT_FALSE(CSPConvert::ParseUrl("efs://alice:s3cret@store.local:/records/a.kav", untouched));
     EXPECT_FALSE(CSPConvert::ParseUrl("http://alice:s3cret@store.local:80/a", untouched));
+    EXPECT_FALSE(CSPConvert::ParseUrl("efs://alice:s3cret@store.local:99999999999/a.kav", untouched));
     EXPECT_TRUE(untouched.host.empty());
 
     EXPECT_EQ(CSPConvert::GetExt("/a/b.c/file.kav"), ".kav");

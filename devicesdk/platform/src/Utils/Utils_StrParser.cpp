@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "CheckedText.h"
 #include "Platform/StringFunctions.h"
 
 CStrParse::CStrParse() : m_fallback("Access Violation! Possibly a fatal error, check your code.") {}
@@ -50,7 +51,7 @@ std::string& CStrParse::getWord(int index)
 
 long CStrParse::getValue(int index)
 {
-    return atol(getWord(index).c_str());
+    return CheckedText::ClampedWhole<long>(getWord(index));
 }
 
 int split_str(const char* src, char* word, char* rest, const char* separator, unsigned long limit)

@@ -2,10 +2,10 @@
 
 #include <strings.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "CheckedText.h"
 #include "Utils/TimeFunctions.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
@@ -177,7 +177,7 @@ void Dispatcher::textByProtocolType()
     if (protocol == "CfgTVCombin") type = config ? 1 : 3;
     else if (protocol == "CfgDigitalChn") type = config ? 2 : 4;
     else if (protocol == "CfgRtspUrl") type = config ? 22 : 21;
-    const int sequence = atoi(value("PacketSequence:").c_str());
+    const int sequence = CheckedText::IntOf(value("PacketSequence:"));
     textToRequestChannel(type, sequence);
 }
 
@@ -193,13 +193,13 @@ void Dispatcher::textReply()
         type = textRequestType(name.c_str(), method.c_str(), value("Detail:").c_str());
         if (strcasecmp(name.c_str(), "Velkor.Device.Decode.ControlPlayback.Progress") == 0 &&
             strcasecmp(method.c_str(), "Inform") == 0) {
-            int progress[3] = {atoi(value("DisChn:").c_str()), atoi(value("RecTotalLength:").c_str()),
-                               atoi(value("CurrentLength:").c_str())};
+            int progress[3] = {CheckedText::IntOf(value("DisChn:")), CheckedText::IntOf(value("RecTotalLength:")),
+                               CheckedText::IntOf(value("CurrentLength:"))};
             raiseEvent(d, 5, progress);
         }
         runningStreamFault(name, method);
     }
-    const int id = atoi(value("TransactionID:").c_str());
+    const int id = CheckedText::IntOf(value("TransactionID:"));
     CDvrChannel* channel = d->device_get_channel(19, static_cast<unsigned int>(type), static_cast<unsigned int>(id));
     if (!channel && type == 6) type = 350;
     if (channel) channel->channel_decRef();
@@ -213,7 +213,7 @@ void Dispatcher::runningStreamFault(const std::string& name, const std::string& 
     if (strcasecmp(method.c_str(), "GetParameterNamesResponse") != 0) return;
     const std::string fault = value("FaultCode:");
     if (strcasecmp(fault.c_str(), "OK") == 0) return;
-    const int id = atoi(value("TransactionID:").c_str());
+    const int id = CheckedText::IntOf(value("TransactionID:"));
     static const struct {
         const char* name;
         int event;
