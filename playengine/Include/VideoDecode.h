@@ -50,8 +50,9 @@ public:
     bool SetDecodeKey(const unsigned char* key, unsigned int length);
     int Close();
     // True when decoding this frame first closes the running decoder for a
-    // changed setting (thread count, engine): the caller drains the pictures
-    // it still holds so none is lost with it.
+    // changed setting (thread count, engine) or because the frame's encode
+    // type or picture size is not the one it was opened for: the caller
+    // drains the pictures it still holds so none is lost with it.
     bool ReopensAt(const __SF_FRAME_INFO* frame) const;
 
     // What the stage currently holds, for the play graph's diagnostics.
@@ -60,6 +61,8 @@ public:
     int DecodeEngine() const { return m_nDecodeEngine; }
 
 private:
+    // The frame's encode type or picture size differs from the open decoder's.
+    bool OpenedForOther(const __SF_FRAME_INFO* frame) const;
     int CheckFrame(__SF_FRAME_INFO* frame);
     int CheckIFrame(__SF_FRAME_INFO* frame);
     // An SVAC key frame's own key becomes the decode key.

@@ -110,8 +110,9 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     // that frame's record); the sequence check goes on from the frame fed in.
     __SF_FRAME_INFO fed = *frame;
     frame = &fed;
-    // A decoder closed for a changed setting would take the pictures it still
-    // holds back with it: they are queued first, ahead of this key frame's.
+    // A decoder closed for a changed setting, encoding or picture size would
+    // take the pictures it still holds back with it: they are queued first,
+    // ahead of this frame's.
     if (m_videoDecode.ReopensAt(frame)) FlushFrame(direction);
     int ret = DecodeFrame(&copy, &picture);
     // A decoder that holds pictures back hands out an earlier frame's

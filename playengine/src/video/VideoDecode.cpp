@@ -154,11 +154,15 @@ int CVideoDecode::CheckIFrame(__SF_FRAME_INFO* frame)
     return decodeOrderKey ? (openedOnNormal ? 0 : 1) : (openedOnNormal ? 1 : 0);
 }
 
+bool CVideoDecode::OpenedForOther(const __SF_FRAME_INFO* frame) const
+{
+    return frame->nEncodeType != m_stOpenParam.nEncodeType || frame->nWidth != m_stOpenParam.nWidth ||
+           frame->nHeight != m_stOpenParam.nHeight;
+}
+
 int CVideoDecode::CheckFrame(__SF_FRAME_INFO* frame)
 {
-    if (frame->nEncodeType != m_stOpenParam.nEncodeType || frame->nWidth != m_stOpenParam.nWidth ||
-        frame->nHeight != m_stOpenParam.nHeight)
-        return 0;
+    if (OpenedForOther(frame)) return 0;
     if (!CJudgeFrame::IsKeyFrame(frame)) return 1;
     TakeFrameKey(frame);
     return CheckIFrame(frame);
@@ -195,7 +199,8 @@ int CVideoDecode::CreateDecode(__SF_FRAME_INFO* frame)
 
 bool CVideoDecode::ReopensAt(const __SF_FRAME_INFO* frame) const
 {
-    return m_pDecode != nullptr && m_bReopenAtKeyFrame && frame != nullptr && CJudgeFrame::IsKeyFrame(frame);
+    if (m_pDecode == nullptr || frame == nullptr) return false;
+    return (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame)) || OpenedForOther(frame);
 }
 
 int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM*)

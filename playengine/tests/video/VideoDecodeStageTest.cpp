@@ -159,6 +159,15 @@ TEST_F(VideoDecodeStage, OptionChangesAndKeyFrameKinds)
     DEC_OUTPUT_PARAM out{};
     ASSERT_EQ(m_stage.DecodeBegin(&frames[0].info, &in, &out), 1);
     ASSERT_TRUE(m_stage.HasDecoder());
+    // The decoder fits key frames of its own encoding and size; a frame of
+    // another size or encoding closes it, key frame or not.
+    EXPECT_FALSE(m_stage.ReopensAt(&frames[0].info));
+    Frame wider = frames[1];
+    wider.info.nWidth = 640;
+    EXPECT_TRUE(m_stage.ReopensAt(&wider.info));
+    Frame hevc = frames[1];
+    hevc.info.nEncodeType = qxplay::VIDEO_ENCODE_H265;
+    EXPECT_TRUE(m_stage.ReopensAt(&hevc.info));
     EXPECT_EQ(m_stage.SetDecodeStrategy(8), 0);  // refused while a decoder is open
     EXPECT_EQ(m_stage.SetThreadNum(-1), -1);
 
