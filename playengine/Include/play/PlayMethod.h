@@ -93,6 +93,8 @@ public:
     void DropDrained();
     // The bytes of decoded sound held (queued, or in a step not yet ended).
     size_t SoundBytesHeld();
+    // The bytes of the sound pool's rings, held or not.
+    size_t SoundBytesAllocated();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,

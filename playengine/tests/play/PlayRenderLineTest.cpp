@@ -181,8 +181,8 @@ std::atomic<int> g_sounds{0};
 void CountSound(int, char*, int, int, int, void*) { ++g_sounds; }
 
 // Resets every 150 ms while the port plays a stream with sound: every block
-// a reset drains goes back, whichever step ends last, and the queued sound
-// is never counted below nothing.
+// a reset drains goes back, whichever step ends last, the queued sound is
+// never counted below nothing, and the stopped port keeps no sound memory.
 TEST(PlayRenderLine, ResetsWhileSoundPlaysGiveEveryBlockBack)
 {
     playtest::QxavShape shape = playtest::QxavSize(176, 144);
@@ -221,6 +221,8 @@ TEST(PlayRenderLine, ResetsWhileSoundPlaysGiveEveryBlockBack)
     qxplay::CPlayMethod& method = qxplay::g_PortMgr.GetPlayGraph(p)->PlayMethod();
     EXPECT_TRUE(WaitUntil([&] { return method.SoundBytesHeld() == 0; }, 10))
         << method.SoundBytesHeld() << " bytes of sound held after the stop";
+    EXPECT_TRUE(WaitUntil([&] { return method.SoundBytesAllocated() == 0; }, 10))
+        << method.SoundBytesAllocated() << " bytes of sound memory kept after the stop";
     EXPECT_EQ(PLAY_CloseStream(p), 1);
 }
 
