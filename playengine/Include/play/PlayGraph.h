@@ -75,6 +75,7 @@ public:
     // PLAY_ERR_VIDEO_DECODE once a video frame of this opening could not be
     // decoded, else PLAY_NOERROR.
     int GetLastError() const { return m_nLastError; }
+    void SetLastError(int code) { m_nLastError = code; }
 
     // Play control.
     int SetPlaySpeed(float speed);

@@ -108,11 +108,11 @@ void CPlayMethod::WaitIdle()
     m_activeDone.wait(guard, [&] { return m_nActive == 0; });
 }
 
-bool CPlayMethod::WaitIdleFor(std::chrono::milliseconds limit)
+bool CPlayMethod::DropDrainedAndIsIdle()
 {
     DropDrained();
-    std::unique_lock<std::mutex> guard(m_activeLock);
-    return m_activeDone.wait_for(guard, limit, [&] { return m_nActive == 0; });
+    std::lock_guard<std::mutex> guard(m_activeLock);
+    return m_nActive == 0;
 }
 
 size_t CPlayMethod::SoundBytesHeld()
