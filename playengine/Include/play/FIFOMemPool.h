@@ -28,6 +28,7 @@ public:
         m_nFreedBytes = 0;
     }
     bool IsEmpty() const { return m_pHead == m_pTail; }
+    unsigned int Capacity() const { return m_nSize; }
     // The bytes of the blocks lent and not given back.
     size_t BytesInUse() const;
 
@@ -57,6 +58,10 @@ public:
     unsigned int PoolSize() const { return m_nPoolSize; }
     size_t RingCount() const { return m_listPools.size(); }
     size_t BytesInUse() const;
+    // The bytes of the rings held, in use or not.
+    size_t BytesAllocated() const;
+    // Gives every ring's memory back when no block is lent; whether it did.
+    bool ReleaseIfUnused();
 
 private:
     unsigned int m_nPoolSize;

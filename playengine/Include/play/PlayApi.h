@@ -120,14 +120,16 @@ typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRA
 // pushed bytes are of a type no stream parser reads (MP4, Matroska, ASF:
 // files only, played with PLAY_OpenFile): PLAY_InputData refuses them
 #define PLAY_ERR_STREAM_TYPE 2
+#define PLAY_ERR_CLOSE_IN_CALLBACK 3  // a close made inside a callback was refused: the port stays open
 
 // The last error of a port since it was last opened: PLAY_ERR_STREAM_TYPE
 // once pushed bytes were refused for their type (see PLAY_InputData);
 // otherwise PLAY_ERR_VIDEO_DECODE once a video frame could not be decoded
 // (damaged data, or a coding or picture format the engine does not decode,
-// such as H.264 of more than 8 bits), else PLAY_NOERROR; PLAY_NOERROR too
-// for a port never opened or outside 0..511. The exported calls answer their
-// own failures as 0.
+// such as H.264 of more than 8 bits) or PLAY_ERR_CLOSE_IN_CALLBACK once a
+// close of the port made inside a callback was refused (PLAY_CloseStream),
+// whichever came last; else PLAY_NOERROR. PLAY_NOERROR too for a port never
+// opened or outside 0..511. The exported calls answer their own failures as 0.
 STROVIN_API int PLAY_GetLastError(int port);
 
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.
@@ -148,8 +150,12 @@ STROVIN_API int PLAY_ReleasePort(int port);
 STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 // 1 when it closed a taken port, opened or only taken, and freed it; 0 for a
-// free port, a number outside 0..511, or the port whose callback calls it.
-// PLAY_CloseFile answers alike.
+// free port or a number outside 0..511. Made inside a callback of any port,
+// it never waits for a callback to end: it answers 0 at once for the port
+// whose callback calls it, and for a port it stopped while a callback or
+// render step of that port still runs; the port then stays open (stopped),
+// with PLAY_ERR_CLOSE_IN_CALLBACK as its last error, to be closed again
+// outside the callback. PLAY_CloseFile answers alike.
 STROVIN_API int PLAY_CloseStream(int port);
 STROVIN_API int PLAY_CloseStreamEx(int port);
 STROVIN_API int PLAY_OpenFile(int port, char* path);

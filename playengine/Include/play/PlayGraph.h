@@ -73,9 +73,11 @@ public:
     int ResetBuffer(unsigned int type);
     unsigned int GetBufferValue(unsigned int type);
     // PLAY_ERR_STREAM_TYPE once pushed bytes of this opening were refused for
-    // their type, PLAY_ERR_VIDEO_DECODE once a video frame could not be
-    // decoded, else PLAY_NOERROR.
+    // their type, else the last of PLAY_ERR_VIDEO_DECODE (a video frame could
+    // not be decoded) and PLAY_ERR_CLOSE_IN_CALLBACK (a close made inside a
+    // callback was refused), else PLAY_NOERROR.
     int GetLastError() const { return m_netSource.TypeRefused() ? PLAY_ERR_STREAM_TYPE : m_nLastError.load(); }
+    void SetLastError(int code) { m_nLastError = code; }
 
     // Play control.
     int SetPlaySpeed(float speed);

@@ -3,7 +3,6 @@
 // pictures and sound in its queues and releases them on time (VA sync: each
 // picture for its own duration; time sync: against the audio clock).
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -84,15 +83,18 @@ public:
     // Waits until no render step or timer visit of this method runs on
     // another thread (before what they use goes away).
     void WaitIdle();
-    // As WaitIdle, for at most `limit`; whether none runs then. What this
-    // thread still owes is finished first, without its callbacks.
-    bool WaitIdleFor(std::chrono::milliseconds limit);
+    // Whether no render step or timer visit runs on another thread, without
+    // waiting; what this thread still owes is finished first, without its
+    // callbacks (as DropDrained).
+    bool DropDrainedAndIsIdle();
     // The port is closing: render steps not yet made make no callback (those
     // this thread still owes are finished at once), and a step running on
     // another thread makes no further callback.
     void DropDrained();
     // The bytes of decoded sound held (queued, or in a step not yet ended).
     size_t SoundBytesHeld();
+    // The bytes of the sound pool's rings, held or not.
+    size_t SoundBytesAllocated();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,

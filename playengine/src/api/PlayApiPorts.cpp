@@ -1,5 +1,4 @@
 // Exported functions that take ports, open, feed and close streams.
-#include <chrono>
 #include <cstring>
 
 #include "PortCall.h"
@@ -52,14 +51,23 @@ int OpenStreamOn(int port, unsigned int poolSize)
     return 1;
 }
 
-// How long a close made from a callback waits for the port's running steps.
-constexpr std::chrono::milliseconds kCloseFromCallbackWait(200);
+int RefuseCloseInCallback(int port)
+{
+    WithLightGraph(port, [](CPlayGraph* graph) {
+        graph->SetLastError(PLAY_ERR_CLOSE_IN_CALLBACK);
+        return 0;
+    });
+    return 0;
+}
 
 int ClosePort(int port, bool file)
 {
     // A callback of this very port cannot close it: the close waits for the
     // thread the callback runs on.
-    if (CurrentEnginePort() == port) return 0;
+    if (CurrentEnginePort() == port) {
+        QXPLAY_LOG(2, "close refused: called from a callback of the port.port:%d", port);
+        return RefuseCloseInCallback(port);
+    }
     PortLock lock(port, true);
     if (!lock.Locked()) return 0;
     const int state = g_PortMgr.GetState(port);
@@ -70,14 +78,15 @@ int ClosePort(int port, bool file)
     CPlayGraph* graph = PortGraph(port, true);
     if (graph == nullptr) return 0;
     if (state == PORT_STATE_PLAYING) graph->Stop();
-    // From inside a callback of any port a close does not wait for this
-    // port's render steps for ever: one of them may be in a callback that
-    // closes the port this thread's callback belongs to.
-    if (CurrentEnginePort() >= 0 && !graph->PlayMethod().WaitIdleFor(kCloseFromCallbackWait)) {
+    // From inside a callback of any port a close never waits for this
+    // port's render steps: one of them may be in a callback that closes the
+    // port this thread's callback belongs to, or waits for a lock this
+    // thread's caller holds.
+    if (CurrentEnginePort() >= 0 && !graph->PlayMethod().DropDrainedAndIsIdle()) {
         QXPLAY_LOG(2, "close refused: a render step of port %d runs and this is a callback.port:%d", port,
                    CurrentEnginePort());
         if (state == PORT_STATE_PLAYING) g_PortMgr.SetState(port, PORT_STATE_STOPPED);
-        return 0;
+        return RefuseCloseInCallback(port);
     }
     // A port heard among others leaves the shared sound with its source.
     if (!g_PortMgr.HasSoundPort() && g_PortMgr.HasShareSoundPort()) PLAY_StopSoundShare(port);

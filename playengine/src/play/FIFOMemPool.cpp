@@ -134,6 +134,20 @@ size_t CFIFOMemPool::BytesInUse() const
     return bytes;
 }
 
+size_t CFIFOMemPool::BytesAllocated() const
+{
+    size_t bytes = 0;
+    for (const auto& ring : m_listPools) bytes += ring->Capacity();
+    return bytes;
+}
+
+bool CFIFOMemPool::ReleaseIfUnused()
+{
+    if (BytesInUse() != 0) return false;
+    m_listPools.clear();
+    return true;
+}
+
 void CFIFOMemPool::Reset(unsigned int poolSize)
 {
     m_nPoolSize = poolSize;

@@ -108,17 +108,23 @@ void CPlayMethod::WaitIdle()
     m_activeDone.wait(guard, [&] { return m_nActive == 0; });
 }
 
-bool CPlayMethod::WaitIdleFor(std::chrono::milliseconds limit)
+bool CPlayMethod::DropDrainedAndIsIdle()
 {
     DropDrained();
-    std::unique_lock<std::mutex> guard(m_activeLock);
-    return m_activeDone.wait_for(guard, limit, [&] { return m_nActive == 0; });
+    std::lock_guard<std::mutex> guard(m_activeLock);
+    return m_nActive == 0;
 }
 
 size_t CPlayMethod::SoundBytesHeld()
 {
     std::lock_guard<std::mutex> guard(m_audioPoolLock);
     return m_audioPool.BytesInUse();
+}
+
+size_t CPlayMethod::SoundBytesAllocated()
+{
+    std::lock_guard<std::mutex> guard(m_audioPoolLock);
+    return m_audioPool.BytesAllocated();
 }
 
 CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
@@ -212,6 +218,8 @@ int CPlayMethod::Stop()
     m_bTimeReset = 0;
     m_nAudioBlockMs = 0;
     m_bResample = 0;
+    std::lock_guard<std::mutex> guard(m_audioPoolLock);
+    m_audioPool.ReleaseIfUnused();
     return 1;
 }
 
@@ -221,6 +229,9 @@ void CPlayMethod::FreeAudioSamples(UNCOMPRESS_FRAME_INFO& r)
     std::lock_guard<std::mutex> guard(m_audioPoolLock);
     m_audioPool.Free(r.stAudio.pPCM, r.stAudio.nPCMLen);
     r.stAudio.pPCM = nullptr;
+    // A stopped port keeps no sound memory: the last block a step that
+    // outlived the stop gives back takes the rings with it.
+    if (m_bStop) m_audioPool.ReleaseIfUnused();
 }
 
 int CPlayMethod::Clear()
@@ -642,6 +653,9 @@ int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* f
 {
     if (frame == nullptr || audio == nullptr || direction == SF_PLAY_BACKWARD || m_bStop) return -1;
     CSFAutoMutexLock lock(m_queueLock);
+    // A stop's clear drains the queue under this lock after it marks the
+    // stop: sound queued past it would stay held.
+    if (m_bStop) return -1;
     unsigned char* copy = nullptr;
     if (audio->nPCMLen) {
         std::lock_guard<std::mutex> guard(m_audioPoolLock);

@@ -181,8 +181,8 @@ std::atomic<int> g_sounds{0};
 void CountSound(int, char*, int, int, int, void*) { ++g_sounds; }
 
 // Resets every 150 ms while the port plays a stream with sound: every block
-// a reset drains goes back, whichever step ends last, and the queued sound
-// is never counted below nothing.
+// a reset drains goes back, whichever step ends last, the queued sound is
+// never counted below nothing, and the stopped port keeps no sound memory.
 TEST(PlayRenderLine, ResetsWhileSoundPlaysGiveEveryBlockBack)
 {
     playtest::QxavShape shape = playtest::QxavSize(176, 144);
@@ -221,7 +221,47 @@ TEST(PlayRenderLine, ResetsWhileSoundPlaysGiveEveryBlockBack)
     qxplay::CPlayMethod& method = qxplay::g_PortMgr.GetPlayGraph(p)->PlayMethod();
     EXPECT_TRUE(WaitUntil([&] { return method.SoundBytesHeld() == 0; }, 10))
         << method.SoundBytesHeld() << " bytes of sound held after the stop";
+    EXPECT_TRUE(WaitUntil([&] { return method.SoundBytesAllocated() == 0; }, 10))
+        << method.SoundBytesAllocated() << " bytes of sound memory kept after the stop";
     EXPECT_EQ(PLAY_CloseStream(p), 1);
+}
+
+// A display callback closing its own port is refused at once, and says why.
+struct SelfClose {
+    int port = -1;
+    std::atomic<bool> tried{false};
+    std::atomic<int> answer{-1};
+    std::atomic<int> error{-1};
+};
+
+void CloseOwnPort(int, char*, int, int, int, int, int, void* user)
+{
+    auto* c = static_cast<SelfClose*>(user);
+    if (c->tried.exchange(true)) return;
+    c->answer = PLAY_CloseStream(c->port);
+    c->error = PLAY_GetLastError(c->port);
+}
+
+TEST(PlayRenderLine, CloseOfItsOwnPortFromACallbackIsRefusedWithItsCause)
+{
+    const ParserTest::Bytes stream = playtest::QxavPictures(Units("176x144"), playtest::QxavSize(176, 144));
+    ASSERT_FALSE(stream.empty());
+    SelfClose state;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    state.port = static_cast<int>(port);
+    ASSERT_EQ(PLAY_OpenStream(state.port, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetDisplayCallBack(state.port, &CloseOwnPort, &state), 1);
+    ASSERT_EQ(PLAY_Play(state.port, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_InputData(state.port, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())),
+              1);
+    if (!WaitUntil([&] { return state.error.load() != -1; }, 90)) Hung("PLAY_CloseStream from its own callback");
+    EXPECT_EQ(state.answer.load(), 0);
+    EXPECT_EQ(state.error.load(), PLAY_ERR_CLOSE_IN_CALLBACK);
+    EXPECT_EQ(PLAY_GetLastError(state.port), PLAY_ERR_CLOSE_IN_CALLBACK);
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(state.port); });
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream");
+    EXPECT_EQ(closed.get(), 1);
 }
 
 // Port A's display callback closes port B while B's closes A, each once both
@@ -234,6 +274,7 @@ struct Crosswise {
     std::atomic<bool> tried{false};
     std::atomic<bool> answered{false};
     std::atomic<int> answer{-1};
+    std::atomic<int> error{-1};  // the other port's last error after the close
 };
 
 void CloseTheOther(int, char*, int, int, int, int, int, void* user)
@@ -243,6 +284,7 @@ void CloseTheOther(int, char*, int, int, int, int, int, void* user)
     *c->inside = true;
     WaitUntil([&] { return c->theirs->load(); }, 5);
     c->answer = PLAY_CloseStream(c->other);
+    c->error = PLAY_GetLastError(c->other);
     c->answered = true;
 }
 
@@ -282,11 +324,18 @@ TEST(PlayRenderLine, PortsClosedFromEachOthersCallbacksDoNotWaitForEachOther)
     // found its port closed, or was refused while the other's step ran).
     const int closedByCallbacks = (side[0].answer == 1) + (side[1].answer == 1);
     EXPECT_LE(closedByCallbacks, 1);
+    // A refusal names its cause on the port it left open.
+    for (int i = 0; i < 2; ++i)
+        if (side[i].answered && side[i].answer == 0) {
+            EXPECT_EQ(side[i].error.load(), PLAY_ERR_CLOSE_IN_CALLBACK) << "port " << side[i].other;
+        }
     for (int i = 0; i < 2; ++i) {
         auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(ports[i]); });
         if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream");
         const int answer = closed.get();
-        if (side[1 - i].answer != 1) EXPECT_EQ(answer, 1) << "port " << ports[i];
+        if (side[1 - i].answer != 1) {
+            EXPECT_EQ(answer, 1) << "port " << ports[i];
+        }
     }
 }
 

@@ -64,8 +64,16 @@ TEST(FifoMemPool, BlocksGivenBackInAnyOrderAllReturn)
         for (int i : order) EXPECT_EQ(pool.Free(blocks[i], sizes[i]), 1) << "block " << i;
         EXPECT_EQ(pool.BytesInUse(), 0u);
         // Emptied, the ring holds a block of nearly its size again.
-        EXPECT_NE(pool.Alloc(99), nullptr);
+        unsigned char* last = pool.Alloc(99);
+        EXPECT_NE(last, nullptr);
         EXPECT_EQ(pool.RingCount(), 1u);
+        // The rings go only once nothing is lent.
+        EXPECT_FALSE(pool.ReleaseIfUnused());
+        EXPECT_EQ(pool.BytesAllocated(), 100u);
+        EXPECT_EQ(pool.Free(last, 99), 1);
+        EXPECT_TRUE(pool.ReleaseIfUnused());
+        EXPECT_EQ(pool.BytesAllocated(), 0u);
+        EXPECT_NE(pool.Alloc(10), nullptr);
     }
     CSignalFIFOMemPool ring;
     ASSERT_EQ(ring.Create(64), 1);
