@@ -201,8 +201,10 @@ int CPlayGraph::OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_A
 {
     if (index == nullptr || picture == nullptr) return 0;
     DEC_OUTPUT_PARAM copy = *picture;
-    m_playMethod.AddVideoFrame(direction, &copy, index, GetFrameCostTime(&index->stFrameInfo), 0);
+    // The decode callback reads the picture before it is queued: once queued,
+    // the render thread may show it and give its buffer back.
     m_callBackManager.OnVideoDecodeCallBack(&index->stFrameInfo, &copy, 1);
+    m_playMethod.AddVideoFrame(direction, &copy, index, GetFrameCostTime(&index->stFrameInfo), 0);
     return 1;
 }
 
@@ -299,9 +301,11 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
             m_videoDecode.ReleaseBuffer(&picture, false);
             continue;
         }
-        m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
+        // Before it is queued, as for a decoded frame: a queued picture's
+        // buffer may go back to the decoder as soon as it is shown.
         if (picture.nIsUseful == 1 && picture.nWidthY > 0 && picture.nHeightY > 0)
             m_callBackManager.OnVideoDecodeCallBack(&record.stFrameInfo, &picture, m_videoDecode.GetSvacFrame());
+        m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
     }
 }
 
