@@ -160,22 +160,28 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
 
+    // The rest of a row: each push size's time against the whole push, and
+    // whether it gave the same frames; whether every size did.
+    auto printPushes = [](const Bytes& stream, const std::vector<size_t>& blocks, const parser_pushes::Timed& t) {
+        bool equal = true;
+        for (size_t k = 1; k < blocks.size(); ++k) {
+            const bool same = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
+            equal = equal && same;
+            std::printf(", %zu-byte %.1f us = %.2fx, %.1f ns/byte (%s)", blocks[k], t.seconds[k] * 1e6,
+                        t.seconds[k] / t.seconds[0], t.seconds[k] * 1e9 / static_cast<double>(stream.size()),
+                        same ? "same" : "DIFFERENT");
+        }
+        std::printf("\n");
+        return equal;
+    };
     const int aviRounds = std::min(rounds, 5);
     for (const size_t kb : {size_t(32), size_t(128)}) {
         const Bytes stream = UnboundedChunks(kb * 1024, kb * 1024 / 4);
         const std::vector<size_t> blocks = {stream.size(), 8192, 64, 7, 1};
         const parser_pushes::Timed t = parser_pushes::PushInTurns(stream, blocks, aviRounds, 14);
-        const double whole = t.seconds[0];
         std::printf("avi, %3zu KB chunks of size 0xFFFFFFFF, %6zu bytes: whole %7.1f us (%zu frames)", kb / 4,
-                    stream.size(), whole * 1e6, t.outputs[0].frames);
-        for (size_t k = 1; k < blocks.size(); ++k) {
-            const bool equal = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
-            same = same && equal;
-            std::printf(", %zu-byte %.1f us = %.2fx, %.1f ns/byte (%s)", blocks[k], t.seconds[k] * 1e6,
-                        t.seconds[k] / whole, t.seconds[k] * 1e9 / static_cast<double>(stream.size()),
-                        equal ? "same" : "DIFFERENT");
-        }
-        std::printf("\n");
+                    stream.size(), t.seconds[0] * 1e6, t.outputs[0].frames);
+        same = printPushes(stream, blocks, t) && same;
     }
 
     const struct {
@@ -188,17 +194,9 @@ int main(int argc, char** argv)
             const Bytes stream = LargePictures(kb * 1024 * 4, kb * 1024, raw.code);
             const std::vector<size_t> blocks = {stream.size(), 8192, 64, 7, 1};
             const parser_pushes::Timed t = parser_pushes::PushInTurns(stream, blocks, aviRounds, raw.streamType);
-            const double whole = t.seconds[0];
             std::printf("raw %s, %3zu KB pictures, %6zu bytes: whole %7.1f us (%zu frames)", raw.name, kb,
-                        stream.size(), whole * 1e6, t.outputs[0].frames);
-            for (size_t k = 1; k < blocks.size(); ++k) {
-                const bool equal = parser_pushes::SameFrames(t.outputs[k], t.outputs[0]);
-                same = same && equal;
-                std::printf(", %zu-byte %.1f us = %.2fx, %.1f ns/byte (%s)", blocks[k], t.seconds[k] * 1e6,
-                            t.seconds[k] / whole, t.seconds[k] * 1e9 / static_cast<double>(stream.size()),
-                            equal ? "same" : "DIFFERENT");
-            }
-            std::printf("\n");
+                        stream.size(), t.seconds[0] * 1e6, t.outputs[0].frames);
+            same = printPushes(stream, blocks, t) && same;
         }
     }
     return same ? 0 : 1;
