@@ -186,7 +186,8 @@ private:
     void RenderLine();
     bool LineBusy();
     void Render(CPlayRenderJob& job);
-    void Finish(CPlayRenderJob& job);
+    // Keeps the results of the step's actions before `end` not kept yet.
+    void Finish(CPlayRenderJob& job, size_t end);
     void AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job);
     // The counts a picture taken out of the queue leaves (played, queued, delay, steps).
     void CountOutPicture(const UNCOMPRESS_FRAME_INFO& record);

@@ -23,6 +23,8 @@ struct CPlayRenderJob {
     // The key-frame group store the step's pictures live in.
     std::shared_ptr<CBlockVirtualMemory> store;
     int refresh = 0;
+    // The actions whose results are kept (under the queue's lock).
+    size_t finished = 0;
     bool done = false;  // under the method's line lock
 };
 
@@ -376,7 +378,7 @@ void CPlayMethod::RenderLine()
         Render(*job);
         {
             CSFAutoMutexLock lock(m_queueLock);
-            Finish(*job);
+            Finish(*job, job->actions.size());
         }
         {
             std::lock_guard<std::mutex> guard(m_lineLock);
@@ -398,9 +400,10 @@ void CPlayMethod::AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job)
 
 void CPlayMethod::Render(CPlayRenderJob& job)
 {
-    for (CPlayRenderJob::Action& a : job.actions) {
+    for (size_t i = 0; i < job.actions.size(); ++i) {
         // A closing port makes no further callback.
         if (m_bDropDrained) return;
+        CPlayRenderJob::Action& a = job.actions[i];
         UNCOMPRESS_FRAME_INFO& r = a.record;
         __SF_FRAME_INFO* frame = &r.stIndex.stFrameInfo;
         switch (job.kind) {
@@ -415,13 +418,21 @@ void CPlayMethod::Render(CPlayRenderJob& job)
             if (job.generation != m_nGeneration) return;
             if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(&r.stPicture, frame, a.bThrow);
             else if (r.nKind == UNCOMPRESS_AUDIO) m_pGraph->OnPlayAudio(&r.stAudio, frame, a.bThrow);
-            else m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(r.nDirection));
+            else {
+                // What the step showed before its end is kept first: a caller
+                // told of the end asks for the last picture shown.
+                {
+                    CSFAutoMutexLock lock(m_queueLock);
+                    Finish(job, i);
+                }
+                m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(r.nDirection));
+            }
             break;
         }
     }
 }
 
-void CPlayMethod::Finish(CPlayRenderJob& job)
+void CPlayMethod::Finish(CPlayRenderJob& job, size_t end)
 {
     if (job.kind == CPlayRenderJob::RESHOW) {
         if (job.generation == m_nGeneration) m_nLastRenderTime = NowMs();
@@ -432,7 +443,8 @@ void CPlayMethod::Finish(CPlayRenderJob& job)
         }
         return;
     }
-    for (CPlayRenderJob::Action& a : job.actions) {
+    for (; job.finished < end; ++job.finished) {
+        CPlayRenderJob::Action& a = job.actions[job.finished];
         UNCOMPRESS_FRAME_INFO& r = a.record;
         if (r.nKind == UNCOMPRESS_AUDIO) {
             FreeAudioSamples(r);
