@@ -38,9 +38,13 @@ std::vector<Bytes> Split(const Bytes& all, size_t prefix)
 Capture Capture_(const std::string& kind)
 {
     Capture c;
+    // The frames are written aside and moved in place before the packets
+    // are, so that a test program reading them while another makes the same
+    // capture never reads a file being written.
     const std::string frames = FixtureDir() + "/" + kind + ".frames";
-    const std::string rtp = MakeFile(kind + ".rtp", "/usr/bin/python3 '" + Script() + "' " + kind + " '" + frames +
-                                                        "' {out}");
+    const std::string aside = frames + ".tmp" + std::to_string(::getpid());
+    const std::string rtp = MakeFile(kind + ".rtp", "/usr/bin/python3 '" + Script() + "' " + kind + " '" + aside +
+                                                        "' {out} && mv -f '" + aside + "' '" + frames + "'");
     if (rtp.empty())
         return c;
     c.frames = Split(ReadAll(frames), 4);
