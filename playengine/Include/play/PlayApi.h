@@ -273,6 +273,13 @@ STROVIN_API int PLAY_ChangeRate(int port, int rate);
 #define PLAY_AVSYNC_BY_TIME 1   // by their time stamps
 STROVIN_API int PLAY_SetAVSyncType(int port, int type);
 
+// The decode callbacks (PLAY_SetDecCallBack and its kin, PLAY_SetDecodeCallBack,
+// PLAY_SetMultiFrameDecCallBack) run on the thread that decodes the port's
+// frames, one at a time and in decoding order. The display and sound callbacks
+// (PLAY_SetVisibleDec*, PLAY_SetDisplayCallBack, PLAY_SetAudioCallBack) run
+// one at a time per port, in playing order, on whichever engine or caller
+// thread makes the port's render step. The two groups may run at the same
+// time; the data each callback gets stays unchanged until it returns.
 STROVIN_API int PLAY_SetDecCallBack(int port, fDecCBFun callback);
 STROVIN_API int PLAY_SetDecCallBackEx(int port, fDecCBFun callback, void* user);
 STROVIN_API int PLAY_SetDecodeCallBack(int port, fDecodeCBFun callback, void* user);

@@ -3,7 +3,8 @@
 // callback that stays long is never joined by another of its port, nor has
 // its picture changed or freed under it; the sound a clear drains goes back
 // to the pool in whatever order the steps end; ports closed from each
-// other's callbacks do not wait for each other. A callback that stays in
+// other's callbacks do not wait for each other; the decode callbacks beside
+// them keep their pictures and order. A callback that stays in
 // past a generous bound is a deadlock: the process ends then.
 #include <gtest/gtest.h>
 
@@ -34,13 +35,17 @@ void Hung(const char* what)
     std::_Exit(1);
 }
 
+std::string StreamOf(const std::string& size)
+{
+    return videotest::MakeStream("render_line_" + size + ".264",
+                                 "-f lavfi -i testsrc=size=" + size +
+                                     ":rate=25 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 10 "
+                                     "-bf 0 -f h264");
+}
+
 std::vector<ParserTest::Bytes> Units(const std::string& size)
 {
-    const std::string path = videotest::MakeStream(
-        "render_line_" + size + ".264", "-f lavfi -i testsrc=size=" + size +
-                                            ":rate=25 -t 4 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 10 "
-                                            "-bf 0 -f h264");
-    return videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
+    return videotest::SplitAccessUnits(videotest::ReadFile(StreamOf(size)), AV_CODEC_ID_H264);
 }
 
 // 10 pictures of 176x144, then 352x288 ones: the display conversion's buffer
@@ -129,6 +134,78 @@ TEST(PlayRenderLine, StepsWhileThePausedPictureIsShownAgainWaitTheirTurn)
     auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
     if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream");
     EXPECT_EQ(closed.get(), 1);
+}
+
+// The decode stage calls back on the thread that delivers the frames, the
+// display stage on the render line. Display callbacks that stay long change
+// no decoded picture under its callback and put none out of order, across
+// the size change whose held-back pictures come out as the decoder reopens.
+struct DecodeWatch {
+    std::mutex lock;
+    std::vector<int> ids;
+    std::vector<std::string> pictures;
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> changed{0};
+};
+
+void WatchDecode(int, char* data, int size, FRAME_INFO*, void* user, int frameID)
+{
+    auto* w = static_cast<DecodeWatch*>(user);
+    if (++w->inside > 1) ++w->overlaps;
+    const std::string before = playtest::Md5Hex(data, static_cast<size_t>(size));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (playtest::Md5Hex(data, static_cast<size_t>(size)) != before) ++w->changed;
+    {
+        std::lock_guard<std::mutex> guard(w->lock);
+        w->ids.push_back(frameID);
+        w->pictures.push_back(before);
+    }
+    --w->inside;
+}
+
+void HoldSomeDisplays(int port, char* data, int size, int width, int height, int stamp, int type, void* user)
+{
+    auto* w = static_cast<Watch*>(user);
+    if (w->shown == 2 || w->shown == 12) w->holdNext = true;
+    WatchDisplay(port, data, size, width, height, stamp, type, user);
+}
+
+TEST(PlayRenderLine, DecodeCallbacksKeepTheirPicturesAndOrderBesideLongDisplayCallbacks)
+{
+    const ParserTest::Bytes stream = GrowingPictures();
+    ASSERT_FALSE(stream.empty());
+    const std::vector<std::string> small = videotest::FrameMd5(StreamOf("176x144")),
+                                   large = videotest::FrameMd5(StreamOf("352x288"));
+    ASSERT_GE(small.size(), 10u);
+    ASSERT_GE(large.size(), 30u);
+    Watch display;
+    DecodeWatch decode;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_SetStreamOpenMode(p, 1), 1);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 << 20), 1);
+    ASSERT_EQ(PLAY_SetDisplayCallBack(p, &HoldSomeDisplays, &display), 1);
+    ASSERT_EQ(PLAY_SetDecCallBackEx(p, &WatchDecode, &decode), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    EXPECT_TRUE(WaitUntil([&] { return display.shown >= 30; }, 90)) << display.shown << " of 30 pictures shown";
+    auto closed = std::async(std::launch::async, [&] { return PLAY_CloseStream(p); });
+    if (closed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) Hung("PLAY_CloseStream");
+    EXPECT_EQ(closed.get(), 1);
+    EXPECT_EQ(display.overlaps.load(), 0);
+    EXPECT_EQ(display.changed.load(), 0);
+    EXPECT_EQ(decode.overlaps.load(), 0) << "two decode callbacks of the port ran at once";
+    EXPECT_EQ(decode.changed.load(), 0) << "a decoded picture changed while its callback ran";
+    std::vector<int> expectedIds;
+    std::vector<std::string> expectedPictures;
+    for (int i = 0; i < 30; ++i) {
+        expectedIds.push_back(i + 1);  // the stream numbers its frames from 1
+        expectedPictures.push_back(i < 10 ? small[i] : large[i]);
+    }
+    EXPECT_EQ(decode.ids, expectedIds);
+    EXPECT_EQ(decode.pictures, expectedPictures);
 }
 
 // A step made on the caller's thread calls back into its port while another
