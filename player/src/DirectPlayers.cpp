@@ -143,8 +143,8 @@ int CDirectPBPlayer::getStreamByTime(long startTime, long endTime) {
     // The device's record searches and playbacks by time use the record and
     // stream type last set for it.
     int32_t recordType = camera->recordType, streamType = camera->streamType;
-    CLIENT_SetDeviceMode(m_loginHandle, 8, &recordType);
-    CLIENT_SetDeviceMode(m_loginHandle, 6, &streamType);
+    CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_RECORD_TYPE, &recordType);
+    CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_RECORD_STREAM_TYPE, &streamType);
     playStep("DuzADEBegin");
     const long user = reinterpret_cast<long>(this);
     m_playHandle = CLIENT_StartPlayBackByTime(m_loginHandle, camera->channel, &start, &end, nullptr, &downloadStatProc,

@@ -17,7 +17,6 @@ const char TAG[] = "DeviceTalker";
 const int kTalkFormatState = 9;
 const int kQueryWaitMs = 3000;
 const int kMaxFormats = 64;
-enum { kModeTalkSelf = 1, kModeTalkEncode = 2, kModeTalkChannel = 5, kModeTalkTransfer = 11 };
 
 unsigned lastDeviceError() { return CLIENT_GetLastError() & 0x0FFFFFFF; }
 
@@ -125,12 +124,12 @@ int DeviceTalker::getStream()
     KQ_LOG(4, TAG, "getStream->encodeType:%d\r\n", info.encodeType);
     KQ_LOG(4, TAG, "getStream->dwSampleRate:%d\r\n", int(info.dwSampleRate));
     KQ_LOG(4, TAG, "getStream->nAudioBit:%d\r\n", info.nAudioBit);
-    CLIENT_SetDeviceMode(m_loginHandle, kModeTalkEncode, &info);
-    CLIENT_SetDeviceMode(m_loginHandle, kModeTalkSelf, nullptr);
+    CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_TALK_ENCODE, &info);
+    CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_TALK_OWN_SOUND, nullptr);
     TalkTransferParam transfer = {sizeof(TalkTransferParam), m_isTalkWithChannel ? 1 : 0};
-    CLIENT_SetDeviceMode(m_loginHandle, kModeTalkTransfer, &transfer);
+    CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_TALK_TRANSFER, &transfer);
     if (m_isTalkWithChannel)
-        CLIENT_SetDeviceMode(m_loginHandle, kModeTalkChannel, &m_channel);
+        CLIENT_SetDeviceMode(m_loginHandle, CLIENT_DEVMODE_TALK_CHANNEL, &m_channel);
     long handle;
     {
         std::lock_guard<std::mutex> lock(m_talkLock);

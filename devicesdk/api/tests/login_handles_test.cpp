@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ApiTestSupport.h"
+#include "devicesdk/LiveViewSdk.h"
 
 using apitest::hex;
 using apitest::pointerText;
@@ -30,7 +31,7 @@ const std::vector<HandleCall>& handleCalls()
         {"CLIENT_StartAsynRealPlay",
          [](LLONG h) { return long{CLIENT_StartAsynRealPlay(h, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, 1000)}; }},
         {"CLIENT_MultiPlay", [](LLONG h) { return CLIENT_MultiPlay(h, nullptr); }},
-        {"CLIENT_SetDeviceMode", [](LLONG h) { return long{CLIENT_SetDeviceMode(h, 0, &g_ignored)}; }},
+        {"CLIENT_SetDeviceMode", [](LLONG h) { return long{CLIENT_SetDeviceMode(h, CLIENT_DEVMODE_TALK_SDK_SOUND, &g_ignored)}; }},
         {"CLIENT_StartTalkEx", [](LLONG h) { return CLIENT_StartTalkEx(h, nullptr, 0); }},
         {"CLIENT_RecordStartEx", [](LLONG h) { return long{CLIENT_RecordStartEx(h)}; }},
         {"CLIENT_RecordStopEx", [](LLONG h) { return long{CLIENT_RecordStopEx(h)}; }},

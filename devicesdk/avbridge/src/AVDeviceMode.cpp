@@ -5,6 +5,7 @@
 
 #include "AVBridgeErrors.h"
 #include "avbridge/AVDuzADEMgr.h"
+#include "devicesdk/LiveViewSdk.h"
 
 using namespace avbridge;
 
@@ -54,7 +55,6 @@ struct TalkModeParam {
     uint16_t wTalkValue2;
 };
 
-enum DeviceMode { kMode0 = 0, kMode1 = 1, kTalkDecode = 2, kTalkMode = 9 };
 enum LibraryMode { kLibraryEncode = 2, kLibraryVideo = 3, kLibraryTarget = 4 };
 
 } // namespace
@@ -91,10 +91,10 @@ int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
     if (!GetDeviceInfo(lLoginID)) return Fail(CLIENT_ERR_INVALID_HANDLE);
     if (!m_AVDuzADEAPI.AV_SetDeviceMode) return Fail(CLIENT_ERR_NOT_SUPPORTED);
     switch (mode) {
-    case kMode0:
-    case kMode1:
+    case CLIENT_DEVMODE_TALK_SDK_SOUND:
+    case CLIENT_DEVMODE_TALK_OWN_SOUND:
         return m_AVDuzADEAPI.AV_SetDeviceMode(lLoginID, mode, nullptr);
-    case kTalkDecode: {
+    case CLIENT_DEVMODE_TALK_ENCODE: {
         if (!value) return Fail(CLIENT_ERR_INVALID_PARAM);
         TalkDecodeInfo info;
         memcpy(&info, value, sizeof(info));
@@ -102,7 +102,7 @@ int CAVDuzADEMgr::SetDeviceMode(long lLoginID, int mode, void* value)
                           static_cast<int>(info.nSampleRate), info.nBitDepth, info.nPacketPeriod, {}};
         return m_AVDuzADEAPI.AV_SetDeviceMode(lLoginID, kLibraryEncode, &encode);
     }
-    case kTalkMode: {
+    case CLIENT_DEVMODE_AV_TALK_MODE: {
         if (!value) return Fail(CLIENT_ERR_INVALID_PARAM);
         TalkModeParam param;
         memcpy(&param, value, sizeof(param));

@@ -7,6 +7,7 @@
 #include "AVAlarmRecords.h"
 #include "AVBridgeLibraryFixture.h"
 #include "avbridge/AVDuzADEMgr.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "manager/Manager.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(AVBridgeLibrary, DeviceModesSetTheTalk)
 {
     const long handle = login();
     const int decode[4] = {3, 16, 8000, 40}; // coding, bit depth, sample rate, packet period
-    ASSERT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, const_cast<int*>(decode)), 1);
+    ASSERT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_ENCODE, const_cast<int*>(decode)), 1);
     EXPECT_EQ(control.deviceModes[0], 2);
     int encode[5];
     memcpy(encode, control.deviceModeRecords[0], sizeof(encode));
@@ -219,7 +220,7 @@ TEST_F(AVBridgeLibrary, DeviceModesSetTheTalk)
         uint16_t value1 = 7, value2 = 8;
     } talkMode;
     control.deviceModeResult = 0;
-    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 9, &talkMode), 1);
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, CLIENT_DEVMODE_AV_TALK_MODE, &talkMode), 1);
     EXPECT_EQ(control.deviceModes[1], 3);
     EXPECT_EQ(control.deviceModes[2], 4);
     int video[3];
@@ -231,9 +232,9 @@ TEST_F(AVBridgeLibrary, DeviceModesSetTheTalk)
     EXPECT_EQ(control.talkParam1, 6) << "the talk takes the stored mode";
     EXPECT_EQ(g_AVDuzADEMgr.StopTalk(talk), 1);
 
-    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 3, &talkMode), 0);
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, CLIENT_DEVMODE_RECORD_QUERY, &talkMode), 0);
     EXPECT_EQ(g_Manager.GetLastError(), 0x8000004fu);
-    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, 2, nullptr), 0);
+    EXPECT_EQ(g_AVDuzADEMgr.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_ENCODE, nullptr), 0);
     EXPECT_EQ(g_Manager.GetLastError(), 0x80000007u);
     EXPECT_EQ(g_AVDuzADEMgr.Logout(handle), 1);
 }

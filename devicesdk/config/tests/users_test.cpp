@@ -8,6 +8,7 @@
 #include "ConfigTestSupport.h"
 #include "ScriptedDeviceUsers.h"
 #include "UserSupport.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "manager/UserManageInfo.h"
 #include "qxdvr/dvrinterface.h"
 #include "devicesdk/SdkTestCodes.h"
@@ -358,7 +359,7 @@ TEST(Users, RightsCheckOfTheManagerReadsTheDevicesUsers)
     d.users.answer(9, "1:admin:secret:1:1::0&&2:guest:x:2:2::0");
     d.device.start();
     int on = 1;
-    ASSERT_TRUE(f.manager.SetDeviceMode(reinterpret_cast<long>(f.device), 4, &on));
+    ASSERT_TRUE(f.manager.SetDeviceMode(reinterpret_cast<long>(f.device), CLIENT_DEVMODE_USER_RIGHTS, &on));
     unsigned char rights[80] = {};
     f.device->get_info(f.device, 20, rights);
     EXPECT_EQ(1, rights[0]) << "a right the device does not list stays granted";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ManagerLog.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "SizedCopy.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -123,18 +124,21 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
     static const struct {
         int mode;
         int option;
-    } kRecordModes[] = {{3, kRecordQuery}, {6, kRecordFileQuery}, {8, kRecordFileEx}, {10, kPlaybackByFile},
-                        {13, kCapability}};
+    } kRecordModes[] = {{CLIENT_DEVMODE_RECORD_QUERY, kRecordQuery},
+                        {CLIENT_DEVMODE_RECORD_STREAM_TYPE, kRecordFileQuery},
+                        {CLIENT_DEVMODE_RECORD_TYPE, kRecordFileEx},
+                        {CLIENT_DEVMODE_PLAYBACK_TIME_MODE, kPlaybackByFile},
+                        {CLIENT_DEVMODE_CONFIG_TARGET, kCapability}};
     for (const auto& row : kRecordModes)
         if (row.mode == mode) return param ? store(row.option, param) : refuse();
 
     switch (mode) {
-    case 0:
-    case 1: {
+    case CLIENT_DEVMODE_TALK_SDK_SOUND:
+    case CLIENT_DEVMODE_TALK_OWN_SOUND: {
         int value = mode;
         return store(kTalkMode, &value);
     }
-    case 2: {
+    case CLIENT_DEVMODE_TALK_ENCODE: {
         if (!param) return refuse();
         const auto* in = static_cast<const TalkEncode*>(param);
         // The device keeps the whole 32-byte format record: hand it all over.
@@ -147,7 +151,7 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
                  {}};
         return store(kTalkEncode, &encode);
     }
-    case 4: {
+    case CLIENT_DEVMODE_USER_RIGHTS: {
         if (!param) return refuse();
         const int selector = *static_cast<const int*>(param);
         int result = -1;
@@ -161,13 +165,13 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
         if (result < 0) SetLastError(static_cast<unsigned int>(result));
         return result >= 0;
     }
-    case 5: {
+    case CLIENT_DEVMODE_TALK_CHANNEL: {
         if (!param) return refuse();
         int channel = *static_cast<const int*>(param);
         if (channel < 0 || channel >= device->channelcount(device)) return refuse();
         return store(kTalkChannel, &channel);
     }
-    case 7: {
+    case CLIENT_DEVMODE_TALK_SPEAK: {
         if (!param) return refuse();
         const auto* words = static_cast<const uint32_t*>(param);
         const uint32_t size = words[0];
@@ -188,7 +192,7 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
         }
         return true;
     }
-    case 11: {
+    case CLIENT_DEVMODE_TALK_TRANSFER: {
         const auto* in = static_cast<const tagNET_TALK_TRANSFER_PARAM*>(param);
         if (!in || in->dwSize == 0) return refuse();
         tagNET_TALK_TRANSFER_PARAM converted{};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ManagerTestSupport.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "manager/DeviceModes.h"
 
 namespace {
@@ -62,17 +63,17 @@ TEST(DevSdkDeviceModes, ModesWriteTheirOptions)
     manager.AddDevice(&device);
     const long handle = reinterpret_cast<long>(&device);
 
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 1, nullptr));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_OWN_SOUND, nullptr));
     EXPECT_EQ(1, device.value(7));
     int encode[] = {14, 16, 8000};
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 2, encode));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_ENCODE, encode));
     EXPECT_EQ((std::vector<unsigned char>{14, 0, 16, 0, 0x40, 0x1f, 0, 0}), device.options[2]);
 
     int channel = 3;
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 5, &channel));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_CHANNEL, &channel));
     EXPECT_EQ(3, device.value(31));
     channel = 4; // equal to the channel count
-    EXPECT_FALSE(manager.SetDeviceMode(handle, 5, &channel));
+    EXPECT_FALSE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_CHANNEL, &channel));
     EXPECT_EQ(0x80000007u, manager.GetLastError());
 
     // Mode 7 writes as many options as its size covers.
@@ -83,7 +84,7 @@ TEST(DevSdkDeviceModes, ModesWriteTheirOptions)
     for (const auto& c : sized) {
         device.options.clear();
         uint32_t record[4] = {c.size, 1, 2, 3};
-        EXPECT_TRUE(manager.SetDeviceMode(handle, 7, record)) << c.size;
+        EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_SPEAK, record)) << c.size;
         std::vector<int> written;
         for (const auto& o : device.options) written.push_back(o.first);
         std::vector<int> expected = c.written;
@@ -91,19 +92,19 @@ TEST(DevSdkDeviceModes, ModesWriteTheirOptions)
         EXPECT_EQ(expected, written) << c.size;
     }
     uint32_t tooSmall[4] = {3, 1, 2, 3};
-    EXPECT_FALSE(manager.SetDeviceMode(handle, 7, tooSmall));
+    EXPECT_FALSE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_SPEAK, tooSmall));
 
     tagNET_TALK_TRANSFER_PARAM transfer{sizeof transfer, 1};
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 11, &transfer));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_TALK_TRANSFER, &transfer));
     EXPECT_EQ((std::vector<unsigned char>{8, 0, 0, 0, 1, 0, 0, 0}), device.options[84]);
 
     for (int invalid : {9, 12, 99}) {
         EXPECT_FALSE(manager.SetDeviceMode(handle, invalid, &channel)) << invalid;
         EXPECT_EQ(0x80000007u, manager.GetLastError()) << invalid;
     }
-    EXPECT_FALSE(manager.SetDeviceMode(handle, 3, nullptr));
+    EXPECT_FALSE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_RECORD_QUERY, nullptr));
     ModeDevice stranger;
-    EXPECT_FALSE(manager.SetDeviceMode(reinterpret_cast<long>(&stranger), 1, nullptr));
+    EXPECT_FALSE(manager.SetDeviceMode(reinterpret_cast<long>(&stranger), CLIENT_DEVMODE_TALK_OWN_SOUND, nullptr));
     EXPECT_EQ(0x80000004u, manager.GetLastError());
     manager.DeleteDevice(&device);
 }
@@ -115,17 +116,17 @@ TEST(DevSdkDeviceModes, RightsFollowTheUsersList)
     manager.AddDevice(&device);
     const long handle = reinterpret_cast<long>(&device);
     int selector = 0;
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 4, &selector));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_USER_RIGHTS, &selector));
     EXPECT_EQ(std::vector<unsigned char>(80, 1), device.options[20]);
 
     manager.SetUserInfoQuery(&guardHoldsMonitor01);
     selector = 1;
-    EXPECT_TRUE(manager.SetDeviceMode(handle, 4, &selector));
+    EXPECT_TRUE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_USER_RIGHTS, &selector));
     std::vector<unsigned char> expected(80, 1);
     expected[indexOf("Monitor_02")] = 0;
     expected[indexOf("Shutdown")] = 0;
     EXPECT_EQ(expected, device.options[20]);
     selector = 2;
-    EXPECT_FALSE(manager.SetDeviceMode(handle, 4, &selector));
+    EXPECT_FALSE(manager.SetDeviceMode(handle, CLIENT_DEVMODE_USER_RIGHTS, &selector));
     manager.DeleteDevice(&device);
 }

@@ -16,6 +16,7 @@
 #include "FakeLegacyConfig.h"
 #include "MediaTestSupport.h"
 #include "SizedCallerRecord.h"
+#include "devicesdk/LiveViewSdk.h"
 
 using devsdktest::FakeDevice;
 using devsdktest::makePacket;
@@ -51,7 +52,7 @@ void onAudio(long, char* data, unsigned int size, unsigned char flag, long user)
 bool setTalkFormat(CManager& manager, long login, int type, int bits, int rate)
 {
     int format[3] = {type, bits, rate};
-    return manager.SetDeviceMode(login, 2, format);
+    return manager.SetDeviceMode(login, CLIENT_DEVMODE_TALK_ENCODE, format);
 }
 
 // The device's talk-format list: the count byte, 31 unused bytes, then
@@ -190,7 +191,7 @@ TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
 
     // Another talk channel lets a second talk start.
     int channel = 1;
-    ASSERT_TRUE(d.manager.SetDeviceMode(d.login(), 5, &channel));
+    ASSERT_TRUE(d.manager.SetDeviceMode(d.login(), CLIENT_DEVMODE_TALK_CHANNEL, &channel));
     const long second = talk.StartTalk(d.login(), &onAudio, 0);
     EXPECT_NE(0, second);
     EXPECT_EQ(1, byteAt(nextOf(d.fake, 0x1D), 12));

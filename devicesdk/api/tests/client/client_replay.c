@@ -185,7 +185,7 @@ static int stepLoginB(struct replay* r)
 static int stepTalk(struct replay* r)
 {
     int format[3] = {1, 8, 8000}; /* PCM, 8 bits, 8000 Hz */
-    if (!CLIENT_SetDeviceMode(r->loginB, 2, format)) return fail("talk", "format refused");
+    if (!CLIENT_SetDeviceMode(r->loginB, CLIENT_DEVMODE_TALK_ENCODE, format)) return fail("talk", "format refused");
     const LLONG talk = CLIENT_StartTalkEx(r->loginB, onTalkAudio, (LLONG)r);
     if (!talk) return fail("talk", "no talk");
 

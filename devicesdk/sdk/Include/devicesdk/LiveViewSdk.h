@@ -76,6 +76,22 @@ CLIENT_SDK_API BOOL CLIENT_SetRealDataCallBackEx(LLONG lRealHandle, fRealDataCal
                                                  unsigned int dwFlag);
 CLIENT_SDK_API int CLIENT_GetRealPlayPort(LLONG hRealPlayHandle);
 CLIENT_SDK_API BOOL CLIENT_SetPlayerBufNumber(LLONG lRealHandle, unsigned int dwBufNum);
+/* The use modes of CLIENT_SetDeviceMode (emType), each with what pValue
+ * points at. A device reached through the AV library takes modes 0, 1, 2 and
+ * 9 only; other devices every mode but 9 and 12. */
+#define CLIENT_DEVMODE_TALK_SDK_SOUND 0       /* a talk plays the device's sound itself; no value */
+#define CLIENT_DEVMODE_TALK_OWN_SOUND 1       /* the caller plays and records a talk's sound; no value */
+#define CLIENT_DEVMODE_TALK_ENCODE 2          /* QXDEV_TALKDECODE_INFO: the talk's sound format */
+#define CLIENT_DEVMODE_RECORD_QUERY 3         /* the record query's settings record, kept as given */
+#define CLIENT_DEVMODE_USER_RIGHTS 4          /* int: 1 reads the user's rights from the device, 0 allows all */
+#define CLIENT_DEVMODE_TALK_CHANNEL 5         /* int: the talk's channel, below the channel count */
+#define CLIENT_DEVMODE_RECORD_STREAM_TYPE 6   /* int: the stream type record queries ask for */
+#define CLIENT_DEVMODE_TALK_SPEAK 7           /* {dwSize, speak mode, talk channel, wait-for-answer flag} */
+#define CLIENT_DEVMODE_RECORD_TYPE 8          /* int: the record type playbacks by time look for */
+#define CLIENT_DEVMODE_AV_TALK_MODE 9         /* AV library devices: the talk's mode and target record */
+#define CLIENT_DEVMODE_PLAYBACK_TIME_MODE 10  /* int: the time mode of a playback by record file */
+#define CLIENT_DEVMODE_TALK_TRANSFER 11       /* tagNET_TALK_TRANSFER_PARAM */
+#define CLIENT_DEVMODE_CONFIG_TARGET 13       /* int: the target of the typed configuration's capability query */
 CLIENT_SDK_API BOOL CLIENT_SetDeviceMode(LLONG lLoginID, int emType, void* pValue);
 CLIENT_SDK_API BOOL CLIENT_SetRealplayBufferPolicy(LLONG lPlayHandle, tagNET_IN_BUFFER_POLICY* pInBuf,
                                                    unsigned int nWaitTime);
