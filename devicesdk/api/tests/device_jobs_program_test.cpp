@@ -17,6 +17,7 @@
 #include "ApiTestSupport.h"
 #include "FakeLegacyConfig.h"
 #include "FreePort.h"
+#include "LegacyNetworkBlock.h"
 #include "FakeDeviceMedia.h"
 #include "Microsocks.h"
 #include "ScriptedDevice.h"
@@ -121,21 +122,6 @@ std::string serveCloudLogin(FakeDevice& fake)
     return first;
 }
 
-// The 88-byte legacy network block a transport login reads: the device at
-// 127.0.0.1, its UDP port 37778, the group 239.1.2.3 port 36666.
-std::string networkBlock()
-{
-    std::string block(88, '\0');
-    const unsigned char device[] = {127, 0, 0, 1}, group[] = {239, 1, 2, 3};
-    memcpy(&block[24], device, 4);
-    block[72] = static_cast<char>(37778 & 0xFF);
-    block[73] = static_cast<char>(37778 >> 8);
-    memcpy(&block[76], group, 4);
-    block[80] = static_cast<char>(36666 & 0xFF);
-    block[81] = static_cast<char>(36666 >> 8);
-    return block;
-}
-
 // A UDP or multicast login: the exchange, then the network block the login
 // reads to learn where its streams arrive (before it asks for the function
 // list, if it does).
@@ -145,7 +131,7 @@ std::string serveTransportLogin(FakeDevice& fake)
     for (std::string packet = fake.readPacket(); !packet.empty(); packet = fake.readPacket()) {
         if (fake.answerFunctionList(packet)) continue;
         if (static_cast<unsigned char>(packet[0]) == 0xA3) {
-            fake.sendBytes(cfgtest::configReply(2, networkBlock()));
+            fake.sendBytes(cfgtest::configReply(2, devsdktest::LegacyNetworkBlock({127, 0, 0, 1})));
             break;
         }
     }

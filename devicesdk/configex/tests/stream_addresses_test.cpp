@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeLegacyConfig.h"
+#include "LegacyNetworkBlock.h"
 #include "configex/DevConfigEx.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
@@ -16,20 +17,10 @@ namespace {
 
 const int kAddressWait = 10000;
 
-// The 88-byte network block: device 192.168.1.108, UDP port 37778, group
-// 239.1.2.3 port 36666.
-std::string networkBlock(size_t size = 88)
+// The device's network block: 192.168.1.108, the group 239.1.2.3.
+std::string networkBlock(size_t size = devsdktest::kLegacyNetworkBlockBytes)
 {
-    std::string block(size, '\0');
-    const unsigned char device[] = {192, 168, 1, 108}, group[] = {239, 1, 2, 3};
-    if (size < 88) return block;
-    memcpy(&block[24], device, 4);
-    block[72] = static_cast<char>(37778 & 0xFF);
-    block[73] = static_cast<char>(37778 >> 8);
-    memcpy(&block[76], group, 4);
-    block[80] = static_cast<char>(36666 & 0xFF);
-    block[81] = static_cast<char>(36666 >> 8);
-    return block;
+    return devsdktest::LegacyNetworkBlock({192, 168, 1, 108}, size);
 }
 
 struct Streams {
