@@ -63,25 +63,48 @@ void* CManager::ListenServer(char* ip, int port, fListenCallBack callback, long 
         SetLastError(CLIENT_ERR_INVALID_PARAM);
         return nullptr;
     }
-    int error = 0;
-    void* link = m_pProb->start_listen_qxdvr(m_lEngine, ip, port, &CManager::onListenServerFunc, this,
-                                             m_nConnectBufSize, &error);
-    if (!link) {
-        SetLastError(static_cast<unsigned int>(error));
-        return nullptr;
-    }
-    auto* server = new (std::nothrow) ListenServerRecord{link, callback, user, {}, {}, port};
+    auto* server = new (std::nothrow) ListenServerRecord{nullptr, callback, user, {}, {}, port};
     if (!server) {
-        m_pProb->stop_listen_qxdvr(link, &error);
         SetLastError(CLIENT_ERR_NO_MEMORY);
         return nullptr;
     }
     // At most 16 characters, the rest zero: a 16-character address fills it.
     memcpy(server->szIp, ip, strnlen(ip, sizeof server->szIp));
-    m_csListenServers.Lock();
-    m_lstListenServers.push_back(server);
-    m_csListenServers.UnLock();
+    {
+        std::lock_guard<std::mutex> guard(m_listenStartLock);
+        ++m_nListenStarts;
+    }
+    int error = 0;
+    void* link = m_pProb->start_listen_qxdvr(m_lEngine, ip, port, &CManager::onListenServerFunc, this,
+                                             m_nConnectBufSize, &error);
+    if (link) {
+        server->link = link;
+        m_csListenServers.Lock();
+        m_lstListenServers.push_back(server);
+        m_csListenServers.UnLock();
+    }
+    endListenStart();
+    if (!link) {
+        delete server;
+        SetLastError(static_cast<unsigned int>(error));
+        return nullptr;
+    }
     return server;
+}
+
+void CManager::endListenStart()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_listenStartLock);
+        --m_nListenStarts;
+    }
+    m_listenStartsDone.notify_all();
+}
+
+void CManager::awaitListenStarts()
+{
+    std::unique_lock<std::mutex> guard(m_listenStartLock);
+    m_listenStartsDone.wait(guard, [&] { return m_nListenStarts == 0; });
 }
 
 int CManager::StopListenServer(long handle)
@@ -162,6 +185,15 @@ void CManager::DealListenServer(void* listenHandle, char* address, int port, int
         auto* connection = new (std::nothrow) RegisteredConnection{};
         m_csListenServers.Lock();
         ListenServerRecord* server = findListenServer(listenHandle);
+        if (!server) {
+            // Perhaps a server whose start has not listed it yet (a server
+            // stopped is unlisted for good): the link is judged after the
+            // starts under way. A listed server's links never wait here.
+            m_csListenServers.UnLock();
+            awaitListenStarts();
+            m_csListenServers.Lock();
+            server = findListenServer(listenHandle);
+        }
         if (server && connection) {
             connection->socket = data;
             registration::copyBounded(connection->szIp, sizeof connection->szIp, address, kMostAddress + 1,

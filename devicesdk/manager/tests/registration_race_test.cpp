@@ -1,12 +1,14 @@
 // Stops that race the traffic of devices that connect to the client: the
 // alarm server stopped and the manager shut down while pushers push, the
 // manager shut down while devices register, and a registered device logged
-// out while its further links arrive. The sanitizer builds are the judge;
+// out while its further links arrive, and a device that connects as the
+// server starts. The sanitizer builds are the judge;
 // here each must end with no delivery after its stop.
 #include "devicesdk/CoreManager.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "RegistrationFixture.h"
 #include "manager/Manager.h"
 #include "manager/ServerSet.h"
+#include "qxdvr/qxdvr.h"
 
 using devsdktest::FakeDevice;
 using regtest::ListenRecorder;
@@ -137,4 +140,52 @@ TEST(DevSdkRegistrationRace, LogoutWhileTheDevicesLinksArrive)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(0u, s.manager.DeviceCount());
+}
+
+namespace {
+
+// The connector's start of listening, returning only a while after the
+// server listens: a device that connects in between.
+using StartListen = void* (*)(long, char*, int, CTcpSocket::ListenCallback, void*, int, int*);
+StartListen g_startListen = nullptr;
+void* startListenLate(long engine, char* ip, int port, CTcpSocket::ListenCallback listen, void* user, int size,
+                      int* error)
+{
+    void* link = g_startListen(engine, ip, port, listen, user, size, error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return link;
+}
+
+} // namespace
+
+// A device that connects the moment the server listens, before its start has
+// returned, keeps its link and is heard like any other.
+TEST(DevSdkRegistrationRace, ADeviceConnectingAsTheServerStartsIsHeard)
+{
+    for (int round = 0; round < 3; ++round) {
+        ListenRecorder recorder;
+        devsdktest::CoreManager manager;
+        ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+        afk_prob_s* connector = manager.GetProb();
+        g_startListen = connector->start_listen_qxdvr;
+        connector->start_listen_qxdvr = &startListenLate;
+        const int port = regtest::freePort();
+        FakeDevice device;
+        std::atomic<bool> connected{false};
+        std::thread dialer([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!device.connectTo(port) && std::chrono::steady_clock::now() < deadline) {
+            }
+            connected = true;
+            device.sendRegistration("SN-EARLY");
+        });
+        void* server = manager.ListenServer(const_cast<char*>("127.0.0.1"), port, &ListenRecorder::onListen,
+                                            reinterpret_cast<long>(&recorder));
+        dialer.join();
+        connector->start_listen_qxdvr = g_startListen;
+        ASSERT_NE(nullptr, server);
+        ASSERT_TRUE(connected.load());
+        EXPECT_TRUE(recorder.waitForCount(1)) << "round " << round << ": the early device was not heard";
+        EXPECT_EQ(0, manager.Uninit());
+    }
 }

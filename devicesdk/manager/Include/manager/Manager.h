@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -449,6 +450,8 @@ private:
     // Under the listen-server lock: the server of a connector handle, and
     // the connection of an address and port on it (null when none).
     ListenServerRecord* findListenServer(void* listenHandle);
+    void endListenStart();
+    void awaitListenStarts();
     static RegisteredConnection* SearchLCIbyIpPort(ListenServerRecord* server, const char* address, int port);
     static void unlinkConnection(ListenServerRecord* server, RegisteredConnection* connection);
     // Every listening server stopped and its connections closed; false when
@@ -524,6 +527,11 @@ private:
     std::list<std::shared_ptr<AsynLoginData>> m_lstLoginDevices;
     QXMutex m_csListenServers;
     std::list<ListenServerRecord*> m_lstListenServers;
+    // Starts of listening servers under way: a server listens before its
+    // start lists it, and a link that comes in between waits for the starts.
+    std::mutex m_listenStartLock;
+    std::condition_variable m_listenStartsDone;
+    int m_nListenStarts = 0;
     Queue<RegistrationReport> m_autoRegReports;
     Queue<RegDisconnectReport> m_autoRegDisconnects;
 
