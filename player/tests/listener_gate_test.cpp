@@ -113,3 +113,48 @@ TEST(PlayerListener, ARemovalWaitsForACallOnAnotherThreadOnly) {
     }));
     EXPECT_EQ(gate.get(), nullptr);
 }
+
+// A callback that removes its listener while a third thread's call holds
+// that removal up goes on after its own removal returned. A removal made
+// outside any callback waits for it too: once it returned, its caller may
+// free the listener. Repeated, as the two removals are let go at once.
+TEST(PlayerListener, ARemovalWaitsForACallbackThatIsRemovingItsListenerToo) {
+    for (int round = 0; round < 20; ++round) {
+        ListenerGate gate;
+        EventLog listener;
+        gate.set(&listener);
+        std::promise<void> holderIn, holderGo, removerIn;
+        std::shared_future<void> go = holderGo.get_future().share();
+        std::thread holder([&] {
+            gate.call([&](IPlayerListener&) {
+                holderIn.set_value();
+                go.wait();
+            });
+        });
+        holderIn.get_future().wait();
+        std::atomic<bool> callbackDone{false}, removed{false};
+        std::thread leaving([&] {
+            gate.call([&](IPlayerListener&) {
+                removerIn.set_value();
+                gate.set(nullptr);
+                // Still in the old listener's callback.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                callbackDone = true;
+            });
+        });
+        removerIn.get_future().wait();
+        std::thread owner([&] {
+            gate.set(nullptr);
+            removed = true;
+            EXPECT_TRUE(callbackDone) << "round " << round << ": the removal returned inside a callback";
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(removed) << "the removal returned while another call was under way";
+        holderGo.set_value();
+        holder.join();
+        leaving.join();
+        owner.join();
+        if (HasFailure())
+            break;
+    }
+}
