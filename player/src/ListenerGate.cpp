@@ -34,9 +34,15 @@ void ListenerGate::leave() {
     m_changed.notify_all();
 }
 
+// A call whose thread waits in a removal is passed over only by a removal
+// made from inside a call itself: two callbacks that remove the listener
+// would otherwise wait for each other. A removal from outside any call waits
+// for it as for any other, since that callback goes on once its own removal
+// returned and the caller may free the listener once this one has.
 bool ListenerGate::othersDone(std::thread::id self) const {
+    const bool selfCalling = m_calling.count(self) != 0;
     for (const std::thread::id& caller : m_calling)
-        if (caller != self && m_removing.count(caller) == 0)
+        if (caller != self && !(selfCalling && m_removing.count(caller) != 0))
             return false;
     return true;
 }

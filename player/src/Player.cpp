@@ -549,26 +549,65 @@ void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {
     onPlaySdkResolution(info->nWidth, info->nHeight);
 }
 
+bool Player::enterPictureReport() {
+    std::lock_guard<std::mutex> guard(m_pictureLock);
+    if (m_playFinished)
+        return false;
+    m_pictureReports.insert(std::this_thread::get_id());
+    return true;
+}
+
+void Player::leavePictureReport() {
+    {
+        std::lock_guard<std::mutex> guard(m_pictureLock);
+        m_pictureReports.erase(m_pictureReports.find(std::this_thread::get_id()));
+    }
+    m_pictureDone.notify_all();
+}
+
+bool Player::endToldHere() {
+    std::lock_guard<std::mutex> guard(m_pictureLock);
+    return m_playFinished && m_endingThread == std::this_thread::get_id();
+}
+
 void Player::onPlaySdkTime(long time) {
     if (m_curTime != 0 && m_curTime == time)
         return;
-    if (m_playFinished)
+    if (!enterPictureReport())
+        return;
+    struct Leave {
+        Player& player;
+        ~Leave() { player.leavePictureReport(); }
+    } const leave{*this};
+    // Two calls, so a listener that leaves when play began is not told the
+    // time; nor is one that ended the stream from within that callback. An
+    // end another thread raises meanwhile waits for this report.
+    m_listeners.call([&](IPlayerListener& listener) {
+        if (m_streamPlayed.exchange(true))
+            return;
+        KQ_LOG(4, PLAYER_LOG_TAG, "listener->onPlayBegan, %s\r\n", toString());
+        KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
+               static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
+        listener.onPlayBegan(context());
+    });
+    if (endToldHere())
         return;
     m_listeners.call([&](IPlayerListener& listener) {
-        if (!m_streamPlayed.exchange(true)) {
-            KQ_LOG(4, PLAYER_LOG_TAG, "listener->onPlayBegan, %s\r\n", toString());
-            KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
-                   static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
-            listener.onPlayBegan(context());
-        }
         listener.onPlayerTime(context(), time);
         m_curTime = time;
     });
 }
 
 void Player::reportFinishedOnce(const char* tag, const char* line) {
-    if (m_playFinished.exchange(true))
-        return;
+    {
+        std::unique_lock<std::mutex> lock(m_pictureLock);
+        if (m_playFinished.exchange(true))
+            return;
+        // Not for a report on this thread: the end told from inside it.
+        const std::thread::id self = std::this_thread::get_id();
+        m_endingThread = self;
+        m_pictureDone.wait(lock, [&] { return m_pictureReports.size() == m_pictureReports.count(self); });
+    }
     m_listeners.call([&](IPlayerListener& listener) {
         KQ_LOG(4, tag, "%s", line);
         listener.onPlayFinished(context());

@@ -113,3 +113,122 @@ TEST(PlayerListener, ARemovalWaitsForACallOnAnotherThreadOnly) {
     }));
     EXPECT_EQ(gate.get(), nullptr);
 }
+
+namespace {
+
+// A live player whose picture reports the test raises itself, as the play
+// engine's render thread raises them.
+class PictureReportingPlayer : public TestLivePlayer {
+public:
+    using Player::onPlaySdkTime;
+};
+
+void bind(PictureReportingPlayer& player, IPlayerListener& listener) {
+    auto* camera = new CRTSPCamera;
+    camera->context = "live";
+    player.setCamera(camera);
+    player.setListener(&listener);
+}
+
+std::string order(EventLog& log) {
+    std::string names;
+    for (const Event& event : log.events())
+        names += (names.empty() ? "" : ",") + event.name;
+    return names;
+}
+
+// Holds the first picture's report until the end of the stream has been
+// told, or a generous while has passed.
+class HoldingFirstPicture : public EventLog {
+public:
+    std::promise<void> entered;
+    void onPlayBegan(std::string id) override {
+        EventLog::onPlayBegan(id);
+        entered.set_value();
+        waitForCount("finished", 1, 1);
+    }
+};
+
+// Lets its player go when it is told that play began.
+class LeavingAtFirstPicture : public EventLog {
+public:
+    IPlayer* player = nullptr;
+    void onPlayBegan(std::string id) override {
+        EventLog::onPlayBegan(id);
+        player->setListener(nullptr);
+    }
+};
+
+}  // namespace
+
+// The end of the stream, told from another thread while the first picture
+// is being reported, comes after that report and no picture follows it.
+TEST(PlayerListener, TheEndIsToldAfterAPictureReportUnderWayAndNoPictureAfterIt) {
+    HoldingFirstPicture listener;
+    PictureReportingPlayer player;
+    bind(player, listener);
+    std::thread render([&] { player.onPlaySdkTime(100); });
+    listener.entered.get_future().wait();
+    std::thread end([&] { player.notifyStreamDataEnd(); });
+    render.join();
+    end.join();
+    player.onPlaySdkTime(101);
+    EXPECT_EQ(order(listener), "began,time,finished");
+    player.setListener(nullptr);
+}
+
+// A listener that removes itself while told that play began is not told
+// the picture's time after it.
+TEST(PlayerListener, AListenerRemovedWhenPlayBeganIsNotToldThePicturesTime) {
+    LeavingAtFirstPicture listener;
+    PictureReportingPlayer player;
+    listener.player = &player;
+    bind(player, listener);
+    player.onPlaySdkTime(100);
+    EXPECT_EQ(order(listener), "began");
+}
+
+// A callback that removes its listener while a third thread's call holds
+// that removal up goes on after its own removal returned. A removal made
+// outside any callback waits for it too: once it returned, its caller may
+// free the listener. Repeated, as the two removals are let go at once.
+TEST(PlayerListener, ARemovalWaitsForACallbackThatIsRemovingItsListenerToo) {
+    for (int round = 0; round < 20; ++round) {
+        ListenerGate gate;
+        EventLog listener;
+        gate.set(&listener);
+        std::promise<void> holderIn, holderGo, removerIn;
+        std::shared_future<void> go = holderGo.get_future().share();
+        std::thread holder([&] {
+            gate.call([&](IPlayerListener&) {
+                holderIn.set_value();
+                go.wait();
+            });
+        });
+        holderIn.get_future().wait();
+        std::atomic<bool> callbackDone{false}, removed{false};
+        std::thread leaving([&] {
+            gate.call([&](IPlayerListener&) {
+                removerIn.set_value();
+                gate.set(nullptr);
+                // Still in the old listener's callback.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                callbackDone = true;
+            });
+        });
+        removerIn.get_future().wait();
+        std::thread owner([&] {
+            gate.set(nullptr);
+            removed = true;
+            EXPECT_TRUE(callbackDone) << "round " << round << ": the removal returned inside a callback";
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(removed) << "the removal returned while another call was under way";
+        holderGo.set_value();
+        holder.join();
+        leaving.join();
+        owner.join();
+        if (HasFailure())
+            break;
+    }
+}

@@ -4,8 +4,9 @@
 // from inside a callback. A replacement or removal waits for the calls that
 // other threads are making into the listener it replaces, so once it
 // returns the old listener is not called again and may go. It does not wait
-// for a call on its own thread (the callback that removes it), nor for one
-// on a thread that waits in a removal itself, which starts no new call.
+// for a call on its own thread (the callback that removes it); a removal
+// made from inside a call does not wait for one on a thread that waits in a
+// removal itself either, which starts no new call.
 #include <condition_variable>
 #include <mutex>
 #include <set>

@@ -4,10 +4,14 @@
 // of play, picture time, end of a recording) and offers the user operations.
 // The concrete players add where the bytes come from.
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "Infra/Mutex.h"
 #include "KQPlayer/IPlayer.h"
@@ -119,7 +123,8 @@ protected:
     void onPlaySdkTime(long time);
     void onPlaySdkResolution(int width, int height);
     // Sets the play-finished flag and raises onPlayFinished, once until the
-    // flag is cleared again.
+    // flag is cleared again. It waits for picture reports that other threads
+    // have under way, so the end is told after them and no picture after it.
     void reportFinishedOnce(const char* tag, const char* line);
     void cleanScreenWithColour();
     void bindView(void* view);
@@ -142,6 +147,12 @@ protected:
     std::atomic<int> m_netWaitTime{120};
     std::atomic<bool> m_streamPlayed{false};
     std::atomic<bool> m_playFinished{false};
+    // The picture reports under way (a thread each), against the end: the
+    // listener is called with no lock held, so the end waits for them here.
+    std::mutex m_pictureLock;
+    std::condition_variable m_pictureDone;
+    std::multiset<std::thread::id> m_pictureReports;
+    std::thread::id m_endingThread;  // the thread that set the flag last
     std::atomic<int> m_red{0}, m_green{0}, m_blue{0}, m_alpha{255};
     std::atomic<bool> m_decode{true};
     Infra::CMutex m_flagLock;
@@ -174,6 +185,11 @@ protected:
 
 private:
     std::unique_ptr<StreamOutput> makeStreamOutput(const char* name);
+    // Whether a picture report may start (none after the end), counting it.
+    bool enterPictureReport();
+    void leavePictureReport();
+    // Whether this thread told the end (from inside a picture report).
+    bool endToldHere();
 };
 
 }  // namespace KQCommon
