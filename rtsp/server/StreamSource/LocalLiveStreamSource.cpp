@@ -64,6 +64,10 @@ int CLocalLiveStreamSource::init(StreamRuv::StreamEventProc proc)
 {
     if (!takeEventProc(proc, RUVLOG_PATH))
         return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_stopping = false;
+    }
     if (init_local_encoder() < 0) {
         RUVLOG(RUVLOG_PATH, SRLOG_ERR, "init_local_encoder failed!\n");
         return -1;
@@ -224,33 +228,42 @@ void CLocalLiveStreamSource::sendEvent(int code, bool withSdp)
     }
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_pending.emplace_back(code, param);
+    ++m_queued;
 }
 
-void CLocalLiveStreamSource::dispatchEvents()
+uint64_t CLocalLiveStreamSource::queuedEvents()
+{
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    return m_queued;
+}
+
+bool CLocalLiveStreamSource::dispatchEvents(uint64_t upTo)
 {
     // One thread sends at a time, in queue order; another thread's events
     // are sent by the one already sending. No lock is held while the
-    // session runs: it may stop this source's encoders from the event.
-    {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        if (m_dispatching)
-            return;
-        m_dispatching = true;
+    // session runs: it may stop this source's encoders from the event. A
+    // thread whose step made events, or came after steps that did, delivers
+    // its frame only once those are sent (the session hears of a format
+    // change before a frame of the new format), unless the source stops:
+    // the stop waits for this thread's encoder, which waits for it.
+    std::unique_lock<std::mutex> lock(m_pendingMutex);
+    if (m_dispatching) {
+        m_eventsSent.wait(lock, [&] { return m_sent >= upTo || m_stopping; });
+        return !m_stopping;
     }
-    for (;;) {
-        std::pair<int, StreamRuv::TransformatParameter> event;
-        {
-            std::lock_guard<std::mutex> lock(m_pendingMutex);
-            if (m_pending.empty()) {
-                m_dispatching = false;
-                return;
-            }
-            event = m_pending.front();
-            m_pending.pop_front();
-        }
+    m_dispatching = true;
+    while (!m_pending.empty() && !m_stopping) {
+        const std::pair<int, StreamRuv::TransformatParameter> event = m_pending.front();
+        m_pending.pop_front();
+        lock.unlock();
         if (!m_sdpProc.empty())
             m_sdpProc(event.first, event.second);
+        lock.lock();
+        ++m_sent;
+        m_eventsSent.notify_all();
     }
+    m_dispatching = false;
+    return !m_stopping;
 }
 
 StreamRuv::StreamDataProc CLocalLiveStreamSource::frameProc()
@@ -379,6 +392,7 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
                frame.getPts(), frame.getSequence(), frame.getNewFormat());
     int mediaIndex;
     bool deliverable;
+    uint64_t events;
     {
         std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
         if (m_initFlag == 3)
@@ -389,11 +403,13 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
         if (!m_configInfo.videoEnable && m_initFlag == 4)
             return;
         deliverable = stateStep(frame, false);
+        events = queuedEvents();
         mediaIndex = isVideoType(frame.getType()) ? m_videoInfo.mediaIndex.load()
                      : data[5] == 13             ? m_metadataInfo.mediaIndex.load()
                                                  : m_assistInfo.mediaIndex.load();
     }
-    dispatchEvents();
+    if (!dispatchEvents(events))
+        return;
     const StreamRuv::StreamDataProc deliver = frameProc();
     if (!deliverable || deliver.empty())
         return;
@@ -424,6 +440,7 @@ void CLocalLiveStreamSource::on_audio_proc(int channel, Memory::CPacket& packet)
                frame.getSequence(), frame.getNewFormat());
     int mediaIndex;
     bool deliverable;
+    uint64_t events;
     {
         std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
         if (m_initFlag == 3)
@@ -432,10 +449,12 @@ void CLocalLiveStreamSource::on_audio_proc(int channel, Memory::CPacket& packet)
         if (frame.getType() != 'A' || (!m_configInfo.audioEnable && m_initFlag == 4))
             return;
         deliverable = stateStep(frame, true);
+        events = queuedEvents();
         const int c = m_channel == 0 ? channel : 0;
         mediaIndex = c == 0 || c == 1 ? m_audioInfo[c].mediaIndex.load() : int(TrackCount);
     }
-    dispatchEvents();
+    if (!dispatchEvents(events))
+        return;
     const StreamRuv::StreamDataProc deliver = frameProc();
     if (!deliverable || deliver.empty())
         return;
@@ -623,6 +642,15 @@ void CLocalLiveStreamSource::updateConfig(bool, bool)
 
 void CLocalLiveStreamSource::stop()
 {
+    // Nothing queued is sent once the stop has begun, and a thread waiting
+    // for the events to be sent goes: the encoders' stops below wait for it.
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_stopping = true;
+        m_sent += m_pending.size();  // dropped: a later start's steps wait for none of them
+        m_pending.clear();
+        m_eventsSent.notify_all();
+    }
     // The manager may wait in its detach for a callback in progress, and that
     // callback takes the configuration lock: detach outside it.
     auto encode = Media::objectOf<Media::IEncode>();

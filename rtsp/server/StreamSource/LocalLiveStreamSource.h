@@ -14,6 +14,8 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 
@@ -85,7 +87,13 @@ protected:
     // after it is released: the session takes its own locks in them, and
     // holds those when it calls into this source.
     void sendEvent(int code, bool withSdp);
-    void dispatchEvents();
+    // The events queued so far; read under the state lock after a state
+    // step, it names the events that step and the ones before it made.
+    uint64_t queuedEvents();
+    // Sends the queue, or waits until another thread sending it has sent the
+    // events up to `upTo`: false once the source stops, and the frame of the
+    // step is then not delivered.
+    bool dispatchEvents(uint64_t upTo);
     StreamRuv::StreamDataProc frameProc();
 
     VideoInfo m_videoInfo;
@@ -105,6 +113,10 @@ protected:
     std::mutex m_pendingMutex;   // leaf: the queued events
     std::deque<std::pair<int, StreamRuv::TransformatParameter>> m_pending;
     bool m_dispatching = false;  // a thread is sending the queue (under m_pendingMutex)
+    uint64_t m_queued = 0;       // events queued and events sent (under m_pendingMutex)
+    uint64_t m_sent = 0;
+    bool m_stopping = false;     // stop() has begun: nothing more is sent (under m_pendingMutex)
+    std::condition_variable m_eventsSent;
     std::mutex m_procMutex;      // leaf: the session's frame callback
 };
 

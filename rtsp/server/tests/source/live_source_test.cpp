@@ -173,6 +173,98 @@ TEST(LocalLiveSource, ConfigurationChangeWhileTheFirstSdpIsBuiltGivesEventTwo)
     EXPECT_TRUE(live.events.waitSdp(0, 1).empty()) << "the first SDP arrives as a change";
 }
 
+// A source whose first "changing" event (the video codec's) is held on the
+// video encoder's thread while the audio codec changes too: the audio
+// encoder's thread then has events of its own waiting behind the held one.
+struct HeldChange {
+    FakeMedia::Device& device;
+    CLocalLiveStreamSource* source = nullptr;
+    bool stopInside = false;  // stop the source from inside the held event
+    std::mutex mutex;
+    std::condition_variable changed;
+    int changings = 0;
+    bool held = false, stopped = false;
+    int eventsAfterStop = 0;
+    int changingsAtNewAudio = -1;  // changings heard when the new audio's first frame came
+
+    explicit HeldChange(FakeMedia::Device& d) : device(d) {}
+    void onEvent(int code, const Velkor::StreamRuv::TransformatParameter&)
+    {
+        bool hold = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopped)
+                ++eventsAfterStop;
+            if (code == 14)
+                ++changings;
+            hold = code == 14 && !held;
+            held = held || hold;
+            changed.notify_all();
+        }
+        if (!hold)
+            return;
+        FakeMedia::Format f;
+        f.video = VideoCodec::H265;
+        f.audio = AudioCodec::G711A;
+        device.setFormat(0, 0, f);
+        usleep(800000);  // the audio encoder meets its new format meanwhile
+        if (stopInside) {
+            source->stop();
+            std::lock_guard<std::mutex> lock(mutex);
+            stopped = true;
+            changed.notify_all();
+        }
+    }
+    void onFrame(int track, Velkor::StreamRuv::CMediaFrame& frame)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (track == TrackAudio0 && frame.getNewFormat() != 0 && changingsAtNewAudio < 0)
+            changingsAtNewAudio = changings;
+        changed.notify_all();
+    }
+    template <class Done>
+    bool waitFor(Done done)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(30), done);
+    }
+    // Starts live's source into this and switches the video codec: the
+    // held change follows on the video encoder's thread.
+    void startThenChangeVideo(Live& live)
+    {
+        source = live.source;
+        ASSERT_EQ(source->init(Velkor::StreamRuv::StreamEventProc(&HeldChange::onEvent, this)), 0);
+        ASSERT_TRUE(waitFor([&] { return source->state() == 2; }));
+        ASSERT_EQ(source->start(Velkor::StreamRuv::StreamDataProc(&HeldChange::onFrame, this)), 0);
+        FakeMedia::Format f;
+        f.video = VideoCodec::H265;
+        device.setFormat(0, 0, f);
+    }
+};
+
+TEST(LocalLiveSource, AFrameComesAfterTheEventsOfItsOwnStateStepWhileAnotherThreadSendsEvents)
+{
+    FakeMedia::Device device;
+    HeldChange watch(device);  // outlives the source's encoder threads
+    Live live;
+    ASSERT_NO_FATAL_FAILURE(watch.startThenChangeVideo(live));
+    ASSERT_TRUE(watch.waitFor([&] { return watch.changingsAtNewAudio >= 0; })) << "no audio of the new codec";
+    EXPECT_EQ(watch.changingsAtNewAudio, 2) << "the new audio came before the session heard of its change";
+}
+
+TEST(LocalLiveSource, StopFromAnEventEndsTheEventsAndWaitsForNoOtherEncoderThread)
+{
+    FakeMedia::Device device;
+    HeldChange watch(device);  // outlives the source's encoder threads
+    Live live;
+    watch.stopInside = true;
+    ASSERT_NO_FATAL_FAILURE(watch.startThenChangeVideo(live));
+    ASSERT_TRUE(watch.waitFor([&] { return watch.stopped; })) << "the stop inside the event never returned";
+    usleep(300000);
+    std::lock_guard<std::mutex> lock(watch.mutex);
+    EXPECT_EQ(watch.eventsAfterStop, 0) << "events still came after the stop returned";
+}
+
 TEST(DefaultCreation, RemoteChannelsAreNumberedAfterLocalOnesAndEncryptTwoIsRefused)
 {
     FakeMedia::Device device(4, 1);
