@@ -3,6 +3,7 @@
 // request object hands to the subscriber's callback on the I/O thread.
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <new>
 
@@ -34,6 +35,14 @@ public:
         delete[] info.m_pReceiveBuffer;
     }
     CCommunicateInfo info;
+
+    // Ends the subscription: at once, or, from inside its own callback, once
+    // the packet that called it is done with the record.
+    static void Release(CAnalogAlarmData* record)
+    {
+        CCommunicateInfo::ReleaseOutsideDelivery(
+            record->info, [](void* r) { delete static_cast<CAnalogAlarmData*>(r); }, record);
+    }
 };
 
 int CAlarmDeal::getAnalogAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
@@ -129,21 +138,28 @@ long CAlarmDeal::AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGA
 
 int CAlarmDeal::DetachAnalogAlarmData(long handle)
 {
+    // Unlinked under the lock, ended after it: closing the channel (which
+    // ends the subscription on the device) waits for a running callback,
+    // which may be waiting for this list.
     m_csAnalogAlarm.Lock();
-    // Closing the channel ends the subscription on the device.
     CAnalogAlarmData* record = Unlist(m_lstAnalogAlarm, handle);
-    delete record;
     m_csAnalogAlarm.UnLock();
-    if (!record) m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
-    return record ? 1 : 0;
+    if (!record) {
+        m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
+        return 0;
+    }
+    CAnalogAlarmData::Release(record);
+    return 1;
 }
 
 void CAlarmDeal::releaseAnalogAlarms(afk_device_s* device)
 {
+    std::list<CAnalogAlarmData*> taken;
     m_csAnalogAlarm.Lock();
     ReleaseOf(m_lstAnalogAlarm, device, [](CAnalogAlarmData* r) { return r->info.m_pDevice; },
-              [](CAnalogAlarmData* r) { delete r; });
+              [&taken](CAnalogAlarmData* r) { taken.push_back(r); });
     m_csAnalogAlarm.UnLock();
+    for (CAnalogAlarmData* record : taken) CAnalogAlarmData::Release(record);
 }
 
 int CAlarmDeal::GetAnalogAlarmData(long loginHandle, tagNET_GET_ANALOGALARM_DATA* caller, int waitTime)

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <mutex>
 
 #include "AlarmHostFixture.h"
+#include "DetachProbe.h"
 #include "rpc/AlarmRecords.h"
 
 using alarmtest::AlarmHost;
@@ -158,4 +161,86 @@ TEST_F(AlarmHost, AnAnalogSubscriptionRefusedLeavesNoObject)
     for (const auto& destroy : destroys) EXPECT_EQ(AlarmHostObjects::kAnalogAlarm, destroy.first["object"].asUInt());
     EXPECT_EQ(0, alarm.AttachAnalgoAlarmData(login(), nullptr, nullptr, 1000));
     EXPECT_EQ(0x80000007u, device.manager.GetLastError());
+}
+
+namespace {
+
+// An analog subscriber whose callback reports to its probe.
+struct AnalogDetaching : devsdktest::DetachProbe {
+    CAlarmDeal* alarm = nullptr;
+    static void on(long, long attach, tagNET_ANALOGALARM_SENSE_INFO*, int, long user)
+    {
+        auto* d = reinterpret_cast<AnalogDetaching*>(user);
+        d->called([&] { return d->alarm->DetachAnalogAlarmData(attach); });
+    }
+};
+
+const char kAnalogPush[] =
+    R"({"method": "client.notifyAnalogAlarm", "params": {"channel": 2, "content": [{"value": 0.5}]}})";
+
+} // namespace
+
+// The subscriber ends its own subscription from its callback: the detach
+// returns on the receiving thread, and the record (the request object that
+// is calling back, its receive buffer) outlives the packet still being
+// handled (the address sanitizer watches it); later pushes reach no one.
+TEST_F(AlarmHost, AnAnalogCallbackDetachingItsOwnSubscription)
+{
+    scripted.answerJson("AnalogAlarm.attach", R"({"result": true})");
+    start({"AnalogAlarm.attach"});
+    AnalogDetaching d;
+    d.alarm = &alarm;
+    d.selfDetach = true;
+    d.ownDetach = -1; // this detach answers 1 when it ends a subscription
+    tagNET_IN_ANALOGALARM_DATA in{sizeof in, 2, &AnalogDetaching::on, reinterpret_cast<long>(&d)};
+    const long handle = alarm.AttachAnalgoAlarmData(login(), &in, nullptr, 5000);
+    ASSERT_NE(0, handle) << std::hex << device.manager.GetLastError();
+    ASSERT_TRUE(scripted.push("AnalogAlarm.attach", kAnalogPush));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return d.ownDetach.load() != -1; }));
+    EXPECT_EQ(1, d.ownDetach.load());
+    EXPECT_FALSE(sentAtLeast("AnalogAlarm.detach", 1).empty());
+    scripted.push("AnalogAlarm.attach", kAnalogPush);
+    EXPECT_EQ(0, alarm.DetachAnalogAlarmData(handle));
+    EXPECT_EQ(1, d.calls.load());
+}
+
+// A callback that detaches another subscription while the caller detaches
+// the callback's own: the caller's detach waits for that callback, and must
+// not hold the list the callback's detach needs meanwhile.
+TEST_F(AlarmHost, AnAnalogCallbackDetachesAnotherWhileItsOwnIsDetached)
+{
+    scripted.answerJson("AnalogAlarm.attach", R"({"result": true})");
+    start({"AnalogAlarm.attach"});
+    struct Crossing {
+        CAlarmDeal* alarm = nullptr;
+        long other = 0;
+        std::atomic<bool> entered{false};
+        std::atomic<int> otherDetach{-1};
+        static void on(long, long, tagNET_ANALOGALARM_SENSE_INFO*, int, long user)
+        {
+            auto* c = reinterpret_cast<Crossing*>(user);
+            if (c->entered.exchange(true)) return;
+            // Holds a while, so that the caller's detach meets it running.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            c->otherDetach = c->alarm->DetachAnalogAlarmData(c->other);
+        }
+    };
+    Crossing quiet, crossing;
+    quiet.alarm = crossing.alarm = &alarm;
+    tagNET_IN_ANALOGALARM_DATA quietIn{sizeof quietIn, 1, &Crossing::on, reinterpret_cast<long>(&quiet)};
+    tagNET_IN_ANALOGALARM_DATA crossingIn{sizeof crossingIn, 2, &Crossing::on, reinterpret_cast<long>(&crossing)};
+    const long first = alarm.AttachAnalgoAlarmData(login(), &quietIn, nullptr, 5000);
+    ASSERT_NE(0, first);
+    crossing.other = first;
+    // The last attach gets the pushes.
+    const long second = alarm.AttachAnalgoAlarmData(login(), &crossingIn, nullptr, 5000);
+    ASSERT_NE(0, second);
+    ASSERT_TRUE(scripted.push("AnalogAlarm.attach", kAnalogPush));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return crossing.entered.load(); }));
+    auto own = std::async(std::launch::async, [&] { return alarm.DetachAnalogAlarmData(second); });
+    const bool returned = own.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    ASSERT_TRUE(returned) << "the detaches wait for each other";
+    EXPECT_EQ(1, own.get());
+    EXPECT_EQ(1, crossing.otherDetach.load());
+    EXPECT_FALSE(quiet.entered.load());
 }

@@ -10,6 +10,7 @@
 
 #include "ApiTestSupport.h"
 #include "JqRequest.h"
+#include "PushesBehindAnswers.h"
 #include "ScriptedDevice.h"
 #include "control/GPSSubcrible.h"
 #include "manager/Manager.h"
@@ -159,4 +160,23 @@ TEST_F(Missions, AnUnansweredAttachTimesOutAndKeepsNothing)
     EXPECT_EQ(0x80000002u, g_Manager.GetLastError());
     EXPECT_EQ(0u, gps->MissionCount());
     EXPECT_EQ(0, out.lAttachHandle);
+}
+
+// Pushes right behind the attach's answer go on through the kept channel
+// while the call reads the answer's outcome: the call's own record is written
+// by the answer alone (the thread sanitizer sees a push written into it).
+TEST_F(Missions, PushesBehindTheAttachsAnswerLeaveItsOutcomeAlone)
+{
+    const int kBehind = 8;
+    devsdktest::PushesBehindAnswers behind(
+        script, "MissionCenter.attach", R"({"result":true,"params":{"SID":99}})",
+        R"({"method":"client.notifyMission","params":{"info":{"CarNo":"B1","AlarmIn":1}}})", kBehind);
+    for (int round = 0; round < 10; ++round) {
+        __NET_IN_ATTACH_MISSION_PARAM in{sizeof in, 1, &Pushes::onMission, reinterpret_cast<long>(&pushes)};
+        NET_OUT_ATTACH_MISSION_PARAM out{sizeof out, 0};
+        ASSERT_EQ(0, gps->AttachMission(static_cast<long>(login), &in, &out, 5000)) << "round " << round;
+        EXPECT_TRUE(devsdktest::waitFor([&] { return pushes.count() >= size_t(kBehind) * size_t(round + 1); }))
+            << "round " << round;
+        EXPECT_EQ(0, gps->DetachMission(out.lAttachHandle));
+    }
 }

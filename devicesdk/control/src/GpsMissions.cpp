@@ -17,6 +17,7 @@
 #include "manager/RegisteredCalls.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
@@ -53,7 +54,6 @@ struct GpsMissionRecord {
     int received = 0;
     unsigned int objectId = 0;
     unsigned int sid = 0;
-    int result = 0;
     COSEvent event;
     // The attach reply, copied before the waiter is woken: a push may reuse
     // the channel's buffer before the waiter reads it.
@@ -130,7 +130,7 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
 
     st_NoBlockCommunicate_Info info{record->buffer.data(), kReceiveSize, &record->received, nullptr,
                                     &CGPSSubcrible::AttachMissionCallback, record, kMissionChannelKind,
-                                    &record->objectId, &record->event, static_cast<int>(proc), &record->result};
+                                    &record->objectId, &record->event, static_cast<int>(proc), nullptr, 1};
     const int sent = MatrixFunMdl().NoBlockCommunicate(reinterpret_cast<afk_device_s*>(lLoginID), attach.get(),
                                                        param.nRequestId >> 8, &info, nWaitTime);
     record->channel = info.pChannel;
@@ -143,8 +143,11 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
     if (WaitForSingleObjectEx(record->event, static_cast<unsigned int>(waitMs)) != 0)
         return attachFailed(record, static_cast<int>(CLIENT_ERR_TIMEOUT));
     ResetEventEx(record->event);
-    if (record->result < 0) return attachFailed(record, record->result);
-    if (record->result > 0) return attachFailed(record, static_cast<int>(CLIENT_ERR_NO_REPLY_DATA));
+    // The channel goes on receiving: it keeps the answer header's error.
+    int refused = 0;
+    record->channel->get_info(record->channel, CDvrJsonChannel::kInfoReplyError, &refused);
+    if (refused < 0) return attachFailed(record, refused);
+    if (refused > 0) return attachFailed(record, static_cast<int>(CLIENT_ERR_NO_REPLY_DATA));
     std::string reply;
     {
         std::lock_guard<std::mutex> guard(record->replyLock);

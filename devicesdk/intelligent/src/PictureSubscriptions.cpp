@@ -235,6 +235,10 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     param = PictureChannelParam(*record, &CIntelligentDevice::RealLoadPictureFunc, kPictureKind, sequence,
                                 record->requestText.get(), static_cast<int>(text.size()));
     param.conn = conn;
+    // The channel stays open: the pushes right behind the answer must not
+    // write the header's error into the record while this call reads it.
+    param.pError = nullptr;
+    param.bOwnError = 1;
     snprintf(param.szCode, sizeof param.szCode, "%s", request.lastEvent.c_str());
     int openError = 0;
     record->channel = device->open_channel(device, kPictureKind, &param, &openError);
@@ -244,7 +248,7 @@ long CIntelligentDevice::openPictureChannel(afk_device_s* device, std::unique_pt
     }
     const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(net.nGetConnInfoTime)) == 0;
     ResetEventEx(record->wake);
-    if (!answered || record->attachResult != 0) {
+    if (!answered || record->attachResult != 0 || KeptChannelError(record->channel) != 0) {
         const int error = answered ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : static_cast<int>(CLIENT_ERR_TIMEOUT);
         if (live) SDK_LOG(0, error, answered ? "Device Unsupported!" : "Network Error!");
         // The close sends the detach before the record goes.

@@ -145,6 +145,7 @@ int CIntelligentDevice::AttachVideoAnalyseStateCallback(afk_channel_s* channel, 
             record->callback(reinterpret_cast<long>(channel), &state, record->user);
         }
     } else if (parsed.GetRespondTpye() == 0 && param->pWait) {
+        if (record && record->answer.empty()) record->answer.assign(text.get(), length);
         SetEventEx(*param->pWait);
     }
     return 0;
@@ -184,20 +185,23 @@ int CIntelligentDevice::AttachVideoAnalyseState(long login, const __NET_IN_ATTAC
     info.nChannelType = kAnalyseStateKind;
     info.pnObjectID = &record->objectId;
     info.pEvent = &record->wake;
-    info.pnResult = &record->result;
+    info.bOwnError = 1;
     int result = matrix->NoBlockCommunicate(device, &attach, sequence, &info, waitTime);
     record->channel = result < 0 ? nullptr : info.pChannel;
     if (record->channel) {
         const int wait = waitTime > 0 ? waitTime : defaultWait(device);
         const bool answered = WaitForSingleObjectEx(record->wake, static_cast<unsigned int>(wait)) == 0;
         ResetEventEx(record->wake);
+        // The channel goes on receiving: the answer is read from what the
+        // callback kept of it, the header's error from the channel.
+        const int refused = answered ? KeptChannelError(record->channel) : 0;
         if (!answered) result = static_cast<int>(CLIENT_ERR_TIMEOUT);
-        else if (record->result < 0)
-            result = record->result;
-        else if (record->result > 0) result = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
+        else if (refused < 0)
+            result = refused;
+        else if (refused > 0 || record->answer.empty())
+            result = static_cast<int>(CLIENT_ERR_NO_REPLY_DATA);
         else
-            result = attach.Deserialize(reinterpret_cast<const char*>(record->reply.get()),
-                                        CVideoAnalyseStateInfo::kReplyBytes);
+            result = attach.Deserialize(record->answer.c_str(), static_cast<int>(record->answer.size()));
         if (result < 0) {
             m_pManager->SetLastError(static_cast<unsigned int>(result));
             // The close sends the detach for the operate id.

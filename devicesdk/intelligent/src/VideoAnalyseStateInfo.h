@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Platform/osIndependent.h"
 #include "events/ReqAttachVideoAnalyse.h"
@@ -27,6 +28,8 @@ public:
     std::unique_ptr<unsigned char[]> reply{new unsigned char[kReplyBytes + 4]()};
     int replyLength = 0;
     unsigned int objectId = 0;
-    int result = 0;
+    // The attach's answer, taken by the channel's callback before it wakes
+    // the call: the pushes behind it reuse the reply buffer.
+    std::string answer;
     COSEvent wake;
 };

@@ -16,6 +16,7 @@
 #include "IntelligentTestSupport.h"
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
+#include "PushesBehindAnswers.h"
 #include "ScriptedDevice.h"
 #include "SubLinkSessions.h"
 #include "Utils/NameTables.h"
@@ -193,6 +194,25 @@ TEST_F(Pictures, PushEventsArriveInOrderWithThePictureBytes)
                                     ".params | .result == true and .PicID == [9,16777218] and (.ClientID | length) == 17"))
         << acks[0].first.toStyledString();
     EXPECT_EQ(43u, acks[0].first["id"].asUInt() % 256);
+}
+
+// Pushes right behind the attach's answer go on through the channel while
+// the call reads the answer's outcome: the call's own record is written by
+// the answer alone (the thread sanitizer sees any write of a push into it).
+TEST_F(Pictures, PushesBehindTheAttachsAnswerLeaveItsOutcomeAlone)
+{
+    const std::string push =
+        R"({"method":"client.notifyFileProc","params":{"info":{"Events":[{"Code":"SnapManual"}]}}})";
+    const int kBehind = 8;
+    // Each answer is followed at once by its pushes.
+    devsdktest::PushesBehindAnswers behind(scripted, kAttach, R"({"result": true})", push, kBehind);
+    scripted.start();
+    for (int round = 0; round < 10; ++round) {
+        const long handle = live();
+        ASSERT_NE(0, handle) << "round " << round << std::hex << " " << device.manager.GetLastError();
+        EXPECT_TRUE(calls.waitFor(size_t(kBehind) * size_t(round + 1))) << "round " << round;
+        EXPECT_EQ(0, module.StopLoadPic(handle));
+    }
 }
 
 TEST_F(Pictures, OfflineTransferEndsBeforeItsLastEvents)

@@ -14,6 +14,7 @@
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
+#include "PushesBehindAnswers.h"
 #include "ScriptedDevice.h"
 #include "SizedCallerRecord.h"
 #include "intelligent/IntelligentDevice.h"
@@ -136,16 +137,8 @@ TEST_F(Statistics, PushesBehindTheFlowAttachsAnswerLeaveItsOutcomeAlone)
 {
     const std::string push = R"({"method": "client.notifyTrafficFlowStat", "params": {"info": )" + infos(1) + "}}";
     const int kBehind = 8;
-    std::mutex pushersLock;
-    std::vector<std::thread> pushers;
-    // Each push waits for the answer being made and follows it at once.
-    scripted.answerJsonWith("trafficFlowStat.attach", [&](const DuzADE::Json::Value&) {
-        std::lock_guard<std::mutex> lock(pushersLock);
-        pushers.emplace_back([&] {
-            for (int i = 0; i < kBehind; ++i) scripted.push("trafficFlowStat.attach", push);
-        });
-        return std::string(R"({"result": true})");
-    });
+    // Each answer is followed at once by its pushes.
+    devsdktest::PushesBehindAnswers behind(scripted, "trafficFlowStat.attach", R"({"result": true})", push, kBehind);
     scripted.start();
     for (int round = 0; round < 10; ++round) {
         __NET_IN_TRAFFICFLUXSTAT in{sizeof in, &onFlow, 5};
@@ -155,8 +148,6 @@ TEST_F(Statistics, PushesBehindTheFlowAttachsAnswerLeaveItsOutcomeAlone)
         EXPECT_TRUE(pushes.waitFor(size_t(kBehind) * size_t(round + 1))) << "round " << round;
         EXPECT_EQ(0, module.StopTrafficFluxStat(handle));
     }
-    std::lock_guard<std::mutex> lock(pushersLock);
-    for (std::thread& pusher : pushers) pusher.join();
 }
 
 TEST_F(Statistics, ARefusedFlowAttachLeavesNothing)

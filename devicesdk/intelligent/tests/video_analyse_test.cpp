@@ -13,6 +13,7 @@
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
+#include "PushesBehindAnswers.h"
 #include "ScriptedDevice.h"
 #include "intelligent/IntelligentDevice.h"
 #include "intelligent/ReqVideoAnalyse.h"
@@ -202,6 +203,32 @@ TEST_F(VideoAnalyse, StatePushesUntilTheDetach)
     EXPECT_EQ(8u, scripted.sentOf("devVideoAnalyse.detachState")[0].first["object"].asUInt());
     EXPECT_EQ(static_cast<int>(0x80000004), module.DettachVideoAnalyseState(out.lAttachHandle));
     EXPECT_EQ(0u, module.VideoAnalyseStateCount());
+}
+
+// Pushes right behind the state attach's answer go on through the kept
+// channel while the call reads the answer: the call reads the answer's own
+// text and error (the thread sanitizer sees a push written into them).
+TEST_F(VideoAnalyse, PushesBehindTheStateAttachsAnswerLeaveItsOutcomeAlone)
+{
+    const std::string push =
+        R"({"method": "client.notifyVideoChannelState", "params": {"progress": 40, "State": "Analysing"}})";
+    const int kBehind = 8;
+    // Each answer is followed at once by its pushes.
+    devsdktest::PushesBehindAnswers behind(scripted, "devVideoAnalyse.attachState", R"({"result": true})", push, kBehind);
+    scripted.start();
+    for (int round = 0; round < 10; ++round) {
+        __NET_IN_ATTACH_VIDEOANALYSE_STATE in{sizeof in, 2, &onAnalyseState, 5};
+        __NET_OUT_ATTACH_VIDEOANALYSE_STATE out{sizeof out, 0};
+        ASSERT_EQ(0, module.AttachVideoAnalyseState(login(), &in, &out, 3000))
+            << "round " << round << std::hex << " " << device.manager.GetLastError();
+        {
+            std::unique_lock<std::mutex> lock(states.mutex);
+            EXPECT_TRUE(states.changed.wait_for(lock, std::chrono::seconds(20),
+                                                [&] { return states.calls >= kBehind * (round + 1); }))
+                << "round " << round;
+        }
+        EXPECT_EQ(0, module.DettachVideoAnalyseState(out.lAttachHandle));
+    }
 }
 
 TEST_F(VideoAnalyse, AStateAttachWithoutAnswerLeavesNoRecord)

@@ -126,6 +126,23 @@ tagNET_DEVICE_SEARCH_PARAM searchParam(CManager* manager)
     return param;
 }
 
+// Deliveries to a search's callback this thread is inside.
+thread_local int t_searchDeliveries = 0;
+
+// One reply's records handed to the search's callback: a reply may hold
+// several, and none goes on once the search was stopped (its own callback
+// may stop it at the first).
+struct SearchDelivery {
+    CDevInit* module;
+    fSearchDevicesCB callback;
+    void* user;
+    static void record(const DEVICE_NET_INFO_EX* found, void* delivery)
+    {
+        auto* d = static_cast<SearchDelivery*>(delivery);
+        if (d->callback && !d->module->SearchStopped()) d->callback(found, d->user);
+    }
+};
+
 } // namespace
 
 CDevInit::CDevInit(CManager* manager) : m_pManager(manager), m_modify(new devinit::ModifyState) {}
@@ -227,10 +244,23 @@ int CDevInit::StopSearchDevice(long searchHandle)
     m_csSocket.Lock();
     if (searchHandle && searchHandle == reinterpret_cast<long>(m_pPair)) {
         m_csStopped.Lock();
+        const bool first = m_bStopped == 0;
         m_bStopped = 1;
         m_csStopped.UnLock();
+        if (!first) {
+            // Another stop got here first: the search's count went with it.
+            m_csSocket.UnLock();
+            return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
+        }
         ReleaseMultiBroadcastSocketRef();
         m_csSocket.UnLock();
+        // The caller may free its user data once this returns: a delivery
+        // that began before the stop ends first, but for the ones this
+        // thread is inside. Only the first stop gets here, so no delivery
+        // waits for this one's stop.
+        const int own = t_searchDeliveries;
+        std::unique_lock<std::mutex> lock(m_deliveryMutex);
+        m_deliveryDone.wait(lock, [this, own] { return m_nDeliveries == own; });
         return 0;
     }
     MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90090008), "Failed to stop search dvice! m_Hl:%d, lSHl:%d",
@@ -253,8 +283,23 @@ bool CDevInit::searchTarget(fSearchDevicesCB& callback, void*& user)
     const bool running = m_bStopped == 0;
     callback = m_cbSearch;
     user = m_pSearchUser;
+    if (running) {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        ++m_nDeliveries;
+        ++t_searchDeliveries;
+    }
     m_csStopped.UnLock();
     return running;
+}
+
+void CDevInit::endDelivery()
+{
+    --t_searchDeliveries;
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        --m_nDeliveries;
+    }
+    m_deliveryDone.notify_all();
 }
 
 int CDevInit::AddMultiBroadcastSocketRef()
@@ -270,7 +315,10 @@ int CDevInit::ReleaseMultiBroadcastSocketRef()
     m_csSocket.Lock();
     int released = 0;
     if (m_nPairRefs > 0 && --m_nPairRefs == 0 && m_pPair) {
-        cleanupPair();
+        // Closing a socket waits for the I/O thread's pass, which a delivery
+        // of the search is part of: from there the idle pair stays, silent,
+        // for the next search or the module's end.
+        if (t_searchDeliveries == 0) cleanupPair();
         released = 1;
     }
     m_csSocket.UnLock();
@@ -299,7 +347,9 @@ int CDevInit::cb_Multicast(unsigned char* data, int length, void* module)
     fSearchDevicesCB callback = nullptr;
     void* user = nullptr;
     if (!self->searchTarget(callback, user)) return -1;
-    devsearch::ParseDevInfo(reply, callback, user);
+    SearchDelivery delivery{self, callback, user};
+    devsearch::ParseDevInfo(reply, &SearchDelivery::record, &delivery);
+    self->endDelivery();
     return 0;
 }
 
@@ -314,7 +364,10 @@ int CDevInit::cb_Broadcast(void*, unsigned char* data, unsigned int length, void
     fSearchDevicesCB callback = nullptr;
     void* user = nullptr;
     if (data[0] != 0xB3 || !self->searchTarget(callback, user)) return -1;
-    return devsearch::ParseBroadcastReply(data, length, callback, user) < 0 ? -1 : 0;
+    SearchDelivery delivery{self, callback, user};
+    const int parsed = devsearch::ParseBroadcastReply(data, length, &SearchDelivery::record, &delivery);
+    self->endDelivery();
+    return parsed < 0 ? -1 : 0;
 }
 
 int CDevInit::SearchDevice(char* buffer, int bufferLength, int* written, unsigned int searchTimeMs,

@@ -29,6 +29,17 @@ CCommunicateInfo::~CCommunicateInfo()
     delete m_pRequest;
 }
 
+bool CCommunicateInfo::ReleaseOutsideDelivery(CCommunicateInfo& info, void (*release)(void*), void* record)
+{
+    if (info.m_deliveryThread.load() == std::this_thread::get_id()) {
+        info.m_pReleaseRecord = record;
+        info.m_pfnReleaseAfterDelivery = release;
+        return true;
+    }
+    release(record);
+    return false;
+}
+
 int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned int length,
                             afk_json_channel_param* param, void* user)
 {
@@ -39,7 +50,15 @@ int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned i
         // A length the device announced beyond the message counts as the whole message.
         const bool jsonInside = param->nJsonLength > 0 && static_cast<unsigned int>(param->nJsonLength) <= length;
         info->m_pRequest->m_nJsonLength = jsonInside ? param->nJsonLength : static_cast<int>(length);
+        info->m_deliveryThread = std::this_thread::get_id();
         info->m_pRequest->Deserialize(data, static_cast<int>(length));
+        info->m_deliveryThread = std::thread::id();
+        if (auto release = info->m_pfnReleaseAfterDelivery) {
+            // The subscriber ended its subscription from its callback: the
+            // channel is closed, and nothing of the record is touched again.
+            release(info->m_pReleaseRecord);
+            return 0;
+        }
         // Only the packet that answers the request wakes the waiter.
         if (info->m_pRequest->GetRespondTpye() != 1) return 0;
         const int answer = info->m_pRequest->GetLastErr();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -251,4 +252,77 @@ TEST_F(DeviceSearchOnLan, CleanupWithACustomSearchRunningClosesItsSocket)
     EXPECT_EQ(0, open);
     EXPECT_EQ(0, custom->StopSearchCustomDevice(handle)) << "the search ended with the clean-up";
     EXPECT_EQ(0, custom->ReleaseMulticastSocketRef());
+}
+
+namespace {
+
+// A subscriber that stops its search from its first record.
+struct StoppingFromCallback {
+    CDevInit* devInit = nullptr;
+    std::atomic<long> handle{0};
+    std::atomic<int> calls{0}, stopped{-2};
+    static void add(const DEVICE_NET_INFO_EX*, void* user)
+    {
+        auto* self = static_cast<StoppingFromCallback*>(user);
+        if (self->calls++ != 0) return;
+        while (self->handle.load() == 0) std::this_thread::yield();
+        self->stopped = self->devInit->StopSearchDevice(self->handle.load());
+    }
+};
+
+} // namespace
+
+// The search's only holder stops it from inside its callback: the stop
+// returns on the receiving thread, without waiting for the delivery it is
+// part of, and the sockets outlive that delivery.
+TEST_F(DeviceSearchOnLan, ACallbackStoppingItsOwnSearch)
+{
+    StoppingFromCallback s;
+    s.devInit = devInit;
+    long handle = 0;
+    onA([&] { handle = devInit->StartSearchDevice(&StoppingFromCallback::add, &s, nullptr); });
+    ASSERT_NE(0, handle);
+    s.handle = handle;
+    ASSERT_TRUE(waitFor([&] { return s.stopped.load() != -2; }, 5000)) << s.calls.load() << " calls";
+    EXPECT_EQ(0, s.stopped.load());
+    EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
+}
+
+namespace {
+
+// A subscriber whose first record holds its callback a while.
+struct SlowSubscriber {
+    std::atomic<bool> inside{false}, stopReturned{false};
+    std::atomic<int> calls{0}, afterStop{0};
+    static void add(const DEVICE_NET_INFO_EX*, void* user)
+    {
+        auto* self = static_cast<SlowSubscriber*>(user);
+        if (self->stopReturned) ++self->afterStop;
+        if (self->calls++ != 0) return;
+        self->inside = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        self->inside = false;
+    }
+};
+
+} // namespace
+
+// A stop on another thread while the callback runs returns once that call
+// is over, and nothing reaches the callback after it, though another holder
+// keeps the sockets open (the caller frees its user data then).
+TEST_F(DeviceSearchOnLan, AStopReturnsAfterTheRunningCallback)
+{
+    SlowSubscriber s;
+    long handle = 0;
+    onA([&] { handle = devInit->StartSearchDevice(&SlowSubscriber::add, &s, nullptr); });
+    ASSERT_NE(0, handle);
+    EXPECT_EQ(2, devInit->AddMultiBroadcastSocketRef());
+    ASSERT_TRUE(waitFor([&] { return s.inside.load(); }, 5000));
+    EXPECT_EQ(0, devInit->StopSearchDevice(handle));
+    const bool stillInside = s.inside.load();
+    s.stopReturned = true;
+    EXPECT_FALSE(stillInside) << "the stop returned while its callback ran";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(0, s.afterStop.load());
+    EXPECT_EQ(1, devInit->ReleaseMultiBroadcastSocketRef());
 }

@@ -199,6 +199,7 @@ int CMatrixFunMdl::NoBlockCommunicate(afk_device_s* pDevice, IPDU* pRequest, int
     param.nLastChunk = -1;
     param.pWait = pInfo->pEvent;
     param.pError = pInfo->pnResult;
+    param.bOwnError = pInfo->bOwnError;
     param.pJsonOperateID = pInfo->pnObjectID;
     param.nProc = pInfo->nProcID;
     int openError = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <thread>
 
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
@@ -20,6 +21,12 @@ public:
     // Takes the request object.
     CCommunicateInfo(afk_device_s* device, IPDU* request);
     ~CCommunicateInfo();
+    // Runs `release(record)` now, or, when this thread is inside the
+    // record's own delivery (its subscriber ending the subscription from its
+    // callback), once CommunicateCB is done with the packet: the request
+    // object and the receive buffer are still in use until then. True when
+    // the release was left to the delivery.
+    static bool ReleaseOutsideDelivery(CCommunicateInfo& info, void (*release)(void*), void* record);
     CCommunicateInfo(const CCommunicateInfo&) = delete;
     CCommunicateInfo& operator=(const CCommunicateInfo&) = delete;
 
@@ -44,4 +51,12 @@ public:
     // lane, a picture id, the device's subscription id).
     void* m_pOther = nullptr;
     long long m_nValue = 0;
+
+private:
+    friend class CManager;
+    // The thread CommunicateCB hands a packet to the request object on, and
+    // the release its subscriber asked for meanwhile (written on that thread).
+    std::atomic<std::thread::id> m_deliveryThread{};
+    void (*m_pfnReleaseAfterDelivery)(void*) = nullptr;
+    void* m_pReleaseRecord = nullptr;
 };

@@ -4,8 +4,10 @@
 // search into 156-byte records, and the JSON search at given addresses.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "Platform/qxmutex.h"
@@ -78,8 +80,11 @@ public:
     int AddMultiBroadcastSocketRef();
     int ReleaseMultiBroadcastSocketRef();
     bool SearchStopped();
-    // The running search's callback and user, read together; false once stopped.
+    // The running search's callback and user, read together; false once
+    // stopped. True counts a delivery to them, which endDelivery ends: a
+    // stop waits for the deliveries it did not silence.
     bool searchTarget(fSearchDevicesCB& callback, void*& user);
+    void endDelivery();
 
     // Receive handlers of the pair's sockets.
     static int cb_Multicast(unsigned char* data, int length, void* module);
@@ -127,6 +132,11 @@ private:
     void* m_pSearchUser = nullptr;
     QXMutex m_csStopped;
     int m_bStopped = 1;
+    // Deliveries to the search's callback now running (counted while
+    // m_csStopped is held, so that a stop sees each one it must wait for).
+    std::mutex m_deliveryMutex;
+    std::condition_variable m_deliveryDone;
+    int m_nDeliveries = 0;
     std::unique_ptr<devinit::ModifyState> m_modify;
     bool m_bClearPasswordForms = false;
 };

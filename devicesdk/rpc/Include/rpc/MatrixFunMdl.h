@@ -6,6 +6,7 @@
 // goes away.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -188,6 +189,10 @@ struct st_NoBlockCommunicate_Info {
     COSEvent* pEvent;
     int nProcID;
     int* pnResult;
+    // Set when the caller reads the answer's error while the kept channel
+    // goes on receiving: the channel keeps the code itself (pnResult is not
+    // written) and answers it with get-info CDvrJsonChannel::kInfoReplyError.
+    uint8_t bOwnError;
 };
 
 // A subscription the module keeps in one of its lists: an asynchronous

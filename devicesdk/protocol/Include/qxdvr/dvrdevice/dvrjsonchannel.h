@@ -133,6 +133,10 @@ protected:
     // The reply's error code, where the opener asked the channel to keep it
     // (pError then points here): written under the callback lock only.
     int m_nOwnError = 0;
+    // The object the close's requests name, taken from the opener's word
+    // when the close begins (under the callback lock).
+    uint32_t m_nClosingOperateId = 0;
+    void keepOperateId();
     // What is left of a reply ended as too long, and its last chunk index.
     int64_t m_nPassOver = 0;
     int m_nPassedChunk = -1;

@@ -715,6 +715,7 @@ int CDvrJsonChannel::channel_close()
     if (m_callbackThread.load() == std::this_thread::get_id()) {
         // Inside this channel's own callback: the lock is already ours.
         m_requestParam.fnCallback = nullptr;
+        keepOperateId();
         // The packet's dispatcher holds a reference until OnRespond returns,
         // so the closer's may go now.
         m_bClosed = true;
@@ -723,10 +724,21 @@ int CDvrJsonChannel::channel_close()
     }
     m_csCallback.Write();
     m_requestParam.fnCallback = nullptr;
+    keepOperateId();
     m_bClosed = true;
     m_csCallback.UnWrite();
     finishClose();
     return 1;
+}
+
+void CDvrJsonChannel::keepOperateId()
+{
+    // The close's requests name the object after the closer may have freed
+    // the word it gave (a close from inside the callback ends later).
+    afk_json_channel_param& p = m_requestParam;
+    if (!p.pJsonOperateID || p.pJsonOperateID == &m_nClosingOperateId) return;
+    m_nClosingOperateId = *p.pJsonOperateID;
+    p.pJsonOperateID = &m_nClosingOperateId;
 }
 
 void CDvrJsonChannel::finishClose()
