@@ -2,7 +2,8 @@
 // key-value replies, server headers and bodies, console arguments, settings).
 // atoi has no defined result past int's range, and a cast of its result into
 // a narrower field wraps; these read the number the way atoi reads it but
-// say whether it fit, or hold it at the target's bound.
+// say whether it fit, hold it at the target's bound, or keep the cast's wrap
+// (CastWhole) where a field's all-ones value means something.
 //
 // The number is read at the front of the text as atoi reads it: white space
 // (" \t\n\v\f\r") is skipped, one '+' or '-' may follow, then the digits up to
@@ -115,6 +116,48 @@ T ClampedWhole(const char* text)
 }
 template <class T>
 T ClampedWhole(const std::string& text) { return ClampedWhole<T>(text.c_str()); }
+
+// atoi's reading converted into T as C converts atoi's int into T, for the
+// fields that took `static_cast<T>(atoi(text))`: a number in int's range
+// reads exactly as that did (-1 into an unsigned 32-bit field is 4294967295,
+// the all-ones "none" or "all" many devices send; -1 into a byte is 255, 256
+// into a byte 0). Only a number past int's range, where atoi had no defined
+// result, is bounded: it reads as itself where T holds it (4294967295 into an
+// unsigned 32-bit field) and as T's nearer bound past that. No number reads 0.
+template <class T>
+T CastWhole(const char* text)
+{
+    int asInt = 0;
+    switch (detail::read(text, asInt)) {
+    case Reading::kNumber: return static_cast<T>(asInt);
+    case Reading::kNone: return T(0);
+    case Reading::kBelow:
+    case Reading::kAbove: break;
+    }
+    return ClampedWhole<T>(text);
+}
+template <class T>
+T CastWhole(const std::string& text) { return CastWhole<T>(text.c_str()); }
+
+// A port number: writes `port` and returns true where the front of the text
+// is a number from 0 to 65535, or holds no number (0, as atoi read it);
+// returns false and leaves `port` as it was for a number outside 0-65535,
+// which is no port at all (atoi and a cast made 70000 into 4464).
+template <class T>
+bool PortOf(const char* text, T& port)
+{
+    static_assert(std::numeric_limits<T>::max() >= 65535, "a port target holds 0-65535");
+    uint16_t value = 0;
+    switch (detail::read(text, value)) {
+    case Reading::kNumber:
+    case Reading::kNone: port = static_cast<T>(value); return true;
+    case Reading::kBelow:
+    case Reading::kAbove: break;
+    }
+    return false;
+}
+template <class T>
+bool PortOf(const std::string& text, T& port) { return PortOf(text.c_str(), port); }
 
 // The drop-in for atoi over outside text: the same number wherever atoi's is
 // defined, INT_MIN or INT_MAX past them.

@@ -46,7 +46,7 @@ Handled flowStates(const __AFK_ALARM_DATA& first, const unsigned char* data, uns
         unsigned char* out = bytesOf(*record);
         memcpy(out, &time, sizeof time);
         auto value = [&](const char* key, const char* end) {
-            return CheckedText::ClampedWhole<uint32_t>(text.find(key, at, 64, end).text);
+            return CheckedText::CastWhole<uint32_t>(text.find(key, at, 64, end).text);
         };
         putLe32(out + 24, value("Lane=", "&&"));
         putLe32(out + 28, value("State=", "&&"));
@@ -87,7 +87,7 @@ Handled audioAlarms(const __AFK_ALARM_DATA& first, const unsigned char* data, un
             return Handled::Aborted;
         }
         unsigned char* entry = bytesOf(*record) + 4 + 268 * (i % kAudioItems);
-        putLe32(entry, CheckedText::ClampedWhole<uint32_t>(item.substr(0, split).c_str()));
+        putLe32(entry, CheckedText::CastWhole<uint32_t>(item.substr(0, split).c_str()));
         const std::string state = item.substr(split + 2);
         if (sameWord(state, "Audio-High")) putLe32(entry + 4, 1);
         if (sameWord(state, "Audio-AlarmStop")) entry[12] = 1;

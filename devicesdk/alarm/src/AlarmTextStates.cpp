@@ -115,7 +115,7 @@ Handled fireState(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned i
     if (length < 5 || !attachBuffer(record, CLIENT_ALARM_212C, 156)) return Handled::Drop;
     unsigned char* out = bytesOf(record);
     putTime(out, text.find("Time:"));
-    putLe32(out + 24, CheckedText::ClampedWhole<uint32_t>(text.find("Channel:").text));
+    putLe32(out + 24, CheckedText::CastWhole<uint32_t>(text.find("Channel:").text));
     const std::string state = text.find("AlarmState:").text;
     const bool both = state == "HighTemperature&&Smother";
     out[28] = both || state == "HighTemperature";

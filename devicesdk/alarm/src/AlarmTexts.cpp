@@ -21,7 +21,7 @@ Handled byteValue(__AFK_ALARM_DATA& record, const KeyValueText& text, const char
 {
     if (!attachBuffer(record, command, size)) return Handled::Drop;
     const auto value = text.find(key);
-    bytesOf(record)[0] = CheckedText::ClampedWhole<unsigned char>(value.text.c_str());
+    bytesOf(record)[0] = CheckedText::CastWhole<unsigned char>(value.text.c_str());
     return Handled::Queue;
 }
 
@@ -41,7 +41,7 @@ Handled fiberStates(__AFK_ALARM_DATA& record, const unsigned char* data, unsigne
     while (count < 256) {
         const auto value = text.find("FiberState:", from);
         if (!value.found) break;
-        bytesOf(record)[4 + count++] = CheckedText::ClampedWhole<unsigned char>(value.text.c_str());
+        bytesOf(record)[4 + count++] = CheckedText::CastWhole<unsigned char>(value.text.c_str());
         from = value.after;
     }
     putLe32(bytesOf(record), static_cast<uint32_t>(count));
@@ -133,7 +133,7 @@ Handled indexValue(__AFK_ALARM_DATA& record, const unsigned char* data, unsigned
 {
     if (length < 4 || !attachBuffer(record, CLIENT_ALARM_2144, 8)) return Handled::Drop;
     putLe32(bytesOf(record), 8);
-    putLe32(bytesOf(record) + 4, CheckedText::ClampedWhole<uint32_t>(KeyValueText(data, length).find("index:").text.c_str()));
+    putLe32(bytesOf(record) + 4, CheckedText::CastWhole<uint32_t>(KeyValueText(data, length).find("index:").text.c_str()));
     return Handled::Queue;
 }
 

@@ -344,6 +344,49 @@ TEST(AlarmTexts, AudioAlarmsSixteenToARecord)
     EXPECT_EQ(-1, result);
 }
 
+// -1 is how devices say "none" or "all", and 0 is a real channel: each
+// number keeps what atoi cast into its field gave (all ones for -1 in an
+// unsigned field, the low byte in a byte); only a number past int's range is
+// bounded, to what the field holds.
+TEST(AlarmTexts, NumbersKeepTheirFieldsConversion)
+{
+    const struct {
+        const char* name;
+        int type;
+        std::string text;
+        size_t at, width;
+        uint32_t value;
+    } rows[] = {
+        {"fire channel -1", 272, "Channel:-1\r\nAlarmState:Smother\r\n", 24, 4, 4294967295u},
+        {"fire channel 0", 272, "Channel:0\r\nAlarmState:Smother\r\n", 24, 4, 0},
+        {"fire channel past int's range", 272, "Channel:4294967295\r\n", 24, 4, 4294967295u},
+        {"fire channel past the field", 272, "Channel:99999999999\r\n", 24, 4, 4294967295u},
+        {"storage group's capacity, same file", 267, "Name:g\r\nType:1\r\nStatus:2\r\nMember:3\r\nCapacity:-1\r\n"
+         "RemainSpace:-1\r\nTank:-1\r\n", 156, 4, 4294967295u},
+        {"index -1", 283, "index:-1\r\n", 4, 4, 4294967295u},
+        {"index 2147483648", 283, "index:2147483648\r\n", 4, 4, 2147483648u},
+        {"decoder ability 256", 113, "DecoderAbility:256\r\n\r\n", 0, 1, 0},
+        {"decoder ability -1", 113, "DecoderAbility:-1\r\n\r\n", 0, 1, 255},
+        {"fiber state -1", 114, "FiberState:-1\r\n", 4, 1, 255},
+        {"fiber state 257", 114, "FiberState:257\r\n", 4, 1, 1},
+        {"flow lane -1", 273, "FlowStates:Lane=-1&&State=-1&&Flow=-1\r\n", 24, 4, 4294967295u},
+        {"flow -1", 273, "FlowStates:Lane=-1&&State=-1&&Flow=-1\r\n", 32, 4, 4294967295u},
+        {"audio channel -1", 354, "-1::Audio-High", 4, 4, 4294967295u},
+        {"audio channel 0", 354, "0::Audio-High", 4, 4, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int result = 0;
+        const auto delivered = decodeText(row.type, row.text, &result);
+        ASSERT_FALSE(delivered.empty());
+        const Bytes& buffer = delivered[0].buffer;
+        ASSERT_GE(buffer.size(), row.at + row.width);
+        uint32_t value = 0;
+        for (size_t i = 0; i < row.width; ++i) value |= uint32_t{buffer[row.at + i]} << (8 * i);
+        EXPECT_EQ(row.value, value);
+    }
+}
+
 TEST(AlarmTexts, LookupsStayInsideThePayload)
 {
     // The key's value continues past the payload: the copy ends at its length.

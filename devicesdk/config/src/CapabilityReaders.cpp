@@ -82,7 +82,7 @@ uint32_t cfgcaps::RecordKinds(const char* reply)
     for (const auto& kind : kKinds) {
         char value[64] = {};
         if (!GetProtocolValue(reply, kind.key, "\r\n", value, sizeof value)) break;
-        const unsigned char number = CheckedText::ClampedWhole<unsigned char>(value);
+        const unsigned char number = CheckedText::CastWhole<unsigned char>(value);
         if (kind.bit == 4) {
             if (number == 1) mask |= 1u << 4;
             if (number == 2) mask |= 1u << 7;

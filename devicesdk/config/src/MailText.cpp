@@ -32,11 +32,12 @@ void copyWord(const std::string& word, char* field, size_t width)
 // A structure text up to its width (one that fills the width is cut there).
 std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
-void readServer(const std::string& part, char* address, size_t width, uint16_t& port)
+// False for a port outside 0-65535, which is left 0.
+bool readServer(const std::string& part, char* address, size_t width, uint16_t& port)
 {
     CStrParse pieces(part, ":");
     copyWord(pieces.getWord(0), address, width);
-    port = CheckedText::ClampedWhole<uint16_t>(pieces.getWord(1).c_str());
+    return CheckedText::PortOf(pieces.getWord(1), port);
 }
 
 bool isFalse(CStrParse& words, size_t index, const char* word)
@@ -53,12 +54,13 @@ int cfgmail::ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config)
     words.setSpliter("&&");
     if (!words.Parse(text)) return -1;
     const std::string servers = words.getWord(0);
+    bool ports = true;
     if (!servers.empty()) {
         CStrParse parts(servers, "|");
-        readServer(parts.getWord(0), config.szMailIPAddr, sizeof config.szMailIPAddr, config.wMailPort);
+        ports = readServer(parts.getWord(0), config.szMailIPAddr, sizeof config.szMailIPAddr, config.wMailPort);
         if (parts.Size() > 1) {
             uint16_t port = 0;
-            readServer(parts.getWord(1), secondServer(config), sizeof config.reserved0, port);
+            ports = readServer(parts.getWord(1), secondServer(config), sizeof config.reserved0, port) && ports;
             setSecondPort(config, port);
         }
     }
@@ -70,8 +72,8 @@ int cfgmail::ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config)
     const size_t count = words.Size();
     if (count >= 14) {
         config.bEnable = isFalse(words, 11, "false") ? 0 : 1;
-        config.bSSLEnable = CheckedText::ClampedWhole<uint8_t>(words.getWord(12).c_str());
-        config.wSendInterval = CheckedText::ClampedWhole<uint16_t>(words.getWord(13).c_str());
+        config.bSSLEnable = CheckedText::CastWhole<uint8_t>(words.getWord(12).c_str());
+        config.wSendInterval = CheckedText::CastWhole<uint16_t>(words.getWord(13).c_str());
         if (count >= 15) {
             config.bAnonymous = isFalse(words, 14, "False") ? 0 : 1;
             if (count >= 16) config.bAttachEnable = isFalse(words, 15, "False") ? 0 : 1;
@@ -79,7 +81,7 @@ int cfgmail::ParseMailStringEx(const std::string& text, QXDEV_MAIL_CFG& config)
     } else {
         config.bEnable = isFalse(words, 11, "false") || isFalse(words, 12, "false") ? 0 : 1;
     }
-    return 0;
+    return ports ? 0 : static_cast<int>(CLIENT_ERR_BAD_REPLY);
 }
 
 int cfgmail::BulidMailStringEx(std::string& out, const std::string& current, const QXDEV_MAIL_CFG& config,
@@ -124,6 +126,7 @@ int cfgmail::ParseMailString(const char* text, int length, QX_OLD_MAIL_CFG& conf
                        {config.szSenderAddr, 127},  {config.szUserName, 15},     {config.szUserPsw, 15},
                        {config.szSubject, 63}};
     int fields = 0;
+    bool port = true;
     for (size_t from = 0, end; (end = whole.find("&&", from)) != std::string::npos; from = end + 2, ++fields) {
         const std::string field = whole.substr(from, end - from);
         if (fields == 0) {
@@ -133,14 +136,14 @@ int cfgmail::ParseMailString(const char* text, int length, QX_OLD_MAIL_CFG& conf
             if (server.empty() || colon == std::string::npos) continue;
             if (colon > 15) return -1;
             copyWord(server.substr(0, colon), config.szMailIPAddr, sizeof config.szMailIPAddr);
-            config.wMailPort = CheckedText::ClampedWhole<uint16_t>(server.substr(colon + 1, 5).c_str());
+            port = CheckedText::PortOf(server.substr(colon + 1, 5), config.wMailPort);
         } else if (fields <= 7) {
             const Slot& slot = slots[fields - 1];
             if (field.size() > slot.limit) return -1;
             copyWord(field, slot.field, slot.limit + 1);
         }
     }
-    return fields == 10 ? 0 : -1;
+    return fields == 10 && port ? 0 : -1;
 }
 
 int cfgmail::DecodeMailCfg(const QX_OLD_MAIL_CFG& config, char* out, int size)

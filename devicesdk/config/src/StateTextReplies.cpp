@@ -187,7 +187,7 @@ int numberState(const Reply& r, const DeviceCounts&, Output& out)
     char value[8] = {};
     GetProtocolValue(text.c_str(), "State:", "\r\n", value, sizeof value);
     QXDEV_STATE_BYTE_BLOCK block{};
-    block.byState = CheckedText::ClampedWhole<uint8_t>(value);
+    block.byState = CheckedText::CastWhole<uint8_t>(value);
     PutRecord(out.buffer, block);
     return textDone(out, sizeof block);
 }
@@ -311,11 +311,11 @@ int ptzLocation(const Reply& r, const DeviceCounts&, Output& out)
             if (_stricmp(value, kStates[i]) == 0) out.buffer[offsetof(Location, bState)] = static_cast<char>(i);
     }
     if (more && (more = keys.next("PTZAction:", value, sizeof value)))
-        out.buffer[offsetof(Location, bAction)] = static_cast<char>(CheckedText::ClampedWhole<unsigned char>(value));
+        out.buffer[offsetof(Location, bAction)] = static_cast<char>(CheckedText::CastWhole<unsigned char>(value));
     if (more && (more = keys.next("PTZActionID:", value, sizeof value)))
         PutHost32(out.buffer + offsetof(Location, nPtzActionID), CheckedText::IntOf(value));
     if (more && keys.next("IsEffectiveInTimeSection:", value, sizeof value))
-        out.buffer[offsetof(Location, bEffectiveInTimeSection)] = static_cast<char>(CheckedText::ClampedWhole<unsigned char>(value));
+        out.buffer[offsetof(Location, bEffectiveInTimeSection)] = static_cast<char>(CheckedText::CastWhole<unsigned char>(value));
     return textDone(out, sizeof(Location));
 }
 
@@ -362,9 +362,9 @@ int storageGroups(const Reply& r, const DeviceCounts&, Output& out)
         QXDEV_STORAGE_GROUP group{};
         memcpy(group.szName, value, sizeof group.szName);
         if (!keys.next("Type:", value, sizeof value)) break;
-        group.byType = CheckedText::ClampedWhole<uint8_t>(value);
+        group.byType = CheckedText::CastWhole<uint8_t>(value);
         if (!keys.next("Status:", value, sizeof value)) break;
-        group.byStatus = CheckedText::ClampedWhole<uint8_t>(value);
+        group.byStatus = CheckedText::CastWhole<uint8_t>(value);
         if (!keys.next("Member:", value, sizeof value)) break;
         const std::vector<std::string> members = split(value, ",");
         group.nMemberNum = std::min<int>(static_cast<int>(members.size()), 16);
@@ -442,7 +442,7 @@ int channelList(const Reply& r, const DeviceCounts&, Output& out)
     QXDEV_CHANNEL_LIST list{};
     list.nChannelNum = std::min<int>(static_cast<int>(items.size()), static_cast<int>(sizeof list.byChannels));
     for (int i = 0; i < list.nChannelNum; ++i)
-        list.byChannels[i] = CheckedText::ClampedWhole<uint8_t>(items[static_cast<size_t>(i)].c_str());
+        list.byChannels[i] = CheckedText::CastWhole<uint8_t>(items[static_cast<size_t>(i)].c_str());
     PutRecord(out.buffer, list);
     return textDone(out, sizeof list);
 }

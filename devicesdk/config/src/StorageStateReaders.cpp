@@ -201,7 +201,7 @@ int DamageLevels(const std::string& text, unsigned char* levels)
         const size_t colon = pair.find(':');
         // Disks past the record have no byte to go to.
         if (disk <= kDamageLevels)
-            levels[disk - 1] = colon == std::string::npos ? 0 : CheckedText::ClampedWhole<unsigned char>(pair.c_str() + colon + 1);
+            levels[disk - 1] = colon == std::string::npos ? 0 : CheckedText::CastWhole<unsigned char>(pair.c_str() + colon + 1);
     }
     return 0;
 }

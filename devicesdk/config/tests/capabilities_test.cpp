@@ -99,6 +99,13 @@ TEST(Capabilities, RecordKindsComeFromTheTextProtocol)
     f.config.GetFunctionMsk(29, "ignored", &mask, f.device, kWait);
     EXPECT_EQ((1u << 0) | (1u << 2) | (1u << 3) | (1u << 7) | (1u << 5), mask)
         << "reading stops at the first missing key";
+
+    // Each value is a byte, as atoi's cast made it: 256 is 0 (off), 258 is 2.
+    device.answerText("Record.General", "IsGeneralRecord:256\r\nIsAlarmRecord:-1\r\nIsMoveDetectRecord:0\r\n"
+                                        "IsLocalStore:0\r\nIsRemoteStore:258\r\nIsRedunancyStore:0\r\nIsLocalurgentStore:0\r\n");
+    mask = 99;
+    f.config.GetFunctionMsk(29, "ignored", &mask, f.device, kWait);
+    EXPECT_EQ((1u << 1) | (1u << 7), mask);
 }
 
 TEST(Capabilities, LoginValuesPartitionsAndResolutions)

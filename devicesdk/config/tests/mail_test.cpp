@@ -44,6 +44,47 @@ TEST(MailText, WordCountsDecideTheSwitches)
     EXPECT_EQ(-1, cfgmail::ParseMailStringEx("", mail));
 }
 
+// A server's port is 0-65535: a number outside that is refused (atoi and a
+// cast made 70000 into 4464), the port left 0 and the rest read; no port
+// text reads 0, as before. The sending interval and SSL switch keep the
+// cast's wrap.
+TEST(MailText, PortsOutsideTheirRangeAreRefused)
+{
+    struct Case {
+        const char* servers;
+        int result;
+        int first, second;
+    } cases[] = {
+        {"mx:25|mx2:587", 0, 25, 587},
+        {"mx:0|mx2:65535", 0, 0, 65535},
+        {"mx|mx2:", 0, 0, 0},
+        {"mx:70000|mx2:587", static_cast<int>(CLIENT_ERR_BAD_REPLY), 0, 587},
+        {"mx:25|mx2:65536", static_cast<int>(CLIENT_ERR_BAD_REPLY), 25, 0},
+        {"mx:-1", static_cast<int>(CLIENT_ERR_BAD_REPLY), 0, 0},
+        {"mx:99999999999", static_cast<int>(CLIENT_ERR_BAD_REPLY), 0, 0},
+    };
+    for (const Case& c : cases) {
+        QXDEV_MAIL_CFG mail{};
+        const std::string text = std::string(c.servers) + "&&a&&b&&c&&s&&u&&p&&t&&w8&&w9&&w10&&true&&257&&-1";
+        EXPECT_EQ(c.result, cfgmail::ParseMailStringEx(text, mail)) << c.servers;
+        EXPECT_EQ(c.first, mail.wMailPort) << c.servers;
+        EXPECT_EQ(c.second, mail.reserved1[0] | mail.reserved1[1] << 8) << c.servers;
+        EXPECT_STREQ("u", mail.szUserName) << c.servers;
+        EXPECT_EQ(1, mail.bSSLEnable) << c.servers;
+        EXPECT_EQ(65535, mail.wSendInterval) << c.servers;
+    }
+
+    const std::string older = "10.0.0.9:70000&&a@x&&&&&&s@x&&u&&pw&&t&&&&&&";
+    QX_OLD_MAIL_CFG back{};
+    back.wMailPort = 9;
+    EXPECT_EQ(-1, cfgmail::ParseMailString(older.c_str(), static_cast<int>(older.size()), back));
+    EXPECT_EQ(9, back.wMailPort) << "left as it was";
+    EXPECT_STREQ("pw", back.szUserPsw) << "the other fields are read";
+    const std::string fits = "10.0.0.9:65535&&a@x&&&&&&s@x&&u&&pw&&t&&&&&&";
+    EXPECT_EQ(0, cfgmail::ParseMailString(fits.c_str(), static_cast<int>(fits.size()), back));
+    EXPECT_EQ(65535, back.wMailPort);
+}
+
 TEST(MailText, WriterKeepsTheDevicesWordsAndLayout)
 {
     QXDEV_MAIL_CFG mail{};
@@ -93,6 +134,17 @@ TEST(MailConfig, CommandReadsAndWritesTheDevicesText)
     EXPECT_EQ(static_cast<int>(0x80000015),
               f.serve([&] { return f.config.SetDevConfig(f.device, 27, 0, &mail, sizeof mail, kWait); }));
     EXPECT_EQ(writes, f.store.writes().size()) << "nothing is sent without the device's text";
+}
+
+TEST(MailConfig, APortOutsideItsRangeIsABadReply)
+{
+    StoreFixture f;
+    ASSERT_NE(nullptr, f.device);
+    f.store.put(11, "mx:70000&&a&&b&&c&&s&&u&&p&&t&&w8&&w9&&w10&&true&&1&&10&&True&&False");
+    QXDEV_MAIL_CFG mail{};
+    unsigned int returned = 0;
+    EXPECT_EQ(static_cast<int>(CLIENT_ERR_BAD_REPLY),
+              f.serve([&] { return f.config.GetDevConfig(f.device, 27, 0, &mail, sizeof mail, &returned, kWait); }));
 }
 
 TEST(MailText, OlderLayoutBothWays)

@@ -324,6 +324,7 @@ TEST(StorageStates, DamageLevelsAndStrategies)
     } levels[] = {
         {"1:3&&4:2", 1, {{0, 3}, {3, 2}, {1, 0x5A}}},
         {"2:7&&&&5:1", 1, {{1, 7}, {4, 0x5A}}}, // an empty item ends the list
+        {"1:-1&&2:256&&3:300", 1, {{0, 255}, {1, 0}, {2, 44}}}, // a byte's cast, as atoi's was
         {"0:1", kBadReply, {}},
         {"", kBadReply, {}},
     };

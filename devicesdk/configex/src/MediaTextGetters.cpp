@@ -169,7 +169,7 @@ int mediareply::ReadOverlayConfig(const char* text, QXDEV_ATM_OVERLAY_CONFIG_EX&
     });
     // The count is one byte: 255 identifiers at most, so that it stays true.
     cfg.nOverlayIdNum = static_cast<uint8_t>(tv::Every(text, "ChnOverlayIDs:", 64, 255, [&](const char* id) {
-        cfg.dwOverlayIds[cfg.nOverlayIdNum++] = CheckedText::ClampedWhole<uint32_t>(id);
+        cfg.dwOverlayIds[cfg.nOverlayIdNum++] = CheckedText::CastWhole<uint32_t>(id);
         return true;
     }));
     tv::Every(text, "Mode:", 64, 64, [&](const char* mode) {
@@ -215,7 +215,7 @@ int mediareply::ReadPoints(const char* text, _QXDEV_POINT_CFG& cfg)
             const char* point = strtok_r(nullptr, "&", &keep);
             if (!entry || p >= 144) continue;
             entry->stuPoint[p].bEnable = enable && CheckedText::IntOf(enable) > 0 ? 1 : 0;
-            entry->stuPoint[p].bPoint = point ? CheckedText::ClampedWhole<uint8_t>(point) : 0;
+            entry->stuPoint[p].bPoint = point ? CheckedText::CastWhole<uint8_t>(point) : 0;
         }
     }
     return 0;
@@ -303,7 +303,7 @@ int CDevConfigEx::GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* p
         });
         if (!tv::Number(text, "DefaultItem:", pCfg->nVideoStandard)) return static_cast<int>(CLIENT_ERR_BAD_REPLY);
         tv::Every(text, "SupportResolution:", 64, 256, [&](const char* v) {
-            pCfg->dwImageSizeMask |= 1u << (CheckedText::ClampedWhole<unsigned>(v) % 32);
+            pCfg->dwImageSizeMask |= 1u << (CheckedText::CastWhole<unsigned>(v) % 32);
             return true;
         });
         tv::Number(text, "DefaultResolution:", pCfg->nImageSize);

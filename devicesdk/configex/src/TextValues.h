@@ -19,8 +19,9 @@ inline bool Text(const char* text, const char* key, char* out, int size)
     return GetProtocolValue(text, key, "\r\n", out, size) != nullptr;
 }
 
-// The first value of `key` as a decimal number (0 for no digits, held at an
-// integer T's bounds); `out` untouched when missing.
+// The first value of `key` as a decimal number (0 for no digits), converted
+// into an integer T as C converts an int (-1 is all ones in an unsigned
+// field) and bounded only past int's range; `out` untouched when missing.
 template <class T>
 bool Number(const char* text, const char* key, T& out, int size = 64)
 {
@@ -28,7 +29,7 @@ bool Number(const char* text, const char* key, T& out, int size = 64)
     if (size > static_cast<int>(sizeof value)) size = sizeof value;
     if (!Text(text, key, value, size)) return false;
     if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value)
-        out = CheckedText::ClampedWhole<T>(value);
+        out = CheckedText::CastWhole<T>(value);
     else
         out = static_cast<T>(CheckedText::IntOf(value));
     return true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MediaTextReplies.h"
 #include "StandInConfigFixture.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
@@ -339,6 +340,51 @@ TEST_F(TextGetters, MediaRepliesWithTheirRequiredKeys)
     EXPECT_EQ(1, car.bUpperSpeedEnable);
     store.answerText("OnVehicle.General", vehicle + "Beep\r\n");
     EXPECT_EQ(kBadReply, get(66, 0, &car, sizeof car));
+}
+
+// A device's -1 ("none", "all") in an unsigned or narrower field keeps what
+// atoi cast into the field gave: all ones, or the low byte; only a number
+// past int's range is bounded, to what the field holds.
+TEST_F(TextGetters, NumbersKeepTheirFieldsConversion)
+{
+    QXDEV_ABOUT_VEHICLE_CFG car{};
+    ASSERT_EQ(0, mediareply::ReadVehicle("AutoBoot.Enable:1\r\nAutoBoot.Day:-1\r\nAutoShutDown.Enable:0\r\n"
+                                         "AutoShutDown.Day:0\r\nAutoShutDown.DelayTime:4294967295\r\nEvent.NoDisk:Ignore\r\n"
+                                         "UpperSpeed.Value:-1\r\nLowerSpeed.Value:99999999999\r\nLowerSpeed.Enable:256\r\n"
+                                         "Wifi.Enable:-1\r\n",
+                                         car));
+    EXPECT_EQ(4294967295u, car.dwAutoBootTime);
+    EXPECT_EQ(0u, car.dwAutoShutDownTime);
+    EXPECT_EQ(4294967295u, car.dwShutDownDelayTime);
+    EXPECT_EQ(4294967295u, car.dwUpperSpeedValue);
+    EXPECT_EQ(4294967295u, car.dwLowerSpeedValue);
+    EXPECT_EQ(0, car.bLowerSpeedEnable) << "256 in a byte";
+    EXPECT_EQ(255, car.bWifiEnable) << "-1 in a byte";
+
+    auto overlay = std::make_unique<QXDEV_ATM_OVERLAY_CONFIG_EX>();
+    ASSERT_EQ(0, mediareply::ReadOverlayConfig("DataSource:Net\r\nProtocol:ATM1\r\nChnOverlayIDs:-1\r\n"
+                                               "ChnOverlayIDs:0\r\nChnOverlayIDs:3000000000\r\nLocation:LeftTop\r\n"
+                                               "LatchTime:-1\r\n",
+                                               *overlay));
+    ASSERT_EQ(3, overlay->nOverlayIdNum);
+    EXPECT_EQ(4294967295u, overlay->dwOverlayIds[0]);
+    EXPECT_EQ(0u, overlay->dwOverlayIds[1]);
+    EXPECT_EQ(3000000000u, overlay->dwOverlayIds[2]);
+    EXPECT_EQ(4294967295u, overlay->dwLatchTime);
+
+    auto points = std::make_unique<_QXDEV_POINT_CFG>();
+    ASSERT_EQ(0, mediareply::ReadPoints("ChnPresetNum:3\r\nChnIntellInfo:1&cam&2\r\nChnPresetInfo:1&-1\r\n"
+                                        "ChnPresetInfo:1&256\r\nChnPresetInfo:1&300\r\n",
+                                        *points));
+    EXPECT_EQ(255, points->stuPointCfg[0].stuPoint[0].bPoint);
+    EXPECT_EQ(0, points->stuPointCfg[0].stuPoint[1].bPoint);
+    EXPECT_EQ(44, points->stuPointCfg[0].stuPoint[2].bPoint);
+
+    // Resolution -1 is bit 31, as its unsigned remainder always made it.
+    store.answerText("VideoOut.General", "DefaultItem:0\r\nSupportResolution:-1\r\nSupportResolution:33\r\n");
+    __DEV_VIDEOOUT_INFO out{};
+    EXPECT_EQ(0, get(53, 0, &out, sizeof out));
+    EXPECT_EQ((1u << 31) | (1u << 1), out.dwImageSizeMask);
 }
 
 TEST_F(TextGetters, DecoderTourHoldsSixtyFourSources)

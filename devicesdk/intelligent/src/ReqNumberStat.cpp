@@ -125,7 +125,7 @@ int CReqNumberStat::ConvertString2Time(const char* text, int len, NET_TIME* time
         std::string rest = part;
         for (int i = 0; i < 3; ++i) {
             const size_t at = rest.rfind(separator);
-            *fields[i] = CheckedText::ClampedWhole<unsigned int>(rest.c_str() + (at == std::string::npos ? 0 : at + 1));
+            *fields[i] = CheckedText::CastWhole<unsigned int>(rest.c_str() + (at == std::string::npos ? 0 : at + 1));
             if (at == std::string::npos) break;
             rest.resize(at);
         }

@@ -318,4 +318,11 @@ TEST(StatisticsRequests, PeopleCountingRecordsAndTheirCopy)
     ASSERT_NE(0, start.Deserialize(started.c_str(), static_cast<int>(started.size())));
     EXPECT_EQ(-1, start.GetRespondTpye()) << "a reply without result wakes nobody";
     EXPECT_EQ(-1, CReqNumberStat::ConvertString2Time(nullptr, 3, nullptr));
+
+    // Each field keeps what atoi cast into it gave: -1 is all ones, as before.
+    NET_TIME time{};
+    const char text[] = "2018-1-2 3:-1:4294967295";
+    CReqNumberStat::ConvertString2Time(text, static_cast<int>(sizeof text - 1), &time);
+    EXPECT_EQ((std::vector<unsigned>{2018, 1, 2, 3, 0xFFFFFFFFu, 0xFFFFFFFFu}),
+              (std::vector<unsigned>{time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond}));
 }

@@ -106,7 +106,7 @@ int onConnectIdReply(void*, unsigned char* data, unsigned int length, void*, voi
     int generation = 0;
     device->get_info(device, kInfoReconnectGeneration, &generation);
     query->connectionId = static_cast<int>((static_cast<uint32_t>(generation) << 24) |
-                                           (CheckedText::ClampedWhole<uint32_t>(id.c_str()) & 0xFFFFFF));
+                                           (CheckedText::CastWhole<uint32_t>(id.c_str()) & 0xFFFFFF));
     query->result = 0;
     SetEventEx(query->event);
     return 0;

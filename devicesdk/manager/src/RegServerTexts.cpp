@@ -37,7 +37,7 @@ regservers::ServerList regservers::readServerList(const char* reply, size_t size
     ServerList list;
     const std::string text(reply, strnlen(reply, size));
     for (const std::string& value : valuesOf(text, "ConnectionID:", kMostServers))
-        list.ids.push_back(CheckedText::ClampedWhole<unsigned int>(value.c_str()) | generation << 24);
+        list.ids.push_back(CheckedText::CastWhole<unsigned int>(value.c_str()) | generation << 24);
     for (const std::string& value : valuesOf(text, "RegState:", kMostServers))
         list.states.push_back(value == "Success" ? 1 : 0);
     return list;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RegServerTexts.h"
 #include "DecoderTestSupport.h"
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
@@ -45,6 +46,16 @@ std::future<std::vector<std::string>> serveSeries(devsdktest::FakeDevice& fake, 
 }
 
 } // namespace
+
+// A server's id keeps what atoi cast into it gave (-1 is all ones, where the
+// generation's bits change nothing); only a number past int's range is bounded.
+TEST(DevSdkAutoRegister, ServerIdsKeepTheirFieldsConversion)
+{
+    const std::string reply = "ConnectionID:-1\r\nConnectionID:0\r\nConnectionID:4294967295\r\n"
+                              "ConnectionID:99999999999\r\nConnectionID:-2\r\n";
+    const regservers::ServerList list = regservers::readServerList(reply.c_str(), reply.size(), 3);
+    EXPECT_EQ((std::vector<unsigned>{0xFFFFFFFFu, 3u << 24, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFEu}), list.ids);
+}
 
 TEST(DevSdkAutoRegister, ServersAndTheirStatesAreRead)
 {

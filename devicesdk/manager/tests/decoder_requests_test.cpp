@@ -127,6 +127,9 @@ TEST(DevSdkDecoderRequests, ConnectionIdQueryFallsBackToTheDevicesAddress)
     } cases[] = {
         {"FaultCode:OK\r\nIP:0.0.0.0\r\nPort:0\r\nConnectionID:12\r\n", "127.0.0.1", f.fake.port(), 12},
         {"FaultCode:OK\r\nIP:10.9.8.7\r\nPort:4000\r\nConnectID:13\r\n", "10.9.8.7", 4000, 13},
+        // The low 24 bits of the id as atoi's cast gave them: -1 keeps all ones.
+        {"FaultCode:OK\r\nIP:10.9.8.7\r\nPort:4000\r\nConnectionID:-1\r\n", "10.9.8.7", 4000, 0xFFFFFF},
+        {"FaultCode:OK\r\nIP:10.9.8.7\r\nPort:4000\r\nConnectionID:4294967294\r\n", "10.9.8.7", 4000, 0xFFFFFE},
     };
     for (const auto& c : cases) {
         unsigned char request[344] = {};

@@ -34,6 +34,8 @@ TEST(DevSdkLegacyRights, RightListsAndItems)
     EXPECT_EQ(rightCodes("1,2,", codes), 0);
     EXPECT_EQ(codes, (std::vector<unsigned>{1, 2, 0}));
     EXPECT_EQ(rightCodes("12345678", codes), -1);
+    EXPECT_EQ(rightCodes("-1,0,-2", codes), 0);
+    EXPECT_EQ(codes, (std::vector<unsigned>{0xFFFFFFFFu, 0, 0xFFFFFFFEu})) << "atoi's cast: -1 is all ones";
     std::string hundred;
     for (int i = 1; i <= 100; ++i) hundred += std::to_string(i) + (i < 100 ? "," : "");
     EXPECT_EQ(rightCodes(hundred, codes), 0);
@@ -78,6 +80,13 @@ TEST(DevSdkLegacyUsers, ShortUserEntriesAndTheirSeventhField)
         EXPECT_EQ(user.dwReusable, c.flag) << c.text;
         EXPECT_EQ(special, c.special) << c.text;
     }
+    // An id or group of -1 keeps atoi's cast, all ones.
+    std::string none = "-1:alice:pw123:-1:1:m";
+    _USER_INFO user{};
+    int special = 9;
+    ASSERT_EQ(ParseUserItem(&none[0], static_cast<int>(none.size()), &user, &special), 0);
+    EXPECT_EQ(user.dwID, 0xFFFFFFFFu);
+    EXPECT_EQ(user.dwGroupID, 0xFFFFFFFFu);
 }
 
 TEST(DevSdkLegacyUsers, ListsCountTheirEntriesAndRefuseOverLongOnes)

@@ -226,6 +226,8 @@ TEST(DevSdkAddress, DottedTextsBothWays)
     EXPECT_EQ(address & 0xFF, 192u);
     char text[16];
     EXPECT_STREQ(Ip2Str(address, text), "192.168.1.20");
+    // Each part's low byte, as atoi's cast gave it.
+    EXPECT_STREQ(Ip2Str(Str2Ip("-1.256.300.4294967295"), text), "255.0.44.255");
     in_addr all{0xFFFFFFFFu};
     const unsigned size16 = 16, size15 = 15;
     EXPECT_STREQ(NET_inet_ntoa(all, text, size16), "255.255.255.255");

@@ -5,6 +5,7 @@
 
 #include "Infra/Time.h"
 #include "Tou/LinkThroughClient.h"
+#include "Tou/LinkThroughServer.h"
 #include "device_stand_ins.h"
 #include "natted_hosts.h"
 #include "private_network.h"
@@ -59,6 +60,35 @@ TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
     EXPECT_EQ(state.p2pState, LinkThroughNotifyLinking);
     EXPECT_TRUE(waitFor([&] { return p2pServer.count("/device/DEV1/p2p-channel") >= 1; }, 5000))
         << "the P2P link raced beside it";
+}
+
+namespace {
+
+void ignoreLink(LinkThroughNotifyState, P2PLinkThroughInfo&, LinkThroughType) {}
+
+}  // namespace
+
+// The device takes a local-channel request towards the client's port; a port
+// outside 0-65535 fails the link rather than go towards a port made of it
+// (atoi and a cast made 70000 into 4464, the range check into 65535).
+TEST(LinkThrough, LocalChannelRefusesAClientPortOutsideItsRange) {
+    FakeSignallingServer p2pServer;
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
+    const struct {
+        const char* port;
+        ChannelState state;
+    } cases[] = {
+        {"70000", channelIceFail}, {"65536", channelIceFail},    {"-1", channelIceFail},
+        {"99999999999", channelIceFail}, {"65535", channelIceSucess}, {"40000", channelIceSucess},
+    };
+    for (const auto& c : cases) {
+        CP2PLinkThroughServer link(clientFor(server), "DEV1", LinkThroughNotifyProc(&ignoreLink), false, false, 0, 1);
+        Request request;
+        request.body["ClientIP"] = "127.0.0.1";
+        request.body["ClientPort"] = c.port;
+        link.onLocalChannel(request);
+        EXPECT_EQ(link.getState(), c.state) << c.port;
+    }
 }
 
 TEST(LinkThrough, EveryLinkFailsWithinItsBudget) {

@@ -43,6 +43,11 @@ TEST(MultiStunClient, ServerAnswerNamesTheProbePorts) {
         {"198.51.100.9", "3", false, {}},
         {"198.51.100.9:65534", "2147483647", true, {65534, 65535}},
         {"198.51.100.9:40000", "-4", true, {}},
+        // A port outside 0-65535 refuses the answer rather than probe ports made of it.
+        {"198.51.100.9:-1", "3", false, {}},
+        {"198.51.100.9:70000", "3", false, {}},
+        {"198.51.100.9:4294967295", "3", false, {}},
+        {"198.51.100.9:65535", "3", true, {65535}},
     };
     for (const Case& c : cases) {
         CMultiStunClient::StunService service;
@@ -52,6 +57,25 @@ TEST(MultiStunClient, ServerAnswerNamesTheProbePorts) {
     }
     CMultiStunClient::StunService service;
     EXPECT_FALSE(CMultiStunClient::readStunService({{"STUN", "198.51.100.9:3478"}}, service)) << "no PortNum";
+}
+
+TEST(MultiStunClient, ProbeAnswerNamesAPort) {
+    const struct {
+        const char* port;
+        bool read;
+        unsigned value;
+    } cases[] = {
+        {"40001", true, 40001}, {"0", true, 0},          {"65535", true, 65535},
+        {"65536", false, 0},    {"70000", false, 0},     {"-1", false, 0},
+    };
+    for (const auto& c : cases) {
+        unsigned seq = 9, port = 9;
+        EXPECT_EQ(CMultiStunClient::readProbeAnswer({{"ip", "198.51.100.9"}, {"port", c.port}, {"seq", "5"}}, seq, port),
+                  c.read)
+            << c.port;
+        EXPECT_EQ(port, c.read ? c.value : 9u) << c.port;
+        EXPECT_EQ(seq, c.read ? 5u : 9u) << c.port;
+    }
 }
 
 namespace {

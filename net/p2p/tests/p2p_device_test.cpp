@@ -297,3 +297,30 @@ TEST(P2PDevice, DeviceServerAddressFile) {
     ASSERT_EQ(chdir(old), 0);
     rmdir(dir);
 }
+
+// A device-server port outside 0-65535 is no port: the device asks the P2P
+// server again instead of setting up at a port made of it (the number held
+// at 65535, or wrapped onto the real device server's port).
+TEST(P2PDevice, ADeviceServerPortOutsideItsRangeIsAskedForAgain) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    NATTraver::Socket top(NATTraver::SOCKET_TYPE_UDP);
+    NATTraver::Address topAddress("127.0.0.1", 65535);
+    ASSERT_EQ(top.bind(topAddress), 0) << "the namespace's highest port is free";
+    Cloud cloud;
+    const std::string wrapped = ":" + std::to_string(cloud.deviceServer.port() + 65536);
+    cloud.p2pServer.route("/online/p2psrv/DEV1", [wrapped](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["DS"] = wrapped;
+        return FakeSignallingServer::checked(r, a);
+    });
+    Listener listener;
+    auto* device = new CP2PDeviceImpl("DEV1", &listener, configWithLocal(false), &fastSeconds);
+    ASSERT_TRUE(device->start(cloud.server));
+    ASSERT_TRUE(waitFor([&] { return cloud.p2pServer.count("/online/p2psrv/DEV1") >= 2; }, 60000));
+    EXPECT_EQ(cloud.deviceServer.count("/setup/device/DEV1"), 0u);
+    char datagram[2048];
+    NATTraver::Address from;
+    EXPECT_LE(top.recvFrom(datagram, sizeof datagram, from, 10), 0) << "nothing set up at port 65535";
+    EXPECT_EQ(listener.count(p2pEventRegistered), 0u);
+    device->destroy();
+}

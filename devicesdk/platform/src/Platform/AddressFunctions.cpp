@@ -22,7 +22,7 @@ unsigned int Str2Ip(const char* text)
     if (!text) return 0;
     const char* part = text;
     for (int shift = 0; shift < 32 && part; shift += 8) {
-        address |= (CheckedText::ClampedWhole<unsigned int>(part) & 0xFF) << shift;
+        address |= (CheckedText::CastWhole<unsigned int>(part) & 0xFF) << shift;
         part = strchr(part, '.');
         if (part) ++part;
     }

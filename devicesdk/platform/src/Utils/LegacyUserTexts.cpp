@@ -42,7 +42,7 @@ bool numberOfAtMost32(const Field& field, uint32_t& value)
     if (field.length > 32) return false;
     char digits[33] = {};
     memcpy(digits, field.data, static_cast<size_t>(field.length));
-    value = CheckedText::ClampedWhole<uint32_t>(digits);
+    value = CheckedText::CastWhole<uint32_t>(digits);
     return true;
 }
 
@@ -77,7 +77,7 @@ int ParseRightCode(char* text, int length, unsigned int* codes, unsigned int* co
         if (field.length > 7) return -1;
         char digits[8] = {};
         memcpy(digits, field.data, static_cast<size_t>(field.length));
-        codes[stored++] = CheckedText::ClampedWhole<unsigned int>(digits);
+        codes[stored++] = CheckedText::CastWhole<unsigned int>(digits);
     }
     if (count) *count = stored;
     return 0;

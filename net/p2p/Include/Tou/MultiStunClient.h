@@ -51,7 +51,8 @@ public:
 
     // Readers of the answers, which come from the network: a 200 answer with
     // a body into its key-value map; the server's "STUN" and "PortNum" into
-    // the ports to probe; a probe's "seq" and reported "port".
+    // the ports to probe; a probe's "seq" and reported "port". A port outside
+    // 0-65535 refuses the whole answer.
     struct StunService {
         std::string host;
         unsigned port = 0;

@@ -122,12 +122,13 @@ void CP2PLinkThroughServer::setRelayAgentAddr(const NATTraver::Address& agent) {
 void CP2PLinkThroughServer::onLocalChannel(const Request& request) {
     auto ip = request.body.find("ClientIP");
     auto port = request.body.find("ClientPort");
-    if (ip == request.body.end() || port == request.body.end()) {
+    unsigned short clientPort = 0;
+    if (ip == request.body.end() || port == request.body.end() || !CheckedText::PortOf(port->second, clientPort)) {
         PROXY_LOG(PROXY_LOG_SOURCE, 1, "local channel request without the client's address\n");
         setState(channelIceFail);
         return;
     }
-    NATTraver::Address client(ip->second.c_str(), CheckedText::ClampedWhole<unsigned short>(port->second.c_str()));
+    NATTraver::Address client(ip->second.c_str(), clientPort);
     Response response;
     response.status = 200;
     response.reason = "OK";

@@ -246,8 +246,9 @@ bool CMultiStunClient::readStunService(const BodyMap& body, StunService& service
     const size_t colon = stun->second.find(':');
     if (colon == std::string::npos || colon + 1 >= stun->second.size())
         return false;
+    if (!CheckedText::PortOf(stun->second.c_str() + colon + 1, service.port))
+        return false;
     service.host = stun->second.substr(0, colon);
-    service.port = CheckedText::ClampedWhole<unsigned>(stun->second.c_str() + colon + 1);
     service.portNum = CheckedText::IntOf(count->second.c_str());
     service.ports.clear();
     for (int i = 0; i < service.portNum && service.port + static_cast<unsigned>(i) <= 65535; ++i)
@@ -260,8 +261,11 @@ bool CMultiStunClient::readProbeAnswer(const BodyMap& body, unsigned& seq, unsig
     auto portText = body.find("port");
     if (body.count("ip") == 0 || portText == body.end() || seqText == body.end())
         return false;
+    unsigned mapped = 0;
+    if (!CheckedText::PortOf(portText->second, mapped))
+        return false;
     seq = static_cast<unsigned>(std::strtoul(seqText->second.c_str(), nullptr, 10));
-    port = CheckedText::ClampedWhole<unsigned>(portText->second.c_str());
+    port = mapped;
     return true;
 }
 

@@ -138,12 +138,17 @@ bool CP2PDeviceImpl::takeDeviceServer(const BodyMap& body) {
     if (colon == std::string::npos)
         return false;
     PROXY_LOG(PROXY_LOG_SOURCE, 4, "get p2psrv ds %s\n", ds->second.c_str());
+    unsigned short port = 0;
+    if (!CheckedText::PortOf(ds->second.c_str() + colon + 1, port)) {
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "device server port out of range: %s\n", ds->second.c_str());
+        return false;
+    }
     const std::string host = colon == 0 ? m_server.host : ds->second.substr(0, colon);
     char address[64] = {0};
     if (!CDomainParse::getDomainIP(host.c_str(), 0, address))
         return false;
     m_dsHost = address;
-    m_dsPort = CheckedText::ClampedWhole<unsigned short>(ds->second.c_str() + colon + 1);
+    m_dsPort = port;
     return true;
 }
 
