@@ -124,7 +124,7 @@ void CP2PLinkThroughServer::onLocalChannel(const Request& request) {
     auto port = request.body.find("ClientPort");
     unsigned short clientPort = 0;
     if (ip == request.body.end() || port == request.body.end() || !CheckedText::PortOf(port->second, clientPort)) {
-        PROXY_LOG(PROXY_LOG_SOURCE, 1, "local channel request without the client's address\n");
+        PROXY_LOG(PROXY_LOG_SOURCE, 1, "local channel request without a usable client address\n");
         setState(channelIceFail);
         return;
     }
