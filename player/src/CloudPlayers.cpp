@@ -31,6 +31,7 @@ CloudPlayerBase<Base>::CloudPlayerBase(const char* tag) : m_tag(tag) {
 
 template <class Base>
 CloudPlayerBase<Base>::~CloudPlayerBase() {
+    this->m_listeners.retire();
     if (m_hlsClient == nullptr)
         return;
     CPlayHandleSet::removePlayHandle(m_hlsClient);
@@ -152,9 +153,12 @@ void CloudPlayerBase<Base>::onMessage(int message) {
             const int duration = m_hlsClient->getDuration();
             KQ_LOG(4, m_tag, "hls_client_get_duration:%d\r\n", duration);
             auto* camera = dynamic_cast<CCloudCamera*>(this->getCamera());
+            const ListenerGate::Hold hold = this->m_listeners.hold();
             if (camera && camera->iProtoType == 1)
                 this->m_listeners.call(
                     [&](IPlayerListener& listener) { listener.onFileTime(this->context(), 0, duration); });
+            if (hold.ownerGone())
+                break;  // released by the listener
         }
         report(message, 0);
         break;

@@ -63,6 +63,7 @@ template class DirectPlayerBase<StreamLiveBroadcastPlayer>;
 template class DirectPlayerBase<StreamPlaybackPlayer>;
 
 CDirectRTPlayer::~CDirectRTPlayer() {
+    m_listeners.retire();
     leaveSet();
     closeStream();
 }
@@ -116,6 +117,7 @@ int CDirectRTPlayer::closeStream() {
 }
 
 CDirectPBPlayer::~CDirectPBPlayer() {
+    m_listeners.retire();
     leaveSet();
     closeStream();
 }

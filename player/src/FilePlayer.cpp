@@ -44,6 +44,7 @@ void FilePlayer_FileRefDoneCBFun(int port, void* user) {
 }
 
 FilePlayer::~FilePlayer() {
+    m_listeners.retire();
     // An owner that let the player go while its file was open would leave
     // the engine calling into a freed player: the file is closed here.
     if (m_port != -1)
@@ -148,8 +149,9 @@ void FilePlayer::onFileTime(long begin, long end) {
         if (begin != 0 || end != 0) {
             listener.onFileTime(context(), begin, end);
         } else {
-            listener.onBadFile(context());
+            // Before the call: the listener may release the player there.
             m_status = STATUS_STOPPED;
+            listener.onBadFile(context());
         }
     });
 }
