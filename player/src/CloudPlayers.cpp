@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Thread.h"
 #include "KQCommon/FrameProtection.h"
 #include "KQCommon/MobileLog.h"
@@ -72,8 +71,8 @@ void CloudPlayerBase<Base>::onDigitalSignResult(int, int, int result, void* user
         return;
     // The engine may still call after the player went: deliver only to one
     // that is live, and keep it live while delivering.
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (CPlayHandleSet::containPlayHandle(user))
+    const CPlayHandleSet::Delivery delivery(user);
+    if (delivery)
         static_cast<CloudPlayerBase*>(static_cast<IPlayer*>(user))->onMessage(11);
 }
 

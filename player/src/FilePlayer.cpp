@@ -1,6 +1,5 @@
 #include "KQPlayer/FilePlayer.h"
 
-#include "Infra/ReadWriteMutex.h"
 #include "KQCommon/MobileLog.h"
 #include "KQPlayer/Camera.h"
 #include "KQPlayer/PlayHandleSet.h"
@@ -21,8 +20,8 @@ template <class F>
 void deliverToLivePlayer(void* user, F deliver) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         KQ_LOG(4, PLAYER_LOG_TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
         return;
     }

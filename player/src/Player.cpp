@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
 #include "KQPlayer/Camera.h"
 #include "KQCommon/FrameProtection.h"
@@ -519,8 +518,8 @@ bool Player::setColor(int brightness, int contrast, int saturation, int hue) {
 void Player::onRender(int, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }
@@ -530,8 +529,8 @@ void Player::onRender(int, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void*
 void Player::onDemux(int, char* data, int length, DEMUX_INFO* info, DEMUX_FRAME_DATA*, void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }
@@ -543,8 +542,8 @@ void Player::onFishEyeInfo(int, unsigned char, unsigned short radius, unsigned s
                            void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }

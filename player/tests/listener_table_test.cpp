@@ -7,10 +7,13 @@
 // that removed it returned.
 //
 // The players' reports are raised by the test's threads through the paths
-// the engine, network and task threads take (the picture report, the end of
-// the stream, a received block, a converted packet, the end of a recording,
-// the file reports, a task's failed result). onFrameLost and
-// onNetworkDisconnected are raised by no player.
+// the engine, network and task threads take: the engine's picture and file
+// callbacks as the engine calls them, into players in the live-player set;
+// the end of the stream, a received block, a converted packet, the end of a
+// recording and a task's failed result through the calls their threads
+// make. A release is what an owner does: the player leaves the set, then
+// its last reference goes. onFrameLost and onNetworkDisconnected are raised
+// by no player.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,6 +29,7 @@
 #include "KQPlayer/Camera.h"
 #include "KQPlayer/FilePlayer.h"
 #include "KQPlayer/ListenerGate.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "KQPlayer/PlayerManager.h"
 #include "Memory/SharedPtr.h"
 #include "PlayerTestSupport.h"
@@ -49,7 +53,6 @@ public:
     using Player::m_port;
     using Player::m_recording;
     using Player::m_streamPlayed;
-    using Player::onRenderInfo;
     ListenerGate& gate() { return m_listeners; }
     int play() override { return failPlay ? -1 : TestLivePlayer::play(); }
     bool failPlay = false;
@@ -66,6 +69,7 @@ struct Kind {
     const char* name;   // the event's name in the log
     const char* label;  // the cell's name
     bool file;          // a file player, else a live one
+    bool delivered;     // raised inside a delivery of the live-player set
     std::function<void(IPlayer&, int round)> drive;
 };
 
@@ -81,11 +85,11 @@ FRAME_INFO_EX picture(int second, int width, int delay) {
 }
 
 TableLivePlayer& live(IPlayer& p) { return static_cast<TableLivePlayer&>(p); }
-TableFilePlayer& file(IPlayer& p) { return static_cast<TableFilePlayer&>(p); }
 
+// As the engine's render thread reports a picture.
 void render(IPlayer& p, int second, int width, int delay) {
     FRAME_INFO_EX info = picture(second, width, delay);
-    live(p).onRenderInfo(nullptr, &info);
+    Player::onRender(kFakePort, nullptr, &info, &p);
 }
 
 int feed(IPlayer& p, std::string bytes) {
@@ -94,16 +98,16 @@ int feed(IPlayer& p, std::string bytes) {
 
 std::vector<Kind> kinds() {
     return {
-        {"began", "PlayBegan", false,
+        {"began", "PlayBegan", false, true,
          [](IPlayer& p, int round) {
              live(p).m_streamPlayed = false;
              render(p, 10 + round, 320, 40000);
          }},
-        {"time", "PlayerTime", false, [](IPlayer& p, int round) { render(p, 10 + round, 320, 40000); }},
-        {"resolution", "ResolutionChanged", false,
+        {"time", "PlayerTime", false, true, [](IPlayer& p, int round) { render(p, 10 + round, 320, 40000); }},
+        {"resolution", "ResolutionChanged", false, true,
          [](IPlayer& p, int round) { render(p, 10 + round, 320 + 16 * round, 40000); }},
         // The end the render thread tells when the buffer ran dry.
-        {"finished", "PlayFinishedOnRender", false,
+        {"finished", "PlayFinishedOnRender", false, true,
          [](IPlayer& p, int round) {
              TableLivePlayer& l = live(p);
              l.notifyStreamDataReStart();
@@ -113,26 +117,27 @@ std::vector<Kind> kinds() {
              render(p, 10 + round, 320, 0);
          }},
         // The end a network thread tells at once: nothing was fed.
-        {"finished", "PlayFinishedAtStreamEnd", false,
+        {"finished", "PlayFinishedAtStreamEnd", false, false,
          [](IPlayer& p, int) {
              TableLivePlayer& l = live(p);
              l.notifyStreamDataReStart();
              l.m_anyDataInput = false;
              l.notifyStreamDataEnd();
          }},
-        {"data", "ReceiveData", false, [](IPlayer& p, int) { feed(p, "abcd"); }},
-        {"stream", "StreamCallback", false, [](IPlayer& p, int) { feed(p, readFile(qxavStream())); }},
-        {"recordstop", "RecordStop", false,
+        {"data", "ReceiveData", false, false, [](IPlayer& p, int) { feed(p, "abcd"); }},
+        {"stream", "StreamCallback", false, false, [](IPlayer& p, int) { feed(p, readFile(qxavStream())); }},
+        {"recordstop", "RecordStop", false, false,
          [](IPlayer& p, int) {
              p.setPlayerStatus(IPlayer::STATUS_PLAYING);
              live(p).m_recording = true;
              p.stopRecord();
          }},
-        {"filetime", "FileTime", true, [](IPlayer& p, int round) { file(p).onFileTime(0, 10 + round); }},
-        {"badfile", "BadFile", true, [](IPlayer& p, int) { file(p).onFileTime(0, 0); }},
-        {"finished", "PlayFinishedAtFileEnd", true, [](IPlayer& p, int) { file(p).onFilePlayEnd(); }},
+        {"filetime", "FileTime", true, true,
+         [](IPlayer& p, int round) { FilePlayer_FileTimeDoneCBFun(kFakePort, 0, 10 + round, &p); }},
+        {"badfile", "BadFile", true, true, [](IPlayer& p, int) { FilePlayer_FileTimeDoneCBFun(kFakePort, 0, 0, &p); }},
+        {"finished", "PlayFinishedAtFileEnd", true, true, [](IPlayer& p, int) { FilePlayer_FileEndCBFun(kFakePort, &p); }},
         // A task's failed play, on the task thread; the task holds the player.
-        {"result", "PlayerResult", false, [](IPlayer&, int) {}},
+        {"result", "PlayerResult", false, false, [](IPlayer&, int) {}},
     };
 }
 
@@ -242,12 +247,15 @@ struct CellRun {
     Signal in[2];
     std::string ids[2] = {"p1", "p2"};
     bool heldByTask = false;  // a task holds the player: a release is not its last reference
+    bool delivered = false;   // the calls run inside deliveries, which a removal from the set waits for
+    std::atomic<bool> acting[2] = {{false}, {false}};
 
     TSharedPtr<IPlayer> owner(int i) {
         std::lock_guard<std::mutex> guard(ownersLock);
         return owners[i];
     }
     void act(Action action, int target) {
+        acting[target] = true;
         switch (action) {
         case Action::Remove: raw[target]->setListener(nullptr); break;
         case Action::Replace: raw[target]->setListener(&fresh); break;
@@ -258,6 +266,7 @@ struct CellRun {
                 last = owners[target];
                 owners[target] = TSharedPtr<IPlayer>();
             }
+            CPlayHandleSet::removePlayHandle(raw[target]);
             released[target] = true;
             last = TSharedPtr<IPlayer>();  // the player goes here, unless a task still holds it
             break;
@@ -266,11 +275,12 @@ struct CellRun {
         acted[target] = ++seq;
     }
     // Waits, inside player 2's call, until the action on player 2 is under
-    // way: its listener is no longer the shared one.
+    // way: its listener is no longer the shared one, or the release has
+    // begun and waits for this delivery.
     void waitForActionOn(int target) {
         const auto until = std::chrono::steady_clock::now() + kBound;
         while (gates[target]->get() == &shared && !(heldByTask && released[target]) &&
-               std::chrono::steady_clock::now() < until)
+               !(delivered && acting[target]) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
@@ -281,6 +291,7 @@ void make(CellRun& run, const Kind& kind, int i) {
         auto* p = new TableFilePlayer;
         auto* camera = new CFileCamera;
         camera->context = run.ids[i];
+        camera->filePath = "recording.dav";
         p->setCamera(camera);
         run.gates[i] = &p->gate();
         player = p;
@@ -299,6 +310,7 @@ void make(CellRun& run, const Kind& kind, int i) {
     player->setListener(&run.shared);
     run.raw[i] = player;
     run.owners[i] = TSharedPtr<IPlayer>(player);
+    CPlayHandleSet::addPlayHandle(player);
 }
 
 // Raises the kind's report once on player i, unless it went.
@@ -348,6 +360,8 @@ std::vector<Cell> cells() {
     return all;
 }
 
+void PrintTo(const Cell& cell, std::ostream* out) { *out << cellName(cell); }
+
 class ListenerTable : public ::testing::TestWithParam<Cell> {};
 
 TEST_P(ListenerTable, AnswersAndNoRemovedListenerIsCalledAfter) {
@@ -360,6 +374,7 @@ TEST_P(ListenerTable, AnswersAndNoRemovedListenerIsCalledAfter) {
 
     auto* run = new CellRun;
     run->heldByTask = std::string(kind.name) == "result";
+    run->delivered = kind.delivered;
     make(*run, kind, 0);
     make(*run, kind, 1);
     // The later reports need their start told first.
@@ -429,8 +444,10 @@ TEST_P(ListenerTable, AnswersAndNoRemovedListenerIsCalledAfter) {
                                                    << call.id << " after its removal returned";
             }
         }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
+        CPlayHandleSet::removePlayHandle(run->raw[i]);
         run->owners[i] = TSharedPtr<IPlayer>();
+    }
     delete run;
 }
 
