@@ -21,7 +21,12 @@
 // paths then touch nothing of it after the call returned. A stop, a detach
 // or another operation made from a call is bound by the rules of what it
 // drives (the play engine's, the stream source's) on the thread it is made
-// on, and so is a release, which stops what the player still runs.
+// on, and so is a release, which ends what the player still runs: on the
+// render thread of the player's own port the engine's rule for a close from
+// its own callback holds; on the network or device thread of the player's
+// own stream (an RTSP, cloud or device player's blocks, packets, results
+// and end) ending the stream waits for that very thread, so a listener
+// hands such a release to another thread.
 //
 // Once setListener, removeListenerIfExist or the player's destructor
 // returned, no call of the old listener begins; calls of it under way are
