@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Thread.h"
 #include "KQCommon/FrameProtection.h"
 #include "KQCommon/MobileLog.h"
@@ -31,6 +30,7 @@ CloudPlayerBase<Base>::CloudPlayerBase(const char* tag) : m_tag(tag) {
 
 template <class Base>
 CloudPlayerBase<Base>::~CloudPlayerBase() {
+    this->m_listeners.retire();
     if (m_hlsClient == nullptr)
         return;
     CPlayHandleSet::removePlayHandle(m_hlsClient);
@@ -71,8 +71,8 @@ void CloudPlayerBase<Base>::onDigitalSignResult(int, int, int result, void* user
         return;
     // The engine may still call after the player went: deliver only to one
     // that is live, and keep it live while delivering.
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (CPlayHandleSet::containPlayHandle(user))
+    const CPlayHandleSet::Delivery delivery(user);
+    if (delivery)
         static_cast<CloudPlayerBase*>(static_cast<IPlayer*>(user))->onMessage(11);
 }
 
@@ -152,9 +152,12 @@ void CloudPlayerBase<Base>::onMessage(int message) {
             const int duration = m_hlsClient->getDuration();
             KQ_LOG(4, m_tag, "hls_client_get_duration:%d\r\n", duration);
             auto* camera = dynamic_cast<CCloudCamera*>(this->getCamera());
+            const ListenerGate::Hold hold = this->m_listeners.hold();
             if (camera && camera->iProtoType == 1)
                 this->m_listeners.call(
                     [&](IPlayerListener& listener) { listener.onFileTime(this->context(), 0, duration); });
+            if (hold.ownerGone())
+                break;  // released by the listener
         }
         report(message, 0);
         break;

@@ -1,6 +1,5 @@
 #include "KQPlayer/DirectPlayers.h"
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
 #include "KQCommon/MobileLog.h"
 #include "KQPlayer/Camera.h"
@@ -20,13 +19,13 @@ namespace {
 // show the number within the family.
 unsigned lastDeviceError() { return CLIENT_GetLastError() & 0x0FFFFFFF; }
 
-// Runs `deliver` on the player while the live-player set holds it, under
-// the set's read lock; a player that left the set is not touched.
+// Runs `deliver` on the player while the live-player set holds it; a
+// player that left the set is not touched.
 template <class P, class F>
 bool deliverToLivePlayer(long user, const char* tag, F deliver) {
     void* player = reinterpret_cast<void*>(user);
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(player)) {
+    const CPlayHandleSet::Delivery delivery(player);
+    if (!delivery) {
         KQ_LOG(4, tag, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", player);
         return false;
     }
@@ -63,6 +62,7 @@ template class DirectPlayerBase<StreamLiveBroadcastPlayer>;
 template class DirectPlayerBase<StreamPlaybackPlayer>;
 
 CDirectRTPlayer::~CDirectRTPlayer() {
+    m_listeners.retire();
     leaveSet();
     closeStream();
 }
@@ -116,6 +116,7 @@ int CDirectRTPlayer::closeStream() {
 }
 
 CDirectPBPlayer::~CDirectPBPlayer() {
+    m_listeners.retire();
     leaveSet();
     closeStream();
 }
@@ -242,9 +243,9 @@ void downloadStatProc(long, unsigned, unsigned downloadedSize, long user) {
 }
 
 void fPlayBackDisConnect(long, int event, void*, long user) {
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     void* player = reinterpret_cast<void*>(user);
-    if (CPlayHandleSet::containPlayHandle(player))
+    const CPlayHandleSet::Delivery delivery(player);
+    if (delivery)
         static_cast<CDirectPBPlayer*>(player)->reportDisconnect(PLAYER_PLAYBACK_TAG, "duzade playback disconnect[error:%d]!\r\n",
                                                                  event);
 }
@@ -257,9 +258,9 @@ void RealDataCallBackEx(long, unsigned dataType, unsigned char* buffer, unsigned
 }
 
 void fRealPlayDisConnect(long, int event, void*, long long user) {
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     void* player = reinterpret_cast<void*>(user);
-    if (CPlayHandleSet::containPlayHandle(player))
+    const CPlayHandleSet::Delivery delivery(player);
+    if (delivery)
         static_cast<CDirectRTPlayer*>(player)->reportDisconnect(PLAYER_LIVE_TAG, "duzade realplay disconnect[error:%d]!\r\n\n", event);
 }
 

@@ -1,6 +1,5 @@
 #include "KQPlayer/FilePlayer.h"
 
-#include "Infra/ReadWriteMutex.h"
 #include "KQCommon/MobileLog.h"
 #include "KQPlayer/Camera.h"
 #include "KQPlayer/PlayHandleSet.h"
@@ -21,8 +20,8 @@ template <class F>
 void deliverToLivePlayer(void* user, F deliver) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         KQ_LOG(4, PLAYER_LOG_TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
         return;
     }
@@ -44,6 +43,7 @@ void FilePlayer_FileRefDoneCBFun(int port, void* user) {
 }
 
 FilePlayer::~FilePlayer() {
+    m_listeners.retire();
     // An owner that let the player go while its file was open would leave
     // the engine calling into a freed player: the file is closed here.
     if (m_port != -1)
@@ -148,8 +148,9 @@ void FilePlayer::onFileTime(long begin, long end) {
         if (begin != 0 || end != 0) {
             listener.onFileTime(context(), begin, end);
         } else {
-            listener.onBadFile(context());
+            // Before the call: the listener may release the player there.
             m_status = STATUS_STOPPED;
+            listener.onBadFile(context());
         }
     });
 }

@@ -1,50 +1,86 @@
 #include "KQPlayer/ListenerGate.h"
 
+#include <atomic>
+
+#include "CallbackBooks.h"
+
 namespace Velkor {
 namespace KQCommon {
 
+namespace callbackbooks {
+
+Books& books() {
+    static Books* const instance = new Books;
+    return *instance;
+}
+
+int& depth() {
+    thread_local int callbacks = 0;
+    return callbacks;
+}
+
+}  // namespace callbackbooks
+
+using callbackbooks::books;
+
+struct ListenerGate::State {
+    IPlayerListener* listener = nullptr;  // under the books' lock
+    std::multiset<std::thread::id> calling;  // a thread per call in progress
+    std::atomic<bool> retired{false};
+};
+
+ListenerGate::ListenerGate() : m_state(std::make_shared<State>()) {}
+
+ListenerGate::~ListenerGate() { retire(); }
+
+bool ListenerGate::Hold::ownerGone() const { return m_state->retired.load(); }
+
 IPlayerListener* ListenerGate::get() {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_listener;
+    std::lock_guard<std::mutex> guard(books().lock);
+    return m_state->listener;
 }
 
-void ListenerGate::set(IPlayerListener* listener) {
-    const std::thread::id self = std::this_thread::get_id();
-    std::unique_lock<std::mutex> lock(m_lock);
-    m_listener = listener;
-    m_removing.insert(self);
-    // Another removal may be waiting for a call on this thread.
-    m_changed.notify_all();
-    m_changed.wait(lock, [&] { return othersDone(self); });
-    m_removing.erase(m_removing.find(self));
+void ListenerGate::set(IPlayerListener* listener) { replace(listener, false); }
+
+void ListenerGate::retire() { replace(nullptr, true); }
+
+void ListenerGate::replace(IPlayerListener* listener, bool retiring) {
+    State& state = *m_state;
+    const bool insideCallback = callbackbooks::depth() > 0;
+    std::unique_lock<std::mutex> lock(books().lock);
+    if (retiring)
+        state.retired = true;
+    state.listener = state.retired ? nullptr : listener;
+    // A call whose thread waits in a removal is passed over only by a
+    // removal made from inside a callback itself: two callbacks that remove
+    // listeners would otherwise wait for each other, on one gate or across
+    // two. A removal from outside any callback waits for it as for any
+    // other, since that callback goes on once its own removal returned and
+    // the caller may free the listener once this one has.
+    callbackbooks::waitAsRemoval(lock, [&] {
+        for (const std::thread::id& caller : state.calling)
+            if (callbackbooks::waitsFor(caller, insideCallback))
+                return false;
+        return true;
+    });
 }
 
-IPlayerListener* ListenerGate::enter() {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (m_listener != nullptr)
-        m_calling.insert(std::this_thread::get_id());
-    return m_listener;
+IPlayerListener* ListenerGate::enter(State& state) {
+    std::lock_guard<std::mutex> guard(books().lock);
+    if (state.listener == nullptr)
+        return nullptr;
+    state.calling.insert(std::this_thread::get_id());
+    ++callbackbooks::depth();
+    return state.listener;
 }
 
-void ListenerGate::leave() {
+void ListenerGate::leave(State& state) {
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_calling.erase(m_calling.find(std::this_thread::get_id()));
+        std::lock_guard<std::mutex> guard(books().lock);
+        state.calling.erase(state.calling.find(std::this_thread::get_id()));
+        --callbackbooks::depth();
     }
-    m_changed.notify_all();
-}
-
-// A call whose thread waits in a removal is passed over only by a removal
-// made from inside a call itself: two callbacks that remove the listener
-// would otherwise wait for each other. A removal from outside any call waits
-// for it as for any other, since that callback goes on once its own removal
-// returned and the caller may free the listener once this one has.
-bool ListenerGate::othersDone(std::thread::id self) const {
-    const bool selfCalling = m_calling.count(self) != 0;
-    for (const std::thread::id& caller : m_calling)
-        if (caller != self && !(selfCalling && m_removing.count(caller) != 0))
-            return false;
-    return true;
+    books().changed.notify_all();
 }
 
 }  // namespace KQCommon

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
 #include "KQPlayer/Camera.h"
 #include "KQCommon/FrameProtection.h"
@@ -55,6 +54,9 @@ Player::Player() {
 }
 
 Player::~Player() {
+    // No listener call begins from here on, and those of other threads are
+    // over (see ListenerGate.h) before anything is taken apart.
+    m_listeners.retire();
     KQ_LOG(4, "Test", "delete player, %s\r\n", toString());
     // An owner that let the player go while it still held its port would
     // leave the port playing into a freed player: it is given up here.
@@ -62,7 +64,6 @@ Player::~Player() {
         detachWindow();
     delete m_camera;
     m_camera = nullptr;
-    m_listeners.set(nullptr);
     m_byTask = false;
 }
 
@@ -173,30 +174,37 @@ void Player::detachWindow() {
         KQ_LOG(3, PLAYER_LOG_TAG, "detachWindow -> allready detached, so return.\r\n");
         return;
     }
-    Infra::CGuard guard(m_portLock);
-    const int port = m_port;
-    setPortCallbacks(false);
-    stopRecordInside(0);
-    cleanScreenWithColour();
-    if (PLAY_Stop(port) == 0)
-        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYStop(%ld) NG\r\n", static_cast<long>(port));
-    if (m_view != nullptr) {
-        removeView(m_view);
-        m_view = nullptr;
+    // The end of a recording is told once the port lock is let go: the
+    // listener may release the player from there.
+    bool recorded = false, recordOk = false;
+    {
+        Infra::CGuard guard(m_portLock);
+        const int port = m_port;
+        setPortCallbacks(false);
+        recorded = endRecording(recordOk);
+        cleanScreenWithColour();
+        if (PLAY_Stop(port) == 0)
+            KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYStop(%ld) NG\r\n", static_cast<long>(port));
+        if (m_view != nullptr) {
+            removeView(m_view);
+            m_view = nullptr;
+        }
+        if (PLAY_CloseStream(port) == 0)
+            KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
+        if (PLAY_ReleasePort(port) == 0)
+            KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));
+        KQ_LOG(4, "Test", "detachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
+        m_port = -1;
+        m_status = STATUS_STOPPED;
+        m_recording = false;
+        m_attached = false;
+        m_streamPlayed = false;
+        m_playBufferEmpty = false;
+        m_anyDataInput = false;
+        KQ_LOG(4, PLAYER_LOG_TAG, "detachWindow OK\n");
     }
-    if (PLAY_CloseStream(port) == 0)
-        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
-    if (PLAY_ReleasePort(port) == 0)
-        KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));
-    KQ_LOG(4, "Test", "detachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
-    m_port = -1;
-    m_status = STATUS_STOPPED;
-    m_recording = false;
-    m_attached = false;
-    m_streamPlayed = false;
-    m_playBufferEmpty = false;
-    m_anyDataInput = false;
-    KQ_LOG(4, PLAYER_LOG_TAG, "detachWindow OK\n");
+    if (recorded)
+        reportRecordStop(0);
 }
 
 void Player::keepLastFramePrepare() {
@@ -204,10 +212,15 @@ void Player::keepLastFramePrepare() {
         KQ_LOG(3, PLAYER_LOG_TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
         return;
     }
-    Infra::CGuard guard(m_portLock);
-    setPortCallbacks(false);
-    stopRecordInside(0);
-    KQ_LOG(4, PLAYER_LOG_TAG, "keepLastFramePrepare > OK.\r\n");
+    bool recorded = false, recordOk = false;
+    {
+        Infra::CGuard guard(m_portLock);
+        setPortCallbacks(false);
+        recorded = endRecording(recordOk);
+        KQ_LOG(4, PLAYER_LOG_TAG, "keepLastFramePrepare > OK.\r\n");
+    }
+    if (recorded)
+        reportRecordStop(0);
 }
 
 void Player::showVideo(bool show) {
@@ -325,7 +338,10 @@ int Player::startRecordToPath(const char* path, int type) {
     if (m_status == STATUS_STOPPED || path == nullptr)
         return -1;
     // A recording already running is finished first, so no recorder is lost.
+    const ListenerGate::Hold hold = m_listeners.hold();
     stopRecordInside(0);
+    if (hold.ownerGone())
+        return -1;  // the listener released the player when told of the end
     IRecorder* recorder = IRecorderFactory::CreateRecorder(type);
     if (recorder == nullptr || !recorder->startRecord(path)) {
         delete recorder;
@@ -344,22 +360,33 @@ int Player::setRecordExtInfo(const char* data, int length) {
     return m_recorder && m_recorder->setRecordExtInfo(data, length) ? 0 : -1;
 }
 
-int Player::stopRecordInside(int reason) {
+bool Player::endRecording(bool& ok) {
     IRecorder* recorder;
     {
         Infra::CGuard guard(m_recordLock);
         if (m_status == STATUS_STOPPED || !m_recording)
-            return -1;
+            return false;
         m_recording = false;
         recorder = m_recorder;
         m_recorder = nullptr;
     }
-    const bool ok = recorder == nullptr || recorder->stopRecord();
+    ok = recorder == nullptr || recorder->stopRecord();
     delete recorder;
+    return true;
+}
+
+void Player::reportRecordStop(int reason) {
     m_listeners.call([&](IPlayerListener& listener) {
         KQ_LOG(4, PLAYER_LOG_TAG, "listener->onRecordStop, %s\r\n", toString());
         listener.onRecordStop(context(), reason);
     });
+}
+
+int Player::stopRecordInside(int reason) {
+    bool ok = false;
+    if (!endRecording(ok))
+        return -1;
+    reportRecordStop(reason);
     return ok ? 0 : -1;
 }
 
@@ -491,8 +518,8 @@ bool Player::setColor(int brightness, int contrast, int saturation, int hue) {
 void Player::onRender(int, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }
@@ -502,8 +529,8 @@ void Player::onRender(int, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void*
 void Player::onDemux(int, char* data, int length, DEMUX_INFO* info, DEMUX_FRAME_DATA*, void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }
@@ -515,8 +542,8 @@ void Player::onFishEyeInfo(int, unsigned char, unsigned short radius, unsigned s
                            void* user) {
     if (user == nullptr)
         return;
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
+    const CPlayHandleSet::Delivery delivery(user);
+    if (!delivery) {
         logDestroyedPlayer(user);
         return;
     }
@@ -527,9 +554,13 @@ void Player::onFishEyeInfo(int, unsigned char, unsigned short radius, unsigned s
 void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {
     if (info == nullptr || info->nFrameType == 1)
         return;
+    // Each report below may reach a listener that releases the player.
+    const ListenerGate::Hold hold = m_listeners.hold();
     const int buffered = info->nDelayTime;
     m_playBufferEmpty = buffered == 0;
     onPlaysdkBufferInfo(buffered);
+    if (hold.ownerGone())
+        return;
     if (m_camera && m_camera->getType() == CCamera::TYPE_FILE) {
         const std::string& path = static_cast<CFileCamera*>(m_camera)->filePath;
         if (!path.empty() && path.find(".mp4") != std::string::npos)
@@ -546,6 +577,8 @@ void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {
         }
         onPlaySdkTime(time);
     }
+    if (hold.ownerGone())
+        return;
     onPlaySdkResolution(info->nWidth, info->nHeight);
 }
 
@@ -573,12 +606,18 @@ bool Player::endToldHere() {
 void Player::onPlaySdkTime(long time) {
     if (m_curTime != 0 && m_curTime == time)
         return;
+    const ListenerGate::Hold hold = m_listeners.hold();
     if (!enterPictureReport())
         return;
+    // A player released from the listener has no report to leave.
     struct Leave {
         Player& player;
-        ~Leave() { player.leavePictureReport(); }
-    } const leave{*this};
+        const ListenerGate::Hold& hold;
+        ~Leave() {
+            if (!hold.ownerGone())
+                player.leavePictureReport();
+        }
+    } const leave{*this, hold};
     // Two calls, so a listener that leaves when play began is not told the
     // time; nor is one that ended the stream from within that callback. An
     // end another thread raises meanwhile waits for this report.
@@ -590,12 +629,11 @@ void Player::onPlaySdkTime(long time) {
                static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
         listener.onPlayBegan(context());
     });
-    if (endToldHere())
+    if (hold.ownerGone() || endToldHere())
         return;
-    m_listeners.call([&](IPlayerListener& listener) {
-        listener.onPlayerTime(context(), time);
+    const bool told = m_listeners.call([&](IPlayerListener& listener) { listener.onPlayerTime(context(), time); });
+    if (told && !hold.ownerGone())
         m_curTime = time;
-    });
 }
 
 void Player::reportFinishedOnce(const char* tag, const char* line) {

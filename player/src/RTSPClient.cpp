@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
 #include "KQCommon/MobileLog.h"
 #include "KQPlayer/Camera.h"
@@ -166,12 +165,10 @@ void RTSPClient::endSession() {
     }
 }
 
-// Frames are delivered without the live-player set's lock. The RTSP client
-// hands them over under its data lock, which its close takes as well, so no
-// frame comes after endSession and the player closes its session before
-// the obtainer goes. Holding the set's lock here would put it before the
-// player's port lock, while the play engine's render callbacks take the set's
-// lock under the engine's own lock, which comes after the port lock: a cycle.
+// Frames are delivered outside the live-player set. The RTSP client hands
+// them over under its data lock, which its close takes as well, so no frame
+// comes after endSession and the player closes its session before the
+// obtainer goes.
 void RTSPClient::frame_procc(const char* data, int size, void* user) {
     if (CObtainerListener* listener = static_cast<RTSPClient*>(user)->m_listener)
         listener->onData(data, size);
@@ -183,8 +180,8 @@ void RTSPClient::state_procc(int state, void* user) {
     float startTime = 0;
     std::string context;
     {
-        Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-        if (!CPlayHandleSet::containPlayHandle(user))
+        const CPlayHandleSet::Delivery delivery(user);
+        if (!delivery)
             return;
         auto* self = static_cast<RTSPClient*>(user);
         switch (state) {
@@ -207,9 +204,9 @@ void RTSPClient::state_procc(int state, void* user) {
             return;
         }
     }
-    // Set-up and play take the RTSP client's locks, which its frame delivery
-    // holds while it waits for the set: they run outside the set's lock, on
-    // the handle (which the client checks) rather than on the obtainer.
+    // Set-up and play take the RTSP client's locks: they run after the
+    // delivery, on the handle (which the client checks) rather than on the
+    // obtainer.
     setupAndPlay(handle, startTime, context);
 }
 

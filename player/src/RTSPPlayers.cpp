@@ -51,6 +51,7 @@ RtspPlayerBase<Base>::RtspPlayerBase(bool live) {
 
 template <class Base>
 RtspPlayerBase<Base>::~RtspPlayerBase() {
+    this->m_listeners.retire();
     endSession();
 }
 

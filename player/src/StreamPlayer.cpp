@@ -23,16 +23,24 @@ constexpr int kRecordingRetries = 500;
 constexpr std::chrono::milliseconds kRecordingRetryPause(10);
 }  // namespace
 
-StreamPlayer::~StreamPlayer() { std::free(m_scratch); }
+StreamPlayer::~StreamPlayer() {
+    m_listeners.retire();
+    std::free(m_scratch);
+}
 
 int StreamPlayer::pause() { return Player::pause() == -1 ? -1 : pauseStream(); }
 
 int StreamPlayer::resume() { return Player::resume() == -1 ? -1 : resumeStream(); }
 
 int StreamPlayer::inputData(unsigned char* data, int, int size) {
+    // Each listener call may release the player: nothing of it is touched
+    // after one that did.
+    const ListenerGate::Hold hold = m_listeners.hold();
     m_listeners.call([&](IPlayerListener& listener) { listener.onReceiveData(context(), size); });
-    if (data == nullptr || size <= 0)
+    if (hold.ownerGone() || data == nullptr || size <= 0)
         return -1;
+    // The converted packets are handed over once the output lock is let go.
+    std::vector<Memory::TSharedPtr<StreamPackage::IStreamPackageData>> packets;
     {
         Infra::CGuard guard(m_outputLock);
         if (m_outputFormat == OUTPUT_PS || m_outputFormat == OUTPUT_TS) {
@@ -43,10 +51,19 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
             }
             if (m_scratch) {
                 std::memcpy(m_scratch, data, static_cast<size_t>(size));
-                streamConvertToPS(m_scratch, static_cast<unsigned>(size));
-                streamConvertToTS(m_scratch, static_cast<unsigned>(size));
+                if (m_outputFormat == OUTPUT_PS)
+                    streamConvert(m_psOutput.get(), m_scratch, static_cast<unsigned>(size), packets);
+                if (m_outputFormat == OUTPUT_TS)
+                    streamConvert(m_tsOutput.get(), m_scratch, static_cast<unsigned>(size), packets);
             }
         }
+    }
+    for (const auto& packet : packets) {
+        m_listeners.call([&](IPlayerListener& listener) {
+            listener.onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()), packet->getLen());
+        });
+        if (hold.ownerGone())
+            return -1;
     }
     // A full live port refuses the block, and a live stream has no sender
     // that offers it again. While recording it is offered again for a while
@@ -75,19 +92,32 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
     return -1;
 }
 
-void StreamPlayer::streamConvertToPS(const void* data, unsigned int size) {
-    if (m_outputFormat == OUTPUT_PS)
-        streamConvert(m_psOutput.get(), data, size);
+void StreamPlayer::streamConvertToPS(const void* data, unsigned int size) { convertAndTell(OUTPUT_PS, data, size); }
+
+void StreamPlayer::streamConvertToTS(const void* data, unsigned int size) { convertAndTell(OUTPUT_TS, data, size); }
+
+void StreamPlayer::convertAndTell(int format, const void* data, unsigned int size) {
+    const ListenerGate::Hold hold = m_listeners.hold();
+    std::vector<Memory::TSharedPtr<StreamPackage::IStreamPackageData>> packets;
+    {
+        Infra::CGuard guard(m_outputLock);
+        if (m_outputFormat != format)
+            return;
+        streamConvert(format == OUTPUT_PS ? m_psOutput.get() : m_tsOutput.get(), data, size, packets);
+    }
+    for (const auto& packet : packets) {
+        m_listeners.call([&](IPlayerListener& listener) {
+            listener.onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()), packet->getLen());
+        });
+        if (hold.ownerGone())
+            return;
+    }
 }
 
-void StreamPlayer::streamConvertToTS(const void* data, unsigned int size) {
-    if (m_outputFormat == OUTPUT_TS)
-        streamConvert(m_tsOutput.get(), data, size);
-}
-
-// Called under the output lock. Failures only cost this block or frame; the
-// play path does not depend on the output.
-void StreamPlayer::streamConvert(StreamOutput* output, const void* data, unsigned int size) {
+// Called under the output lock; the packets are told after it. Failures
+// only cost this block or frame; the play path does not depend on the output.
+void StreamPlayer::streamConvert(StreamOutput* output, const void* data, unsigned int size,
+                                 std::vector<Memory::TSharedPtr<StreamPackage::IStreamPackageData>>& packets) {
     if (output == nullptr || !output->parser || !output->package)
         return;
     if (!output->parser->put(data, size)) {
@@ -115,9 +145,7 @@ void StreamPlayer::streamConvert(StreamOutput* output, const void* data, unsigne
         Memory::TSharedPtr<StreamPackage::IStreamPackageData> packet;
         if (!output->package->getPacket(packet) || !packet)
             continue;
-        m_listeners.call([&](IPlayerListener& listener) {
-            listener.onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()), packet->getLen());
-        });
+        packets.push_back(packet);
     }
 }
 

@@ -2,6 +2,38 @@
 // The interface through which the player manager and its tasks drive every
 // player. Results written int are 0 for success and -1 for failure unless
 // stated.
+//
+// Threads and the listener. A player calls its listener (PlayerListener.h)
+// on the threads that report to it: the play engine's render, decode and
+// file threads (play began, picture time, resolution, the end once the
+// buffer ran dry, a recording's end after a failed write, the file's span,
+// a bad file, the file's end), the stream's network and device threads
+// (received blocks, converted packets, results, the end of the stream),
+// task threads (a task's failed result) and the caller's thread (a recording
+// stopped by a call). Several of them may call at once. onFrameLost and
+// onNetworkDisconnected are raised by no player.
+//
+// A listener call holds no lock of the player, of the live-player set or of
+// the listener gate. From inside any call, of this player or of another, the
+// listener may remove or replace a listener (setListener,
+// removeListenerIfExist) and release a player, its own included: remove it
+// from the live-player set and drop the last reference. The player's own
+// paths then touch nothing of it after the call returned. A stop, a detach
+// or another operation made from a call is bound by the rules of what it
+// drives (the play engine's, the stream source's) on the thread it is made
+// on, and so is a release, which ends what the player still runs: on the
+// render thread of the player's own port the engine's rule for a close from
+// its own callback holds; on the network or device thread of the player's
+// own stream (an RTSP, cloud or device player's blocks, packets, results
+// and end) ending the stream waits for that very thread, so a listener
+// hands such a release to another thread.
+//
+// Once setListener, removeListenerIfExist or the player's destructor
+// returned, no call of the old listener begins; calls of it under way are
+// waited for, except the one on the caller's own thread and, when the caller
+// is itself inside a listener call or a delivery, those whose thread waits
+// in a removal of its own at that moment (which began before and begin
+// nothing new). See ListenerGate.h and PlayHandleSet.h.
 #include <functional>
 
 namespace Velkor {
@@ -88,7 +120,9 @@ public:
     virtual bool setColor(int brightness, int contrast, int saturation, int hue) = 0;
     virtual void keepLastFramePrepare() = 0;
     // Calls `call` with the listener when one is set, holding no lock: the
-    // listener may release its player from there. Whether it was called.
+    // listener may release its player from there, so the caller touches
+    // nothing of the player after it unless it holds a reference of its own.
+    // Whether it was called.
     virtual bool callListener(const std::function<void(IPlayerListener&)>& call) = 0;
 };
 

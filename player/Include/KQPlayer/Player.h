@@ -107,6 +107,8 @@ public:
     // The play engine's buffered video after each displayed picture, in µs.
     virtual void onPlaysdkBufferInfo(int) {}
 
+    // Ends a running recording and tells the listener; -1 when none ran or
+    // it did not end well.
     int stopRecordInside(int reason);
 
     // Play-engine callbacks; `user` is the player, checked against the
@@ -190,6 +192,10 @@ private:
     void leavePictureReport();
     // Whether this thread told the end (from inside a picture report).
     bool endToldHere();
+    // Ends a running recording without telling anyone: whether one ran, and
+    // in `ok` whether it ended well. reportRecordStop tells the listener.
+    bool endRecording(bool& ok);
+    void reportRecordStop(int reason);
 };
 
 }  // namespace KQCommon

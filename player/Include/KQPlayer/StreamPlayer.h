@@ -6,10 +6,15 @@
 // the port holds more than about 8.4 s of video.
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "KQPlayer/Player.h"
+#include "Memory/SharedPtr.h"
 
 namespace Velkor {
+namespace StreamPackage {
+class IStreamPackageData;
+}
 namespace KQCommon {
 
 class StreamPlayer : public Player {
@@ -20,8 +25,11 @@ public:
     int pause() override;
     int resume() override;
 
-    // 0 accepted, -1 refused; the middle argument is not used.
+    // 0 accepted, -1 refused; the middle argument is not used. Reports the
+    // block, then its converted packets, with no lock held.
     int inputData(unsigned char* data, int, int size);
+    // Converts a block for the output of that format, when it is the one
+    // chosen, and hands its packets to the listener.
     void streamConvertToPS(const void* data, unsigned int size);
     void streamConvertToTS(const void* data, unsigned int size);
 
@@ -31,7 +39,9 @@ public:
     virtual int closeStream() = 0;
 
 private:
-    void streamConvert(StreamOutput* output, const void* data, unsigned int size);
+    void convertAndTell(int format, const void* data, unsigned int size);
+    void streamConvert(StreamOutput* output, const void* data, unsigned int size,
+                       std::vector<Memory::TSharedPtr<StreamPackage::IStreamPackageData>>& packets);
 
     char* m_scratch = nullptr;
     int m_scratchCapacity = 0;
