@@ -7,10 +7,13 @@
 # configuration codec, fisheye, the container writer, the play engine's
 # algorithm, H.26L, image-processing and SVAC decoder suites), and the Qt
 # suites, whose threads hand over through Qt's queued signals, which the
-# sanitizer cannot see.
+# sanitizer cannot see. The desktop program's descriptor suite is in: it
+# links the desktop core but starts no Qt, and its threads are the P2P
+# tunnel's, the device SDK's, the RTSP client's and the HTTP client's. So is
+# the RTSP server's load program, each of its cases alone as in every build.
 set(STROVIN_TSAN_SUITES
   strovin_base_tests strovin_reactor_tests strovin_p2p_tests
-  strovin_rtspclient_tests strovin_rtspserver_tests strovin_rtspserver_loader_tests
+  strovin_rtspclient_tests strovin_rtspserver_tests strovin_rtspserver_loader_tests strovin_rtspserver_load_tests
   strovin_rtspserver_play_tests strovin_rtspserver_source_tests
   strovin_session_tests strovin_player_tests
   strovin_playengine_play_tests strovin_playengine_filesource_tests strovin_playengine_record_tests
@@ -32,7 +35,7 @@ set(STROVIN_TSAN_SUITES
   strovin_hls_tests strovin_cloudrest_tests strovin_cloudreport_tests strovin_cloudwsse_tests strovin_jsonserialize_tests
   strovin_kqsdk_rest_tests strovin_audiotalk_tests strovin_kqsdk_audiotalk_tests
   strovin_kqsdk_inside_tests strovin_kqsdk_utils_tests strovin_convert_tests
-  strovin_parser_tests strovin_platform_audio_tests)
+  strovin_parser_tests strovin_platform_audio_tests quentor_descriptor_tests)
 
 # Whether a GoogleTest program's cases are registered in this build.
 function(strovin_tsan_runs target out)
@@ -53,7 +56,7 @@ if(STROVIN_TSAN)
 endif()
 
 # The tests that are not GoogleTest cases (header checks, installs, fuzz
-# seeds, the load test) are left to the other builds: ctest reads the list of
+# seeds) are left to the other builds: ctest reads the list of
 # names to pass over from the build folder.
 function(strovin_tsan_skip_plain_tests)
   set(pending ${PROJECT_SOURCE_DIR})

@@ -102,3 +102,15 @@ bool prepare(const uint8_t* data, size_t size, QString* name, QString* params) {
 }
 
 }  // namespace bridgefuzz
+
+// libFuzzer asks LeakSanitizer for a leak check after each input that kept
+// more blocks than it freed, which nearly every command does (Qt's font and
+// style caches, whose leaks are suppressed), and the sanitizer would print
+// the suppressions it used each time. The checks stay: a command that loses
+// memory of ours is what they find, though each scans the whole heap of Qt
+// and the web engine and keeps the rate to a few hundred runs a second (a
+// campaign after speed alone passes -detect_leaks=0). Visible: the sanitizer
+// runtime looks the hook up by name.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

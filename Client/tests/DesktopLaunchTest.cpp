@@ -70,16 +70,21 @@ TEST(DesktopLaunchTest, ArgumentsArriveAsTheyAreAndTheProgramIsNotOurChild) {
 
 // The started program's signal dispositions (ignored, blocked) and its open
 // descriptors, while this process ignores SIGINT and SIGQUIT, blocks SIGUSR1
-// and holds a descriptor that is not close-on-exec: the program is the shell
-// the stand-in ends as, which reads its own entries in /proc.
+// and holds a descriptor that is not close-on-exec, over many launches at
+// once: the program is the shell the stand-in ends as. It reads its own
+// status with its built-ins, before it starts any command: the shell blocks
+// every signal while it starts one and unblocks them once the command runs,
+// so a command that reads the shell's status (grep of /proc/$$/status) sees
+// that passing mask at times, not the one the shell was started with. The
+// descriptors are listed by a command, without a pipe or a redirection the
+// shell would hold open meanwhile.
 TEST(DesktopLaunchTest, TheProgramStartsWithDefaultSignalsAndOnlyTheStandardDescriptors) {
     clienttest::ensureCoreApplication();
     const std::string dir = makeTempDir("launch");
-    const std::string out = dir + "/out";
     const std::string path = dir + "/inherited";
-    std::ofstream(path) << "#!/bin/sh\nexec /bin/sh -c 'grep -E \"^Sig(Ign|Blk):\" /proc/$$/status; "
-                           "ls /proc/$$/fd | sort -n | tr \"\\n\" \" \"; printf \"\\nend\\n\"' > "
-                        << out << "\n";
+    std::ofstream(path) << R"(#!/bin/sh
+exec /bin/sh -c 'while read -r key value; do case $key in SigBlk:|SigIgn:) printf "%s\t%s\n" "$key" "$value";; esac; done < /proc/$$/status; ls /proc/$$/fd; printf "end\n"' > "$1"
+)";
     runCommand("chmod +x " + path);
     struct sigaction ignored = {}, oldInt = {}, oldQuit = {};
     ignored.sa_handler = SIG_IGN;
@@ -90,13 +95,19 @@ TEST(DesktopLaunchTest, TheProgramStartsWithDefaultSignalsAndOnlyTheStandardDesc
     sigaddset(&usr1, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &usr1, &oldMask);
     const int leaked = open("/dev/null", O_RDONLY);
-    const bool started = desktoplaunch::startDetached(QString::fromStdString(path), {});
+    const int kLaunches = 24;
+    int started = 0;
+    for (int i = 0; i < kLaunches; ++i)
+        started += desktoplaunch::startDetached(QString::fromStdString(path),
+                                                {QString::fromStdString(dir + "/out" + std::to_string(i))});
     close(leaked);
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
-    ASSERT_TRUE(started);
-    EXPECT_EQ(awaited(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n0 1 2 \n");
+    ASSERT_EQ(started, kLaunches);
+    for (int i = 0; i < kLaunches; ++i)
+        EXPECT_EQ(awaited(dir + "/out" + std::to_string(i)), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n0\n1\n2\n")
+            << "launch " << i;
 }
 
 TEST(DesktopLaunchTest, WhatCannotRunIsRefused) {

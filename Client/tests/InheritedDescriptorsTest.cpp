@@ -167,6 +167,8 @@ TEST(InheritedDescriptorsTest, NoneAfterATunnelledLoginAnRtspSessionAndTheLogs) 
     MediaTools::RtspServerStandIn server({"( videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 "
                                           "! x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )"});
     ASSERT_GT(server.port(), 0);
+    g_state = 0;  // what an earlier run in this process saw is not this session's
+    g_frames = 0;
     ASSERT_EQ(stream_start_up(), 0);
     const rtsp_client_cb callbacks = {onFrame, onState, 0};
     rtsp_client_handle* session = create_handler(&callbacks, nullptr);

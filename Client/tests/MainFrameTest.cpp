@@ -399,10 +399,16 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
     showAt(100, 50, 1384, 775);
     frame->m_bShowRealPlay = true;
     strovin* video = frame->m_pPlayWnd;
-    ASSERT_TRUE(spin([&] { return video->isVisible(); }));
     MaskLayer* overlay = frame->m_pMaskLayer;
     overlay->setWindowTitle("overlay-under-test");
     video->setWindowTitle("video-under-test");
+    // The overlay takes the video's geometry as Qt has it, which follows the
+    // placement (the frame's timer) and the window manager's answer: shown
+    // is not yet placed on a loaded machine.
+    const QRect placed(442, 110, 1042, 655);
+    ASSERT_TRUE(spin([&] { return video->isVisible() && video->geometry() == placed && geometry(video) == "442,110 1042x655"; }))
+        << "qt " << video->geometry().x() << "," << video->geometry().y() << " " << video->geometry().width() << "x"
+        << video->geometry().height() << ", X " << geometry(video);
     const auto focusOnVideo = [&] { return xdotool("getwindowfocus getwindowname") == "video-under-test\n"; };
     // As "RefreshPtzState" shows it over the video.
     for (const char* leave : {"timer", "key"}) {
@@ -412,7 +418,7 @@ TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
         overlay->show();
         overlay->raise();
         ASSERT_TRUE(spin([&] { return overlay->isVisible(); }));
-        EXPECT_EQ(overlay->geometry(), QRect(442, 110, 1042, 655)) << leave;
+        EXPECT_EQ(overlay->geometry(), placed) << leave;
         if (std::string(leave) == "key") {
             // Where the X server put it is asked while it waits for the key:
             // a showing that ends by itself may end before a loaded X server

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -95,17 +96,56 @@ struct PageSite {
     std::unique_ptr<NginxStandIn> server;
 };
 
+// The application object and its display, made by the first suite of the
+// process and kept until its last test has run: QtWebEngine cannot start
+// again in a process whose application object was deleted, so a second suite
+// of a program, or the same suite repeated (--gtest_repeat), would crash in
+// its first page. The application goes before its display, both before the
+// process ends.
+class Kept : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete app;
+        app = nullptr;
+        delete display;
+        display = nullptr;
+    }
+    videotest::XvfbDisplay* display = nullptr;
+    QApplication* app = nullptr;
+    std::string dir, screen;
+};
+
+inline Kept*& kept() {
+    static Kept* environment = nullptr;
+    return environment;
+}
+
 class Environment {
 public:
     // Fails the calling test when a tool is missing.
     void SetUp(const char* screen = "1024x768x24") {
         using namespace cloudtest;
         testsupport::armHangWatchdog(std::chrono::seconds(110), "quentor_web_tests");
+        if (kept() != nullptr && kept()->app != nullptr) {
+            ASSERT_EQ(kept()->screen, screen) << "the suites of one program share one display";
+            display = kept()->display;
+            app = kept()->app;
+            dir = kept()->dir;
+            setenv("HOME", (dir + "/home").c_str(), 1);
+            setenv("BROWSER", (dir + "/browser.sh").c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+            // What an earlier suite opened is not this one's.
+            std::remove((dir + "/opened").c_str());
+            return;
+        }
         ASSERT_TRUE(testPki().error.empty()) << testPki().error;
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
-        display = new videotest::XvfbDisplay;
+        if (kept() == nullptr)
+            ::testing::AddGlobalTestEnvironment(kept() = new Kept);
+        kept()->screen = screen;
+        display = kept()->display = new videotest::XvfbDisplay;
         ASSERT_TRUE(display->Start(screen));
-        dir = makeTempDir("web");
+        dir = kept()->dir = makeTempDir("web");
         setenv("HOME", (dir + "/home").c_str(), 1);
         int status = -1;
         const std::string db = "sql:" + dir + "/home/.pki/nssdb";
@@ -125,13 +165,10 @@ public:
         static int argc = 1;
         static char name[] = "quentor_web_tests";
         static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
+        app = kept()->app = new QApplication(argc, argv);
     }
-    // The application goes before its display, both before the process ends.
-    void TearDown() {
-        delete app;
-        delete display;
-    }
+    // The application and display stay for the process's later suites (Kept).
+    void TearDown() {}
 
     videotest::XvfbDisplay* display = nullptr;
     QApplication* app = nullptr;

@@ -1,9 +1,5 @@
 #pragma once
 // Pictures and the stand-in libraries' call logs for the video-algorithm tests.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,17 +49,6 @@ inline void ClearFakeLog(const char* library)
     auto clear = handle ? reinterpret_cast<void (*)()>(qxplay::CSFSystem::GetProcAddress(handle, "FakeAlgorithm_Clear"))
                         : nullptr;
     if (clear) clear();
-}
-
-// Runs `body` in a child process, whose library bindings start unbound;
-// answers the child's exit code (0 when every check in it held).
-inline int InFreshProcess(const std::function<int()>& body)
-{
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace algotest

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "../FreshProcess.h"
 #include "AlgorithmTestSupport.h"
 #include "algorithm/OptionalAlgorithms.h"
 #include "algorithm/VideoAlgorithm.h"
@@ -114,32 +115,41 @@ TEST(StableAdapter, DefaultSizeAndRestartWithTheNewStride)
               "EIS_CreateHandle 352 288 352 0\nEIS_DeleteHandle\nEIS_CreateHandle 320 240 336 0\nEIS_DeleteHandle\n");
 }
 
-// Each check runs in a fresh process, where no library is bound yet.
+// Runs in a process of its own, started for it alone: once an earlier test
+// of the same process has bound a library, the binding stays for the
+// process, and a fork would inherit it.
+TEST(OptionalLibrariesOwnProcess, DISABLED_AbsentLibraryFailsEachStartAndIsLookedForAgain)
+{
+    const char* realName = qxplay::CDeHazeProc::s_libraryName;
+    qxplay::CDeHazeProc::s_libraryName = "libqxdehaze_absent.so";
+    qxplay::CStableProc::s_libraryName = "libqxeis_absent.so";
+    qxplay::CIVSEProc::s_libraryName = "libqxivse_absent.so";
+    qxplay::CEdgeEnhanceProc::s_libraryName = "libqxedge_absent.so";
+    CVideoAlgorithmProc host;
+    algotest::Picture in(32, 16, 32, 50);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ALGORITHM_SIZE size = {32, 16, 32};
+        int level = 3, mode = 0;
+        for (char slot : {char(0), char(2), char(3)}) {
+            EXPECT_EQ(host.Start(slot, &size, nullptr), -1) << "slot " << int(slot) << ", attempt " << attempt;
+            EXPECT_EQ(host.IsStart(slot), 0) << "slot " << int(slot) << ", attempt " << attempt;
+        }
+        EXPECT_EQ(host.Start(1, &level, &mode), -1) << "attempt " << attempt;
+        EXPECT_EQ(host.IsStart(1), 0) << "attempt " << attempt;
+    }
+    // The graph's chain skips them: the picture is left as decoded.
+    EXPECT_EQ(in.pic.pY[0], 50);
+    qxplay::CDeHazeProc::s_libraryName = realName;
+    ALGORITHM_SIZE size = {32, 16, 32};
+    EXPECT_EQ(host.Start(0, &size, nullptr), 0);  // tried again, now found
+    EXPECT_EQ(host.Stop(0), 0);
+    freshprocess::FreshProcessDone();
+}
+
 TEST(OptionalLibraries, AbsentLibraryFailsEachStartAndIsLookedForAgain)
 {
-    const int code = algotest::InFreshProcess([] {
-        const char* realName = qxplay::CDeHazeProc::s_libraryName;
-        qxplay::CDeHazeProc::s_libraryName = "libqxdehaze_absent.so";
-        qxplay::CStableProc::s_libraryName = "libqxeis_absent.so";
-        qxplay::CIVSEProc::s_libraryName = "libqxivse_absent.so";
-        qxplay::CEdgeEnhanceProc::s_libraryName = "libqxedge_absent.so";
-        CVideoAlgorithmProc host;
-        algotest::Picture in(32, 16, 32, 50);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            ALGORITHM_SIZE size = {32, 16, 32};
-            int level = 3, mode = 0;
-            for (char slot : {char(0), char(2), char(3)})
-                if (host.Start(slot, &size, nullptr) != -1 || host.IsStart(slot) != 0) return 1;
-            if (host.Start(1, &level, &mode) != -1 || host.IsStart(1) != 0) return 2;
-        }
-        // The graph's chain skips them: the picture is left as decoded.
-        if (in.pic.pY[0] != 50) return 3;
-        qxplay::CDeHazeProc::s_libraryName = realName;
-        ALGORITHM_SIZE size = {32, 16, 32};
-        if (host.Start(0, &size, nullptr) != 0) return 4;  // tried again, now found
-        return host.Stop(0) == 0 ? 0 : 5;
-    });
-    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(freshprocess::RunInFreshProcess(
+        "OptionalLibrariesOwnProcess.DISABLED_AbsentLibraryFailsEachStartAndIsLookedForAgain"));
 }
 
 }  // namespace

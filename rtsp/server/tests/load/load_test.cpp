@@ -1,7 +1,7 @@
 // The server under load: 100 sessions for 30 s (92 of our own clients over
 // TCP interleaving, one of which stops reading, and 8 ffmpeg), with the
-// process's resident memory bounded per session while they run and back near
-// the baseline after all left, and the reading clients kept in real time.
+// process's memory bounded per session while they run and back near the
+// baseline after all left, and the reading clients kept in real time.
 #include "../play/PlayServer.h"
 #include "../play/RtspScriptClient.h"
 
@@ -32,20 +32,37 @@ const long kAdaptationBufferBytes = 8192L * 1024;
 // After everyone left, what may stay (allocator pools, lazily built tables).
 const long kLeftoverBytes = 16L * 1024 * 1024;
 
-// AddressSanitizer keeps freed memory in quarantine and adds shadow memory:
-// resident sizes say nothing there, so only the real-time checks run.
-#if defined(__SANITIZE_ADDRESS__)
-const bool kMeasureMemory = false;
-#else
-const bool kMeasureMemory = true;
+// What the sessions cost is the process's resident memory in the plain
+// build. Under a sanitizer that says little: every byte the server touches
+// dirties shadow memory as well (ThreadSanitizer keeps several shadow bytes
+// per byte of ours), and the sanitizer's allocator keeps what was freed
+// (AddressSanitizer's quarantine, ThreadSanitizer's caches), so under
+// ThreadSanitizer the resident size grew by about 190 MB here against the
+// 58 MB bound, and stayed there after every session had gone. The bounds are
+// on the sessions' own memory, so there they apply to the bytes the program
+// holds from the sanitizer's allocator, which count neither.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LOAD_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define LOAD_TEST_SANITIZED 1
+#endif
 #endif
 
-long residentBytes()
+#ifdef LOAD_TEST_SANITIZED
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+long usedBytes()
 {
+#ifdef LOAD_TEST_SANITIZED
+    return long(__sanitizer_get_current_allocated_bytes());
+#else
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 // One of our clients: plays the video track interleaved on the connection
@@ -165,7 +182,7 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     malloc_trim(0);
-    const long baseline = residentBytes();
+    const long baseline = usedBytes();
 
     std::vector<std::unique_ptr<LoadClient>> clients;
     for (int i = 0; i < kOwnClients; ++i) {
@@ -198,7 +215,7 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
             if (client.get() != &stalled)
                 client->drain();
         if (Clock::now() >= nextSample) {
-            peak = std::max(peak, residentBytes());
+            peak = std::max(peak, usedBytes());
             mostSessions = std::max(mostSessions, Velkor::StreamApp::CRuvSessionBase::sessionCount());
             nextSample += std::chrono::milliseconds(500);
         }
@@ -209,9 +226,7 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     EXPECT_EQ(mostSessions, kOwnClients + kFfmpegClients);
     const long growth = peak - baseline;
     const long bound = (kOwnClients + kFfmpegClients) * kPerSessionBytes + kAdaptationBufferBytes;
-    if (kMeasureMemory) {
-        EXPECT_LE(growth, bound) << "peak " << peak << " over baseline " << baseline;
-    }
+    EXPECT_LE(growth, bound) << "peak " << peak << " over baseline " << baseline;
     RecordProperty("rss_growth_per_session_bytes", std::to_string(growth / (kOwnClients + kFfmpegClients)));
 
     // Real time, with room for a loaded machine: half the pictures at least.
@@ -242,10 +257,8 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     // freed them; the process does not end under those closes.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     malloc_trim(0);
-    const long after = residentBytes();
-    if (kMeasureMemory) {
-        EXPECT_LE(after - baseline, kLeftoverBytes) << "after " << after << " baseline " << baseline << " peak " << peak;
-    }
+    const long after = usedBytes();
+    EXPECT_LE(after - baseline, kLeftoverBytes) << "after " << after << " baseline " << baseline << " peak " << peak;
     printf("load: baseline %ld KiB, peak %ld KiB (%ld KiB per session), after %ld KiB\n", baseline / 1024,
            peak / 1024, growth / 1024 / (kOwnClients + kFfmpegClients), after / 1024);
 }
