@@ -27,11 +27,28 @@ typedef struct SP_FRAME_INFO {
     int32_t frameSubType;
     int32_t encodeType;
     int32_t streamType;
+    /* The bytes a decoder takes: the elementary stream of the frame (H.264
+       and H.265 NAL units behind start codes, an AAC frame behind its ADTS
+       header, PCM samples...), without the container's framing. */
     unsigned char* frameBody;
     uint32_t frameBodyLen;
+    /* The whole frame as the stream carries it: for the maker's framed
+       formats (QXAV, ZIRU and the older ones) the frame header, extension
+       heads, body and trailer, the body lying inside them; for the formats
+       whose framing is lost in the reading (TS, PS, FLV, AVI, raw streams...)
+       the same bytes as frameBody. Both point into the handle's memory
+       (until when: see SP_GetOneFrame and the file callbacks); either may be
+       null with length 0 where a frame carries no bytes. */
     unsigned char* frameData;
     uint32_t frameDataLen;
+    /* The date and time the frame carries, where its format carries one
+       (fields 0 otherwise). */
     SP_TIME frameTime;
+    /* The frame's time in milliseconds on the stream's own clock: it need
+       not start at 0 and wraps as the format's clock does (QXAV frames carry
+       16 bits of it, wrapping every 65,536 ms). Formats that carry only a
+       wall-clock time (QXPT video, by its group of pictures, and NEW video) give that
+       time in seconds since 1970 instead, read as local time. */
     int32_t timeStamp;
     int32_t frameSeq;
     int32_t frameRate;
