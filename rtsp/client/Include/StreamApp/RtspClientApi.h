@@ -195,8 +195,8 @@ STROVIN_API void destroy_handler(rtsp_client_handle* handle);
 // the session's time-out is the server's Session time-out (30 s when it
 // gives none), checked every two thirds of it, so the failure comes between
 // one and five thirds of the time-out after the last sign of the server:
-// with a 30 s time-out, 30 to 50 s (36.9 s measured after a playing server
-// was stopped with SIGSTOP, against 0.02 s after it was killed).
+// with a 30 s time-out, 30 to 50 s (37 to 39 s measured after a playing
+// server was stopped with SIGSTOP, against 0.02 s after it was killed).
 //
 // The number of announced media, or RTSP_CLIENT_ERROR before the description
 // came (also after a start that failed before it came).
