@@ -176,9 +176,9 @@ enum {
     SP_FRAME_SUB_TYPE_WATERMARK_TEXT = 4,  /* video: watermark frame, text */
     SP_FRAME_SUB_TYPE_WATERMARK_JPEG = 5,  /* video: watermark frame, a JPEG picture */
     SP_FRAME_SUB_TYPE_WATERMARK_BMP = 6,   /* video: watermark frame, a bitmap */
-    SP_FRAME_SUB_TYPE_IVS = 7,             /* data: intelligent-video tracks (SP_ParseIVS kind 1) */
+    SP_FRAME_SUB_TYPE_IVS = 7,             /* data: intelligent-video tracks (SP_ParseIVS kind SP_IVS_KIND_TRACK_EX) */
     SP_FRAME_SUB_TYPE_QXAV_FB = 8,         /* video: QXAV frame of header type 0xFB */
-    SP_FRAME_SUB_TYPE_IVS_EX = 11,         /* data: intelligent-video data of the second form (SP_ParseIVS kind 2) */
+    SP_FRAME_SUB_TYPE_IVS_EX = 11,         /* data: intelligent-video data of the second form (SP_ParseIVS kind SP_IVS_KIND_SEGMENTS) */
     SP_FRAME_SUB_TYPE_QXAV_KEY_1 = 18,     /* video: QXAV frame 0xFD, sub byte 1; a key frame */
     SP_FRAME_SUB_TYPE_QXAV_P = 19,         /* video: QXAV frame 0xFC, sub byte 1; a predicted frame */
     SP_FRAME_SUB_TYPE_QXAV_KEY_2 = 20,     /* video: QXAV frame 0xFD, sub byte 2; a key frame */
