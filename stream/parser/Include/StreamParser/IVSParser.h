@@ -20,8 +20,8 @@ extern "C" {
    that of SP_FRAME_SUB_TYPE_IVS_EX as SP_IVS_KIND_SEGMENTS (FrameInfo.h). */
 enum {
     SP_IVS_KIND_TRACK = 0,    /* object tracks: SP_IVS_TRACK_INFO records */
-    SP_IVS_KIND_TRACK_EX = 1, /* extended tracks: SP_IVS_TRACK_EX_INFO, and SP_IVS_A1_INFO for A1 frames */
-    SP_IVS_KIND_SEGMENTS = 2  /* object descriptions in segments: SP_IVS_COMMON_OBJ_INFO records */
+    SP_IVS_KIND_TRACK_EX = 1, /* extended tracks: SP_IVS_TRACK_EX_INFO records */
+    SP_IVS_KIND_SEGMENTS = 2  /* segments: SP_IVS_COMMON_OBJ_INFO records, SP_IVS_A1_INFO for A1 tracks */
 };
 
 typedef enum SP_IVS_PARSE_TYPE {
