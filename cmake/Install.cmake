@@ -24,7 +24,7 @@ install(FILES ${strovin_play}/PlayApi.h ${strovin_play}/PlayDisplayApi.h ${strov
   ${strovin_play}/PlayGroupApi.h ${strovin_play}/PlayPositionApi.h ${strovin_play}/MotionRecords.h
   ${strovin_play}/PlayDateRecords.h ${strovin_play}/PlayPositionRecords.h DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/play)
 set(strovin_parser ${PROJECT_SOURCE_DIR}/stream/parser/Include/StreamParser)
-install(FILES ${strovin_parser}/StreamParserApi.h ${strovin_parser}/FrameInfo.h
+install(FILES ${strovin_parser}/StreamParserApi.h ${strovin_parser}/FrameInfo.h ${strovin_parser}/IVSParser.h
   DESTINATION ${STROVIN_INSTALL_INCLUDEDIR}/StreamParser)
 set(strovin_package ${PROJECT_SOURCE_DIR}/stream/package/Include/StreamPackage)
 install(FILES ${strovin_package}/StreamPackageApi.h ${strovin_package}/SGDefine.h

@@ -1,7 +1,16 @@
 #pragma once
 // The fisheye library's interface: records, units and result codes that
-// cross the Fisheye_* functions. Units: normalised positions 0..8192 of a
-// side; option angles in 1/128 degree; map coordinates in 1/8 pixel.
+// cross the Fisheye_* functions.
+//
+// Units. A normalised position or length is a fraction of a picture's or
+// window's side in FISHEYE_NORMALISED_SIDE steps: a value v on a side of n
+// pixels is the pixel v * n / FISHEYE_NORMALISED_SIDE (integer division).
+// Their range is 0..FISHEYE_NORMALISED_SIDE (the circle, the output size);
+// FISHEYE_NORMALISED_SIDE itself is the full side and lands just past the
+// last pixel, so a value that must name a pixel inside the picture (a region
+// preset's centre, a hit test's point, a chain point) is at most
+// FISHEYE_NORMALISED_SIDE - 1. Option angles are in 1/FISHEYE_ANGLE_UNITS
+// of a degree; map coordinates in 1/8 pixel.
 #include <stdint.h>
 
 #include "StrovinExport.h"
@@ -9,6 +18,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+#define FISHEYE_NORMALISED_SIDE 8192  // a whole side, in normalised units
+#define FISHEYE_ANGLE_UNITS 128       // option-angle units per degree (a full turn: 46080)
 
 // Result codes.
 enum {
@@ -105,11 +117,16 @@ enum {
     FISHEYE_CALIB_1R = 25
 };
 
-// The library's internal layout number; 0 none.
+// The library's internal layout number (0: none yet), which it derives from
+// a FISHEYE_OptParam's calibrate mode and mount (calibrate mode 2 gives 9
+// for every mount; the same calibrate mode gives other numbers on other
+// mounts, and a pair that gives none is refused with FISHEYE_ERR_PARAM). No
+// call takes or gives one: a caller chooses a layout by calibrate mode and
+// mount alone. The number names the layout in the library's diagnostics.
 typedef int32_t FisheyeShowMode;
 
 typedef struct FISHEYE_RegionPreset {
-    int32_t x, y;            // normalised centre, 0..8191
+    int32_t x, y;            // normalised centre, 0..FISHEYE_NORMALISED_SIDE - 1 (else not applied)
     int32_t hField, vField;  // option angle
     int32_t enable;
     int32_t reserved[3];
@@ -131,7 +148,7 @@ typedef struct FISHEYE_WinInfo {
 } FISHEYE_WinInfo;
 
 typedef struct FISHEYE_OutputFormat {
-    FISHEYE_Size size;       // the output size asked for, 0..8192 each
+    FISHEYE_Size size;       // the output size asked for, in pixels, 0..8192 each
     FISHEYE_Size floatSize;  // the floating window of the second picture
     int32_t totalWidth, totalHeight;
     FISHEYE_WinInfo* windows;  // up to 9
@@ -144,7 +161,15 @@ typedef struct FISHEYE_PtzLinkParam {
 } FISHEYE_PtzLinkParam;
 
 typedef struct FISHEYE_OptParam {
-    int32_t picRatioW, picRatioH;  // 1..4096
+    // The proportions, width to height, of the picture as the camera took
+    // it (1..4096 each): the source's own width and height when the picture
+    // is stored as taken (1:1 for a square picture, 16:9 for a 1920x1080
+    // one), which leaves it as it is. A ratio other than the source's says
+    // one axis was stretched in storing, and the library stretches it back
+    // before it finds the circle; a wrong ratio (a 4:3 guess for a picture
+    // stored as taken) turns the circle into an ellipse and warps every view,
+    // with no error.
+    int32_t picRatioW, picRatioH;
     int32_t circleX, circleY, radius;
     int32_t rotateAngle;  // option angle
     FISHEYE_MountMode mountMode;

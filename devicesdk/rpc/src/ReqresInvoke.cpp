@@ -14,6 +14,7 @@
 #include "rpc/ReqresHandlers.h"
 #include "rpc/SmartSwitchSerializers.h"
 #include "rpc/ThermographyRequests.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 // The overlay mark's reserved tail is not sent.
 template <>
@@ -66,18 +67,18 @@ const ReqRes_row kCtrlType[] = {
 };
 const ReqRes_row kStartFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "startFind", plain<tagNET_IN_RADIOMETRY_STARTFIND, tagNET_OUT_RADIOMETRY_STARTFIND>},
-    {1, 0, "POS", "startFind", plain<tagNET_IN_POSEXCHANGE_STARTFIND, tagNET_OUT_POSEXCHANGE_STARTFIND>},
+    {CLIENT_FIND_RADIOMETRY, 0, "RadiometryManager", "startFind", plain<tagNET_IN_RADIOMETRY_STARTFIND, tagNET_OUT_RADIOMETRY_STARTFIND>},
+    {CLIENT_FIND_POS_EXCHANGE, 0, "POS", "startFind", plain<tagNET_IN_POSEXCHANGE_STARTFIND, tagNET_OUT_POSEXCHANGE_STARTFIND>},
 };
 const ReqRes_row kDoFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "doFind", plain<tagNET_IN_RADIOMETRY_DOFIND, tagNET_OUT_RADIOMETRY_DOFIND>},
-    {1, 0, "POS", "doFind", plain<tagNET_IN_POSEXCHANGE_DOFIND, tagNET_OUT_POSEXCHANGE_DOFIND>},
+    {CLIENT_FIND_RADIOMETRY, 0, "RadiometryManager", "doFind", plain<tagNET_IN_RADIOMETRY_DOFIND, tagNET_OUT_RADIOMETRY_DOFIND>},
+    {CLIENT_FIND_POS_EXCHANGE, 0, "POS", "doFind", plain<tagNET_IN_POSEXCHANGE_DOFIND, tagNET_OUT_POSEXCHANGE_DOFIND>},
 };
 const ReqRes_row kStopFind[] = {
     {-1, 0, "", "", kNone},
-    {0, 0, "RadiometryManager", "stopFind", plain<tagNET_IN_RADIOMETRY_STOPFIND, tagNET_OUT_RADIOMETRY_STOPFIND>},
-    {1, 0, "POS", "stopFind", plain<tagNET_IN_POSEXCHANGE_STOPFIND, tagNET_OUT_POSEXCHANGE_STOPFIND>},
+    {CLIENT_FIND_RADIOMETRY, 0, "RadiometryManager", "stopFind", plain<tagNET_IN_RADIOMETRY_STOPFIND, tagNET_OUT_RADIOMETRY_STOPFIND>},
+    {CLIENT_FIND_POS_EXCHANGE, 0, "POS", "stopFind", plain<tagNET_IN_POSEXCHANGE_STOPFIND, tagNET_OUT_POSEXCHANGE_STOPFIND>},
 };
 const ReqRes_row kWideView[] = {
     {0, 0, "wideViewControl", "startGenerateWideView",

@@ -82,7 +82,7 @@ void OutputGeometry(ParaInstance* p, int32_t W, int32_t H, const FISHEYE_Size& a
 int ApplyPreset(ParaInstance* p, int i, const FISHEYE_OptParam* opt)
 {
     const FISHEYE_RegionPreset& preset = opt->regionPreset[i];
-    if (preset.enable != 1 || !InRange(preset.x, 0, 8191) || !InRange(preset.y, 0, 8191) || preset.hField <= 0 ||
+    if (preset.enable != 1 || !InRange(preset.x, 0, FISHEYE_NORMALISED_SIDE - 1) || !InRange(preset.y, 0, FISHEYE_NORMALISED_SIDE - 1) || preset.hField <= 0 ||
         preset.vField <= 0)
         return 0;
     const FISHEYE_WinInfo& win = LayoutWindow(p, i);
@@ -99,8 +99,8 @@ int ApplyPreset(ParaInstance* p, int i, const FISHEYE_OptParam* opt)
         refH = LayoutWindow(p, p->overviewWindow).height;
     }
     if (refW < 1 || refH < 1) return FISHEYE_ERR_PARAM;
-    const int32_t px = (preset.x * refW / 8192 - refW / 2) * 2 * r / refH + r;
-    const int32_t py = (preset.y * refH / 8192 - refH / 2) * 2 * r / refH + r;
+    const int32_t px = (preset.x * refW / FISHEYE_NORMALISED_SIDE - refW / 2) * 2 * r / refH + r;
+    const int32_t py = (preset.y * refH / FISHEYE_NORMALISED_SIDE - refH / 2) * 2 * r / refH + r;
     SphereCoordinate s = ToSphereCoordinate(px, py, nullptr, r);
     s.pan = WrapPan(s.pan - opt->presetRotation * 8);
     const int mode = p->showMode;
@@ -135,7 +135,7 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         p->paramsReady = 0;
         return 0;
     }
-    if (!InRange(opt->circleX, 0, 8192) || !InRange(opt->circleY, 0, 8192) || !InRange(opt->radius, 0, 8192) ||
+    if (!InRange(opt->circleX, 0, FISHEYE_NORMALISED_SIDE) || !InRange(opt->circleY, 0, FISHEYE_NORMALISED_SIDE) || !InRange(opt->radius, 0, FISHEYE_NORMALISED_SIDE) ||
         !InRange(opt->rotateAngle, 0, kOptionTurn) || !InRange(opt->mountMode, 1, 3) ||
         !InRange(opt->calibrateMode, 1, 25) || !InRange(opt->picRatioW, 1, 4096) || !InRange(opt->picRatioH, 1, 4096))
         return FISHEYE_ERR_PARAM;
@@ -143,14 +143,14 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
 
     const int32_t srcW = p->srcWidth, srcH = p->srcHeight;
     const bool defaultCircle = opt->circleX == 0 || opt->circleY == 0 || opt->radius == 0;
-    int32_t cx = defaultCircle ? srcW >> 1 : opt->circleX * srcW / 8192;
-    int32_t cy = defaultCircle ? srcH >> 1 : opt->circleY * srcH / 8192;
-    int32_t r = defaultCircle ? srcH >> 1 : opt->radius * srcH / 8192;
+    int32_t cx = defaultCircle ? srcW >> 1 : opt->circleX * srcW / FISHEYE_NORMALISED_SIDE;
+    int32_t cy = defaultCircle ? srcH >> 1 : opt->circleY * srcH / FISHEYE_NORMALISED_SIDE;
+    int32_t r = defaultCircle ? srcH >> 1 : opt->radius * srcH / FISHEYE_NORMALISED_SIDE;
     int32_t clipHalf = p->clipHalfHeight;
     if (startType == FISHEYE_START_WALL_CUT) {
         if (opt->mountMode != FISHEYE_MOUNT_WALL) return FISHEYE_ERR_PARAM;
         clipHalf = std::min(cy, srcH - cy);
-        if (!InRange(clipHalf, 1, 8192) || clipHalf > r) return FISHEYE_ERR_PARAM;
+        if (!InRange(clipHalf, 1, FISHEYE_NORMALISED_SIDE) || clipHalf > r) return FISHEYE_ERR_PARAM;
         const int32_t k = 1024 - clipHalf * 1024 / r;
         const int32_t a = M_ACOS[k] * 180 - 0x168000;
         p->presets->lens180Upper = a - 0x4000;
@@ -165,13 +165,13 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         const int32_t vw = static_cast<int32_t>(int64_t(srcH) * opt->picRatioW / opt->picRatioH);
         if (vw < 1) return FISHEYE_ERR_PARAM;
         p->aspectX = static_cast<int16_t>(int64_t(srcW) * 1024 / vw);
-        cx = defaultCircle ? vw >> 1 : static_cast<int32_t>(int64_t(opt->circleX) * vw / 8192);
+        cx = defaultCircle ? vw >> 1 : static_cast<int32_t>(int64_t(opt->circleX) * vw / FISHEYE_NORMALISED_SIDE);
     } else if (A > B) {
         const int32_t vh = static_cast<int32_t>(int64_t(srcW) * opt->picRatioH / opt->picRatioW);
         if (vh < 1) return FISHEYE_ERR_PARAM;
         p->aspectY = static_cast<int16_t>(int64_t(srcH) * 1024 / vh);
-        cy = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->circleY) * vh / 8192);
-        r = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->radius) * vh / 8192);
+        cy = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->circleY) * vh / FISHEYE_NORMALISED_SIDE);
+        r = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->radius) * vh / FISHEYE_NORMALISED_SIDE);
     }
     // Map coordinates are 13-bit pixel positions: a circle beyond them (or
     // one of no size) cannot be dewarped.

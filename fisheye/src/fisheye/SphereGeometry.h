@@ -25,7 +25,7 @@ constexpr int32_t kSphereTurn = 360 * kSphereDegree;    // 368640
 constexpr int32_t kHalfTurn = 2 * kSphereQuarter;       // 184320, 180 degrees
 // The range of an option's angle, and the fine angle (55 degrees) a wall
 // panorama's edges start from.
-constexpr int32_t kOptionTurn = 46080;
+constexpr int32_t kOptionTurn = 360 * FISHEYE_ANGLE_UNITS;  // 46080
 constexpr int32_t kFineWallNeutral = 0xdc000;
 constexpr double kPi = 3.1415926535897;
 

@@ -33,9 +33,9 @@ int Describe(const FishRectify_Info_tag* info, bool curve, DescribedWindow* d)
     if (info == nullptr) return FISHEYE_ERR_NULL;
     const int mountKind = info->mountMode == 1 ? 1 : info->mountMode == 2 ? 0 : info->mountMode == 3 ? 2 : -1;
     if (mountKind < 0) return FISHEYE_ERR_NOT_APPLICABLE;
-    d->r = static_cast<int32_t>(int64_t(info->radius) * info->srcHeight / 8192);
-    d->cx = static_cast<int32_t>(int64_t(info->circleX) * info->srcWidth / 8192);
-    d->cy = static_cast<int32_t>(int64_t(info->circleY) * info->srcHeight / 8192);
+    d->r = static_cast<int32_t>(int64_t(info->radius) * info->srcHeight / FISHEYE_NORMALISED_SIDE);
+    d->cx = static_cast<int32_t>(int64_t(info->circleX) * info->srcWidth / FISHEYE_NORMALISED_SIDE);
+    d->cy = static_cast<int32_t>(int64_t(info->circleY) * info->srcHeight / FISHEYE_NORMALISED_SIDE);
     FISHEYE_WinInfo windows[9] = {};
     FISHEYE_OutputFormat format{};
     format.size = {info->outWidth, info->outHeight};
@@ -62,8 +62,8 @@ int Describe(const FishRectify_Info_tag* info, bool curve, DescribedWindow* d)
             break;
         }
     if (ow < 1 || oh < 1) return FISHEYE_ERR_PARAM;
-    const int32_t qx = (info->viewX * ow / 8192 - ow / 2) * 2 * d->r / oh + d->r;
-    const int32_t qy = (info->viewY * oh / 8192 - oh / 2) * 2 * d->r / oh + d->r;
+    const int32_t qx = (info->viewX * ow / FISHEYE_NORMALISED_SIDE - ow / 2) * 2 * d->r / oh + d->r;
+    const int32_t qy = (info->viewY * oh / FISHEYE_NORMALISED_SIDE - oh / 2) * 2 * d->r / oh + d->r;
     d->view = ToSphereCoordinate(qx, qy, nullptr, d->r);
     if (d->view.pan > kSphereTurn) d->view.pan -= kSphereTurn;
     if (d->view.pan < 0) d->view.pan += kSphereTurn;
@@ -103,14 +103,14 @@ int Fisheye_TrancForm_Coordinate(FishRectify_Info_tag* info, FISHEYE_Point2D poi
     const int result = Describe(info, false, &d);
     if (result != 0) return result;
     if (out == nullptr) return FISHEYE_ERR_NULL;
-    FISHEYE_Point2D pixel{static_cast<int16_t>(point.x * d.ww / 8192), static_cast<int16_t>(point.y * d.wh / 8192)};
+    FISHEYE_Point2D pixel{static_cast<int16_t>(point.x * d.ww / FISHEYE_NORMALISED_SIDE), static_cast<int16_t>(point.y * d.wh / FISHEYE_NORMALISED_SIDE)};
     if (pixel.x < 0 || pixel.x >= d.ww || pixel.y < 0 || pixel.y >= d.wh) return FISHEYE_ERR_PARAM;
     FISHEYE_Point2D source;
     if (Project(d, &pixel, &source, 1) != 0) {
         *out = {0, 0};
         return FISHEYE_ERR_PARAM;
     }
-    *out = {static_cast<int16_t>(source.x * 8192 / info->srcWidth), static_cast<int16_t>(source.y * 8192 / info->srcHeight)};
+    *out = {static_cast<int16_t>(source.x * FISHEYE_NORMALISED_SIDE / info->srcWidth), static_cast<int16_t>(source.y * FISHEYE_NORMALISED_SIDE / info->srcHeight)};
     return 0;
 }
 
@@ -123,7 +123,7 @@ int Fisheye_TrancForm_Coordinate_EX(void* handle, FISHEYE_Point2D point, FISHEYE
     if (winIndex < 0 || winIndex >= format->windowCount || winIndex > 8 || p->srcWidth < 1 || p->srcHeight < 1)
         return FISHEYE_ERR_PARAM;
     const FISHEYE_WinInfo& w = format->windows[winIndex];
-    const int32_t dx = w.width * point.x / 8192, dy = w.height * point.y / 8192;
+    const int32_t dx = w.width * point.x / FISHEYE_NORMALISED_SIDE, dy = w.height * point.y / FISHEYE_NORMALISED_SIDE;
     const FISHEYE_Point2D* e = nullptr;
     if (winIndex == format->windowCount - 1 && HasSecondPicture(p->showMode)) {
         if (dx >= 0 && dy >= 0 && dx < p->floatMap.width && dy < p->floatMap.height)
@@ -150,8 +150,8 @@ int Fisheye_TrancForm_Curve(FishRectify_Info_tag* info, FISHEYE_Point2D from, FI
     // The spline keeps 1024 samples: longer curves are refused.
     if (asked > kCurveSamples) return FISHEYE_ERR_PARAM;
     const int K = asked % 2 == 0 ? asked - 1 : asked, L = (K - 2) >> 1, n = L + 2;
-    const double X0 = from.x * d.ww / 8192.0, Y0 = from.y * d.wh / 8192.0;
-    const double X1 = to.x * d.ww / 8192.0, Y1 = to.y * d.wh / 8192.0;
+    const double X0 = from.x * d.ww / double(FISHEYE_NORMALISED_SIDE), Y0 = from.y * d.wh / double(FISHEYE_NORMALISED_SIDE);
+    const double X1 = to.x * d.ww / double(FISHEYE_NORMALISED_SIDE), Y1 = to.y * d.wh / double(FISHEYE_NORMALISED_SIDE);
     FISHEYE_Point2D control[kCurveSamples], fish[kCurveSamples];
     control[0] = {static_cast<int16_t>(X0), static_cast<int16_t>(Y0)};
     control[n - 1] = {static_cast<int16_t>(X1), static_cast<int16_t>(Y1)};
@@ -166,7 +166,7 @@ int Fisheye_TrancForm_Curve(FishRectify_Info_tag* info, FISHEYE_Point2D from, FI
     }
     const int m = get_interpolation_fish_curve(xs, ys, n, 2, cx, cy);
     if (m < 0) return FISHEYE_ERR_PARAM;
-    const float fx = 8192.0f / info->srcWidth, fy = 8192.0f / info->srcHeight;
+    const float fx = float(FISHEYE_NORMALISED_SIDE) / info->srcWidth, fy = float(FISHEYE_NORMALISED_SIDE) / info->srcHeight;
     for (int i = 0; i < m; ++i)
         out[i] = {static_cast<int16_t>(std::trunc(cx[i] * double(fx))), static_cast<int16_t>(std::trunc(cy[i] * double(fy)))};
     if (asked % 2 == 0) out[asked - 1] = out[m - 1];

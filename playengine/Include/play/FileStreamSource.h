@@ -199,6 +199,10 @@ private:
     long long m_nResumeOffset = 0;
     std::atomic<int> m_bFinished{0};
     std::atomic<int> m_bSeekMarker{0};
+    // A seek moved the read position (set and taken under m_fileMutex): the
+    // stream parser is cleared before the first bytes read after it, so they
+    // are read as a jump and never joined to what it held from before.
+    int m_bParserJump = 0;
     std::atomic<int> m_bPositioned{0};
     std::atomic<int> m_bStarted{0};
     CSFThread m_readThread;

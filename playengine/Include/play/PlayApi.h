@@ -351,8 +351,9 @@ typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, v
 typedef void (*fAVIConvertCBFun)(int port, int kind, void* user, int* reopen, char* name);
 typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long long position, void* user);
 // Types of the IVS callback whose data are the stream parser's IVS records
-// (StreamParser/IVSParser.h): the extended track records, the common object
-// records, and an A1 track frame whole.
+// (StreamParser/IVSParser.h, as its SP_ParseIVS decodes them): an array of
+// SP_IVS_TRACK_EX_INFO, an array of SP_IVS_COMMON_OBJ_INFO, and an A1 track
+// frame whole.
 #define PLAY_IVS_TRACK_EX 6
 #define PLAY_IVS_COMMON_OBJECT 7
 #define PLAY_IVS_TRACK_A1 10

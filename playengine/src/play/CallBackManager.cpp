@@ -586,12 +586,12 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
     case 15: typedAndDrawn(PLAY_IVS_JSON); break;
     case 14: typedAndDrawn(PLAY_IVS_DATA_14); break;
     case 7:
-        if (content != nullptr && length > 0) SP_ParseIVS(frame->pContent, length, 1, &cbIVS, this);
+        if (content != nullptr && length > 0) SP_ParseIVS(frame->pContent, length, SP_IVS_KIND_TRACK_EX, &cbIVS, this);
         break;
     case 11:
         m_nIvsFrameID = frame->nFrameID;
         if (content != nullptr && length > 0) {
-            SP_ParseIVS(frame->pContent, length, 2, &cbIVS, this);
+            SP_ParseIVS(frame->pContent, length, SP_IVS_KIND_SEGMENTS, &cbIVS, this);
             if (frame->pContent[0] == 0xA1) typed(PLAY_IVS_TRACK_A1);
         }
         break;

@@ -323,6 +323,7 @@ int CFileStreamSource::SetPlayPos(float fraction)
     CSFAutoMutexLock lock(m_fileMutex);
     m_pListener->OnFileSeek();
     m_file.Seek(static_cast<unsigned long long>(position), FILE_LOCATION_BEGIN);
+    m_bParserJump = 1;
     m_bFinished = 0;
     m_bSeekMarker = 1;
     return 1;
@@ -339,6 +340,7 @@ int CFileStreamSource::SetPlayPosByFileOffset(unsigned int offset)
     CSFAutoMutexLock lock(m_fileMutex);
     m_pListener->OnFileSeek();
     m_file.Seek(offset, FILE_LOCATION_BEGIN);
+    m_bParserJump = 1;
     m_bFinished = 0;
     m_bSeekMarker = 1;
     return 1;

@@ -116,11 +116,16 @@ void CFileStreamSource::ReportCutProgress(unsigned long long bytes)
 int CFileStreamSource::InputDataFromFile()
 {
     unsigned int read = 0;
+    bool jumped = false;
     {
         CSFAutoMutexLock lock(m_fileMutex);
         if (m_pReadBuffer) read = m_file.Read(m_pReadBuffer.get(), std::min(kReadPiece, m_nReadBufferSize));
+        jumped = m_bParserJump != 0;
+        m_bParserJump = 0;
     }
     const auto direction = static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load());
+    // Bytes from before the seek and after it are not one stream.
+    if (jumped) m_streamParser.ClearRemainData();
     if (read > 0) {
         m_streamParser.InputData(direction, m_pReadBuffer.get(), static_cast<int>(read));
         ReportCutProgress(read);

@@ -9,6 +9,7 @@
 #include <future>
 
 
+#include "Infra/ConsoleLog.h"
 #include "SFPlatform.h"
 
 #include "FileSourceTestSupport.h"
@@ -111,6 +112,45 @@ INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
                                  if (ch == '.') ch = '_';
                              return name + (info.param.waitForIndex ? "_indexed" : "_while_indexing");
                          });
+
+// Seeks in a transport stream played without a window land inside packets
+// and inside frames: normal use, so nothing reaches standard error at the
+// console's default level, and pictures go on after each seek.
+TEST(FileOpen, SeeksInATransportStreamWriteNoWarnings)
+{
+    if (Velkor::Infra::consoleLogLevel() != 3) GTEST_SKIP() << "judged at the console's default level";
+    const std::string path = videotest::MakeStream(
+        "file_seek_h264_aac.ts",
+        "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 8 "
+        "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mpegts");
+    ASSERT_FALSE(path.empty());
+    testing::internal::CaptureStderr();
+    std::string written;
+    {
+        FileEvents events;
+        const int port = OpenFilePort(path, events);
+        ASSERT_GE(port, 101);
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+        auto pictures = [&] {
+            std::lock_guard<std::mutex> guard(events.received.lock);
+            return events.received.pictureMd5.size();
+        };
+        auto morePictures = [&](size_t than) {
+            return events.received.WaitFor([&](playtest::Received& r) { return r.pictureMd5.size() > than + 5; }, 30);
+        };
+        EXPECT_TRUE(morePictures(0));
+        for (float at : {0.5f, 0.2f, 0.73f, 0.31f, 0.61f, 0.05f, 0.44f}) {
+            const size_t before = pictures();
+            EXPECT_EQ(PLAY_SetPlayPos(port, at), 1) << at;
+            EXPECT_TRUE(morePictures(before)) << "pictures after the seek to " << at;
+        }
+        PLAY_Stop(port);
+        PLAY_CloseFile(port);
+        PLAY_ReleasePort(port);
+    }
+    written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, "");
+}
 
 // A file trimmed by an edit list (ffmpeg -ss with stream copy keeps the key
 // frame before the cut and names the cut in the edit list): the pictures

@@ -248,6 +248,7 @@ int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
         return -1;
     }
     m_sdp->attach(sdp.c_str());
+    m_sdpTaken.store(true, std::memory_order_release);
     m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
     if (create_media() != 0) {
         SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "create_media failed. \n");

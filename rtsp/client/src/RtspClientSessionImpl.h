@@ -72,7 +72,9 @@ public:
     int attachDataProc(int id, StreamRuv::CMediaSession::FrameProc proc);
     int detachDataProc(int id);
     int getSdpInfo(char* buffer, int& length);
-    StreamRuv::CSdpParser* getSdpParser() { return m_sdp; }
+    // Null until a description came (a start that failed before one came,
+    // to a closed port or a peer that is no RTSP server, has none).
+    StreamRuv::CSdpParser* getSdpParser() { return m_sdpTaken.load(std::memory_order_acquire) ? m_sdp : nullptr; }
     int getPlayInfo(RangeInfo& range);
     bool setIFrame();
     int sendSetParameterRequest(int type, const void* option, int length);
@@ -171,6 +173,7 @@ protected:
     bool m_rtcpReports = true;
     CRtspInfo* m_info;
     StreamRuv::CSdpParser* m_sdp;
+    std::atomic<bool> m_sdpTaken{false};
     StreamRuv::CMediaSession* m_media = nullptr;
     StreamRuv::CTransportChannelInterleave* m_channel = nullptr;
     // The separator the channel owns while it reads RTSP replies; null once

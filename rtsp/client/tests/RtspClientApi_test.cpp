@@ -295,6 +295,52 @@ TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
     }
 }
 
+// A start that fails before a description came leaves none to ask for: no
+// text and no media, as before the start. A name for the host is refused by
+// the start itself.
+TEST(RtspClientApi, AFailedStartLeavesNoDescription)
+{
+    RtspSessionTest::StartUp reactor;
+    ASSERT_TRUE(reactor.ok);
+    int closedPort = 0;
+    {
+        ScriptedRtspServer gone([](const ScriptedRtspServer::Request&, int) { return std::string(); });
+        closedPort = gone.port();
+    }
+    ASSERT_GT(closedPort, 0);
+    ScriptedRtspServer http([](const ScriptedRtspServer::Request&, int) {
+        return std::string("HTTP/1.1 400 Bad Request\r\nContent-Type: text/html\r\nContent-Length: 0\r\n"
+                           "Connection: close\r\n\r\n");
+    });
+    ScriptedRtspServer missing([&](const ScriptedRtspServer::Request& r, int) {
+        return statusReply(r.method == "OPTIONS" ? 200 : 404);
+    });
+    const struct {
+        const char* name;
+        std::string url;
+    } cases[] = {
+        {"closed port", "rtsp://127.0.0.1:" + std::to_string(closedPort) + "/cam"},
+        {"an HTTP server", http.url()},
+        {"description not found", missing.url()},
+    };
+    for (const auto& c : cases) {
+        Client client;
+        client.playOnReady = false;
+        ASSERT_EQ(client.start(c.url, 0), 0) << c.name;
+        EXPECT_TRUE(pollFor([&] { return !client.seen().empty(); }, 30)) << c.name;
+        EXPECT_NE(client.seen(), std::vector<int>{2}) << c.name;
+        EXPECT_EQ(stream_getSdpInfo(client.handle), nullptr) << c.name;
+        EXPECT_EQ(stream_getMediaTotal(client.handle), RTSP_CLIENT_ERROR) << c.name;
+        int info[2] = {};
+        EXPECT_EQ(stream_getMediaInfoByIndex(client.handle, 0, info), RTSP_CLIENT_ERROR) << c.name;
+        client.end();
+    }
+    Client named;
+    EXPECT_EQ(named.start("rtsp://localhost:" + std::to_string(missing.port()) + "/cam", 0), RTSP_CLIENT_ERROR);
+    EXPECT_EQ(stream_getSdpInfo(named.handle), nullptr);
+    EXPECT_EQ(stream_getMediaTotal(named.handle), RTSP_CLIENT_ERROR);
+}
+
 TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
 {
     RtspSessionTest::StartUp reactor;

@@ -100,6 +100,9 @@ int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
         SP_LOG(SP_LOG_ERROR, "stream parser of type %d refused to start", m_streamType);
         return Fail(SP_ERR_NO_MEMORY);
     }
+    // Settings given before the type was known.
+    for (const Setting& setting : m_settings)
+        parser->SetParam(setting.name.c_str(), setting.value);
     m_parser = std::move(parser);
     return SP_OK;
 }
@@ -196,6 +199,14 @@ int CStreamAnalyzer::ClearBuffer()
 {
     ClearQueues();
     m_window.ClearBuffer();
+    if (!m_ready) {
+        // No type yet: the detector forgets the bytes it judged, as a fresh
+        // handle never saw them (a stream whose marks come first, such as
+        // FLV's header, is otherwise never recognised after a clear).
+        m_detectWindow.ClearBuffer();
+        m_creator.Restart();
+        return SP_OK;
+    }
     // What the parser held of the bytes before the clear (a frame begun, a
     // search under way, its counters and clocks) goes with them: a parser of
     // the same type starts afresh, with the settings the caller gave.
@@ -241,11 +252,14 @@ bool CStreamAnalyzer::EnsureParser()
 
 bool CStreamAnalyzer::SetParam(const char* name, long long value)
 {
-    if (!EnsureParser() || !m_parser)
-        return false;
+    // A handle given its type makes its parser now; one left to detection
+    // keeps the setting until the detection makes one.
+    if (m_streamType != 0)
+        EnsureParser();
     if (name) {
         // The latest value of each name, in the order they were last set:
-        // a restarted parser is given them again.
+        // the parser the detection makes, and a restarted one, are given
+        // them again.
         try {
             m_settings.erase(std::remove_if(m_settings.begin(), m_settings.end(),
                                             [&](const Setting& s) { return s.name == name; }),
@@ -256,14 +270,21 @@ bool CStreamAnalyzer::SetParam(const char* name, long long value)
             return false;
         }
     }
-    return m_parser->SetParam(name, value);
+    return m_parser ? m_parser->SetParam(name, value) : true;
 }
 
 bool CStreamAnalyzer::GetParam(const char* name, long long& value)
 {
-    if (!EnsureParser() || !m_parser)
-        return false;
-    return m_parser->GetParam(name, value);
+    // What the caller set, until a parser answers for itself.
+    value = 0;
+    if (name) {
+        for (const Setting& s : m_settings)
+            if (s.name == name)
+                value = s.value;
+    }
+    if (m_streamType != 0)
+        EnsureParser();
+    return m_parser ? m_parser->GetParam(name, value) : true;
 }
 
 int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)

@@ -239,9 +239,11 @@ TEST(Detection, AnalyzerWithoutParserOrType)
     CStreamAnalyzer unknown(0);
     ASSERT_EQ(unknown.Init(), SP_OK);
     long long value = 0;
-    EXPECT_FALSE(unknown.SetParam("rtp_payload_type", 96));
-    EXPECT_EQ(unknown.GetLastError(), SP_ERR_IVS_VERSION);
-    EXPECT_FALSE(unknown.GetParam("rtp_payload_type", value));
+    // A setting before the type is known is kept for the parser to come.
+    EXPECT_TRUE(unknown.SetParam("rtp_payload_type", 96));
+    EXPECT_EQ(unknown.GetLastError(), SP_OK);
+    EXPECT_TRUE(unknown.GetParam("rtp_payload_type", value));
+    EXPECT_EQ(value, 96);
     // Unrecognisable bytes pile up to 4 MiB; beyond that only 4 bytes stay.
     Bytes junk = Filler(1 << 20);
     for (int i = 0; i < 4; ++i)

@@ -46,6 +46,10 @@ const CutStream kCutStreams[] = {
     {"cut_raw.m2v", kPictures + "-c:v mpeg2video -g 12 -bf 2 -f mpeg2video", 25, 74},
     {"cut_h264_mp3.avi", kWithSound + "-c:v libx264 -g 25 -bf 2 -c:a libmp3lame -f avi", 14, 75},
     {"cut_mpeg4_pcm.avi", kWithSound + "-c:v mpeg4 -g 12 -bf 0 -c:a pcm_s16le -ac 1 -ar 8000 -f avi", 14, 75},
+    // FLV is told by its file header alone: after a clear the detector must
+    // see that header as a fresh handle does.
+    {"cut_h264_aac.flv", kWithSound + "-c:v libx264 -g 25 -bf 2 -c:a aac -f flv", 0, 200},
+    {"cut_flv1_mp3.flv", kWithSound + "-c:v flv1 -g 12 -c:a libmp3lame -ar 44100 -f flv", 0, 180},
 };
 
 // How the stream's bytes are changed before they are pushed.
@@ -85,6 +89,8 @@ TEST_P(PushCutsTest, SameFramesForEveryCut)
     }
     stream = WithFlippedBytes(stream, shape.flipEvery, shape.seed);
     const Bytes prefix = PieceFromElsewhere(stream);
+    // Bytes that tell no type at all, cleared before the type is known.
+    const Bytes zeros(3000, 0);
 
     const std::vector<PulledFrame> whole = CutPass(c.streamType, stream, {stream.size()});
     // A changed size field may leave a frame waiting for bytes that never
@@ -96,6 +102,10 @@ TEST_P(PushCutsTest, SameFramesForEveryCut)
         EXPECT_EQ(FirstDifference(CutPass(c.streamType, stream, cut.sizes), whole), "") << "pieces of " << cut.name;
         EXPECT_EQ(FirstDifference(CutPass(c.streamType, stream, cut.sizes, prefix), whole), "")
             << "pieces of " << cut.name << ", after a clear";
+        if (shape.flipEvery == 0) {
+            EXPECT_EQ(FirstDifference(CutPass(c.streamType, stream, cut.sizes, zeros), whole), "")
+                << "pieces of " << cut.name << ", after zeros and a clear";
+        }
     }
 }
 

@@ -22,8 +22,9 @@ const std::string kAv = "-f lavfi -i testsrc=size=176x144:rate=25 -f lavfi -i si
 // developer's STROVIN_LOG_LEVEL may ask for the debug lines.
 void ExpectNothingWritten(const std::string& written)
 {
-    if (Velkor::Infra::consoleLogLevel() == 3)
+    if (Velkor::Infra::consoleLogLevel() == 3) {
         EXPECT_EQ(written, "");
+    }
 }
 
 struct FileCase {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,8 @@ TEST(SpInterface, ResultTextsAndParseTypes)
 
 TEST(SpInterface, RtpParameterRecords)
 {
-    // QXAV has no RTP parameters: values are passed on and read back as the
-    // last value read (nothing supplied, so 0).
+    // QXAV has no RTP parameters: the handle keeps the values and reads back
+    // what the caller gave.
     intptr_t h = SP_CreateStreamParserEx(8, 0);
     SP_RTP_PARAM param{};
     param.payloadType = 96;
@@ -131,7 +132,7 @@ TEST(SpInterface, RtpParameterRecords)
     size = 48;
     EXPECT_EQ(SP_GetParam(h, 0, &param, &size), 0);
     EXPECT_EQ(size, 48u);
-    EXPECT_EQ(param.payloadType, 0);
+    EXPECT_EQ(param.payloadType, 96);
     EXPECT_EQ(SP_GetParam(h, 2, &param, &size), 0);
     EXPECT_EQ(size, 0u);
     SP_Destroy(h);
@@ -153,4 +154,55 @@ TEST(SpInterface, PushDiscardsFramesNotPulled)
     EXPECT_EQ(frame.frameBodyLen, 10u);
     EXPECT_EQ(SP_GetOneFrame(h, &frame), 14);
     SP_Destroy(h);
+}
+
+// RTP settings given to a handle left to detection are kept before the type
+// is known (and through a clear then), and stay once a type is recognised.
+TEST(SpInterface, SettingsBeforeTheTypeIsKnownAreKept)
+{
+    const intptr_t h = SP_CreateStreamParser(0x100000);
+    ASSERT_NE(h, 0);
+    SP_RTP_PARAM set = {};
+    set.encodeType = 4;
+    set.payloadType = 96;
+    set.audioSample = 48000;
+    set.audioChannels = 2;
+    set.audioPayloadType = 97;
+    set.audioEncodeType = 26;
+    set.frameRate = 25;
+    ASSERT_EQ(SP_SetParam(h, SP_PARAM_RTP, &set, sizeof(set)), 0);
+    auto expectKept = [&](const char* when) {
+        SP_RTP_PARAM got;
+        std::memset(&got, 0xEE, sizeof(got));
+        unsigned int size = sizeof(got);
+        ASSERT_EQ(SP_GetParam(h, SP_PARAM_RTP, &got, &size), 0) << when;
+        EXPECT_EQ(size, sizeof(got)) << when;
+        EXPECT_EQ(got.encodeType, 4) << when;
+        EXPECT_EQ(got.payloadType, 96) << when;
+        EXPECT_EQ(got.audioSample, 48000) << when;
+        EXPECT_EQ(got.audioChannels, 2) << when;
+        EXPECT_EQ(got.audioPayloadType, 97) << when;
+        EXPECT_EQ(got.audioEncodeType, 26) << when;
+        EXPECT_EQ(got.frameRate, 25) << when;
+        EXPECT_EQ(got.channelCount, 0) << when;
+    };
+    expectKept("before any byte");
+    unsigned char zeros[100] = {};
+    SP_ParseData(h, zeros, sizeof(zeros));
+    expectKept("with no type yet");
+    EXPECT_EQ(SP_ClearBuffer(h), 0);
+    expectKept("after a clear");
+    // A QXAV frame settles the type; its parser takes no RTP setting, and
+    // the handle still answers what the caller gave.
+    QxavFrame f;
+    f.type = 0xF0;
+    f.body = Pattern(64, 1);
+    Bytes frames = Concat({BuildFrame(f), BuildFrame(f)});
+    SP_ParseData(h, frames.data(), static_cast<int>(frames.size()));
+    SP_FlushBuffer(h);
+    int type = 0;
+    ASSERT_EQ(SP_GetStreamType(h, &type), 0);
+    EXPECT_EQ(type, SP_STREAM_TYPE_QXAV);
+    expectKept("once the type is known");
+    EXPECT_EQ(SP_Destroy(h), 0);
 }

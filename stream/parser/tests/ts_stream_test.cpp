@@ -2,6 +2,7 @@
 // compared with what ffprobe reads from the same file.
 #include "MediaFixture.h"
 
+#include "Infra/ConsoleLog.h"
 #include "Infra/PrintLog.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,46 @@ TEST(TsStream, ZeroVideoPesLengthIsNotAnError)
     EXPECT_EQ(clean.find("TS PES error len"), std::string::npos) << clean.substr(0, 400);
     std::lock_guard<std::mutex> guard(g_logLock);
     EXPECT_NE(g_log.find("TS PES error len"), std::string::npos);
+}
+
+// A jump lands inside a packet: a cleared handle given bytes from any offset
+// (as a player seeking in a file gives it) writes nothing at the default
+// level while it finds the packets again. A packet cut where the stream was
+// already in sync is damage, and is still warned of.
+TEST(TsStream, ASeeksLandingIsQuietAndDamageIsNot)
+{
+    if (Velkor::Infra::consoleLogLevel() != 3)
+        GTEST_SKIP() << "judged at the console's default level";
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const Bytes bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 50000u);
+    const size_t landings[] = {0, 37, 4096 * 3 + 101, bytes.size() / 2 + 77, bytes.size() / 3 + 187,
+                               bytes.size() - 9000 + 5};
+    testing::internal::CaptureStderr();
+    const intptr_t h = SP_CreateStreamParserEx(kTS, 0);
+    size_t frames = 0;
+    for (size_t at : landings) {
+        SP_ClearBuffer(h);
+        const Bytes rest(bytes.begin() + static_cast<long>(at), bytes.end());
+        frames += PushInChunks(h, Bytes(rest.begin(), rest.begin() + static_cast<long>(std::min<size_t>(
+                                                                              rest.size(), 9000))),
+                               {4096})
+                      .size();
+    }
+    SP_Destroy(h);
+    const std::string landed = testing::internal::GetCapturedStderr();
+    EXPECT_GT(frames, 10u);
+    EXPECT_EQ(landed, "");
+
+    // A packet halved in the middle of the stream, with no jump announced.
+    Bytes damaged = bytes;
+    const size_t cut = (bytes.size() / 2 / 188) * 188 + 60;
+    damaged.erase(damaged.begin() + static_cast<long>(cut), damaged.begin() + static_cast<long>(cut + 90));
+    testing::internal::CaptureStderr();
+    StreamPass(kTS, damaged, 4096);
+    const std::string warned = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warned.find("Ts Packet is not full"), std::string::npos) << warned.substr(0, 400);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ static int calls(LLONG login)
     memset(&find, 0, sizeof find);
     find.dwSize = sizeof find;
     struct PosFindOut found = {sizeof found, 0, 0};
-    if (!CLIENT_StartFind(login, 1, &find, &found, 5000) || found.nToken != 7) return fail("POS search");
+    if (!CLIENT_StartFind(login, CLIENT_FIND_POS_EXCHANGE, &find, &found, 5000) || found.nToken != 7) return fail("POS search");
 
     tagNET_IN_GET_DEFENCEMODE modeIn;
     memset(&modeIn, 0, sizeof modeIn);

@@ -13,6 +13,7 @@
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void writeCommon(Value& condition, const Filter& in)
     condition["Channel"] = in.nChannelID;
     JsonTime::pack(condition["StartTime"], in.stuStartTime);
     JsonTime::pack(condition["EndTime"], in.stuEndTime);
-    if (in.nMediaType == 1 || in.nMediaType == 2) condition["Types"].subscript(0) = in.nMediaType == 1 ? "jpg" : "kav";
+    if (in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE || in.nMediaType == CLIENT_MEDIA_TYPE_VIDEO)
+        condition["Types"].subscript(0) = in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE ? "jpg" : "kav";
     if (in.nFlagCount <= 0)
         condition["Flags"].subscript(0) = "*";
     else

@@ -19,6 +19,7 @@
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -133,42 +134,42 @@ struct SearchCondition {
         // Every condition but the traffic-car one starts with its size.
         uint32_t size = 0;
         memcpy(&size, condition, sizeof size);
-        if (queryType != 0 && size == 0) return false;
+        if (queryType != CLIENT_FILE_QUERY_TRAFFICCAR && size == 0) return false;
         switch (queryType) {
-        case 0:
+        case CLIENT_FILE_QUERY_TRAFFICCAR:
             kind = kTrafficCarQueryCode;
             car = *static_cast<const MEDIA_QUERY_TRAFFICCAR_PARAM*>(condition);
             search.m_pTrafficCarParam = &car;
             channel = car.nChannelID;
             break;
-        case 3:
+        case CLIENT_FILE_QUERY_FACE_RECOGNITION:
             kind = kFaceRecognitionQueryCode;
             recognition.dwSize = sizeof recognition;
             InterfaceParamConvert(static_cast<const __MEDIAFILE_FACERECOGNITION_PARAM*>(condition), &recognition);
             search.m_pFaceRecognitionParam = &recognition;
             channel = recognition.nChannelId;
             break;
-        case 4:
+        case CLIENT_FILE_QUERY_FILE:
             kind = kMediaFileQueryCode;
             media.dwSize = sizeof media;
             InterfaceParamConvert(static_cast<const NET_IN_MEDIA_QUERY_FILE*>(condition), &media);
             channel = media.nChannelID;
             break;
-        case 5:
+        case CLIENT_FILE_QUERY_TRAFFICCAR_EX:
             kind = kTrafficCarExQueryCode;
             carEx.dwSize = sizeof carEx;
             InterfaceParamConvert(static_cast<const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX*>(condition), &carEx);
             search.m_pTrafficCarParamEx = &carEx;
             channel = carEx.stuParam.nChannelID;
             break;
-        case 6:
+        case CLIENT_FILE_QUERY_FACE_DETECTION:
             kind = kFaceDetectionQueryCode;
             detection.dwSize = sizeof detection;
             InterfaceParamConvert(static_cast<const __MEDIAFILE_FACE_DETECTION_PARAM*>(condition), &detection);
             search.m_pFaceDetectionParam = &detection;
             channel = detection.nChannelID;
             break;
-        case 9:
+        case CLIENT_FILE_QUERY_MPT_RECORD_FILE:
             kind = kMptRecordFileQueryCode;
             police.dwSize = sizeof police;
             InterfaceParamConvert(static_cast<const __MEDIAFILE_MPT_RECORD_FILE_PARAM*>(condition), &police);

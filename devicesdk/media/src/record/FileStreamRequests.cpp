@@ -8,6 +8,7 @@
 #include "rpc/JsonTime.h"
 #include "rpc/ParamConvert.h"
 #include "CheckedJson.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void SerializeCondition(DuzADE::Json::Value& condition, const NET_RECORDFILE_INF
 
 bool CReqFileStreamFactory::OnSerialize(DuzADE::Json::Value& root)
 {
-    if (m_in.emFindType == 1)
+    if (m_in.emFindType == CLIENT_FIND_FILE_BY_NAME)
         root["params"]["filename"] = field(m_in.szFileName);
     else
         SerializeCondition(root["params"]["condition"], m_in.stuCondition);
@@ -71,7 +72,7 @@ bool CReqFileStreamGetFrameInfo::OnSerialize(DuzADE::Json::Value& root)
 {
     DuzADE::Json::Value& condition = root["params"]["condition"];
     condition["count"] = m_nCount;
-    if (m_nMask & 1) condition["type"].append(DuzADE::Json::Value("motion"));
+    if (m_nMask & CLIENT_FRAME_TYPE_MOTION) condition["type"].append(DuzADE::Json::Value("motion"));
     return true;
 }
 
@@ -164,7 +165,7 @@ bool CReqFileStreamFilterTags::OnSerialize(DuzADE::Json::Value& root)
 
 bool CReqFileStreamMotionMatchInstance::OnSerialize(DuzADE::Json::Value& root)
 {
-    if (m_in.emFindType == 1)
+    if (m_in.emFindType == CLIENT_FIND_FILE_BY_NAME)
         SetJsonString(root["params"]["filename"], field(m_in.szFileName).c_str(), true);
     else
         SerializeCondition(root["params"]["condition"], m_in.stuCondition);

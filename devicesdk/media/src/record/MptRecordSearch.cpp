@@ -11,6 +11,7 @@
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void writeCondition(Value& condition, const __MEDIAFILE_MPT_RECORD_FILE_PARAM& i
     JsonTime::pack(condition["StartTime"], in.stuStartTime);
     JsonTime::pack(condition["EndTime"], in.stuEndTime);
     if (in.nVideoStream >= 1 && in.nVideoStream <= 4) condition["VideoStream"] = streamNames()[in.nVideoStream];
-    if (in.nMediaType == 1 || in.nMediaType == 2) condition["Types"].subscript(0) = in.nMediaType == 1 ? "jpg" : "kav";
+    if (in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE || in.nMediaType == CLIENT_MEDIA_TYPE_VIDEO)
+        condition["Types"].subscript(0) = in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE ? "jpg" : "kav";
     Value& police = condition["DB"]["Police"];
     police["Policeman"] = fieldText(in.szPoliceID);
     police["CrimeType"] = in.nCrimeType;

@@ -14,6 +14,7 @@
 
 #include "Platform/SdkLog.h"
 #include "../ConnectIdHooks.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
@@ -575,7 +576,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     param.fnCallback = &NetPlayBackCallBackFunc;
     param.pUser = info;
     const NET_RECORDFILE_INFO& first = s.file ? *s.file : files[s.direction == 1 ? files.size() - 1 : 0];
-    const int timeMode = s.synopsis ? static_cast<int>(s.synopsis->mode) : s.file ? DeviceInt(device, 83) : 1;
+    const int timeMode = s.synopsis ? static_cast<int>(s.synopsis->mode) : s.file ? DeviceInt(device, 83) : CLIENT_PLAYBACK_TIME_MODE_TIME;
     fillChannelParam(param, first, info->nChannelID, timeMode, s.file ? 0 : s.direction);
     param.nMode = s.multi ? kDownloadMulti : s.synopsis ? kDownloadSynopsis : kDownloadRecord;
     if (s.multi) param.multi = *s.multi;

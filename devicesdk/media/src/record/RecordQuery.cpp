@@ -21,6 +21,7 @@
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
 #include "CheckedText.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 using namespace recordmdl;
 
@@ -88,10 +89,14 @@ int CSearchRecordAndPlayBack::InitFindFileCondition(NET_IN_MEDIA_QUERY_FILE& con
         std::vector<int> flags;
     };
     static const Row kRows[] = {
-        {CLIENT_RECORD_FILE_ALL, 2, {}, {}},        {CLIENT_RECORD_FILE_LOCAL_ALARM, 2, {285}, {3}},
-        {CLIENT_RECORD_FILE_MOTION, 2, {284}, {3}}, {CLIENT_RECORD_FILE_ALARM_OR_MOTION, 2, {285, 284}, {3}},
-        {CLIENT_RECORD_FILE_PICTURE, 1, {}, {}},    {CLIENT_RECORD_FILE_ANALYSE, 2, {512}, {3}},
-        {CLIENT_RECORD_FILE_MARKED, 2, {}, {2}},    {CLIENT_RECORD_FILE_POS, 2, {371}, {3}}};
+        {CLIENT_RECORD_FILE_ALL, CLIENT_MEDIA_TYPE_VIDEO, {}, {}},
+        {CLIENT_RECORD_FILE_LOCAL_ALARM, CLIENT_MEDIA_TYPE_VIDEO, {285}, {3}},
+        {CLIENT_RECORD_FILE_MOTION, CLIENT_MEDIA_TYPE_VIDEO, {284}, {3}},
+        {CLIENT_RECORD_FILE_ALARM_OR_MOTION, CLIENT_MEDIA_TYPE_VIDEO, {285, 284}, {3}},
+        {CLIENT_RECORD_FILE_PICTURE, CLIENT_MEDIA_TYPE_PICTURE, {}, {}},
+        {CLIENT_RECORD_FILE_ANALYSE, CLIENT_MEDIA_TYPE_VIDEO, {512}, {3}},
+        {CLIENT_RECORD_FILE_MARKED, CLIENT_MEDIA_TYPE_VIDEO, {}, {2}},
+        {CLIENT_RECORD_FILE_POS, CLIENT_MEDIA_TYPE_VIDEO, {371}, {3}}};
     condition.nChannelID = nChannelId;
     if (start) condition.stuStartTime = *start;
     if (end) condition.stuEndTime = *end;

@@ -17,6 +17,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -51,11 +52,13 @@ void writeCard(Value& card, const NET_RECORD_CARD_INFO& in)
 
 void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
 {
-    if (in.nMediaType == 1 || in.nMediaType == 2) condition["Types"].subscript(0) = kMediaTypeNames[in.nMediaType];
+    if (in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE || in.nMediaType == CLIENT_MEDIA_TYPE_VIDEO)
+        condition["Types"].subscript(0) = kMediaTypeNames[in.nMediaType];
     condition["Channel"] = in.nChannelID;
     JsonTime::pack(condition["StartTime"], in.stuStartTime);
     JsonTime::pack(condition["EndTime"], in.stuEndTime);
-    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = streamNames()[in.byVideoStream];
+    if (in.byVideoStream >= CLIENT_RECORD_STREAM_MAIN && in.byVideoStream <= CLIENT_RECORD_STREAM_EXTRA3)
+        condition["VideoStream"] = streamNames()[in.byVideoStream];
     bool card = false;
     if (in.nFlagCount <= 0) {
         condition["Flags"].subscript(0) = "*";
@@ -70,8 +73,10 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
     if (card) writeCard(condition["Card"], in.stuCardInfo);
     for (int i = 0; i < std::min(in.nUserCount, 4); ++i)
         condition["Users"].subscript(i) = fieldText(in.szUserName[i], sizeof in.szUserName[i]);
-    if (in.emResultOrder != 0)
-        condition["Order"] = in.emResultOrder == 1 ? "Ascent" : in.emResultOrder == 2 ? "Descent" : "";
+    if (in.emResultOrder != CLIENT_RESULT_ORDER_DEVICE)
+        condition["Order"] = in.emResultOrder == CLIENT_RESULT_ORDER_ASCENDING    ? "Ascent"
+                             : in.emResultOrder == CLIENT_RESULT_ORDER_DESCENDING ? "Descent"
+                                                                                  : "";
 }
 
 void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int useCutLength)

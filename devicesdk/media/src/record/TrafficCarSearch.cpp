@@ -13,6 +13,7 @@
 #include "media/record/MediaFileFind.h"
 #include "rpc/JsonTime.h"
 #include "CheckedJson.h"
+#include "devicesdk/RecordSearchSdk.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ void writeCondition(Value& condition, const MEDIA_QUERY_TRAFFICCAR_PARAM& in)
         condition["StartTime"] = timeText(in.stuStartTime);
         condition["EndTime"] = timeText(in.stuEndTime);
     }
-    if (in.nMediaType == 1 || in.nMediaType == 2) condition["Types"].subscript(0) = in.nMediaType == 1 ? "jpg" : "kav";
+    if (in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE || in.nMediaType == CLIENT_MEDIA_TYPE_VIDEO)
+        condition["Types"].subscript(0) = in.nMediaType == CLIENT_MEDIA_TYPE_PICTURE ? "jpg" : "kav";
     if (in.szDirs) writeDirs(condition["Dirs"], in.szDirs);
     if (in.byFileFlag <= 5 || in.byFileFlag == 255) writeFlags(condition, in);
     writeEvents(condition, car, in);

@@ -8,9 +8,17 @@
 /* A live view or playback lost its device (one slot for the whole SDK: the
  * latest set is called). */
 typedef void (*fRealPlayDisConnect)(LLONG lOperateHandle, int dwEventType, void* param, LDWORD dwUser);
+/* CLIENT_SetRealplayBufferPolicy's input. */
 typedef struct tagNET_IN_BUFFER_POLICY {
     uint32_t dwSize;
+    /* The live view's stream, in the real-play types below: CLIENT_RTYPE_REALPLAY,
+     * _MULTIPLAY and _REALPLAY_MAIN ask for the main stream,
+     * CLIENT_RTYPE_REALPLAY_EXTRA1 to _EXTRA3 for the extra stream,
+     * CLIENT_RTYPE_REALPLAY_STREAM_255 for stream 255; the device is told
+     * "no stream" (-1) for any other number. */
     int nStreamType;
+    /* The device's own buffering-policy number, passed to it unread: the
+     * library gives its values no meaning of its own. */
     int nPolicy;
 } tagNET_IN_BUFFER_POLICY;
 
@@ -85,16 +93,27 @@ CLIENT_SDK_API BOOL CLIENT_SetPlayerBufNumber(LLONG lRealHandle, unsigned int dw
 #define CLIENT_DEVMODE_RECORD_QUERY 3         /* the record query's settings record, kept as given */
 #define CLIENT_DEVMODE_USER_RIGHTS 4          /* int: 1 reads the user's rights from the device, 0 allows all */
 #define CLIENT_DEVMODE_TALK_CHANNEL 5         /* int: the talk's channel, below the channel count */
-#define CLIENT_DEVMODE_RECORD_STREAM_TYPE 6   /* int: the stream type record queries ask for */
+#define CLIENT_DEVMODE_RECORD_STREAM_TYPE 6   /* int: the stream record queries ask for, a CLIENT_RECORD_STREAM_* (RecordSearchSdk.h) */
 #define CLIENT_DEVMODE_TALK_SPEAK 7           /* {dwSize, speak mode, talk channel, wait-for-answer flag} */
 #define CLIENT_DEVMODE_RECORD_TYPE 8          /* int: the record type playbacks by time look for */
 #define CLIENT_DEVMODE_AV_TALK_MODE 9         /* AV library devices: the talk's mode and target record */
-#define CLIENT_DEVMODE_PLAYBACK_TIME_MODE 10  /* int: the time mode of a playback by record file */
+#define CLIENT_DEVMODE_PLAYBACK_TIME_MODE 10  /* int: the time mode of a playback by record file, below */
 #define CLIENT_DEVMODE_TALK_TRANSFER 11       /* tagNET_TALK_TRANSFER_PARAM */
 #define CLIENT_DEVMODE_CONFIG_TARGET 13       /* int: the target of the typed configuration's capability query */
+/* The values of CLIENT_DEVMODE_PLAYBACK_TIME_MODE: how a playback by record
+ * file (CLIENT_PlayBackByRecordFile and its kin) asks the device for the file.
+ * A login starts with CLIENT_PLAYBACK_TIME_MODE_FILE. */
+#define CLIENT_PLAYBACK_TIME_MODE_FILE 0 /* by the file's place on the disk (drive, cluster), as the record names it */
+#define CLIENT_PLAYBACK_TIME_MODE_TIME 1 /* as 0, with the record's end time: the device plays by time up to it */
 CLIENT_SDK_API BOOL CLIENT_SetDeviceMode(LLONG lLoginID, int emType, void* pValue);
 CLIENT_SDK_API BOOL CLIENT_SetRealplayBufferPolicy(LLONG lPlayHandle, tagNET_IN_BUFFER_POLICY* pInBuf,
                                                    unsigned int nWaitTime);
+/* The streams CLIENT_MakeKeyFrame asks a key frame of (nSubChannel); only
+ * the number's low byte is sent to the device. */
+#define CLIENT_KEYFRAME_MAIN_STREAM 0
+#define CLIENT_KEYFRAME_EXTRA_STREAM1 1
+#define CLIENT_KEYFRAME_EXTRA_STREAM2 2
+#define CLIENT_KEYFRAME_EXTRA_STREAM3 3
 CLIENT_SDK_API BOOL CLIENT_MakeKeyFrame(LLONG lLoginID, int nChannelID, int nSubChannel);
 
 /* One channel of a batch start, and what the device answered for it. */

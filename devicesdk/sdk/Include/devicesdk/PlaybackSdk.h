@@ -179,6 +179,10 @@ CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByTime(LLONG lLoginID, int nChanne
 /* Retired: always 0 with CLIENT_ERR_NOT_SUPPORTED. */
 CLIENT_SDK_API LLONG CLIENT_GetFileByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime, NET_TIME* lpStopTime,
                                           char* sSavedFileName);
+/* Retired as well: no control code (dwControlCode) is carried out, whatever
+ * its number; always FALSE with CLIENT_ERR_NOT_SUPPORTED. A playback is
+ * steered by CLIENT_PausePlayBack, CLIENT_SeekPlayBack, CLIENT_FastPlayBack,
+ * CLIENT_SlowPlayBack, CLIENT_NormalPlayBack and their kin. */
 CLIENT_SDK_API BOOL CLIENT_PlayBackControl(LLONG lPlayHandle, unsigned int dwControlCode, unsigned int dwInValue,
                                            unsigned int* lpOutValue);
 CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCallBack cYUVData, LLONG dwUser);

@@ -43,6 +43,19 @@ typedef struct NET_FURTHEST_RECORD_TIME {
  * CLIENT_ERR_NOT_SUPPORTED) */
 #define CLIENT_RECORD_FILE_POS 19
 
+/* The stream a record search asks for: the value of
+ * CLIENT_DEVMODE_RECORD_STREAM_TYPE (the login's setting for the queries that
+ * take none), the asynchronous query's nSearchOption and
+ * NET_IN_MEDIA_QUERY_FILE's byVideoStream. A device searched through its
+ * media-file search is asked for that stream (CLIENT_RECORD_STREAM_ANY or a
+ * number above 4: any stream); the older binary search hands the number to
+ * the device unread. A login starts with CLIENT_RECORD_STREAM_ANY. */
+#define CLIENT_RECORD_STREAM_ANY 0
+#define CLIENT_RECORD_STREAM_MAIN 1
+#define CLIENT_RECORD_STREAM_EXTRA1 2
+#define CLIENT_RECORD_STREAM_EXTRA2 3
+#define CLIENT_RECORD_STREAM_EXTRA3 4
+
 CLIENT_SDK_API BOOL CLIENT_QueryRecordTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
                                            NET_TIME* tmEnd, char* pchCardid, BOOL* bResult, int waittime);
 CLIENT_SDK_API BOOL CLIENT_QueryRecordFile(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* time_start,
@@ -72,7 +85,17 @@ typedef struct __NET_FINDING_JUMP_OPTION_INFO {
 CLIENT_SDK_ASSERT(sizeof(__NET_FINDING_JUMP_OPTION_INFO) == 8, "__NET_FINDING_JUMP_OPTION_INFO");
 
 /* Media-file searches: FindNextFileEx answers how many records came, 0 at
- * the end of the results and -1 on failure. */
+ * the end of the results and -1 on failure. The kinds of search
+ * (CLIENT_FindFileEx's emType), each with the condition pQueryCondition
+ * points at; any other number is refused (CLIENT_ERR_INVALID_PARAM). */
+typedef CLIENT_SDK_INT_ENUM(__EM_FILE_QUERY_TYPE) {
+    CLIENT_FILE_QUERY_TRAFFICCAR = 0,       /* MEDIA_QUERY_TRAFFICCAR_PARAM: traffic vehicles */
+    CLIENT_FILE_QUERY_FACE_RECOGNITION = 3, /* __MEDIAFILE_FACERECOGNITION_PARAM */
+    CLIENT_FILE_QUERY_FILE = 4,             /* NET_IN_MEDIA_QUERY_FILE: recordings and pictures */
+    CLIENT_FILE_QUERY_TRAFFICCAR_EX = 5,    /* tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX */
+    CLIENT_FILE_QUERY_FACE_DETECTION = 6,   /* __MEDIAFILE_FACE_DETECTION_PARAM */
+    CLIENT_FILE_QUERY_MPT_RECORD_FILE = 9   /* __MEDIAFILE_MPT_RECORD_FILE_PARAM: police recorder files */
+} __EM_FILE_QUERY_TYPE;
 CLIENT_SDK_API LLONG CLIENT_FindFileEx(LLONG lLoginID, int emType, void* pQueryCondition, void* reserved,
                                        int waittime);
 CLIENT_SDK_API int CLIENT_FindNextFileEx(LLONG lFindHandle, int nFilecount, void* pMediaFileInfo, int maxlen,
@@ -194,7 +217,7 @@ typedef struct tagNET_IN_START_QUERY_RECORDFILE {
     uint32_t dwSize;
     int nChannelID;
     int nRecordFileType;
-    int nSearchOption;
+    int nSearchOption; /* the stream searched, a CLIENT_RECORD_STREAM_* */
     NET_TIME stStartTime;
     NET_TIME stEndTime;
     char* pchCardid;
@@ -364,13 +387,21 @@ CLIENT_SDK_API LLONG CLIENT_AttachRecordUpdater(LLONG lLoginID, tagNET_IN_RECORD
                                                 tagNET_OUT_RECORDUPDATER_DATA* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachRecordUpdater(LLONG lAttachHandle);
 
-/* A recorded file to open: by file name (emFindType 1) or by the record. */
+/* How the frame-info search and the motion match name the recorded file
+ * (emFindType): by szFileName, or by the record stuCondition (any number but
+ * 1 reads as CLIENT_FIND_FILE_BY_CONDITION). */
+#define CLIENT_FIND_FILE_BY_CONDITION 0
+#define CLIENT_FIND_FILE_BY_NAME 1
+/* The frame kinds the frame-info search reports (dwFrameTypeMask, bits). */
+#define CLIENT_FRAME_TYPE_MOTION 0x1u /* frames with a motion grid (__NET_MOTION_FRAME_INFO) */
+
+/* A recorded file to open: by file name or by the record. */
 typedef struct __NET_IN_FIND_FRAMEINFO_PRAM {
     uint32_t dwSize;
-    int emFindType;
+    int emFindType; /* CLIENT_FIND_FILE_BY_NAME or CLIENT_FIND_FILE_BY_CONDITION */
     char szFileName[260];
     NET_RECORDFILE_INFO stuCondition;
-    uint32_t dwFrameTypeMask; /* bit 0: motion frames */
+    uint32_t dwFrameTypeMask; /* CLIENT_FRAME_TYPE_* */
 } __NET_IN_FIND_FRAMEINFO_PRAM;
 typedef struct __NET_OUT_FIND_FRAMEINFO_PRAM {
     uint32_t dwSize;
@@ -454,7 +485,7 @@ typedef struct NET_MOTIONMATCH_POINT {
 } NET_MOTIONMATCH_POINT;
 typedef struct tagNET_IN_MOTIONMATCH_PARAM {
     uint32_t dwSize;
-    int emFindType; /* 1 by file name, else by the record */
+    int emFindType; /* CLIENT_FIND_FILE_BY_NAME or CLIENT_FIND_FILE_BY_CONDITION */
     char szFileName[260];
     NET_RECORDFILE_INFO stuCondition;
     int nRegionNum;
@@ -497,7 +528,11 @@ CLIENT_SDK_API BOOL CLIENT_FindFrameInfoClose(LLONG lFindHandle);
 CLIENT_SDK_API BOOL CLIENT_FileStreamMotionMatch(LLONG lLoginID, const struct tagNET_IN_MOTIONMATCH_PARAM* pInParam,
                                                  struct tagNET_OUT_MOTIONMATCH_PARAM* pOutParam, int nWaitTime);
 
-/* Type 0 radiometry records, 1 POS exchanges. */
+/* The searches of CLIENT_StartFind, CLIENT_DoFind and CLIENT_StopFind
+ * (emType), each with its input and output records; any other number is
+ * refused (CLIENT_ERR_INVALID_PARAM). */
+#define CLIENT_FIND_RADIOMETRY 0 /* tagNET_IN_RADIOMETRY_STARTFIND, _DOFIND, _STOPFIND and their outputs */
+#define CLIENT_FIND_POS_EXCHANGE 1 /* tagNET_IN_POSEXCHANGE_STARTFIND, _DOFIND, _STOPFIND and their outputs */
 CLIENT_SDK_API BOOL CLIENT_StartFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DoFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_StopFind(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
@@ -513,23 +548,30 @@ typedef struct NET_RECORD_CARD_INFO {
     char szFields[16][256];
     char szChangeAllowance[32];
 } NET_RECORD_CARD_INFO;
+/* What a media-file search looks for (NET_IN_MEDIA_QUERY_FILE.nMediaType). */
+#define CLIENT_MEDIA_TYPE_PICTURE 1
+#define CLIENT_MEDIA_TYPE_VIDEO 2
+/* The order of its results (emResultOrder), by time. */
+#define CLIENT_RESULT_ORDER_DEVICE 0 /* as the device gives them */
+#define CLIENT_RESULT_ORDER_ASCENDING 1
+#define CLIENT_RESULT_ORDER_DESCENDING 2
 typedef struct NET_IN_MEDIA_QUERY_FILE {
     uint32_t dwSize;
     const char* szDirs; /* ";"-separated, null for all */
-    int nMediaType;     /* 1 pictures, 2 videos */
+    int nMediaType;     /* CLIENT_MEDIA_TYPE_*; another number: either */
     int nChannelID;
     NET_TIME stuStartTime;
     NET_TIME stuEndTime;
     int nEventList[256];
     int nEventCount;
-    uint8_t byVideoStream;
+    uint8_t byVideoStream; /* a CLIENT_RECORD_STREAM_* */
     uint8_t byReserved[3];
     int emFlagList[128];
     int nFlagCount;
     NET_RECORD_CARD_INFO stuCardInfo;
     int nUserCount;
     char szUserName[4][128];
-    int emResultOrder; /* 0 device order, 1 ascending, 2 descending */
+    int emResultOrder; /* CLIENT_RESULT_ORDER_*; another number: the device's order */
 } NET_IN_MEDIA_QUERY_FILE;
 typedef struct tagNET_CTRL_RECORDSET_INSERT_OUT {
     uint32_t dwSize;

@@ -158,7 +158,11 @@ struct rtsp_play_param {
 };
 
 struct rtsp_start_param {
-    char url[1024];  // credentials may stand before an "@"
+    // rtsp://[user:password@]host[:port]/path (port 554 when none). The host
+    // is a numeric address only, IPv4 dotted or IPv6 in brackets: no name
+    // is looked up, and a URL with a name (rtsp://localhost/...) makes
+    // stream_start answer RTSP_CLIENT_ERROR at once.
+    char url[1024];
     conn_type conn;
     int32_t sock;    // a connected socket to use, or below 1 (RTSP_CLIENT_NO_SOCKET)
     struct rtsp_play_param play;
@@ -183,14 +187,27 @@ STROVIN_API void put_audio(rtsp_client_handle* handle, const char* data, int len
 // No callback follows once it returns; only destroy_handler may come next.
 STROVIN_API int stream_close(rtsp_client_handle* handle);
 STROVIN_API void destroy_handler(rtsp_client_handle* handle);
-// The number of announced media, or RTSP_CLIENT_ERROR before the description.
+// How a failure is heard. A refused or closed connection, an answer that is
+// no RTSP (an HTTP server) or an error status fails the session at once
+// (state RTSP_CLIENT_STATE_FAILED, or another failure state by the status).
+// A server that stops answering while the connection stays open (a stalled
+// process, a peer gone without a reset) is heard only by the keep-alive:
+// the session's time-out is the server's Session time-out (30 s when it
+// gives none), checked every two thirds of it, so the failure comes between
+// one and five thirds of the time-out after the last sign of the server:
+// with a 30 s time-out, 30 to 50 s (37 to 39 s measured after a playing
+// server was stopped with SIGSTOP, against 0.02 s after it was killed).
+//
+// The number of announced media, or RTSP_CLIENT_ERROR before the description
+// came (also after a start that failed before it came).
 STROVIN_API int stream_getMediaTotal(rtsp_client_handle* handle);
 // info[0] an rtsp_client_media_kind, info[1] an rtsp_client_media_direction;
 // an index past the media gives RTSP_CLIENT_MEDIA_OTHER and
 // RTSP_CLIENT_DIRECTION_NONE.
 STROVIN_API int stream_getMediaInfoByIndex(rtsp_client_handle* handle, int index, int info[2]);
-// The session's description, or NULL before it came; the text is the
-// handle's until the next stream_getSdpInfo or stream_close.
+// The session's description as the server sent it, or NULL before it came
+// (also after a start that failed before it came); the text is the handle's
+// until the next stream_getSdpInfo or stream_close.
 STROVIN_API const char* stream_getSdpInfo(rtsp_client_handle* handle);
 
 #ifdef __cplusplus

@@ -27,11 +27,28 @@ typedef struct SP_FRAME_INFO {
     int32_t frameSubType;
     int32_t encodeType;
     int32_t streamType;
+    /* The bytes a decoder takes: the elementary stream of the frame (H.264
+       and H.265 NAL units behind start codes, an AAC frame behind its ADTS
+       header, PCM samples...), without the container's framing. */
     unsigned char* frameBody;
     uint32_t frameBodyLen;
+    /* The whole frame as the stream carries it: for the maker's framed
+       formats (QXAV, ZIRU and the older ones) the frame header, extension
+       heads, body and trailer, the body lying inside them; for the formats
+       whose framing is lost in the reading (TS, PS, FLV, AVI, raw streams...)
+       the same bytes as frameBody. Both point into the handle's memory
+       (until when: see SP_GetOneFrame and the file callbacks); either may be
+       null with length 0 where a frame carries no bytes. */
     unsigned char* frameData;
     uint32_t frameDataLen;
+    /* The date and time the frame carries, where its format carries one
+       (fields 0 otherwise). */
     SP_TIME frameTime;
+    /* The frame's time in milliseconds on the stream's own clock: it need
+       not start at 0 and wraps as the format's clock does (QXAV frames carry
+       16 bits of it, wrapping every 65,536 ms). Formats that carry only a
+       wall-clock time (QXPT video, by its group of pictures, and NEW video) give that
+       time in seconds since 1970 instead, read as local time. */
     int32_t timeStamp;
     int32_t frameSeq;
     int32_t frameRate;
@@ -159,9 +176,9 @@ enum {
     SP_FRAME_SUB_TYPE_WATERMARK_TEXT = 4,  /* video: watermark frame, text */
     SP_FRAME_SUB_TYPE_WATERMARK_JPEG = 5,  /* video: watermark frame, a JPEG picture */
     SP_FRAME_SUB_TYPE_WATERMARK_BMP = 6,   /* video: watermark frame, a bitmap */
-    SP_FRAME_SUB_TYPE_IVS = 7,             /* data: intelligent-video tracks (SP_ParseIVS kind 1) */
+    SP_FRAME_SUB_TYPE_IVS = 7,             /* data: intelligent-video tracks (SP_ParseIVS kind SP_IVS_KIND_TRACK_EX) */
     SP_FRAME_SUB_TYPE_QXAV_FB = 8,         /* video: QXAV frame of header type 0xFB */
-    SP_FRAME_SUB_TYPE_IVS_EX = 11,         /* data: intelligent-video data of the second form (SP_ParseIVS kind 2) */
+    SP_FRAME_SUB_TYPE_IVS_EX = 11,         /* data: intelligent-video data of the second form (SP_ParseIVS kind SP_IVS_KIND_SEGMENTS) */
     SP_FRAME_SUB_TYPE_QXAV_KEY_1 = 18,     /* video: QXAV frame 0xFD, sub byte 1; a key frame */
     SP_FRAME_SUB_TYPE_QXAV_P = 19,         /* video: QXAV frame 0xFC, sub byte 1; a predicted frame */
     SP_FRAME_SUB_TYPE_QXAV_KEY_2 = 20,     /* video: QXAV frame 0xFD, sub byte 2; a key frame */

@@ -7,8 +7,22 @@
 #include "StrovinExport.h"
 
 #include <stdint.h>
+#ifndef __cplusplus
+#include <assert.h> // C11 spells static_assert through it
+#endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
+
+/* What SP_ParseIVS is asked to decode (its kind): the metadata of a data
+   frame of sub-type SP_FRAME_SUB_TYPE_IVS is read as SP_IVS_KIND_TRACK_EX,
+   that of SP_FRAME_SUB_TYPE_IVS_EX as SP_IVS_KIND_SEGMENTS (FrameInfo.h). */
+enum {
+    SP_IVS_KIND_TRACK = 0,    /* object tracks: SP_IVS_TRACK_INFO records */
+    SP_IVS_KIND_TRACK_EX = 1, /* extended tracks: SP_IVS_TRACK_EX_INFO records */
+    SP_IVS_KIND_SEGMENTS = 2  /* segments: SP_IVS_COMMON_OBJ_INFO records, SP_IVS_A1_INFO for A1 tracks */
+};
 
 typedef enum SP_IVS_PARSE_TYPE {
     SP_IVS_TRACK = 0,
@@ -166,11 +180,18 @@ typedef struct SP_IVS_COMMON_OBJ_INFO {
     uint8_t reserved[2032 - 64 - sizeof(SP_IVS_ATTRIBUTE)];
 } SP_IVS_COMMON_OBJ_INFO;
 
-// kind 0 track, 1 track-ex, 2 segments. 0 on success, or 6, 9, 13, 15, 16,
-// 17, 18.
+/* Decodes len bytes of metadata as the kind (SP_IVS_KIND_*) asks, handing
+   each array of records to the callback (on the caller's thread, during the
+   call; the records are valid during the callback only). SP_OK, or an
+   SP_ERR_* code of StreamParser/StreamParserApi.h: SP_ERR_NULL_PARAM (no data
+   or callback), SP_ERR_IVS_PARSE_TYPE (another kind), SP_ERR_FILE_FORMAT,
+   SP_ERR_NO_MEMORY, SP_ERR_IVS_VERSION, SP_ERR_IVS_OBJECT_COUNT or
+   SP_ERR_IVS_TOO_SHORT for metadata it cannot read. */
 STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, SP_IVS_CALLBACK callback, void* user);
 
+#ifdef __cplusplus
 } // extern "C"
+#endif
 
 static_assert(sizeof(SP_IVS_TRACK_INFO) == 92, "track record");
 static_assert(sizeof(SP_IVS_TRACK_EX_INFO) == 232, "track-ex record");

@@ -162,11 +162,17 @@ STROVIN_API int SP_GetRemainData(intptr_t handle, unsigned char** data, int* len
 STROVIN_API int SP_FlushBuffer(intptr_t handle);
 /* Drops every byte kept back and every frame waiting, as at a jump in the
    stream: the bytes pushed next are read as a fresh handle of the type
-   recognised so far reads them (frame numbers and clocks start again); the
-   settings of SP_SetParam and the key stay. */
+   recognised so far reads them (frame numbers and clocks start again), and,
+   while no type is recognised yet, as a fresh handle recognises one (the
+   bytes before the clear are not judged); the settings of SP_SetParam and
+   the key stay. */
 STROVIN_API int SP_ClearBuffer(intptr_t handle);
 /* The RTP parameters of a stream handle (kind SP_PARAM_RTP, size at least
-   sizeof(SP_RTP_PARAM)). */
+   sizeof(SP_RTP_PARAM)). The handle keeps what SP_SetParam gives, also
+   before its type is recognised: the parser the recognition makes starts
+   with them. SP_GetParam gives the parser's values, or what the caller set
+   where the parser has none (a type that takes no RTP parameters, or no
+   type yet); 0 for what was never set. */
 STROVIN_API int SP_SetParam(intptr_t handle, int kind, SP_RTP_PARAM* param, unsigned int size);
 STROVIN_API int SP_GetParam(intptr_t handle, int kind, SP_RTP_PARAM* param, unsigned int* size);
 

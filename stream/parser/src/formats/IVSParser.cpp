@@ -586,9 +586,9 @@ extern "C" STROVIN_API int SP_ParseIVS(unsigned char* data, int len, int kind, S
     if (!callback)
         return SP_ERR_NULL_PARAM;
     switch (kind) {
-    case 0: return ParseTrack(data, len, callback, user);
-    case 1: return ParseTrackEx(data, len, callback, user);
-    case 2: return ParseSegments(data, len, callback, user);
+    case SP_IVS_KIND_TRACK: return ParseTrack(data, len, callback, user);
+    case SP_IVS_KIND_TRACK_EX: return ParseTrackEx(data, len, callback, user);
+    case SP_IVS_KIND_SEGMENTS: return ParseSegments(data, len, callback, user);
     default:
         ES_LOG(2, ES_LOG_SOURCE, "[%s:%d] tid:%d, [SP_ParseIVS] ivs parse type is invalid, %d! \n", kind);
         return SP_ERR_IVS_PARSE_TYPE;

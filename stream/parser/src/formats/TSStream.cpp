@@ -240,6 +240,7 @@ void CTSStream::Accept(CLogicData* window, int position)
     if (!packet)
         return;
     m_continuity[PidOf(packet)] = packet[3] & 0x0F;
+    m_inSync = true;
     SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
     frame.streamType = 12;
@@ -262,6 +263,7 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
         return size > 0 ? window->SetCurParseIndex(0) : SP_OK;
     int i = 0;
     while (i + kPacket < size) {
+        const int lostLevel = m_inSync ? 3 : 5;
         if (window->GetByte(i) != 0x47) {
             ++i;
             continue;
@@ -276,20 +278,20 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
                !(window->GetByte(i + k) == 0x47 && i + k + kPacket < size && window->GetByte(i + k + kPacket) == 0x47))
             ++k;
         if (k < kPacket) {
-            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet is not full %d\n", k);
+            ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet is not full %d\n", k);
             i += k;
             continue;
         }
         const uint16_t pid = static_cast<uint16_t>(((window->GetByte(i + 1) & 0x1F) << 8) | window->GetByte(i + 2));
         auto found = m_continuity.find(pid);
         if (found == m_continuity.end()) {
-            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
+            ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
             ++i;
         } else if ((window->GetByte(i + 3) & 0x0F) == ((found->second + 1) & 0x0F)) {
             Accept(window, i);
             i += kPacket;
         } else {
-            ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Not continue\n");
+            ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Not continue\n");
             ++i;
         }
     }

@@ -89,6 +89,11 @@ private:
     static int SectionStart(const unsigned char* packet);
 
     bool m_patSeen = false;
+    // A packet was taken in sync since the parser started (or the handle was
+    // cleared). Before that the bytes are a landing: a jump or a join into
+    // the middle of a stream, whose cut packet is normal use and is said at
+    // debug level; once in sync, a cut is damage and is warned of.
+    bool m_inSync = false;
     std::map<uint16_t, uint16_t> m_pmtMap;
     std::map<uint16_t, programeInfo> m_programs;
     std::map<uint16_t, std::unique_ptr<CTsChnStream>> m_channels;

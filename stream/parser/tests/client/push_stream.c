@@ -4,11 +4,13 @@
  * stream's end told with a flush, which hands out the last frames.
  * Arguments: the stream's path and the numbers of video and audio packets
  * ffprobe reads in it. It exits 0 when both cuts give those counts and the
- * type the stream was recognised as is a transport stream. */
+ * type the stream was recognised as is a transport stream. The metadata
+ * decoder of the intelligent-video header is there too. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "StreamParser/IVSParser.h"
 #include "StreamParser/StreamParserApi.h"
 
 static unsigned char* readAll(const char* path, long* size)
@@ -102,6 +104,11 @@ int main(int argc, char** argv)
     }
     const int video = atoi(argv[2]), audio = atoi(argv[3]);
     int failed = pushInPieces(bytes, size, 4096, video, audio);
+    unsigned char metadata[4] = {0};
+    if (SP_ParseIVS(metadata, (int)sizeof metadata, SP_IVS_KIND_TRACK, NULL, NULL) != SP_ERR_NULL_PARAM) {
+        fprintf(stderr, "push_stream: SP_ParseIVS took a null callback\n");
+        failed = 1;
+    }
     failed |= pushInPieces(bytes, size, 1000, video, audio);
     free(bytes);
     return failed;

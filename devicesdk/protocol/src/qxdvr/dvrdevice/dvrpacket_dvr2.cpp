@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "devicesdk/LiveViewSdk.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
@@ -378,7 +379,7 @@ bool sendDownload_dvr2(CDvrDevice* device, const afk_record_file_info_s& file, b
     packet[22] = file.bHint;
     packet[24] = iframes;
     packet[26] = static_cast<unsigned char>((file.driveno >> 8) & 0xFF);
-    if (isTime == 1) {
+    if (isTime == CLIENT_PLAYBACK_TIME_MODE_TIME) {
         packet[27] = 1;
         const NET_TIME& e = file.endtime;
         const NET_TIME wrapped{2000 + e.dwYear % 100, e.dwMonth % 100, e.dwDay % 100,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Utils/NameTables.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
@@ -294,7 +295,11 @@ void talkGeneral(Lines& l, const Request& r)
 void monitorPolicy(Lines& l, const Request& r)
 {
     const auto& b = r.block<afk_monitor_policy_s>();
-    const int stream = b.nStream == 255 ? 255 : b.nStream >= 0 && b.nStream < 3 ? 0 : b.nStream >= 3 && b.nStream <= 5 ? 1 : -1;
+    // The device's stream numbers: 0 main, 1 extra, -1 none.
+    const int stream = b.nStream == CLIENT_RTYPE_REALPLAY_STREAM_255 ? 255
+                       : b.nStream >= CLIENT_RTYPE_REALPLAY && b.nStream <= CLIENT_RTYPE_REALPLAY_MAIN ? 0
+                       : b.nStream >= CLIENT_RTYPE_REALPLAY_EXTRA1 && b.nStream <= CLIENT_RTYPE_REALPLAY_EXTRA3 ? 1
+                                                                                                   : -1;
     l.number("ConnectionID", low24(b.nConnectionID));
     l.number("channel", b.nChannel);
     l.number("stream", stream);
