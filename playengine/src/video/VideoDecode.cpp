@@ -106,8 +106,7 @@ int CVideoDecode::ChooseFrame(int c)
 int CVideoDecode::SetDirection(int d)
 {
     if (d != PLAY_DIRECTION_FORWARD && d != PLAY_DIRECTION_BACKWARD) return 0;
-    if (d != m_nDirection) m_bReCreate = 1;
-    m_nDirection = d;
+    if (m_nDirection.exchange(d) != d) m_bReCreate = 1;
     return 1;
 }
 
@@ -206,7 +205,7 @@ bool CVideoDecode::ReopensAt(const __SF_FRAME_INFO* frame) const
 int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM*)
 {
     if (frame == nullptr || in == nullptr) return -1;
-    if (m_bReCreate || (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame))) Close();
+    if (m_bReCreate.exchange(0) != 0 || (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame))) Close();
     if (m_pDecode != nullptr && CheckFrame(frame) == 0) Close();
     if (m_pDecode == nullptr) {
         if (!CJudgeFrame::IsKeyFrame(frame)) return -1;
@@ -215,7 +214,7 @@ int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_O
         TakeFrameKey(frame);
         int ret = CreateDecode(frame);
         if (ret < 0 && ret != -7 && m_nDecodeEngine != DECODE_ENGINE_SW) {
-            QXPLAY_LOG(2, "Open HW Decoder Failed, DecodeType:%d. Switch to SW Decoder.", m_nDecodeEngine);
+            QXPLAY_LOG(2, "Open HW Decoder Failed, DecodeType:%d. Switch to SW Decoder.", m_nDecodeEngine.load());
             m_nDecodeEngine = DECODE_ENGINE_SW;
             ret = CreateDecode(frame);
             if (ret < 0) {
