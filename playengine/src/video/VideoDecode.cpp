@@ -1,5 +1,7 @@
 #include "VideoDecode.h"
 
+#include "RefFramePool.h"
+
 #include <cstring>
 #include <new>
 
@@ -226,10 +228,12 @@ int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_O
     }
     if (in->pRef == nullptr) {
         if (m_pGetRefFrame == nullptr) return -1;
-        if (CJudgeFrame::IsSVAC(frame))
-            m_pGetRefFrame->ResetRefResolution(frame->nWidth * 2, frame->nHeight * 2);
-        else
-            m_pGetRefFrame->ResetRefResolution(frame->nWidth, frame->nHeight);
+        const int scale = CJudgeFrame::IsSVAC(frame) ? 2 : 1;
+        // A picture larger than any buffer is made for is not decoded.
+        if (frame->nWidth != 0 && frame->nHeight != 0 &&
+            !CRefFramePool::PictureFits(frame->nWidth * scale, frame->nHeight * scale))
+            return -1;
+        m_pGetRefFrame->ResetRefResolution(frame->nWidth * scale, frame->nHeight * scale);
         in->pRef = m_pGetRefFrame->GetRefFrame(nullptr, 1);
         if (in->pRef == nullptr) return -1;
     }
