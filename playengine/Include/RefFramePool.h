@@ -14,6 +14,16 @@ namespace qxplay {
 class CRefFramePool : public IGetRefFrame {
 public:
     enum { FRAME_COUNT = 26, INITIAL_IN_USE = 4, SIZED_FAILURE_IN_USE = 16 };
+    // The largest picture a buffer is made for, in luma samples: 8K (7680 x
+    // 4320), the largest picture of the highest H.264 and H.265 levels, and a
+    // 4096 x 2304 SVAC picture at twice its size fit. A size read from a
+    // stream may say anything up to 65535 x 65535, which would ask for
+    // gigabytes per buffer.
+    static constexpr long long kMaxPictureSamples = 8192LL * 4608;
+    static bool PictureFits(int width, int height)
+    {
+        return width >= 1 && height >= 1 && static_cast<long long>(width) * height <= kMaxPictureSamples;
+    }
 
     CRefFramePool();
     virtual ~CRefFramePool();
@@ -22,7 +32,9 @@ public:
 
     int Create();                      // 1, or -1 when already set up
     void Destroy();
-    int Reset(int width, int height);  // -1 for a size below 1, else 1
+    // -1 for a size below 1 or a picture above kMaxPictureSamples (the size
+    // before stays), else 1.
+    int Reset(int width, int height);
     int IsRightWidthHeight() const { return m_nFrameWidth > 0 && m_nFrameHeight > 0 ? 1 : 0; }
     // The owner's A/V sync type; time sync (1) keeps more buffers out of the
     // decoder's hands for the longer picture queue it plays from.

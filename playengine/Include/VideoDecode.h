@@ -74,15 +74,18 @@ private:
     IVideoDecode* m_pDecode = nullptr;
     DEC_OPEN_PARAM m_stOpenParam{};
     int m_nSvacFrame = 0;
-    int m_nDecodeEngine = DECODE_ENGINE_SW;
+    // Set by the caller's thread, read by the decoding thread's DecodeBegin.
+    std::atomic<int> m_nDecodeEngine{DECODE_ENGINE_SW};
     int m_nKeyFrameType = 0;
     int m_nThreadNum = 0;
     int m_nDecodeStrategy = 0;
     unsigned char* m_pDecodeKey = nullptr;
     unsigned int m_nDecodeKeyLen = 0;
     CSFMutex m_mutex;
-    int m_nDirection = 0;
-    int m_bReCreate = 0;
+    // A new direction or strategy comes from the caller's thread while the
+    // decoding thread looks at the mark in DecodeBegin: taken once there.
+    std::atomic<int> m_nDirection{0};
+    std::atomic<int> m_bReCreate{0};
     // A setting that needs a new decoder changed; it is opened anew at the next
     // key frame, since one opened on another frame has nothing to decode from.
     std::atomic<int> m_bReopenAtKeyFrame{0};

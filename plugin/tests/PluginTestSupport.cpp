@@ -120,13 +120,6 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
     return "leak:libdbus-1.so\n";
 }
 
-// Under ThreadSanitizer: Qt is not built with it, so the locks inside Qt are
-// invisible to it. At exit the main thread frees Qt's converter table, which
-// Qt's D-Bus thread filled under Qt's own lock: Qt's business, not ours.
-extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions() {
-    return "race:QMetaType::unregisterConverterFunction\n";
-}
-
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests))

@@ -1,6 +1,14 @@
 #pragma once
 // H.264 decoder front end: cuts Annex B input into pictures, queues them and
 // decodes them into the play graph's pool frames.
+//
+// Threads: a handle is used by one thread at a time. Its calls may move
+// between threads when the caller orders them (a lock held around each call,
+// or a join), but H264_Dec_Close must never run beside an H264_Dec_Decode of
+// the same handle: the close frees the handle, its picture queue and its
+// decoder, which the decode is still using. Different handles are
+// independent. The picture-queue calls below act on the queue they are given
+// and take no lock: the same rule holds for a queue.
 #include <cstdint>
 
 #include "DecoderRecords.h"

@@ -2,8 +2,17 @@
 // The audio/video clock of the time-sync mode: audio is the master, and each
 // picture's delay is its stamp distance, scaled by the speed and corrected by
 // the distance between the two clocks.
+//
+// Threads: the audio timer (NeedWaitAudio, under the port's audio-queue lock),
+// the claim of the video timer (NeedWaitVideo, TimeReset, under the queue
+// lock), the timer's visit (GetCostTime, under no lock) and the caller's
+// Start, Stop and setters all reach the one clock. The clock keeps a lock of
+// its own for that: taken last, inside either queue lock, and held for no
+// call out of the clock, so it orders the two timers' reads and writes of
+// the clocks without ordering the queues.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "play/PlayRecords.h"
 
@@ -25,7 +34,11 @@ public:
     void TimeReset();
     int NeedWaitVideo(UNCOMPRESS_FRAME_INFO* record, int* wait);
     int NeedWaitAudio(__SF_AUDIO_DECODE& audio, int stamp, int bufferedMs, int& skip);
-    int GetCostTime() const { return m_nCostTime != 0 ? m_nCostTime : m_nLastCostTime; }
+    int GetCostTime() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_nCostTime != 0 ? m_nCostTime : m_nLastCostTime;
+    }
     int IsAudioSyncBegin() const { return m_bAudioSyncBegin; }
     void SetAudioSyncBegin(int begin) { m_bAudioSyncBegin = begin; }
     int SetPlaySpeed(float speed)
@@ -55,6 +68,11 @@ public:
 
 private:
     int64_t Now() const { return m_tick(); }
+    // The same, with the clock's lock held.
+    void ResetLocked();
+    void StartLocked();
+
+    mutable std::mutex m_lock;
 
     int m_nMasterKind = 1;
     int m_bVideoStarted = 0;

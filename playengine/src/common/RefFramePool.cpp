@@ -76,7 +76,7 @@ int CRefFramePool::Create()
 
 int CRefFramePool::Reset(int width, int height)
 {
-    if (width < 1 || height < 1) return -1;
+    if (!PictureFits(width, height)) return -1;
     const int w = RoundUp16(width);
     const int h = RoundUp16(height + 32);
     if (w != m_nFrameWidth || h != m_nFrameHeight) {

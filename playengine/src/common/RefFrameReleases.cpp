@@ -15,10 +15,12 @@ struct Releases {
     unsigned count = 0;
 };
 
+// Never destroyed: a decoder's or a pool's thread may still give a frame
+// back (and signal) while the process exits and destroys its statics.
 Releases& Shared()
 {
-    static Releases releases;
-    return releases;
+    static Releases* releases = new Releases;
+    return *releases;
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ CPlaySync::CPlaySync(int /*port*/) : m_tick(&CSFSystem::GetNalSecTickCount) {}
 
 void CPlaySync::TimeReset()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
+    ResetLocked();
+}
+
+void CPlaySync::ResetLocked()
+{
     m_bVideoStarted = m_bAudioStarted = 0;
     m_bAudioClockValid = m_bVideoClockValid = 0;
     m_videoClock = Clock();
@@ -25,7 +31,13 @@ void CPlaySync::TimeReset()
 
 void CPlaySync::Start()
 {
-    TimeReset();
+    std::lock_guard<std::mutex> guard(m_lock);
+    StartLocked();
+}
+
+void CPlaySync::StartLocked()
+{
+    ResetLocked();
     m_nMasterKind = 1;
     m_fSpeed = 1.0f;
     m_bThrow = 0;
@@ -34,7 +46,8 @@ void CPlaySync::Start()
 
 void CPlaySync::Stop()
 {
-    Start();
+    std::lock_guard<std::mutex> guard(m_lock);
+    StartLocked();
     m_bSoundOn = 0;
     m_bSoundOnSeen = 0;
     m_nAudioElapsed = 0;
@@ -96,6 +109,7 @@ int CPlaySync::ComputeVideoDelay(int delay)
 int CPlaySync::NeedWaitVideo(UNCOMPRESS_FRAME_INFO* record, int* wait)
 {
     if (record == nullptr || wait == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(m_lock);
     int stamp = static_cast<int>(record->stIndex.stFrameInfo.nTimeStamp);
     if (stamp != 0) m_bVideoStampsZero = 0;
     int64_t now = Now();
@@ -125,8 +139,9 @@ int CPlaySync::NeedWaitVideo(UNCOMPRESS_FRAME_INFO* record, int* wait)
 int CPlaySync::NeedWaitAudio(__SF_AUDIO_DECODE& audio, int stamp, int buffered, int& skip)
 {
     skip = 0;
+    std::lock_guard<std::mutex> guard(m_lock);
     if (m_bSoundOn != m_bSoundOnSeen) {
-        TimeReset();
+        ResetLocked();
         m_bSoundOnSeen = m_bSoundOn;
     }
     if (stamp != 0) m_bAudioStampsZero = 0;

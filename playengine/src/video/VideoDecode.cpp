@@ -1,5 +1,7 @@
 #include "VideoDecode.h"
 
+#include "RefFramePool.h"
+
 #include <cstring>
 #include <new>
 
@@ -106,8 +108,7 @@ int CVideoDecode::ChooseFrame(int c)
 int CVideoDecode::SetDirection(int d)
 {
     if (d != PLAY_DIRECTION_FORWARD && d != PLAY_DIRECTION_BACKWARD) return 0;
-    if (d != m_nDirection) m_bReCreate = 1;
-    m_nDirection = d;
+    if (m_nDirection.exchange(d) != d) m_bReCreate = 1;
     return 1;
 }
 
@@ -206,7 +207,7 @@ bool CVideoDecode::ReopensAt(const __SF_FRAME_INFO* frame) const
 int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM*)
 {
     if (frame == nullptr || in == nullptr) return -1;
-    if (m_bReCreate || (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame))) Close();
+    if (m_bReCreate.exchange(0) != 0 || (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame))) Close();
     if (m_pDecode != nullptr && CheckFrame(frame) == 0) Close();
     if (m_pDecode == nullptr) {
         if (!CJudgeFrame::IsKeyFrame(frame)) return -1;
@@ -215,7 +216,7 @@ int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_O
         TakeFrameKey(frame);
         int ret = CreateDecode(frame);
         if (ret < 0 && ret != -7 && m_nDecodeEngine != DECODE_ENGINE_SW) {
-            QXPLAY_LOG(2, "Open HW Decoder Failed, DecodeType:%d. Switch to SW Decoder.", m_nDecodeEngine);
+            QXPLAY_LOG(2, "Open HW Decoder Failed, DecodeType:%d. Switch to SW Decoder.", m_nDecodeEngine.load());
             m_nDecodeEngine = DECODE_ENGINE_SW;
             ret = CreateDecode(frame);
             if (ret < 0) {
@@ -227,10 +228,12 @@ int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_O
     }
     if (in->pRef == nullptr) {
         if (m_pGetRefFrame == nullptr) return -1;
-        if (CJudgeFrame::IsSVAC(frame))
-            m_pGetRefFrame->ResetRefResolution(frame->nWidth * 2, frame->nHeight * 2);
-        else
-            m_pGetRefFrame->ResetRefResolution(frame->nWidth, frame->nHeight);
+        const int scale = CJudgeFrame::IsSVAC(frame) ? 2 : 1;
+        // A picture larger than any buffer is made for is not decoded.
+        if (frame->nWidth != 0 && frame->nHeight != 0 &&
+            !CRefFramePool::PictureFits(frame->nWidth * scale, frame->nHeight * scale))
+            return -1;
+        m_pGetRefFrame->ResetRefResolution(frame->nWidth * scale, frame->nHeight * scale);
         in->pRef = m_pGetRefFrame->GetRefFrame(nullptr, 1);
         if (in->pRef == nullptr) return -1;
     }

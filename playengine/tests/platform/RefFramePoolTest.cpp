@@ -45,6 +45,30 @@ TEST(RefFramePool, LifecycleAndRefusals)
     EXPECT_EQ(pool.Create(), 1);  // again after Destroy
 }
 
+// A stream's frame may say any size up to 65535 x 65535: past the largest
+// picture a buffer is made for, the size is refused and the one before stays,
+// so no buffer of gigabytes is asked for.
+TEST(RefFramePool, PicturesPastTheLargestAreRefused)
+{
+    CRefFramePool pool;
+    ASSERT_EQ(pool.Create(), 1);
+    ASSERT_EQ(pool.Reset(64, 48), 1);
+    struct Case {
+        int width, height, result;
+    };
+    for (const Case& c : {Case{7680, 4320, 1}, Case{8192, 4608, 1}, Case{8192, 4609, -1}, Case{65535, 65535, -1},
+                          Case{65535, 1, 1}, Case{65535, 577, -1}}) {
+        EXPECT_EQ(pool.Reset(64, 48), 1);
+        EXPECT_EQ(pool.Reset(c.width, c.height), c.result) << c.width << "x" << c.height;
+        EXPECT_EQ(pool.PoolWidth(), c.result == 1 ? (c.width + 15) / 16 * 16 : 64) << c.width << "x" << c.height;
+    }
+    ASSERT_EQ(pool.Reset(64, 48), 1);
+    EXPECT_EQ(pool.Reset(65535, 65535), -1);
+    DEC_REF_FRAME* f = pool.GetRefFrame(nullptr, 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->nWidthY, 64 + 32);
+}
+
 // A 1080p picture: frame size 1920 x 1120, one 64-byte aligned block per
 // buffer with the planes at their offsets and the size before the heap address.
 TEST(RefFramePool, BufferGeometryFor1080p)

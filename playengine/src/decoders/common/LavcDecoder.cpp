@@ -6,6 +6,20 @@
 
 namespace qxplay {
 
+// FFmpeg's whole teardown of a context, and nothing of ours around it: its
+// frame threads end inside, so this is the one frame of ours the thread
+// sanitizer sees on FFmpeg's own side of that teardown (tests/support/tsan.supp).
+// Kept out of line and out of tail position so that the frame stays on the
+// stack; the close's other work (the picture queue, the pool frames not
+// taken) happens outside it, where a race of ours with the close is seen.
+namespace {
+__attribute__((noinline)) void LavcFreeContextAlone(AVCodecContext** ctx)
+{
+    avcodec_free_context(ctx);
+    asm volatile("" ::: "memory");
+}
+}  // namespace
+
 bool LavcDecoder::OpenCodec(std::mutex& lock, AVCodecID id, const char* bufferFailText,
                             const std::function<void(AVCodecContext*)>& configure)
 {
@@ -21,7 +35,7 @@ bool LavcDecoder::OpenCodec(std::mutex& lock, AVCodecID id, const char* bufferFa
         configure(ctx);
         if (avcodec_open2(ctx, codec, nullptr) < 0) {
             Velkor::Infra::printDiagnostic(2, "Could not open codec\n");
-            avcodec_free_context(&ctx);
+            LavcFreeContextAlone(&ctx);
         }
     }
     return ctx != nullptr;
@@ -32,7 +46,7 @@ void LavcDecoder::Free(std::mutex& lock)
     {
         std::lock_guard<std::mutex> guard(lock);
         ready.Clear();
-        avcodec_free_context(&ctx);
+        LavcFreeContextAlone(&ctx);
         binding.ReleaseUntaken();  // lets the decoder's pool frames go
     }
     av_packet_free(&packet);

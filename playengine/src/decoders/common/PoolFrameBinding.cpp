@@ -10,9 +10,69 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#if defined(__SANITIZE_THREAD__)
+#define STROVIN_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define STROVIN_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef STROVIN_THREAD_SANITIZER
+extern "C" void __tsan_ignore_thread_begin(void);
+extern "C" void __tsan_ignore_thread_end(void);
+#endif
+
 namespace qxplay {
 
 namespace {
+
+#ifdef STROVIN_THREAD_SANITIZER
+// FFmpeg's frame threads hand blocks over through reference counts and
+// progress flags that are C11 atomics inside the uninstrumented libraries,
+// which the thread sanitizer cannot see: it would take a block FFmpeg made on
+// one of its threads and freed or read on ours for a race. Only FFmpeg's own
+// calls of the allocator and of memcpy are counted as accesses there, so on a
+// thread of FFmpeg's (known as one when it asks a frame-threaded decoder's
+// buffer of us) those calls are left out, except while the thread runs one of
+// our callbacks: what our code does on FFmpeg's threads, and every access on
+// our own threads, is still checked, and the locks are seen throughout.
+struct FfmpegThreadAccesses {
+    bool ffmpegThread = false;
+    bool ignored = false;
+    // A thread the sanitizer ignores at its end is an error: the ignoring
+    // ends with the thread's own data, before the sanitizer's end of it.
+    ~FfmpegThreadAccesses()
+    {
+        if (ignored) __tsan_ignore_thread_end();
+    }
+};
+thread_local FfmpegThreadAccesses t_accesses;
+
+class OurCallback {
+public:
+    explicit OurCallback(bool onFfmpegThread)
+    {
+        if (onFfmpegThread) t_accesses.ffmpegThread = true;
+        if (t_accesses.ignored) {
+            __tsan_ignore_thread_end();
+            t_accesses.ignored = false;
+        }
+    }
+    ~OurCallback()
+    {
+        if (!t_accesses.ffmpegThread) return;
+        __tsan_ignore_thread_begin();
+        t_accesses.ignored = true;
+    }
+    OurCallback(const OurCallback&) = delete;
+    OurCallback& operator=(const OurCallback&) = delete;
+};
+#else
+struct OurCallback {
+    explicit OurCallback(bool) {}
+};
+#endif
 
 // Plane starts and row sizes are aligned for the decoders' widest vector stores.
 constexpr uintptr_t kPlaneAlign = 64;
@@ -69,6 +129,8 @@ void PoolFrameBinding::Attach(AVCodecContext* ctx, const char* failText)
 
 int PoolFrameBinding::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int)
 {
+    // A frame-threaded decoder asks for buffers on its own threads only.
+    OurCallback ours((ctx->active_thread_type & FF_THREAD_FRAME) != 0);
     return static_cast<PoolFrameBinding*>(ctx->opaque)->Take(ctx, frame);
 }
 
@@ -239,6 +301,7 @@ bool PoolFrameBinding::InUseLocked(const DEC_REF_FRAME* ref) const
 
 void PoolFrameBinding::ReleaseBuffer(void* opaque, uint8_t* data)
 {
+    OurCallback ours(false);
     static_cast<PoolFrameBinding*>(opaque)->Release(data);
 }
 
