@@ -100,7 +100,9 @@ TEST(PlayPushedType, FileOnlyContainersAreRefusedFromThePushThatTellsTheirType)
                 EXPECT_EQ(pushed.answers[i], refused ? 0 : 1) << "push " << i;
                 EXPECT_EQ(pushed.errors[i], refused ? PLAY_ERR_STREAM_TYPE : PLAY_NOERROR) << "push " << i;
             }
-            if (AtDefaultConsoleLevel()) EXPECT_EQ(written, "");
+            if (AtDefaultConsoleLevel()) {
+                EXPECT_EQ(written, "");
+            }
 
             // The end still comes, with nothing played, and the cause stays.
             EXPECT_EQ(PLAY_Flush(port.taken.p), 1);
@@ -162,7 +164,9 @@ TEST(PlayPushedType, FilesPlayWithoutALineOnStandardError)
         EXPECT_EQ(PLAY_Stop(taken.p), 1);
         EXPECT_EQ(PLAY_CloseFile(taken.p), 1);
         const std::string written = testing::internal::GetCapturedStderr();
-        if (AtDefaultConsoleLevel()) EXPECT_EQ(written, "");
+        if (AtDefaultConsoleLevel()) {
+            EXPECT_EQ(written, "");
+        }
         std::lock_guard<std::mutex> guard(received.lock);
         EXPECT_EQ(received.pictureMd5, expected);
     }
