@@ -65,7 +65,14 @@ public:
     int InputData(char* data, unsigned int len);
     int Play(void* window);
     int Pause(unsigned int pause);
-    int Stop();
+    // waitThreads: the stop waits for the file's read thread to end; a stop
+    // made inside a callback leaves that to the next start or close.
+    int Stop(bool waitThreads = true);
+    // A stop left the file's read thread to end on its own: a start or close
+    // waits for it (unless it runs a callback or is this thread).
+    bool ThreadsMayRun() const { return m_fileSource.StopPending(); }
+    bool MayWaitForThreads();
+    CCallbackGate& Gate() { return m_callBackManager.Gate(); }
     int SetStreamOpenMode(unsigned int mode);
     int GetStreamOpenMode() const;
     unsigned int GetSourceBufferRemain() { return m_netSource.GetRemainDataSize(); }

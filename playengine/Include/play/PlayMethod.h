@@ -298,6 +298,9 @@ private:
     // Bumped by a clear and a start: a step claimed before shows nothing more
     // and keeps nothing as the last picture.
     std::atomic<unsigned int> m_nGeneration{0};
+    // Bumped by a start: a step claimed in an earlier play, the callbacks a
+    // stop owes among them, makes no callback.
+    std::atomic<unsigned int> m_nPlay{0};
     CPlaySync::TickSource m_tick;
 };
 
