@@ -181,8 +181,9 @@ typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRA
 // close of the port made inside a callback was refused (PLAY_CloseStream),
 // PLAY_ERR_WAIT_IN_CALLBACK once a start made inside a callback was refused
 // (PLAY_Play) or PLAY_ERR_PORT_BUSY once a call made inside a callback gave
-// up on the port, whichever came last; else PLAY_NOERROR. PLAY_NOERROR too for a port never
-// opened or outside 0..511. The exported calls answer their own failures as 0.
+// up on the port, whichever came last; else PLAY_NOERROR. PLAY_NOERROR too
+// for a port never opened or outside 0..511. The exported calls answer their
+// own failures as 0.
 STROVIN_API int PLAY_GetLastError(int port);
 
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.

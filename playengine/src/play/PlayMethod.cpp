@@ -112,13 +112,6 @@ void CPlayMethod::WaitIdle()
     m_activeDone.wait(guard, [&] { return m_nActive == 0; });
 }
 
-bool CPlayMethod::DropDrainedAndIsIdle()
-{
-    DropDrained();
-    std::lock_guard<std::mutex> guard(m_activeLock);
-    return m_nActive == 0;
-}
-
 size_t CPlayMethod::SoundBytesHeld()
 {
     std::lock_guard<std::mutex> guard(m_audioPoolLock);

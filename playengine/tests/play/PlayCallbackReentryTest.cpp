@@ -35,7 +35,9 @@ void ReenterOnDisplay(int port, char*, int, int, int, int, int, void*)
     PLAY_SetPlaySpeed(port, 1.0f);
     PLAY_GetBufferValue(port, 1);
     // A port's own callback stops it at once; 0 only once it was stopped.
-    if (PLAY_Stop(port) == 0) EXPECT_NE(qxplay::g_PortMgr.GetState(port), qxplay::PORT_STATE_PLAYING);
+    if (PLAY_Stop(port) == 0) {
+        EXPECT_NE(qxplay::g_PortMgr.GetState(port), qxplay::PORT_STATE_PLAYING);
+    }
     ++g_reentries;
 }
 

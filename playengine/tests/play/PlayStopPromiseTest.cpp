@@ -58,6 +58,7 @@ struct Holder {
     bool released = false;
     bool marked = false;
     int heldStamp = -1;
+    int calls = 0;
     std::vector<int> afterMark;  // time stamps or frame numbers
 
     void WaitHeld()
@@ -89,11 +90,15 @@ struct Holder {
     }
 };
 
-std::atomic<int> g_sounds{0};
-
 void HoldFifthSound(int, char*, int, int timeStamp, int, void* user)
 {
-    static_cast<Holder*>(user)->Enter(timeStamp, ++g_sounds == 5);
+    auto* holder = static_cast<Holder*>(user);
+    int calls;
+    {
+        std::lock_guard<std::mutex> guard(holder->lock);
+        calls = ++holder->calls;
+    }
+    holder->Enter(timeStamp, calls == 5);
 }
 
 // A stop made while the port's sound callback holds, then a start at once:
