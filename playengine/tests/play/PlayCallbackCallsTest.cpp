@@ -289,10 +289,10 @@ TEST_P(CallbackCalls, AnswersAtOnceAndNothingOfAStoppedPlayFollows)
         EXPECT_EQ(run.stateAfter, qxplay::PORT_STATE_STOPPED);
         break;
     case CLOSE:
-        if (fileEndOwn) {
+        if (fileEndOwn && run.answer == 1) {
             // The file-end callback runs on a thread of its own, which the
-            // close does not wait for: it closes its port.
-            EXPECT_EQ(run.answer, 1);
+            // close does not wait for: it closes its port, unless another
+            // callback of the port (a re-show's) runs at that moment.
             EXPECT_EQ(run.stateAfter, qxplay::PORT_STATE_FREE);
         } else {
             // A callback of the port runs (the calling one, or the other
