@@ -7,14 +7,16 @@
 // Which threads call back. A port's decode callbacks, its drained pictures
 // (those the decoder gives up at a size change or at the end of the data)
 // and the demultiplex, data and information callbacks run on the thread that
-// reads and decodes its file or pushed stream. Its display, sound and
-// encode-type change callbacks, and the sound and encode-type callbacks of
+// reads and decodes its file or pushed stream (a sliced picture's on the
+// decoder's own threads). Its display, sound, drawing and encode-type change
+// callbacks, and the sound and encode-type callbacks of
 // what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
 // the queue, run on the port's render line: one step at a time, made by
 // whichever thread finds the line free (a play timer, or a caller whose call
 // made a step, after the call has let go of the port). The file-end callback
 // runs on a short-lived thread of its own; the index callbacks (file
-// reference, index progress, file times) on the threads that index the file.
+// reference, index progress, file times) on the threads that index the file:
+// they belong to the open file, which a stop leaves and a close ends.
 //
 // A call made from a callback never waits for a callback, nor for a thread
 // that may be in one, of any port: it answers at once, on its own port and on
@@ -27,25 +29,28 @@
 //   with PLAY_ERR_CLOSE_IN_CALLBACK as the port's last error and the port
 //   stopped, to be closed again outside the callback (or from its file-end
 //   callback).
-// - PLAY_Play made in a callback on a port a callback stopped answers 0 with
-//   PLAY_ERR_WAIT_IN_CALLBACK while the read thread of the stopped play still
-//   runs a callback (or is the calling thread).
+// - PLAY_Play made in a callback on a file port a callback stopped, whose
+//   read thread has not ended yet, answers 0 with PLAY_ERR_WAIT_IN_CALLBACK
+//   while a callback of the port runs on another thread or the call comes
+//   from that read thread itself.
 // - PLAY_Pause, PLAY_ResetBuffer, PLAY_OneByOne, PLAY_RefreshPlay and the
 //   position calls do their work and return; a step or re-show they ask for
 //   is made when the render line is free, without being waited for.
 // - A call that finds the port held by another thread's call that may wait
-//   for the port's callbacks (a stop, start or close) gives up with 0 and
-//   PLAY_ERR_PORT_BUSY as the last error.
+//   for the port's threads (a stop, start, close, pause or step) gives up
+//   with 0; PLAY_Stop, PLAY_Play and the closes leave PLAY_ERR_PORT_BUSY as
+//   the port's last error.
 //
 // What a stop and a close promise. No callback of a play begins after
 // PLAY_Stop returned, nor of a port after its close returned or was refused:
 // a callback that had begun may still end after the call. What the stop owes
 // (the sound and encode-type callbacks of what it cleared) is made before it
 // returns, on the stopping thread, or never (when the render line was busy
-// on another thread). Outside a callback, PLAY_Stop also waits for the file's
-// read thread, so no decode callback of the play runs once it returned, and
-// a close returns once no callback of the port runs, the file-end callback
-// included. A start begins a new play: nothing of the stopped one follows it.
+// on another thread). Outside a callback, PLAY_Stop of a file port also
+// waits for its read thread, so no decode callback of the play runs once it
+// returned, and a close returns once no callback of the port runs, the
+// file-end callback included. A start begins a new play: nothing of the
+// stopped one follows it.
 #include <stdint.h>
 #ifndef __cplusplus
 #include <assert.h> // C11 spells static_assert through it
