@@ -8,6 +8,7 @@
 
 #include "StreamParser/IVSParser.h"
 #include "VideoRender.h"
+#include "play/CallbackGate.h"
 #include "play/IvsDrawer.h"
 #include "play/PlayApi.h"
 #include "play/PlayRecords.h"
@@ -75,6 +76,8 @@ public:
     int RegisterDrawFunEx(int region, int enabled);
     bool HasCallBack(int code) const;
     void SetIvsDrawer(CIvsDrawer* drawer) { m_pIvsDrawer = drawer; }
+    // The door of the port's callbacks (every dispatch goes through it).
+    CCallbackGate& Gate() { return *m_gate; }
 
     int OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, int choice);
     int OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio);
@@ -127,6 +130,8 @@ private:
     bool WantsAudio() const { return m_nDecCBStream == PLAY_DECCB_AUDIO || m_nDecCBStream == PLAY_DECCB_BOTH; }
 
     int m_nPort;
+    // Shared with the file-end threads, which may outlive the manager.
+    std::shared_ptr<CCallbackGate> m_gate = std::make_shared<CCallbackGate>();
     CYuvConvert m_decodeConvert;
     CYuvConvert m_displayConvert;
     CYuvConvert m_secondConvert;

@@ -2,8 +2,9 @@
 // Marks the engine's own threads (frame thread, play timer workers, file-end
 // thread) and the port whose work such a thread is doing. An exported call
 // made from a callback on such a thread must not wait forever for a port that
-// another thread is stopping or closing (that thread waits for this one), and
-// must not stop or close the very port whose callback it runs in.
+// another thread is stopping or closing (that thread waits for this one).
+// Whether a thread is inside a callback, and of which port, the callback
+// gate tells (play/CallbackGate.h).
 namespace qxplay {
 
 bool IsEngineThread();

@@ -4,6 +4,7 @@
 // through the stream parser; from then on it reads frame by frame from the
 // index, forwards, backwards or from a seek target.
 #include <atomic>
+#include <thread>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,6 +81,13 @@ public:
     int Start();
     virtual int OpenStream();
     int Stop();
+    // Tells the read thread to end without waiting for it (a stop made
+    // inside a callback: the thread may be in one); the next start, stop or
+    // close waits for it first.
+    void RequestStop();
+    bool StopPending() const { return m_bStopPending != 0; }
+    // Whether this is the read thread.
+    bool OnReadThread() const;
     int CloseStream();
     int UnPrepareStream();
     void CloseSource();
@@ -205,6 +213,8 @@ private:
     int m_bParserJump = 0;
     std::atomic<int> m_bPositioned{0};
     std::atomic<int> m_bStarted{0};
+    std::atomic<int> m_bStopPending{0};
+    std::atomic<std::thread::id> m_readThreadId{};
     CSFThread m_readThread;
     CSFEvent m_stopEvent;
     std::atomic<long long> m_nConsumedBytes{0};

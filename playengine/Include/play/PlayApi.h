@@ -1,6 +1,56 @@
 #pragma once
 // The play engine's exported interface: ports, opening and feeding streams,
 // play control and per-port callbacks, with the records the callbacks get.
+//
+// Threads, callbacks and what a call made from a callback may do
+//
+// Which threads call back. A port's decode callbacks, its drained pictures
+// (those the decoder gives up at a size change or at the end of the data)
+// and the demultiplex, data and information callbacks run on the thread that
+// reads and decodes its file or pushed stream (a sliced picture's on the
+// decoder's own threads). Its display, sound, drawing and encode-type change
+// callbacks, and the sound and encode-type callbacks of
+// what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
+// the queue, run on the port's render line: one step at a time, made by
+// whichever thread finds the line free (a play timer, or a caller whose call
+// made a step, after the call has let go of the port). The file-end callback
+// runs on a short-lived thread of its own; the index callbacks (file
+// reference, index progress, file times) on the threads that index the file:
+// they belong to the open file, which a stop leaves and a close ends.
+//
+// A call made from a callback never waits for a callback, nor for a thread
+// that may be in one, of any port: it answers at once, on its own port and on
+// another, whatever runs there. So:
+// - PLAY_Stop made in a callback stops the port at once and answers 1; the
+//   port's threads end on their own after it.
+// - PLAY_CloseFile and PLAY_CloseStream made in a callback close the port
+//   (1) when no callback of it runs at that moment, the calling one included:
+//   so a file-end callback may close its own port. Otherwise they answer 0
+//   with PLAY_ERR_CLOSE_IN_CALLBACK as the port's last error and the port
+//   stopped, to be closed again outside the callback (or from its file-end
+//   callback).
+// - PLAY_Play made in a callback on a file port a callback stopped, whose
+//   read thread has not ended yet, answers 0 with PLAY_ERR_WAIT_IN_CALLBACK
+//   while a callback of the port runs on another thread or the call comes
+//   from that read thread itself.
+// - PLAY_Pause, PLAY_ResetBuffer, PLAY_OneByOne, PLAY_RefreshPlay and the
+//   position calls do their work and return; a step or re-show they ask for
+//   is made when the render line is free, without being waited for.
+// - A call that finds the port held by another thread's call that may wait
+//   for the port's threads (a stop, start, close, pause or step) gives up
+//   with 0; PLAY_Stop, PLAY_Play and the closes leave PLAY_ERR_PORT_BUSY as
+//   the port's last error.
+//
+// What a stop and a close promise. No callback of a play begins after
+// PLAY_Stop returned, nor of a port after its close returned or was refused:
+// a callback that had begun may still end after the call. What the stop owes
+// (the sound and encode-type callbacks of what it cleared) is made before it
+// returns, on the stopping thread, or never (when the render line was busy
+// on another thread). Outside a callback, PLAY_Stop of a file port also
+// waits for its read thread, so no decode callback of the play runs once it
+// returned, and a close returns once no callback of the port runs, the
+// file-end callback included. A start begins a new play: nothing of the
+// stopped one follows it.
 #include <stdint.h>
 #ifndef __cplusplus
 #include <assert.h> // C11 spells static_assert through it
@@ -120,16 +170,25 @@ typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRA
 // pushed bytes are of a type no stream parser reads (MP4, Matroska, ASF:
 // files only, played with PLAY_OpenFile): PLAY_InputData refuses them
 #define PLAY_ERR_STREAM_TYPE 2
-#define PLAY_ERR_CLOSE_IN_CALLBACK 3  // a close made inside a callback was refused: the port stays open
+#define PLAY_ERR_CLOSE_IN_CALLBACK 3  // a close made inside a callback was refused: the port stays open, stopped
+// a start made inside a callback was refused: the read thread of the port's
+// last play still runs a callback (or is the calling thread)
+#define PLAY_ERR_WAIT_IN_CALLBACK 4
+// a stop, start or close made inside a callback gave up: another thread's
+// call held the port and may wait for the port's callbacks
+#define PLAY_ERR_PORT_BUSY 5
 
 // The last error of a port since it was last opened: PLAY_ERR_STREAM_TYPE
 // once pushed bytes were refused for their type (see PLAY_InputData);
 // otherwise PLAY_ERR_VIDEO_DECODE once a video frame could not be decoded
 // (damaged data, or a coding or picture format the engine does not decode,
-// such as H.264 of more than 8 bits) or PLAY_ERR_CLOSE_IN_CALLBACK once a
+// such as H.264 of more than 8 bits), PLAY_ERR_CLOSE_IN_CALLBACK once a
 // close of the port made inside a callback was refused (PLAY_CloseStream),
-// whichever came last; else PLAY_NOERROR. PLAY_NOERROR too for a port never
-// opened or outside 0..511. The exported calls answer their own failures as 0.
+// PLAY_ERR_WAIT_IN_CALLBACK once a start made inside a callback was refused
+// (PLAY_Play) or PLAY_ERR_PORT_BUSY once a call made inside a callback gave
+// up on the port, whichever came last; else PLAY_NOERROR. PLAY_NOERROR too
+// for a port never opened or outside 0..511. The exported calls answer their
+// own failures as 0.
 STROVIN_API int PLAY_GetLastError(int port);
 
 // Takes the first free port from 101 up: 1 with its number in *port, or 0.
@@ -151,11 +210,11 @@ STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int head
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 // 1 when it closed a taken port, opened or only taken, and freed it; 0 for a
 // free port or a number outside 0..511. Made inside a callback of any port,
-// it never waits for a callback to end: it answers 0 at once for the port
-// whose callback calls it, and for a port it stopped while a callback or
-// render step of that port still runs; the port then stays open (stopped),
-// with PLAY_ERR_CLOSE_IN_CALLBACK as its last error, to be closed again
-// outside the callback. PLAY_CloseFile answers alike.
+// it never waits for a callback to end: it answers 0 at once while a
+// callback of the port it closes runs (the calling one among them, but for
+// the file-end callback, which may close its own port); the port then stays
+// open, stopped at once, with PLAY_ERR_CLOSE_IN_CALLBACK as its last error,
+// to be closed again outside the callback. PLAY_CloseFile answers alike.
 STROVIN_API int PLAY_CloseStream(int port);
 STROVIN_API int PLAY_CloseStreamEx(int port);
 STROVIN_API int PLAY_OpenFile(int port, char* path);

@@ -65,7 +65,14 @@ public:
     int InputData(char* data, unsigned int len);
     int Play(void* window);
     int Pause(unsigned int pause);
-    int Stop();
+    // waitThreads: the stop waits for the file's read thread to end; a stop
+    // made inside a callback leaves that to the next start or close.
+    int Stop(bool waitThreads = true);
+    // A stop left the file's read thread to end on its own: a start or close
+    // waits for it (unless it runs a callback or is this thread).
+    bool ThreadsMayRun() const { return m_fileSource.StopPending(); }
+    bool MayWaitForThreads();
+    CCallbackGate& Gate() { return m_callBackManager.Gate(); }
     int SetStreamOpenMode(unsigned int mode);
     int GetStreamOpenMode() const;
     unsigned int GetSourceBufferRemain() { return m_netSource.GetRemainDataSize(); }
@@ -74,8 +81,9 @@ public:
     unsigned int GetBufferValue(unsigned int type);
     // PLAY_ERR_STREAM_TYPE once pushed bytes of this opening were refused for
     // their type, else the last of PLAY_ERR_VIDEO_DECODE (a video frame could
-    // not be decoded) and PLAY_ERR_CLOSE_IN_CALLBACK (a close made inside a
-    // callback was refused), else PLAY_NOERROR.
+    // not be decoded) and the refusals of calls made inside a callback
+    // (PLAY_ERR_CLOSE_IN_CALLBACK, PLAY_ERR_WAIT_IN_CALLBACK,
+    // PLAY_ERR_PORT_BUSY), else PLAY_NOERROR.
     int GetLastError() const { return m_netSource.TypeRefused() ? PLAY_ERR_STREAM_TYPE : m_nLastError.load(); }
     void SetLastError(int code) { m_nLastError = code; }
 

@@ -83,10 +83,6 @@ public:
     // Waits until no render step or timer visit of this method runs on
     // another thread (before what they use goes away).
     void WaitIdle();
-    // Whether no render step or timer visit runs on another thread, without
-    // waiting; what this thread still owes is finished first, without its
-    // callbacks (as DropDrained).
-    bool DropDrainedAndIsIdle();
     // The port is closing: render steps not yet made make no callback (those
     // this thread still owes are finished at once), and a step running on
     // another thread makes no further callback.
@@ -298,6 +294,9 @@ private:
     // Bumped by a clear and a start: a step claimed before shows nothing more
     // and keeps nothing as the last picture.
     std::atomic<unsigned int> m_nGeneration{0};
+    // Bumped by a start: a step claimed in an earlier play, the callbacks a
+    // stop owes among them, makes no callback.
+    std::atomic<unsigned int> m_nPlay{0};
     CPlaySync::TickSource m_tick;
 };
 

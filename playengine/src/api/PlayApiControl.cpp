@@ -32,13 +32,20 @@ int PLAY_Play(int port, void* window)
     QXPLAY_ENTRY("Enter PLAY_Play.port:%d, hwnd:%p", port, window);
     if (!ValidPort(port)) return 0;
     PortLock lock(port, true);
-    if (!lock.Locked()) return 0;
+    if (!lock.Locked()) return RefuseBusyPort(port);
     if (g_PortMgr.GetState(port) < PORT_STATE_OPENED) {
         QXPLAY_LOG(2, "error port state.port:%d", port);
         return 0;
     }
     CPlayGraph* graph = PortGraph(port, true);
     if (graph == nullptr) return 0;
+    // A start after a stop made inside a callback waits for the read thread
+    // that stop left ending; inside a callback only while it runs none.
+    if (InsideEngineCallback() && !graph->MayWaitForThreads()) {
+        QXPLAY_LOG(2, "play refused: the port's last read thread runs a callback and this is a callback.port:%d", port);
+        graph->SetLastError(PLAY_ERR_WAIT_IN_CALLBACK);
+        return 0;
+    }
     int ret = graph->Play(window);
     if (ret == 1) g_PortMgr.SetState(port, PORT_STATE_PLAYING);
     else QXPLAY_LOG(2, "PLAY_Play Failed. port:%d", port);
@@ -49,12 +56,19 @@ int PLAY_Stop(int port)
 {
     FunctionEntry trace("PLAY_Stop", __FILE__, __LINE__);
     trace.out("Enter PLAY_Stop.port:%d", port);
-    if (!ValidPort(port) || CurrentEnginePort() == port) return 0;
+    if (!ValidPort(port)) return 0;
+    // Declared before the port's lock: the callbacks the stop owes are made
+    // as the lock is let go, before the stop returns, or never.
+    CCallbackGate::StopDelivery delivery;
     PortLock lock(port, true);
-    if (!lock.Locked() || g_PortMgr.GetState(port) != PORT_STATE_PLAYING) return 0;
+    if (!lock.Locked()) return RefuseBusyPort(port);
+    if (g_PortMgr.GetState(port) != PORT_STATE_PLAYING) return 0;
     CPlayGraph* graph = PortGraph(port, true);
     if (graph == nullptr) return 0;
-    graph->Stop();
+    delivery.Deliver(graph->Gate());
+    // Inside a callback the stop is made at once and waits for no thread
+    // that may be in a callback (its own port's among them).
+    graph->Stop(!InsideEngineCallback());
     g_PortMgr.SetState(port, PORT_STATE_STOPPED);
     return 1;
 }

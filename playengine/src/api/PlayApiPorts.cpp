@@ -51,25 +51,11 @@ int OpenStreamOn(int port, unsigned int poolSize)
     return 1;
 }
 
-int RefuseCloseInCallback(int port)
-{
-    WithLightGraph(port, [](CPlayGraph* graph) {
-        graph->SetLastError(PLAY_ERR_CLOSE_IN_CALLBACK);
-        return 0;
-    });
-    return 0;
-}
-
 int ClosePort(int port, bool file)
 {
-    // A callback of this very port cannot close it: the close waits for the
-    // thread the callback runs on.
-    if (CurrentEnginePort() == port) {
-        QXPLAY_LOG(2, "close refused: called from a callback of the port.port:%d", port);
-        return RefuseCloseInCallback(port);
-    }
+    const bool inCallback = InsideEngineCallback();
     PortLock lock(port, true);
-    if (!lock.Locked()) return 0;
+    if (!lock.Locked()) return RefuseBusyPort(port);
     const int state = g_PortMgr.GetState(port);
     if (state == PORT_STATE_FREE) {
         QXPLAY_LOG(2, "closed state.port:%d", port);
@@ -77,21 +63,33 @@ int ClosePort(int port, bool file)
     }
     CPlayGraph* graph = PortGraph(port, true);
     if (graph == nullptr) return 0;
-    if (state == PORT_STATE_PLAYING) graph->Stop();
-    // From inside a callback of any port a close never waits for this
-    // port's render steps: one of them may be in a callback that closes the
-    // port this thread's callback belongs to, or waits for a lock this
-    // thread's caller holds.
-    if (CurrentEnginePort() >= 0 && !graph->PlayMethod().DropDrainedAndIsIdle()) {
-        QXPLAY_LOG(2, "close refused: a render step of port %d runs and this is a callback.port:%d", port,
-                   CurrentEnginePort());
-        if (state == PORT_STATE_PLAYING) g_PortMgr.SetState(port, PORT_STATE_STOPPED);
-        return RefuseCloseInCallback(port);
+    // No callback of the port begins from here on, closed or refused.
+    graph->Gate().ClosePort();
+    if (inCallback) {
+        // Inside a callback the close waits for nothing that may be in one:
+        // the port stops at once, and the close is refused while a callback
+        // of the port runs (this thread's own among them: its thread is one
+        // the close would wait for, or its graph one the close would free).
+        // Shut out of their callbacks, the port's threads end soon.
+        if (state == PORT_STATE_PLAYING) {
+            graph->Stop(false);
+            g_PortMgr.SetState(port, PORT_STATE_STOPPED);
+        }
+        if (graph->Gate().Attached() > 0 || !graph->MayWaitForThreads()) {
+            QXPLAY_LOG(2, "close refused: a callback of the port runs and this is a callback.port:%d", port);
+            graph->SetLastError(PLAY_ERR_CLOSE_IN_CALLBACK);
+            return 0;
+        }
+    } else if (state == PORT_STATE_PLAYING) {
+        graph->Stop();
     }
     // A port heard among others leaves the shared sound with its source.
     if (!g_PortMgr.HasSoundPort() && g_PortMgr.HasShareSoundPort()) PLAY_StopSoundShare(port);
     if (file) graph->CloseFile();
     else graph->CloseStream();
+    // A file-end callback runs on a thread of its own: a close waits for
+    // one running elsewhere, except inside a callback.
+    if (!inCallback) graph->Gate().WaitDetached();
     g_PortMgr.SetState(port, PORT_STATE_FREE);
     return 1;
 }

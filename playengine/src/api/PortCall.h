@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Logger.h"
+#include "play/CallbackGate.h"
 #include "play/EngineThread.h"
 #include "play/PlayGraph.h"
 #include "play/PortManager.h"
@@ -126,6 +127,16 @@ int WithPortGraph(int port, bool logNull, Op op, bool mayWaitForEngine = false)
     if (!lock.Locked()) return 0;
     CPlayGraph* graph = PortGraph(port, logNull);
     return graph ? op(graph) : 0;
+}
+
+// A call made inside a callback found the port held by another thread's call
+// that may wait for the port's callbacks: it gives up, with its cause.
+inline int RefuseBusyPort(int port)
+{
+    QXPLAY_LOG(2, "port held by a call that may wait for callbacks; this is a callback.port:%d", port);
+    LightPortCall call(port);
+    if (call.Graph()) call.Graph()->SetLastError(PLAY_ERR_PORT_BUSY);
+    return 0;
 }
 
 // Runs one graph operation in the light frame; the fallback without a graph.

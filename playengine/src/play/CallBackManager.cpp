@@ -160,6 +160,8 @@ void CCallBackManager::FillAudioDecode(const __SF_FRAME_INFO& f, const __SF_AUDI
 
 int CCallBackManager::OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, int choice)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     if (frame == nullptr || picture == nullptr || frame->nFrameType != SF_FRAME_TYPE_VIDEO || !WantsVideo()) return 0;
     FRAME_INFO info;
     Slot multi = Get(CB_MULTI_FRAME_DEC);
@@ -191,6 +193,8 @@ int CCallBackManager::OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_P
 
 int CCallBackManager::OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     if (frame == nullptr || audio == nullptr || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
     Slot decode = Get(CB_DECODE);
     if (decode.function) {
@@ -212,6 +216,8 @@ int CCallBackManager::OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_D
 int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture,
                                              DEC_OUTPUT_PARAM* second, int delay)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     if (frame == nullptr || picture == nullptr || picture->nWidthY <= 0 || picture->nHeightY <= 0 ||
         frame->nFrameType != SF_FRAME_TYPE_VIDEO || !WantsVideo())
         return 0;
@@ -251,6 +257,8 @@ int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_
 
 int CCallBackManager::OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     if (frame == nullptr || audio == nullptr || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
     Slot visibleDecode = Get(CB_VISIBLE_DECODE);
     if (visibleDecode.function) {
@@ -279,6 +287,8 @@ int CCallBackManager::OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_
 int CCallBackManager::OnAudioDecodeDataProcessCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio,
                                                        DECODE_DATA_PROCESS_INFO* info)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     if (!frame || !audio || !info || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio() || !info->pOutBuffer ||
         info->nOutBufferSize == 0)
         return 0;
@@ -293,6 +303,8 @@ int CCallBackManager::OnAudioDecodeDataProcessCallBack(__SF_FRAME_INFO* frame, _
 
 int CCallBackManager::OnEncTypeChangeCallBack(__SF_FRAME_INFO* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (frame == nullptr || !CJudgeFrame::IsKeyFrame(frame)) return 1;
     if (frame->nWidth == 0 || frame->nHeight == 0) return 0;
     if (frame->nWidth == m_nLastWidth && frame->nHeight == m_nLastHeight) return 1;
@@ -309,6 +321,8 @@ int CCallBackManager::OnEncTypeChangeCallBack(__SF_FRAME_INFO* frame)
 
 int CCallBackManager::OnFishEyeSizeChangeCallBack(int width, int height)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     Slot change = Get(CB_ENC_CHANGE);
     if (change.function) reinterpret_cast<fEncChangeCBFun>(change.function)(m_nPort, change.user);
     Slot changeEx = Get(CB_ENC_CHANGE_EX);
@@ -318,6 +332,8 @@ int CCallBackManager::OnFishEyeSizeChangeCallBack(int width, int height)
 
 int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (frame == nullptr) return 0;
     Slot demux = Get(CB_DEMUX);
     if (!demux.function) return 1;
@@ -353,6 +369,8 @@ int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
 
 int CCallBackManager::OnDigitalSignCallBack(int frameId, int result)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     Slot sign = Get(CB_DIGITAL_SIGN);
     if (sign.function) reinterpret_cast<fDigitalSignCBFun>(sign.function)(m_nPort, frameId, result, sign.user);
     return 1;
@@ -360,6 +378,8 @@ int CCallBackManager::OnDigitalSignCallBack(int frameId, int result)
 
 int CCallBackManager::OnWaterMarkCallBack(__SF_FRAME_INFO* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (frame == nullptr) return 1;
     int verdict;
     // The stream parser's frame verdicts, told in the callers' terms.
@@ -399,6 +419,8 @@ int CCallBackManager::OnWaterMarkCallBack(__SF_FRAME_INFO* frame)
 
 int CCallBackManager::OnOSDInfoCallBackFunc(__SF_FRAME_INFO* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (frame == nullptr) return 0;
     Slot osd = Get(CB_OSD);
     if (osd.function)
@@ -409,6 +431,8 @@ int CCallBackManager::OnOSDInfoCallBackFunc(__SF_FRAME_INFO* frame)
 
 int CCallBackManager::OnFishEyeInfoCallback(__SF_FRAME_INFO* f)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     Slot fish = Get(CB_FISHEYE_INFO);
     if (f == nullptr || !fish.function) return 0;
     reinterpret_cast<void (*)(int, unsigned char, unsigned short, unsigned short, unsigned short, unsigned int,
@@ -420,6 +444,8 @@ int CCallBackManager::OnFishEyeInfoCallback(__SF_FRAME_INFO* f)
 
 int CCallBackManager::OnSensorInfoCallBack(__SF_FRAME_INFO* f)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     Slot sensor = Get(CB_SENSOR);
     if (f == nullptr || !sensor.function || f->nSensorCols * f->nSensorRows == 0 || f->pHeader == nullptr) return 0;
     // The block must lie inside the frame as it was parsed.
@@ -435,24 +461,30 @@ struct FileEndCall {
     fFileEndCBFun function;
     void* user;
     int port;
+    // The thread never touches the manager: it keeps the port's gate alive
+    // and goes through it for the play it ends, so that a stop or close of
+    // that play keeps the callback out and a close waits for one running.
+    std::shared_ptr<CCallbackGate> gate;
+    unsigned int play;
 };
 
 void* FileEndThreadRoutine(void* argument)
 {
     std::unique_ptr<FileEndCall> call(static_cast<FileEndCall*>(argument));
-    if (call->function) call->function(call->port, call->user);
+    CCallbackGate::Pass pass(*call->gate, CCallbackGate::STAGE_PLAY, call->play, true);
+    if (pass && call->function) call->function(call->port, call->user);
     return nullptr;
 }
 }  // namespace
 
 int CCallBackManager::OnFileEndCBFunc(__SF_PLAY_DIRECTION)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (m_hFileEndWnd) CSFSystem::SFPostMessage(m_hFileEndWnd, m_nFileEndMsg, m_nPort, m_nPort);
-    // The thread carries the function with it and never touches the manager,
-    // so the port may be closed (even from that very callback) while it runs.
     Slot end = Get(CB_FILE_END);
-    FileEndCall* call = new (std::nothrow) FileEndCall{reinterpret_cast<fFileEndCBFun>(end.function), end.user,
-                                                       m_nPort};
+    FileEndCall* call = new (std::nothrow)
+        FileEndCall{reinterpret_cast<fFileEndCBFun>(end.function), end.user, m_nPort, m_gate, m_gate->CurrentPlay()};
     if (call == nullptr) return 1;
     CSFThread thread;
     if (!thread.CreateThread(0, &FileEndThreadRoutine, call, 0, nullptr, "qxplay-fileend")) {
@@ -465,6 +497,8 @@ int CCallBackManager::OnFileEndCBFunc(__SF_PLAY_DIRECTION)
 
 int CCallBackManager::OnFileRefCallBackFunc(int result)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot ref = Get(CB_FILE_REF);
     if (ref.function) reinterpret_cast<fFileRefCBFun>(ref.function)(m_nPort, ref.user);
     Slot refEx = Get(CB_FILE_REF_EX);
@@ -474,6 +508,8 @@ int CCallBackManager::OnFileRefCallBackFunc(int result)
 
 int CCallBackManager::OnFileIndexProgressCallBack(float progress)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_FILE_INDEX_PROGRESS);
     if (slot.function) reinterpret_cast<fIndexProgressCBFun>(slot.function)(m_nPort, progress, slot.user);
     return 1;
@@ -481,6 +517,8 @@ int CCallBackManager::OnFileIndexProgressCallBack(float progress)
 
 int CCallBackManager::OnFileTimeDoneCallBack(unsigned int begin, unsigned int end)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_FILE_TIME);
     if (slot.function) reinterpret_cast<fFileTimeCBFun>(slot.function)(m_nPort, begin, end, slot.user);
     return 1;
@@ -488,6 +526,8 @@ int CCallBackManager::OnFileTimeDoneCallBack(unsigned int begin, unsigned int en
 
 int CCallBackManager::OnAnalyzePositionCallback(__DATETIME_INFO* datetime)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_ANALYZE_POSITION);
     if (slot.function) reinterpret_cast<fAnalyzePositionCBFun>(slot.function)(m_nPort, datetime, slot.user);
     return 1;
@@ -495,6 +535,8 @@ int CCallBackManager::OnAnalyzePositionCallback(__DATETIME_INFO* datetime)
 
 int CCallBackManager::OnFileInfoFrameCallback(void* image, void* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     using fFileInfoFrameCBFun = int (*)(int port, void* image, void* frame, void* user);
     Slot slot = Get(CB_FILE_INFO_FRAME);
     if (slot.function) reinterpret_cast<fFileInfoFrameCBFun>(slot.function)(m_nPort, image, frame, slot.user);
@@ -503,6 +545,8 @@ int CCallBackManager::OnFileInfoFrameCallback(void* image, void* frame)
 
 int CCallBackManager::OnCutRecordProgress(int percent)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_PERCENT);
     if (slot.function) reinterpret_cast<fPercentCBFun>(slot.function)(m_nPort, percent, slot.user);
     return 1;
@@ -510,6 +554,8 @@ int CCallBackManager::OnCutRecordProgress(int percent)
 
 int CCallBackManager::OnAVIConvertCallbackFunc(int kind, int* reopen, char* path)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_AVI_CONVERT);
     if (slot.function) reinterpret_cast<fAVIConvertCBFun>(slot.function)(m_nPort, kind, slot.user, reopen, path);
     return 1;
@@ -517,6 +563,8 @@ int CCallBackManager::OnAVIConvertCallbackFunc(int kind, int* reopen, char* path
 
 int CCallBackManager::OnRecordDataCallBack(unsigned char* data, int length, long long position)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_FILE);
+    if (!pass) return 1;
     Slot slot = Get(CB_RECORD_DATA);
     if (slot.function)
         reinterpret_cast<fRecordDataCBFun>(slot.function)(m_nPort, data, length, position, slot.user);
@@ -525,6 +573,8 @@ int CCallBackManager::OnRecordDataCallBack(unsigned char* data, int length, long
 
 int CCallBackManager::onVideoDraw(void*, void* view, void* region)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     Slot draw = Get(CB_DRAW), drawEx = Get(CB_DRAW_EX);
     // The overlays go under the user's drawing, in every region drawn.
     if (CIvsDrawer* drawer = m_pIvsDrawer.load()) drawer->DrawIvs(view);
@@ -548,6 +598,8 @@ bool CCallBackManager::WillDraw(void* region)
 
 int CCallBackManager::OnDecInfoCallBack(DEC_EXT_INFO* info)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 0;
     Slot slot = Get(CB_DEC_INFO);
     if (!slot.function || info == nullptr) return 0;
     DEC_EXT_INFO_DATA data;
@@ -568,6 +620,8 @@ void CCallBackManager::CallIvs(const Slot& ivs, void* data, int type, int length
 
 int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
 {
+    CCallbackGate::Pass pass(*m_gate, CCallbackGate::STAGE_PLAY);
+    if (!pass) return 1;
     if (frame == nullptr || frame->nFrameValid != 0) return 1;
     Slot ivs = Get(CB_IVS);
     void* content = frame->pContent;

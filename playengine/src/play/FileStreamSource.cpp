@@ -168,6 +168,7 @@ int CFileStreamSource::PrepareStream()
 
 int CFileStreamSource::Start()
 {
+    if (m_bStopPending) Stop();
     if (m_bStarted) return -1;
     if (OpenStream() < 0) return -1;
     m_bStarted = 1;
@@ -190,10 +191,19 @@ int CFileStreamSource::OpenStream()
     return 0;
 }
 
+void CFileStreamSource::RequestStop()
+{
+    m_stopEvent.SetEvent();
+    if (m_bStarted) m_bStopPending = 1;
+}
+
+bool CFileStreamSource::OnReadThread() const { return m_readThreadId.load() == std::this_thread::get_id(); }
+
 int CFileStreamSource::Stop()
 {
     m_stopEvent.SetEvent();
     m_readThread.WaitThreadExit(static_cast<unsigned int>(-1));
+    m_bStopPending = 0;
     if (!m_bStarted) return -1;
     m_bStarted = 0;
     m_bPositioned = 0;
@@ -221,6 +231,7 @@ int CFileStreamSource::Stop()
 
 int CFileStreamSource::UnPrepareStream()
 {
+    if (m_bStopPending) Stop();
     m_stopEvent.SetEvent();
     m_readThread.WaitThreadExit(static_cast<unsigned int>(-1));
     // The traverse thread reads entries of the queue that is cleared below.

@@ -36,6 +36,7 @@ void* CFileStreamSource::TraverseThreadRoutine(void* self)
 void CFileStreamSource::ReadThread()
 {
     EngineThreadScope scope;
+    m_readThreadId = std::this_thread::get_id();
     m_streamParser.Open(static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load()), this);
     while (m_stopEvent.WaitForEvent(0) != 0) {
         // Read before the publishing mark, which the scan sets before it

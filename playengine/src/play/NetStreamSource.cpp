@@ -390,14 +390,11 @@ void CNetStreamSource::FrameThread()
         delivered = false;
         NET_FRAME_INFO item;
         bool popped = false;
+        bool finished = false;
         {
             CSFAutoMutexLock lock(m_listLock);
             if (m_listFrames.empty()) {
-                if (m_bFlushRequest.exchange(0)) {
-                    __SF_AVINDEX_INFO end;
-                    std::memset(&end, 0, sizeof end);
-                    if (m_pListener) m_pListener->onFinished(m_nDirection, &end);
-                }
+                finished = m_bFlushRequest.exchange(0) != 0;
             } else if (!(m_bEnoughFrame == 0 && m_bWaitKeyFrame == 0 && m_nVideoCount != 0)) {
                 item = m_listFrames.front();
                 m_listFrames.pop_front();
@@ -410,6 +407,13 @@ void CNetStreamSource::FrameThread()
                 }
                 m_nDataSize -= item.stFrame.nLength;
             }
+        }
+        if (finished) {
+            // The drain calls back: outside the list's lock, which a stop
+            // takes to clear the list.
+            __SF_AVINDEX_INFO end;
+            std::memset(&end, 0, sizeof end);
+            if (m_pListener) m_pListener->onFinished(m_nDirection, &end);
         }
         if (!popped) continue;
         delivered = true;

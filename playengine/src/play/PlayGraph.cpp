@@ -146,6 +146,10 @@ int CPlayGraph::Play(void* window)
         if (m_nStreamOpenMode == STREAM_MODE_FILE) m_fileSource.Start();
         return 1;
     }
+    // The read thread of a stop that did not wait for it ends before this
+    // play's callbacks may begin.
+    if (m_fileSource.StopPending()) m_fileSource.Stop();
+    Gate().OpenPlay();
     if (m_playMethod.Start() != 1) {
         QXPLAY_LOG(2, "play method start failed.");
         return 0;
@@ -180,13 +184,24 @@ int CPlayGraph::Pause(unsigned int pause)
     return 1;
 }
 
-int CPlayGraph::Stop()
+bool CPlayGraph::MayWaitForThreads()
 {
+    if (!m_fileSource.StopPending()) return true;
+    // Shut out of its callbacks, the read thread ends soon; one in a
+    // callback, or this very thread, is not waited for.
+    return !m_fileSource.OnReadThread() && Gate().AttachedElsewhere() == 0;
+}
+
+int CPlayGraph::Stop(bool waitThreads)
+{
+    // No callback of the play begins from here on, whatever still runs.
+    Gate().ClosePlay();
     m_bStop = 1;
     m_fSpeed = 1.0f;
     m_playMethod.Stop();
     if (m_nStreamOpenMode == STREAM_MODE_FILE) {
-        m_fileSource.Stop();
+        if (waitThreads) m_fileSource.Stop();
+        else m_fileSource.RequestStop();
         m_nFileDirection = SF_PLAY_FORWARD;
     } else {
         m_netSource.ClearRemainData();
@@ -287,6 +302,9 @@ int CPlayGraph::OneByOne()
 
 bool CPlayGraph::WaitForHandledFrame(int frameNum)
 {
+    // Inside a callback the step is not waited for: the read thread that
+    // brings it may be in a callback waiting for this one.
+    if (InsideEngineCallback()) return true;
     for (int calls = 0; calls < 100; ++calls) {
         __SF_AVINDEX_INFO last;
         m_playMethod.GetLastIndexInfo(last);
@@ -316,6 +334,7 @@ int CPlayGraph::OneByOneBack()
     m_audioRender.Clean();
     for (int calls = 0; calls < 100; ++calls) {
         if (m_playMethod.StepGo()) return 1;
+        if (InsideEngineCallback()) break;
         CSFSystem::SFSleep(20);
     }
     m_playMethod.StepGo();

@@ -140,6 +140,9 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
         return 1;
     }
     if (ret == 0) return 1;
+    // A stop takes the decoder's picture buffers away from a frame being
+    // decoded: that is no fault of the stream, and leaves the stop's cause.
+    if (m_bStop) return -1;
     QXPLAY_LOG(2, "video decode failed. ret:%d, FrameID:%d", ret, frame->nFrameID);
     m_nLastError = PLAY_ERR_VIDEO_DECODE;
     m_playMethod.AddVideoFrame(direction, nullptr, &copy, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "Logger.h"
 #include "RefFrameReleases.h"
+#include "play/CallbackGate.h"
 #include "play/EngineThread.h"
 
 namespace qxplay {
@@ -19,6 +20,7 @@ struct CPlayRenderJob {
     };
     int kind = STEP;
     unsigned int generation = 0;
+    unsigned int play = 0;
     std::vector<Action> actions;
     // The key-frame group store the step's pictures live in.
     std::shared_ptr<CBlockVirtualMemory> store;
@@ -110,13 +112,6 @@ void CPlayMethod::WaitIdle()
     m_activeDone.wait(guard, [&] { return m_nActive == 0; });
 }
 
-bool CPlayMethod::DropDrainedAndIsIdle()
-{
-    DropDrained();
-    std::lock_guard<std::mutex> guard(m_activeLock);
-    return m_nActive == 0;
-}
-
 size_t CPlayMethod::SoundBytesHeld()
 {
     std::lock_guard<std::mutex> guard(m_audioPoolLock);
@@ -156,6 +151,7 @@ int CPlayMethod::Start()
     {
         CSFAutoMutexLock lock(m_queueLock);
         ++m_nGeneration;
+        ++m_nPlay;
         auto store = std::make_shared<CBlockVirtualMemory>();
         store->Create(500);
         m_gopStore = std::move(store);
@@ -298,6 +294,7 @@ std::shared_ptr<CPlayRenderJob> CPlayMethod::NewJob(int kind)
     auto job = std::make_shared<CPlayRenderJob>();
     job->kind = kind;
     job->generation = m_nGeneration;
+    job->play = m_nPlay;
     if (kind == CPlayRenderJob::STEP || kind == CPlayRenderJob::RESHOW) job->store = m_gopStore;
     return job;
 }
@@ -392,8 +389,10 @@ void CPlayMethod::RenderLine()
 void CPlayMethod::AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job)
 {
     // This thread is making the line already (a call from one of its
-    // callbacks): the step follows the one that called.
-    if (ActiveScope::Runs(this)) return;
+    // callbacks): the step follows the one that called. Nor does a call made
+    // inside any callback wait for a line another thread makes: that thread
+    // may be in a callback waiting for this one.
+    if (ActiveScope::Runs(this) || InsideEngineCallback()) return;
     std::unique_lock<std::mutex> guard(m_lineLock);
     m_lineDone.wait_for(guard, kAwaitStep, [&] { return job->done; });
 }
@@ -401,8 +400,13 @@ void CPlayMethod::AwaitRendered(const std::shared_ptr<CPlayRenderJob>& job)
 void CPlayMethod::Render(CPlayRenderJob& job)
 {
     for (size_t i = 0; i < job.actions.size(); ++i) {
-        // A closing port makes no further callback.
-        if (m_bDropDrained) return;
+        // A closing port makes no further callback, nor does a step of a
+        // play stopped since its claim (what a stop owes is made by the
+        // stopping thread before it returns, or never).
+        if (m_bDropDrained || job.play != m_nPlay) return;
+        // Nor does a step, re-show or sound block of what was cleared or
+        // started again since the claim.
+        if (job.kind != CPlayRenderJob::DRAINED && job.generation != m_nGeneration) return;
         CPlayRenderJob::Action& a = job.actions[i];
         UNCOMPRESS_FRAME_INFO& r = a.record;
         __SF_FRAME_INFO* frame = &r.stIndex.stFrameInfo;
@@ -414,8 +418,6 @@ void CPlayMethod::Render(CPlayRenderJob& job)
         case CPlayRenderJob::RESHOW: m_pGraph->OnPlayLastVideo(&r.stPicture, frame, job.refresh); break;
         case CPlayRenderJob::SYNC_SOUND: m_pGraph->OnPlayAudio(&r.stAudio, frame, 0); break;
         default:
-            // Cleared or started again since the claim: nothing more of it plays.
-            if (job.generation != m_nGeneration) return;
             if (r.nKind == UNCOMPRESS_VIDEO) m_pGraph->OnPlayVideo(&r.stPicture, frame, a.bThrow);
             else if (r.nKind == UNCOMPRESS_AUDIO) m_pGraph->OnPlayAudio(&r.stAudio, frame, a.bThrow);
             else {
@@ -559,6 +561,9 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
     }
     if (index == nullptr) return -1;
     CSFAutoMutexLock lock(m_queueLock);
+    // A stop's clear drains the queue under this lock after it marks the
+    // stop: a picture queued past it would play after the stop.
+    if (m_bStop) return -1;
     const bool renderIdle = m_playQueue.empty();
     IncCurIFrameNum(index->stFrameInfo);
     UNCOMPRESS_FRAME_INFO r;

@@ -1,0 +1,338 @@
+// What a call made from a callback meets, as a table: each kind of callback
+// the engine makes × each exported call a callback may make × (the
+// callback's own port, another port whose callbacks run at that moment).
+// The call answers within a generous bound, never waits for a callback (the
+// other port's callbacks hold until long after the bound), does what the
+// interface header says, and no callback of a play it stopped or a port it
+// closed begins after it returned. Both ports play the same ffmpeg-made file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "../filesource/FileSourceTestSupport.h"
+#include "PlayStreamTestSupport.h"
+#include "play/PlayPositionApi.h"
+#include "play/PortManager.h"
+
+using namespace playtest;
+using Clock = std::chrono::steady_clock;
+
+namespace callbackcalls {
+
+enum Kind { DISPLAY, DECODE, SOUND, DRAINED, FILE_END, ENC_CHANGE, INDEX };
+enum Call { STOP, CLOSE, PAUSE, PLAY, RESET, STEP, REFRESH, SET_POS };
+enum Target { OWN, OTHER };
+
+const char* const kKindNames[] = {"Display", "Decode", "Sound", "DrainedPicture", "FileEnd", "EncChange", "Index"};
+const char* const kCallNames[] = {"Stop", "Close", "Pause", "Play", "ResetBuffer", "OneByOne", "RefreshPlay",
+                                  "SetPlayPos"};
+
+constexpr int kFrames = 50;
+// The other port's callbacks hold this long: a call that waits for one of
+// them answers after it, far beyond the bound a call has.
+constexpr auto kHold = std::chrono::seconds(8);
+constexpr auto kBound = std::chrono::seconds(4);
+
+// H.264 pictures with 40 ms of silence after each, as a file of the engine's
+// own frames.
+std::string MakeFile()
+{
+    const std::string path = videotest::BinaryDir() + "/play_callback_calls.kav";
+    if (std::ifstream(path, std::ios::binary | std::ios::ate).tellg() > 0) return path;
+    const std::string es = videotest::MakeStream(
+        "play_callback_calls.264", "-f lavfi -i testsrc=size=176x144:rate=25 -frames:v " + std::to_string(kFrames) +
+                                       " -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 10 -bf 0 -f h264");
+    const auto units = videotest::SplitAccessUnits(videotest::ReadFile(es), AV_CODEC_ID_H264);
+    if (units.empty()) return path;
+    QxavShape shape = QxavSize(176, 144);
+    shape.sound = true;
+    const ParserTest::Bytes file = QxavPictures(units, shape);
+    const std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    std::rename(tmp.c_str(), path.c_str());
+    return path;
+}
+
+struct Cell {
+    Kind kind;
+    Call call;
+    Target target;
+};
+
+struct CellRun;
+
+// What one port's callbacks met.
+struct Watch {
+    CellRun* run = nullptr;
+    int port = -1;
+    bool caller = false;  // the port whose callback makes the call
+    std::atomic<bool> afterCall{false};
+    std::mutex lock;
+    std::map<std::thread::id, int> late;  // callbacks begun after the call returned, per thread
+    std::atomic<int> sounds{0}, pictures{0};
+};
+
+struct CellRun {
+    Cell cell;
+    Watch a, b;
+    // The other port's callbacks hold while this is set.
+    std::mutex holdLock;
+    std::condition_variable holdChanged;
+    bool holding = false;
+    bool displayHeld = false, decodeHeld = false;
+    std::atomic<bool> fired{false};
+    std::atomic<bool> done{false};
+    int answer = -1;
+    int lastError = -1;
+    int stateAfter = -1;
+    Clock::duration took{};
+
+    void Release()
+    {
+        std::lock_guard<std::mutex> guard(holdLock);
+        holding = false;
+        holdChanged.notify_all();
+    }
+};
+
+int TargetPort(CellRun& run) { return run.cell.target == OWN ? run.a.port : run.b.port; }
+
+void MakeCall(CellRun& run)
+{
+    const int port = TargetPort(run);
+    const auto begun = Clock::now();
+    switch (run.cell.call) {
+    case STOP: run.answer = PLAY_Stop(port); break;
+    case CLOSE: run.answer = PLAY_CloseFile(port); break;
+    case PAUSE: run.answer = PLAY_Pause(port, 1); break;
+    case PLAY: run.answer = PLAY_Play(port, nullptr); break;
+    case RESET: run.answer = PLAY_ResetBuffer(port, PLAY_BUF_VIDEO_RENDER); break;
+    case STEP: run.answer = PLAY_OneByOne(port); break;
+    case REFRESH: run.answer = PLAY_RefreshPlay(port); break;
+    case SET_POS: run.answer = PLAY_SetPlayPos(port, 0.5f); break;
+    }
+    run.took = Clock::now() - begun;
+    (run.cell.target == OWN ? run.a : run.b).afterCall = true;
+    run.lastError = PLAY_GetLastError(port);
+    run.stateAfter = qxplay::g_PortMgr.GetState(port);
+    run.done = true;
+}
+
+// Every callback of a port begins here.
+void Begin(Watch& w)
+{
+    if (!w.afterCall) return;
+    std::lock_guard<std::mutex> guard(w.lock);
+    ++w.late[std::this_thread::get_id()];
+}
+
+void Trigger(Watch& w, Kind kind)
+{
+    CellRun& run = *w.run;
+    if (!w.caller || run.cell.kind != kind || run.fired.exchange(true)) return;
+    if (kind == INDEX) {
+        // The index may be complete before the port plays: the call is made on a playing port.
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (qxplay::g_PortMgr.GetState(w.port) != qxplay::PORT_STATE_PLAYING && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    MakeCall(run);
+}
+
+// The other port's callbacks: the decoding thread's once some pictures are
+// queued, then the render line's, hold until released.
+void Hold(Watch& w, bool display, int frameID = 0)
+{
+    CellRun& run = *w.run;
+    if (w.caller) return;
+    std::unique_lock<std::mutex> guard(run.holdLock);
+    if (!run.holding || (display ? !run.decodeHeld : frameID < 5)) return;
+    (display ? run.displayHeld : run.decodeHeld) = true;
+    run.holdChanged.notify_all();
+    run.holdChanged.wait_for(guard, kHold, [&] { return !run.holding; });
+}
+
+void OnDisplay(int, char*, int, int, int, int, int, void* user)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    Hold(w, true);
+    if (++w.pictures == 3) Trigger(w, DISPLAY);
+}
+
+void OnDecode(int, char*, int, FRAME_INFO* info, void* user, int frameID)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    if (info->nDataType != PLAY_DATA_YUV420) return;
+    Hold(w, false, frameID);
+    if (frameID == 5) Trigger(w, DECODE);
+    // With four decoding threads the last picture is held back by the
+    // decoder until the file's end drains it.
+    if (frameID == kFrames) Trigger(w, DRAINED);
+}
+
+void OnSound(int, char*, int, int, int, void* user)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    Hold(w, true);
+    if (++w.sounds == 3) Trigger(w, SOUND);
+}
+
+void OnFileEnd(int, void* user)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    Trigger(w, FILE_END);
+}
+
+void OnEncChange(int, void* user)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    Trigger(w, ENC_CHANGE);
+}
+
+void OnIndex(int, int, void* user)
+{
+    auto& w = *static_cast<Watch*>(user);
+    Begin(w);
+    Trigger(w, INDEX);
+}
+
+bool OpenPort(Watch& w, const std::string& path)
+{
+    unsigned int port = 0;
+    if (!PLAY_GetFreePort(&port)) return false;
+    w.port = static_cast<int>(port);
+    PLAY_SetDecodeThreadNum(w.port, 4);
+    PLAY_SetDecCallBackEx(w.port, &OnDecode, &w);
+    PLAY_SetDisplayCallBack(w.port, &OnDisplay, &w);
+    PLAY_SetAudioCallBack(w.port, &OnSound, &w);
+    PLAY_SetFileEndCallBack(w.port, &OnFileEnd, &w);
+    PLAY_SetEncTypeChangeCallBack(w.port, &OnEncChange, &w);
+    PLAY_SetFileRefCallBackEx(w.port, &OnIndex, &w);
+    return PLAY_OpenFile(w.port, const_cast<char*>(path.c_str())) == 1;
+}
+
+// Callbacks that began after the call returned: at most the one each thread
+// had already on its way.
+void ExpectNoneLate(Watch& w, const char* what)
+{
+    std::lock_guard<std::mutex> guard(w.lock);
+    for (const auto& entry : w.late)
+        EXPECT_LE(entry.second, 1) << entry.second << " callbacks of a " << what
+                                   << " port began on one thread after the call returned";
+}
+
+void CloseFromOutside(Watch& w)
+{
+    if (w.port < 0 || qxplay::g_PortMgr.GetState(w.port) == qxplay::PORT_STATE_FREE) return;
+    PLAY_Stop(w.port);
+    EXPECT_EQ(PLAY_CloseFile(w.port), 1);
+}
+
+class CallbackCalls : public ::testing::TestWithParam<Cell> {};
+
+TEST_P(CallbackCalls, AnswersAtOnceAndNothingOfAStoppedPlayFollows)
+{
+    static const std::string path = MakeFile();
+    CellRun run;
+    run.cell = GetParam();
+    run.a.run = run.b.run = &run;
+    run.a.caller = true;
+    const bool other = run.cell.target == OTHER;
+    if (other) {
+        {
+            std::lock_guard<std::mutex> guard(run.holdLock);
+            run.holding = true;
+        }
+        ASSERT_TRUE(OpenPort(run.b, path));
+        ASSERT_EQ(PLAY_Play(run.b.port, PLAY_WINDOW_NONE), 1);
+        std::unique_lock<std::mutex> guard(run.holdLock);
+        ASSERT_TRUE(run.holdChanged.wait_for(guard, std::chrono::seconds(30),
+                                             [&] { return run.displayHeld && run.decodeHeld; }))
+            << "the other port's callbacks never came";
+    }
+    ASSERT_TRUE(OpenPort(run.a, path));
+    // Played as fast as the port can: the callbacks come quickly.
+    ASSERT_EQ(PLAY_Play(run.a.port, nullptr), 1);
+
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!run.done && Clock::now() < deadline) {
+        // The other port's callbacks are let go long after any bound: a
+        // call that waits for one of them answers then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.Release();
+    ASSERT_TRUE(run.fired) << "the callback never came";
+    ASSERT_TRUE(run.done) << "the call never answered";
+    EXPECT_LT(run.took, kBound) << "the call waited "
+                                << std::chrono::duration_cast<std::chrono::milliseconds>(run.took).count() << " ms";
+
+    const bool fileEndOwn = run.cell.kind == FILE_END && !other;
+    switch (run.cell.call) {
+    case STOP:
+        EXPECT_EQ(run.answer, 1);
+        EXPECT_EQ(run.stateAfter, qxplay::PORT_STATE_STOPPED);
+        break;
+    case CLOSE:
+        if (fileEndOwn && run.answer == 1) {
+            // The file-end callback runs on a thread of its own, which the
+            // close does not wait for: it closes its port, unless another
+            // callback of the port (a re-show's) runs at that moment.
+            EXPECT_EQ(run.stateAfter, qxplay::PORT_STATE_FREE);
+        } else {
+            // A callback of the port runs (the calling one, or the other
+            // port's held one): refused, with the port stopped.
+            EXPECT_EQ(run.answer, 0);
+            EXPECT_EQ(run.lastError, PLAY_ERR_CLOSE_IN_CALLBACK);
+            EXPECT_EQ(run.stateAfter, qxplay::PORT_STATE_STOPPED);
+        }
+        break;
+    case PAUSE:
+    case PLAY:
+    case RESET:
+    case STEP: EXPECT_EQ(run.answer, 1); break;
+    case REFRESH:
+    case SET_POS: EXPECT_TRUE(run.answer == 0 || run.answer == 1); break;
+    }
+    if (run.cell.call == STOP || run.cell.call == CLOSE) {
+        // Whatever the stopped port still had queued or decoding would begin
+        // its callbacks within this while.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ExpectNoneLate(other ? run.b : run.a, "stopped");
+    }
+    CloseFromOutside(run.a);
+    CloseFromOutside(run.b);
+}
+
+std::vector<Cell> AllCells()
+{
+    std::vector<Cell> cells;
+    for (int k = DISPLAY; k <= INDEX; ++k)
+        for (int c = STOP; c <= SET_POS; ++c)
+            for (int t = OWN; t <= OTHER; ++t)
+                cells.push_back(Cell{static_cast<Kind>(k), static_cast<Call>(c), static_cast<Target>(t)});
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCallbackCalls, CallbackCalls, ::testing::ValuesIn(AllCells()),
+                         [](const ::testing::TestParamInfo<Cell>& info) {
+                             return std::string(kKindNames[info.param.kind]) + "_" + kCallNames[info.param.call] +
+                                    (info.param.target == OWN ? "_OwnPort" : "_OtherPort");
+                         });
+
+}  // namespace callbackcalls
