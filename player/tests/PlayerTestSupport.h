@@ -110,6 +110,7 @@ public:
     int resumeStream() override { return ++resumes, 0; }
     int getStream() override { return ++opens, 0; }
     int closeStream() override { return ++closes, 0; }
+    int port() const { return this->m_port; }
 
     int m_type = 0;
     std::atomic<int> pauses{0}, resumes{0}, opens{0}, closes{0};

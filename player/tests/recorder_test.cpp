@@ -56,9 +56,15 @@ void recordThroughPlayer(const std::string& stream, int type, const std::string&
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    // Every frame has been demuxed once the last picture has been shown.
+    // The end of play is judged on the pictures still to be shown: frames
+    // after the last picture (this stream ends with audio) may still be on
+    // their way to the demux, and so to the recorder. The recording holds
+    // the whole stream once the port's source has delivered every frame.
     player.notifyStreamDataEnd();
     EXPECT_TRUE(events.waitForCount("finished", 1));
+    for (int i = 0; i < 2000 && PLAY_GetSourceBufferRemain(player.port()) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(PLAY_GetSourceBufferRemain(player.port()), 0u);
     EXPECT_EQ(player.stopRecord(), 0);
     EXPECT_EQ(player.stopRecord(), -1) << "no second end";
     player.detachWindow();

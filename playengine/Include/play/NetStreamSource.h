@@ -130,6 +130,9 @@ private:
     CSFMutex m_listLock;
     std::atomic<int> m_nDelayTime{0};
     std::atomic<unsigned int> m_nDataSize{0};
+    // The frame the frame thread is delivering, taken off the list but not
+    // yet through the listener: it still counts as remaining data.
+    std::atomic<unsigned int> m_nDeliveringSize{0};
     std::atomic<int> m_nVideoCount{0};
     std::atomic<int> m_nAudioCount{0};
     int m_nFrameCostTime = 0;

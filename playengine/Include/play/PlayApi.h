@@ -247,6 +247,8 @@ STROVIN_API int PLAY_DestroyStream(int port);
 #define PLAY_STREAM_FILE 2
 STROVIN_API int PLAY_SetStreamOpenMode(int port, unsigned int mode);
 STROVIN_API int PLAY_GetStreamOpenMode(int port);
+// The pushed bytes not yet through the source: 0 once every frame parsed
+// from them has been delivered, its demux callback returned.
 STROVIN_API unsigned int PLAY_GetSourceBufferRemain(int port);
 STROVIN_API int PLAY_ResetSourceBuffer(int port);
 STROVIN_API int PLAY_SetSourceBufCallBack(int port, unsigned int threshold, void* callback, void* user,

@@ -264,7 +264,7 @@ unsigned int CNetStreamSource::GetRemainDataSize()
         QXPLAY_LOG(2, "GetRemainDataSize AllocFailed.");
         return m_nMaxBufferSize;
     }
-    unsigned int size = m_nDataSize.load();
+    unsigned int size = m_nDataSize.load() + m_nDeliveringSize.load();
     if (size == 0) return 0;
     return size + static_cast<unsigned int>(m_streamParser.GetRemainDataSize());
 }
@@ -406,6 +406,7 @@ void CNetStreamSource::FrameThread()
                     --m_nAudioCount;
                 }
                 m_nDataSize -= item.stFrame.nLength;
+                m_nDeliveringSize = item.stFrame.nLength;
             }
         }
         if (finished) {
@@ -422,6 +423,7 @@ void CNetStreamSource::FrameThread()
         if (m_pListener) m_pListener->onNetFrame(static_cast<__SF_PLAY_DIRECTION>(item.nDirection), &item.stFrame);
         CSFAutoMutexLock lock(m_listLock);
         ReleaseFrame(item);
+        m_nDeliveringSize = 0;
     }
     if (m_pListener) m_pListener->onThreadEnd();
 }
