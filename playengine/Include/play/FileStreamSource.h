@@ -211,6 +211,9 @@ private:
     // stream parser is cleared before the first bytes read after it, so they
     // are read as a jump and never joined to what it held from before.
     int m_bParserJump = 0;
+    // The read thread's own: the next frame the parser hands out is the first
+    // after a seek made while no piece was parsed (its mark, not its cut).
+    int m_bFirstAfterSeek = 0;
     std::atomic<int> m_bPositioned{0};
     std::atomic<int> m_bStarted{0};
     std::atomic<int> m_bStopPending{0};

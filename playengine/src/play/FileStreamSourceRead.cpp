@@ -37,6 +37,7 @@ void CFileStreamSource::ReadThread()
 {
     EngineThreadScope scope;
     m_readThreadId = std::this_thread::get_id();
+    m_bFirstAfterSeek = 0;
     m_streamParser.Open(static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load()), this);
     while (m_stopEvent.WaitForEvent(0) != 0) {
         // Read before the publishing mark, which the scan sets before it
@@ -123,10 +124,20 @@ int CFileStreamSource::InputDataFromFile()
         if (m_pReadBuffer) read = m_file.Read(m_pReadBuffer.get(), std::min(kReadPiece, m_nReadBufferSize));
         jumped = m_bParserJump != 0;
         m_bParserJump = 0;
+        // A seek made while no piece was parsed (the reader waiting at the
+        // end of the file, or between two pieces) finds no frame from before
+        // it to carry its mark and cut the rest of that piece: the first
+        // frame read here is the first after the seek, and the piece it
+        // starts is the new place's, parsed whole.
+        if (jumped && m_bSeekMarker.exchange(0) != 0) m_bFirstAfterSeek = 1;
     }
     const auto direction = static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load());
-    // Bytes from before the seek and after it are not one stream.
-    if (jumped) m_streamParser.ClearRemainData();
+    if (jumped) {
+        // Bytes from before the seek and after it are not one stream; the
+        // end reached from the new place drains the parser again.
+        m_streamParser.ClearRemainData();
+        m_bFlushPending = 1;
+    }
     if (read > 0) {
         m_streamParser.InputData(direction, m_pReadBuffer.get(), static_cast<int>(read));
         ReportCutProgress(read);
@@ -171,7 +182,8 @@ int CFileStreamSource::onOutputFrame(__SF_PLAY_DIRECTION, __SF_FRAME_INFO* frame
     entry.nTime = m_nLastFrameTime;
     entry.nVideoFrameNum = -1;
     entry.nFrameTime = -1;
-    const int seekMarker = m_bSeekMarker;
+    const int seekMarker = m_bSeekMarker || m_bFirstAfterSeek;
+    m_bFirstAfterSeek = 0;
     m_pDataCallback->onFileFrame(static_cast<__SF_PLAY_DIRECTION>(m_nDirection.load()), &entry,
                                  seekMarker ? 2 : 0);
     {

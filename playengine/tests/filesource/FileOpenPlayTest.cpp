@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <future>
 
 
@@ -150,6 +151,78 @@ TEST(FileOpen, SeeksInATransportStreamWriteNoWarnings)
     }
     written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, "");
+}
+
+// A seek back after play has reached the end of the file plays on from
+// there, and the file end is reported again once play reaches it again: for
+// a transport stream (read in sequence, never indexed) and an MP4 file
+// (read by its index).
+TEST(FileOpen, SeekBackAfterTheEndPlaysOn)
+{
+    const std::string av = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
+                           "-t 8 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k ";
+    for (const char* format : {"mpegts", "mp4"}) {
+        SCOPED_TRACE(format);
+        const bool indexed = std::string(format) == "mp4";
+        const std::string path =
+            videotest::MakeStream(indexed ? "file_seek_h264_aac.mp4" : "file_seek_h264_aac.ts", av + "-f " + format);
+        const std::vector<std::string> expected = videotest::FrameMd5(path);
+        ASSERT_FALSE(expected.empty());
+        FileEvents events;
+        const int port = OpenFilePort(path, events);
+        ASSERT_GE(port, 101);
+        if (indexed) {
+            ASSERT_TRUE(WaitForIndex(events));
+        }
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+        auto pictures = [&] {
+            std::lock_guard<std::mutex> guard(events.received.lock);
+            return events.received.pictureMd5.size();
+        };
+        auto fileEnds = [&] {
+            std::lock_guard<std::mutex> guard(events.received.lock);
+            return events.received.fileEnds;
+        };
+        auto morePictures = [&](size_t than) {
+            return events.received.WaitFor([&](playtest::Received& r) { return r.pictureMd5.size() > than + 5; }, 30);
+        };
+        auto endsReach = [&](int count) {
+            return events.received.WaitFor([&](playtest::Received& r) { return r.fileEnds >= count; }, 60);
+        };
+        EXPECT_TRUE(morePictures(0));
+        // Next to the end, and to the very end: play reaches it either way.
+        int ends = 0;
+        for (float last : {0.97f, 1.0f}) {
+            SCOPED_TRACE(last);
+            EXPECT_EQ(PLAY_SetPlayPos(port, last), 1);
+            EXPECT_TRUE(endsReach(ends + 1)) << "the end after the seek";
+            SleepMs(300);
+            ends = fileEnds();
+            const size_t before = pictures();
+            EXPECT_EQ(PLAY_SetPlayPos(port, 0.44f), 1);
+            EXPECT_TRUE(morePictures(before)) << "pictures after the seek back";
+            // The rest of the file plays on to its end, reported once.
+            EXPECT_TRUE(endsReach(ends + 1)) << "the end after the seek back";
+            SleepMs(300);
+            EXPECT_EQ(fileEnds(), ends + 1);
+            ends = fileEnds();
+            // From the first key frame after the seek on, the rest of the
+            // file: ffmpeg's last pictures, in order, the very last among them.
+            std::vector<std::string> after;
+            {
+                std::lock_guard<std::mutex> guard(events.received.lock);
+                after.assign(events.received.pictureMd5.begin() + static_cast<std::ptrdiff_t>(before),
+                             events.received.pictureMd5.end());
+            }
+            EXPECT_GE(after.size(), expected.size() / 3);
+            ASSERT_LE(after.size(), expected.size());
+            EXPECT_TRUE(std::equal(after.begin(), after.end(), expected.end() - static_cast<std::ptrdiff_t>(after.size())))
+                << "the pictures after the seek back are not the file's last " << after.size();
+        }
+        EXPECT_EQ(PLAY_GetLastError(port), PLAY_NOERROR);
+        EXPECT_EQ(PLAY_Stop(port), 1);
+        EXPECT_EQ(PLAY_CloseFile(port), 1);
+    }
 }
 
 // A file trimmed by an edit list (ffmpeg -ss with stream copy keeps the key
