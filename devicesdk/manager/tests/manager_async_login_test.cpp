@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "FreePort.h"
 #include "manager/Manager.h"
 
 using devsdktest::FakeDevice;
@@ -110,5 +111,35 @@ TEST(DevSdkAsyncLogin, CallsBackOnceEach)
     late.sendBytes(accepted(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // several worker passes
     EXPECT_EQ(3u, callbacks().size());
+    EXPECT_EQ(0, manager.Uninit());
+}
+
+// A port nobody listens on refuses the connect at once: the asynchronous
+// login is told so then, with the synchronous login's failure, and not
+// after the connect time it was given, here a minute.
+TEST(DevSdkAsyncLogin, ARefusedConnectIsToldAtOnce)
+{
+    g_callbacks.clear();
+    devsdktest::CoreManager manager;
+    ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+    NET_PARAM slow{};
+    slow.nConnectTime = 60000;
+    slow.nWaittime = 60000;
+    slow.nConnectTryNum = 1;
+    manager.SetNetParameter(&slow);
+    const unsigned short closed = TestPorts::FreePort();
+    ASSERT_NE(0, closed);
+
+    int syncError = -100;
+    EXPECT_EQ(nullptr, manager.Login_Dev("127.0.0.1", closed, "admin", "secret", nullptr, &syncError, nullptr, 4));
+    EXPECT_EQ(CLIENT_LOGIN_FAIL_DISCONNECTED, syncError);
+
+    void* login = manager.Login_Start("127.0.0.1", closed, "admin", "secret", 0, nullptr, &onAsyncLogin, 0, 4);
+    ASSERT_NE(nullptr, login);
+    ASSERT_TRUE(waitFor([] { return callbacks().size() == 1; }, 20000)) << "not told within 20 s of a minute's wait";
+    EXPECT_EQ(reinterpret_cast<long>(login), callbacks()[0].handle);
+    EXPECT_EQ(0u, callbacks()[0].online);
+    EXPECT_EQ(syncError, callbacks()[0].error);
+    EXPECT_EQ(0u, manager.DeviceCount());
     EXPECT_EQ(0, manager.Uninit());
 }

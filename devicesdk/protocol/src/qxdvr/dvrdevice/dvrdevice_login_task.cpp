@@ -220,7 +220,9 @@ int CDvrDevice::ExecuteLoginTask()
                 link->SetTcpNoDelay(1);
                 return -1;
             }
-            if (GetTickCountEx() - tick >= connect.nConnTimeout) return failLogin(9);
+            // A refused connect ends the login as the synchronous one ends, at once.
+            if (link->ConnectFailed()) return failLogin(CLIENT_LOGIN_FAIL_DISCONNECTED);
+            if (GetTickCountEx() - tick >= connect.nConnTimeout) return failLogin(CLIENT_LOGIN_FAIL_DISCONNECTED);
             return -1;
         case 2:
             sendRelogin(kEncrypted);
