@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/osIndependent.h"
@@ -432,6 +434,13 @@ private:
     bool unlistDevice(afk_device_s* device);
     // Takes a device off the list (the caller holds its lock).
     void removeListed(afk_device_s* device);
+    // Lists `device` with a new serial (device-list lock held).
+    void addListed(afk_device_s* device);
+    // The serial of the device's listing, 0 when not listed (lock held).
+    unsigned long long listedSerial(afk_device_s* device) const;
+    // Drops the losses and returns queued for a device logged out, and waits
+    // for one being told on another thread.
+    void dropQueuedLinkReports(afk_device_s* device);
     // The connector's login over a new link, the device not yet listed.
     afk_device_s* connectDevice(const char* ip, int port, const char* user, const char* password, int type,
                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
@@ -517,6 +526,18 @@ private:
     // The asynchronous login whose callback runs, while it stays listed
     // (under the device-list lock): it is handed over after the callback.
     afk_device_s* m_pReportedLogin = nullptr;
+    // Each listing of a device gets a serial of its own (under the
+    // device-list lock): a handle value comes back with a later login, and a
+    // report queued for the earlier one names its serial, not only the value.
+    std::map<afk_device_s*, unsigned long long> m_loginSerials;
+    unsigned long long m_nLastLoginSerial = 0;
+    // The login whose loss or return the disconnect worker is telling now,
+    // and that worker (under m_disconnectTellLock): its logout from any other
+    // thread returns once the report is over.
+    std::mutex m_disconnectTellLock;
+    std::condition_variable m_disconnectTold;
+    afk_device_s* m_pTellingLossOf = nullptr;
+    std::thread::id m_tellingThread;
 
     Queue<DisconnectRecord> m_disconnects;
     Queue<__AFK_ALARM_DATA> m_alarms;
