@@ -2,6 +2,14 @@
 // logged-in devices, eleven worker threads with their queues, the callbacks,
 // network parameters, memory pools and the last error of each thread. The
 // exported CLIENT_* functions reach everything through `g_Manager`.
+//
+// Threads: the losses and returns of links are told, in the order they came,
+// on the disconnect worker, with no lock of the manager held, and only to
+// the login each was made for (a later login may get the same handle value).
+// A logout drops what was queued for its login; from another thread it
+// returns once a report being told for that login is over, from the report's
+// own callback it goes on at once. A forked child's copy of a started
+// manager is never used (see IsForkedCopy).
 #pragma once
 
 #include <atomic>
@@ -334,7 +342,15 @@ public:
     // The connector table the heartbeat ticks use, for tests that drive
     // the ticks of a manager that was not started.
     void SetTickConnector(afk_prob_s* table) { m_pTickProb = table; }
-    long GetEngine() const { return m_lEngine; }
+    // The engine, none in a forked copy (its threads are the parent's).
+    long GetEngine() const { return IsForkedCopy() ? 0 : m_lEngine; }
+    // Started in this process: a child of a fork holds a copy of its
+    // parent's manager, whose threads it does not have and whose locks a
+    // parent's thread may have held at the fork. Such a copy is never used:
+    // its start is refused, its stop and its end touch nothing, and what
+    // needs a started manager fails as before CLIENT_Init.
+    bool IsForkedCopy() const;
+    bool Running() const { return m_pProb && m_lEngine && !IsForkedCopy(); }
 
     // Usage modes and rights (the options the talk and playback code reads).
     bool SetDeviceMode(long handle, int mode, void* param);
@@ -502,6 +518,8 @@ private:
         Worker worker;
     } m_workerStarts[kWorkers];
     std::atomic<int> m_nLifeCount{0};
+    // The process whose start began the life count, 0 while not started.
+    std::atomic<int> m_nStartedIn{0};
     bool m_bLogOpen = false;  // a log opened by LogOpen and not closed since
     unsigned int m_nStartLog = 0; // the log Init opened (LogOne_Opened's count then), 0 for none
 
