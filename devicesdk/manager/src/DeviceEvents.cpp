@@ -183,9 +183,7 @@ void CManager::DeviceDisConnect(afk_device_s* device, afk_channel_s* channel, in
     record->nOnline = online;
     record->nConnType = connType;
     record->bLogout = logoutFlag;
-    m_csDevices.Lock();
     record->serial = listedSerial(device);
-    m_csDevices.UnLock();
     MGR_LOG(LOG_LEVEL_ERROR, 0, "device=%p szIp:%s port:%d disconnect", static_cast<void*>(device), record->szIp,
             port);
     enqueue(m_disconnects, record, m_hDisconnectEvent);

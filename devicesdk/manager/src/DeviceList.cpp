@@ -74,6 +74,7 @@ bool CManager::unlistDevice(afk_device_s* device)
 void CManager::removeListed(afk_device_s* device)
 {
     m_lstDevices.remove(device);
+    std::lock_guard<std::mutex> serials(m_serialLock);
     m_loginSerials.erase(device);
     if (m_pReportedLogin == device) m_pReportedLogin = nullptr;
 }
@@ -81,11 +82,13 @@ void CManager::removeListed(afk_device_s* device)
 void CManager::addListed(afk_device_s* device)
 {
     m_lstDevices.push_back(device);
+    std::lock_guard<std::mutex> serials(m_serialLock);
     m_loginSerials[device] = ++m_nLastLoginSerial;
 }
 
-unsigned long long CManager::listedSerial(afk_device_s* device) const
+unsigned long long CManager::listedSerial(afk_device_s* device)
 {
+    std::lock_guard<std::mutex> serials(m_serialLock);
     const auto it = m_loginSerials.find(device);
     return it == m_loginSerials.end() ? 0 : it->second;
 }

@@ -452,8 +452,8 @@ private:
     void removeListed(afk_device_s* device);
     // Lists `device` with a new serial (device-list lock held).
     void addListed(afk_device_s* device);
-    // The serial of the device's listing, 0 when not listed (lock held).
-    unsigned long long listedSerial(afk_device_s* device) const;
+    // The serial of the device's listing, 0 when not listed.
+    unsigned long long listedSerial(afk_device_s* device);
     // Drops the losses and returns queued for a device logged out, and waits
     // for one being told on another thread.
     void dropQueuedLinkReports(afk_device_s* device);
@@ -544,9 +544,12 @@ private:
     // The asynchronous login whose callback runs, while it stays listed
     // (under the device-list lock): it is handed over after the callback.
     afk_device_s* m_pReportedLogin = nullptr;
-    // Each listing of a device gets a serial of its own (under the
-    // device-list lock): a handle value comes back with a later login, and a
-    // report queued for the earlier one names its serial, not only the value.
+    // Each listing of a device gets a serial of its own: a handle value comes
+    // back with a later login, and a report queued for the earlier one names
+    // its serial, not only the value. Under m_serialLock, which nothing is
+    // taken under: a link reports its loss holding its own locks, which the
+    // device-list lock is held around elsewhere.
+    std::mutex m_serialLock;
     std::map<afk_device_s*, unsigned long long> m_loginSerials;
     unsigned long long m_nLastLoginSerial = 0;
     // The login whose loss or return the disconnect worker is telling now,
