@@ -20,7 +20,22 @@
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
 
-CManager g_Manager;
+namespace {
+alignas(CManager) unsigned char g_managerStorage[sizeof(CManager)];
+} // namespace
+
+CManager& g_Manager = *new (g_managerStorage) CManager;
+
+namespace {
+// Made right after the manager, so ended right before where its own end
+// would come.
+struct ManagerEnd {
+    ~ManagerEnd()
+    {
+        if (!g_Manager.IsForkedCopy()) g_Manager.~CManager();
+    }
+} g_managerEnd;
+} // namespace
 
 namespace {
 
@@ -80,12 +95,24 @@ CManager::CManager()
 CManager::~CManager()
 {
     if (IsForkedCopy()) {
-        // A child of a fork ends here (returning from main, or exit) with
-        // the parent's records: nothing of them is stopped, joined, closed
-        // or freed. The modules would close the parent's sockets, and a
-        // condition a parent's thread waited on at the fork would wait on
-        // its destruction for a waiter that is not there; fresh ones go.
-        for (auto& module : m_modules) static_cast<void>(module.release());
+        // A manager of a child of a fork (the library's own is not even
+        // ended there) holds the parent's records: nothing of them is
+        // stopped, joined, closed or freed. The modules would close the
+        // parent's sockets, and a condition a parent's thread waited on at
+        // the fork would wait on its destruction for a waiter that is not
+        // there: fresh ones go, and the modules are kept where a leak check
+        // finds them.
+        struct Kept {
+            Kept* next;
+            std::unique_ptr<IManagerModule> modules[static_cast<int>(ModuleSlot::Count)];
+        };
+        static Kept* kept = nullptr;
+        if (Kept* keep = new (std::nothrow) Kept{kept, {}}) {
+            for (int i = 0; i < static_cast<int>(ModuleSlot::Count); ++i) keep->modules[i] = std::move(m_modules[i]);
+            kept = keep;
+        } else {
+            for (auto& module : m_modules) static_cast<void>(module.release());
+        }
         new (&m_disconnectTold) std::condition_variable;
         new (&m_listenStartsDone) std::condition_variable;
         return;

@@ -610,7 +610,10 @@ private:
     int m_nAlarmServerTicks = 0;
 };
 
-extern CManager g_Manager;
+// The library's manager. It lives in storage of its own: at the program's
+// end it is ended as a static object would be, but in a forked copy, whose
+// members (the parent's records) are left as they are, not even destroyed.
+extern CManager& g_Manager;
 
 // Creates the device-side object a request names (its reply's integer
 // "result" becomes the request's object id); true when the call succeeded or
