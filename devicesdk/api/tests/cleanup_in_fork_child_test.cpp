@@ -48,6 +48,19 @@ TEST(CleanupInForkChild, TheChildsCleanupReturnsAndTheParentsSdkStaysWhole)
 using devsdktest::FakeDevice;
 
 namespace {
+const pid_t g_testProcess = getpid();
+} // namespace
+
+// The leak check cannot judge a forked child of a process with threads: it
+// counts the parent's threads, which the child lacks, and takes blocks that
+// only their stacks held for leaks ("False leaks are possible"); what a child
+// holds at its end is the parent's anyway. The test program itself is checked.
+extern "C" __attribute__((visibility("default"), used)) int __lsan_is_turned_off()
+{
+    return getpid() != g_testProcess;
+}
+
+namespace {
 
 // The child's outcome: its exit code, or a description of how it ended.
 std::string runChild(const std::function<void()>& child)

@@ -13,9 +13,6 @@ CAVDuzADEMgr::CAVDuzADEMgr()
 
 CAVDuzADEMgr::~CAVDuzADEMgr()
 {
-    // A forked child's copy of the registry is the parent's, its lock maybe
-    // held by a parent's thread at the fork.
-    if (g_Manager.IsForkedCopy()) return;
     Uninit();
 }
 
