@@ -1,8 +1,11 @@
 // A folder of this process's own under the temporary folder, made at first
 // use and removed with all it holds when the process ends. Test programs and
 // fuzz targets write their scratch files there: copies run side by side never
-// meet, and a run leaves nothing behind in the temporary folder.
+// meet, and a run leaves nothing behind in the temporary folder. A forked
+// child that ends with exit leaves it to the process that made it.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +39,13 @@ private:
     }
     ~ScratchFolder()
     {
+        if (getpid() != m_owner) return;
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
 
     std::string m_path;
+    pid_t m_owner = getpid();
 };
 
 // Where a scratch file of this name goes.

@@ -1,7 +1,5 @@
 // Start-up and shut-down of the SDK, its process-wide callbacks and network
 // parameters, its version, and the calling thread's last error.
-#include <unistd.h>
-
 #include <atomic>
 
 #include "ExportFrame.h"
@@ -19,18 +17,6 @@ const unsigned int kInterfaceVersion = (unsigned(STROVIN_VERSION_MAJOR) << 16) |
 // objects are placeholders that draw nothing, so it is only kept.
 std::atomic<fDrawCallBack> g_drawCallBack{nullptr};
 std::atomic<LDWORD> g_drawUser{0};
-
-// The process whose CLIENT_Init started the SDK's threads. A child of a
-// fork holds a copy of their records but none of the threads, so its clean-up
-// has nothing of its own to end, and ending the copies would wait on threads
-// that are not there and take locks a parent's thread held at the fork.
-std::atomic<pid_t> g_startedIn{0};
-
-bool inForkedChild()
-{
-    const pid_t started = g_startedIn.load();
-    return started != 0 && started != getpid();
-}
 
 // The setters of the manager's process-wide callbacks.
 template <class CallBack>
@@ -66,10 +52,7 @@ BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam)
     const int result = g_Manager.Init(cbDisConnect, dwUser, threads);
     // The bridge starts only with its library bound: an absent library
     // would leave "not supported" behind a successful start.
-    if (result < 0)
-        g_Manager.SetLastError(static_cast<unsigned int>(result));
-    else
-        g_startedIn = getpid();
+    if (result < 0) g_Manager.SetLastError(static_cast<unsigned int>(result));
     if (result >= 0 && g_AVDuzADEMgr.IsLoaded()) g_AVDuzADEMgr.Startup(threads);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_InitEx.");
     return result >= 0 ? TRUE : FALSE;
@@ -77,7 +60,9 @@ BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam)
 
 void CLIENT_Cleanup(void)
 {
-    if (inForkedChild()) return;
+    // A child of a fork holds a copy of the parent's SDK, none of its
+    // threads: nothing of it is ended (the manager's stop returns at once).
+    if (g_Manager.IsForkedCopy()) return;
     const int result = g_Manager.Uninit();
     g_Manager.SetLastError(result < 0 ? static_cast<unsigned int>(result) : 0);
     g_AVDuzADEMgr.Cleanup();

@@ -4,7 +4,9 @@
 // login lost before it was handed over fails without touching the caller's
 // record.
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -193,4 +195,101 @@ TEST(LoginLinkReports, LossesAndReconnectsAreToldInTurn)
     ASSERT_FALSE(order.empty());
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(i % 2 == 0 ? 'L' : 'B', order[i]) << order;
     EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+namespace {
+
+// A disconnect callback that holds the first report of one login until it
+// is let go, so that the reports of others queue up behind it.
+class HeldReports {
+public:
+    static void onLost(LLONG login, char*, int, LDWORD user)
+    {
+        auto* self = reinterpret_cast<HeldReports*>(user);
+        std::unique_lock<std::mutex> lock(self->m_mutex);
+        self->m_told.push_back(login);
+        if (login != self->m_holdFor) return;
+        self->m_holdFor = 0;
+        self->m_holding = true;
+        self->m_changed.notify_all();
+        self->m_changed.wait(lock, [self] { return !self->m_holding; });
+    }
+    LDWORD user() { return reinterpret_cast<LDWORD>(this); }
+    void holdFor(LLONG login)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdFor = login;
+    }
+    bool waitHolding()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_holding; });
+    }
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+    // What was told since the previous call.
+    std::vector<LLONG> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<LLONG> told;
+        told.swap(m_told);
+        return told;
+    }
+    bool toldOf(LLONG login)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::find(m_told.begin(), m_told.end(), login) != m_told.end();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<LLONG> m_told;
+    LLONG m_holdFor = 0;
+    bool m_holding = false;
+};
+
+} // namespace
+
+// A loss queued behind a slow callback belongs to the login it was made
+// for: its logout drops it, and the next login, which the allocator often
+// gives the same handle value, is never told of it.
+TEST(LoginLinkReports, ALossQueuedForALoginLoggedOutIsToldToNoOther)
+{
+    HeldReports reports;
+    apitest::Session sdk(&HeldReports::onLost, reports.user());
+    FakeDevice slow, dropped, marker;
+    int sameValue = 0;
+    for (int round = 0; round < 6; ++round) {
+        const LLONG held = sdk.Login(slow);
+        const LLONG lost = sdk.Login(dropped);
+        ASSERT_TRUE(held && lost) << "round " << round;
+        reports.holdFor(held);
+        slow.dropClient();
+        ASSERT_TRUE(reports.waitHolding()) << "round " << round;
+        // Queued behind the held report: the SDK reads the hang-up at once.
+        dropped.dropClient();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(CLIENT_Logout(lost)) << "round " << round;
+        const LLONG next = sdk.Login(dropped);
+        ASSERT_NE(0, next) << "round " << round;
+        if (next == lost) ++sameValue;
+        reports.letGo();
+        // The queue keeps its order: once the marker's loss is told, so is
+        // whatever was queued before it.
+        const LLONG last = sdk.Login(marker);
+        ASSERT_NE(0, last);
+        marker.dropClient();
+        ASSERT_TRUE(waitFor([&] { return reports.toldOf(last); })) << "round " << round;
+        EXPECT_EQ((std::vector<LLONG>{held, last}), reports.take())
+            << "round " << round << (next == lost ? " (the next login got the lost one's handle value)" : "");
+        EXPECT_TRUE(CLIENT_Logout(next));
+        EXPECT_TRUE(CLIENT_Logout(held));
+        EXPECT_TRUE(CLIENT_Logout(last));
+    }
+    RecordProperty("RoundsWithTheSameHandleValue", sameValue);
 }

@@ -50,7 +50,7 @@ struct CManager::AsynLoginData {
 void* CManager::Login_Start(const char* ip, int port, const char* user, const char* password, int type,
                             void* capParam, fHaveLogin callback, long userValue, int protocolLevel)
 {
-    if (!m_pProb || !m_lEngine) {
+    if (!Running()) {
         SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }

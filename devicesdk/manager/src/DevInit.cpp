@@ -154,12 +154,16 @@ CDevInit::~CDevInit()
 
 int CDevInit::Uninit()
 {
-    m_csSocket.Lock();
     // A search still holding the pair is stopped; other holders' counts go with it.
-    if (m_pPair) StopSearchDevice(reinterpret_cast<long>(m_pPair));
-    cleanupPair();
+    m_csSocket.Lock();
+    const long running = reinterpret_cast<long>(m_pPair);
+    m_csSocket.UnLock();
+    if (running) StopSearchDevice(running);
+    m_csSocket.Lock();
+    SocketPair* pair = detachPair();
     m_nPairRefs = 0;
     m_csSocket.UnLock();
+    closePair(pair);
     return 0;
 }
 
@@ -203,6 +207,8 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
     m_csStopped.UnLock();
 
     unsigned int error = 0;
+    // The ports of a pair a stop is closing are free again before new ones take them.
+    waitForClosedPairs();
     m_csSocket.Lock();
     SocketPair* pair = m_pPair;
     if (!pair) {
@@ -242,6 +248,11 @@ int CDevInit::StopSearchDevice(long searchHandle)
 {
     if (SearchStopped()) return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
     m_csSocket.Lock();
+    if (SearchStopped()) {
+        // Another stop got here first, and may have taken the pair with it.
+        m_csSocket.UnLock();
+        return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
+    }
     if (searchHandle && searchHandle == reinterpret_cast<long>(m_pPair)) {
         m_csStopped.Lock();
         const bool first = m_bStopped == 0;
@@ -252,8 +263,12 @@ int CDevInit::StopSearchDevice(long searchHandle)
             m_csSocket.UnLock();
             return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
         }
-        ReleaseMultiBroadcastSocketRef();
+        SocketPair* closing = releaseRefLocked(nullptr);
         m_csSocket.UnLock();
+        // Closed with no lock held: the close waits for the I/O thread's
+        // pass, whose delivery may be in this search's callback, stopping
+        // it too, and that stop takes m_csSocket.
+        closePair(closing);
         // The caller may free its user data once this returns: a delivery
         // that began before the stop ends first, but for the ones this
         // thread is inside. Only the first stop gets here, so no delivery
@@ -312,26 +327,57 @@ int CDevInit::AddMultiBroadcastSocketRef()
 
 int CDevInit::ReleaseMultiBroadcastSocketRef()
 {
-    m_csSocket.Lock();
     int released = 0;
-    if (m_nPairRefs > 0 && --m_nPairRefs == 0 && m_pPair) {
-        // Closing a socket waits for the I/O thread's pass, which a delivery
-        // of the search is part of: from there the idle pair stays, silent,
-        // for the next search or the module's end.
-        if (t_searchDeliveries == 0) cleanupPair();
-        released = 1;
-    }
+    m_csSocket.Lock();
+    SocketPair* closing = releaseRefLocked(&released);
     m_csSocket.UnLock();
+    closePair(closing);
     return released;
 }
 
-void CDevInit::cleanupPair()
+CDevInit::SocketPair* CDevInit::releaseRefLocked(int* released)
 {
-    if (!m_pPair) return;
-    if (m_pPair->broadcast) cleanupSocket(m_pPair->broadcast);
-    if (m_pPair->multicast) cleanupSocket(m_pPair->multicast);
-    delete m_pPair;
+    if (m_nPairRefs <= 0 || --m_nPairRefs != 0 || !m_pPair) return nullptr;
+    if (released) *released = 1;
+    // Closing a socket waits for the I/O thread's pass, which a delivery
+    // of the search is part of: from there the idle pair stays, silent,
+    // for the next search or the module's end.
+    if (t_searchDeliveries != 0) return nullptr;
+    return detachPair();
+}
+
+CDevInit::SocketPair* CDevInit::detachPair()
+{
+    SocketPair* pair = m_pPair;
     m_pPair = nullptr;
+    if (pair) {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        ++m_nClosing;
+    }
+    return pair;
+}
+
+void CDevInit::closePair(SocketPair* pair)
+{
+    if (!pair) return;
+    if (pair->broadcast) cleanupSocket(pair->broadcast);
+    if (pair->multicast) cleanupSocket(pair->multicast);
+    delete pair;
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        --m_nClosing;
+    }
+    m_deliveryDone.notify_all();
+}
+
+void CDevInit::waitForClosedPairs()
+{
+    // A callback of the search may start one while an outside stop closes
+    // the pair, a close that waits for this very thread: it goes on, and the
+    // sockets share their ports a moment (they are taken reusable).
+    if (t_searchDeliveries != 0) return;
+    std::unique_lock<std::mutex> lock(m_deliveryMutex);
+    m_deliveryDone.wait(lock, [this] { return m_nClosing == 0; });
 }
 
 int CDevInit::cb_Multicast(unsigned char* data, int length, void* module)

@@ -17,6 +17,8 @@ struct CManager::DisconnectRecord {
     int nOnline;
     int nConnType;
     unsigned int bLogout;
+    // The listing the report was made for (0: the device was not listed).
+    unsigned long long serial;
 };
 
 struct CManager::NvdPositionRecord {
@@ -181,6 +183,7 @@ void CManager::DeviceDisConnect(afk_device_s* device, afk_channel_s* channel, in
     record->nOnline = online;
     record->nConnType = connType;
     record->bLogout = logoutFlag;
+    record->serial = listedSerial(device);
     MGR_LOG(LOG_LEVEL_ERROR, 0, "device=%p szIp:%s port:%d disconnect", static_cast<void*>(device), record->szIp,
             port);
     enqueue(m_disconnects, record, m_hDisconnectEvent);
@@ -193,7 +196,17 @@ bool CManager::DealDisconnCallback()
     MGR_LOG(LOG_LEVEL_ERROR, 0, "DealDisconnCallback device:%p ip:%s port:%d", static_cast<void*>(record->device),
             record->szIp, record->nPort);
     const auto handle = reinterpret_cast<long>(record->device);
-    if (IsDeviceValid(record->device, 0) == 0) {
+    // Told only to the login it was made for, still listed; marked as being
+    // told before the list lock goes, so that its logout sees it.
+    m_csDevices.Lock();
+    const bool current = record->serial != 0 && listedSerial(record->device) == record->serial;
+    if (current) {
+        std::lock_guard<std::mutex> telling(m_disconnectTellLock);
+        m_pTellingLossOf = record->device;
+        m_tellingThread = std::this_thread::get_id();
+    }
+    m_csDevices.UnLock();
+    if (current) {
         if (record->channel) {
             if (fSubDisConnect sub = m_cbSubDisConnect)
                 sub(record->nConnType, record->nOnline, reinterpret_cast<long>(record->channel), handle,
@@ -208,10 +221,36 @@ bool CManager::DealDisconnCallback()
                 disconnect(handle, record->szIp, record->nPort, m_nDisConnectUser);
             if (record->bLogout) Logout_Dev(handle);
         }
+        {
+            std::lock_guard<std::mutex> telling(m_disconnectTellLock);
+            m_pTellingLossOf = nullptr;
+            m_tellingThread = std::thread::id();
+        }
+        m_disconnectTold.notify_all();
     }
     delete record;
     SetEventEx(m_hDisconnectEvent);
     return true;
+}
+
+void CManager::dropQueuedLinkReports(afk_device_s* device)
+{
+    std::list<DisconnectRecord*> dropped;
+    m_disconnects.mutex.Lock();
+    for (auto it = m_disconnects.records.begin(); it != m_disconnects.records.end();)
+        if ((*it)->device == device) {
+            dropped.push_back(*it);
+            it = m_disconnects.records.erase(it);
+        } else {
+            ++it;
+        }
+    m_disconnects.mutex.UnLock();
+    for (DisconnectRecord* record : dropped) delete record;
+    // Its own callback (or the worker's logout after it) goes on at once.
+    std::unique_lock<std::mutex> telling(m_disconnectTellLock);
+    m_disconnectTold.wait(telling, [this, device] {
+        return m_pTellingLossOf != device || m_tellingThread == std::this_thread::get_id();
+    });
 }
 
 void CManager::PushAlarmData(__AFK_ALARM_DATA* record)

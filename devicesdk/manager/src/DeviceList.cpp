@@ -56,7 +56,7 @@ void CManager::EndDeviceUse(afk_device_s* device)
 void CManager::listDevice(afk_device_s* device)
 {
     m_csDevices.Lock();
-    m_lstDevices.push_back(device);
+    addListed(device);
     device->dev_addref(device);
     m_csDevices.UnLock();
 }
@@ -74,7 +74,23 @@ bool CManager::unlistDevice(afk_device_s* device)
 void CManager::removeListed(afk_device_s* device)
 {
     m_lstDevices.remove(device);
+    std::lock_guard<std::mutex> serials(m_serialLock);
+    m_loginSerials.erase(device);
     if (m_pReportedLogin == device) m_pReportedLogin = nullptr;
+}
+
+void CManager::addListed(afk_device_s* device)
+{
+    m_lstDevices.push_back(device);
+    std::lock_guard<std::mutex> serials(m_serialLock);
+    m_loginSerials[device] = ++m_nLastLoginSerial;
+}
+
+unsigned long long CManager::listedSerial(afk_device_s* device)
+{
+    std::lock_guard<std::mutex> serials(m_serialLock);
+    const auto it = m_loginSerials.find(device);
+    return it == m_loginSerials.end() ? 0 : it->second;
 }
 
 void CManager::AddDevice(afk_device_s* device)
@@ -119,6 +135,9 @@ int CManager::Logout_Dev(long handle)
     if (!serial.empty()) m_setAutoRegSerials.erase(serial);
     removeListed(device);
     m_csDevices.UnLock();
+    // What was queued for this login goes with it, and one being told ends
+    // before the caller may take the handle value for a new login.
+    dropQueuedLinkReports(device);
     if (DeleteDevice(device) < 0) return static_cast<int>(CLIENT_ERR_CLEANUP_FAILED);
     const int closed = device->close(device);
     device->dev_decref(device);
@@ -143,7 +162,7 @@ int CManager::AddAutoRegDevToDevList(afk_device_s* device)
     const std::string serial = serialOf(device);
     const bool added = !serial.empty() && m_setAutoRegSerials.insert(serial).second;
     if (added) {
-        m_lstDevices.push_back(device);
+        addListed(device);
         device->dev_addref(device);
     }
     m_csDevices.UnLock();

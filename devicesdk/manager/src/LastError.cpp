@@ -12,7 +12,7 @@ int CManager::SetLastError(unsigned int code)
     // Before CLIENT_Init, and after CLIENT_Cleanup, the library holds no
     // handle at all: a handle it does not know says that it is not started,
     // as a login says then.
-    if (code == CLIENT_ERR_INVALID_HANDLE && this == &g_Manager && m_nLifeCount.load() <= 0)
+    if (code == CLIENT_ERR_INVALID_HANDLE && this == &g_Manager && (m_nLifeCount.load() <= 0 || IsForkedCopy()))
         code = CLIENT_ERR_NOT_INITIALISED;
     t_lastError = code;
     return 0;

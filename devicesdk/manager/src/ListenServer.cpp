@@ -52,7 +52,7 @@ bool registration::sameText(const char* a, size_t aSize, const char* b, size_t b
 
 void* CManager::ListenServer(char* ip, int port, fListenCallBack callback, long user)
 {
-    if (!m_pProb || !m_lEngine) {
+    if (!Running()) {
         SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }

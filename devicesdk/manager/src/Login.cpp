@@ -52,7 +52,7 @@ bool CManager::checkLoginArguments(const char* ip, const char* user, const char*
 
 bool CManager::connectorReady()
 {
-    if (m_pProb && m_lEngine) return true;
+    if (Running()) return true;
     MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_NOT_INITIALISED), "Invalid param, DevProb:%p, Eng:%d",
             static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
     SetLastError(CLIENT_ERR_NOT_INITIALISED);
@@ -154,7 +154,7 @@ afk_device_s* CManager::Login_Socket5(const char* ip, int port, const char* user
 afk_device_s* CManager::Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
                                     int* error, int* leftTimes, int* lockLeft, int*, int protocolLevel)
 {
-    if (!m_pProb || !m_lEngine) {
+    if (!Running()) {
         SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return nullptr;
     }

@@ -2,6 +2,8 @@
 // reference-counted start and stop and the log settings.
 #include "manager/Manager.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -18,7 +20,22 @@
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
 
-CManager g_Manager;
+namespace {
+alignas(CManager) unsigned char g_managerStorage[sizeof(CManager)];
+} // namespace
+
+CManager& g_Manager = *new (g_managerStorage) CManager;
+
+namespace {
+// Made right after the manager, so ended right before where its own end
+// would come.
+struct ManagerEnd {
+    ~ManagerEnd()
+    {
+        if (!g_Manager.IsForkedCopy()) g_Manager.~CManager();
+    }
+} g_managerEnd;
+} // namespace
 
 namespace {
 
@@ -77,6 +94,29 @@ CManager::CManager()
 
 CManager::~CManager()
 {
+    if (IsForkedCopy()) {
+        // A manager of a child of a fork (the library's own is not even
+        // ended there) holds the parent's records: nothing of them is
+        // stopped, joined, closed or freed. The modules would close the
+        // parent's sockets, and a condition a parent's thread waited on at
+        // the fork would wait on its destruction for a waiter that is not
+        // there: fresh ones go, and the modules are kept where a leak check
+        // finds them.
+        struct Kept {
+            Kept* next;
+            std::unique_ptr<IManagerModule> modules[static_cast<int>(ModuleSlot::Count)];
+        };
+        static Kept* kept = nullptr;
+        if (Kept* keep = new (std::nothrow) Kept{kept, {}}) {
+            for (int i = 0; i < static_cast<int>(ModuleSlot::Count); ++i) keep->modules[i] = std::move(m_modules[i]);
+            kept = keep;
+        } else {
+            for (auto& module : m_modules) static_cast<void>(module.release());
+        }
+        new (&m_disconnectTold) std::condition_variable;
+        new (&m_listenStartsDone) std::condition_variable;
+        return;
+    }
     // A host that skipped the clean-up still gets its threads stopped and
     // joined before the objects they use go away.
     if (m_nLifeCount > 0) {
@@ -125,8 +165,19 @@ int CManager::uninitModules()
     return failed ? -1 : 0;
 }
 
+bool CManager::IsForkedCopy() const
+{
+    const int started = m_nStartedIn.load();
+    return started != 0 && started != static_cast<int>(getpid());
+}
+
 int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
 {
+    if (IsForkedCopy()) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(CLIENT_ERR_INIT_FAILED),
+                "Init in a child of a fork of a process whose SDK was started");
+        return static_cast<int>(CLIENT_ERR_INIT_FAILED);
+    }
     if (++m_nLifeCount >= 2) {
         m_nDisConnectUser = user;
         m_cbDisConnect = cbDisConnect;
@@ -145,6 +196,8 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
     }
     m_nDisConnectUser = user;
     m_cbDisConnect = cbDisConnect;
+    // Before the first thread starts: a fork from here on makes a copy.
+    m_nStartedIn = static_cast<int>(getpid());
 
     bool ok = m_bUsable;
     if (ok) m_pProb = g_qxdvr_plugin_info.create_prob(nullptr);
@@ -169,6 +222,8 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
 
 int CManager::Uninit()
 {
+    // A forked copy's clean-up has nothing of its own to end.
+    if (IsForkedCopy()) return 0;
     const int count = --m_nLifeCount;
     if (count > 0) return 0;
     if (count < 0) {
@@ -202,6 +257,7 @@ int CManager::Uninit()
     m_cbAutoConnect = nullptr;
     m_nAutoConnectUser = 0;
     closeStartLog();
+    m_nStartedIn = 0;
     return failed ? static_cast<int>(CLIENT_ERR_CLEANUP_FAILED) : 0;
 }
 

@@ -43,7 +43,7 @@ int GetDVRIPFunc(void*, unsigned char* data, unsigned int length, void*, void* u
 int CManager::GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const unsigned char* name, int nameLength,
                                    const unsigned char*, int, char* outIp)
 {
-    if (!m_pProb || !m_lEngine) {
+    if (!Running()) {
         SetLastError(CLIENT_ERR_NOT_INITIALISED);
         return 0;
     }

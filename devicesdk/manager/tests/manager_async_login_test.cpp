@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "FreePort.h"
 #include "manager/Manager.h"
 
 using devsdktest::FakeDevice;
@@ -110,5 +111,66 @@ TEST(DevSdkAsyncLogin, CallsBackOnceEach)
     late.sendBytes(accepted(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // several worker passes
     EXPECT_EQ(3u, callbacks().size());
+    EXPECT_EQ(0, manager.Uninit());
+}
+
+// A port nobody listens on refuses the connect at once: the asynchronous
+// login is told so then, with the synchronous login's failure, and not
+// after the connect time it was given, here a minute.
+TEST(DevSdkAsyncLogin, ARefusedConnectIsToldAtOnce)
+{
+    g_callbacks.clear();
+    devsdktest::CoreManager manager;
+    ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+    NET_PARAM slow{};
+    slow.nConnectTime = 60000;
+    slow.nWaittime = 60000;
+    slow.nConnectTryNum = 1;
+    manager.SetNetParameter(&slow);
+    const unsigned short closed = TestPorts::FreePort();
+    ASSERT_NE(0, closed);
+
+    int syncError = -100;
+    EXPECT_EQ(nullptr, manager.Login_Dev("127.0.0.1", closed, "admin", "secret", nullptr, &syncError, nullptr, 4));
+    EXPECT_EQ(CLIENT_LOGIN_FAIL_DISCONNECTED, syncError);
+
+    void* login = manager.Login_Start("127.0.0.1", closed, "admin", "secret", 0, nullptr, &onAsyncLogin, 0, 4);
+    ASSERT_NE(nullptr, login);
+    ASSERT_TRUE(waitFor([] { return callbacks().size() == 1; }, 20000)) << "not told within 20 s of a minute's wait";
+    EXPECT_EQ(reinterpret_cast<long>(login), callbacks()[0].handle);
+    EXPECT_EQ(0u, callbacks()[0].online);
+    EXPECT_EQ(syncError, callbacks()[0].error);
+    EXPECT_EQ(0u, manager.DeviceCount());
+    EXPECT_EQ(0, manager.Uninit());
+}
+
+// A device that answers its queries again and again, and sends answers it
+// was not asked for, all through an asynchronous login: the login reads the
+// answer it waited for while the link takes the next ones (the sanitizer's
+// build sees any access of the two threads without an order), and it ends
+// online with one of the device's answers.
+TEST(DevSdkAsyncLogin, DuplicateAndUnaskedDeviceAnswersDuringTheLogin)
+{
+    g_callbacks.clear();
+    devsdktest::CoreManager manager;
+    ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+    FakeDevice device;
+    void* login = manager.Login_Start("127.0.0.1", device.port(), "admin", "secret", 0, nullptr, &onAsyncLogin, 0, 4);
+    ASSERT_NE(nullptr, login);
+    // Protocol version 6: the login asks its three system queries after the reply.
+    ASSERT_FALSE(device.serveLoginOnly(makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 6}}))
+                     .empty());
+    const std::string counts = makePacket(0xB4, std::string(32, '\x03'), {{8, 1}});
+    const std::string text = makePacket(0xB4, "IPC-STANDIN-DUPLICATES", {{8, 7}});
+    const std::string records = makePacket(0xB4, std::string(144, '\0'), {{8, 2}});
+    const std::string unknown = makePacket(0xB4, std::string(40, 'x'), {{8, 9}});
+    for (int i = 0; i < 3000 && callbacks().empty(); ++i) {
+        ASSERT_TRUE(device.sendBytes(counts + text + unknown + records + counts + text));
+        if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(waitFor([] { return callbacks().size() == 1; }, 20000));
+    EXPECT_EQ(1u, callbacks()[0].online);
+    EXPECT_EQ(reinterpret_cast<long>(login), callbacks()[0].handle);
+    EXPECT_EQ(0, manager.Logout_Dev(reinterpret_cast<long>(login)));
     EXPECT_EQ(0, manager.Uninit());
 }

@@ -2,6 +2,17 @@
 // the asynchronous search (JSON to a multicast group and a fixed-layout
 // broadcast, sharing one counted socket pair), the synchronous broadcast
 // search into 156-byte records, and the JSON search at given addresses.
+//
+// Threads: the asynchronous search's callback runs on an I/O thread of the
+// manager's engine, with no lock of this module held. From it the search may
+// be stopped (its own or by another thread at once: one stop ends it, the
+// other fails as a stop of a stopped search does); its sockets then stay,
+// silent, for the next search or the module's end, since closing them waits
+// for the very pass the callback is part of. A stop from any other thread
+// returns once the deliveries that began before it are over, and closes the
+// sockets with no lock held, so a callback stopping at the same moment never
+// waits for it; a search started after it waits until those sockets are
+// closed (but from a callback, which the close waits for).
 #pragma once
 
 #include <condition_variable>
@@ -121,7 +132,14 @@ private:
     CMulticastSocket* createMulticast(const char* localIp, unsigned int* error);
     CBroadcast* createBroadcast(const char* localIp, void* user,
                                 int (*handler)(void*, unsigned char*, unsigned int, void*, void*), unsigned int* error);
-    void cleanupPair();
+    // The pair's last reference gone with m_csSocket held: the pair to close
+    // once it is let go (none while this thread delivers to the search).
+    SocketPair* releaseRefLocked(int* released);
+    // Takes the pair out of the module (m_csSocket held) and counts its close.
+    SocketPair* detachPair();
+    // Closes a detached pair, with no lock of the module held.
+    void closePair(SocketPair* pair);
+    void waitForClosedPairs();
 
     CManager* m_pManager;
     std::string m_group = "239.255.255.251";
@@ -137,6 +155,8 @@ private:
     std::mutex m_deliveryMutex;
     std::condition_variable m_deliveryDone;
     int m_nDeliveries = 0;
+    // Pairs taken out and being closed (under m_deliveryMutex).
+    int m_nClosing = 0;
     std::unique_ptr<devinit::ModifyState> m_modify;
     bool m_bClearPasswordForms = false;
 };

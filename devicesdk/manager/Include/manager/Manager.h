@@ -2,16 +2,26 @@
 // logged-in devices, eleven worker threads with their queues, the callbacks,
 // network parameters, memory pools and the last error of each thread. The
 // exported CLIENT_* functions reach everything through `g_Manager`.
+//
+// Threads: the losses and returns of links are told, in the order they came,
+// on the disconnect worker, with no lock of the manager held, and only to
+// the login each was made for (a later login may get the same handle value).
+// A logout drops what was queued for its login; from another thread it
+// returns once a report being told for that login is over, from the report's
+// own callback it goes on at once. A forked child's copy of a started
+// manager is never used (see IsForkedCopy).
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/osIndependent.h"
@@ -332,7 +342,15 @@ public:
     // The connector table the heartbeat ticks use, for tests that drive
     // the ticks of a manager that was not started.
     void SetTickConnector(afk_prob_s* table) { m_pTickProb = table; }
-    long GetEngine() const { return m_lEngine; }
+    // The engine, none in a forked copy (its threads are the parent's).
+    long GetEngine() const { return IsForkedCopy() ? 0 : m_lEngine; }
+    // Started in this process: a child of a fork holds a copy of its
+    // parent's manager, whose threads it does not have and whose locks a
+    // parent's thread may have held at the fork. Such a copy is never used:
+    // its start is refused, its stop and its end touch nothing, and what
+    // needs a started manager fails as before CLIENT_Init.
+    bool IsForkedCopy() const;
+    bool Running() const { return m_pProb && m_lEngine && !IsForkedCopy(); }
 
     // Usage modes and rights (the options the talk and playback code reads).
     bool SetDeviceMode(long handle, int mode, void* param);
@@ -432,6 +450,13 @@ private:
     bool unlistDevice(afk_device_s* device);
     // Takes a device off the list (the caller holds its lock).
     void removeListed(afk_device_s* device);
+    // Lists `device` with a new serial (device-list lock held).
+    void addListed(afk_device_s* device);
+    // The serial of the device's listing, 0 when not listed.
+    unsigned long long listedSerial(afk_device_s* device);
+    // Drops the losses and returns queued for a device logged out, and waits
+    // for one being told on another thread.
+    void dropQueuedLinkReports(afk_device_s* device);
     // The connector's login over a new link, the device not yet listed.
     afk_device_s* connectDevice(const char* ip, int port, const char* user, const char* password, int type,
                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
@@ -493,6 +518,8 @@ private:
         Worker worker;
     } m_workerStarts[kWorkers];
     std::atomic<int> m_nLifeCount{0};
+    // The process whose start began the life count, 0 while not started.
+    std::atomic<int> m_nStartedIn{0};
     bool m_bLogOpen = false;  // a log opened by LogOpen and not closed since
     unsigned int m_nStartLog = 0; // the log Init opened (LogOne_Opened's count then), 0 for none
 
@@ -517,6 +544,21 @@ private:
     // The asynchronous login whose callback runs, while it stays listed
     // (under the device-list lock): it is handed over after the callback.
     afk_device_s* m_pReportedLogin = nullptr;
+    // Each listing of a device gets a serial of its own: a handle value comes
+    // back with a later login, and a report queued for the earlier one names
+    // its serial, not only the value. Under m_serialLock, which nothing is
+    // taken under: a link reports its loss holding its own locks, which the
+    // device-list lock is held around elsewhere.
+    std::mutex m_serialLock;
+    std::map<afk_device_s*, unsigned long long> m_loginSerials;
+    unsigned long long m_nLastLoginSerial = 0;
+    // The login whose loss or return the disconnect worker is telling now,
+    // and that worker (under m_disconnectTellLock): its logout from any other
+    // thread returns once the report is over.
+    std::mutex m_disconnectTellLock;
+    std::condition_variable m_disconnectTold;
+    afk_device_s* m_pTellingLossOf = nullptr;
+    std::thread::id m_tellingThread;
 
     Queue<DisconnectRecord> m_disconnects;
     Queue<__AFK_ALARM_DATA> m_alarms;
@@ -568,7 +610,10 @@ private:
     int m_nAlarmServerTicks = 0;
 };
 
-extern CManager g_Manager;
+// The library's manager. It lives in storage of its own: at the program's
+// end it is ended as a static object would be, but in a forked copy, whose
+// members (the parent's records) are left as they are, not even destroyed.
+extern CManager& g_Manager;
 
 // Creates the device-side object a request names (its reply's integer
 // "result" becomes the request's object id); true when the call succeeded or

@@ -35,6 +35,9 @@ public:
     // Connected: writable now and no pending socket error (a refused connect
     // also reports writable).
     int IsConnected();
+    // The connect started last has ended without a link (refused, or the
+    // network unreachable): a wait for it would see nothing more.
+    bool ConnectFailed();
     int CreateClientEnvironment();
     int ClearClientEnvironment() { return 0; }
     int SetTcpNoDelay(unsigned int on);

@@ -75,6 +75,16 @@ int TPTCPClient::IsConnected()
     return getpeername(m_socket, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0 ? 1 : 0;
 }
 
+bool TPTCPClient::ConnectFailed()
+{
+    if (m_socket == -1 || m_bOnline) return false;
+    pollfd entry{m_socket, POLLOUT, 0};
+    // A connect under way is neither writable nor in error.
+    if (poll(&entry, 1, 0) != 1) return false;
+    if (entry.revents & (POLLERR | POLLHUP)) return true;
+    return (entry.revents & POLLOUT) && !IsConnected();
+}
+
 int TPTCPClient::SetTcpNoDelay(unsigned int on)
 {
     const int value = on ? 1 : 0;
@@ -417,8 +427,10 @@ int TPTCPClient::ConnectSubConn()
     }
     if (m_connectStartTick != 0 && IsConnected()) return finishReconnect();
     // A connect under way is looked at again at the owner's next step: the
-    // steps run under locks that callers take.
-    if (m_connectStartTick != 0 && now - m_connectStartTick < kReconnectWaitMs + 1) return -1;
+    // steps run under locks that callers take. One that failed stays failed
+    // until the wait is over (ConnectFailed tells the owner at once).
+    if (m_connectStartTick != 0 && now - m_connectStartTick < kReconnectWaitMs + 1)
+        return ConnectFailed() ? kSubConnectFailed : -1;
     const bool first = m_connectStartTick == 0;
     leavePool();
     dropQueue();

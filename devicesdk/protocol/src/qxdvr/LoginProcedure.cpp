@@ -40,6 +40,7 @@ struct Exchange {
     CTcpSocket* link;
     int waitMs;
     unsigned char packet[kProcedureBuffer];
+    CTcpSocket::ReplyCopy reply{};
 
     Exchange(CTcpSocket* socket, int wait) : link(socket), waitMs(wait), packet{} { link->BeginLoginWait(); }
     ~Exchange()
@@ -88,9 +89,12 @@ struct Exchange {
         return 0;
     }
 
+    // Reads the reply last waited for from a copy, kept in `reply` for the
+    // bytes read after it: the device may send more while they are read.
     int parse(afk_parse_logpacket_info* info, bool challenge)
     {
-        return parse_login_respond(link->m_replyArea, link->m_nReplyLen, info->stuDevInfo, &info->nError,
+        reply = link->CopyReply();
+        return parse_login_respond(reply.bytes, reply.length, info->stuDevInfo, &info->nError,
                                    &info->nProtocolVer, &info->nExtFlag, &info->nReplyByte1, &info->nReplyByte20,
                                    &info->nThirdPort, &info->authInfo, &info->byReplyByte23,
                                    challenge ? &info->cloudParam : nullptr);
@@ -187,7 +191,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         return 0;
     }
     exchange.parse(info, true);
-    const unsigned char refused = socket->m_replyArea[8];
+    const unsigned char refused = exchange.reply.bytes[8];
 
     if (info->nError == 14) {
         // The device asks for a digest under its realm and random.
@@ -213,7 +217,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
     }
     if ((info->nError == 0 || info->nError == 1) && refused != 0) {
         // The reply was read for a challenge, which skips the logins left.
-        if (info->nError == 0) info->stuDevInfo.nLoginFailByte = socket->m_replyArea[29];
+        if (info->nError == 0) info->stuDevInfo.nLoginFailByte = exchange.reply.bytes[29];
         if (!g_plainFallback) {
             *error = info->nError + 1;
             DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Parse login response err:%d", info->nError);
@@ -230,7 +234,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         return accepted;
     }
     if (info->nError == 10 && refused != 0) {
-        info->nThirdPort = socket->m_replyArea[21] | socket->m_replyArea[22] << 8;
+        info->nThirdPort = exchange.reply.bytes[21] | exchange.reply.bytes[22] << 8;
         *error = CLIENT_LOGIN_FAIL_THIRD_PROTOCOL;
         DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Third protocol login only");
         return 0;

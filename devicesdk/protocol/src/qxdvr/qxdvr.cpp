@@ -82,7 +82,7 @@ void handLoginState(CDvrDevice* device, CTcpSocket* link, afk_parse_logpacket_in
 {
     int value = info.nProtocolVer;
     device->device_set_info(1, &value);
-    value = static_cast<int>(dvrproto::getLe32(link->m_replyArea + 16));
+    value = static_cast<int>(dvrproto::getLe32(link->CopyReply().bytes + 16));
     device->device_set_info(5, &value);
     device->device_set_info(8, &info.nExtFlag);
     device->device_set_info(15, &info.nReplyByte1);
@@ -189,7 +189,7 @@ bool openSubConnections(CDvrDevice* dvr, CTcpSocket* link, const afk_parse_logpa
         afk_connect_param_t sub = param;
         sub.nConnectID = static_cast<uint32_t>(index);
         sub.nNetType = netType;
-        sub.nAckWait = link->m_replyArea[9] == 8 ? waitMs : 0;
+        sub.nAckWait = link->ReplyByte(9) == 8 ? waitMs : 0;
         sub.pUserData = dvr;
         if (!dvr->CreateSubConn(&sub)) return false;
         if (sub.nAckWait == 0 && subConnSpacingMs > 0) usleep(static_cast<useconds_t>(subConnSpacingMs) * 1000);

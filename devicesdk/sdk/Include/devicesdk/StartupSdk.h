@@ -51,9 +51,17 @@ CLIENT_SDK_API unsigned int CLIENT_GetLastError(void);
  * of network threads (0 or less: one a processor). */
 CLIENT_SDK_API BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser);
 CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void* lpInitParam);
-/* In a child of a fork of the process that called CLIENT_Init, CLIENT_Cleanup
- * returns at once and ends nothing: the SDK's threads and links are the
- * parent's. */
+/* A child of a fork of a process whose SDK was started (CLIENT_Init without
+ * its last CLIENT_Cleanup before the fork) holds a copy of the parent's SDK:
+ * its records, not its threads, and locks a parent's thread may have held at
+ * the fork. The copy is never used. In the child, CLIENT_Cleanup returns at
+ * once and ends nothing, and the child's exit (a return from main, exit)
+ * tears nothing of it down; CLIENT_Init and CLIENT_InitEx start nothing and
+ * fail with CLIENT_ERR_INIT_FAILED; a login (before that start or after it)
+ * fails at once with CLIENT_ERR_NOT_INITIALISED. A child that needs an SDK
+ * of its own runs a program of its own (exec), or is forked before the
+ * parent's CLIENT_Init or after its last CLIENT_Cleanup: that child starts
+ * its own SDK as any process does. */
 CLIENT_SDK_API void CLIENT_Cleanup(void);
 CLIENT_SDK_API void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD dwUser);
 CLIENT_SDK_API void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser);

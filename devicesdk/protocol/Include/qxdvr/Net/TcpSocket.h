@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/osIndependent.h"
@@ -97,7 +98,18 @@ public:
     int onAccept(long engine, int socket, const char* ip, int port, int threadIndex) override;
 
     // Filled by the packets the link handles itself; see DealSpecialPacket.
+    // The I/O thread writes the area as the device's packets come (a
+    // duplicate or unasked-for answer too, while a login reads the last
+    // one), under m_replyLock: the threads that wait for an answer read a
+    // copy taken under it once m_hReplyEvent is set.
+    struct ReplyCopy {
+        unsigned char bytes[256];
+        int length;
+    };
+    ReplyCopy CopyReply() const;
+    unsigned char ReplyByte(int index) const;
     COSEvent m_hReplyEvent;
+    mutable std::mutex m_replyLock;
     unsigned char m_replyArea[256] = {};
     int m_nReplyLen = 0;
     uint32_t m_nJsonAckId = 0;

@@ -397,6 +397,8 @@ private:
     std::map<int, afk_multicast_channel_s> m_mapMulticastGroups;
     QXTools::CReadWriteMutex m_csMulticastGroups;
     afk_login_task_block m_stLoginTaskBlock = {};
+    // The main link's answer the asynchronous login's steps read (the login worker's).
+    CTcpSocket::ReplyCopy m_taskReply = {};
     afk_connect_param_t m_stStartConnectBlock = {};
     unsigned char m_arrAbility[2048] = {};
     std::atomic<int> m_nStartConnectValue = 0;

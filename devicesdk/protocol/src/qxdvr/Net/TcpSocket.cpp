@@ -276,13 +276,32 @@ int CTcpSocket::onData(long, int, unsigned char* buffer, int length)
     return m_nRecvLen;
 }
 
+CTcpSocket::ReplyCopy CTcpSocket::CopyReply() const
+{
+    std::lock_guard<std::mutex> lock(m_replyLock);
+    ReplyCopy copy;
+    std::memcpy(copy.bytes, m_replyArea, sizeof copy.bytes);
+    copy.length = m_nReplyLen;
+    return copy;
+}
+
+unsigned char CTcpSocket::ReplyByte(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(sizeof m_replyArea)) return 0;
+    std::lock_guard<std::mutex> lock(m_replyLock);
+    return m_replyArea[index];
+}
+
 void CTcpSocket::DealSpecialPacket(unsigned char* packet, int len)
 {
     const unsigned char command = packet[0];
     if (command == 0xB0) {
         if (len <= 255) {
-            std::memcpy(m_replyArea, packet, static_cast<size_t>(len));
-            m_nReplyLen = len;
+            {
+                std::lock_guard<std::mutex> lock(m_replyLock);
+                std::memcpy(m_replyArea, packet, static_cast<size_t>(len));
+                m_nReplyLen = len;
+            }
             ++m_loginReplies;
             SetEventEx(m_hReplyEvent);
         }
@@ -296,7 +315,10 @@ void CTcpSocket::DealSpecialPacket(unsigned char* packet, int len)
         if (consumed) return;
     }
     if (command == 0xF1 && len <= 63) {
-        m_replyArea[0] = packet[14];
+        {
+            std::lock_guard<std::mutex> lock(m_replyLock);
+            m_replyArea[0] = packet[14];
+        }
         SetEventEx(m_hReplyEvent);
         return;
     }
@@ -319,7 +341,10 @@ void CTcpSocket::dealSubChannelAck(unsigned char* packet, int len)
     if (!GetProtocolValue(text, "ParameterName:", "\r\n", name, sizeof name) || strcasecmp(name, kAckSubChannel) != 0)
         return;
     if (!GetProtocolValue(text, "FaultCode:", "\r\n", fault, sizeof fault)) return;
-    m_replyArea[8] = strcasecmp(fault, "OK") != 0 ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> lock(m_replyLock);
+        m_replyArea[8] = strcasecmp(fault, "OK") != 0 ? 1 : 0;
+    }
     DVR_LOG(LOG_LEVEL_DEBUG, 0, "get AckSubChannel from device %d socket %p", m_nConnId, static_cast<void*>(this));
     SetEventEx(m_hReplyEvent);
 }
@@ -333,7 +358,12 @@ void CTcpSocket::dealJsonAck(unsigned char* packet, int len)
         !root.isMember("result"))
         return;
     const DuzADE::Json::Value& result = root["result"];
-    m_replyArea[0] = result.isConvertibleTo(DuzADE::Json::booleanValue) && CheckedJson::BoolOr(result) ? 1 : 0;
+    const unsigned char accepted =
+        result.isConvertibleTo(DuzADE::Json::booleanValue) && CheckedJson::BoolOr(result) ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> lock(m_replyLock);
+        m_replyArea[0] = accepted;
+    }
     SetEventEx(m_hReplyEvent);
 }
 
@@ -365,6 +395,7 @@ void CTcpSocket::dealDeviceAnswer(unsigned char* packet, int len)
         return;
     }
     m_nDeviceAnswerStatus = 0;
+    std::unique_lock<std::mutex> lock(m_replyLock);
     if (sub == 1 && len == 64) {
         m_replyArea[32] = packet[36];
         m_replyArea[33] = packet[37];

@@ -118,7 +118,7 @@ int CDvrDevice::loginTaskSubLinks()
             m_pTaskSubSocket->SetIsReConn(0);
             m_pTaskSubSocket->SetCallBack(nullptr, nullptr, &OnOtherPacket, &OnReceivePacket, this);
             sendSubLinkHeader(m_pTaskSubSocket, static_cast<uint32_t>(m_pTaskSubSocket->m_nConnId));
-            if (m_pMainSocket->m_replyArea[9] == 8) {
+            if (m_pMainSocket->ReplyByte(9) == 8) {
                 m_stLoginTaskBlock.nStepTick = GetTickCountEx();
                 step = 6;
             } else {
@@ -155,10 +155,11 @@ void CDvrDevice::AdoptDescription(const afk_dvrdevice_info& info)
 
 void CDvrDevice::takeLoginReply()
 {
-    const unsigned char* reply = m_pMainSocket->m_replyArea;
+    // The reply the task judged: a later packet may have written the area since.
+    unsigned char* reply = m_taskReply.bytes;
     afk_login_task_result& result = loginResult();
     afk_parse_logpacket_info info{};
-    if (parse_login_respond(m_pMainSocket->m_replyArea, m_pMainSocket->m_nReplyLen, info.stuDevInfo, &info.nError,
+    if (parse_login_respond(reply, m_taskReply.length, info.stuDevInfo, &info.nError,
                             &info.nProtocolVer, &info.nExtFlag, &info.nReplyByte1, &info.nReplyByte20, nullptr,
                             &info.authInfo, &info.byReplyByte23, nullptr)) {
         m_nSessionId = static_cast<int>(dvrproto::getLe32(reply + 16));
@@ -191,10 +192,13 @@ int CDvrDevice::ExecuteLoginTask()
     const unsigned int wait = static_cast<unsigned int>(connect.nLoginWait);
     CTcpSocket* link = m_pMainSocket;
     afk_login_task_result& result = loginResult();
-    const unsigned char* reply = link->m_replyArea;
+    // The answer the steps read, copied once its event is taken: the device
+    // may send more (a duplicate, one not asked for) while they read it.
+    const unsigned char* reply = m_taskReply.bytes;
     auto answered = [&] {
         if (WaitForSingleObjectEx(link->m_hReplyEvent, 0) != 0) return false;
         ResetEventEx(link->m_hReplyEvent);
+        m_taskReply = link->CopyReply();
         return true;
     };
     for (;;) {
@@ -220,7 +224,9 @@ int CDvrDevice::ExecuteLoginTask()
                 link->SetTcpNoDelay(1);
                 return -1;
             }
-            if (GetTickCountEx() - tick >= connect.nConnTimeout) return failLogin(9);
+            // A refused connect ends the login as the synchronous one ends, at once.
+            if (link->ConnectFailed()) return failLogin(CLIENT_LOGIN_FAIL_DISCONNECTED);
+            if (GetTickCountEx() - tick >= connect.nConnTimeout) return failLogin(CLIENT_LOGIN_FAIL_DISCONNECTED);
             return -1;
         case 2:
             sendRelogin(kEncrypted);

@@ -191,7 +191,7 @@ afk_channel_s* CDvrDevice::device_open_media_channel(void* parameters, int* erro
         !m_stDeviceInfo.bLinkGiven) {
         // Version 5 devices stream each live view on a sub-link of its own,
         // bound to the login by its header.
-        if (m_pMainSocket && m_pMainSocket->m_replyArea[9] != 8) param->bWait = 0;
+        if (m_pMainSocket && m_pMainSocket->ReplyByte(9) != 8) param->bWait = 0;
         m_csSubSockets.Read();
         bool exists = false;
         for (CTcpSocket* socket : m_lstSubSockets) exists = exists || socket->m_nConnId == param->nChannelID;

@@ -116,12 +116,12 @@ int CDvrDevice::acknowledgeSubLink(CTcpSocket* socket, afk_connect_param_t* para
         sendSubLinkHeader(socket, param->nConnectID);
         if (param->nAckWait <= 0) return 1;
         const int signalled = waitReply(socket, param->nAckWait, waitResult);
-        answer = socket->m_replyArea[0];
+        answer = socket->ReplyByte(0);
         return signalled && answer == 0 ? 1 : 0;
     }
     sendSubChannelAck(socket, param->nConnectID);
     const int signalled = waitReply(socket, param->nAckWait, waitResult);
-    answer = socket->m_replyArea[8];
+    answer = socket->ReplyByte(8);
     return signalled && answer == 0 ? 1 : 0;
 }
 
@@ -145,7 +145,7 @@ CTcpSocket* CDvrDevice::CreateTcpSubConn(afk_connect_param_t* param)
         socket->SetIsDetectDisconn(0);
         socket->m_nJsonAckId = param->nJsonAckId;
         socket->WriteData(param->pFirstPacket, static_cast<int>(param->nFirstPacketLen));
-        if (param->nAckWait > 0 && !waitReply(socket, param->nAckWait, waitResult) && socket->m_replyArea[0] != 1) {
+        if (param->nAckWait > 0 && !waitReply(socket, param->nAckWait, waitResult) && socket->ReplyByte(0) != 1) {
             DVR_LOG(LOG_LEVEL_ERROR, kCreateFailed, "Failed to create third protocol tcp connection, err:%d",
                     waitResult);
             dropSocket(socket);

@@ -30,7 +30,8 @@ bool CDvrDevice::sendRelogin(int form)
         memset(password, 0, sizeof password);
     } else if (form == kDigest) {
         afk_parse_logpacket_info info{};
-        if (!parse_login_respond(m_pMainSocket->m_replyArea, m_pMainSocket->m_nReplyLen, info.stuDevInfo,
+        CTcpSocket::ReplyCopy challenge = m_pMainSocket->CopyReply();
+        if (!parse_login_respond(challenge.bytes, challenge.length, info.stuDevInfo,
                                  &info.nError, &info.nProtocolVer, &info.nExtFlag, &info.nReplyByte1,
                                  &info.nReplyByte20, nullptr, nullptr, nullptr, &info.cloudParam) &&
             info.nError != 13 && info.nError != 14)
@@ -91,7 +92,7 @@ void CDvrDevice::reloginAccepted()
     m_csConfigMembers.Write();
     m_lstConfigMembers.clear();
     m_csConfigMembers.UnWrite();
-    int session = static_cast<int>(dvrproto::getLe32(m_pMainSocket->m_replyArea + 16));
+    int session = static_cast<int>(dvrproto::getLe32(m_pMainSocket->CopyReply().bytes + 16));
     device_set_info(5, &session);
 }
 
@@ -131,7 +132,7 @@ bool CDvrDevice::reconnectSubLinks()
         if (m_pTaskSubSocket->ConnectSubConn(nullptr, 0) < 0 || !m_pTaskSubSocket->GetIsOnline()) break;
         m_pTaskSubSocket->m_bSend = 1;
         sendSubLinkHeader(m_pTaskSubSocket, static_cast<uint32_t>(m_pTaskSubSocket->m_nConnId));
-        if (m_pMainSocket->m_replyArea[9] == 8) {
+        if (m_pMainSocket->ReplyByte(9) == 8) {
             m_nTaskTick = GetTickCountEx();
             m_nSubLinkState = 4;
             continue;
@@ -168,7 +169,9 @@ void CDvrDevice::ExecuteAllTask()
             continue;
         }
         case 2: {
-            const unsigned char* reply = m_pMainSocket->m_replyArea;
+            // A copy: the device may send more while it is read.
+            const CTcpSocket::ReplyCopy answer = m_pMainSocket->CopyReply();
+            const unsigned char* reply = answer.bytes;
             if (reply[8] != 0) {
                 const int e = reply[9];
                 if (e == 0 || e == 1) {
