@@ -75,6 +75,13 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
         return 0;
     }
     record->info.m_nSessionId = static_cast<unsigned int>(session);
+    // The device holds the client's UUID before the attach goes out: the
+    // replays pushed right behind the answer are acknowledged under it by
+    // the manager's worker, which reads it meanwhile: an unchanged UUID is
+    // not written again.
+    const char* stored = nullptr;
+    device->get_info(device, 101, &stored);
+    if (!stored || strncmp(stored, local.szUUID, kMostUuid) != 0) device->set_info(device, 101, local.szUUID);
     afk_json_channel_param param{};
     param.fnCallback = &CAlarmDeal::AttachEventRestoreFunc;
     param.pUser = record.get();
@@ -93,7 +100,6 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
         m_pManager->SetLastError(static_cast<unsigned int>(result));
         return 0;
     }
-    device->set_info(device, 101, local.szUUID);
     CEventRestoreData* handle = record.release();
     m_csEventRestore.Lock();
     m_lstEventRestore.push_back(handle);

@@ -48,7 +48,7 @@ int sessionOf(afk_device_s* device)
 // Sends the stream's instance or attach request on a channel of `kind`
 // whose replies fill `wait`; false when it could not be sent.
 bool openRequest(CManager& manager, afk_device_s* device, ListenStream stream, int kind, ListenReplyWait* wait,
-                 afk_json_callback callback, uint32_t* object)
+                 afk_json_callback callback, void* user, uint32_t* object)
 {
     const int sequence = manager.GetPacketSequence();
     const bool attach = kind != kInstanceKind;
@@ -60,7 +60,7 @@ bool openRequest(CManager& manager, afk_device_s* device, ListenStream stream, i
     if (!text) return false;
     afk_json_channel_param param{};
     param.fnCallback = callback;
-    param.pUser = &manager;
+    param.pUser = user;
     param.nSequence = sequence;
     param.pJson = text;
     param.nJsonLength = length;
@@ -68,26 +68,23 @@ bool openRequest(CManager& manager, afk_device_s* device, ListenStream stream, i
     param.pReplyBuffer = wait->buffer;
     param.nReplyBufferSize = wait->bufferSize;
     param.pReplyLength = &wait->received;
-    param.pJsonLengthOut = &wait->jsonLength;
     param.nLastChunk = -1;
     param.pWait = &wait->event;
-    param.pError = &wait->result;
+    param.bOwnError = 1;
     if (attach) param.pJsonOperateID = object;
     int error = 0;
     wait->channel = device->open_channel(device, kind, &param, &error);
     return wait->channel != nullptr;
 }
 
-// An instance reply that came without an error: the object it names.
-bool readObject(ListenStream stream, ListenReplyWait& wait, uint32_t& object)
+// An instance answer that came without an error: the object it names.
+bool readObject(ListenStream stream, const ListenReplyWait& wait, uint32_t& object)
 {
     Request request(g_ListenRequests.Create ? g_ListenRequests.Create(stream) : nullptr);
-    // The channel empties the received length once it handed the reply on;
-    // the header's JSON length stays.
-    if (!request || wait.jsonLength <= 0 || wait.jsonLength >= wait.bufferSize) return false;
+    if (!request || wait.answer.empty()) return false;
     request->m_nRequestType = ListenRequestType(stream, false);
-    wait.buffer[wait.jsonLength] = '\0';
-    if (!g_ListenRequests.Deserialize(request.get(), wait.buffer, wait.jsonLength, 0)) return false;
+    if (!g_ListenRequests.Deserialize(request.get(), wait.answer.c_str(), static_cast<int>(wait.answer.size()), 0))
+        return false;
     object = request->m_nResult;
     return true;
 }
@@ -173,7 +170,7 @@ bool requestInstance(CManager& manager, __AFK_ASYN_LISTEN_DATA* task, ListenStre
 {
     ListenReplyWait* wait = alarmlisten::NewReplyWait(kInstanceReplySize);
     if (!wait) return false;
-    if (!openRequest(manager, task->device, stream, kInstanceKind, wait, &CAlarmDeal::GetObjFunc, nullptr)) {
+    if (!openRequest(manager, task->device, stream, kInstanceKind, wait, &CAlarmDeal::GetObjFunc, wait, nullptr)) {
         alarmlisten::FreeReplyWait(wait);
         return false;
     }
@@ -191,7 +188,7 @@ int awaitInstance(__AFK_ASYN_LISTEN_DATA* task, ListenStream stream, unsigned in
     if (WaitForSingleObjectEx(wait->event, 0) != 0)
         outcome = now - task->startTick >= kReplyTicks ? -1 : 0;
     else
-        outcome = wait->result == 0 && readObject(stream, *wait, object) ? 1 : -1;
+        outcome = KeptChannelError(wait->channel) == 0 && readObject(stream, *wait, object) ? 1 : -1;
     if (outcome != 0) alarmlisten::FreeReplyWait(task->instanceWait);
     return outcome;
 }
@@ -204,7 +201,7 @@ ListenReplyWait* attach(CManager& manager, __AFK_ASYN_LISTEN_DATA* task, ListenS
     ListenReplyWait* wait = alarmlisten::NewReplyWait(kEventAttachReplySize);
     noBuffer = wait == nullptr;
     if (!wait) return nullptr;
-    if (!openRequest(manager, task->device, stream, kind, wait, callback, object)) {
+    if (!openRequest(manager, task->device, stream, kind, wait, callback, &manager, object)) {
         alarmlisten::FreeReplyWait(wait);
         return nullptr;
     }
@@ -266,9 +263,20 @@ void CAlarmDeal::TriggerListenFinishEvent(__AFK_ASYN_LISTEN_DATA* task)
     m_pManager->DeviceEvent(task->device, 12, nullptr);
 }
 
-int CAlarmDeal::GetObjFunc(afk_channel_s* channel, const char*, unsigned int, afk_json_channel_param* param, void*)
+int CAlarmDeal::GetObjFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                           afk_json_channel_param* param, void* user)
 {
     if (!channel || !param) return -1;
+    // Only the first answer is the instance's; the task reads its copy once
+    // signalled, while a repeated answer may still come.
+    auto* wait = static_cast<ListenReplyWait*>(user);
+    if (wait && !wait->answered) {
+        wait->answered = true;
+        // The header's JSON length, within what came; the rest is binary.
+        const unsigned int json =
+            param->nJsonLength > 0 ? std::min(length, static_cast<unsigned int>(param->nJsonLength)) : length;
+        if (data) wait->answer.assign(data, strnlen(data, json));
+    }
     if (param->pWait) SetEventEx(*param->pWait);
     return 0;
 }

@@ -3,23 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Platform/osIndependent.h"
 
 class afk_device_s;
 class afk_channel_s;
 
-// One JSON request's reply: its channel, the buffer the connector fills, the
-// received length and the JSON length the reply's header announced, the
-// error flag (nonzero: the device refused) and the event the reply signals.
+// One JSON request's reply: its channel (which keeps the answer header's
+// error, read through it), the buffer the connector fills, the received
+// length and the event the reply signals. The channel stays open while the
+// task polls, so the instance's callback keeps the first answer's text
+// before it signals: a device that answers again rewrites the buffer.
 struct ListenReplyWait {
     afk_channel_s* channel;
     char* buffer;
     int bufferSize;
     int received;
-    int jsonLength;
-    int result;
     COSEvent event;
+    bool answered; // the channel's thread only
+    std::string answer;
 };
 
 // Zero-initialised; the reply waits are owned by the task.

@@ -144,8 +144,7 @@ int CGPSSubcrible::AttachMission(long lLoginID, const void* pInParam, void* pOut
         return attachFailed(record, static_cast<int>(CLIENT_ERR_TIMEOUT));
     ResetEventEx(record->event);
     // The channel goes on receiving: it keeps the answer header's error.
-    int refused = 0;
-    record->channel->get_info(record->channel, CDvrJsonChannel::kInfoReplyError, &refused);
+    const int refused = KeptChannelError(record->channel);
     if (refused < 0) return attachFailed(record, refused);
     if (refused > 0) return attachFailed(record, static_cast<int>(CLIENT_ERR_NO_REPLY_DATA));
     std::string reply;

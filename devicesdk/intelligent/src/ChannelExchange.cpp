@@ -52,13 +52,6 @@ int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const ch
     return how.result && *how.result != 0 ? static_cast<int>(CLIENT_ERR_NOT_OFFERED) : 0;
 }
 
-int KeptChannelError(afk_channel_s* channel)
-{
-    int error = 0;
-    if (channel->get_info) channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &error);
-    return error;
-}
-
 int UnwaitedChannelRequest(afk_device_s* device, int kind, int sequence, const char* text, int length)
 {
     afk_json_channel_param param{};

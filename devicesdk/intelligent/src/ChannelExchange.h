@@ -29,10 +29,5 @@ unsigned int SessionOf(afk_device_s* device);
 // the result word is not 0.
 int WaitedChannelExchange(afk_device_s* device, int kind, int sequence, const char* text, int length,
                           const ChannelExchange& how, int wait);
-// The error code a kept channel took from its answer's header. A kept
-// channel is opened with bOwnError: it keeps that code to itself, so the
-// pushes behind the answer never write into the opener's record while the
-// opener reads the answer's outcome. Read once the answer has woken it.
-int KeptChannelError(afk_channel_s* channel);
 // Sends the text on a channel that is closed at once: 0 or the open error.
 int UnwaitedChannelRequest(afk_device_s* device, int kind, int sequence, const char* text, int length);

@@ -187,6 +187,7 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
     DuzADE::Json::Value reply;
     std::string binary;
     JsonAnswerer answerer;
+    unsigned char errorFlag = 0;
     struct AnsweredAtEnd {
         ScriptedDevice& device;
         const std::string& method;
@@ -207,6 +208,8 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
             answerOn = sub->second;
         }
         m_lastLinkOf[method] = answerOn;
+        auto flagged = m_answerFlags.find(method);
+        if (flagged != m_answerFlags.end()) errorFlag = flagged->second;
         if (std::find(m_silent.begin(), m_silent.end(), method) != m_silent.end()) return;
         auto made = m_jsonAnswerers.find(method);
         auto found = m_json.find(method);
@@ -236,7 +239,13 @@ void devsdktest::ScriptedDevice::replyJson(FakeDevice& link, const FakeDevice::J
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    answerOn->sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
+    answerOn->sendJsonReply(request, DuzADE::Json::WriteText(reply), binary, errorFlag);
+}
+
+void devsdktest::ScriptedDevice::answerErrorFlag(const std::string& method, unsigned char flag)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerFlags[method] = flag;
 }
 
 void devsdktest::ScriptedDevice::answerHostile(unsigned int seed)
@@ -302,7 +311,8 @@ std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDev
     return found;
 }
 
-bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json, const std::string& binary)
+bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json, const std::string& binary,
+                                      unsigned char errorFlag)
 {
     FakeDevice::JsonRequest request;
     FakeDevice* link = &m_fake;
@@ -316,7 +326,7 @@ bool devsdktest::ScriptedDevice::push(const std::string& method, const std::stri
         if (on != m_lastLinkOf.end()) link = on->second;
     }
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    return link->sendJsonReply(request, json, binary);
+    return link->sendJsonReply(request, json, binary, errorFlag);
 }
 
 void devsdktest::ScriptedDevice::replyBinary(FakeDevice& link, unsigned char command, const std::string& packet)

@@ -33,6 +33,8 @@ public:
     void answerJson(const std::string& method, const std::string& reply);
     // The same with `binary` as the reply's binary part.
     void answerJson(const std::string& method, const std::string& reply, const std::string& binary);
+    // The header's error byte of every answer to `method` (0 unless set).
+    void answerErrorFlag(const std::string& method, unsigned char flag);
     // Requests of `method` are kept but never answered (a device that lets the wait run out).
     void silence(const std::string& method);
     // The JSON text answering `method`, made from the request as sent.
@@ -81,8 +83,10 @@ public:
     // Sends `json` as a notice on the channel of the last `method` request
     // (a subscription's), with `binary` as its binary part: false when none came.
     // A notice waits until that request has been answered, as a device
-    // answers a subscription before it pushes on it.
-    bool push(const std::string& method, const std::string& json, const std::string& binary = std::string());
+    // answers a subscription before it pushes on it. `errorFlag` is its
+    // header's error byte.
+    bool push(const std::string& method, const std::string& json, const std::string& binary = std::string(),
+              unsigned char errorFlag = 0);
     std::vector<std::string> methods() const;
 
 private:
@@ -101,6 +105,7 @@ private:
     std::map<std::string, std::string> m_json;
     std::map<std::string, std::string> m_jsonBinary;
     std::map<std::string, JsonAnswerer> m_jsonAnswerers;
+    std::map<std::string, unsigned char> m_answerFlags;
     std::map<std::string, std::string> m_text;
     std::vector<std::string> m_silent;
     std::unique_ptr<HostileReplies> m_hostile;

@@ -339,9 +339,7 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     const int waitMs = nWaitTime > 0 ? nWaitTime : 0;
     if (WaitForSingleObjectEx(d->answerEvent, static_cast<unsigned int>(waitMs)) != 0)
         return abandon(CLIENT_ERR_TIMEOUT);
-    int refused = 0;
-    channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &refused);
-    if (refused != 0 || d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
+    if (KeptChannelError(channel) != 0 || d->answer != 0) return abandon(CLIENT_ERR_NOT_OFFERED);
 
     if (byCondition || multiStart) {
         NET_PARAM net{};

@@ -41,7 +41,8 @@ struct afk_json_channel_param {
     int* pError;
     // Set by an opener that reads the reply's error code on its own thread
     // while the channel may go on receiving: the channel then keeps the code
-    // itself (pError is not written) and answers it with get-info 2.
+    // itself (pError is not written) and answers it with get-info 2, where
+    // the code is the answer's (the first reply's) whatever follows it.
     uint8_t bOwnError;
     int* pDeviceStatus;
     uint32_t* pJsonOperateID;
@@ -89,6 +90,13 @@ struct afk_file_reader_auth {
 // The largest shared reply a device may announce (64 MiB unless set).
 void SetDvrJsonReplyLimit(int64_t bytes);
 
+// The error code a kept channel took from the answer to its request
+// (get-info CDvrJsonChannel::kInfoReplyError): 0 for a good answer. A kept
+// channel is opened with bOwnError, so the pushes behind the answer never
+// write into the opener's record while the opener reads the outcome, nor
+// change the outcome. Read once the answer has woken the opener.
+int KeptChannelError(afk_channel_s* channel);
+
 class CDvrJsonChannel : public CDvrChannel {
 public:
     CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param);
@@ -102,8 +110,11 @@ public:
     int OnRespond(unsigned char* packet, int length) override;
     bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
 
-    // Get-info 2: the error code of the last reply, taken under the callback
+    // Get-info 2: the error code of the reply, taken under the callback
     // lock, so that a caller's thread may read it while packets still come.
+    // A channel opened with bOwnError answers the code of its first reply,
+    // which answers its request: the pushes a device sends behind it (with
+    // whatever error byte) do not change the request's outcome.
     static const int kInfoReplyError = 2;
 
     static bool IsAsynChannel(int kind) { return kind == 50 || kind == 52 || kind == 53 || kind == 60; }
@@ -133,6 +144,11 @@ protected:
     // The reply's error code, where the opener asked the channel to keep it
     // (pError then points here): written under the callback lock only.
     int m_nOwnError = 0;
+    // The first reply's code, kept once that reply is over (handed to the
+    // opener's callback, refused or failed), under the callback lock.
+    bool m_bAnswered = false;
+    int m_nAnswerError = 0;
+    void keepAnswerError();
     // The object the close's requests name, taken from the opener's word
     // when the close begins (under the callback lock).
     uint32_t m_nClosingOperateId = 0;

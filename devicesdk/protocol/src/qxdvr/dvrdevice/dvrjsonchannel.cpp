@@ -55,6 +55,13 @@ void SetDvrJsonReplyLimit(int64_t bytes)
     gMaxSharedReply = bytes;
 }
 
+int KeptChannelError(afk_channel_s* channel)
+{
+    int error = 0;
+    if (channel && channel->get_info) channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &error);
+    return error;
+}
+
 CDvrJsonChannel::~CDvrJsonChannel()
 {
     // A block kept for an unfinished reply goes back to its pool.
@@ -102,10 +109,20 @@ void CDvrJsonChannel::takeHeader(const unsigned char* packet)
     if (p.pBinaryLengthOut) *p.pBinaryLengthOut = p.nBinaryLength;
 }
 
+void CDvrJsonChannel::keepAnswerError()
+{
+    // The channel's first reply answers its request; what comes after it
+    // (a subscription's pushes) is not the request's outcome.
+    if (m_requestParam.pError != &m_nOwnError || m_bAnswered) return;
+    m_bAnswered = true;
+    m_nAnswerError = m_nOwnError;
+}
+
 int CDvrJsonChannel::failReply(unsigned int code)
 {
     afk_json_channel_param& p = m_requestParam;
     if (p.pError) *p.pError = static_cast<int>(code);
+    keepAnswerError();
     p.nLastChunk = -1;
     if (p.pReplyLength) *p.pReplyLength = 0;
     if (p.pWait) SetEventEx(*p.pWait);
@@ -166,6 +183,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
             replyLength = static_cast<int>(bodyLen);
         }
         if (p.pReplyLength) *p.pReplyLength = replyLength;
+        keepAnswerError();
         if (p.pWait) SetEventEx(*p.pWait);
         if (m_nKind != 60) {
             leaveCallback();
@@ -176,6 +194,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     // manager does not keep) every packet's body is handed on as it comes.
     if (!p.pReplyBuffer || m_nKind == 36) {
         if (p.fnCallback) answer = p.fnCallback(this, reinterpret_cast<char*>(body), bodyLen, &p, p.pUser);
+        keepAnswerError();
         leaveCallback();
         return answer;
     }
@@ -193,6 +212,7 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
             if (static_cast<int64_t>(replyLength) >= static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength) {
                 if (p.fnCallback)
                     answer = p.fnCallback(this, p.pReplyBuffer, static_cast<unsigned int>(replyLength), &p, p.pUser);
+                keepAnswerError();
                 // A callback that closed the channel may have freed the
                 // opener's records: nothing of them is touched after it.
                 if (m_bClosed) {
@@ -245,6 +265,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
             const ::Json::Value* params = root.isObject() ? root.find("params", &"params"[6]) : nullptr;
             collect = params && params->isObject() && params->isMember("detail");
         }
+        if (!collect) keepAnswerError();
         if (!collect && p.pWait) SetEventEx(*p.pWait);
     }
     if (collect && da) {
@@ -294,6 +315,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
             if (m_nFilled >= m_nTotal) {
                 if (p.pReplyLength) *p.pReplyLength = static_cast<int>(m_nFilled);
                 if (p.fnCallback) answer = p.fnCallback(this, (*holder)->GetBuf(), m_nFilled, &p, p.pUser);
+                keepAnswerError();
                 p.nLastChunk = -1;
                 m_nFilled = 0;
             }
@@ -326,7 +348,7 @@ int CDvrJsonChannel::channel_get_info(int code, void* data)
         // From inside this channel's own callback the lock is already held.
         const bool inside = m_callbackThread.load() == std::this_thread::get_id();
         if (!inside) m_csCallback.Read();
-        *static_cast<int*>(data) = m_requestParam.pError ? *m_requestParam.pError : 0;
+        *static_cast<int*>(data) = m_bAnswered ? m_nAnswerError : m_requestParam.pError ? *m_requestParam.pError : 0;
         if (!inside) m_csCallback.UnRead();
         return 0;
     }
