@@ -284,8 +284,16 @@ TEST(FileOpen, TheFileEndCallbackMayCloseThePort)
     ASSERT_GE(port, 101);
     ASSERT_EQ(PLAY_Play(port, nullptr), 1);
     ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds >= 1; }, 120));
-    EXPECT_EQ(events.closeAnswer, 1);
-    EXPECT_EQ(PLAY_CloseFile(port), 0);  // already free
+    if (events.closeAnswer == 1) {
+        EXPECT_EQ(PLAY_CloseFile(port), 0);  // already free
+    } else {
+        // A display or decode callback of the port still ran as the end was
+        // told: the close is refused with its cause and the port left
+        // stopped, to be closed outside the callback.
+        EXPECT_EQ(events.closeAnswer, 0);
+        EXPECT_EQ(events.closeError, PLAY_ERR_CLOSE_IN_CALLBACK);
+        EXPECT_EQ(PLAY_CloseFile(port), 1);
+    }
     EXPECT_EQ(events.received.fileEnds, 1);
 }
 

@@ -70,6 +70,7 @@ struct FileEvents {
     std::atomic<unsigned int> lastPositionSecond{0};
     std::atomic<int> closeOnEnd{0};
     std::atomic<int> closeAnswer{-1};
+    std::atomic<int> closeError{-1};
 };
 
 inline void OnFileRef(int, int result, void* user)
@@ -112,7 +113,10 @@ inline void OnDisplay(int, char* data, int size, int, int, int, int, void* user)
 inline void OnFileEnd(int port, void* user)
 {
     auto* e = static_cast<FileEvents*>(user);
-    if (e->closeOnEnd) e->closeAnswer = PLAY_CloseFile(port);
+    if (e->closeOnEnd) {
+        e->closeAnswer = PLAY_CloseFile(port);
+        if (e->closeAnswer == 0) e->closeError = PLAY_GetLastError(port);
+    }
     playtest::OnFileEnd(port, &e->received);
 }
 
