@@ -1,11 +1,14 @@
 #pragma once
 // Helpers of the player tests: a listener that records every event, media
 // made by ffmpeg once per build, and stream players fed by the test.
+#include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KQPlayer/PlayerListener.h"
@@ -124,5 +127,18 @@ public:
     int64_t nowMs() override { return clock; }
     int64_t clock = 100000;  // the flow control's clock, moved by the test
 };
+
+// Runs `work` on a thread of its own; false when it has not ended within a
+// generous bound (a deadlock, not a slow machine: the thread is left to the
+// process's end).
+inline bool endsInTime(std::function<void()> work) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ended = done->get_future();
+    std::thread([work, done] {
+        work();
+        done->set_value();
+    }).detach();
+    return ended.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+}
 
 }  // namespace playertest

@@ -19,17 +19,6 @@ using Velkor::Memory::TSharedPtr;
 
 namespace {
 
-// Runs `work` on a thread of its own; false when it has not ended within a
-// generous bound (a deadlock: the thread is left to the process's end).
-bool endsInTime(std::function<void()> work) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> ended = done->get_future();
-    std::thread([work, done] {
-        work();
-        done->set_value();
-    }).detach();
-    return ended.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-}
 
 class FailingPlayer : public TestLivePlayer {
 public:

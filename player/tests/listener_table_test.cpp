@@ -333,17 +333,6 @@ void drive(CellRun& run, const Kind& kind, int i, int round) {
     kind.drive(*raw, round);
 }
 
-// Runs `work` on a thread of its own; false when it has not ended within
-// the bound.
-bool endsInTime(std::function<void()> work) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> ended = done->get_future();
-    std::thread([work, done] {
-        work();
-        done->set_value();
-    }).detach();
-    return ended.wait_for(kBound) == std::future_status::ready;
-}
 
 std::string cellName(const Cell& cell) {
     std::ostringstream out;
