@@ -2,6 +2,7 @@
 // replayed event becomes an alarm-data record, which the manager
 // acknowledges once the application has seen it.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -41,7 +42,11 @@ public:
     CEventRestoreData(afk_device_s* device, IPDU* request) : info(device, request) {}
     ~CEventRestoreData() { delete[] info.m_pReceiveBuffer; }
     CCommunicateInfo info;
+    // Written by the channel's first good answer, before it wakes the
+    // attaching caller, and never again: a device that answers the attach
+    // twice changes nothing a detach reads.
     uint32_t token = 0;
+    std::atomic<bool> answered{false};
 };
 
 long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVENT_RESTORE* in, int waitTime)
@@ -77,11 +82,8 @@ long CAlarmDeal::AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVE
     record->info.m_nSessionId = static_cast<unsigned int>(session);
     // The device holds the client's UUID before the attach goes out: the
     // replays pushed right behind the answer are acknowledged under it by
-    // the manager's worker, which reads it meanwhile: an unchanged UUID is
-    // not written again.
-    const char* stored = nullptr;
-    device->get_info(device, 101, &stored);
-    if (!stored || strncmp(stored, local.szUUID, kMostUuid) != 0) device->set_info(device, 101, local.szUUID);
+    // the manager's worker (which copies it out under the device's lock).
+    device->set_info(device, 101, local.szUUID);
     afk_json_channel_param param{};
     param.fnCallback = &CAlarmDeal::AttachEventRestoreFunc;
     param.pUser = record.get();
@@ -130,10 +132,9 @@ int CAlarmDeal::DoDetachEventRestore(CEventRestoreData* record)
 {
     if (!record) return static_cast<int>(CLIENT_ERR_INVALID_PARAM);
     afk_device_s* device = record->info.m_pDevice;
-    const char* stored = nullptr;
-    device->get_info(device, 101, &stored);
     char uuid[kMostUuid + 1] = {};
-    if (stored) strncpy(uuid, stored, kMostUuid);
+    device->get_info(device, 101, uuid);
+    uuid[kMostUuid] = '\0';
     if (g_ListenRequests.NewRestoreDetach) {
         const int sequence = m_pManager->GetPacketSequence();
         IPDU* detach = g_ListenRequests.NewRestoreDetach(record->info.m_nSessionId,
@@ -188,6 +189,7 @@ int CAlarmDeal::AttachEventRestoreFunc(afk_channel_s* channel, const char* data,
     }
     if (read != 0) return 0;
     if (reader->GetRespondTpye() == 0) {
+        if (record->answered.exchange(true)) return 0;
         if (param->pError) *param->pError = 0;
         record->token = g_ListenRequests.RestoreSID ? g_ListenRequests.RestoreSID(reader.get()) : 0;
         if (param->pWait) SetEventEx(*param->pWait);

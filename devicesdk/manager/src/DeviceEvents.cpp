@@ -422,11 +422,11 @@ bool CManager::DealAlarmDataCallback()
 
 void CManager::acknowledgeRestoredEvent(afk_device_s* device, int value)
 {
-    char* uuid = nullptr;
-    device->get_info(device, 101, &uuid);
-    if (!uuid || !*uuid) return; // no subscription stored a UUID
     _tagNET_EVENTRESTORE_ACK ack{};
-    strncpy(ack.szUUID, uuid, sizeof ack.szUUID - 1);
+    static_assert(sizeof ack.szUUID == 36, "get-info 101 copies 36 bytes");
+    device->get_info(device, 101, ack.szUUID);
+    ack.szUUID[sizeof ack.szUUID - 1] = '\0';
+    if (!*ack.szUUID) return; // no subscription stored a UUID
     ack.nACK = value;
     EventRestore_SendACK(reinterpret_cast<long>(device), &ack);
 }

@@ -72,18 +72,6 @@ int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned i
     return 0;
 }
 
-namespace {
-
-// The error code of the channel's last reply, read under the channel's lock.
-int replyError(afk_channel_s* channel)
-{
-    int error = 0;
-    if (channel->get_info) channel->get_info(channel, CDvrJsonChannel::kInfoReplyError, &error);
-    return error;
-}
-
-} // namespace
-
 int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime,
                               int capacity, afk_channel_s** keep)
 {
@@ -158,7 +146,7 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     if (waitTime != 0 && param->pWait)
         answered = WaitForSingleObjectEx(*param->pWait, static_cast<unsigned int>(waitTime)) == 0;
     const bool unwaitedKeep = keep && waitTime == 0;
-    const int result = answered && !unwaitedKeep ? replyError(channel) : 0;
+    const int result = answered && !unwaitedKeep ? KeptChannelError(channel) : 0;
     if (answered && !unwaitedKeep && param->pError) *param->pError = result;
     if (!keep) channel->close(channel);
 
@@ -174,8 +162,10 @@ int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_
     } else if (communicate && communicate->m_bAnswered.load()) {
         code = communicate->m_nAnswerError.load();
     } else if (communicate && keep) {
-        // Woken without an answer (a refusal whose code a later packet
-        // cleared): the request object now holds a push, not the answer.
+        // Woken with no error kept from the channel's first reply, yet no
+        // packet was read as the request's answer: it fails (the pushes
+        // behind cannot change that), and the request object may hold one
+        // of them, not the answer.
         code = static_cast<int>(CLIENT_ERR_CHANNEL_REQUEST_FAILED);
     } else if (param->pUser) {
         // The channel is closed: no packet parses into the request any more.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -223,6 +224,9 @@ TEST(MultiFileDownload, ByConditionsEachIntoItsOwnFileAndALostChunkReported)
         conditions[i].nDataType = 0;
         snprintf(conditions[i].szLocalFile, sizeof conditions[i].szLocalFile, "%s",
                  localPath("condition" + std::to_string(i) + ".ts").c_str());
+        // What the local file held before is replaced, even though the
+        // piece that starts condition 0 is lost.
+        std::ofstream(conditions[i].szLocalFile, std::ios::binary) << "left from before";
     }
     MultiFileProgress p;
     tagNET_IN_DOWNLOAD_MULTI_FILE in{};

@@ -94,10 +94,12 @@ void MultiFileDownload::readNotice(const CReqFileReader& notice)
     }
     const bool other = named != current;
     current = named;
-    if (type == kTypeFileStart)
-        openFile("wbe");
-    else if (!file || other)
+    if (begun.size() < static_cast<size_t>(count())) begun.resize(static_cast<size_t>(count()));
+    if (type == kTypeFileStart || !begun[static_cast<size_t>(named)]) {
+        if (openFile("wbe")) begun[static_cast<size_t>(named)] = true;
+    } else if (!file || other) {
         openFile("abe");
+    }
 }
 
 void MultiFileDownload::readReply(afk_channel_s* on, const CReqFileReader& reader, int error)

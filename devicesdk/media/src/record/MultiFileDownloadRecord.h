@@ -47,6 +47,10 @@ struct MultiFileDownload {
     char authInfo[64] = {};
     // Per file or condition.
     int current = 0;
+    // The entries whose local file this download has started: the first
+    // bytes of an entry replace what the file held before, even when the
+    // piece that starts it was lost.
+    std::vector<bool> begun;
     int position = 0;
     uint32_t length = 0;
     // Per packet, across its chunks.

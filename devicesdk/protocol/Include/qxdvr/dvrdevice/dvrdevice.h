@@ -427,7 +427,10 @@ private:
     std::atomic<int> m_nDeviceModeValue = 0;
     char m_szLocalAddress[128] = {};
     std::atomic<int> m_nCameraAttribute = 0;
+    // The client's event-restore UUID: written by an attaching caller, read
+    // by the manager's acknowledger; get-info 101 copies it out under the lock.
     char m_szEventRestoreId[36] = {};
+    QXTools::CReadWriteMutex m_csEventRestoreId;
     std::atomic<int> m_nPreviewValue = 0;
     std::atomic<int> m_nRealPlayValue = 0;
     std::atomic<int> m_nLoginModeValue = 0;

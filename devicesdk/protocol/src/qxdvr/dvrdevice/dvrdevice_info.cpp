@@ -252,7 +252,13 @@ int64_t CDvrDevice::getSpecialInfo(int code, void* data, bool& handled)
     case 91: copyOut(data, &m_stAttribute, sizeof m_stAttribute); return 0;
     case 92: return lockedInt(m_csCloudState, m_nCloudState, data, false);
     case 99: *static_cast<char**>(data) = m_szLocalAddress; return 0;
-    case 101: *static_cast<char**>(data) = m_szEventRestoreId; return 0;
+    case 101:
+        // A copy (into 36 bytes), never the store itself: a caller may change
+        // its UUID while the acknowledger reads it.
+        m_csEventRestoreId.Write();
+        memcpy(data, m_szEventRestoreId, sizeof m_szEventRestoreId);
+        m_csEventRestoreId.UnWrite();
+        return 0;
     default: handled = false; return 0;
     }
 }
@@ -448,8 +454,10 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
         return 0;
     }
     case 101:
+        m_csEventRestoreId.Write();
         memset(m_szEventRestoreId, 0, sizeof m_szEventRestoreId);
         strncpy(m_szEventRestoreId, static_cast<const char*>(data), sizeof m_szEventRestoreId - 1);
+        m_csEventRestoreId.UnWrite();
         return 0;
     default: handled = false; return 0;
     }
