@@ -30,7 +30,23 @@ struct LockingCaller {
     std::condition_variable changed;
     int entered = 0;  // callbacks that have begun
     int shown = 0;    // callbacks that got the caller's lock
+    bool held = false;  // the caller has taken its lock
 };
+
+// Takes the caller's lock and says so: a drain made before it would find the
+// lock free and wait for nothing.
+void HoldCallerLock(LockingCaller& caller)
+{
+    std::lock_guard<std::mutex> guard(caller.signal);
+    caller.held = true;
+    caller.changed.notify_all();
+}
+
+bool AwaitCallerLockHeld(LockingCaller& caller)
+{
+    std::unique_lock<std::mutex> guard(caller.signal);
+    return caller.changed.wait_for(guard, std::chrono::seconds(30), [&] { return caller.held; });
+}
 
 void TakeCallerLock(int, char*, int, int, int, int, int, void* user)
 {
@@ -172,6 +188,7 @@ TEST(PlayCallerLockDrain, SoundCallbackOfAResetDoesNotHoldTheQueue)
     ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
     std::atomic<bool> drained{false};
     auto resets = std::async(std::launch::async, [&] {
+        AwaitCallerLockHeld(caller);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!drained && std::chrono::steady_clock::now() < deadline) {
             PLAY_ResetBuffer(p, PLAY_BUF_VIDEO_RENDER);
@@ -180,6 +197,7 @@ TEST(PlayCallerLockDrain, SoundCallbackOfAResetDoesNotHoldTheQueue)
     });
     auto made = std::async(std::launch::async, [&] {
         std::lock_guard<std::mutex> own(caller.state);
+        HoldCallerLock(caller);
         {
             std::unique_lock<std::mutex> guard(caller.signal);
             const bool entered = caller.changed.wait_for(guard, std::chrono::seconds(30),
@@ -225,6 +243,7 @@ TEST_P(PlayCallerLockDrainThenPause, DrainedSoundCallbackRunsAfterThePortIsFree)
     ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
     std::atomic<bool> drained{false};
     auto drains = std::async(std::launch::async, [&] {
+        AwaitCallerLockHeld(caller);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!drained && std::chrono::steady_clock::now() < deadline) {
             if (call == DrainCall::Stop) {
@@ -238,6 +257,7 @@ TEST_P(PlayCallerLockDrainThenPause, DrainedSoundCallbackRunsAfterThePortIsFree)
     });
     auto made = std::async(std::launch::async, [&] {
         std::lock_guard<std::mutex> own(caller.state);
+        HoldCallerLock(caller);
         {
             std::unique_lock<std::mutex> guard(caller.signal);
             const bool entered = caller.changed.wait_for(guard, std::chrono::seconds(30),
