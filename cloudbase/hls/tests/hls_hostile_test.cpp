@@ -178,6 +178,7 @@ TEST(HlsHostile, EachMisbehaviourIsToldWithinABound) {
         // Live lists: no slice at all, no new slice, a sequence going back.
         {"/emptylive.m3u8", 0, {F}, 60, ""},
         {"/stalelive.m3u8", 0, {B, D, F}, 60, nullptr},
+        {"/noseqlive.m3u8", 0, {B, D, F}, 60, nullptr},
         {"/backseq.m3u8", 0, {B, D, D, B, D, D, E}, 10, nullptr},
     };
     for (const auto& row : rows) {
@@ -218,6 +219,7 @@ TEST(HlsHostile, EachMisbehaviourIsToldWithinABound) {
     EXPECT_EQ(fetchesOf(hostile.log, "/media/a.ts"), 2u);
     EXPECT_EQ(fetchesOf(hostile.log, "/emptylive.m3u8"), size_t(CHLSWork::kMaxIdleFetches) + 1);
     EXPECT_EQ(fetchesOf(hostile.log, "/stalelive.m3u8"), size_t(CHLSWork::kMaxIdleFetches) + 2);
+    EXPECT_EQ(fetchesOf(hostile.log, "/noseqlive.m3u8"), size_t(CHLSWork::kMaxIdleFetches) + 2);
 }
 
 // A target duration of 2^31-1 s does not put the next fetch of a live list

@@ -36,6 +36,7 @@
 #               deepmaster/0 is the list of master
 #   emptylive   a live list with no slice whose media sequence grows
 #   stalelive   a live list of one slice that never changes
+#   noseqlive   the same without a media sequence
 #   backseq     first media sequence 5 with a.ts and b.ts, then 3 with c.ts,
 #               d.ts and the end tag
 #   hugetarget  a live list naming a target duration of 2^31-1, its media
@@ -146,6 +147,8 @@ class HostileHandler(RecordingHandler):
             self.answer(200, live_list(number, []).encode())
         elif route == "stalelive":
             self.answer(200, live_list(7, ["a.ts"]).encode())
+        elif route == "noseqlive":
+            self.answer(200, b"#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:4,\na.ts\n")
         elif route == "backseq":
             first = number == 1
             self.answer(200, (live_list(5, ["a.ts", "b.ts"]) if first else
