@@ -210,8 +210,9 @@ TEST(HlsHostile, EachMisbehaviourIsToldWithinABound) {
         if (told.size() > 12)
             told.resize(12);  // a list fetched for ever begins again and again
         EXPECT_EQ(told, row.told) << row.path << " after " << took << " s";
-        if (row.bytes != nullptr)
+        if (row.bytes != nullptr) {
             EXPECT_EQ(collector.bytes(), row.bytes) << row.path;
+        }
     }
     // Master lists: the slices are those of the variant, named beside it.
     // A live list that brings no new slice is fetched once more than the
