@@ -37,6 +37,13 @@ void LanguageUpdateCheck::OnDownloadFished(QString strUrl, int iResult) {
         QDir().mkpath(m_tempDir);
         if (!m_version)  // read once per run, as it was downloaded
             m_version = std::make_unique<VersionUpdateConfig>(m_tempDir + "/Version.ini");
+        // A file without a version (empty, not an ini file) says nothing
+        // about the published pack.
+        if (m_version->m_strVersion.isEmpty()) {
+            m_version.reset();
+            emit checkEnded(false, QString("%1 names no version").arg(strUrl));
+            return;
+        }
         if (m_version->m_strVersion == m_language->m_strVersion) {
             emit checkEnded(false, "the installed pack is current");
             return;

@@ -14,7 +14,30 @@ namespace {
 QNetworkRequest requestFor(const QString& url) {
     // Qt's defaults: the server's certificate is verified, secure protocols
     // only, plus any roots the program was told to trust (ClientTls).
-    return QNetworkRequest(QUrl(url, QUrl::TolerantMode));
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    // Redirects are followed a few hops deep, never from https to http; a
+    // server that sends nothing for a while ends the transfer.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(HttpDownLoadManager::kMaxRedirects);
+    request.setTransferTimeout(HttpDownLoadManager::kSilenceLimitMs);
+    return request;
+}
+
+// Whether a finished reply with no network error is a whole 2xx body: any
+// other status is not, nor a body shorter or longer than the length the
+// server announced. Qt reads a chunk size line it cannot parse as the last
+// chunk, so a chunked body that brought nothing is taken as broken too.
+bool wholeSuccess(QNetworkReply* reply, const QByteArray& body) {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() < 200 || status.toInt() > 299)
+        return false;
+    if (body.isEmpty() && reply->rawHeader("Transfer-Encoding").trimmed().toLower() == "chunked")
+        return false;
+    if (!reply->hasRawHeader("Content-Length"))
+        return true;
+    bool ok = false;
+    const qlonglong announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && announced == body.size();
 }
 
 }  // namespace
@@ -29,6 +52,9 @@ void HttpDownLoadManager::StartDownload(QString url) {
     QNetworkReply* reply = m_pNetworkManager->get(requestFor(m_strUrl));
     connect(reply, &QNetworkReply::finished, this, &HttpDownLoadManager::OnFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &HttpDownLoadManager::OnError);
+    // A server that keeps sending a little does not hold the download for
+    // ever: at the limit it is cancelled (OperationCanceledError).
+    QTimer::singleShot(m_timeLimitMs, reply, [reply] { reply->abort(); });
 }
 
 void HttpDownLoadManager::OnFinished() {
@@ -41,6 +67,10 @@ void HttpDownLoadManager::OnFinished() {
     if (reply->error() != QNetworkReply::NoError)
         return;
     const QByteArray body = reply->readAll();
+    if (!wholeSuccess(reply, body)) {
+        emit SignalDownloadFinished(m_strUrl, kNotWhole);
+        return;
+    }
     // Written beside the target and renamed over it only when complete.
     QSaveFile file(m_strSavePath);
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
@@ -115,6 +145,10 @@ void HttpDownLoadThread::fetch(const QStringList& job) {
     } else if (reply->error() != QNetworkReply::NoError) {
         emit SignalDownloadCloudPicFinished(false, job, QString());
     } else {
-        emit SignalDownloadCloudPicFinished(true, job, QString::fromLatin1(reply->readAll().toBase64()));
+        const QByteArray body = reply->readAll();
+        if (wholeSuccess(reply.get(), body))
+            emit SignalDownloadCloudPicFinished(true, job, QString::fromLatin1(body.toBase64()));
+        else
+            emit SignalDownloadCloudPicFinished(false, job, QString());
     }
 }

@@ -17,13 +17,27 @@ class HttpDownLoadManager : public QObject {
     Q_OBJECT
 public:
     // Reported when the body could not be saved (the path does not open or
-    // the write fails); network failures report their NetworkError value.
+    // the write fails); network failures report their NetworkError value
+    // (a download past its time limit OperationCanceledError, a redirect
+    // loop or chain past kMaxRedirects TooManyRedirectsError).
     static constexpr int kSaveFailed = -1;
+    // Reported for a reply that is not a whole 2xx body: another status, a
+    // body of another length than announced, or a chunked body with nothing
+    // in it (Qt takes a broken chunk size line for the last chunk).
+    static constexpr int kNotWhole = -2;
+    // Redirects followed, never from https to http.
+    static constexpr int kMaxRedirects = 5;
+    // A transfer during which nothing arrives this long fails.
+    static constexpr int kSilenceLimitMs = 30000;
+    // The default limit of a whole download.
+    static constexpr int kTimeLimitMs = 120000;
 
     explicit HttpDownLoadManager(QObject* parent = nullptr);
 
     void SetSavePath(QString path);
     void StartDownload(QString url);
+    // The limit of each download started from now on; tests may shorten it.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
 signals:
     // 0 only when the whole body is in the save path.
@@ -37,6 +51,7 @@ private:
     QString m_strSavePath;
     QString m_strUrl;
     QNetworkAccessManager* m_pNetworkManager;
+    int m_timeLimitMs = kTimeLimitMs;
 };
 
 class HttpDownLoadThread : public QThread {

@@ -8,6 +8,7 @@
 #include "cloud/CloudStandIn.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -82,6 +83,65 @@ TEST_F(DownloadTest, FileIsSavedWholeAndFailuresLeaveNoFile) {
               QList<int>{HttpDownLoadManager::kSaveFailed});
     EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QStringList{"*.jpg*"}, QDir::Files),
               QStringList{"UserDefined.jpg"});
+}
+
+// One server misbehaving one way per path: what the download reports, that
+// nothing but a whole 2xx body lands in the save path, and how soon.
+TEST_F(DownloadTest, EachMisbehaviourIsReportedWithinABound) {
+    PythonStandIn hostile("hostile_standin.py",
+                          {"--listen", "127.0.0.1:0:" + testPki().path("server.pem") + ":" + testPki().path("server.key"),
+                           "--log", dir + "/hostile.jsonl"});
+    ASSERT_TRUE(hostile.ready()) << hostile.error();
+    const QString at = QString("https://127.0.0.1:%1/").arg(hostile.port());
+    const int notWhole = HttpDownLoadManager::kNotWhole;
+    const struct {
+        const char* path;
+        int result;
+        int boundMs;
+    } rows[] = {
+        // Redirects: a few hops are followed, a loop or a long chain fails,
+        // and so does one that goes nowhere or to another scheme.
+        {"chain/3", 0, 10000},
+        {"chain/20", QNetworkReply::TooManyRedirectsError, 10000},
+        {"loop", QNetworkReply::TooManyRedirectsError, 10000},
+        {"nolocation", QNetworkReply::ProtocolUnknownError, 10000},
+        {"downgrade", QNetworkReply::InsecureRedirectError, 10000},
+        {"ftp", QNetworkReply::ProtocolUnknownError, 10000},
+        {"file", QNetworkReply::ProtocolUnknownError, 10000},
+        // A close at each step.
+        {"closeearly", QNetworkReply::RemoteHostClosedError, 10000},
+        {"cuthead", QNetworkReply::RemoteHostClosedError, 10000},
+        {"short", QNetworkReply::RemoteHostClosedError, 10000},
+        {"cutchunk", QNetworkReply::RemoteHostClosedError, 10000},
+        {"badchunk", notWhole, 10000},
+        // Nothing, a stall after the headers, a drip: the time limit.
+        {"silent", QNetworkReply::OperationCanceledError, 20000},
+        {"stall", QNetworkReply::OperationCanceledError, 20000},
+        {"drip", QNetworkReply::OperationCanceledError, 20000},
+    };
+    for (const auto& row : rows) {
+        const QString save = QString::fromStdString(dir) + "/hostile.bin";
+        QFile::remove(save);
+        HttpDownLoadManager manager;
+        manager.setTimeLimit(2000);
+        manager.SetSavePath(save);
+        QSignalSpy spy(&manager, &HttpDownLoadManager::SignalDownloadFinished);
+        QElapsedTimer clock;
+        clock.start();
+        manager.StartDownload(at + row.path);
+        spy.wait(row.boundMs);
+        const qint64 took = clock.elapsed();
+        spy.wait(300);  // nothing more may follow
+        QList<int> results;
+        for (const QList<QVariant>& args : spy)
+            results.append(args.at(1).toInt());
+        EXPECT_EQ(results, QList<int>{row.result}) << row.path;
+        EXPECT_LT(took, row.boundMs) << row.path;
+        if (row.result == 0)
+            EXPECT_EQ(readText(save.toStdString()), "end of chain") << row.path;
+        else
+            EXPECT_FALSE(QFileInfo::exists(save)) << row.path;
+    }
 }
 
 TEST_F(DownloadTest, WorkerAnswersEachJobInOrderAndAStalledOneFailsAtTheLimit) {

@@ -125,6 +125,24 @@ TEST_F(LanguagePackTest, EqualVersionRequestsNoPack) {
     EXPECT_EQ(log.find("Language.tar.gz"), std::string::npos) << log;
 }
 
+// A version file that names no version (empty, or not an ini file) is no
+// news of a pack: nothing more is fetched.
+TEST_F(LanguagePackTest, VersionFileWithoutAVersionEndsTheCheck) {
+    for (const char* text : {"", "<html>not here</html>\n"}) {
+        writeFile(served + "/Version.ini", text);
+        MultiLanguageConfig table(QString::fromStdString(installed));
+        LanguageUpdateCheck check(&settings, &table, QString::fromStdString(temp));
+        QSignalSpy ended(&check, &LanguageUpdateCheck::checkEnded);
+        check.CheckLanguageUpdate();
+        ASSERT_TRUE(ended.wait(30000)) << text;
+        EXPECT_FALSE(ended.first().at(0).toBool()) << text;
+        EXPECT_TRUE(ended.first().at(1).toString().endsWith("Version.ini names no version"))
+            << ended.first().at(1).toString().toStdString();
+    }
+    EXPECT_EQ(server->accessLogWith("Version.ini").find("Language.tar.gz"), std::string::npos);
+    EXPECT_EQ(readText(installed + "/app_en.qm"), "old english");
+}
+
 TEST_F(LanguagePackTest, WrongDigestInstallsNothing) {
     publish("2.0", std::string(32, '0'));
     EXPECT_FALSE(runCheck());

@@ -32,27 +32,37 @@ bool IndexingState::operation(CHLSWork* work) {
         Infra::CRecursiveGuard guard(work->m_lock);
         parsed = work->m_parser.AddIndex(work->m_index.c_str(), work->m_para.m_startTime, err);
     }
-    if (parsed) {
-        work->tryCount = 0;
-        return work->internalChangeState(work->m_seekTime > 0 || work->m_skipSlices != 0 ? STATE_SEEK : STATE_SLICE);
-    }
-    if (err != CM3uParser::INDEX_NOT_REFRESHED) {
+    if (!parsed && err != CM3uParser::INDEX_NOT_REFRESHED) {
         HLS_LOG(HLS_LOG_ERROR, "Add Index error [%s]\r\n", work->m_index.c_str());
         work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
         return work->internalChangeState(STATE_ERROR);
     }
-    if (++work->tryCount <= 100) {
-        HLS_LOG(HLS_LOG_INFO, "m3u8 file have not refreshed,ignore\r\n");
-        work->internalChangeState(STATE_INDEX);
-    } else {
-        HLS_LOG(HLS_LOG_INFO, "m3u8 file have not refreshed, after 10s , error\r\n");
-        work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
-        work->internalChangeState(STATE_ERROR);
+    const int target = work->m_parser.getTargetDuration();
+    if (target / 2 > CHLSWork::kMaxReloadSeconds && target != work->m_warnedTarget) {
+        HLS_LOG(HLS_LOG_WARN, "target duration %d s: the list is fetched again every %d s\r\n", target,
+                CHLSWork::kMaxReloadSeconds);
+        work->m_warnedTarget = target;
     }
-    // An unchanged list waits a whole reload interval from now, longer than
-    // after a changed one.
-    work->waitUnlessRequested(work->reloadIntervalMs());
-    return true;
+    // A changed live list that lists no slice not yet handed out brings as
+    // little as an unchanged one.
+    if (parsed && (work->m_parser.hasNextSlice() || work->m_parser.isEnd())) {
+        work->tryCount = 0;
+        return work->internalChangeState(work->m_seekTime > 0 || work->m_skipSlices != 0 ? STATE_SEEK : STATE_SLICE);
+    }
+    // The list is fetched again a whole reload interval from now.
+    const long long wait = work->reloadIntervalMs();
+    if (work->tryCount == 0)
+        work->m_idleSince = work->m_indexStart;
+    if (++work->tryCount <= CHLSWork::kMaxIdleFetches) {
+        HLS_LOG(HLS_LOG_INFO, "m3u8 file brought no new slice (%d in a row), fetched again\r\n", work->tryCount);
+        work->internalChangeState(STATE_INDEX);
+        work->waitUnlessRequested(wait);
+        return true;
+    }
+    HLS_LOG(HLS_LOG_ERROR, "m3u8 file brought no new slice in %d fetches over %lld ms, error\r\n", work->tryCount,
+            work->nowMs() - work->m_idleSince);
+    work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
+    return work->internalChangeState(STATE_ERROR);
 }
 
 void SliceState::enter(CHLSWork* work) {

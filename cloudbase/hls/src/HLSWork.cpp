@@ -83,9 +83,12 @@ bool CHLSWork::setParam(HlsClientParams* params) {
         m_para.slicePrefix = params->slicePrefix;
     if (m_para.slicePrefix.empty() && !m_para.m3uUrl.empty()) {
         const size_t cut = m_para.m3uUrl.find_last_of("/\\");
-        if (cut != std::string::npos)
+        if (cut != std::string::npos) {
             m_para.slicePrefix = m_para.m3uUrl.substr(0, cut + 1);
+            m_derivedPrefix = true;
+        }
     }
+    m_indexUrl = m_para.m3uUrl;
     m_para.m_startTime = params->startTime;
     m_para.m_seek_time = params->seekTime;
     m_para.timeout = params->timeout;
@@ -226,9 +229,12 @@ long long CHLSWork::nowMs() const {
 
 long long CHLSWork::reloadIntervalMs() const {
     // Half the target duration, never under a second: a list that names a
-    // target of 0 or 1 is not fetched many times a second.
+    // target of 0 or 1 is not fetched many times a second; and never over
+    // kMaxReloadSeconds: a huge target does not put the next fetch years away.
     const long long second = m_intervals.secondMs > 0 ? m_intervals.secondMs : 1000;
-    return std::max(static_cast<long long>(m_parser.getTargetDuration()) * second / 2, second);
+    const long long half = std::min(static_cast<long long>(m_parser.getTargetDuration()) * second / 2,
+                                    static_cast<long long>(kMaxReloadSeconds) * second);
+    return std::max(half, second);
 }
 
 bool CHLSWork::startTask(HLS_TASK kind) {
@@ -353,12 +359,118 @@ size_t CHLSWork::writeData(char* data, size_t size, size_t count) {
     return size * count;
 }
 
+namespace {
+
+const char kStreamInf[] = "#EXT-X-STREAM-INF";
+
+// Every playlist starts with "#EXTM3U" (a byte-order mark may precede it).
+bool isPlaylist(const std::string& text) {
+    const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    return text.compare(start, 7, "#EXTM3U") == 0;
+}
+
+// The URI of a master list's first variant (the line after the first
+// "#EXT-X-STREAM-INF" tag that is neither blank nor a tag); "" when the
+// text names no variant.
+std::string firstVariant(const std::string& text) {
+    bool afterTag = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        at = end + 1;
+        if (line.compare(0, sizeof kStreamInf - 1, kStreamInf) == 0)
+            afterTag = true;
+        else if (afterTag && !line.empty() && line[0] != '#')
+            return line;
+    }
+    return std::string();
+}
+
+// `uri` of a list read from `base`: absolute as it stands, from the host's
+// root, or beside the list.
+std::string resolveUri(const std::string& base, const std::string& uri) {
+    if (uri.find("://") != std::string::npos)
+        return uri;
+    const size_t scheme = base.find("://");
+    const size_t hostEnd = scheme == std::string::npos ? std::string::npos : base.find('/', scheme + 3);
+    if (!uri.empty() && uri[0] == '/')
+        return (hostEnd == std::string::npos ? base : base.substr(0, hostEnd)) + uri;
+    const size_t query = base.find('?');
+    const size_t cut = base.find_last_of('/', query == std::string::npos ? std::string::npos : query);
+    if (cut == std::string::npos || (hostEnd != std::string::npos && cut < hostEnd))
+        return (hostEnd == std::string::npos ? base : base.substr(0, hostEnd)) + "/" + uri;
+    return base.substr(0, cut + 1) + uri;
+}
+
+}  // namespace
+
+bool CHLSWork::fetchList(const std::string& first, std::string& error) {
+    std::vector<std::string> fetched;
+    std::string url = first;
+    for (;;) {
+        m_index.clear();
+        if (!m_http.get(url, m_index, error, this, progress_callback, 0, 0))
+            return false;
+        fetched.push_back(url);
+        if (!isPlaylist(m_index)) {
+            error = "not a playlist";
+            HLS_LOG(HLS_LOG_ERROR, "[%s] is not a playlist\r\n", Infra::maskedUrl(url).c_str());
+            return false;
+        }
+        if (m_index.find(kStreamInf) == std::string::npos)
+            break;
+        const std::string variant = firstVariant(m_index);
+        if (variant.empty()) {
+            error = "master playlist names no variant";
+            HLS_LOG(HLS_LOG_ERROR, "master playlist [%s] names no variant\r\n", Infra::maskedUrl(url).c_str());
+            return false;
+        }
+        const std::string next = resolveUri(url, variant);
+        if (std::find(fetched.begin(), fetched.end(), next) != fetched.end()) {
+            error = "master playlists name each other";
+            HLS_LOG(HLS_LOG_ERROR, "variant [%s] was fetched before: a loop\r\n", Infra::maskedUrl(next).c_str());
+            return false;
+        }
+        if (static_cast<int>(fetched.size()) > kMaxVariantHops) {
+            error = "too many master playlists";
+            HLS_LOG(HLS_LOG_ERROR, "more than %d master playlists from [%s]\r\n", kMaxVariantHops,
+                    Infra::maskedUrl(first).c_str());
+            return false;
+        }
+        HLS_LOG(HLS_LOG_INFO, "master playlist [%s]: variant [%s]\r\n", Infra::maskedUrl(url).c_str(),
+                Infra::maskedUrl(next).c_str());
+        url = next;
+    }
+    if (url != first) {
+        // Later fetches go straight to the variant, and its slices are named
+        // beside it unless the caller gave a prefix.
+        Infra::CRecursiveGuard guard(m_lock);
+        m_indexUrl = url;
+        if (m_derivedPrefix && m_para.protoType != 4) {
+            const size_t cut = url.find_last_of('/');
+            if (cut != std::string::npos)
+                m_para.slicePrefix = url.substr(0, cut + 1);
+        }
+    }
+    return true;
+}
+
 void CHLSWork::downloadIndexTask() {
     HLS_LOG(HLS_LOG_INFO, "downloadIndexTask\n");
     std::string error;
-    const bool ok = m_http.get(m_para.m3uUrl, m_index, error, this, progress_callback, 0, 0);
+    std::string url;
+    {
+        Infra::CRecursiveGuard guard(m_lock);
+        url = m_indexUrl;
+    }
+    const bool ok = fetchList(url, error);
     if (!ok)
-        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s] \r\n", Infra::maskedUrl(m_para.m3uUrl).c_str(),
+        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s] \r\n", Infra::maskedUrl(url).c_str(),
                 error.c_str());
     finishTask(!ok, error);
 }
@@ -397,7 +509,7 @@ void CHLSWork::downloadEfiIndexTask() {
     }
     m_token = parsed.token;
     m_http.setHeader({});
-    if (!m_http.get(parsed.path, m_index, error, this, progress_callback, 0, 0)) {
+    if (!fetchList(parsed.path, error)) {
         HLS_LOG(HLS_LOG_ERROR, "get real m3u8 file error [%s]\r\n", parsed.path.c_str());
         finishTask(true, error);
         return;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
+
 #include "Infra/UrlMask.h"
 #include "KQCommon/EasyHandle.h"
 #include "KQCommon/TrustedRoots.h"
@@ -19,6 +21,19 @@ const char kOverLimit[] = "response body over the limit";
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
+
+// Notes whether the last response's headers ended with their blank line:
+// a server that closes in the middle of them leaves libcurl with an empty,
+// seemingly whole reply.
+size_t headerEnd(char* data, size_t size, size_t count, void* ended) {
+    const size_t bytes = size * count;
+    bool& seen = *static_cast<bool*>(ended);
+    if (bytes >= 5 && std::memcmp(data, "HTTP/", 5) == 0)
+        seen = false;
+    else if ((bytes == 2 && data[0] == '\r' && data[1] == '\n') || (bytes == 1 && data[0] == '\n'))
+        seen = true;
+    return bytes;
+}
 
 }  // namespace
 
@@ -160,16 +175,22 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
     KQCommon::watchTransfer(m_curl, progress != nullptr ? &hook : nullptr);
     m_roots = g_roots.copy();
     KQCommon::setUpTransfer(m_curl, url, m_roots, timeout > 0 ? 1000L * timeout : 0L);
-    const CURLcode code = curl_easy_perform(m_curl);
+    m_headersEnded = false;
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &headerEnd);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &m_headersEnded);
+    CURLcode code = curl_easy_perform(m_curl);
+    if (code == CURLE_OK && !m_headersEnded)
+        code = CURLE_PARTIAL_FILE;
     m_lastCode = code;
     KQCommon::watchTransfer(m_curl, nullptr);
     if (postHeaders != nullptr) {
         curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
         curl_slist_free_all(postHeaders);
     }
-    if (code == CURLE_PARTIAL_FILE) {
-        HLS_LOG(HLS_LOG_WARN, "easy_perform error[curl_partial_file] ignore!!!\r\n");
-    } else if (code != CURLE_OK) {
+    // A body cut short (fewer bytes than announced, a chunked body without
+    // its last chunk) fails like any other broken transfer: its bytes are
+    // not the whole playlist or slice.
+    if (code != CURLE_OK) {
         error = curl_easy_strerror(code);
         HLS_LOG_AT(lastStoppedByOwner() ? HLS_LOG_INFO : HLS_LOG_ERROR, "easy_perform error[%s][%s][%p]\n", url.c_str(),
                 error.c_str(), m_curl);

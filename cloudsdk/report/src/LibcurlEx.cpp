@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -50,9 +51,50 @@ void CLibcurlEx::setTrustedRoots(const std::string& pem) {
     trustedRoots().set(pem);
 }
 
+namespace {
+
+// The response of one transfer: the last hop's status line and headers (a
+// redirect's or a "100 Continue"'s are dropped when the next hop begins) and
+// the body, together bounded by CLibcurlEx::kMaxResponse.
+struct Response {
+    std::string headers;
+    std::string body;
+    bool overLimit = false;
+    bool headersEnded = false;  // the last hop's blank line came
+
+    bool fits(size_t more) {
+        if (headers.size() + body.size() > CLibcurlEx::kMaxResponse ||
+            more > CLibcurlEx::kMaxResponse - headers.size() - body.size())
+            overLimit = true;
+        return !overLimit;
+    }
+};
+
+size_t headerCallBack(char* data, size_t size, size_t count, void* userData) {
+    auto* response = static_cast<Response*>(userData);
+    const size_t bytes = size * count;
+    if (bytes >= 5 && std::memcmp(data, "HTTP/", 5) == 0) {
+        response->headers.clear();
+        response->body.clear();  // a hop's body never reaches here, but be sure
+        response->headersEnded = false;
+    } else if ((bytes == 2 && data[0] == '\r' && data[1] == '\n') || (bytes == 1 && data[0] == '\n')) {
+        response->headersEnded = true;
+    }
+    if (!response->fits(bytes))
+        return 0;
+    response->headers.append(data, bytes);
+    return bytes;
+}
+
+}  // namespace
+
 size_t CLibcurlEx::writeCallBack(void* data, size_t size, size_t count, void* userData) {
-    static_cast<std::string*>(userData)->append(static_cast<const char*>(data), size * count);
-    return size * count;
+    auto* response = static_cast<Response*>(userData);
+    const size_t bytes = size * count;
+    if (!response->fits(bytes))
+        return 0;
+    response->body.append(static_cast<const char*>(data), bytes);
+    return bytes;
 }
 
 int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, tagResponseInfo* responseInfo,
@@ -68,9 +110,9 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
         REPORT_ERROR("curl_easy_init failed!");
         return -2;
     }
-    std::unique_ptr<std::string> response;
+    std::unique_ptr<Response> response;
     try {
-        response.reset(new std::string);
+        response.reset(new Response);
     } catch (const std::bad_alloc&) {
         REPORT_ERROR("have exception throw!!!");
         return -99;
@@ -84,7 +126,11 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
     setUpEasyHandle(handle);
     setUpTransfer(handle, url, roots, long(timeoutMs));
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_HEADER, 1L);
+    // Headers come apart from the body, each hop's in turn; the response
+    // text is the last hop's headers and the body.
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &headerCallBack);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, response.get());
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxResponse));
     curl_easy_setopt(handle, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -108,7 +154,13 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CLibcurlEx::writeCallBack);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, response.get());
 
-    const CURLcode code = curl_easy_perform(handle);
+    CURLcode code = curl_easy_perform(handle);
+    if (response->overLimit)
+        code = CURLE_FILESIZE_EXCEEDED;  // refused as it came, or as it was announced: one answer
+    else if (code == CURLE_OK && !response->headersEnded)
+        code = CURLE_PARTIAL_FILE;  // closed in the middle of the headers: no answer at all
+    if (code == CURLE_FILESIZE_EXCEEDED)
+        REPORT_ERROR("response over %zu bytes, not read\n", kMaxResponse);
     if (code != CURLE_OK) {
         REPORT_ERROR("curlError>%d(%s)>%s\n", int(code), curl_easy_strerror(code), errorText);
         return int32_t(code);
@@ -116,7 +168,7 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
     long status = 200;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     responseInfo->httpCode = int32_t(status);
-    return parseResponse(*response, responseInfo) ? 0 : -3;
+    return parseResponse(response->headers + response->body, responseInfo) ? 0 : -3;
 }
 
 bool CLibcurlEx::parseResponse(const std::string& text, tagResponseInfo* responseInfo) {

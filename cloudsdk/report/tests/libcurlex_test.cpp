@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <list>
 
 #include "FreePort.h"
+#include "ResourceWatch.h"
 #include "StatisticsFixture.h"
 
 using namespace Velkor::KQCommon;
@@ -113,6 +115,70 @@ TEST_F(LibcurlExTest, RedirectLoopsAndDowngradesAreNotFollowed) {
     tagResponseInfo info;
     EXPECT_EQ(curl.sendPost(base + "/loop", "x", &info, "", 20000, nullptr), CURLE_TOO_MANY_REDIRECTS);
     EXPECT_EQ(curl.sendPost(base + "/downgrade", "x", &info, "", 20000, nullptr), CURLE_UNSUPPORTED_PROTOCOL);
+}
+
+// One server misbehaving one way per path: what sendPost returns, the
+// status and body it gives, and how soon. Only the last hop's headers are
+// in the response text, a body past kMaxResponse fails, and nothing cut
+// short is taken for an answer.
+TEST_F(LibcurlExTest, EachMisbehaviourIsToldWithinABound) {
+    const cloudtest::TestPki& pki = cloudtest::testPki();
+    cloudtest::PythonStandIn hostile(
+        "hostile_standin.py", {"--listen", "127.0.0.1:0:" + pki.path("server.pem") + ":" + pki.path("server.key"),
+                               "--log", m_dir + "/hostile.jsonl"});
+    ASSERT_TRUE(hostile.ready()) << hostile.error();
+    CLibcurlEx::setTrustedRoots(cloudtest::readText(pki.path("ca.pem")));
+    CLibcurlEx curl;
+    const std::string base = "https://127.0.0.1:" + std::to_string(hostile.port());
+    const struct {
+        const char* path;
+        int result;
+        int status;
+        const char* body;  // checked when the result is 0
+    } rows[] = {
+        {"/plain", 0, 200, "{\"code\":0}"},
+        {"/hop", 0, 200, "{\"code\":0}"},
+        {"/continue", 0, 200, "{\"code\":0}"},
+        {"/chain/3", 0, 200, "end of chain"},
+        {"/nolocation", 0, 302, "moved"},
+        {"/chain/20", CURLE_TOO_MANY_REDIRECTS, 0, nullptr},
+        {"/ftp", CURLE_UNSUPPORTED_PROTOCOL, 0, nullptr},
+        {"/file", CURLE_UNSUPPORTED_PROTOCOL, 0, nullptr},
+        {"/closeearly", CURLE_GOT_NOTHING, 0, nullptr},
+        {"/cuthead", CURLE_PARTIAL_FILE, 0, nullptr},
+        {"/short", CURLE_PARTIAL_FILE, 0, nullptr},
+        {"/cutchunk", CURLE_PARTIAL_FILE, 0, nullptr},
+        {"/badchunk", CURLE_RECV_ERROR, 0, nullptr},
+        {"/silent", CURLE_OPERATION_TIMEDOUT, 0, nullptr},
+        {"/stall", CURLE_OPERATION_TIMEDOUT, 0, nullptr},
+        {"/drip", CURLE_OPERATION_TIMEDOUT, 0, nullptr},
+        {"/endless", CURLE_FILESIZE_EXCEEDED, 0, nullptr},
+        {"/big", CURLE_FILESIZE_EXCEEDED, 0, nullptr},
+        {"/bigstream", CURLE_FILESIZE_EXCEEDED, 0, nullptr},
+    };
+    for (const auto& row : rows) {
+        tagResponseInfo info;
+        cloudtest::ResourceWatch watch;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(curl.sendPost(base + row.path, "{}", &info, "", 2000, nullptr), row.result) << row.path;
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        watch.stop();
+        EXPECT_LT(took, 10.0) << row.path;
+        EXPECT_EQ(info.httpCode, row.status) << row.path;
+        if (row.result == 0)
+            EXPECT_EQ(info.body, row.body) << row.path;
+        else
+            EXPECT_EQ(info.body, "") << row.path;
+        if (cloudtest::ResourceWatch::kMeaningful) {
+            EXPECT_LT(watch.peakGrowthBytes(), static_cast<long long>(CLibcurlEx::kMaxResponse) + (8 << 20))
+                << row.path;
+        }
+    }
+    // The status and the header values are the last hop's.
+    tagResponseInfo info;
+    ASSERT_EQ(curl.sendPost(base + "/continue", "{}", &info, "", 2000, nullptr), 0);
+    EXPECT_EQ(info.server, " STATS1");
+    EXPECT_EQ(info.contentLength, " 10");
 }
 
 TEST(LibcurlExParse, SplitsRawResponses) {

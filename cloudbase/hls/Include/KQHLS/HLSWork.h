@@ -82,6 +82,17 @@ std::string efiRequestBody(const std::string& bucket, const std::string& host, c
 
 class CHLSWork : public CThread {
 public:
+    // Fetches of a live list in a row that may bring no new slice (its media
+    // sequence unchanged, or no slice at all), each a reload interval after
+    // the one before; the next such fetch fails the download.
+    static constexpr int kMaxIdleFetches = 100;
+    // Master lists followed to a variant, one after another, before the
+    // fetch fails; a variant already fetched on the way fails at once.
+    static constexpr int kMaxVariantHops = 5;
+    // The longest wait between two fetches of a live list, in seconds (of
+    // HlsIntervals), whatever target duration the list names.
+    static constexpr int kMaxReloadSeconds = 60;
+
     CHLSWork();
     ~CHLSWork() override;
 
@@ -118,6 +129,10 @@ private:
     bool startTask(HLS_TASK kind);
     void sendMsgToUser(HLS_CLIENT_MESSAGE message);
     void downloadIndexTask();
+    // GETs the list at `url` into m_index; a master list is followed to its
+    // first variant, which becomes the list fetched from then on. False with
+    // `error` for a body that is not a playlist, a loop or too many hops.
+    bool fetchList(const std::string& url, std::string& error);
     void downloadEfiIndexTask();
     void downloadSliceTask(bool storage);
     bool fetchRange(bool storage, const CM3uParser::Slice& slice, int begin, int end);
@@ -160,10 +175,14 @@ private:
     int m_skipSlices = 0;
     long long m_indexStart = 0;  // ms (nowMs) when the last playlist fetch began
     std::string m_index;
+    std::string m_indexUrl;        // the list fetched again (a master's variant once followed)
+    bool m_derivedPrefix = false;  // the slice prefix came from the list's URL
+    int m_warnedTarget = -1;       // target duration last said to be over the reload bound
     HlsPara m_para;
     HlsEFIPara m_efi;
     std::string m_token;
-    int tryCount = 0;
+    int tryCount = 0;          // fetches in a row that brought no new slice
+    long long m_idleSince = 0;  // ms (nowMs) when the first of them began
     HlsIntervals m_intervals;
     HlsQuietFlag m_quiet;
     Infra::CSemaphore m_wake;

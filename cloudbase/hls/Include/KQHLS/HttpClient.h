@@ -76,6 +76,7 @@ private:
     std::vector<std::string> m_lines;  // the header list as set
     bool m_post = false;
     int m_lastCode = 0;  // libcurl's result of the last request
+    bool m_headersEnded = false;  // the last response's headers came whole
     std::string m_postBody;
     std::string m_roots;  // the trusted roots copied for the running request
 };

@@ -38,6 +38,8 @@ public:
     int GetRemainDuration() const;
     int GetSliceSize() const { return static_cast<int>(m_lSlice.size()); }
     bool isEnd() const { return m_end; }
+    // Whether NextSlice has a slice to hand out.
+    bool hasNextSlice() const { return m_cpos >= 0 && m_cpos < static_cast<int64_t>(m_lSlice.size()); }
     int getTargetDuration() const { return m_target_duration; }
     void updateSeq();
     void dumpIndex() const;
