@@ -7,10 +7,10 @@
 // Which threads call back. A port's decode callbacks, its drained pictures
 // (those the decoder gives up at a size change or at the end of the data)
 // and the demultiplex, data and information callbacks run on the thread that
-// reads and decodes its file or pushed stream (a sliced picture's on the
-// decoder's own threads). Its display, sound, drawing and encode-type change
-// callbacks, and the sound and encode-type callbacks of
-// what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
+// reads and decodes its file or pushed stream, a tiled picture's too (its
+// tiles are decoded on threads of their own, which call nothing back). Its
+// display, sound, drawing and encode-type change callbacks, and the sound
+// and encode-type callbacks of what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
 // the queue, run on the port's render line: one step at a time, made by
 // whichever thread finds the line free (a play timer, or a caller whose call
 // made a step, after the call has let go of the port). The file-end callback
