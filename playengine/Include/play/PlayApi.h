@@ -28,7 +28,10 @@
 //   so a file-end callback may close its own port. Otherwise they answer 0
 //   with PLAY_ERR_CLOSE_IN_CALLBACK as the port's last error and the port
 //   stopped, to be closed again outside the callback (or from its file-end
-//   callback).
+//   callback). The engine never completes a refused close by itself: the
+//   port stays taken until the caller's own close from outside the
+//   callbacks (the player component hands it to a thread of its own for
+//   that), which waits for the port's callbacks to end.
 // - PLAY_Play made in a callback on a file port a callback stopped, whose
 //   read thread has not ended yet, answers 0 with PLAY_ERR_WAIT_IN_CALLBACK
 //   while a callback of the port runs on another thread or the call comes
