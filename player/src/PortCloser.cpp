@@ -32,17 +32,10 @@ public:
         {
             std::lock_guard<std::mutex> guard(m_lock);
             m_ports.emplace_back(port, kind);
-            ++m_handed;
             if (!m_started)
                 m_started = createThread();
         }
         m_changed.notify_all();
-    }
-
-    void waitIdle() {
-        std::unique_lock<std::mutex> lock(m_lock);
-        const unsigned long handed = m_handed;
-        m_changed.wait(lock, [&] { return m_closed >= handed || !m_started; });
     }
 
 private:
@@ -64,15 +57,12 @@ private:
                 KQ_LOG(1, PLAYER_LOG_TAG, "late close of port %ld failed, error %ld\r\n", static_cast<long>(entry.first),
                        static_cast<long>(PLAY_GetLastError(entry.first)));
             lock.lock();
-            ++m_closed;
-            m_changed.notify_all();
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<std::pair<int, PortCloser::Kind>> m_ports;
-    unsigned long m_handed = 0, m_closed = 0;
     bool m_started = false, m_quit = false;
 };
 
@@ -93,8 +83,6 @@ bool PortCloser::closeLaterIfRefused(int port, Kind kind) {
     closer().add(port, kind);
     return true;
 }
-
-void PortCloser::waitIdle() { closer().waitIdle(); }
 
 }  // namespace KQCommon
 }  // namespace Velkor

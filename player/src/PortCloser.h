@@ -20,8 +20,6 @@ public:
     // for a callback that ran (or a call that held the port), and the port
     // is then closed later; false when there was nothing to close.
     static bool closeLaterIfRefused(int port, Kind kind);
-    // Returns once every port handed over before the call is closed.
-    static void waitIdle();
 };
 
 }  // namespace KQCommon

@@ -77,8 +77,15 @@ TEST(FilePlayer, StoppedOrReleasedFromItsOwnCallsLeavesNoPortOpen) {
         for (int round = 0; round < kRounds; ++round) {
             FilePlayer* player = new FilePlayer;
             std::atomic<int> answer{1};
+            std::atomic<bool> playReturned{false};
             ActingLog log(c.on, [&] {
                 if (c.release) {
+                    // The owner lets the player go once its play call is
+                    // over (a play task holds it until then): the file's
+                    // times may come while play() still runs.
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                    while (!playReturned && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
                     CPlayHandleSet::removePlayHandle(player);
                     delete player;
                 } else {
@@ -92,6 +99,7 @@ TEST(FilePlayer, StoppedOrReleasedFromItsOwnCallsLeavesNoPortOpen) {
             player->setCamera(camera);
             CPlayHandleSet::addPlayHandle(player);
             ASSERT_EQ(player->play(), 0);
+            playReturned = true;
             ASSERT_TRUE(log.waitFor([&](EventLog&) { return log.acted.load(); })) << c.on;
             if (!c.release) {
                 EXPECT_EQ(answer, 0) << "a stop from " << c.on << " did what it owes";

@@ -388,8 +388,16 @@ TEST_P(CallbackCalls, AnswersAtOnceAndNothingOfAStoppedPlayFollows)
         break;
     case PAUSE:
     case PLAY:
-    case RESET:
-    case STEP: EXPECT_EQ(run.answer, 1); break;
+    case RESET: EXPECT_EQ(run.answer, 1); break;
+    case STEP:
+        // A step before any picture was shown takes the next queued one: the
+        // tiled port, slower to decode, may have none queued yet, and the
+        // step then answers that it made none.
+        if (run.cell.input == TILED)
+            EXPECT_TRUE(run.answer == 0 || run.answer == 1);
+        else
+            EXPECT_EQ(run.answer, 1);
+        break;
     case REFRESH:
     case SET_POS: EXPECT_TRUE(run.answer == 0 || run.answer == 1); break;
     }
