@@ -79,13 +79,13 @@ TEST(FilePlayer, StoppedOrReleasedFromItsOwnCallsLeavesNoPortOpen) {
             std::atomic<int> answer{1};
             std::atomic<bool> playReturned{false};
             ActingLog log(c.on, [&] {
+                // The owner stops or lets the player go once its play call
+                // is over (the manager's tasks run one after the other): the
+                // file's times may come while play() still runs.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (!playReturned && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
                 if (c.release) {
-                    // The owner lets the player go once its play call is
-                    // over (a play task holds it until then): the file's
-                    // times may come while play() still runs.
-                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                    while (!playReturned && std::chrono::steady_clock::now() < until)
-                        std::this_thread::yield();
                     CPlayHandleSet::removePlayHandle(player);
                     delete player;
                 } else {
