@@ -32,9 +32,15 @@ public:
     CMultiDecode& operator=(const CMultiDecode&) = delete;
 
     // Decodes the frame of `index` into `target`; the callback's answer, or 0
-    // when no picture came out.
+    // when no picture came out. The callback is made on the calling thread,
+    // with no lock of the decoder held.
     int Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index, DEC_REF_FRAME* target);
+    // Ends the tile threads; may be called from any thread while another one
+    // decodes. A decoder stopped starts its tile threads again only once
+    // AllowStart was called (a new play, after the stopped play's frames are
+    // no longer fed in): until then Decode gives no picture.
     int Stop();
+    void AllowStart();
 
 private:
     struct _DECODE_THREAD {
@@ -47,7 +53,10 @@ private:
     };
 
     void Init();
+    // Under m_threadMutex.
     int Start();
+    void StopThreads();
+    int DecodeLocked(__SF_AVINDEX_INFO* index, DEC_REF_FRAME* target, DEC_OUTPUT_PARAM* picture);
     int Parse(const __SF_FRAME_INFO* frame);
     void ResetResolution();
     bool IsDecodeFinished();
@@ -57,7 +66,7 @@ private:
     void DropUnfinishedRound();
 
     std::vector<_DECODE_THREAD> m_vecThreads;
-    CSFMutex m_threadMutex;
+    CSFMutex m_threadMutex;  // Decode and Stop, one at a time
     CSFMutex m_inputMutex[MAX_TILES];
     DECODE_TILE m_tiles[MAX_TILES];
     std::atomic<int> m_inputReady[MAX_TILES];
@@ -70,7 +79,8 @@ private:
     IMultiVideoDecode* m_pCallback;
     int m_nTileCount = 4;
     std::atomic<int> m_bStop{1};
-    int m_bStarted = 0;
+    std::atomic<int> m_bHalted{0};  // stopped until AllowStart
+    int m_bStarted = 0;  // and what follows, under m_threadMutex
     std::atomic<int> m_bNoFrame{0};  // a tile found no free pool frame this round
     int m_nWidth = 0;
     int m_nHeight = 0;

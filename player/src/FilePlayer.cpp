@@ -7,6 +7,7 @@
 #include "play/PlayApi.h"
 #include "play/PlayDisplayApi.h"
 #include "play/PlayPositionApi.h"
+#include "PortCloser.h"
 
 #define PLAYER_LOG_TAG "FilePlayer"
 
@@ -97,7 +98,8 @@ int FilePlayer::play() {
         m_port = -1;
         setFileCallbacks(port, false);
         PLAY_SetFishEyeInfoCallBack(port, nullptr, nullptr);
-        PLAY_CloseFile(port);
+        if (PLAY_CloseFile(port) == 0)
+            PortCloser::closeLaterIfRefused(port, PortCloser::PORT_FILE);
         PLAY_ReleasePort(port);
         KQ_LOG(1, PLAYER_LOG_TAG, "call PLAY_Play failed.\r\n");
         return -1;
@@ -117,7 +119,11 @@ int FilePlayer::stop() {
     const int stopped = PLAY_Stop(port);
     const int closed = PLAY_CloseFile(port);
     m_port = -1;
-    if (stopped == 0 || closed == 0)
+    // Made from one of this player's own calls (a listener's stop or
+    // release), the close is refused while the port's callbacks run: it is
+    // made once they are out, and the stop has done what it owes.
+    const bool closedLater = closed == 0 && PortCloser::closeLaterIfRefused(port, PortCloser::PORT_FILE);
+    if (!closedLater && (stopped == 0 || closed == 0))
         return -1;
     m_status = STATUS_STOPPED;
     return 0;

@@ -13,6 +13,7 @@
 #include "StreamPackage/StreamPackageComponent.h"
 #include "StreamParser/StreamParserComponent.h"
 #include "FishEyeParams.h"
+#include "PortCloser.h"
 #include "StreamOutput.h"
 #include "play/PlayApi.h"
 #include "play/PlayDisplayApi.h"
@@ -149,7 +150,8 @@ void Player::attachWindow(void* view) {
     if (PLAY_Play(port, view) == 0) {
         KQ_LOG(1, PLAYER_LOG_TAG, "PLAY_Play fail\n");
         setPortCallbacks(false);
-        PLAY_CloseStream(port);
+        if (PLAY_CloseStream(port) == 0)
+            PortCloser::closeLaterIfRefused(port, PortCloser::PORT_STREAM);
         PLAY_ReleasePort(port);
         m_port = -1;
         return;
@@ -189,7 +191,9 @@ void Player::detachWindow() {
             removeView(m_view);
             m_view = nullptr;
         }
-        if (PLAY_CloseStream(port) == 0)
+        // Refused inside one of the port's callbacks (a listener's stop or
+        // release): made once they are out.
+        if (PLAY_CloseStream(port) == 0 && !PortCloser::closeLaterIfRefused(port, PortCloser::PORT_STREAM))
             KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
         if (PLAY_ReleasePort(port) == 0)
             KQ_LOG(1, PLAYER_LOG_TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the player tests: a listener that records every event, media
 // made by ffmpeg once per build, and stream players fed by the test.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "KQPlayer/PlayerListener.h"
 #include "KQPlayer/StreamPlayer.h"
+#include "play/PlayApi.h"
 
 namespace playertest {
 
@@ -127,6 +129,52 @@ public:
     int64_t nowMs() override { return clock; }
     int64_t clock = 100000;  // the flow control's clock, moved by the test
 };
+
+// The engine's first free port, given back at once.
+inline int firstFreePort() {
+    unsigned free = 0;
+    if (PLAY_GetFreePort(&free) == 0)
+        return -1;
+    PLAY_CloseStream(static_cast<int>(free));
+    return static_cast<int>(free);
+}
+
+// Runs `act` once, inside the first listener call named `on`.
+class ActingLog : public EventLog {
+public:
+    ActingLog(const std::string& call, std::function<void()> step) : on(call), act(std::move(step)) {}
+    void onPlayerTime(std::string id, long time) override {
+        EventLog::onPlayerTime(id, time);
+        maybe("time");
+    }
+    void onFileTime(std::string id, long begin, long end) override {
+        EventLog::onFileTime(id, begin, end);
+        maybe("filetime");
+    }
+    std::atomic<bool> acted{false};  // once the step returned
+
+private:
+    void maybe(const char* call) {
+        if (on != call || begun.exchange(true))
+            return;
+        act();
+        acted = true;
+    }
+    std::atomic<bool> begun{false};
+    std::string on;
+    std::function<void()> act;
+};
+
+// Waits generously until the first free port is `first` again (the ports
+// opened since are all closed); the first free port then.
+inline int firstFreePortBecomes(int first) {
+    int now = firstFreePort();
+    for (int i = 0; i < 400 && now != first; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        now = firstFreePort();
+    }
+    return now;
+}
 
 // Runs `work` on a thread of its own; false when it has not ended within a
 // generous bound (a deadlock, not a slow machine: the thread is left to the

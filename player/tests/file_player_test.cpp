@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include "KQPlayer/Camera.h"
+#include "KQPlayer/FilePlayer.h"
+#include "KQPlayer/PlayHandleSet.h"
 #include "KQPlayer/WinPlayerManager.h"
 #include "MediaTools.h"
 #include "PlayerTestSupport.h"
 #include "XvfbDisplay.h"
+#include "play/PlayApi.h"
 
 // Last: Xlib's macros clash with names of the headers above.
 #include <X11/Xlib.h>
@@ -53,6 +59,59 @@ std::vector<long> times(EventLog& events) {
 }
 
 }  // namespace
+
+// A file player stopped or released from its own listener calls, which run
+// inside the engine port's callbacks: the close the engine refuses there is
+// made once the callbacks are out, so no port is left open.
+TEST(FilePlayer, StoppedOrReleasedFromItsOwnCallsLeavesNoPortOpen) {
+    const std::string mp4 = colourMp4();
+    ASSERT_FALSE(mp4.empty()) << "ffmpeg could not make the file";
+    const int first = firstFreePort();
+    ASSERT_GT(first, 0);
+    struct Case {
+        const char* on;
+        bool release;
+    } const cases[] = {{"time", false}, {"filetime", false}, {"time", true}, {"filetime", true}};
+    constexpr int kRounds = 5;
+    for (const Case& c : cases) {
+        for (int round = 0; round < kRounds; ++round) {
+            FilePlayer* player = new FilePlayer;
+            std::atomic<int> answer{1};
+            std::atomic<bool> playReturned{false};
+            ActingLog log(c.on, [&] {
+                // The owner stops or lets the player go once its play call
+                // is over (the manager's tasks run one after the other): the
+                // file's times may come while play() still runs.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (!playReturned && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                if (c.release) {
+                    CPlayHandleSet::removePlayHandle(player);
+                    delete player;
+                } else {
+                    answer = player->stop();
+                }
+            });
+            auto* camera = new CFileCamera;
+            camera->context = "self";
+            camera->filePath = mp4;
+            player->setListener(&log);
+            player->setCamera(camera);
+            CPlayHandleSet::addPlayHandle(player);
+            ASSERT_EQ(player->play(), 0);
+            playReturned = true;
+            ASSERT_TRUE(log.waitFor([&](EventLog&) { return log.acted.load(); })) << c.on;
+            if (!c.release) {
+                EXPECT_EQ(answer, 0) << "a stop from " << c.on << " did what it owes";
+                CPlayHandleSet::removePlayHandle(player);
+                delete player;
+            }
+        }
+    }
+    // Each port is closed once its callbacks ended: the first free port comes back.
+    const int now = firstFreePortBecomes(first);
+    EXPECT_EQ(now, first) << now - first << " ports of " << 4 * kRounds << " plays left open";
+}
 
 TEST(FilePlayer, Mp4ReportsSpanSizeStartTimesAndEnd) {
     const std::string mp4 = colourMp4();

@@ -69,6 +69,30 @@ TEST(StreamPlayer, EveryBlockIsReportedAndOnlyPlayingOrPausedPlayersTakeIt) {
     EXPECT_EQ(feed(player, "abcd"), -1) << "no port";
 }
 
+// A live player stopped (as its manager stops it) from its own listener
+// call, which runs inside the engine port's picture callback: the close the
+// engine refuses there is made once the callbacks are out. The device,
+// cloud and direct players close their ports the same way.
+TEST(StreamPlayer, StoppedFromItsOwnCallLeavesNoPortOpen) {
+    const std::string stream = readFile(qxavStream());
+    ASSERT_FALSE(stream.empty()) << "ffmpeg could not make the stream";
+    const int first = firstFreePort();
+    ASSERT_GT(first, 0);
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        TestLivePlayer player;
+        ActingLog events("time", [&] { player.detachWindow(); });
+        start(player, events, "self");
+        player.setPlayerStatus(0);
+        ASSERT_EQ(feed(player, stream), 0);
+        ASSERT_TRUE(events.waitFor([&](EventLog&) { return events.acted.load(); })) << "round " << round;
+        EXPECT_EQ(player.port(), -1);
+        finish(player);
+    }
+    const int now = firstFreePortBecomes(first);
+    EXPECT_EQ(now, first) << now - first << " ports of " << kRounds << " plays left open";
+}
+
 TEST(StreamPlayer, LiveEndIsReportedOnceAtOnceWhenNothingWasFed) {
     EventLog events;
     TestLivePlayer player;

@@ -7,10 +7,10 @@
 // Which threads call back. A port's decode callbacks, its drained pictures
 // (those the decoder gives up at a size change or at the end of the data)
 // and the demultiplex, data and information callbacks run on the thread that
-// reads and decodes its file or pushed stream (a sliced picture's on the
-// decoder's own threads). Its display, sound, drawing and encode-type change
-// callbacks, and the sound and encode-type callbacks of
-// what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
+// reads and decodes its file or pushed stream, a tiled picture's too (its
+// tiles are decoded on threads of their own, which call nothing back). Its
+// display, sound, drawing and encode-type change callbacks, and the sound
+// and encode-type callbacks of what a clear (PLAY_ResetBuffer, PLAY_Stop, a seek or a turn) takes out of
 // the queue, run on the port's render line: one step at a time, made by
 // whichever thread finds the line free (a play timer, or a caller whose call
 // made a step, after the call has let go of the port). The file-end callback
@@ -28,7 +28,10 @@
 //   so a file-end callback may close its own port. Otherwise they answer 0
 //   with PLAY_ERR_CLOSE_IN_CALLBACK as the port's last error and the port
 //   stopped, to be closed again outside the callback (or from its file-end
-//   callback).
+//   callback). The engine never completes a refused close by itself: the
+//   port stays taken until the caller's own close from outside the
+//   callbacks (the player component hands it to a thread of its own for
+//   that), which waits for the port's callbacks to end.
 // - PLAY_Play made in a callback on a file port a callback stopped, whose
 //   read thread has not ended yet, answers 0 with PLAY_ERR_WAIT_IN_CALLBACK
 //   while a callback of the port runs on another thread or the call comes

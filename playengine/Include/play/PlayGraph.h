@@ -390,7 +390,11 @@ private:
     // The types of the last extended fisheye start, for the second region.
     int m_nFishEyeStartType = 0, m_nFishEyeFuncType = 0;
     CCheckFrame m_checkFrame;
+    // Made by the thread that decodes the first tiled frame, stopped by a
+    // stop on any thread: taken under m_multiDecodeLock.
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
+    std::mutex m_multiDecodeLock;
+    CMultiDecode* TileDecoder(bool make);
     std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;
     // The current frame's bytes while they are deciphered and decoded.
     std::vector<unsigned char> m_ownFrameBytes;

@@ -43,7 +43,7 @@ CPlayGraph::~CPlayGraph()
     delete m_pSecondAlgorithm.exchange(nullptr);
     aes_free_ctx(m_pAesCtx);
     m_pAesCtx = nullptr;
-    if (m_pMultiDecode) m_pMultiDecode->Stop();
+    if (CMultiDecode* tiles = TileDecoder(false)) tiles->Stop();
     m_pMultiDecode.reset();
     m_recorder.Close();
     CSFAutoMutexLock guard(m_graphLock);
@@ -149,6 +149,9 @@ int CPlayGraph::Play(void* window)
     // The read thread of a stop that did not wait for it ends before this
     // play's callbacks may begin.
     if (m_fileSource.StopPending()) m_fileSource.Stop();
+    // The stopped play's frames are no longer fed in: the tile decoder may
+    // start its threads again.
+    if (CMultiDecode* tiles = TileDecoder(false)) tiles->AllowStart();
     Gate().OpenPlay();
     if (m_playMethod.Start() != 1) {
         QXPLAY_LOG(2, "play method start failed.");
@@ -210,7 +213,9 @@ int CPlayGraph::Stop(bool waitThreads)
     m_audioRender.Clean();
     m_videoRender.Close();
     m_ivsDrawer.Close();
-    if (m_pMultiDecode) m_pMultiDecode->Stop();
+    // A read thread the stop did not wait for may be decoding a tiled frame:
+    // the decoder ends its round and is not started again by that thread.
+    if (CMultiDecode* tiles = TileDecoder(false)) tiles->Stop();
     return 1;
 }
 

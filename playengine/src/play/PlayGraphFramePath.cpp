@@ -191,12 +191,17 @@ int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
 int CPlayGraph::ProcessMultiDecode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, DEC_REF_FRAME* ref)
 {
     if (record->stFrameInfo.nMSlice * record->stFrameInfo.nNSlice == 0) return 0;
-    if (!m_pMultiDecode) {
-        m_pMultiDecode.reset(new (std::nothrow) CMultiDecode(this));
-        if (!m_pMultiDecode) return 0;
-    }
-    m_pMultiDecode->Decode(direction, record, ref);
+    CMultiDecode* tiles = TileDecoder(true);
+    if (tiles == nullptr) return 0;
+    tiles->Decode(direction, record, ref);
     return 1;
+}
+
+CMultiDecode* CPlayGraph::TileDecoder(bool make)
+{
+    std::lock_guard<std::mutex> guard(m_multiDecodeLock);
+    if (!m_pMultiDecode && make) m_pMultiDecode.reset(new (std::nothrow) CMultiDecode(this));
+    return m_pMultiDecode.get();
 }
 
 int CPlayGraph::OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index,

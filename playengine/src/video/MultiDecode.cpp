@@ -52,7 +52,6 @@ void CMultiDecode::Init()
 int CMultiDecode::Start()
 {
     m_bStop = 0;
-    CSFAutoMutexLock lock(m_threadMutex);
     for (int i = 0; i < m_nTileCount; ++i) {
         CSFThread* thread = new (std::nothrow) CSFThread;
         RoutineArgs* args = new (std::nothrow) RoutineArgs{this, i};
@@ -71,24 +70,41 @@ int CMultiDecode::Start()
     return 1;
 }
 
-int CMultiDecode::Stop()
+void CMultiDecode::StopThreads()
 {
+    // Set again under the lock: a Decode that got the lock first may have
+    // started the tile threads after the stop's first word.
     m_bStop = 1;
     m_bStarted = 0;
     m_event.SetEvent();
-    {
-        CSFAutoMutexLock lock(m_threadMutex);
-        while (!m_vecThreads.empty()) {
-            _DECODE_THREAD entry = m_vecThreads.back();
-            m_vecThreads.pop_back();
-            entry.pThread->WaitThreadExit(static_cast<unsigned>(-1));
-            delete entry.pThread;
-            m_decoders[entry.nIndex].Close();
-            m_refPools[entry.nIndex].Destroy();
-        }
+    while (!m_vecThreads.empty()) {
+        _DECODE_THREAD entry = m_vecThreads.back();
+        m_vecThreads.pop_back();
+        entry.pThread->WaitThreadExit(static_cast<unsigned>(-1));
+        delete entry.pThread;
+        m_decoders[entry.nIndex].Close();
+        m_refPools[entry.nIndex].Destroy();
     }
     Init();
+}
+
+int CMultiDecode::Stop()
+{
+    // A Decode on another thread (the read thread a stop did not wait for)
+    // gives its round up at once and starts no tile thread again until the
+    // next play allows it: the tile threads joined below would otherwise be
+    // told to go on.
+    m_bHalted = 1;
+    m_bStop = 1;
+    m_event.SetEvent();
+    CSFAutoMutexLock lock(m_threadMutex);
+    StopThreads();
     return 1;
+}
+
+void CMultiDecode::AllowStart()
+{
+    m_bHalted = 0;
 }
 
 // Accepts at most one row of at most eight tiles whose table and data lie
@@ -151,12 +167,24 @@ void CMultiDecode::DropUnfinishedRound()
 int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index, DEC_REF_FRAME* target)
 {
     if (index == nullptr || target == nullptr) return 0;
+    DEC_OUTPUT_PARAM picture{};
+    {
+        CSFAutoMutexLock lock(m_threadMutex);
+        if (!DecodeLocked(index, target, &picture)) return 0;
+    }
+    // Called back without the lock: the callback may stop this decoder.
+    return m_pCallback ? m_pCallback->OnMultiVideoDecodeFinished(direction, index, &picture) : 0;
+}
+
+int CMultiDecode::DecodeLocked(__SF_AVINDEX_INFO* index, DEC_REF_FRAME* target, DEC_OUTPUT_PARAM* picture)
+{
+    if (m_bHalted) return 0;
     const __SF_FRAME_INFO* frame = &index->stFrameInfo;
     if (!m_bStarted) {
         m_nTileCount = frame->nMSlice * frame->nNSlice;
         if (m_nTileCount <= 0 || m_nTileCount > MAX_TILES) return 0;
         if (!Start()) {
-            Stop();
+            StopThreads();
             return 0;
         }
     }
@@ -167,20 +195,22 @@ int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index
     }
     if (m_nTileRows != frame->nMSlice || m_nTileCols != frame->nNSlice) {
         DECODE_TILE tiles[MAX_TILES];
-        std::memcpy(tiles, m_tiles, sizeof tiles);  // Stop forgets the parsed table
-        Stop();
+        std::memcpy(tiles, m_tiles, sizeof tiles);  // the stop forgets the parsed table
+        StopThreads();
         std::memcpy(m_tiles, tiles, sizeof tiles);
         m_nTileRows = frame->nMSlice;
         m_nTileCols = frame->nNSlice;
         m_nTileCount = m_nTileRows * m_nTileCols;
         if (!Start()) {
-            Stop();
+            StopThreads();
             return 0;
         }
     }
     m_nWidth = frame->nWidth;
     m_nHeight = frame->nHeight;
     ResetResolution();
+    // Reset before the stop is looked at: a stop's signal after this point
+    // ends the wait below, one before it is seen by the look.
     m_event.ResetEvent();
     for (int i = 0; i < m_nTileCount; ++i) {
         m_tiles[i].pData = frame->pContent + m_tiles[i].nOffset;
@@ -191,17 +221,16 @@ int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index
         m_inputReady[i] = 1;
     }
     for (;;) {
+        if (m_bStop || m_bHalted) return 0;
         m_event.WaitForEvent(static_cast<unsigned>(-1));
-        if (m_bStop) return 0;
+        if (m_bStop || m_bHalted) return 0;
         if (m_bNoFrame) {
             DropUnfinishedRound();
             return 0;
         }
         if (IsDecodeFinished()) break;
     }
-    DEC_OUTPUT_PARAM picture{};
-    if (CoalesceYUV(target, &picture) == 0) return 0;
-    return m_pCallback ? m_pCallback->OnMultiVideoDecodeFinished(direction, index, &picture) : 0;
+    return CoalesceYUV(target, picture);
 }
 
 int CMultiDecode::CoalesceYUV(DEC_REF_FRAME* target, DEC_OUTPUT_PARAM* picture)

@@ -4,7 +4,9 @@
 // The call answers within a generous bound, never waits for a callback (the
 // other port's callbacks hold until long after the bound), does what the
 // interface header says, and no callback of a play it stopped or a port it
-// closed begins after it returned. Both ports play the same ffmpeg-made file.
+// closed begins after it returned. Both ports play the same ffmpeg-made file:
+// plain H.264 pictures, or tiled ones (each picture made of tiles coded as
+// H.264 streams of their own, decoded on a thread each).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ namespace callbackcalls {
 enum Kind { DISPLAY, DECODE, SOUND, DRAINED, FILE_END, ENC_CHANGE, INDEX };
 enum Call { STOP, CLOSE, PAUSE, PLAY, RESET, STEP, REFRESH, SET_POS };
 enum Target { OWN, OTHER };
+enum Input { PLAIN, TILED };
 
 const char* const kKindNames[] = {"Display", "Decode", "Sound", "DrainedPicture", "FileEnd", "EncChange", "Index"};
 const char* const kCallNames[] = {"Stop", "Close", "Pause", "Play", "ResetBuffer", "OneByOne", "RefreshPlay",
@@ -43,7 +46,7 @@ constexpr auto kBound = std::chrono::seconds(4);
 
 // H.264 pictures with 40 ms of silence after each, as a file of the engine's
 // own frames.
-std::string MakeFile()
+std::string MakePlainFile()
 {
     const std::string path = videotest::BinaryDir() + "/play_callback_calls.kav";
     if (std::ifstream(path, std::ios::binary | std::ios::ate).tellg() > 0) return path;
@@ -64,10 +67,91 @@ std::string MakeFile()
     return path;
 }
 
+constexpr int kTiles = 8;
+constexpr int kTileWidth = 48;
+constexpr int kTileHeight = 32;
+
+// The tile table head of a picture of kTiles tiles side by side, whose coded
+// tiles are `sizes` bytes long, one after the other in the body.
+ParserTest::Bytes TileHead(const std::vector<size_t>& sizes)
+{
+    ParserTest::Bytes h{0x99, uint8_t(kTiles), 1};
+    auto put = [&h](uint32_t v, int bytes) {
+        for (int k = 0; k < bytes; ++k) h.push_back(uint8_t(v >> (8 * k)));
+    };
+    put(kTiles * kTileWidth, 2);
+    put(kTileHeight, 2);
+    h.push_back(0);
+    uint32_t offset = 0;
+    for (int t = 0; t < kTiles; ++t) {
+        put(uint32_t(t * kTileWidth), 2);
+        put(0, 2);
+        put(uint32_t((t + 1) * kTileWidth), 2);
+        put(kTileHeight, 2);
+        put(offset, 4);
+        put(0, 4);
+        offset += uint32_t(sizes[size_t(t)]);
+    }
+    return h;
+}
+
+// The same file's shape with tiled pictures: kTiles columns of a test
+// picture, each coded by ffmpeg as an H.264 stream of its own.
+std::string MakeTiledFile()
+{
+    const std::string path = videotest::BinaryDir() + "/play_callback_calls_tiled.kav";
+    if (std::ifstream(path, std::ios::binary | std::ios::ate).tellg() > 0) return path;
+    std::vector<std::vector<ParserTest::Bytes>> tiles;
+    for (int t = 0; t < kTiles; ++t) {
+        const std::string es = videotest::MakeStream(
+            "play_callback_calls_tile" + std::to_string(t) + ".264",
+            "-f lavfi -i testsrc=size=" + std::to_string(kTiles * kTileWidth) + "x" + std::to_string(kTileHeight) +
+                ":rate=25 -frames:v " + std::to_string(kFrames) + " -vf crop=" + std::to_string(kTileWidth) + ":" +
+                std::to_string(kTileHeight) + ":" + std::to_string(t * kTileWidth) +
+                ":0 -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 10 -bf 0 -f h264");
+        tiles.push_back(videotest::SplitAccessUnits(videotest::ReadFile(es), AV_CODEC_ID_H264));
+        if (tiles.back().size() != size_t(kFrames)) return path;
+    }
+    ParserTest::Bytes file;
+    for (size_t i = 0; i < size_t(kFrames); ++i) {
+        ParserTest::QxavFrame f;
+        f.type = i % 10 == 0 ? 0xFD : 0xFC;
+        f.seq = uint32_t(i + 1);
+        f.timeStamp = uint16_t(i * 40);
+        std::vector<size_t> sizes;
+        for (const auto& tile : tiles) {
+            sizes.push_back(tile[i].size());
+            f.body.insert(f.body.end(), tile[i].begin(), tile[i].end());
+        }
+        if (i % 10 == 0)
+            f.heads = ParserTest::Concat({ParserTest::HeadSize(2, kTiles * kTileWidth, kTileHeight),
+                                          ParserTest::HeadVideo(2, 25)});
+        const ParserTest::Bytes table = TileHead(sizes);
+        f.heads.insert(f.heads.end(), table.begin(), table.end());
+        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
+        file.insert(file.end(), frame.begin(), frame.end());
+        AppendQxavSilence(file, i);
+    }
+    const std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    std::rename(tmp.c_str(), path.c_str());
+    return path;
+}
+
+const std::string& FileOf(Input input)
+{
+    static const std::string plain = MakePlainFile(), tiled = MakeTiledFile();
+    return input == PLAIN ? plain : tiled;
+}
+
 struct Cell {
     Kind kind;
     Call call;
     Target target;
+    Input input;
 };
 
 struct CellRun;
@@ -248,11 +332,11 @@ class CallbackCalls : public ::testing::TestWithParam<Cell> {};
 
 TEST_P(CallbackCalls, AnswersAtOnceAndNothingOfAStoppedPlayFollows)
 {
-    static const std::string path = MakeFile();
     CellRun run;
     run.cell = GetParam();
     run.a.run = run.b.run = &run;
     run.a.caller = true;
+    const std::string& path = FileOf(run.cell.input);
     const bool other = run.cell.target == OTHER;
     if (other) {
         {
@@ -304,8 +388,16 @@ TEST_P(CallbackCalls, AnswersAtOnceAndNothingOfAStoppedPlayFollows)
         break;
     case PAUSE:
     case PLAY:
-    case RESET:
-    case STEP: EXPECT_EQ(run.answer, 1); break;
+    case RESET: EXPECT_EQ(run.answer, 1); break;
+    case STEP:
+        // A step before any picture was shown takes the next queued one: the
+        // tiled port, slower to decode, may have none queued yet, and the
+        // step then answers that it made none.
+        if (run.cell.input == TILED)
+            EXPECT_TRUE(run.answer == 0 || run.answer == 1);
+        else
+            EXPECT_EQ(run.answer, 1);
+        break;
     case REFRESH:
     case SET_POS: EXPECT_TRUE(run.answer == 0 || run.answer == 1); break;
     }
@@ -325,14 +417,91 @@ std::vector<Cell> AllCells()
     for (int k = DISPLAY; k <= INDEX; ++k)
         for (int c = STOP; c <= SET_POS; ++c)
             for (int t = OWN; t <= OTHER; ++t)
-                cells.push_back(Cell{static_cast<Kind>(k), static_cast<Call>(c), static_cast<Target>(t)});
+                for (int i = PLAIN; i <= TILED; ++i)
+                    cells.push_back(Cell{static_cast<Kind>(k), static_cast<Call>(c), static_cast<Target>(t),
+                                         static_cast<Input>(i)});
     return cells;
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCallbackCalls, CallbackCalls, ::testing::ValuesIn(AllCells()),
                          [](const ::testing::TestParamInfo<Cell>& info) {
                              return std::string(kKindNames[info.param.kind]) + "_" + kCallNames[info.param.call] +
-                                    (info.param.target == OWN ? "_OwnPort" : "_OtherPort");
+                                    (info.param.target == OWN ? "_OwnPort" : "_OtherPort") +
+                                    (info.param.input == TILED ? "_Tiled" : "");
                          });
+
+// A tiled port stopped from its own display callback, at a different picture
+// each round, and played again from outside at once: the read thread the stop
+// did not wait for must not start the tile decoder that the stop is ending.
+// A call that never answers ends the program (a watchdog): nothing else can
+// be done with a thread that hangs for good.
+struct StopRound {
+    std::atomic<int> port{-1};
+    std::atomic<int> stopAt{0};
+    std::atomic<int> pictures{0};
+    std::atomic<int> stopped{0};
+};
+
+void StopOnPicture(int port, char*, int, int, int, int, int, void* user)
+{
+    auto& r = *static_cast<StopRound*>(user);
+    if (++r.pictures == r.stopAt && PLAY_Stop(port) == 1) r.stopped = 1;
+}
+
+TEST(TiledPort, StoppedFromItsDisplayCallbackAndPlayedAgainNeverHangs)
+{
+    const std::string& path = FileOf(TILED);
+    unsigned int free = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&free), 1);
+    const int port = static_cast<int>(free);
+    StopRound round;
+    PLAY_SetDisplayCallBack(port, &StopOnPicture, &round);
+    ASSERT_EQ(PLAY_OpenFile(port, const_cast<char*>(path.c_str())), 1);
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool finished = false;
+    std::atomic<int> rounds{0};
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        int seen = -1;
+        // Each round takes milliseconds: one that has not ended in 60 s hangs.
+        while (!finished) {
+            if (changed.wait_for(guard, std::chrono::seconds(60)) == std::cv_status::timeout && !finished &&
+                rounds == seen) {
+                std::fprintf(stderr, "a stop or play of the tiled port hangs after %d rounds\n", seen);
+                std::abort();
+            }
+            seen = rounds;
+        }
+    });
+    constexpr int kRounds = 300;
+    int stopsMade = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        round.pictures = 0;
+        round.stopped = 0;
+        round.stopAt = 1 + i % 7;
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1) << "round " << i;
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!round.stopped && round.pictures < kFrames && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        stopsMade += round.stopped;
+        // Played again at once: the port's next call meets the stopped
+        // play's read thread and tile threads as they end.
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1) << "round " << i;
+        ASSERT_EQ(PLAY_Stop(port), 1) << "round " << i;
+        std::lock_guard<std::mutex> guard(lock);
+        ++rounds;
+        changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        finished = true;
+        changed.notify_all();
+    }
+    watchdog.join();
+    EXPECT_GT(stopsMade, kRounds / 2) << "the display callback seldom came before the file's end";
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+}
 
 }  // namespace callbackcalls

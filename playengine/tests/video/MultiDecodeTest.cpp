@@ -2,7 +2,15 @@
 // decoded on its own thread and joined into one picture.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "MultiDecode.h"
 #include "VideoTestSupport.h"
@@ -157,4 +165,84 @@ TEST(MultiDecode, UnusableTileTablesAreRefused)
     f.bytes[24] = 0xFF, f.bytes[25] = 0xFF;
     EXPECT_EQ(multi.Decode(SF_PLAY_FORWARD, &f.index, targets.GetRefFrame(nullptr, 1)), 0);
     EXPECT_TRUE(joined.pictures.empty());
+}
+
+// A stop made on one thread while another keeps decoding (the read thread a
+// stop did not wait for): the stop returns, the decoding thread gets no
+// picture and starts no tile thread again until the decoder is allowed to
+// start, and then decodes again. A stop that never returns ends the program
+// (a watchdog): a thread that hangs for good cannot be taken back.
+TEST(MultiDecode, AStopWhileAnotherThreadDecodesEndsAndIsNotUndone)
+{
+    const auto units0 = SplitAccessUnits(ReadFile(TileStream(0)), AV_CODEC_ID_H264);
+    const auto units1 = SplitAccessUnits(ReadFile(TileStream(1)), AV_CODEC_ID_H264);
+    ASSERT_EQ(units0.size(), size_t(kFrames));
+    ASSERT_EQ(units1.size(), size_t(kFrames));
+    std::vector<TiledFrame> frames;
+    for (int k = 0; k < kFrames; ++k) frames.push_back(MakeTiledFrame(units0[k], units1[k], k == 0));
+    struct Counting : qxplay::IMultiVideoDecode {
+        std::atomic<int> pictures{0};
+        int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION, __SF_AVINDEX_INFO*, DEC_OUTPUT_PARAM*) override
+        {
+            ++pictures;
+            return 1;
+        }
+    } counting;
+    qxplay::CRefFramePool targets;
+    targets.Create();
+    targets.Reset(2 * kTileWidth, kTileHeight);
+    DEC_REF_FRAME* target = targets.GetRefFrame(nullptr, 1);
+    ASSERT_NE(target, nullptr);
+
+    qxplay::CMultiDecode multi(&counting);
+    std::atomic<bool> quit{false};
+    std::atomic<int> calls{0};
+    std::thread feeder([&] {
+        for (int k = 0; !quit; k = (k + 1) % kFrames, ++calls) multi.Decode(SF_PLAY_FORWARD, &frames[k].index, target);
+    });
+    std::mutex lock;
+    std::condition_variable changed;
+    int rounds = 0;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        for (int seen = -1; !finished; seen = rounds)
+            if (!changed.wait_for(guard, std::chrono::seconds(60), [&] { return finished || rounds != seen; })) {
+                std::fprintf(stderr, "a stop while another thread decodes hangs after %d rounds\n", rounds);
+                std::abort();
+            }
+    });
+    auto waitFor = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return done();
+    };
+    for (int round = 0; round < 200; ++round) {
+        multi.AllowStart();
+        const int before = counting.pictures;
+        if (!waitFor([&] { return counting.pictures > before; })) {
+            ADD_FAILURE() << "no picture after the decoder was allowed to start, round " << round;
+            break;
+        }
+        multi.Stop();
+        // At most the picture a Decode had joined before the stop is still called back.
+        const int stopped = counting.pictures;
+        const int callsAtStop = calls;
+        if (!waitFor([&] { return calls >= callsAtStop + 3; })) {
+            ADD_FAILURE() << "the decoding thread stays in a Decode after the stop, round " << round;
+            break;
+        }
+        EXPECT_LE(counting.pictures - stopped, 1) << "pictures decoded after the stop returned, round " << round;
+        std::lock_guard<std::mutex> guard(lock);
+        ++rounds;
+        changed.notify_all();
+    }
+    quit = true;
+    feeder.join();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        finished = true;
+        changed.notify_all();
+    }
+    watchdog.join();
 }

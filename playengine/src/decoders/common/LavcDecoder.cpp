@@ -46,6 +46,7 @@ void LavcDecoder::Free(std::mutex& lock)
     {
         std::lock_guard<std::mutex> guard(lock);
         ready.Clear();
+        binding.BeforeContextFree(ctx);
         LavcFreeContextAlone(&ctx);
         binding.ReleaseUntaken();  // lets the decoder's pool frames go
     }
@@ -54,6 +55,7 @@ void LavcDecoder::Free(std::mutex& lock)
 
 void LavcDecoder::Restart()
 {
+    binding.FfmpegHandsBack();  // the flush frees what the frame threads made
     avcodec_flush_buffers(ctx);
     binding.ReleaseUntaken();
     draining = false;

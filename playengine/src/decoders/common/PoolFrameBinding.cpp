@@ -21,6 +21,9 @@ extern "C" {
 #ifdef STROVIN_THREAD_SANITIZER
 extern "C" void __tsan_ignore_thread_begin(void);
 extern "C" void __tsan_ignore_thread_end(void);
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+extern "C" void __tsan_write_range(void* addr, unsigned long size);
 #endif
 
 namespace qxplay {
@@ -130,8 +133,37 @@ void PoolFrameBinding::Attach(AVCodecContext* ctx, const char* failText)
 int PoolFrameBinding::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int)
 {
     // A frame-threaded decoder asks for buffers on its own threads only.
-    OurCallback ours((ctx->active_thread_type & FF_THREAD_FRAME) != 0);
-    return static_cast<PoolFrameBinding*>(ctx->opaque)->Take(ctx, frame);
+    const bool frameThread = (ctx->active_thread_type & FF_THREAD_FRAME) != 0;
+    OurCallback ours(frameThread);
+    PoolFrameBinding* self = static_cast<PoolFrameBinding*>(ctx->opaque);
+    const int ret = self->Take(ctx, frame);
+#ifdef STROVIN_THREAD_SANITIZER
+    // The buffer records made here (av_buffer_create's, in our callback, so
+    // seen) go to the decoding thread through FFmpeg's atomics, where the
+    // picture or the frame it referenced is freed: the hand-over is told to
+    // the sanitizer as a release here and an acquire where FFmpeg gives back
+    // (FfmpegHandsBack). Only the order FFmpeg's atomics make is added; no
+    // access is left out.
+    if (frameThread) __tsan_release(self);
+#endif
+    return ret;
+}
+
+void PoolFrameBinding::FfmpegHandsBack()
+{
+#ifdef STROVIN_THREAD_SANITIZER
+    __tsan_acquire(this);
+#endif
+}
+
+void PoolFrameBinding::BeforeContextFree(AVCodecContext* ctx)
+{
+    FfmpegHandsBack();
+#ifdef STROVIN_THREAD_SANITIZER
+    if (ctx != nullptr) __tsan_write_range(ctx, sizeof *ctx);
+#else
+    (void)ctx;
+#endif
 }
 
 PoolFrameBinding::~PoolFrameBinding()
@@ -276,6 +308,8 @@ bool PoolFrameBinding::ConvertInto(const AVFrame* frame, DEC_OUTPUT_PARAM* out)
 
 void PoolFrameBinding::Submit(AVCodecContext* ctx, DEC_REF_FRAME* ref)
 {
+    // The packet's send may free what the frame threads made.
+    FfmpegHandsBack();
     ctx->reordered_opaque = reinterpret_cast<intptr_t>(ref);
     if (ref == nullptr) return;
     std::lock_guard<std::mutex> guard(m_lock);

@@ -41,6 +41,16 @@ public:
     // Writes `frame` as 4:2:0 into its pool frame and points `out` at it;
     // false when it cannot.
     bool ConvertInto(const AVFrame* frame, DEC_OUTPUT_PARAM* out);
+    // Called on the decoding thread where FFmpeg may give it what its frame
+    // threads made in the buffer callbacks: before each packet goes in, after
+    // a picture came out, before a flush or free of the context. For the
+    // thread sanitizer only (PoolFrameBinding.cpp); nothing otherwise.
+    void FfmpegHandsBack();
+    // Just before `ctx`, the context of this binding, is freed: FfmpegHandsBack,
+    // and, for the thread sanitizer, a write of ours to the whole context, so
+    // that an access of ours racing the free is reported outside FFmpeg's
+    // teardown (which tests/support/tsan.supp names).
+    void BeforeContextFree(AVCodecContext* ctx);
 
 private:
     static int GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags);

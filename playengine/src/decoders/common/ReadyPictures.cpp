@@ -17,6 +17,8 @@ int ReadyPictures::Pump(AVCodecContext* ctx)
             av_frame_free(&frame);
             return ret == AVERROR(EAGAIN) || ret == AVERROR_EOF ? 0 : ret;
         }
+        // Made on a frame thread: freed on this one later.
+        if (ctx->opaque != nullptr) static_cast<PoolFrameBinding*>(ctx->opaque)->FfmpegHandsBack();
         m_frames.push_back(frame);
     }
 }
