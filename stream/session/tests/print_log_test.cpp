@@ -35,6 +35,7 @@ protected:
         log.attachLogproc(CPrintLog::LogProc(&Collect));
         log.setClock(CPrintLog::ClockProc(&Now));
         g_lines.clear();
+        g_now = Velkor::Infra::CTime(2024, 3, 9, 23, 59, 58);  // a test before may have moved it
     }
     CPrintLog log;
 };
@@ -172,6 +173,7 @@ int Count(const char*)
 
 TEST(PrintLogStress, LevelSetWhileAnotherThreadWritesLines)
 {
+    g_counted = 0;
     CPrintLog log;
     log.setConsoleLog(false);
     log.attachLogproc(CPrintLog::LogProc(&Count));
