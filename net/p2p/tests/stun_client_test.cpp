@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,7 +53,9 @@ StunConfigInfo configFor(int fd, unsigned short serverPort, int timeout, bool as
 class ScriptedServer {
 public:
     typedef std::vector<uint8_t> (*Reply)(const CStunMSG& request, const sockaddr_storage& from);
-    explicit ScriptedServer(Reply reply) : m_reply(reply) {
+    // Datagrams sent ahead of each answer.
+    typedef std::vector<std::vector<uint8_t>> (*Before)(const CStunMSG& request);
+    explicit ScriptedServer(Reply reply, Before before = nullptr) : m_reply(reply), m_before(before) {
         m_address = Address("127.0.0.1", 0);
         EXPECT_EQ(m_socket.bind(m_address), 0);
         m_thread = std::thread([this] { run(); });
@@ -78,12 +81,16 @@ private:
                 continue;
             sockaddr_storage peer{};
             std::memcpy(&peer, from.sockAddr(), from.length());
+            if (m_before != nullptr)
+                for (const std::vector<uint8_t>& first : m_before(request))
+                    m_socket.sendTo(first.data(), static_cast<unsigned>(first.size()), from);
             const std::vector<uint8_t> answer = m_reply(request, peer);
             if (!answer.empty())
                 m_socket.sendTo(answer.data(), static_cast<unsigned>(answer.size()), from);
         }
     }
     Reply m_reply;
+    Before m_before;
     Socket m_socket{SOCKET_TYPE_UDP};
     Address m_address;
     std::atomic<bool> m_stop{false};
@@ -162,7 +169,100 @@ std::vector<uint8_t> goodAnswer(const CStunMSG& r, const sockaddr_storage& f) { 
 std::vector<uint8_t> errorAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0111, false); }
 std::vector<uint8_t> foreignAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0101, true); }
 
+// A Binding success for `request` with XOR-MAPPED-ADDRESS naming `mapped`
+// (RFC 5389 section 15.2) and, when `plain` is set, a MAPPED-ADDRESS naming it.
+std::vector<uint8_t> xorAnswer(const CStunMSG& request, const sockaddr_storage& mapped, const sockaddr_storage* plain) {
+    uint8_t id[12];
+    request.getMessageId(id);
+    CStunMSG answer;
+    answer.createBindingResponse(id);
+    if (plain != nullptr)
+        answer.addMappedAddress(reinterpret_cast<const sockaddr*>(plain));
+    std::vector<uint8_t> bytes = bytesOf(answer);
+    const auto* in = reinterpret_cast<const sockaddr_in*>(&mapped);
+    const uint16_t port = ntohs(in->sin_port) ^ 0x2112;
+    uint8_t ip[4];
+    std::memcpy(ip, &in->sin_addr, 4);
+    const uint8_t cookie[4] = {0x21, 0x12, 0xA4, 0x42};
+    const uint8_t attribute[12] = {0x00, 0x20, 0, 8, 0, 1, uint8_t(port >> 8), uint8_t(port),
+                                   uint8_t(ip[0] ^ cookie[0]), uint8_t(ip[1] ^ cookie[1]), uint8_t(ip[2] ^ cookie[2]),
+                                   uint8_t(ip[3] ^ cookie[3])};
+    bytes.insert(bytes.end(), attribute, attribute + 12);
+    const unsigned length = static_cast<unsigned>(bytes.size()) - 20;
+    bytes[2] = static_cast<uint8_t>(length >> 8);
+    bytes[3] = static_cast<uint8_t>(length);
+    return bytes;
+}
+
+// Enough datagrams ahead of each answer that reading one per step (every
+// 10 ms) never reaches the answer within the time-out of the tests below.
+const int kBurst = 200;
+
+std::vector<std::vector<uint8_t>> zeroFilled(const CStunMSG&) {
+    return std::vector<std::vector<uint8_t>>(kBurst, std::vector<uint8_t>(20, 0));
+}
+std::vector<std::vector<uint8_t>> forgedAnswers(const CStunMSG& request) {
+    std::vector<std::vector<uint8_t>> out;
+    for (int i = 0; i < kBurst; ++i) {
+        std::vector<uint8_t> answer = mappedAnswer(request, forged(), 0x0101, true);
+        answer[8 + 4 + (i % 12)] ^= static_cast<uint8_t>(i + 1);  // every one another foreign id
+        out.push_back(answer);
+    }
+    return out;
+}
+std::vector<std::vector<uint8_t>> mixedJunk(const CStunMSG& request) {
+    std::vector<std::vector<uint8_t>> out;
+    for (int i = 0; i < kBurst; ++i) {
+        if (i % 3 == 0)
+            out.push_back(std::vector<uint8_t>(1 + i % 40, uint8_t(i)));  // does not parse
+        else if (i % 3 == 1)
+            out.push_back(mappedAnswer(request, forged(), 0x0111, false));  // our id, an error response
+        else
+            out.push_back(std::vector<uint8_t>(20, 0));
+    }
+    return out;
+}
+
 }  // namespace
+
+// What anyone can send to the client's port before the server's answer, and
+// answers of current servers: the real answer is taken, and its address is
+// the one the server meant.
+TEST(StunClient, HostileDatagramsBeforeTheAnswerAndTheXorForm) {
+    struct Case {
+        ScriptedServer::Reply reply;
+        ScriptedServer::Before before;
+        const char* what;
+    } cases[] = {
+        {&goodAnswer, &zeroFilled, "zero-filled datagrams"},
+        {&goodAnswer, &forgedAnswers, "forged answers with foreign transaction ids"},
+        {&goodAnswer, &mixedJunk, "datagrams that do not parse, error responses and zeros"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return xorAnswer(r, f, nullptr); }, nullptr,
+         "XOR-MAPPED-ADDRESS alone"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) {
+             const sockaddr_storage rewritten = forged();
+             return xorAnswer(r, f, &rewritten);
+         },
+         nullptr, "a MAPPED-ADDRESS rewritten on the way beside the XOR form"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return xorAnswer(r, f, nullptr); }, &forgedAnswers,
+         "the XOR form alone behind forged answers"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server(c.reply, c.before);
+        Socket socket(SOCKET_TYPE_UDP);
+        Address local("127.0.0.1", 0);
+        ASSERT_EQ(socket.bind(local), 0);
+        int room = 1 << 20;  // the whole burst stays queued (the kernel caps it at its maximum)
+        setsockopt(socket.getFd(), SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+        Result result;
+        CStunClient client;
+        ASSERT_TRUE(client.setConfig(configFor(socket.getFd(), server.port(), 1000, false, result)));
+        EXPECT_TRUE(client.sendBindingRequest()) << c.what;
+        EXPECT_EQ(result.calls, 1) << c.what;
+        EXPECT_STREQ(result.info.ip, "127.0.0.1") << c.what;
+        EXPECT_EQ(result.info.port, local.getPort()) << c.what;
+    }
+}
 
 TEST(StunClient, BlockingRequestLearnsTheMappedAddress) {
     ScriptedServer server(&goodAnswer);

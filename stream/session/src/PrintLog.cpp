@@ -3,6 +3,7 @@
 #include "Infra/ConsoleLog.h"
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
+#include "Infra/UrlMask.h"
 #include "Infra/Version.h"
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
+#include <strings.h>
 #include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -40,6 +43,18 @@ const char* baseName(const char* path)
         if (*p == '/' || *p == '\\')
             name = p + 1;
     return name;
+}
+
+// Whatever line carries a URL or a request text (the server's and the RTSP
+// client's lines of a session, a source's id), its credentials stay out of
+// every output.
+void maskCredentials(char* text)
+{
+    if (std::strstr(text, "://") == nullptr && ::strcasestr(text, "authbasic") == nullptr &&
+        ::strcasestr(text, "authorization:") == nullptr)
+        return;
+    const std::string masked = Infra::maskedMessage(text);
+    std::snprintf(text, kLineSize, "%s", masked.c_str());
 }
 
 } // namespace
@@ -199,6 +214,7 @@ struct CPrintLog::CPrintLogImpl {
         if (used < kLineSize - 1)
             std::vsnprintf(text + used, sizeof(text) - used, fmt, args);
         text[kLineSize - 1] = '\0';
+        maskCredentials(text);
 
         // Circuit lines pass every filter, and every console but none.
         if (console && (lineLevel >= consoleLevel || (lineLevel == 0 && consoleLevel < 8)))

@@ -117,7 +117,8 @@ int CRtspSeparator::cutCopy()
             at += total;
             continue;
         }
-        if (isRtspString(p, held)) {
+        const RequestLine line = isRtspString(p, held) ? WholeRequestLine : requestLine(p, held);
+        if (line == WholeRequestLine) {
             const long taken = cutMessage(p, held, s.m_buffer_capacity, true);
             if (taken <= 0) {
                 result = int(taken);
@@ -126,6 +127,8 @@ int CRtspSeparator::cutCopy()
             at += unsigned(taken);
             continue;
         }
+        if (line == PartRequestLine)
+            break;
         if (!m_imp->refuseJunk) {
             SRLOG_OBJ(SRLOG_ERR, "rtp over rtsp stream error, buf:%s \n", printable(p, held).c_str());
             at += garbageLength(p, held);

@@ -94,7 +94,13 @@ int CRtspSeparator::separateInPlace(unsigned int len)
                 break;
             continue;
         }
-        if (isRtspString(p, avail)) {
+        const RequestLine line = isRtspString(p, avail) ? WholeRequestLine : requestLine(p, avail);
+        if (line == PartRequestLine) {
+            imp.frameClosed = 0;
+            noteIncomplete(-1);
+            break;
+        }
+        if (line == WholeRequestLine) {
             bool headComplete = false;
             long needed = 0;
             const long total = rtspMessageLength(p, avail, &headComplete, &needed);

@@ -80,6 +80,92 @@ bool IStreamSeparator::isRtspString(const unsigned char* data, unsigned len)
     return false;
 }
 
+IStreamSeparator::RequestLine IStreamSeparator::requestLine(const unsigned char* data, unsigned len)
+{
+    // method SP URI SP "RTSP/": the method any token of letters, digits, '_'
+    // and '-' beginning with a letter, the URI any printable bytes.
+    const unsigned kMethodMax = 32;
+    if (len == 0)
+        return PartRequestLine;
+    if (!std::isalpha(data[0]))
+        return NoRequestLine;
+    unsigned at = 0;
+    while (at < len && at < kMethodMax && (std::isalnum(data[at]) || data[at] == '_' || data[at] == '-'))
+        ++at;
+    if (at == len)
+        return PartRequestLine;
+    if (data[at] != ' ')
+        return NoRequestLine;
+    const unsigned uri = ++at;
+    while (at < len && data[at] > 0x20 && data[at] < 0x7F)
+        ++at;
+    if (at == len)
+        return PartRequestLine;
+    if (at == uri || data[at] != ' ')
+        return NoRequestLine;
+    static const char version[] = "RTSP/";
+    for (unsigned i = 0; i + 1 < sizeof version; ++i) {
+        if (++at == len)
+            return PartRequestLine;
+        if (data[at] != version[i])
+            return NoRequestLine;
+    }
+    return WholeRequestLine;
+}
+
+namespace {
+
+// The body length a head declares: that of its first header line named
+// Content-Length (any case), 0 without one, -1 when the value is not a whole
+// number of digits (a sign, an exponent or trailing junk are no length).
+// Values beyond any buffer stop growing once past the bound.
+long declaredBodyLength(const unsigned char* data, long head, long bound)
+{
+    static const char key[] = "content-length";
+    const long keyLength = long(sizeof(key)) - 1;
+    // The first line is the request or status line, not a header.
+    long line = 0;
+    while (line < head && data[line] != '\n')
+        ++line;
+    while (line < head) {
+        const long from = line + 1;
+        long to = from;
+        while (to < head && data[to] != '\n')
+            ++to;
+        line = to;
+        long end = to;
+        if (end > from && data[end - 1] == '\r')
+            --end;
+        long colon = from;
+        while (colon < end && data[colon] != ':')
+            ++colon;
+        long nameEnd = colon;
+        while (nameEnd > from && (data[nameEnd - 1] == ' ' || data[nameEnd - 1] == '\t'))
+            --nameEnd;
+        if (colon == end || nameEnd - from != keyLength ||
+            ::strncasecmp(reinterpret_cast<const char*>(data + from), key, size_t(keyLength)) != 0)
+            continue;
+        long at = colon + 1;
+        while (at < end && (data[at] == ' ' || data[at] == '\t'))
+            ++at;
+        while (end > at && (data[end - 1] == ' ' || data[end - 1] == '\t'))
+            --end;
+        if (at == end)
+            return -1;
+        long body = 0;
+        for (; at < end; ++at) {
+            if (!std::isdigit(data[at]))
+                return -1;
+            if (body <= bound)
+                body = body * 10 + (data[at] - '0');
+        }
+        return body;
+    }
+    return 0;
+}
+
+} // namespace
+
 long IStreamSeparator::rtspMessageLength(const unsigned char* data, unsigned held, bool* headComplete,
                                          long* needed)
 {
@@ -93,26 +179,9 @@ long IStreamSeparator::rtspMessageLength(const unsigned char* data, unsigned hel
     if (end == nullptr)
         return 0;
     const long head = long(end - data);
-    long body = 0;
-    static const char key[] = "content-length";
-    for (long i = 0; i + long(sizeof(key)) - 1 <= head; ++i) {
-        if (::strncasecmp(reinterpret_cast<const char*>(data + i), key, sizeof(key) - 1) != 0)
-            continue;
-        // The first integer after the name, read within the head only.
-        long at = i + long(sizeof(key)) - 1;
-        while (at < head && !std::isdigit(data[at]) && data[at] != '-')
-            ++at;
-        bool negative = false;
-        if (at < head && data[at] == '-') {
-            negative = true;
-            ++at;
-        }
-        while (at < head && std::isdigit(data[at]) && body <= kBufferSize * 64L)
-            body = body * 10 + (data[at++] - '0');
-        if (negative && body > 0)
-            return -1;
-        break;
-    }
+    const long body = declaredBodyLength(data, head, kBufferSize * 64L);
+    if (body < 0)
+        return -1;
     const long total = head + 4 + body;
     if (needed != nullptr)
         *needed = total;

@@ -35,6 +35,7 @@ protected:
         log.attachLogproc(CPrintLog::LogProc(&Collect));
         log.setClock(CPrintLog::ClockProc(&Now));
         g_lines.clear();
+        g_now = Velkor::Infra::CTime(2024, 3, 9, 23, 59, 58);  // a test before may have moved it
     }
     CPrintLog log;
 };
@@ -70,6 +71,30 @@ TEST_F(PrintLogTest, LevelsAndModuleTable)
     log.log("f", 1, nullptr, 6, "after detach\n");
     EXPECT_EQ(g_lines.size(), 5u);
     EXPECT_EQ(log.setLogSize(-1), -1);
+}
+
+// Credentials in a line (a URL's user and password, an authbasic parameter,
+// an Authorization header of a logged request) never reach an output,
+// whichever code wrote the line; the rest of the line stays as it was.
+TEST_F(PrintLogTest, CredentialsAreMaskedInEveryLine)
+{
+    struct Case {
+        const char* text;
+        const char* secret;
+        const char* kept;
+    } cases[] = {
+        {"url:rtsp://admin:Sekr1t@10.0.0.1:554/cam\n", "Sekr1t", "@10.0.0.1:554/cam"},
+        {"stream id:cam/realmonitor?authbasic=YWRtaW46eA==&channel=1\n", "YWRtaW46eA==", "&channel=1"},
+        {"recv req:DESCRIBE rtsp://h/a RTSP/1.0\r\nAuthorization: Basic YWRtaW46eA==\r\n\r\n", "YWRtaW46eA==",
+         "DESCRIBE rtsp://h/a"},
+    };
+    for (const Case& c : cases) {
+        g_lines.clear();
+        log.log("f", 1, "m", 6, "%s", c.text);
+        ASSERT_EQ(g_lines.size(), 1u) << c.text;
+        EXPECT_EQ(g_lines[0].find(c.secret), std::string::npos) << g_lines[0];
+        EXPECT_NE(g_lines[0].find(c.kept), std::string::npos) << g_lines[0];
+    }
 }
 
 TEST_F(PrintLogTest, DailyFileWithSizeLimit)
@@ -148,6 +173,7 @@ int Count(const char*)
 
 TEST(PrintLogStress, LevelSetWhileAnotherThreadWritesLines)
 {
+    g_counted = 0;
     CPrintLog log;
     log.setConsoleLog(false);
     log.attachLogproc(CPrintLog::LogProc(&Count));

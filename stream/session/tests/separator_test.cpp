@@ -196,7 +196,6 @@ TEST(RtspSeparator, CopyStrategyFramingCases)
         {"packet split across reads", Join({MarkedPacket(0, 100), tail}), {50, 1000}, {0}, 0},
         {"replies with and without length, body waits", Join({reply0, replyNone, replyBody, tail}), {60, 7}, {-1, -1, -1}, 0},
         {"garbage before a packet is dropped", Join({Text("xyzzy"), MarkedPacket(1, 40), tail}), {4096}, {1}, 0},
-        {"RECORD is no RTSP word", Join({Text("RECORD rtsp://x RTSP/1.0\r\n\r\n"), MarkedPacket(0, 30), tail}), {4096}, {0}, 0},
         {"channel 255 is a packet, not a message", Join({MarkedPacket(255, 20), tail}), {4096}, {255}, 0},
         {"zero length fails", Join({Bytes{'$', 0, 0, 0}, Bytes(20, 1)}), {4096}, {}, -1},
         {"negative content length fails", Text("RTSP/1.0 200 OK\r\nContent-Length: -5\r\n\r\n"), {4096}, {}, -1},
@@ -249,6 +248,67 @@ TEST(RtspSeparator, GarbageIsLoggedOnceAndOverflowingReadsWaitForTheNextCall)
     inPlace.setRecvStrategy(true);
     std::memcpy(inPlace.getBuffer(room), many.data(), many.size());
     EXPECT_EQ(inPlace.separate(unsigned(many.size())), 40);
+}
+
+// A request is a message whatever its method, so that a peer's request of an
+// unknown method is answered rather than skipped with the requests after it;
+// a Content-Length counts only as a header of that name holding a whole
+// number. Both strategies, and heads split across reads.
+TEST(RtspSeparator, RequestsOfAnyMethodAndContentLengthsAsWritten)
+{
+    const Bytes tail = Text("OPTIONS * RTSP/1.0\r\nCSeq: 9\r\n\r\n");
+    const Bytes record = Text("RECORD rtsp://x/a RTSP/1.0\r\nCSeq: 2\r\n\r\n");
+    const Bytes foo = Text("FOO rtsp://127.0.0.1:554/cam/realmonitor?channel=1 RTSP/1.0\r\nCSeq: 3\r\n\r\n");
+    const Bytes agent = Text("DESCRIBE rtsp://x/a RTSP/1.0\r\nCSeq: 4\r\nX-Content-Length: 12\r\n\r\n");
+    const Bytes spaced = Text("SET_PARAMETER rtsp://x/a RTSP/1.0\r\nCSeq: 5\r\ncontent-length :  3 \r\n\r\nabc");
+    struct Case {
+        const char* name;
+        Bytes data;
+        std::vector<size_t> reads;
+        std::vector<Bytes> messages;  // before the tail; empty with result -1
+        int result;
+    } cases[] = {
+        {"RECORD then a packet", Join({record, MarkedPacket(0, 30), tail}), {4096}, {record}, 0},
+        {"an unknown method split inside its request line", Join({foo, tail}), {15, 9, 4096}, {foo}, 0},
+        {"two unknown methods in a row", Join({record, foo, tail}), {4096}, {record, foo}, 0},
+        {"a name that only ends in Content-Length", Join({agent, tail}), {4096}, {agent}, 0},
+        {"spaces around the name and the value", Join({spaced, tail}), {4096}, {spaced}, 0},
+        {"an exponent is no length",
+         Join({Text("SET_PARAMETER rtsp://x RTSP/1.0\r\nContent-Length: 1e9\r\n\r\n"), tail}), {4096}, {}, -1},
+        {"digits and junk are no length",
+         Join({Text("SET_PARAMETER rtsp://x RTSP/1.0\r\nContent-Length: 12abc\r\n\r\n"), tail}), {4096}, {}, -1},
+        {"a sign is no length",
+         Join({Text("SET_PARAMETER rtsp://x RTSP/1.0\r\nContent-Length: +3\r\n\r\nabc"), tail}), {4096}, {}, -1},
+        {"an empty value is no length",
+         Join({Text("SET_PARAMETER rtsp://x RTSP/1.0\r\nContent-Length:\r\n\r\n"), tail}), {4096}, {}, -1},
+    };
+    for (const Case& c : cases)
+        for (bool inPlace : {false, true}) {
+            CRtspSeparator sep;
+            sep.setRecvStrategy(inPlace);
+            int result = 0;
+            std::vector<Item> items = Cut(sep, c.data, c.reads, &result);
+            EXPECT_EQ(result, c.result) << c.name << ", in place " << inPlace;
+            if (c.result != 0)
+                continue;
+            std::vector<Bytes> messages;
+            for (const Item& i : items)
+                if (i.channel == -1)
+                    messages.push_back(i.bytes);
+            if (messages.empty()) {
+                ADD_FAILURE() << "nothing cut: " << c.name << ", in place " << inPlace;
+                continue;
+            }
+            EXPECT_EQ(messages.back(), tail) << c.name << ", in place " << inPlace;
+            messages.pop_back();
+            EXPECT_EQ(messages, c.messages) << c.name << ", in place " << inPlace;
+        }
+    // Text that is no request line stays junk: skipped to the next packet.
+    CRtspSeparator sep;
+    const std::vector<Item> items =
+        Cut(sep, Join({Text("HTTP/1.1 400 Bad Request\r\n\r\n"), MarkedPacket(0, 30), tail}), {4096});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].channel, 0);
 }
 
 // A client's separator refuses what is neither a message nor a packet (but

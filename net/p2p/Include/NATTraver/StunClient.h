@@ -110,6 +110,7 @@ private:
     void setState(StunClientState state);
     void sendRequest();
     void receive();
+    int readMapped(const CStunMSG& answer);
     bool authentic(const CStunMSG& answer) const;
 
     Infra::CMutex m_mutex;

@@ -27,6 +27,8 @@ const uint32_t STUN_MAGIC_COOKIE = 0x2112A442;
 // a STUN client or an ICE agent accepts.
 const unsigned kStunMessageBuffer = 2048;
 const int kStunMaxTimeoutMs = 10000;
+// Datagrams the STUN client reads from its socket at most per step.
+const unsigned kStunDrainLimit = 4096;
 
 enum StunAttrType {
     STUN_ATTR_MAPPED_ADDRESS = 0x0001,

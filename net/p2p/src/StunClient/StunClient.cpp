@@ -286,9 +286,34 @@ bool CStunClient::authentic(const CStunMSG& answer) const {
                                  static_cast<unsigned>(m_config.password.size()));
 }
 
+// The mapped address of a Binding success: XOR-MAPPED-ADDRESS where the
+// server sent it (RFC 5389 servers may send nothing else, and a middlebox that
+// rewrites addresses in payloads leaves the XOR form alone), else
+// MAPPED-ADDRESS.
+int CStunClient::readMapped(const CStunMSG& answer) {
+    const turn_message& m = answer.getMessage();
+    sockaddr_storage address{};
+    if (m.xor_mapped_addr == nullptr || !answer.getMappedAddress(address))
+        return CSCLink::dealMappedAddress(m, m_info, m_socket);
+    const void* ip = address.ss_family == AF_INET6
+                         ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&address)->sin_addr);
+    if (inet_ntop(address.ss_family, ip, m_info.ip, sizeof m_info.ip) == nullptr) {
+        PROXY_LOG(kLinkSource, 1, "CStunClient::dealMappedAddress inet_ntop error!\n");
+        return -1;
+    }
+    m_info.port = address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port)
+                                                : ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+    m_info.fd = m_socket.get() != nullptr ? m_socket->getFd() : -1;
+    return 0;
+}
+
 void CStunClient::receive() {
     uint8_t buffer[kStunMessageBuffer];
-    for (;;) {
+    // Everything queued is read at each call: anyone can send datagrams to
+    // this port, and reading one per call would let them bury the answer.
+    // The bound keeps a flood from holding the heartbeat (and its time-out).
+    for (unsigned taken = 0; taken < kStunDrainLimit; ++taken) {
         Address from;
         const int n = m_socket->recvFrom(buffer, sizeof buffer, from, 0);
         if (n <= 0)
@@ -299,15 +324,14 @@ void CStunClient::receive() {
         if (answer.parseMessage(buffer, static_cast<unsigned>(n)) != 0)
             continue;
         uint8_t id[12];
-        // Only an answer to one of our own requests counts: anyone can send
-        // a datagram to this port.
+        // Only an answer to one of our own requests counts.
         const bool ours = answer.getMessageId(id) == 0 &&
                           m_sentIds.count(std::string(reinterpret_cast<char*>(id), sizeof id)) != 0;
         if (ours && authentic(answer) && answer.getMessage().msg != nullptr &&
-            ntohs(answer.getMessage().msg->type) == STUN_BINDING_SUCCESS &&
-            CSCLink::dealMappedAddress(answer.getMessage(), m_info, m_socket) == 0)
+            ntohs(answer.getMessage().msg->type) == STUN_BINDING_SUCCESS && readMapped(answer) == 0) {
             setState(stunClientAnswered);
-        return;
+            return;
+        }
     }
 }
 

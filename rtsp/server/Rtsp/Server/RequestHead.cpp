@@ -7,15 +7,12 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-bool containsCaseWithin(const char* text, int len, const char* needle)
+// The request line alone names a tunnel: the same words in a header (a
+// User-Agent of "LibGet /2") are text like any other.
+bool lineStartsCase(const char* text, int len, const char* word)
 {
-    const int n = int(strlen(needle));
-    for (int at = 0; at + n <= len; ++at) {
-        if (strncasecmp(text + at, needle, size_t(n)) == 0) {
-            return true;
-        }
-    }
-    return false;
+    const int n = int(strlen(word));
+    return len >= n && strncasecmp(text, word, size_t(n)) == 0;
 }
 } // namespace
 
@@ -24,7 +21,7 @@ CRequestHead::State CRequestHead::classify(const char* text, int len)
     if (text == nullptr || len < 4 || memmem(text, size_t(len), "\r\n\r\n", 4) == nullptr) {
         return len >= kCapacity ? Overflow : Incomplete;
     }
-    return containsCaseWithin(text, len, "GET /") || containsCaseWithin(text, len, "POST /") ? HttpTunnel : Rtsp;
+    return lineStartsCase(text, len, "GET /") || lineStartsCase(text, len, "POST /") ? HttpTunnel : Rtsp;
 }
 
 CRequestHead::State CRequestHead::add(int n)

@@ -1,7 +1,7 @@
 #pragma once
 // The first request head of a new connection, read in pieces: at most 2048
 // bytes, kept as a C text, complete at the first CR LF CR LF, and either a
-// tunnel over HTTP ("GET /", "POST /") or plain RTSP.
+// tunnel over HTTP (a request line starting "GET /" or "POST /") or plain RTSP.
 
 namespace Velkor {
 namespace StreamApp {

@@ -115,6 +115,12 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
     }
     sock->GetRemoteAddr(&m_peer_addr);
     m_sock = sock;
+    // The keep-alive counts from the connection's start: one that never
+    // sends a request the server can read ends like a silent one.
+    if (startAliveTimer() != 0) {
+        on_session_exit(true);
+        return -1;
+    }
     if (m_interleave == nullptr) {
         m_interleave = StreamRuv::CTransportChannelInterleave::create();
     }

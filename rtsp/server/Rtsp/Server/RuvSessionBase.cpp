@@ -19,6 +19,7 @@
 #include "StreamApp/RtspReqParser.h"
 #include "StreamApp/TimeZone.h"
 #include "StreamApp/TransformatFactory.h"
+#include "StreamRuv/StreamSeparator.h"
 #include "StreamRuv/Transformat.h"
 
 #include <cerrno>
@@ -248,6 +249,62 @@ uint64_t CRuvSessionBase::nowMs()
     return g_clock != nullptr ? g_clock() : monotonicMs();
 }
 
+int CRuvSessionBase::startAliveTimer()
+{
+    if (m_keep_alive_info.timer == nullptr) {
+        const ConfigPtr cfg = sessionConfig();
+        m_keep_alive_info.timeout = cfg->keepAliveTimeout != 0 ? cfg->keepAliveTimeout : 60;
+        m_keep_alive_info.timer = CSessionAliveTimer::create(0);
+        if (m_keep_alive_info.timer == nullptr ||
+            m_keep_alive_info.timer->startAliveTimer(2 * m_keep_alive_info.timeout / 3,
+                                                     CSessionAliveTimer::Callback(&CRuvSessionBase::alive_Timeout,
+                                                                                  this)) != 0) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "start alive timer failed\n");
+            return -1;
+        }
+    } else {
+        m_keep_alive_info.timer->resetAliveTimer();
+    }
+    m_keep_alive_info.request_ts = nowMs();
+    return 0;
+}
+
+namespace {
+
+// The CSeq of a request head, when it has one.
+bool requestCseq(const std::string& text, unsigned& cseq)
+{
+    const size_t head = text.find("\r\n\r\n");
+    for (size_t at = text.find("\r\n"); at != std::string::npos && at < head; at = text.find("\r\n", at + 2)) {
+        if (strncasecmp(text.c_str() + at + 2, "CSeq:", 5) != 0) {
+            continue;
+        }
+        const char* value = text.c_str() + at + 7;
+        while (*value == ' ' || *value == '\t') {
+            ++value;
+        }
+        if (*value < '0' || *value > '9') {
+            return false;
+        }
+        cseq = unsigned(strtoul(value, nullptr, 10));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int CRuvSessionBase::answerWithoutHandler(unsigned cseq)
+{
+    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "unknow request!\n");
+    if (char* reply = m_rsp_parser->getReply(cseq, 501, m_rtsp_info)) {
+        send_cmd(reply);
+        delete[] reply;
+    }
+    on_session_exit(true);
+    return -1;
+}
+
 int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
 {
     std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
@@ -257,6 +314,16 @@ int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
     const int kind = m_rsp_parser->preParse(text.c_str(), len, info);
     if (kind == 2 || kind == 3) {
         RUVLOG(RUVLOG_PATH, SRLOG_ERR, "rtsp parser preParser failed!ret: %d\n", kind);
+        // A request of a method the parser does not know is still a request:
+        // the client hears that it is not served rather than nothing.
+        unsigned cseq = 0;
+        if (kind == 3 &&
+            StreamRuv::IStreamSeparator::requestLine(reinterpret_cast<const unsigned char*>(text.data()),
+                                                     unsigned(text.size())) ==
+                StreamRuv::IStreamSeparator::WholeRequestLine &&
+            requestCseq(text, cseq)) {
+            return answerWithoutHandler(cseq);
+        }
         return -1;
     }
     const ConfigPtr cfg = sessionConfig();
@@ -272,24 +339,18 @@ int CRuvSessionBase::parse_rtsp(const StreamRuv::CMediaFrame& frame)
         }
         return -1;
     }
-    if (m_keep_alive_info.timer != nullptr) {
-        m_keep_alive_info.timer->resetAliveTimer();
-    } else {
-        m_keep_alive_info.timeout = cfg->keepAliveTimeout != 0 ? cfg->keepAliveTimeout : 60;
-        m_keep_alive_info.timer = CSessionAliveTimer::create(0);
-        if (m_keep_alive_info.timer == nullptr ||
-            m_keep_alive_info.timer->startAliveTimer(2 * m_keep_alive_info.timeout / 3,
-                                                     CSessionAliveTimer::Callback(&CRuvSessionBase::alive_Timeout,
-                                                                                  this)) != 0) {
-            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "start alive timer failed\n");
-            return -1;
-        }
+    if (startAliveTimer() != 0) {
+        return -1;
     }
-    m_keep_alive_info.request_ts = nowMs();
     // A client's reply (to our keep-alive OPTIONS) only counts as life.
     if (kind == 1) {
         RUVLOG(RUVLOG_PATH, SRLOG_INFO, " rtsp server do not support response cmd!\n");
         return 0;
+    }
+    // Methods without a handler are answered here, in every state: the state
+    // machine would drop them or answer for the state instead.
+    if (info.method == StreamRuv::RTSP_METHOD_ANNOUNCE || info.method == StreamRuv::RTSP_METHOD_RECORD) {
+        return answerWithoutHandler(info.cseq);
     }
     return m_state_machine->CheckRequest(info.cseq, info.method, &text[0]);
 }

@@ -79,6 +79,9 @@ public:
     void GetStatisticInfo(int& kind, unsigned long long& bytes);
     // The keep-alive timer's callback.
     void alive_Timeout();
+    // Starts the keep-alive count (the timer at the first call, a reset
+    // after): at a connection's start and at every message read.
+    int startAliveTimer();
 
     // The shared server record: replaced as a whole, read as a snapshot, so a
     // session never reads a record being rewritten.
@@ -126,6 +129,8 @@ protected:
         std::atomic<bool> pending{true};
     };
 
+    // Answers a request whose method has no handler with 501 and ends the session; -1.
+    int answerWithoutHandler(unsigned cseq);
     // The orderly close; the subclass runs it once.
     void cleanup(bool bException);
     void notify_session_event(SessionEventType event, void* arg);

@@ -46,6 +46,16 @@ public:
             n += line.find(part) != std::string::npos;
         return n;
     }
+    // Every line holding the text, of any level and source.
+    std::vector<std::string> containing(const std::string& part) const
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        std::vector<std::string> found;
+        for (const std::string& line : lines())
+            if (line.find(part) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
     // The first two shown, for a failure message.
     std::string firstShown() const
     {

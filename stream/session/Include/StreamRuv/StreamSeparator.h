@@ -61,18 +61,25 @@ public:
 
     // The RTSP words a message may start with (case ignored).
     static bool isRtspString(const unsigned char* data, unsigned len);
+    // Whether the bytes begin a request line (method, URI, "RTSP/") of any
+    // method, words or not: a request the peer must be answered for even
+    // when its method is unknown. Part while the held bytes end before it
+    // can be told.
+    enum RequestLine { NoRequestLine, PartRequestLine, WholeRequestLine };
+    static RequestLine requestLine(const unsigned char* data, unsigned len);
 
 protected:
     // Empties the entries of the last separate, up to the first empty one.
     void clearFrames(int limit);
     void addEntry(const CMediaFrame& frame, int channel, int length);
     // The length of the RTSP message at data: head, blank line and body;
-    // 0 when it is not complete yet, -1 for a negative Content-Length.
+    // 0 when it is not complete yet, -1 for a Content-Length that is no
+    // whole number.
     // needed receives the whole length once the head is complete.
     static long rtspMessageLength(const unsigned char* data, unsigned held, bool* headComplete = nullptr,
                                   long* needed = nullptr);
     // Cuts the RTSP message at data into the next entry: the bytes it took,
-    // 0 while it is not complete, -1 for a negative Content-Length (logged
+    // 0 while it is not complete, -1 for a Content-Length that is no number (logged
     // when asked), a message longer than capacity or a frame not had.
     long cutMessage(const unsigned char* data, unsigned held, long capacity, bool logNegative);
     // Held bytes as printable text for a log line.
