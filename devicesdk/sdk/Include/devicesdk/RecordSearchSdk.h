@@ -82,9 +82,9 @@ CLIENT_SDK_API LLONG CLIENT_FindFile(LLONG lLoginID, int nChannelId, int nRecord
                                      NET_TIME* time_start, NET_TIME* time_end, BOOL bTime, int waittime);
 
 /* CLIENT_FindNextFile's answers. */
-#define CLIENT_FINDNEXT_FOUND 1   /* an entry was written into lpFindData */
-#define CLIENT_FINDNEXT_END 0     /* no entry is left */
-#define CLIENT_FINDNEXT_FAILED -1 /* an error, told by CLIENT_GetLastError */
+#define CLIENT_FINDNEXT_FOUND 1     /* an entry was written into lpFindData */
+#define CLIENT_FINDNEXT_END 0       /* no entry is left */
+#define CLIENT_FINDNEXT_FAILED (-1) /* an error, told by CLIENT_GetLastError */
 CLIENT_SDK_API int CLIENT_FindNextFile(LLONG lFindHandle, NET_RECORDFILE_INFO* lpFindData);
 CLIENT_SDK_API BOOL CLIENT_FindClose(LLONG lFindHandle);
 
