@@ -7,6 +7,12 @@
 // that outlives main meets it freed. Nothing cleans it up earlier, since
 // OpenSSL cannot be initialised again after its clean-up, and a caller may
 // start and clean up this library more than once.
+//
+// The option counts only at OpenSSL's first initialisation. In a host that
+// used OpenSSL before it loaded this library, OpenSSL's handler stays, and
+// the host must clean up what it started of the library (its threads are
+// joined there) before it exits; the library needs OpenSSL alive, so a host
+// that calls OPENSSL_cleanup itself does so only after those clean-ups.
 #include <openssl/crypto.h>
 
 // Named for the linker: every program that links the base library takes this

@@ -114,11 +114,12 @@ CLIENT_SDK_API int CLIENT_FindNextFileEx(LLONG lFindHandle, int nFilecount, void
     int found = 0;
     const int r = apimodules::MediaFiles().FindNextFile(lFindHandle, nFilecount, pMediaFileInfo, maxlen, &found,
                                                         waittime, 0);
-    // A failure is -1, never 0: 0 is the end of the results.
+    // A failure is CLIENT_FINDNEXT_FAILED, never CLIENT_FINDNEXT_END (0),
+    // the end of the results.
     int ret = found;
     if (r < 0) {
         g_Manager.SetLastError(static_cast<unsigned int>(r));
-        ret = -1;
+        ret = CLIENT_FINDNEXT_FAILED;
     }
     apiframe::Leave(API_CALL("CLIENT_FindNextFileEx"), "Leave CLIENT_FindNextFileEx. [ret=%d.]", ret);
     return ret;

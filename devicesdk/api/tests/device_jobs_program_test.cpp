@@ -252,6 +252,6 @@ TEST(DeviceJobsProgram, ACallerInCLogsInByEveryTypeViewsSearchesAndAsksByName)
     for (const char* line : {"live view: \"live bytes of extra stream 1\", CLIENT_REALDATA_RAW", "clock: 0",
                              "records from 08:00: CLIENT_FOUND_RECORD_ORDINARY CLIENT_FOUND_RECORD_MOTION "
                              "CLIENT_FOUND_RECORD_PICTURE",
-                             "done"})
+                             "record streams: CLIENT_RECTYPE_MAIN CLIENT_RECTYPE_MAIN CLIENT_RECTYPE_MAIN", "done"})
         EXPECT_NE(std::string::npos, said.find(line)) << said;
 }

@@ -136,7 +136,7 @@ int cfgmail::ParseMailString(const char* text, int length, QX_OLD_MAIL_CFG& conf
             if (server.empty() || colon == std::string::npos) continue;
             if (colon > 15) return -1;
             copyWord(server.substr(0, colon), config.szMailIPAddr, sizeof config.szMailIPAddr);
-            port = CheckedText::PortOf(server.substr(colon + 1, 5), config.wMailPort);
+            port = CheckedText::PortOf(server.substr(colon + 1), config.wMailPort);
         } else if (fields <= 7) {
             const Slot& slot = slots[fields - 1];
             if (field.size() > slot.limit) return -1;

@@ -74,15 +74,28 @@ TEST(MailText, PortsOutsideTheirRangeAreRefused)
         EXPECT_EQ(65535, mail.wSendInterval) << c.servers;
     }
 
-    const std::string older = "10.0.0.9:70000&&a@x&&&&&&s@x&&u&&pw&&t&&&&&&";
-    QX_OLD_MAIL_CFG back{};
-    back.wMailPort = 9;
-    EXPECT_EQ(-1, cfgmail::ParseMailString(older.c_str(), static_cast<int>(older.size()), back));
-    EXPECT_EQ(9, back.wMailPort) << "left as it was";
-    EXPECT_STREQ("pw", back.szUserPsw) << "the other fields are read";
-    const std::string fits = "10.0.0.9:65535&&a@x&&&&&&s@x&&u&&pw&&t&&&&&&";
-    EXPECT_EQ(0, cfgmail::ParseMailString(fits.c_str(), static_cast<int>(fits.size()), back));
-    EXPECT_EQ(65535, back.wMailPort);
+    // The older layout reads the whole number too: a port past 65535 is
+    // refused however many digits it has, not cut to its first five.
+    const struct {
+        std::string port;
+        int result;
+        int stored;
+    } older[] = {
+        {"70000", -1, 9},
+        {"2147483648", -1, 9},
+        {"4294967295", -1, 9},
+        {"65535" + std::string(49, '0') + "12", -1, 9},
+        {"000025", 0, 25},
+        {"65535", 0, 65535},
+    };
+    for (const auto& c : older) {
+        const std::string text = "10.0.0.9:" + c.port + "&&a@x&&&&&&s@x&&u&&pw&&t&&&&&&";
+        QX_OLD_MAIL_CFG back{};
+        back.wMailPort = 9;
+        EXPECT_EQ(c.result, cfgmail::ParseMailString(text.c_str(), static_cast<int>(text.size()), back)) << c.port;
+        EXPECT_EQ(c.stored, back.wMailPort) << c.port << ": a refused port is left as it was";
+        EXPECT_STREQ("pw", back.szUserPsw) << c.port << ": the other fields are read";
+    }
 }
 
 TEST(MailText, WriterKeepsTheDevicesWordsAndLayout)

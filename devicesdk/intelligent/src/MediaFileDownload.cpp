@@ -29,7 +29,7 @@ NET_RECORDFILE_INFO RecordFileOfTrafficCar(const MEDIAFILE_TRAFFICCAR_INFO& medi
     file.endtime = media.stuEndTime;
     file.driveno = media.byDriveNo;
     file.startcluster = media.nCluster;
-    file.nRecordFileType = media.byFileType == 1 ? 4 : 0;
+    file.nRecordFileType = media.byFileType == CLIENT_MEDIA_FILE_JPG ? 4 : 0;
     file.bHint = media.byPicIndex;
     return file;
 }

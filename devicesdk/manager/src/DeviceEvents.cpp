@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ManagerLog.h"
+#include "devicesdk/LiveViewSdk.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -212,7 +213,8 @@ bool CManager::DealDisconnCallback()
                 sub(record->nConnType, record->nOnline, reinterpret_cast<long>(record->channel), handle,
                     m_nSubDisConnectUser);
             if (fPlayDisConnect play = m_cbPlayDisConnect)
-                play(reinterpret_cast<long>(record->channel), 2, nullptr, m_nPlayDisConnectUser);
+                play(reinterpret_cast<long>(record->channel), CLIENT_REALPLAY_DISCONNECT_LINK_LOST, nullptr,
+                     m_nPlayDisConnectUser);
         } else if (record->nOnline) {
             if (fHaveReConnect reconnect = m_cbAutoConnect)
                 reconnect(handle, record->szIp, record->nPort, m_nAutoConnectUser);

@@ -405,7 +405,10 @@ int CRealPlay::MonitorFunc(void* channel, unsigned char* packet, unsigned int le
     if (header) {
         info->status = status;
         if ((status == 12 || status == 11) && info->disconnectCallback)
-            info->disconnectCallback(reinterpret_cast<long>(info->channel.load()), status == 12 ? 1 : 0, nullptr, info->user);
+            info->disconnectCallback(reinterpret_cast<long>(info->channel.load()),
+                                     status == 12 ? CLIENT_REALPLAY_DISCONNECT_FORBIDDEN
+                                                  : CLIENT_REALPLAY_DISCONNECT_PREEMPTED,
+                                     nullptr, info->user);
     }
     SetEventEx(info->firstReply);
     return 1;

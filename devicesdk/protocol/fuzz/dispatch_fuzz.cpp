@@ -1,6 +1,7 @@
 // Outside bytes through the main link's framing into the reply dispatch of a
 // device with a live view open, and into the reply handlers of the search,
-// download and upgrade channels in each of their modes.
+// download and upgrade channels in each of their modes, JSON channels that
+// keep their answer's code among them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -95,6 +96,17 @@ struct Target {
         channels.emplace_back(new CDvrJsonChannel(device, 37, json));
         json.pOutput = &output;
         channels.emplace_back(new CDvrJsonChannelEx(device, 43, json));
+        // Kept channels: the code of the first reply is kept by the channel
+        // and read while the device goes on pushing.
+        json.bOwnError = 1;
+        json.pOutput = nullptr;
+        json.pReplyBuffer = reply;
+        kept.push_back(new CDvrJsonChannel(device, 20, json));
+        json.pReplyBuffer = nullptr;
+        kept.push_back(new CDvrJsonChannel(device, 37, json));
+        json.pOutput = &output;
+        kept.push_back(new CDvrJsonChannelEx(device, 43, json));
+        for (CDvrChannel* channel : kept) channels.emplace_back(channel);
         for (int mode = 0; mode <= 2; ++mode) {
             afk_upgrade_channel_param_s upgrade{};
             upgrade.cbUpgrade = &swallowUpgrade;
@@ -126,6 +138,7 @@ struct Target {
             channel->channel_decRef();
         }
         OnSubOtherPacket(copy.data(), len, self->channels.front().get());
+        for (CDvrChannel* channel : self->kept) KeptChannelError(channel);
         return 0;
     }
 
@@ -134,6 +147,7 @@ struct Target {
         void operator()(CDvrChannel* channel) const { channel->channel_decRef(); }
     };
     std::vector<std::unique_ptr<CDvrChannel, Release>> channels;
+    std::vector<CDvrChannel*> kept; // also in channels, which owns them
 };
 
 } // namespace

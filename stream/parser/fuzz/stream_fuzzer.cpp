@@ -2,8 +2,11 @@
 // bytes are read so that a bad pointer shows at once.
 //
 // Input layout:
-//   byte 0  stream type: index into kTypes (0 auto-detects, then every type
-//           that has a stream parser)
+//   byte 0  low seven bits: stream type, index into kTypes (0 auto-detects,
+//           then every type that has a stream parser); bit 7: clears
+//           (SP_ClearBuffer before the first push, so before the type is
+//           known, before every second push from the second on, and
+//           before the flush)
 //   byte 1  push pattern, top two bits:
 //             0  fixed pushes of 1 + (low six bits) bytes
 //             1  the whole rest in one push
@@ -113,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int type = kTypes[data[0] % (sizeof(kTypes) / sizeof(kTypes[0]))];
+    const int type = kTypes[(data[0] & 0x7F) % (sizeof(kTypes) / sizeof(kTypes[0]))];
+    const bool clears = (data[0] & 0x80) != 0;
     const unsigned pattern = data[1];
     data += 2;
     size -= 2;
@@ -144,7 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each push gets an exact-size copy, so a read past its end is caught; the
     // window may still read the previous block while joining the next one.
     std::unique_ptr<unsigned char[]> previous;
-    while (chunker.Next(push, length)) {
+    if (clears)
+        SP_ClearBuffer(handle);
+    for (int pushes = 0; chunker.Next(push, length); ++pushes) {
+        if (clears && pushes % 2 == 1)
+            SP_ClearBuffer(handle);
         std::unique_ptr<unsigned char[]> block(new unsigned char[length ? length : 1]);
         if (length)
             std::memcpy(block.get(), push, length);
@@ -152,6 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         previous = std::move(block);
         PullAll(handle);
     }
+    if (clears)
+        SP_ClearBuffer(handle);
     SP_FlushBuffer(handle);
     PullAll(handle);
     unsigned char* remain = nullptr;

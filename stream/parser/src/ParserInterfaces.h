@@ -39,6 +39,10 @@ public:
     virtual int Init() { return 0; }
     virtual int FlushBuffer(CLogicData* /*window*/, IFrameCallBack* /*callback*/) { return 0; }
     virtual int SetExtInfo(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
+    // Called on a parser started by a clear: its first bytes may begin
+    // anywhere in the stream (a seek or a join), so what it skips to find
+    // its footing there is no damage.
+    virtual void StartsAtLanding() {}
 };
 
 } // namespace StreamParser

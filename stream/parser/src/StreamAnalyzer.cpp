@@ -103,6 +103,8 @@ int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
     // Settings given before the type was known.
     for (const Setting& setting : m_settings)
         parser->SetParam(setting.name.c_str(), setting.value);
+    if (m_cleared)
+        parser->StartsAtLanding();
     m_parser = std::move(parser);
     return SP_OK;
 }
@@ -205,6 +207,7 @@ int CStreamAnalyzer::ClearBuffer()
         // FLV's header, is otherwise never recognised after a clear).
         m_detectWindow.ClearBuffer();
         m_creator.Restart();
+        m_cleared = true;
         return SP_OK;
     }
     // What the parser held of the bytes before the clear (a frame begun, a
@@ -220,6 +223,7 @@ int CStreamAnalyzer::RestartParser()
         return Fail(SP_ERR_NO_MEMORY);
     for (const Setting& setting : m_settings)
         parser->SetParam(setting.name.c_str(), setting.value);
+    parser->StartsAtLanding();
     m_parser = std::move(parser);
     return SP_OK;
 }

@@ -63,6 +63,7 @@ private:
 
     int m_bufferSize;
     bool m_ready = false;
+    bool m_cleared = false; // cleared before the type was known: the parser made then starts at a landing
     bool m_refused = false; // the type has no stream parser: pushes are refused
     CError m_error;
     CLogicData m_window;

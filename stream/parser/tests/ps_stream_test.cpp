@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ParserTest {
 namespace {
 
@@ -149,6 +151,51 @@ TEST_P(StandardPs, PicturesMatchProbe)
 
 const std::string kSource =
     "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
+
+// Bytes lost from the middle of a video packet: its stated length runs past
+// the next pack's start code. Where in the packet the bytes went is not
+// known, so the pictures that hold its bytes come out marked (one of them
+// lost its start with the cut and joined the one before); every other
+// picture is as in the whole file.
+TEST(StandardPsDamage, PackCutShortMarksThePictureItCuts)
+{
+    const std::string ps = MakeMedia("std_ps_h264_mp2.vob",
+                                     kSource + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 0 -c:a mp2 -f vob");
+    ASSERT_FALSE(ps.empty());
+    const Bytes clean = ReadAll(ps);
+    size_t at = clean.size() / 3;
+    for (; at + 6 < clean.size(); ++at)
+        if (clean[at] == 0 && clean[at + 1] == 0 && clean[at + 2] == 1 && (clean[at + 3] & 0xF0) == 0xE0 &&
+            ((clean[at + 4] << 8) | clean[at + 5]) > 600)
+            break;
+    ASSERT_LT(at + 600, clean.size());
+    Bytes bytes = clean;
+    bytes.erase(bytes.begin() + static_cast<long>(at + 300), bytes.begin() + static_cast<long>(at + 400));
+    const std::vector<PulledFrame> reference = OfFrameType(StreamPass(0, clean, 4096), 1);
+    const std::vector<PulledFrame> video = OfFrameType(StreamPass(0, bytes, 4096), 1);
+    ASSERT_EQ(video.size() + 1, reference.size());
+    size_t marked = 0;
+    size_t first = video.size();
+    for (size_t i = 0; i < video.size(); ++i) {
+        SCOPED_TRACE("video " + std::to_string(i));
+        EXPECT_EQ(reference[i].info.frameStatus, static_cast<uint32_t>(SP_FRAME_STATUS_OK));
+        if (video[i].info.frameStatus == static_cast<uint32_t>(SP_FRAME_STATUS_PACKET_LOST)) {
+            first = std::min(first, i);
+            EXPECT_EQ(i, first + marked) << "the marked pictures follow each other";
+            ++marked;
+            continue;
+        }
+        EXPECT_EQ(video[i].info.frameStatus, static_cast<uint32_t>(SP_FRAME_STATUS_OK));
+        EXPECT_EQ(video[i].data, reference[marked ? i + 1 : i].data);
+    }
+    ASSERT_LT(first, video.size());
+    bool joined = false;
+    for (size_t i = first; i < first + marked; ++i)
+        joined = joined || video[i].data.size() + 100 == reference[i].data.size() + reference[i + 1].data.size();
+    EXPECT_TRUE(joined) << "the picture that lost its start is among the marked";
+    // The packet holds a few pictures, not the rest of the stream.
+    EXPECT_LT(marked, 12u);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Muxers, StandardPs,

@@ -118,6 +118,36 @@ TEST(RtpStream, H264PayloaderFramesReassemble)
     }
 }
 
+// A packet lost from the middle of a picture (its sequence number missing)
+// marks that picture; the pictures around it come out intact and unmarked.
+TEST(RtpStream, LostPacketMarksThePictureItCuts)
+{
+    const Capture c = Capture_("h264");
+    ASSERT_FALSE(c.packets.empty());
+    size_t lost = c.packets.size() / 2;
+    while (lost + 1 < c.packets.size() && ((c.packets[lost][1] & 0x80) || (c.packets[lost - 1][1] & 0x80)))
+        ++lost;
+    ASSERT_LT(lost + 1, c.packets.size()) << "no picture of several packets";
+    std::vector<Bytes> packets = c.packets;
+    packets.erase(packets.begin() + static_cast<long>(lost));
+    const intptr_t h = RtpParser(96, 4, 97, 26, 8000, 1);
+    const std::vector<PulledFrame> frames = PushPackets(h, packets);
+    SP_Destroy(h);
+    ASSERT_EQ(frames.size(), c.frames.size());
+    size_t marked = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        if (frames[i].info.frameStatus == static_cast<uint32_t>(SP_FRAME_STATUS_PACKET_LOST)) {
+            ++marked;
+            EXPECT_NE(Units(frames[i].data), Units(c.frames[i]));
+            continue;
+        }
+        EXPECT_EQ(frames[i].info.frameStatus, static_cast<uint32_t>(SP_FRAME_STATUS_OK));
+        EXPECT_EQ(Units(frames[i].data), Units(c.frames[i]));
+    }
+    EXPECT_EQ(marked, 1u);
+}
+
 // AAC access units leave with a 7-byte ADTS header made from the rate and
 // channels the caller gave; the bytes after it are the unit that was sent.
 TEST(RtpStream, AacPayloaderFramesGetAdtsHeaders)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <atomic>
 #include <chrono>
@@ -332,6 +333,128 @@ TEST(TsStream, ASeeksLandingIsQuietAndDamageIsNot)
     StreamPass(kTS, damaged, 4096);
     const std::string warned = testing::internal::GetCapturedStderr();
     EXPECT_NE(warned.find("Ts Packet is not full"), std::string::npos) << warned.substr(0, 400);
+}
+
+// Offsets of the packets of one PID that do not begin a PES packet.
+std::vector<size_t> ContinuationPackets(const Bytes& ts, int pid)
+{
+    std::vector<size_t> at;
+    for (size_t i = 0; i + 188 <= ts.size(); i += 188) {
+        const int p = ((ts[i + 1] & 0x1F) << 8) | ts[i + 2];
+        if (ts[i] == 0x47 && p == pid && !(ts[i + 1] & 0x40) && (ts[i + 3] & 0x10))
+            at.push_back(i);
+    }
+    return at;
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// The file through a fresh handle, or through one that read its first
+// bytes, was cleared and was then given the file from `landing` on (a seek).
+std::vector<PulledFrame> TsPass(const Bytes& bytes, size_t landing)
+{
+    const intptr_t h = SP_CreateStreamParserEx(kTS, 0);
+    std::vector<PulledFrame> frames;
+    if (landing > 0) {
+        PushInChunks(h, Bytes(bytes.begin(), bytes.begin() + 20000), {4096});
+        SP_ClearBuffer(h);
+    }
+    frames = PushInChunks(h, Bytes(bytes.begin() + static_cast<long>(landing), bytes.end()), {4096});
+    SP_FlushBuffer(h);
+    PullAll(h, frames);
+    SP_Destroy(h);
+    return frames;
+}
+
+// A video packet taken out of the middle of the stream, sent twice, or
+// with its counter changed, as ffprobe tells: the loss marks the frame it
+// falls in and is warned of once; the one repeat the standard allows is
+// dropped and tells nothing; a changed counter is damage too (the bytes
+// are all there, but nothing says they are right). A clean stream tells
+// nothing and marks nothing. The same after a seek's landing.
+TEST(TsStream, LostRepeatedAndChangedPacketsAreToldAndMarkTheirFrame)
+{
+    if (Velkor::Infra::consoleLogLevel() != 3)
+        GTEST_SKIP() << "judged at the console's default level";
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const Bytes clean = ReadAll(path);
+    const std::vector<size_t> video = ContinuationPackets(clean, 0x100);
+    ASSERT_GT(video.size(), 30u);
+    const size_t at = video[video.size() * 2 / 3];
+    enum Kind { kRemoved, kRepeated, kCounterChanged };
+    const struct {
+        const char* name;
+        Kind kind;
+    } damages[] = {{"removed", kRemoved}, {"repeated", kRepeated}, {"counter changed", kCounterChanged}};
+    for (size_t landing : {size_t(0), clean.size() / 3 + 77}) {
+        testing::internal::CaptureStderr();
+        const std::vector<PulledFrame> reference = TsPass(clean, landing);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "clean, landing " << landing;
+        ASSERT_GT(OfFrameType(reference, 1).size(), 20u);
+        for (const PulledFrame& f : reference)
+            ASSERT_EQ(f.info.frameStatus, static_cast<uint32_t>(SP_FRAME_STATUS_OK));
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(std::string(damage.name) + ", landing " + std::to_string(landing));
+            Bytes bytes = clean;
+            const long from = static_cast<long>(at);
+            if (damage.kind == kRemoved)
+                bytes.erase(bytes.begin() + from, bytes.begin() + from + 188);
+            else if (damage.kind == kRepeated)
+                bytes.insert(bytes.begin() + from + 188, clean.begin() + from, clean.begin() + from + 188);
+            else
+                bytes[at + 3] = static_cast<unsigned char>((bytes[at + 3] & 0xF0) | ((bytes[at + 3] + 5) & 0x0F));
+            testing::internal::CaptureStderr();
+            const std::vector<PulledFrame> frames = TsPass(bytes, landing);
+            const std::string told = testing::internal::GetCapturedStderr();
+            ASSERT_EQ(frames.size(), reference.size());
+            size_t marked = 0;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const bool lost = frames[i].info.frameStatus == static_cast<uint32_t>(SP_FRAME_STATUS_PACKET_LOST);
+                EXPECT_TRUE(lost || frames[i].info.frameStatus == static_cast<uint32_t>(SP_FRAME_STATUS_OK));
+                if (!lost) {
+                    EXPECT_EQ(frames[i].data, reference[i].data) << "frame " << i;
+                    continue;
+                }
+                ++marked;
+                EXPECT_EQ(frames[i].info.frameType, 1u);
+                if (damage.kind == kRemoved) {
+                    EXPECT_EQ(frames[i].data.size() + 184, reference[i].data.size()) << "frame " << i;
+                }
+            }
+            if (damage.kind == kRepeated) {
+                EXPECT_EQ(marked, 0u);
+                EXPECT_EQ(told, "");
+            } else {
+                EXPECT_EQ(marked, 1u);
+                EXPECT_EQ(Lines(told), 1u) << told;
+                EXPECT_NE(told.find("Ts PID 256 lost packets"), std::string::npos) << told;
+            }
+        }
+    }
+}
+
+// A file read from its first byte whose first packets are cut: the frames
+// before the next program tables are lost, and that is told (a landing
+// after a clear starts anywhere and is quiet, as above).
+TEST(TsStream, DamageAtTheStartOfAFileIsTold)
+{
+    if (Velkor::Infra::consoleLogLevel() != 3)
+        GTEST_SKIP() << "judged at the console's default level";
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const Bytes clean = ReadAll(path);
+    for (size_t cut : {size_t(4 * 188), size_t(4 * 188 - 100)}) {
+        SCOPED_TRACE("first " + std::to_string(cut) + " bytes cut");
+        const Bytes bytes(clean.begin() + static_cast<long>(cut), clean.end());
+        testing::internal::CaptureStderr();
+        const std::vector<PulledFrame> frames = StreamPass(kTS, bytes, 4096);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_LT(OfFrameType(frames, 1).size(), OfFrameType(StreamPass(kTS, clean, 4096), 1).size());
+        const size_t first = told.find("Ts stream starts damaged");
+        EXPECT_NE(first, std::string::npos) << told;
+        EXPECT_EQ(told.find("Ts stream starts damaged", first + 1), std::string::npos) << "told once: " << told;
+    }
 }
 
 } // namespace

@@ -203,15 +203,28 @@ static void onLiveData(LLONG lRealHandle, unsigned int dwDataType, unsigned char
     if (live->got == sizeof live->bytes - 1) atomic_store(&live->complete, 1);
 }
 
+/* The device breaks nothing off here; a break it did make would have to
+ * come with a named cause. */
+static atomic_int s_unnamedBreak;
+static void onBroken(LLONG lOperateHandle, int dwEventType, void* param, LDWORD dwUser)
+{
+    (void)lOperateHandle, (void)param, (void)dwUser;
+    if (dwEventType != CLIENT_REALPLAY_DISCONNECT_PREEMPTED && dwEventType != CLIENT_REALPLAY_DISCONNECT_FORBIDDEN &&
+        dwEventType != CLIENT_REALPLAY_DISCONNECT_LINK_LOST)
+        atomic_store(&s_unnamedBreak, 1);
+}
+
 static int liveView(LLONG login)
 {
     static struct Live live;
+    /* No window (NULL): the library draws nothing, the data callback gets the stream; a 10000 ms wait. */
     const LLONG view =
-        CLIENT_StartRealPlay(login, 0, NULL, CLIENT_RTYPE_REALPLAY_EXTRA1, onLiveData, NULL, (LLONG)&live, 10000);
+        CLIENT_StartRealPlay(login, 0, NULL, CLIENT_RTYPE_REALPLAY_EXTRA1, onLiveData, onBroken, (LLONG)&live, 10000);
     if (!view) return fail("CLIENT_StartRealPlay");
     int failed = 0;
     if (!waitFor(&live.complete) || strcmp(live.bytes, kLiveBytes) != 0) failed = fail("the live bytes");
     if (atomic_load(&live.wrongType)) failed = fail("live data of CLIENT_REALDATA_RAW");
+    if (atomic_load(&s_unnamedBreak)) failed = fail("a break of the view with a named cause");
     if (!CLIENT_StopRealPlay(view)) failed = fail("CLIENT_StopRealPlay");
     if (!failed) fprintf(stderr, "live view: \"%s\", CLIENT_REALDATA_RAW\n", live.bytes);
     return failed;
@@ -253,6 +266,21 @@ static int recordSearch(LLONG login)
     }
     fprintf(stderr, "records from %02u:%02u:%s\n", count > 0 ? files[0].starttime.dwHour : 0,
             count > 0 ? files[0].starttime.dwMinute : 0, kinds);
+    /* The stream each recording holds, by its name. */
+    static const struct {
+        int stream;
+        const char* name;
+    } kStreams[] = {{NAMED(CLIENT_RECTYPE_MAIN)},   {NAMED(CLIENT_RECTYPE_EXTRA1)}, {NAMED(CLIENT_RECTYPE_EXTRA2)},
+                    {NAMED(CLIENT_RECTYPE_EXTRA3)}, {NAMED(CLIENT_RECTYPE_UNKNOWN)}};
+    char streams[256] = "";
+    for (int i = 0; i < count; ++i) {
+        const char* name = "a stream the header does not name";
+        for (size_t k = 0; k < sizeof kStreams / sizeof kStreams[0]; ++k)
+            if (files[i].bRecType == kStreams[k].stream) name = kStreams[k].name;
+        strncat(streams, " ", sizeof streams - strlen(streams) - 1);
+        strncat(streams, name, sizeof streams - strlen(streams) - 1);
+    }
+    fprintf(stderr, "record streams:%s\n", streams);
     return 0;
 }
 

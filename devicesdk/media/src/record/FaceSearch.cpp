@@ -131,7 +131,9 @@ void readRecord(const Value& info, __MEDIAFILE_FACE_DETECTION_INFO& out)
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
     const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
-    out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
+    out.byFileType = strcasecmp(type.c_str(), "jpg") == 0   ? CLIENT_MEDIA_FILE_JPG
+                     : strcasecmp(type.c_str(), "kav") == 0 ? CLIENT_MEDIA_FILE_KAV
+                                                            : CLIENT_MEDIA_FILE_OTHER;
     out.byRepeat = static_cast<uint8_t>(CheckedJson::IntOr(info["Repeat"]));
     copyText(out.szFilePath, localText(info["FilePath"]));
     out.nFileSize = CheckedJson::UIntOr(info["Length"]);

@@ -55,21 +55,21 @@ int CSearchRecordAndPlayBack::FindNextFile(long lFindHandle, NET_RECORDFILE_INFO
 {
     if (!lpFindData) {
         m_pManager->SetLastError(CLIENT_ERR_INVALID_PARAM);
-        return -1;
+        return CLIENT_FINDNEXT_FAILED;
     }
     *lpFindData = NET_RECORDFILE_INFO{};
     Locked lock(m_csFind);
     for (st_SearchRecord_Info* find : m_lstFind) {
         if (reinterpret_cast<long>(find) != lFindHandle) continue;
-        if (find->lstFiles.empty()) return 0;
+        if (find->lstFiles.empty()) return CLIENT_FINDNEXT_END;
         NET_RECORDFILE_INFO* entry = find->lstFiles.front();
         find->lstFiles.pop_front();
         *lpFindData = *entry;
         delete entry;
-        return 1;
+        return CLIENT_FINDNEXT_FOUND;
     }
     m_pManager->SetLastError(CLIENT_ERR_INVALID_HANDLE);
-    return -1;
+    return CLIENT_FINDNEXT_FAILED;
 }
 
 int CSearchRecordAndPlayBack::FindClose(long lFindHandle)

@@ -87,7 +87,9 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
     readTime(info["StartTime"], out.stuStartTime);
     readTime(info["EndTime"], out.stuEndTime);
     const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
-    out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
+    out.byFileType = strcasecmp(type.c_str(), "jpg") == 0   ? CLIENT_MEDIA_FILE_JPG
+                     : strcasecmp(type.c_str(), "kav") == 0 ? CLIENT_MEDIA_FILE_KAV
+                                                            : CLIENT_MEDIA_FILE_OTHER;
     if (useCutLength && CheckedJson::Has(info, "CutLength"))
         out.nFileSize = CheckedJson::UIntOr(info["CutLength"]);
     else if (CheckedJson::Has(info, "Length"))

@@ -212,7 +212,9 @@ void readRecord(const Value& info, MEDIAFILE_TRAFFICCAR_INFO& out)
     readTime(info["EndTime"], out.stuEndTime);
     if (CheckedJson::Has(info, "Type")) {
         const std::string type = CheckedJson::StringOrBoolText(info["Type"]);
-        out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
+        out.byFileType = strcasecmp(type.c_str(), "jpg") == 0   ? CLIENT_MEDIA_FILE_JPG
+                     : strcasecmp(type.c_str(), "kav") == 0 ? CLIENT_MEDIA_FILE_KAV
+                                                            : CLIENT_MEDIA_FILE_OTHER;
     }
     readNumber(info, CheckedJson::Has(info, "Repeat") ? "Repeat" : "PicIndex", out.byPicIndex);
     readText(info, "FilePath", out.szFilePath);

@@ -6,6 +6,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "Platform/log_interface.h"
+#include "devicesdk/RecordSearchSdk.h"
 #include "devicesdk/SdkCodes.h"
 
 namespace {
@@ -198,8 +199,8 @@ int Convert3GDateType(char* text, int length, QX_3G_TIMESECT* out)
 int GetRecordType(const NET_OUT_MEDIA_QUERY_FILE* file)
 {
     if (!file) return 0;
-    if (file->byFileType == 1) return CLIENT_FOUND_RECORD_PICTURE;
-    if (file->byFileType != 2 || file->nEventCount <= 0) return CLIENT_FOUND_RECORD_ORDINARY;
+    if (file->byFileType == CLIENT_MEDIA_FILE_JPG) return CLIENT_FOUND_RECORD_PICTURE;
+    if (file->byFileType != CLIENT_MEDIA_FILE_KAV || file->nEventCount <= 0) return CLIENT_FOUND_RECORD_ORDINARY;
     int type = CLIENT_FOUND_RECORD_OTHER_EVENT;
     const int events = file->nEventCount < 256 ? file->nEventCount : 256;
     for (int i = 0; i < events; ++i) {
@@ -251,7 +252,11 @@ int MediaFileToRecordInfo(const NET_OUT_MEDIA_QUERY_FILE* file, NET_RECORDFILE_I
     out->nRecordFileType = static_cast<uint8_t>(GetRecordType(file));
     out->bImportantRecID = static_cast<uint8_t>(IsMarkedRecord(file));
     out->bHint = file->byPartition;
-    out->bRecType = static_cast<uint8_t>(file->byVideoStream >= 1 && file->byVideoStream <= 4 ? file->byVideoStream - 1 : 255);
+    // The stream numbers run from CLIENT_RECORD_STREAM_MAIN, the record types from CLIENT_RECTYPE_MAIN.
+    out->bRecType = static_cast<uint8_t>(
+        file->byVideoStream >= CLIENT_RECORD_STREAM_MAIN && file->byVideoStream <= CLIENT_RECORD_STREAM_EXTRA3
+            ? file->byVideoStream - CLIENT_RECORD_STREAM_MAIN + CLIENT_RECTYPE_MAIN
+            : CLIENT_RECTYPE_UNKNOWN);
     if (clip) {
         if (out->starttime < start) out->starttime = start;
         if (out->endtime > end) out->endtime = end;

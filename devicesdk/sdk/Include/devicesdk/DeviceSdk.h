@@ -577,16 +577,20 @@ typedef struct NET_FILE_SUMMARY_INFO {
     char szKey[64];
     char szValue[768];
 } NET_FILE_SUMMARY_INFO;
+/* NET_OUT_MEDIA_QUERY_FILE.byFileType: the device's file type. */
+#define CLIENT_MEDIA_FILE_OTHER 0 /* another type */
+#define CLIENT_MEDIA_FILE_JPG 1   /* a picture ("jpg") */
+#define CLIENT_MEDIA_FILE_KAV 2   /* a recording ("kav") */
 typedef struct NET_OUT_MEDIA_QUERY_FILE {
     uint32_t dwSize;
     int nChannelID;
     NET_TIME stuStartTime;
     NET_TIME stuEndTime;
     uint32_t nFileSize;
-    uint8_t byFileType;   /* 1 "jpg", 2 "kav", 0 other */
+    uint8_t byFileType;   /* a CLIENT_MEDIA_FILE_* */
     uint8_t byDriveNo;    /* the disk number, cut to 8 bits */
     uint8_t byPartition;
-    uint8_t byVideoStream; /* 0 unknown, 1 main, 2-4 the extra streams */
+    uint8_t byVideoStream; /* CLIENT_RECORD_STREAM_UNKNOWN, or CLIENT_RECORD_STREAM_MAIN to _EXTRA3 (RecordSearchSdk.h) */
     uint32_t nCluster;
     char szFilePath[260];
     uint32_t nEventLists[256];

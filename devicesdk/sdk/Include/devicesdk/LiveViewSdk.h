@@ -5,8 +5,16 @@
 
 #include "devicesdk/SdkBase.h"
 
-/* A live view or playback lost its device (one slot for the whole SDK: the
- * latest set is called). */
+/* Why a live view or playback was broken off (fRealPlayDisConnect's
+ * dwEventType). The view is not stopped by the library: the caller stops it. */
+typedef CLIENT_SDK_INT_ENUM(_EM_REALPLAY_DISCONNECT_EVENT_TYPE) {
+    CLIENT_REALPLAY_DISCONNECT_PREEMPTED = 0, /* the device gave the stream to a user with higher rights */
+    CLIENT_REALPLAY_DISCONNECT_FORBIDDEN = 1, /* the device forbids the network access */
+    CLIENT_REALPLAY_DISCONNECT_LINK_LOST = 2  /* the link to the device was lost */
+} _EM_REALPLAY_DISCONNECT_EVENT_TYPE;
+/* A live view or playback was broken off (one slot for the whole SDK: the
+ * latest set is called); dwEventType is a CLIENT_REALPLAY_DISCONNECT_*,
+ * param is NULL. */
 typedef void (*fRealPlayDisConnect)(LLONG lOperateHandle, int dwEventType, void* param, LDWORD dwUser);
 /* CLIENT_SetRealplayBufferPolicy's input. */
 typedef struct tagNET_IN_BUFFER_POLICY {
@@ -61,6 +69,9 @@ typedef CLIENT_SDK_INT_ENUM(_RealPlayType) {
     CLIENT_RTYPE_REALPLAY_STREAM_255 = 255 /* live view asking the device for stream 255 (CLIENT_RealPlayEx only) */
 } _RealPlayType;
 
+/* hWnd may be NULL: the library then draws nothing itself and the stream
+ * reaches the caller only through the data callbacks. dwWaitTime is how
+ * long the start waits for the device's answer, in milliseconds. */
 CLIENT_SDK_API LLONG CLIENT_RealPlay(LLONG lLoginID, int nChannelID, void* hWnd);
 CLIENT_SDK_API LLONG CLIENT_RealPlayEx(LLONG lLoginID, int nChannelID, void* hWnd, int rType);
 CLIENT_SDK_API LLONG CLIENT_StartRealPlay(LLONG lLoginID, int nChannelID, void* hWnd, int rType,

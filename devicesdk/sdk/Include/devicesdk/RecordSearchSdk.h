@@ -55,6 +55,15 @@ typedef struct NET_FURTHEST_RECORD_TIME {
 #define CLIENT_RECORD_STREAM_EXTRA1 2
 #define CLIENT_RECORD_STREAM_EXTRA2 3
 #define CLIENT_RECORD_STREAM_EXTRA3 4
+/* In a result (NET_OUT_MEDIA_QUERY_FILE's byVideoStream): the device did not
+ * say which stream the file holds. The others above name the stream. */
+#define CLIENT_RECORD_STREAM_UNKNOWN 0
+
+/* The record queries below: waittime (nWaitTime) is how long a call waits
+ * for the device's answer, in milliseconds; maxlen is the size of the
+ * caller's nriFileinfo array in bytes (filecount receives the entries
+ * written); bTime is the query's time flag, handed to the device: TRUE
+ * gives it the end time as well as the start time. */
 
 CLIENT_SDK_API BOOL CLIENT_QueryRecordTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
                                            NET_TIME* tmEnd, char* pchCardid, BOOL* bResult, int waittime);
@@ -72,7 +81,10 @@ CLIENT_SDK_API BOOL CLIENT_QueryFurthestRecordTime(LLONG lLoginID, int nRecordFi
 CLIENT_SDK_API LLONG CLIENT_FindFile(LLONG lLoginID, int nChannelId, int nRecordFileType, char* cardid,
                                      NET_TIME* time_start, NET_TIME* time_end, BOOL bTime, int waittime);
 
-/* 1 an entry was written, 0 none is left, negative an error. */
+/* CLIENT_FindNextFile's answers. */
+#define CLIENT_FINDNEXT_FOUND 1     /* an entry was written into lpFindData */
+#define CLIENT_FINDNEXT_END 0       /* no entry is left */
+#define CLIENT_FINDNEXT_FAILED (-1) /* an error, told by CLIENT_GetLastError */
 CLIENT_SDK_API int CLIENT_FindNextFile(LLONG lFindHandle, NET_RECORDFILE_INFO* lpFindData);
 CLIENT_SDK_API BOOL CLIENT_FindClose(LLONG lFindHandle);
 
@@ -84,8 +96,10 @@ typedef struct __NET_FINDING_JUMP_OPTION_INFO {
 
 CLIENT_SDK_ASSERT(sizeof(__NET_FINDING_JUMP_OPTION_INFO) == 8, "__NET_FINDING_JUMP_OPTION_INFO");
 
-/* Media-file searches: FindNextFileEx answers how many records came, 0 at
- * the end of the results and -1 on failure. The kinds of search
+/* Media-file searches: FindNextFileEx answers how many records came,
+ * CLIENT_FINDNEXT_END (0) at the end of the results and CLIENT_FINDNEXT_FAILED
+ * (-1) on failure; its maxlen is the size of pMediaFileInfo in bytes. The
+ * kinds of search
  * (CLIENT_FindFileEx's emType), each with the condition pQueryCondition
  * points at; any other number is refused (CLIENT_ERR_INVALID_PARAM). */
 typedef CLIENT_SDK_INT_ENUM(__EM_FILE_QUERY_TYPE) {

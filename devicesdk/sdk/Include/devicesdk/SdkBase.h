@@ -96,8 +96,14 @@ typedef struct NET_RECORDFILE_INFO {
     uint8_t nRecordFileType; /* CLIENT_FOUND_RECORD_X */
     uint8_t bImportantRecID; /* 1 a marked recording */
     uint8_t bHint;
-    uint8_t bRecType; /* 0 the main stream, 1 to 3 extra streams 1 to 3, 255 not said */
+    uint8_t bRecType; /* the stream recorded: a CLIENT_RECTYPE_* */
 } NET_RECORDFILE_INFO;
+/* NET_RECORDFILE_INFO.bRecType. */
+#define CLIENT_RECTYPE_MAIN 0      /* the main stream */
+#define CLIENT_RECTYPE_EXTRA1 1    /* extra stream 1 */
+#define CLIENT_RECTYPE_EXTRA2 2    /* extra stream 2 */
+#define CLIENT_RECTYPE_EXTRA3 3    /* extra stream 3 */
+#define CLIENT_RECTYPE_UNKNOWN 255 /* the device did not say */
 typedef struct QX_PIC_INFO {
     uint32_t dwOffSet;
     uint32_t dwFileLenth;

@@ -196,7 +196,10 @@ enum {
     SP_FRAME_STATUS_WATERMARK = 8,      /* watermark check failed */
     SP_FRAME_STATUS_ES_REJECTED = 9,    /* the elementary-stream parser rejected it */
     SP_FRAME_STATUS_TRAILER_LENGTH = 11, /* a trailer whose length disagrees with the header */
-    SP_FRAME_STATUS_MP4_TRACK = 12      /* MP4 video track without a sync-sample table: a key frame is told by its bytes */
+    SP_FRAME_STATUS_MP4_TRACK = 12,     /* MP4 video track without a sync-sample table: a key frame is told by its bytes */
+    SP_FRAME_STATUS_PACKET_LOST = 13    /* a packet carrying part of it was lost or damaged on the way (a transport
+                                           packet's counter or an RTP sequence number jumped, a PS pack was cut):
+                                           its bytes are short or hold a gap */
 };
 
 /* Stream types (SP_FRAME_INFO.streamType, SP_GetStreamType, and the type
@@ -288,6 +291,7 @@ using ::SP_FRAME_STATUS_WATERMARK;
 using ::SP_FRAME_STATUS_ES_REJECTED;
 using ::SP_FRAME_STATUS_TRAILER_LENGTH;
 using ::SP_FRAME_STATUS_MP4_TRACK;
+using ::SP_FRAME_STATUS_PACKET_LOST;
 using ::SP_STREAM_TYPE_UNKNOWN;
 using ::SP_STREAM_TYPE_QXAV;
 using ::SP_STREAM_TYPE_SVC;

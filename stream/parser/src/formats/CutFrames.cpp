@@ -85,7 +85,14 @@ CCutFrames::~CCutFrames() = default;
 
 bool CCutFrames::Append(CDynamicBuffer& buffer, const unsigned char* data, int len)
 {
-    return buffer.AppendBuffer(data, len, false) == SP_OK;
+    const int from = buffer.Used();
+    if (buffer.AppendBuffer(data, len, false) != SP_OK)
+        return false;
+    if (m_nextCut && &buffer == &m_frame) {
+        m_cutFrom = m_cutTo >= 0 ? m_cutFrom : from;
+        m_cutTo = buffer.Used();
+    }
+    return true;
 }
 
 bool CCutFrames::CreateESParser()
@@ -128,6 +135,7 @@ SP_FRAME_INFO CCutFrames::MakeRecord(int length)
     frame.frameBody = m_frame.Data();
     frame.frameDataLen = static_cast<uint32_t>(length);
     frame.frameBodyLen = frame.frameDataLen;
+    frame.frameStatus = m_cutTo >= 0 && m_cutFrom < length ? SP_FRAME_STATUS_PACKET_LOST : SP_FRAME_STATUS_OK;
     return frame;
 }
 
@@ -171,6 +179,7 @@ void CCutFrames::ResetHeld()
     m_whole = false;
     m_fieldBits = 0;
     m_scanFrom = 0;
+    m_cutTo = -1;
 }
 
 void CCutFrames::CutHeldFrames(bool skipParse)
@@ -204,6 +213,12 @@ void CCutFrames::CutHeldFrames(bool skipParse)
             const int cut = (fourByte && i > 0 && buf[i - 1] == 0) ? i - 1 : i;
             if (CompleteFrame(cut, skipParse)) {
                 m_frame.DiscardFront(cut);
+                if (m_cutTo > cut) {
+                    m_cutFrom = m_cutFrom > cut ? m_cutFrom - cut : 0;
+                    m_cutTo -= cut;
+                } else {
+                    m_cutTo = -1;
+                }
                 i -= cut;
                 m_pendingPtsOffset -= cut;
                 BeginFrame(0);
@@ -250,6 +265,7 @@ int CCutFrames::InsertVideoPayload(SP_PES_PAYLOAD_INFO& info, const unsigned lon
             return SP_OK;
         if (!(info.flags & 2)) {
             m_frame.Clear();
+            m_cutTo = -1;
             m_whole = false;
             SetPayloadPts(pts, 0);
             BeginFrame(0);

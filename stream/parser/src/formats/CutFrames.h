@@ -29,6 +29,10 @@ public:
     // that begins inside this payload.
     int InsertVideoPayload(SP_PES_PAYLOAD_INFO& info, const unsigned long long* pts = nullptr);
     int FlushBuffer();
+    // The payloads inserted while this is set were cut short: bytes of them
+    // were lost, where in them is not known, so every frame that holds a
+    // byte of one is delivered marked.
+    void SetPayloadCut(bool cut) { m_nextCut = cut; }
     // Inside the listener: the time stamp of the frame being delivered,
     // false when no PES time stamp belongs to it.
     bool GetFramePts(unsigned long long& pts) const
@@ -85,6 +89,11 @@ private:
     int m_pendingPtsOffset = 0;
     bool m_framePtsValid = false;
     unsigned long long m_framePts = 0;
+    // The held bytes [m_cutFrom, m_cutTo) came from a payload cut short;
+    // m_cutTo is -1 when no held byte did.
+    bool m_nextCut = false;
+    int m_cutFrom = 0;
+    int m_cutTo = -1;
 };
 
 } // namespace StreamParser

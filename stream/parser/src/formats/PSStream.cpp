@@ -402,6 +402,17 @@ bool CPSStream::IsVideoStartCode(uint32_t code)
     return CPESParser::IsVideoPES(code);
 }
 
+// A packet whose stated length runs past the pack holding it: the next
+// pack's start code came before the packet's end, so bytes of it were lost.
+// (A video packet may leave its length 0, unbounded.)
+bool CPSStream::CutShort(const unsigned char* packet, int len)
+{
+    if (len < 6)
+        return true;
+    const int stated = (packet[4] << 8) | packet[5];
+    return stated != 0 && stated + 6 > len;
+}
+
 int CPSStream::BuildAndCallBackVideoFrame(unsigned char* packet, int len)
 {
     SP_PES_PAYLOAD_INFO info{};
@@ -421,8 +432,11 @@ int CPSStream::BuildAndCallBackVideoFrame(unsigned char* packet, int len)
         m_nextSubType = 2;
     if (!m_cutter.HasParser())
         m_cutter.m_encodeType = m_videoEncode;
-    if (m_videoEncode < 37 || m_videoEncode == 129)
+    if (m_videoEncode < 37 || m_videoEncode == 129) {
+        m_cutter.SetPayloadCut(CutShort(packet, len));
         m_cutter.InsertVideoPayload(info, hasPts ? &pts : nullptr);
+        m_cutter.SetPayloadCut(false);
+    }
     return used;
 }
 
@@ -493,6 +507,7 @@ bool CPSStream::BuildPacketFrame(unsigned char* packet, int len, int frameType, 
     frame.frameBody = info.data;
     frame.frameDataLen = info.length;
     frame.frameBodyLen = info.length;
+    frame.frameStatus = CutShort(packet, len) ? SP_FRAME_STATUS_PACKET_LOST : SP_FRAME_STATUS_OK;
     return true;
 }
 

@@ -73,6 +73,7 @@ private:
     int ParseHIKDescriptor(const unsigned char* data, int left);
     bool IsAudioStartCode(uint32_t code);
     bool IsVideoStartCode(uint32_t code);
+    static bool CutShort(const unsigned char* packet, int len);
     int BuildAndCallBackVideoFrame(unsigned char* packet, int len);
     bool BuildPacketFrame(unsigned char* packet, int len, int frameType, SP_FRAME_INFO& frame, int& used);
     int BuildAndCallBackAudioFrame(unsigned char* packet, int len);

@@ -38,7 +38,7 @@ bool CRTPMediaContainer::ExtractHeader(const unsigned char* packet, unsigned int
     m_payloadLength = length - offset - padding;
     m_prevSequence = m_sequence;
     m_sequence = static_cast<uint16_t>((packet[2] << 8) | packet[3]);
-    if (m_discard && m_prevSequence != 0 && static_cast<uint16_t>(m_sequence - m_prevSequence) != 1)
+    if (m_prevSequence != 0 && static_cast<uint16_t>(m_sequence - m_prevSequence) != 1)
         m_lost = true;
     m_ssrc = ReadBE32(packet + 8);
     std::memcpy(m_header, packet, sizeof(m_header));
@@ -97,8 +97,12 @@ bool CRTPMediaContainer::Push(const unsigned char* packet, unsigned int length)
 bool CRTPMediaContainer::CountAndCheckLoss()
 {
     ++m_frameCounter;
-    if (m_discard && m_lost) {
-        m_lost = false;
+    const bool lost = m_lost;
+    m_lost = false;
+    // A frame of one packet loses nothing of itself to a gap before it.
+    m_damaged = lost && !m_decodeEveryPacket;
+    if (m_discard && lost) {
+        m_damaged = false;
         Clear();
         m_newFrame = true;
         return false;
@@ -117,6 +121,7 @@ SP_FRAME_INFO CRTPMediaContainer::FrameRecord(int frameType) const
     frame.frameDataLen = static_cast<uint32_t>(m_frame->Used());
     frame.frameBodyLen = frame.frameDataLen;
     frame.curChannel = static_cast<uint8_t>(m_channelId);
+    frame.frameStatus = m_damaged ? SP_FRAME_STATUS_PACKET_LOST : SP_FRAME_STATUS_OK;
     return frame;
 }
 

@@ -44,7 +44,8 @@ protected:
     bool Append(const unsigned char* data, int length);
     const unsigned char* Payload(const unsigned char* packet) const { return packet + m_payloadOffset; }
     // Counts the frame; false (and the frame dropped) when a packet of it
-    // was lost and lost frames are discarded.
+    // was lost and lost frames are discarded. A frame kept despite a lost
+    // packet is delivered marked.
     bool CountAndCheckLoss();
     void Deliver(SP_FRAME_INFO& frame);
     SP_FRAME_INFO FrameRecord(int frameType) const;
@@ -67,6 +68,7 @@ protected:
     uint16_t m_sequence = 0;
     uint16_t m_prevSequence = 0;
     bool m_lost = false;
+    bool m_damaged = false; // the frame being delivered lost a packet
     IFrameCallBack* m_listener = nullptr;
     uint32_t m_frameCounter = 0;
     uint32_t m_timeStamp = 0;

@@ -56,12 +56,14 @@ void CTsChnStream::Update(int kind, int encodeType)
         } else if (kind == 1 && encodeType != m_encodeType) {
             ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Video EncodeType %d changed to %d\n", m_encodeType, encodeType);
             m_frame.Clear();
+            m_damaged = false;
             m_parser.reset();
             m_encodeType = encodeType;
         }
     } else {
         ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Video FrameType %d changed to %d\n", m_kind, kind);
         m_frame.Clear();
+        m_damaged = false;
         if (kind == 1) {
             m_kind = 1;
             m_encodeType = encodeType;
@@ -72,6 +74,16 @@ void CTsChnStream::Update(int kind, int encodeType)
         }
     }
     CreateParser();
+}
+
+bool CTsChnStream::MarkDamaged()
+{
+    // Before the first PES start nothing is collected: what was lost belongs
+    // to a frame that is never delivered.
+    if (!m_started || m_damaged)
+        return false;
+    m_damaged = true;
+    return true;
 }
 
 int CTsChnStream::InputPacket(uint16_t pid, const unsigned char* packet, int length, const SP_TIME& date)
@@ -129,6 +141,7 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
     frame.frameTime = date;
     frame.programNumber = m_program;
     frame.encodeType = m_encodeType;
+    frame.frameStatus = m_damaged ? SP_FRAME_STATUS_PACKET_LOST : SP_FRAME_STATUS_OK;
     if (m_kind == 1) {
         frame.frameType = SP_FRAME_TYPE_VIDEO;
         frame.deinterlace = 2;
@@ -187,6 +200,7 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
         }
     }
     m_frame.Clear();
+    m_damaged = false;
 }
 
 int CTsChnStream::FlushBuffer(const SP_TIME& date)
@@ -234,13 +248,64 @@ int CTSStream::GetEncodeType(int streamType, int& kind, int& encodeType)
     return SP_ERR_NULL_PARAM;
 }
 
+bool CTSStream::CheckContinuity(const unsigned char* packet)
+{
+    const uint16_t pid = PidOf(packet);
+    if (pid == 0x1FFF)
+        return true; // null packets carry no counter
+    const uint8_t counter = packet[3] & 0x0F;
+    const int control = (packet[3] >> 4) & 3;
+    const bool payload = (control & 1) != 0;
+    // The muxer may break the count on purpose and says so.
+    const bool discontinuity = (control & 2) && packet[4] > 0 && (packet[5] & 0x80);
+    auto found = m_continuity.find(pid);
+    if (found == m_continuity.end() || discontinuity) {
+        m_continuity[pid] = Continuity{counter, false};
+        return true;
+    }
+    Continuity& last = found->second;
+    // Packets without payload do not advance the counter.
+    const uint8_t expected = payload ? static_cast<uint8_t>((last.counter + 1) & 0x0F) : last.counter;
+    if (counter == expected) {
+        last = Continuity{counter, false};
+        return true;
+    }
+    if (payload && counter == last.counter && !last.repeated) {
+        // A packet may be sent twice: the copy is no new data.
+        ES_LOG(5, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts PID %d packet repeated, counter %d\n", pid, counter);
+        last.repeated = true;
+        return false;
+    }
+    const int before = last.counter;
+    last = Continuity{counter, false};
+    auto channel = m_channels.find(pid);
+    const bool newlyMarked = channel != m_channels.end() && channel->second->MarkDamaged();
+    // Once per damaged frame; a PID without frames (tables) each time.
+    if (newlyMarked || channel == m_channels.end())
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts PID %d lost packets, counter %d after %d\n", pid, counter,
+               before);
+    return true;
+}
+
+bool CTSStream::TellLossAtStart()
+{
+    if (m_landing || m_toldAtStart)
+        return false;
+    m_toldAtStart = true;
+    return true;
+}
+
 void CTSStream::Accept(CLogicData* window, int position)
 {
     unsigned char* packet = window->GetData(position, kPacket);
     if (!packet)
         return;
-    m_continuity[PidOf(packet)] = packet[3] & 0x0F;
+    if (!m_inSync && m_skippedBeforeSync > 0 && TellLossAtStart())
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts stream starts damaged: %d bytes before its first packet\n",
+               m_skippedBeforeSync);
     m_inSync = true;
+    if (!CheckContinuity(packet))
+        return;
     SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
     frame.streamType = 12;
@@ -263,8 +328,12 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
         return size > 0 ? window->SetCurParseIndex(0) : SP_OK;
     int i = 0;
     while (i + kPacket < size) {
-        const int lostLevel = m_inSync ? 3 : 5;
+        // A landing's first bytes are anywhere in a packet: finding the
+        // packets there is normal use, said at debug level.
+        const int lostLevel = m_inSync || !m_landing ? 3 : 5;
         if (window->GetByte(i) != 0x47) {
+            if (!m_inSync)
+                ++m_skippedBeforeSync;
             ++i;
             continue;
         }
@@ -279,6 +348,8 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             ++k;
         if (k < kPacket) {
             ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet is not full %d\n", k);
+            if (!m_inSync)
+                m_skippedBeforeSync += k;
             i += k;
             continue;
         }
@@ -286,12 +357,16 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
         auto found = m_continuity.find(pid);
         if (found == m_continuity.end()) {
             ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
+            if (!m_inSync)
+                ++m_skippedBeforeSync;
             ++i;
-        } else if ((window->GetByte(i + 3) & 0x0F) == ((found->second + 1) & 0x0F)) {
+        } else if ((window->GetByte(i + 3) & 0x0F) == ((found->second.counter + 1) & 0x0F)) {
             Accept(window, i);
             i += kPacket;
         } else {
             ES_LOG(lostLevel, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts Packet Not continue\n");
+            if (!m_inSync)
+                ++m_skippedBeforeSync;
             ++i;
         }
     }
@@ -317,8 +392,15 @@ void CTSStream::OnTsFrame(const unsigned char* packet)
         return;
     }
     auto channel = m_channels.find(pid);
-    if (channel != m_channels.end())
+    if (channel != m_channels.end()) {
         channel->second->InputPacket(pid, packet, kPacket, m_date);
+        return;
+    }
+    // A stream's packets before any program table (the PIDs below 0x20 are
+    // the standard's own tables): the tables at the start were lost, and
+    // the frames these packets carry with them.
+    if (m_programs.empty() && pid >= 0x20 && pid != 0x1FFF && TellLossAtStart())
+        ES_LOG(3, ES_LOG_SOURCE, "[%s:%d] tid:%d, Ts stream starts damaged: PID %d before any program table\n", pid);
 }
 
 int CTSStream::SectionStart(const unsigned char* packet)

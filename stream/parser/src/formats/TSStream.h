@@ -26,6 +26,10 @@ public:
     void BuildFrame(int frameRate, int timeStamp, const SP_TIME& date);
     int FlushBuffer(const SP_TIME& date);
     void Deinit() { m_parser.reset(); }
+    // A packet of this PID went missing or came damaged: the frame being
+    // collected (the one the next PES start completes) is delivered marked.
+    // True when that frame was not marked yet.
+    bool MarkDamaged();
 
     int Kind() const { return m_kind; }
     uint16_t Program() const { return m_program; }
@@ -37,6 +41,7 @@ private:
     void Deliver(int frameRate, int timeStamp, const SP_TIME& date, bool whole, bool ptsRateFirst);
 
     bool m_started = false;
+    bool m_damaged = false;
     uint16_t m_pid;
     int m_index;
     uint16_t m_program;
@@ -56,6 +61,7 @@ public:
     ~CTSStream() override;
 
     int GetType() override { return 12; }
+    void StartsAtLanding() override { m_landing = true; }
     int ParseData(CLogicData* window, IFrameCallBack* callback) override;
     int FlushBuffer(CLogicData* window, IFrameCallBack* callback) override;
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
@@ -81,6 +87,13 @@ private:
     };
 
     void Accept(CLogicData* window, int position);
+    // The packet's continuity counter against its PID's last one: false for
+    // a repeat, which is dropped; a gap is told and marks the PID's frame.
+    bool CheckContinuity(const unsigned char* packet);
+    // Bytes skipped before the first packet, or packets met before the
+    // first program table, are told once, when the bytes are the start of
+    // a stream rather than a landing: true when they are to be told now.
+    bool TellLossAtStart();
     void OnTsFrame(const unsigned char* packet);
     void ParsePAT(const unsigned char* packet);
     void ParsePMT(uint16_t pid, const unsigned char* packet);
@@ -94,12 +107,22 @@ private:
     // the middle of a stream, whose cut packet is normal use and is said at
     // debug level; once in sync, a cut is damage and is warned of.
     bool m_inSync = false;
+    // The parser was started by a clear (a seek, a join): its first bytes
+    // are a landing. A fresh parser reads a stream from its first byte, and
+    // damage there is damage.
+    bool m_landing = false;
+    bool m_toldAtStart = false;
+    int m_skippedBeforeSync = 0;
     std::map<uint16_t, uint16_t> m_pmtMap;
     std::map<uint16_t, programeInfo> m_programs;
     std::map<uint16_t, std::unique_ptr<CTsChnStream>> m_channels;
     SP_TIME m_date{0, 0, 0, 0, 0, 0, 0};
     CLinkedBuffer m_copies;
-    std::map<uint16_t, uint8_t> m_continuity;
+    struct Continuity {
+        uint8_t counter;
+        bool repeated; // the last packet was the one allowed repeat
+    };
+    std::map<uint16_t, Continuity> m_continuity;
 };
 
 } // namespace StreamParser
