@@ -55,6 +55,10 @@ void ConvertToSFFrameInfo(SP_FRAME_INFO* src, SP_FRAME_INFO_EX* ext, __SF_FRAME_
     dst->nCustomChangeValue = src->customChangeValue;
     // The parser's data check cannot pass on enciphered bytes.
     if (dst->nEncryptType != 0 && dst->nFrameValid == 4) dst->nFrameValid = 0;
+    // A frame a lost packet cut is still decoded and recorded: a decoder hides
+    // the gap better than a dropped frame would, which would break every later
+    // picture of its group. The parser has told the loss.
+    if (dst->nFrameValid == SP_FRAME_STATUS_PACKET_LOST) dst->nFrameValid = 0;
     dst->fFrameRate = src->rateValue != 0 && src->rateDenominator != 0
                           ? static_cast<float>(src->rateValue * 1.0 / src->rateDenominator)
                           : 0.0f;
