@@ -203,7 +203,10 @@ unsigned CStreamConvManager::ConvertFrames(CConvert& record)
     SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
     while (SP_GetOneFrame(record.parser, &frame) == 0) {
-        if (frame.frameStatus != 0 && frame.frameStatus != 2)
+        // A frame a lost packet cut is written as it came: dropping it would
+        // cost the later pictures of its group too.
+        if (frame.frameStatus != SP_FRAME_STATUS_OK && frame.frameStatus != SP_FRAME_STATUS_BORDER &&
+            frame.frameStatus != SP_FRAME_STATUS_PACKET_LOST)
             continue;
         const unsigned key = CheckKey(record, frame);
         if (key != SC_OK)

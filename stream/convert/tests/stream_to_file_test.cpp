@@ -158,6 +158,35 @@ TEST(StreamToFile, TransportStreamKeepsEveryAacFrame)
     EXPECT_NEAR(ours.second, theirs.second, 1024.0 / 44100);
 }
 
+// A transport stream that lost one video packet on the way keeps every
+// picture in the MP4: the frame the loss cut is written as it came (the
+// parser marks it), not dropped.
+TEST(StreamToFile, APictureALostPacketCutIsKept)
+{
+    const std::string source = TsSource();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    MediaTools::Bytes bytes = MediaTools::ReadFile(source);
+    size_t lost = 0;
+    for (size_t i = bytes.size() / 2 / 188 * 188, video = 0x100; i + 188 <= bytes.size(); i += 188) {
+        const size_t pid = static_cast<size_t>(((bytes[i + 1] & 0x1F) << 8) | bytes[i + 2]);
+        if (bytes[i] == 0x47 && pid == video && !(bytes[i + 1] & 0x40) && (bytes[i + 3] & 0x10)) {
+            lost = i;
+            break;
+        }
+    }
+    ASSERT_GT(lost, 0u);
+    bytes.erase(bytes.begin() + static_cast<long>(lost), bytes.begin() + static_cast<long>(lost) + 188);
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_lost_packet.mp4";
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->open(out.c_str()));
+    ASSERT_TRUE(PutAll(*object.get(), bytes));
+    EXPECT_TRUE(object->close());
+    EXPECT_EQ(MediaTools::RunOutput("ffprobe -v error -select_streams v -show_entries stream=nb_frames -of csv=p=0 " +
+                                    MediaTools::Quote(out)),
+              "250\n");
+}
+
 // A-law made AAC keeps its last samples: the encoder's held-back frames and
 // the last part frame are written at the end, so ffmpeg decodes at least as
 // much sound as the source holds (and no more than the encoder's one frame
