@@ -65,6 +65,11 @@ public:
 private:
     // The exit state moves from 0 once; true for the caller that moved it.
     bool leaveRunning(int state);
+    // For a close from another thread than the connection's, after the
+    // session left its running state: returns once a request being handled
+    // (or the start with its first requests) is over. None is handled
+    // after, so the clean-up sees all that they did.
+    void waitForRequest();
     StreamRuv::CTransportStrategy* makeStrategy(int mediaIndex, int transType);
     // The shared channel of a multicast URL, else null.
     CRtspMulticastChannel* multicastChannel();
@@ -80,6 +85,10 @@ private:
     std::map<int, MulticastAddr> m_attached_groups;
     Infra::CMutex m_exit_mutex;
     int m_exit_state = 0;
+    // Held while the session starts and while it handles a request; taken
+    // by a close from another thread before it cleans up. Recursive: a
+    // request's own callbacks may close the session.
+    Infra::CRecursiveMutex m_request_mutex;
     int m_option_kind = 2;
     Memory::TSharedPtr<int64_t> m_session_handle;
     int64_t m_option_values[4] = {};
