@@ -133,6 +133,8 @@ enum rtsp_client_frame_kind {
     RTSP_CLIENT_FRAME_VIDEO_B = 0xFE      // a picture predicted from both sides
 };
 
+// The redirects one start follows at most (see "How a failure is heard").
+#define RTSP_CLIENT_MAX_REDIRECTS 5
 // rtsp_start_param.sock when the client is to connect itself.
 #define RTSP_CLIENT_NO_SOCKET 0
 // rtsp_play_param.start: play on from where the session is (no Range).
