@@ -62,6 +62,11 @@ class ForcedClose : public PlayServer {
 protected:
     void configure() override
     {
+        {
+            Gate& g = TheGate();
+            std::lock_guard<std::mutex> lock(g.lock);
+            g.entered = g.open = g.ended = false;
+        }
         StandIn::install();
         EventManager::instance().clear();
         Velkor::StreamApp::UrlMapProc map(&HeldUrlMap);
