@@ -99,70 +99,70 @@ int CRtspRuvSession::exitState()
 int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* preReadBuf, int len,
                           StreamRuv::AddSessionOption* option)
 {
-    StreamRuv::CRtspSeparator* separator = nullptr;
-    bool ok = true;
-    {
-        // Listed with its manager already: a close may come while it starts.
-        Infra::CRecursiveGuard requests(m_request_mutex);
-        if (preReadBuf == nullptr || !sock) {
-            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter,preReadBuf=%p, sock.get()=%p\n",
-                   static_cast<const void*>(preReadBuf), static_cast<void*>(sock.get()));
-            on_session_exit(true);
-            return -1;
-        }
-        if (option != nullptr) {
-            m_option_kind = option->kind;
-            m_session_handle = option->sessionHandle;
-            memcpy(m_option_values, option->reserved, sizeof m_option_values);
-            if (m_session_handle) {
-                *m_session_handle = int64_t(reinterpret_cast<intptr_t>(this));
-            }
-        }
-        sock->GetRemoteAddr(&m_peer_addr);
-        m_sock = sock;
-        if (m_interleave == nullptr) {
-            m_interleave = StreamRuv::CTransportChannelInterleave::create();
-        }
-        m_interleave->setInterleaveChannelSock(sock, true);
-        m_interleave->setCommandCallback(
-            StreamRuv::CTransportChannelInterleave::CommandProc(&CRtspRuvSession::on_request, this));
-        m_interleave->setExceptionCallback(
-            StreamRuv::CTransportChannelInterleave::ExceptionProc(&CRtspRuvSession::on_exception, this));
-        const ConfigPtr cfg = sessionConfig();
-        if (cfg->tcpSndBufLen != 0) {
-            int size = cfg->tcpSndBufLen;
-            m_interleave->setOption("TransportOptSndBuffer", &size, sizeof size);
-        }
-        separator = new StreamRuv::CRtspSeparator();
-        m_separator_kind = 0;
-        int room = 0;
-        unsigned char* buffer = separator->getBuffer(room);
-        if (buffer == nullptr || room < len || len < 0) {
-            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "insufficient buffer,left buf len=%d, data len=%d.\n", room, len);
-            ok = false;
-        } else {
-            memcpy(buffer, preReadBuf, size_t(len));
-            int found = separator->separate(unsigned(len));
-            if (found < 0) {
-                RUVLOG(RUVLOG_PATH, SRLOG_ERR, "separate failed, preReadBuf=%s\n", maskedMessage(preReadBuf).c_str());
-                ok = false;
-            }
-            // One separate call cuts at most 32 messages; the rest come with more calls.
-            while (ok && found > 0) {
-                int count = 0;
-                StreamRuv::IStreamSeparator::FrameEntry* entries = separator->getFrames(count);
-                for (int i = 0; ok && i < count; ++i) {
-                    if (entries[i].channel == -1 && parse_rtsp(entries[i].frame) < 0) {
-                        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle request failed.\n");
-                        ok = false;
-                    }
-                }
-                found = ok ? separator->separate(0) : 0;
-            }
+    // Listed with its manager already, the session may be closed before or
+    // while it starts: a close waits for the start, and a session closed
+    // before it does not start.
+    Infra::CRecursiveGuard closing(m_close_mutex);
+    if (exitState() != 0) {
+        return -1;
+    }
+    if (preReadBuf == nullptr || !sock) {
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter,preReadBuf=%p, sock.get()=%p\n",
+               static_cast<const void*>(preReadBuf), static_cast<void*>(sock.get()));
+        on_session_exit(true);
+        return -1;
+    }
+    if (option != nullptr) {
+        m_option_kind = option->kind;
+        m_session_handle = option->sessionHandle;
+        memcpy(m_option_values, option->reserved, sizeof m_option_values);
+        if (m_session_handle) {
+            *m_session_handle = int64_t(reinterpret_cast<intptr_t>(this));
         }
     }
-    // Receiving starts with the separator; its requests take the lock on
-    // the transport's thread.
+    sock->GetRemoteAddr(&m_peer_addr);
+    m_sock = sock;
+    if (m_interleave == nullptr) {
+        m_interleave = StreamRuv::CTransportChannelInterleave::create();
+    }
+    m_interleave->setInterleaveChannelSock(sock, true);
+    m_interleave->setCommandCallback(
+        StreamRuv::CTransportChannelInterleave::CommandProc(&CRtspRuvSession::on_request, this));
+    m_interleave->setExceptionCallback(
+        StreamRuv::CTransportChannelInterleave::ExceptionProc(&CRtspRuvSession::on_exception, this));
+    const ConfigPtr cfg = sessionConfig();
+    if (cfg->tcpSndBufLen != 0) {
+        int size = cfg->tcpSndBufLen;
+        m_interleave->setOption("TransportOptSndBuffer", &size, sizeof size);
+    }
+    StreamRuv::CRtspSeparator* separator = new StreamRuv::CRtspSeparator();
+    m_separator_kind = 0;
+    bool ok = true;
+    int room = 0;
+    unsigned char* buffer = separator->getBuffer(room);
+    if (buffer == nullptr || room < len || len < 0) {
+        RUVLOG(RUVLOG_PATH, SRLOG_ERR, "insufficient buffer,left buf len=%d, data len=%d.\n", room, len);
+        ok = false;
+    } else {
+        memcpy(buffer, preReadBuf, size_t(len));
+        int found = separator->separate(unsigned(len));
+        if (found < 0) {
+            RUVLOG(RUVLOG_PATH, SRLOG_ERR, "separate failed, preReadBuf=%s\n", maskedMessage(preReadBuf).c_str());
+            ok = false;
+        }
+        // One separate call cuts at most 32 messages; the rest come with more calls.
+        while (ok && found > 0) {
+            int count = 0;
+            StreamRuv::IStreamSeparator::FrameEntry* entries = separator->getFrames(count);
+            for (int i = 0; ok && i < count; ++i) {
+                if (entries[i].channel == -1 && parse_rtsp(entries[i].frame) < 0) {
+                    RUVLOG(RUVLOG_PATH, SRLOG_ERR, "handle request failed.\n");
+                    ok = false;
+                }
+            }
+            found = ok ? separator->separate(0) : 0;
+        }
+    }
     if (!ok || m_interleave->setStreamSeparator(separator, true) != 0) {
         if (ok) {
             separator = nullptr;  // the transport refused it and freed it
@@ -177,7 +177,7 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
 void CRtspRuvSession::on_request(const StreamRuv::CMediaFrame& frame)
 {
     {
-        Infra::CRecursiveGuard requests(m_request_mutex);
+        Infra::CRecursiveGuard handling(m_request_mutex);
         if (exitState() == 0) {
             parse_rtsp(frame);
             return;
@@ -537,13 +537,17 @@ void CRtspRuvSession::closeOnMediaEvent(bool bException)
 
 void CRtspRuvSession::finishExit(bool bException)
 {
-    waitForRequest();
-    cleanup(bException);
+    cleanupFromElsewhere(bException);
 }
 
-void CRtspRuvSession::waitForRequest()
+void CRtspRuvSession::cleanupFromElsewhere(bool bException)
 {
-    Infra::CRecursiveGuard requests(m_request_mutex);
+    Infra::CRecursiveGuard closing(m_close_mutex);
+    {
+        // The request being handled ends first; none is handled after it.
+        Infra::CRecursiveGuard handling(m_request_mutex);
+    }
+    cleanup(bException);
 }
 
 void CRtspRuvSession::on_exception(int code)
@@ -564,8 +568,7 @@ void CRtspRuvSession::signal(SessionCloseEvent event)
         return;
     }
     RUVLOG(RUVLOG_PATH, SRLOG_INFO, "session was killed,  cleanup for event(%d)....\n", int(event));
-    waitForRequest();
-    cleanup(true);
+    cleanupFromElsewhere(true);
 }
 
 void CRtspRuvSession::destroy_session()

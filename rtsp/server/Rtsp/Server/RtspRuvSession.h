@@ -65,11 +65,11 @@ public:
 private:
     // The exit state moves from 0 once; true for the caller that moved it.
     bool leaveRunning(int state);
-    // For a close from another thread than the connection's, after the
-    // session left its running state: returns once a request being handled
-    // (or the start with its first requests) is over. None is handled
-    // after, so the clean-up sees all that they did.
-    void waitForRequest();
+    // The clean-up of a close from another thread than the connection's
+    // (the server's owner, a deferred close), after the session left its
+    // running state: it waits for the start and for a request being handled,
+    // so it sees all they did, and no request is handled after.
+    void cleanupFromElsewhere(bool bException);
     StreamRuv::CTransportStrategy* makeStrategy(int mediaIndex, int transType);
     // The shared channel of a multicast URL, else null.
     CRtspMulticastChannel* multicastChannel();
@@ -85,9 +85,12 @@ private:
     std::map<int, MulticastAddr> m_attached_groups;
     Infra::CMutex m_exit_mutex;
     int m_exit_state = 0;
-    // Held while the session starts and while it handles a request; taken
-    // by a close from another thread before it cleans up. Recursive: a
-    // request's own callbacks may close the session.
+    // Held by the start and by a close from elsewhere while it cleans up;
+    // taken before the transport's locks.
+    Infra::CRecursiveMutex m_close_mutex;
+    // Held while a request from the connection is handled (under the
+    // transport's receive lock, so never taken before it). Both recursive:
+    // a request's own callbacks may close the session.
     Infra::CRecursiveMutex m_request_mutex;
     int m_option_kind = 2;
     Memory::TSharedPtr<int64_t> m_session_handle;
