@@ -102,7 +102,8 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
     // Listed with its manager already, the session may be closed before or
     // while it starts: a close waits for the start, and a session closed
     // before it does not start.
-    Infra::CRecursiveGuard closing(m_close_mutex);
+    const std::shared_ptr<Locks> locks = m_locks;
+    Infra::CRecursiveGuard starting(locks->start);
     if (exitState() != 0) {
         return -1;
     }
@@ -177,7 +178,8 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
 void CRtspRuvSession::on_request(const StreamRuv::CMediaFrame& frame)
 {
     {
-        Infra::CRecursiveGuard handling(m_request_mutex);
+        const std::shared_ptr<Locks> locks = m_locks;
+        Infra::CRecursiveGuard handling(locks->request);
         if (exitState() == 0) {
             parse_rtsp(frame);
             return;
@@ -542,10 +544,13 @@ void CRtspRuvSession::finishExit(bool bException)
 
 void CRtspRuvSession::cleanupFromElsewhere(bool bException)
 {
-    Infra::CRecursiveGuard closing(m_close_mutex);
+    // The start and the request being handled end first; as the session
+    // left its running state, none is handled after them.
     {
-        // The request being handled ends first; none is handled after it.
-        Infra::CRecursiveGuard handling(m_request_mutex);
+        Infra::CRecursiveGuard starting(m_locks->start);
+    }
+    {
+        Infra::CRecursiveGuard handling(m_locks->request);
     }
     cleanup(bException);
 }

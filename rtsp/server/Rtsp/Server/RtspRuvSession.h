@@ -10,6 +10,7 @@
 #include "StreamApp/IStreamApp.h"
 
 #include <map>
+#include <memory>
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -85,13 +86,16 @@ private:
     std::map<int, MulticastAddr> m_attached_groups;
     Infra::CMutex m_exit_mutex;
     int m_exit_state = 0;
-    // Held by the start and by a close from elsewhere while it cleans up;
-    // taken before the transport's locks.
-    Infra::CRecursiveMutex m_close_mutex;
-    // Held while a request from the connection is handled (under the
-    // transport's receive lock, so never taken before it). Both recursive:
-    // a request's own callbacks may close the session.
-    Infra::CRecursiveMutex m_request_mutex;
+    // Held while the session starts (before the transport's locks) and while
+    // it handles a request from the connection (under the transport's
+    // receive lock); a close from elsewhere passes through both. Recursive:
+    // a request's own callbacks may close the session. Shared: a thread that
+    // ended the session inside one still leaves it after the session is freed.
+    struct Locks {
+        Infra::CRecursiveMutex start;
+        Infra::CRecursiveMutex request;
+    };
+    const std::shared_ptr<Locks> m_locks = std::make_shared<Locks>();
     int m_option_kind = 2;
     Memory::TSharedPtr<int64_t> m_session_handle;
     int64_t m_option_values[4] = {};
