@@ -2,7 +2,10 @@
 // A scripted RTSP peer on loopback for client tests: every request read from
 // the connection is recorded and handed to the script, whose text (with
 // "$CSEQ" replaced by the request's CSeq) is sent back; an empty text sends
-// nothing. push() sends a text of the server's own at any time.
+// nothing, and a text ending in "$CLOSE" closes the connection after the rest
+// is sent. Interleaved packets from the client are passed over. push() sends
+// a text of the server's own at any time. Connections are served one after
+// the other.
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -57,6 +60,8 @@ public:
     ScriptedRtspServer& operator=(const ScriptedRtspServer&) = delete;
 
     int port() const { return m_port; }
+    // Connections accepted so far.
+    int connections() const { return m_connections; }
     std::string url(const std::string& path = "/cam") const
     {
         return "rtsp://" + m_address + ":" + std::to_string(m_port) + path;
@@ -97,6 +102,7 @@ private:
                 std::lock_guard<std::mutex> guard(m_lock);
                 m_client = fd;
             }
+            ++m_connections;
             talk(fd);
             std::lock_guard<std::mutex> guard(m_lock);
             m_client = -1;
@@ -112,22 +118,38 @@ private:
             if (n <= 0)
                 return;
             buffer.append(chunk, size_t(n));
-            // Blank lines between messages are allowed.
-            while (buffer.compare(0, 2, "\r\n") == 0)
-                buffer.erase(0, 2);
-            for (size_t end; (end = buffer.find("\r\n\r\n")) != std::string::npos;) {
+            for (;;) {
+                // Blank lines between messages are allowed; interleaved
+                // packets (the client's RTCP reports) are passed over.
+                if (buffer.compare(0, 2, "\r\n") == 0) {
+                    buffer.erase(0, 2);
+                    continue;
+                }
+                if (!buffer.empty() && buffer[0] == '$') {
+                    const size_t packet =
+                        buffer.size() < 4 ? 0 : 4 + (size_t(uint8_t(buffer[2])) << 8 | uint8_t(buffer[3]));
+                    if (packet == 0 || buffer.size() < packet)
+                        break;
+                    buffer.erase(0, packet);
+                    continue;
+                }
+                const size_t end = buffer.find("\r\n\r\n");
+                if (end == std::string::npos)
+                    break;
                 size_t total = end + 4;
                 const size_t at = buffer.find("Content-Length: ");
                 if (at != std::string::npos && at < end)
                     total += size_t(std::stoi(buffer.substr(at + 16)));
                 if (buffer.size() < total)
                     break;
-                handle(fd, buffer.substr(0, total));
+                if (!handle(fd, buffer.substr(0, total)))
+                    return;
                 buffer.erase(0, total);
             }
         }
     }
-    void handle(int fd, const std::string& text)
+    // False when the script closed the connection.
+    bool handle(int fd, const std::string& text)
     {
         Request r;
         r.text = text;
@@ -138,7 +160,7 @@ private:
         if (r.method == "RTSP/1.0") {
             std::lock_guard<std::mutex> guard(m_lock);
             m_others += text;
-            return;
+            return true;
         }
         int count;
         {
@@ -151,8 +173,14 @@ private:
         std::string reply = m_script(r, count);
         for (size_t p; (p = reply.find("$CSEQ")) != std::string::npos;)
             reply.replace(p, 5, std::to_string(r.cseq));
+        static const std::string kClose = "$CLOSE";
+        const bool close = reply.size() >= kClose.size() &&
+                           reply.compare(reply.size() - kClose.size(), kClose.size(), kClose) == 0;
+        if (close)
+            reply.resize(reply.size() - kClose.size());
         if (!reply.empty())
             ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+        return !close;
     }
 
     Script m_script;
@@ -160,6 +188,7 @@ private:
     int m_listen = -1;
     int m_port = 0;
     int m_client = -1;
+    std::atomic<int> m_connections{0};
     std::atomic<bool> m_stop{false};
     std::mutex m_lock;
     std::vector<Request> m_requests;

@@ -3,12 +3,14 @@
 // before playing, the keep-alive while playing, and the media session's events.
 #include "RtspClientSessionImpl.h"
 
+#include "RtspText.h"
 #include "StreamAppLog.h"
 
 #include "DudEzevorovu/StrParser.h"
 #include "StreamRuv/TransportChannel.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace Velkor {
 namespace StreamApp {
@@ -90,20 +92,65 @@ bool CRtspClientSessionImpl::add_digest_auth(std::string& text)
     return true;
 }
 
-int CRtspClientSessionImpl::redirect(unsigned code)
+namespace {
+// The URL without user and password (compared when a redirect loops back).
+std::string withoutUserInfo(const std::string& url)
+{
+    const size_t at = url.find('@', 7);
+    const size_t slash = url.find('/', 7);
+    if (url.compare(0, 7, "rtsp://") != 0 || at == std::string::npos || (slash != std::string::npos && slash < at))
+        return url;
+    return "rtsp://" + url.substr(at + 1);
+}
+} // namespace
+
+void CRtspClientSessionImpl::note_asked_url()
+{
+    if (!m_redirecting) {
+        m_askedUrls.clear();
+        m_redirects = 0;
+    }
+    m_askedUrls.push_back(withoutUserInfo(m_info->common.url));
+}
+
+int CRtspClientSessionImpl::redirect(unsigned code, const char* text)
 {
     if (code != 301 && code != 302)
         return 1;
-    const std::string target = m_info->common.url.substr(0, 255);
+    // Taken from the reply itself: without a Location the reply reader leaves
+    // the URL as it was, which would only ask the same server again.
+    char location[1024] = {0};
+    CStrParser parser(text != nullptr ? text : "");
+    const int length = CRtspParser::get_attr_value(parser, "Location:", location, sizeof(location));
+    const std::string target = std::string(location, length > 0 ? size_t(length) : 0).substr(0, 255);
+    const char* refusal = nullptr;
+    if (strncasecmp(target.c_str(), "rtsp://", 7) != 0 || target.size() == 7)
+        refusal = "redirect without a usable Location";
+    else if (m_redirects >= kMaxRedirects)
+        refusal = "too many redirects";
+    else
+        for (const std::string& asked : m_askedUrls)
+            if (asked == withoutUserInfo(target))
+                refusal = "redirect back to a URL already asked";
+    if (refusal != nullptr) {
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "%s (%u)! url:%s\n", refusal, code,
+              RtspText::withoutCredentials(target.c_str()).c_str());
+        fail(RTSP_ERR_REDIRECT);
+        return -1;
+    }
     if (m_machine->Reset() == CRtspState::Finished) {
         SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "session_reset failed. \n");
         SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "redirect failed! \n");
         return -1;
     }
     m_info->Reset();
+    // The first server's description goes with it: the new one comes with
+    // the next READY.
+    m_sdpTaken.store(false, std::memory_order_release);
     if (m_channel != nullptr &&
         m_channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc()) != 0)
         SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
+    ++m_redirects;
     m_redirectTarget = target;
     Notify(GetID(), kRedirectMessage, 0);
     return 0;
@@ -125,8 +172,18 @@ void CRtspClientSessionImpl::start_redirect()
     }
     if (owner == 0)
         return;  // closed or failed meanwhile
-    if (init(target.c_str(), long(owner), 0, true, observer) != 0) {
-        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        m_redirecting = true;
+    }
+    const int started = init(target.c_str(), long(owner), 0, true, observer);
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        m_redirecting = false;
+    }
+    if (started != 0) {
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "redirect fail! url:%s\n",
+              RtspText::withoutCredentials(target.c_str()).c_str());
         fail(RTSP_ERR_REDIRECT);
     }
 }

@@ -47,6 +47,19 @@ CRtspInfo::setup_req CRtspClientSessionImpl::new_setup_entry(int index) const
     return entry;
 }
 
+bool CRtspClientSessionImpl::can_send_media_request(const char* what)
+{
+    if (m_failed) {
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "the session failed: no %s is sent. \n", what);
+        return false;
+    }
+    if (!m_sdpTaken.load(std::memory_order_acquire)) {
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "no description yet: no %s is sent. \n", what);
+        return false;
+    }
+    return true;
+}
+
 int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
@@ -54,7 +67,10 @@ int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
         SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid mediaIndex %d \n", mediaIndex);
         return -1;
     }
-    return send_setup_request(mediaIndex);
+    if (!can_send_media_request("SETUP"))
+        return -1;
+    // A request that could not go out failed the session at once.
+    return send_setup_request(mediaIndex) == 0 && !m_failed ? 0 : -1;
 }
 
 int CRtspClientSessionImpl::send_setup_request(int mediaIndex)
@@ -72,6 +88,8 @@ int CRtspClientSessionImpl::record(int mediaIndex) { return play_or_record(media
 int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+    if (!can_send_media_request(method == RTSP_METHOD_PLAY ? "PLAY" : "RECORD"))
+        return -1;
     std::string& url = method == RTSP_METHOD_PLAY ? m_info->play_req.url : m_info->record_req.url;
     if (mediaIndex == -1) {
         if (m_info->setup_reqs.empty()) {
@@ -94,12 +112,14 @@ int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
             url = own;
     }
     send_request(method);
-    return 0;
+    return m_failed ? -1 : 0;
 }
 
 int CRtspClientSessionImpl::pause()
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+    if (!can_send_media_request("PAUSE"))
+        return -1;
     m_info->play_req.range.kind = RangeInfo::none;
     send_request(RTSP_METHOD_PAUSE);
     return 0;
@@ -248,7 +268,13 @@ int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
         return -1;
     }
     m_sdp->attach(sdp.c_str());
-    m_sdpTaken.store(true, std::memory_order_release);
+    // A body the SDP reader finds no medium in (not SDP, cut short, m= lines
+    // without port, profile or format) has nothing to set up.
+    if (m_sdp->getMediaTotal() <= 0) {
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "sdp has no media to set up. \n");
+        fail(RTSP_ERR_STATUS);
+        return -1;
+    }
     m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
     if (create_media() != 0) {
         SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "create_media failed. \n");
@@ -281,6 +307,12 @@ void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
         fail(RTSP_ERR_PARSE);
         return;
     }
+    tell_ready();
+}
+
+void CRtspClientSessionImpl::tell_ready()
+{
+    m_sdpTaken.store(true, std::memory_order_release);
     rtsp_msg(MSG_RTSP_READY, 0);
 }
 

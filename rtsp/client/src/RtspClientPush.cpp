@@ -78,7 +78,7 @@ void CRtspClientSessionImpl::deal_announce_rsp(unsigned code)
         fail(RTSP_ERR_REQUEST);
         return;
     }
-    rtsp_msg(MSG_RTSP_READY, 0);
+    tell_ready();
 }
 
 CTransportStrategy* CRtspClientSessionImpl::push_strategy(int handlePolicy)

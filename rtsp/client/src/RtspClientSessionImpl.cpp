@@ -149,6 +149,7 @@ int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, Request
 {
     if (init_client_request(url) != 0)
         return -1;
+    note_asked_url();
     m_observer = observer;
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
@@ -591,14 +592,14 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
     switch (method) {
     case RTSP_METHOD_OPTIONS: deal_options_rsp(code); return 0;
     case RTSP_METHOD_DESCRIBE:
-        if (redirect(code) != 1) {
+        if (redirect(code, text) != 1) {
             SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "deal describe rsp redirect.\n");
             return 0;
         }
         deal_describe_rsp(code);
         return 0;
     case RTSP_METHOD_SETUP:
-        if (redirect(code) != 1) {
+        if (redirect(code, text) != 1) {
             SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "deal setup rsp failed.\n");
             return -1;
         }

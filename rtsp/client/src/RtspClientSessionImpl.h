@@ -4,6 +4,7 @@
 // challenges, follows redirects, keeps the session alive, drives the media
 // session, and tells its owner the outcome as session messages.
 #include "StreamApp/ClientStreamSources.h"
+#include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientAuth.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/RtspInfo.h"
@@ -72,8 +73,9 @@ public:
     int attachDataProc(int id, StreamRuv::CMediaSession::FrameProc proc);
     int detachDataProc(int id);
     int getSdpInfo(char* buffer, int& length);
-    // Null until a description came (a start that failed before one came,
-    // to a closed port or a peer that is no RTSP server, has none).
+    // Null until a description was accepted (told by MSG_RTSP_READY): a
+    // start that failed before, or a description with nothing to play, or a
+    // redirect to another server since, leaves none.
     StreamRuv::CSdpParser* getSdpParser() { return m_sdpTaken.load(std::memory_order_acquire) ? m_sdp : nullptr; }
     int getPlayInfo(RangeInfo& range);
     bool setIFrame();
@@ -195,6 +197,8 @@ private:
     // The SDP of a DESCRIBE or ANNOUNCE into the parser, the SDP parameter
     // and the media session; 0, or -1 after the failure was reported.
     int take_sdp(const std::string& sdp);
+    // The description is the getters' from now on; then MSG_RTSP_READY.
+    void tell_ready();
     void strip_credentials(std::string& url);
     void on_recv_command(const StreamRuv::CMediaFrame& frame);
     void exception_callback(int code);
@@ -219,6 +223,9 @@ private:
     void deal_teardown_rsp();
     int create_media();
     int send_setup_request(int mediaIndex);
+    // False (logged) on a session that failed or has no description yet:
+    // nothing would be sent, or nothing it could answer.
+    bool can_send_media_request(const char* what);
     std::string media_url(int mediaIndex);
     int play_or_record(int mediaIndex, RtspMethod method);
 
@@ -226,7 +233,14 @@ private:
     void on_unauthorized(const char* text);
     int retry_with_auth(RtspMethod method);
     bool add_digest_auth(std::string& text);
-    int redirect(unsigned code);
+    // 301 and 302 start over at the reply's Location, at most kMaxRedirects
+    // times a start and never back to a URL the start already asked; a
+    // Location that is missing or no rtsp:// URL fails at once. 1 for other
+    // codes (the reply is handled), else 0 or -1 (failed): the reply is done.
+    int redirect(unsigned code, const char* text);
+    // The URL just started on joins those the start asked (a new start's
+    // list begins with it).
+    void note_asked_url();
     void waitMessage_timeout();
     void keepAlive_timeout();
     // True, after stopping the timer, when a failure was reported.
@@ -238,7 +252,14 @@ private:
     // lock, which is held while a channel (and its receive lock) is made.
     static const uint32_t kRedirectMessage = 3;
     void start_redirect();
-    std::string m_redirectTarget;  // under m_requestMutex
+    static const int kMaxRedirects = RTSP_CLIENT_MAX_REDIRECTS;
+    // Under m_requestMutex: the redirect's target, the URLs this start asked
+    // (without user and password), the redirects followed, and whether the
+    // start under way is a redirect's.
+    std::string m_redirectTarget;
+    std::vector<std::string> m_askedUrls;
+    int m_redirects = 0;
+    bool m_redirecting = false;
 
     // The request data and the state machine are written by the caller's
     // thread (SETUP entries, play ranges, extra headers, requests) and read

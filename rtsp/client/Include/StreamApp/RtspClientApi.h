@@ -133,6 +133,8 @@ enum rtsp_client_frame_kind {
     RTSP_CLIENT_FRAME_VIDEO_B = 0xFE      // a picture predicted from both sides
 };
 
+// The redirects one start follows at most (see "How a failure is heard").
+#define RTSP_CLIENT_MAX_REDIRECTS 5
 // rtsp_start_param.sock when the client is to connect itself.
 #define RTSP_CLIENT_NO_SOCKET 0
 // rtsp_play_param.start: play on from where the session is (no Range).
@@ -176,10 +178,18 @@ STROVIN_API int stream_clean_up(void);
 // NULL for NULL callbacks, or without a start-up in force.
 STROVIN_API rtsp_client_handle* create_handler(const struct rtsp_client_cb* callbacks, void* user);
 // The calls that take a handle answer RTSP_CLIENT_OK or RTSP_CLIENT_ERROR.
+// stream_setup and stream_play answer RTSP_CLIENT_ERROR, and send nothing,
+// before RTSP_CLIENT_STATE_READY, on a session that failed (a failure state
+// was told, or the request could not be sent), and after a redirect until
+// the next READY; stream_pause then sends nothing either. A later
+// stream_start starts over.
 STROVIN_API int stream_start(rtsp_client_handle* handle, const struct rtsp_start_param* param);
 STROVIN_API int stream_play(rtsp_client_handle* handle, const struct rtsp_play_param* param);
 STROVIN_API void stream_pause(rtsp_client_handle* handle);
 STROVIN_API int stream_setup(rtsp_client_handle* handle, int mediaIndex);
+// The text goes as "User-Agent" (or "Connect-Type") with every request of
+// the next start; NULL (or "") clears it, answering RTSP_CLIENT_OK, and the
+// requests go with the client's own User-Agent and no Connect-Type.
 STROVIN_API int set_user_agent(rtsp_client_handle* handle, const char* text);
 STROVIN_API int set_connectInfo(rtsp_client_handle* handle, const char* text);
 STROVIN_API int set_encrypt(rtsp_client_handle* handle, const void* data, int size);
@@ -187,26 +197,52 @@ STROVIN_API void put_audio(rtsp_client_handle* handle, const char* data, int len
 // No callback follows once it returns; only destroy_handler may come next.
 STROVIN_API int stream_close(rtsp_client_handle* handle);
 STROVIN_API void destroy_handler(rtsp_client_handle* handle);
-// How a failure is heard. A refused or closed connection, an answer that is
-// no RTSP (an HTTP server) or an error status fails the session at once
-// (state RTSP_CLIENT_STATE_FAILED, or another failure state by the status).
-// A server that stops answering while the connection stays open (a stalled
-// process, a peer gone without a reset) is heard only by the keep-alive:
-// the session's time-out is the server's Session time-out (30 s when it
-// gives none), checked every two thirds of it, so the failure comes between
-// one and five thirds of the time-out after the last sign of the server:
-// with a 30 s time-out, 30 to 50 s (37 to 39 s measured after a playing
-// server was stopped with SIGSTOP, against 0.02 s after it was killed).
+// How a failure is heard. Every start ends in a failure state or in
+// RTSP_CLIENT_STATE_PLAYING, within these bounds; one failure state at most
+// is told per start, and nothing after it.
+// - At once (within the exchange that shows it): a refused or closed
+//   connection, also one closed before a reply was whole; an answer that is
+//   no RTSP (an HTTP server); an error status to any request (state
+//   RTSP_CLIENT_STATE_FAILED, or RTSP_CLIENT_STATE_UNAVAILABLE for 503); a
+//   description (DESCRIBE reply) that is empty or has no medium to set up
+//   (not SDP, cut short, m= lines without port, profile or format); a
+//   redirect that is not followed (below). Challenges are answered with the
+//   URL's credentials at most twice: each after the first tells
+//   RTSP_CLIENT_STATE_AUTH_REFUSED, and the third fails the session.
+// - A connection not made within 5 s fails then.
+// - A server that stops answering before the play (to OPTIONS, DESCRIBE,
+//   SETUP or PLAY) while the connection stays open: 10 to 20 s after its
+//   last reply.
+// - Once playing, a server that stops answering while the connection stays
+//   open (a stalled process, a peer gone without a reset) is heard only by
+//   the keep-alive: the session's time-out is the server's Session time-out
+//   (30 s when it gives none), checked every two thirds of it, so the
+//   failure comes between one and five thirds of the time-out after the
+//   last sign of the server: with a 30 s time-out, 30 to 50 s (37 to 39 s
+//   measured after a playing server was stopped with SIGSTOP, against 0.02 s
+//   after it was killed).
+// Redirects. A 301 or 302 reply to DESCRIBE or SETUP whose Location is an
+// rtsp:// URL is followed: the session closes its connection and starts
+// over at that URL (a new connection, OPTIONS, DESCRIBE), forgetting the
+// first server's description (the getters answer as before a description
+// came) and telling RTSP_CLIENT_STATE_READY again for the new one, after
+// which the media are set up and played again. The bounds hold anew on each
+// connection. A start follows at most RTSP_CLIENT_MAX_REDIRECTS redirects;
+// one more, a Location that is missing or no rtsp:// URL (relative ones
+// included), one back to a URL this start already asked (the start's own
+// included), or one to a host name fails the session at once. Other 3xx
+// replies to DESCRIBE (303 to 399) fail it at once; 300 counts as 200.
 //
-// The number of announced media, or RTSP_CLIENT_ERROR before the description
-// came (also after a start that failed before it came).
+// The number of announced media, or RTSP_CLIENT_ERROR while the handle holds
+// no description: before RTSP_CLIENT_STATE_READY (also after a start that
+// failed before it), and after a redirect until the next READY.
 STROVIN_API int stream_getMediaTotal(rtsp_client_handle* handle);
 // info[0] an rtsp_client_media_kind, info[1] an rtsp_client_media_direction;
 // an index past the media gives RTSP_CLIENT_MEDIA_OTHER and
 // RTSP_CLIENT_DIRECTION_NONE.
 STROVIN_API int stream_getMediaInfoByIndex(rtsp_client_handle* handle, int index, int info[2]);
-// The session's description as the server sent it, or NULL before it came
-// (also after a start that failed before it came); the text is the handle's
+// The session's description as the client read it, or NULL while the
+// handle holds none (as for stream_getMediaTotal); the text is the handle's
 // until the next stream_getSdpInfo or stream_close.
 STROVIN_API const char* stream_getSdpInfo(rtsp_client_handle* handle);
 

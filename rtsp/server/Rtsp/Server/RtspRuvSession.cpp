@@ -99,6 +99,14 @@ int CRtspRuvSession::exitState()
 int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* preReadBuf, int len,
                           StreamRuv::AddSessionOption* option)
 {
+    // Listed with its manager already, the session may be closed before or
+    // while it starts: a close waits for the start, and a session closed
+    // before it does not start.
+    const std::shared_ptr<Locks> locks = m_locks;
+    Infra::CRecursiveGuard starting(locks->start);
+    if (exitState() != 0) {
+        return -1;
+    }
     if (preReadBuf == nullptr || !sock) {
         RUVLOG(RUVLOG_PATH, SRLOG_ERR, "invalid parameter,preReadBuf=%p, sock.get()=%p\n",
                static_cast<const void*>(preReadBuf), static_cast<void*>(sock.get()));
@@ -175,9 +183,13 @@ int CRtspRuvSession::init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const c
 
 void CRtspRuvSession::on_request(const StreamRuv::CMediaFrame& frame)
 {
-    if (exitState() == 0) {
-        parse_rtsp(frame);
-        return;
+    {
+        const std::shared_ptr<Locks> locks = m_locks;
+        Infra::CRecursiveGuard handling(locks->request);
+        if (exitState() == 0) {
+            parse_rtsp(frame);
+            return;
+        }
     }
     std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
     RUVLOG(RUVLOG_PATH, SRLOG_INFO, "recv req:%s\n", maskedMessage(text).c_str());
@@ -533,6 +545,19 @@ void CRtspRuvSession::closeOnMediaEvent(bool bException)
 
 void CRtspRuvSession::finishExit(bool bException)
 {
+    cleanupFromElsewhere(bException);
+}
+
+void CRtspRuvSession::cleanupFromElsewhere(bool bException)
+{
+    // The start and the request being handled end first; as the session
+    // left its running state, none is handled after them.
+    {
+        Infra::CRecursiveGuard starting(m_locks->start);
+    }
+    {
+        Infra::CRecursiveGuard handling(m_locks->request);
+    }
     cleanup(bException);
 }
 
@@ -554,7 +579,7 @@ void CRtspRuvSession::signal(SessionCloseEvent event)
         return;
     }
     RUVLOG(RUVLOG_PATH, SRLOG_INFO, "session was killed,  cleanup for event(%d)....\n", int(event));
-    cleanup(true);
+    cleanupFromElsewhere(true);
 }
 
 void CRtspRuvSession::destroy_session()

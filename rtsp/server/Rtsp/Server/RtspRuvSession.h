@@ -10,6 +10,7 @@
 #include "StreamApp/IStreamApp.h"
 
 #include <map>
+#include <memory>
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -65,6 +66,11 @@ public:
 private:
     // The exit state moves from 0 once; true for the caller that moved it.
     bool leaveRunning(int state);
+    // The clean-up of a close from another thread than the connection's
+    // (the server's owner, a deferred close), after the session left its
+    // running state: it waits for the start and for a request being handled,
+    // so it sees all they did, and no request is handled after.
+    void cleanupFromElsewhere(bool bException);
     StreamRuv::CTransportStrategy* makeStrategy(int mediaIndex, int transType);
     // The shared channel of a multicast URL, else null.
     CRtspMulticastChannel* multicastChannel();
@@ -80,6 +86,16 @@ private:
     std::map<int, MulticastAddr> m_attached_groups;
     Infra::CMutex m_exit_mutex;
     int m_exit_state = 0;
+    // Held while the session starts (before the transport's locks) and while
+    // it handles a request from the connection (under the transport's
+    // receive lock); a close from elsewhere passes through both. Recursive:
+    // a request's own callbacks may close the session. Shared: a thread that
+    // ended the session inside one still leaves it after the session is freed.
+    struct Locks {
+        Infra::CRecursiveMutex start;
+        Infra::CRecursiveMutex request;
+    };
+    const std::shared_ptr<Locks> m_locks = std::make_shared<Locks>();
     int m_option_kind = 2;
     Memory::TSharedPtr<int64_t> m_session_handle;
     int64_t m_option_values[4] = {};
