@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <strings.h>
 
 namespace Velkor {
 namespace StreamApp {
@@ -70,12 +72,21 @@ int CRtspParser::get_simple_attr(CStrParser& parser, const char* name, double& o
 
 int CRtspParser::get_content_len(CStrParser& parser)
 {
-    const char* found = findCase(whole(parser), "Content-Length:");
-    if (found == nullptr)
-        return 0;
-    int length = 0;
-    convert_data(found + strlen("Content-Length:"), "\r\n", length);
-    return length < 0 ? 0 : length;
+    // Only a header line of that name counts: "X-Content-Length:" or the words
+    // inside another value or the body would frame the message wrongly.
+    static const char kName[] = "Content-Length:";
+    const char* text = whole(parser);
+    const char* headEnd = strstr(text, "\r\n\r\n");
+    for (const char* line = text; line != nullptr && (headEnd == nullptr || line < headEnd);) {
+        if (strncasecmp(line, kName, strlen(kName)) == 0) {
+            int length = 0;
+            convert_data(line + strlen(kName), "\r\n", length);
+            return length < 0 ? 0 : length;
+        }
+        line = strchr(line, '\n');
+        if (line != nullptr) ++line;
+    }
+    return 0;
 }
 
 int CRtspParser::get_response_code(CStrParser& parser, unsigned int& code)

@@ -77,6 +77,27 @@ TEST(RtspFieldReaders, ContentFollowsTheBlankLine)
     EXPECT_EQ(-1, CRtspParser::get_content_info(empty, content));
 }
 
+// The length comes from the header line of that name alone, whatever its
+// case: not from a longer name ending in it, nor from the body.
+TEST(RtspFieldReaders, ContentLengthIsReadFromItsOwnLine)
+{
+    const struct {
+        const char* message;
+        int length;
+    } rows[] = {
+        {"RTSP/1.0 200 OK\r\nContent-Length: 12\r\n\r\n", 12},
+        {"RTSP/1.0 200 OK\r\ncontent-length:7\r\n\r\n", 7},
+        {"RTSP/1.0 200 OK\r\nX-Content-Length: 12\r\n\r\n", 0},
+        {"RTSP/1.0 200 OK\r\nX-Content-Length: 12\r\nContent-Length: 3\r\n\r\n", 3},
+        {"RTSP/1.0 200 OK\r\nX-Note: Content-Length: 9\r\n\r\n", 0},
+        {"RTSP/1.0 200 OK\r\nCSeq: 2\r\n\r\nContent-Length: 99\r\n", 0},
+    };
+    for (const auto& row : rows) {
+        CStrParser parser(row.message);
+        EXPECT_EQ(row.length, CRtspParser::get_content_len(parser)) << row.message;
+    }
+}
+
 TEST(RtspFieldReaders, TransportForms)
 {
     CRtspInfo::transport_info t;
