@@ -306,8 +306,14 @@ STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
 
 // The window of PLAY_Play: a window of the platform shows the pictures in it.
 // A null window decodes without showing anything, as fast as it can (the
-// callbacks still get every picture and sound frame); PLAY_WINDOW_NONE plays
-// without showing at the normal pace.
+// callbacks still get every picture and sound frame): the display callback
+// gets each decoded picture once, in order, the last of them before the file
+// end callback, and none after it unless a call (a seek, a step) brings
+// more. PLAY_WINDOW_NONE plays without showing at the normal pace. With a
+// window or PLAY_WINDOW_NONE, a late picture may be left out to catch up,
+// and the last picture is shown again, the display callback included, while
+// none is due: every 500 ms while nothing is queued (after the end of a file
+// too) and every 100 ms while paused.
 #define PLAY_WINDOW_NONE ((void*)-1)
 STROVIN_API int PLAY_Play(int port, void* window);
 STROVIN_API int PLAY_Stop(int port);

@@ -92,6 +92,10 @@ public:
     // The bytes of the sound pool's rings, held or not.
     size_t SoundBytesAllocated();
     void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
+    // A play without a window, as fast as it goes: no picture is thrown to
+    // catch up (the display callback is all it shows) and none is shown
+    // again, which would only hand the caller the same picture twice.
+    void SetEveryPictureOnce(int on) { m_bEveryPictureOnce = on; }
 
     int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
                       int costTime, int isEnd);
@@ -243,6 +247,7 @@ private:
     std::atomic<int> m_nStepCount{0};
     std::atomic<int> m_nDirection{0};
     std::atomic<int> m_bThrowFrame{0};
+    std::atomic<int> m_bEveryPictureOnce{0};
     std::atomic<int> m_bPause{0};
     std::atomic<float> m_fSpeed{1.0f};
     UNCOMPRESS_FRAME_INFO m_lastShown;

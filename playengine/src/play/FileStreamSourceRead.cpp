@@ -147,6 +147,10 @@ int CFileStreamSource::InputDataFromFile()
         m_streamParser.FlushBuffer();
         m_bFlushPending = 0;
     }
+    // An index completed meanwhile has taken over (and cut the flush short
+    // at the first frame it held back, as a short raw stream's are): it
+    // plays on from the last frame delivered and tells the end itself.
+    if (m_bIndexComplete) return 0;
     if (!m_bFinished) {
         __SF_AVINDEX_INFO entry;
         std::memset(&entry, 0, sizeof entry);

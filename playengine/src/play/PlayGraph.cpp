@@ -153,6 +153,7 @@ int CPlayGraph::Play(void* window)
     // start its threads again.
     if (CMultiDecode* tiles = TileDecoder(false)) tiles->AllowStart();
     Gate().OpenPlay();
+    m_playMethod.SetEveryPictureOnce(noWindow ? 1 : 0);
     if (m_playMethod.Start() != 1) {
         QXPLAY_LOG(2, "play method start failed.");
         return 0;

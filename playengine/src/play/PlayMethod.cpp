@@ -802,6 +802,7 @@ void CPlayMethod::AskWakeAtNextTick(int64_t now)
 int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
 {
     if (LineBusy()) return -2;
+    if (m_bEveryPictureOnce) bThrow = 0;
     std::shared_ptr<CPlayRenderJob> job;
     int result = -1;
     {
@@ -809,7 +810,7 @@ int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
         if (m_playQueue.empty() || m_bPause) {
             if (m_nStepCount != 0) {
                 ClaimVSyncFrame(0, 1, wait, job);
-            } else {
+            } else if (!m_bEveryPictureOnce) {
                 uint32_t since = NowMs() - m_nLastRenderTime;
                 if (since >= (m_bPause ? 100u : 500u)) ClaimLastFrame(0, job);
             }

@@ -144,12 +144,14 @@ int CParserCreator::JudgeNewPositions(CLogicData* window)
         ++m_position;
         // The start-code statistics decide at fixed points of the stream.
         if (m_position > 0 && m_position % (kRawWindowThreshold + 1) == 0) {
-            m_raw = true;
             if (const int raw = AnalyzerNalType(m_startCodes))
                 return raw;
         }
     }
-    return m_atEnd && m_raw ? AnalyzerNalType(m_startCodes) : 0;
+    // At the end of the stream its start codes are all there are: a stream
+    // shorter than the statistics' first point (a raw file of a few
+    // pictures) is judged by them as it stands.
+    return m_atEnd ? AnalyzerNalType(m_startCodes) : 0;
 }
 
 int CParserCreator::JudeType(CLogicData* w, uint32_t value, int p)

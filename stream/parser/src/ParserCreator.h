@@ -138,7 +138,6 @@ private:
     size_t m_psCodeFront = 0;
     int64_t m_psIndexed = 0;          // the next byte to index
     uint32_t m_psRoll = 0xFFFFFFFF;   // the last bytes indexed
-    bool m_raw = false;
     int64_t m_judged = -3;   // next position of the window to judge; the first values start before it
     int64_t m_position = -3; // the same position counted from the start of the stream
     uint32_t m_head = 0;     // the stream's first four bytes

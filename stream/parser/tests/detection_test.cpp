@@ -134,7 +134,7 @@ TEST(Detection, AnswerWaitsForTheBytesItsChecksNeed)
         EXPECT_EQ(DetectInBlocks(TsPackets(11), block, false), 12) << block;
 }
 
-TEST(Detection, RawH264NeedsAFullWindow)
+TEST(Detection, RawH264NeedsAFullWindowOrTheEnd)
 {
     Bytes codes = Concat({{0, 0, 1, 0x67}, Filler(8), {0, 0, 1, 0x68}, Filler(8)});
     for (int i = 0; i < 5; ++i)
@@ -152,6 +152,10 @@ TEST(Detection, RawH264NeedsAFullWindow)
     EXPECT_EQ(Detect(creator, window, Filler(200)), 22);
     for (size_t block : {1, 188, 4096})
         EXPECT_EQ(DetectInBlocks(Concat({first, Filler(200)}), block, false), 22) << block;
+    // A stream that ends before the window is full is judged by the codes it
+    // holds (a raw file of a few pictures).
+    for (size_t block : {1, 188, 4096})
+        EXPECT_EQ(DetectInBlocks(first, block, true), 22) << "at the end, in blocks of " << block;
 }
 
 TEST(Detection, ProgramStreamScanGivesOneAnswerForEveryCut)

@@ -13,12 +13,14 @@ int ReadyPictures::Pump(AVCodecContext* ctx)
         AVFrame* frame = av_frame_alloc();
         if (frame == nullptr) return AVERROR(ENOMEM);
         const int ret = avcodec_receive_frame(ctx, frame);
+        // Made on a frame thread: freed on this one, later or at once (what
+        // a call that hands out no picture left in the frame, as the end of
+        // a drain may).
+        if (ctx->opaque != nullptr) static_cast<PoolFrameBinding*>(ctx->opaque)->FfmpegHandsBack();
         if (ret < 0) {
             av_frame_free(&frame);
             return ret == AVERROR(EAGAIN) || ret == AVERROR_EOF ? 0 : ret;
         }
-        // Made on a frame thread: freed on this one later.
-        if (ctx->opaque != nullptr) static_cast<PoolFrameBinding*>(ctx->opaque)->FfmpegHandsBack();
         m_frames.push_back(frame);
     }
 }
