@@ -272,8 +272,10 @@ TEST(QueryTimeoutRace, EachQueryIsSettledOnceAndNothingWritesAfterIt)
                     case Moment::At: {
                         tickNow += k.timeout + 1;
                         std::thread ender([&] { end(d, ending); });
-                        ASSERT_TRUE(d.fake.sendBytes(answer));
+                        // A logout may close the link under the answer.
+                        const bool sent = d.fake.sendBytes(answer);
                         ender.join();
+                        EXPECT_TRUE(sent || ending == Ending::Logout);
                         break;
                     }
                     case Moment::After:
