@@ -1,5 +1,7 @@
 #include "LogManager.h"
 
+#include <pthread.h>
+
 #include "LogMutex.h"
 #include "Platform/LogOne.h"
 
@@ -9,9 +11,35 @@ Mutex4Log* g_mutexhdl = new Mutex4Log;
 bool g_bLogManagerInit = false;
 LogManager LogManager::m_instance;
 
+namespace {
+
+// A fork copies the locks as they are: a record another thread was writing
+// at that moment would leave them held in the child for ever, and every
+// exported call logs on entry, as the child's exit does here.
+void takeLogLocksForFork()
+{
+    g_mutexhdl->Lock();
+    g_log_mutex->Lock();
+}
+
+void giveLogLocksBackInParent()
+{
+    g_log_mutex->Unlock();
+    g_mutexhdl->Unlock();
+}
+
+void renewLogLocksInChild()
+{
+    g_log_mutex->RenewInForkChild();
+    g_mutexhdl->RenewInForkChild();
+}
+
+} // namespace
+
 LogManager::LogManager()
 {
     g_bLogManagerInit = true;
+    pthread_atfork(&takeLogLocksForFork, &giveLogLocksBackInParent, &renewLogLocksInChild);
 }
 
 LogManager::~LogManager()

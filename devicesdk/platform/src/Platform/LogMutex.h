@@ -1,6 +1,10 @@
 // The SDK log's two process-wide recursive locks; g_mutexhdl is always taken
-// before g_log_mutex.
+// before g_log_mutex. A fork waits for both (a record being written ends
+// first) and the child starts with fresh ones (LogManager.cpp), so a child
+// forked while another thread logged never waits on a copy of a held lock.
 #pragma once
+
+#include <new>
 
 #include "Platform/qxmutex.h"
 
@@ -8,6 +12,9 @@ class Mutex4Log {
 public:
     void Lock() { m_mutex.Lock(); }
     void Unlock() { m_mutex.UnLock(); }
+    // In the child of a fork only: a fresh lock over the copied one, which
+    // the forking thread held through the fork under another thread id.
+    void RenewInForkChild() { new (&m_mutex) QXMutex; }
 
 private:
     QXMutex m_mutex;
