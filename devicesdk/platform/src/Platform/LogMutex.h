@@ -4,20 +4,21 @@
 // forked while another thread logged never waits on a copy of a held lock.
 #pragma once
 
-#include <new>
+#include <atomic>
 
 #include "Platform/qxmutex.h"
 
 class Mutex4Log {
 public:
+    // `replaced`: the copy a fork left held, kept (never used again) by the
+    // lock that takes its place in the child.
+    explicit Mutex4Log(Mutex4Log* replaced = nullptr) : m_replaced(replaced) {}
     void Lock() { m_mutex.Lock(); }
     void Unlock() { m_mutex.UnLock(); }
-    // In the child of a fork only: a fresh lock over the copied one, which
-    // the forking thread held through the fork under another thread id.
-    void RenewInForkChild() { new (&m_mutex) QXMutex; }
 
 private:
     QXMutex m_mutex;
+    Mutex4Log* m_replaced;
 };
 
 class Locker {
@@ -31,6 +32,8 @@ private:
     Mutex4Log* m_mutex;
 };
 
-extern Mutex4Log* g_log_mutex;
-extern Mutex4Log* g_mutexhdl;
+// A child of a fork replaces them (its copies were held by the forking
+// thread under an id the child does not have).
+extern std::atomic<Mutex4Log*> g_log_mutex;
+extern std::atomic<Mutex4Log*> g_mutexhdl;
 extern bool g_bLogManagerInit;
