@@ -18,7 +18,7 @@ public:
 
 private:
     QXMutex m_mutex;
-    Mutex4Log* m_replaced;
+    [[maybe_unused]] Mutex4Log* m_replaced;
 };
 
 class Locker {
