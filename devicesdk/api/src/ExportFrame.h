@@ -156,7 +156,8 @@ template <class Form, class BridgeOp, class Op>
 typename Form::Result OnLogin(const Call& call, LLONG login, Bridge variant, BridgeOp bridgeOp, Op op)
 {
     typename Form::Result result{};
-    const bool bridged = variant != Bridge::None && g_AVDuzADEMgr.IsDeviceValid(login);
+    // A forked copy knows no login (see IsDeviceValid): the bridge is not asked.
+    const bool bridged = variant != Bridge::None && !g_Manager.IsForkedCopy() && g_AVDuzADEMgr.IsDeviceValid(login);
     if (BridgeTurn<Form>(call, bridged, variant, bridgeOp, result)) return result;
     LoginUse use(login);
     if (!use.Held()) {
@@ -182,7 +183,8 @@ template <class Form, class BridgeOp, class Op>
 typename Form::Result OnValidLogin(const Call& call, LLONG login, BridgeOp bridgeOp, Op op)
 {
     typename Form::Result result{};
-    if (BridgeTurn<Form>(call, g_AVDuzADEMgr.IsDeviceValid(login), Bridge::Served, bridgeOp, result)) return result;
+    const bool bridged = !g_Manager.IsForkedCopy() && g_AVDuzADEMgr.IsDeviceValid(login);
+    if (BridgeTurn<Form>(call, bridged, Bridge::Served, bridgeOp, result)) return result;
     if (g_Manager.IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) != 0) {
         RejectLogin(login);
         return 0;
@@ -204,6 +206,9 @@ typename Form::Result ManagerThenBridge(const Call& call, LLONG login, BridgeOp 
         const long answer = static_cast<long>(op());
         use.Release();
         result = Form::From(answer);
+    } else if (g_Manager.IsForkedCopy()) {
+        RejectLogin(login);
+        return 0;
     } else {
         result = Form::Bridged(static_cast<typename Form::Result>(bridgeOp()));
         if (!result) {

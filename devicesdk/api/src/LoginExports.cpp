@@ -176,7 +176,8 @@ BOOL CLIENT_Logout(LLONG lLoginID)
 {
     API_ENTER("Enter CLIENT_Logout. [lLoginID=%ld.]", lLoginID);
     BOOL done;
-    if (g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
+    // A forked copy asks the bridge nothing: the manager refuses the logout.
+    if (!g_Manager.IsForkedCopy() && g_AVDuzADEMgr.IsDeviceValid(lLoginID)) {
         done = g_AVDuzADEMgr.Logout(lLoginID);
         if (!done) API_LOG(LOG_LEVEL_ERROR, kLogBridgeLogoutFailed, "Failed to logout, id:%ld", lLoginID);
     } else {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "ApiTestSupport.h"
+#include "RegistrationFixture.h"
 #include "SdkTypes.h"
 
 TEST(CleanupInForkChild, TheChildsCleanupReturnsAndTheParentsSdkStaysWhole)
@@ -63,7 +65,7 @@ extern "C" __attribute__((visibility("default"), used)) int __lsan_is_turned_off
 namespace {
 
 // The child's outcome: its exit code, or a description of how it ended.
-std::string runChild(const std::function<void()>& child)
+std::string runChild(const std::function<void()>& child, int deadlineSeconds = 30)
 {
     const pid_t pid = fork();
     if (pid < 0) return "no fork";
@@ -72,7 +74,7 @@ std::string runChild(const std::function<void()>& child)
         _exit(99); // every child ends itself
     }
     // A child that hangs fails the test, and is ended so the suite goes on.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
     int status = 0;
     for (;;) {
         const pid_t ended = waitpid(pid, &status, WNOHANG);
@@ -178,4 +180,91 @@ TEST(CleanupInForkChild, AChildOfAParentThatCleanedUpStartsItsOwn)
     EXPECT_EQ("exit 0", ended);
     EXPECT_TRUE(CLIENT_Init(nullptr, 0));
     CLIENT_Cleanup();
+}
+
+namespace {
+
+int onListen(LLONG, char*, uint16_t, int, void*, unsigned int, LLONG) { return 0; }
+void onFound(const DEVICE_NET_INFO_EX*, void*) {}
+
+// In the child: each stop of the parent's handles is refused as the copy's
+// logins are, and changes nothing; the exit code says which answered wrong.
+int stopTheParentsHandles(LLONG login, LLONG waiting, LLONG search, LLONG server)
+{
+    const auto refused = [](BOOL answer) { return !answer && CLIENT_GetLastError() == CLIENT_ERR_NOT_INITIALISED; };
+    if (!refused(CLIENT_Logout(login))) return 30;
+    if (!refused(CLIENT_StopLogin(waiting))) return 31;
+    if (!refused(CLIENT_StopSearchDevices(search))) return 32;
+    if (!refused(CLIENT_StopListenServer(server))) return 33;
+    char state[64] = {};
+    int returned = 0;
+    if (CLIENT_QueryDevState(login, 1, state, sizeof state, &returned, 1000)) return 34;
+    if (CLIENT_GetLastError() != CLIENT_ERR_NOT_INITIALISED) return 35;
+    return 0;
+}
+
+} // namespace
+
+// A parent thread keeps calling into the SDK (each call logs and looks its
+// handle up) while the parent forks, round after round, with a live login,
+// a pending one, a running search and a listening server. However the fork
+// found the SDK's locks, every child ends its own way in time, and its
+// stops of the parent's handles are refused.
+TEST(CleanupInForkChild, ChildrenOfABusyParentNeverWaitOnItsLocks)
+{
+    apitest::Session sdk;
+    FakeDevice live, pending, childsDevice;
+    const LLONG login = sdk.Login(live);
+    ASSERT_NE(0, login);
+    CLIENT_SetConnectTime(60000, 1);
+    const LLONG waiting =
+        CLIENT_StartLogin("127.0.0.1", pending.port(), "admin", "secret", 0, nullptr, &onAsyncLogin, 0);
+    ASSERT_NE(0, waiting);
+    ASSERT_TRUE(pending.acceptClient());
+    const LLONG search = CLIENT_StartSearchDevices(&onFound, nullptr, "127.0.0.1");
+    char loopback[] = "127.0.0.1";
+    const LLONG server = CLIENT_ListenServer(loopback, static_cast<uint16_t>(regtest::freePort()), 0, &onListen, 0);
+    ASSERT_NE(0, server);
+
+    std::atomic<bool> busy{true};
+    std::thread caller([&] {
+        while (busy.load()) {
+            CLIENT_Logout(0x7F00);
+            CLIENT_StopSearchDevices(0x7F01);
+            char state[64] = {};
+            int returned = 0;
+            CLIENT_QueryDevState(0x7F02, 1, state, sizeof state, &returned, 10);
+        }
+    });
+    const int port = childsDevice.port();
+    const struct {
+        const char* name;
+        std::function<void()> child;
+        const char* ending;
+    } children[] = {
+        {"exits", [] { std::exit(7); }, "exit 7"},
+        {"cleans up and exits", [] { CLIENT_Cleanup(); std::exit(7); }, "exit 7"},
+        {"starts and logs in", [port] { std::exit(startAndLoginInTheChild(port, false)); }, "exit 0"},
+        {"stops the parent's handles",
+         [=] { std::exit(stopTheParentsHandles(login, waiting, search, server)); }, "exit 0"},
+    };
+    int wrong = 0;
+    for (int round = 0; round < 10 && wrong < 3; ++round)
+        for (const auto& c : children) {
+            const std::string ended = runChild(c.child, 10);
+            EXPECT_EQ(c.ending, ended) << "round " << round << ": a child that " << c.name;
+            if (ended != c.ending) ++wrong;
+        }
+    busy = false;
+    caller.join();
+    EXPECT_FALSE(childsDevice.acceptClient(300));
+
+    // The parent's handles are whole: each stops here as it should.
+    EXPECT_TRUE(CLIENT_StopListenServer(server));
+    if (search) {
+        EXPECT_TRUE(CLIENT_StopSearchDevices(search));
+    }
+    // (The waiting login may have given up by now under a slow checker.)
+    CLIENT_StopLogin(waiting);
+    EXPECT_TRUE(CLIENT_Logout(login));
 }

@@ -98,6 +98,7 @@ bool CManager::loginTasksPending()
 
 int CManager::Login_Stop(long handle)
 {
+    if (IsForkedCopy()) return static_cast<int>(CLIENT_ERR_NOT_INITIALISED);
     std::shared_ptr<AsynLoginData> stopped;
     m_csLoginDevices.Lock();
     for (auto it = m_lstLoginDevices.begin(); it != m_lstLoginDevices.end(); ++it)

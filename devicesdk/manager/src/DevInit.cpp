@@ -246,6 +246,8 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
 
 int CDevInit::StopSearchDevice(long searchHandle)
 {
+    // A forked copy's search is the parent's, its locks as the fork found them.
+    if (m_pManager && m_pManager->IsForkedCopy()) return static_cast<int>(CLIENT_ERR_NOT_INITIALISED);
     if (SearchStopped()) return static_cast<int>(CLIENT_ERR_UNSPECIFIED);
     m_csSocket.Lock();
     if (SearchStopped()) {

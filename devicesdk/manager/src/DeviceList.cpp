@@ -36,6 +36,9 @@ thread_local std::list<afk_device_s*> t_devicesInUse;
 
 int CManager::IsDeviceValid(afk_device_s* device, int addRef)
 {
+    // A forked copy's list is the parent's, and its lock may have been held
+    // at the fork: no handle is valid there, and the lock is not touched.
+    if (IsForkedCopy()) return -1;
     m_csDevices.Lock();
     const bool listed = std::find(m_lstDevices.begin(), m_lstDevices.end(), device) != m_lstDevices.end();
     if (listed && addRef == 1) {
@@ -110,6 +113,8 @@ size_t CManager::DeviceCount()
 
 int CManager::Logout_Dev(long handle)
 {
+    // The login a forked copy lists is the parent's: nothing of it is closed.
+    if (IsForkedCopy()) return static_cast<int>(CLIENT_ERR_NOT_INITIALISED);
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     // The wait below has no bound: a thread that itself holds the device
     // would wait for ever, so its logout is refused.

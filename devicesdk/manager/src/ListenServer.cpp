@@ -109,6 +109,10 @@ void CManager::awaitListenStarts()
 
 int CManager::StopListenServer(long handle)
 {
+    if (IsForkedCopy()) {
+        SetLastError(CLIENT_ERR_NOT_INITIALISED);
+        return 0;
+    }
     auto* wanted = reinterpret_cast<ListenServerRecord*>(handle);
     m_csListenServers.Lock();
     auto it = m_lstListenServers.begin();

@@ -6,10 +6,14 @@
 // Threads: the losses and returns of links are told, in the order they came,
 // on the disconnect worker, with no lock of the manager held, and only to
 // the login each was made for (a later login may get the same handle value).
+// That one thread tells the reports of every login in turn: a callback that
+// blocks holds back the reports of all the other logins until it returns.
 // A logout drops what was queued for its login; from another thread it
 // returns once a report being told for that login is over, from the report's
 // own callback it goes on at once. A forked child's copy of a started
-// manager is never used (see IsForkedCopy).
+// manager is never used (see IsForkedCopy): it knows no login, and its
+// calls take none of the copied locks, which a parent's thread may have held
+// at the fork.
 #pragma once
 
 #include <atomic>

@@ -1,17 +1,61 @@
 #include "LogManager.h"
 
+#include <pthread.h>
+
+#include <new>
+
 #include "LogMutex.h"
 #include "Platform/LogOne.h"
 
 // Defined in this order in one file so they exist before the registry.
-Mutex4Log* g_log_mutex = new Mutex4Log;
-Mutex4Log* g_mutexhdl = new Mutex4Log;
+std::atomic<Mutex4Log*> g_log_mutex{new Mutex4Log};
+std::atomic<Mutex4Log*> g_mutexhdl{new Mutex4Log};
 bool g_bLogManagerInit = false;
 LogManager LogManager::m_instance;
+
+namespace {
+
+// A fork copies the locks as they are: a record another thread was writing
+// at that moment would leave them held in the child for ever, and every
+// exported call logs on entry, as the child's exit does here.
+void takeLogLocksForFork()
+{
+    g_mutexhdl.load()->Lock();
+    g_log_mutex.load()->Lock();
+}
+
+void giveLogLocksBackInParent()
+{
+    g_log_mutex.load()->Unlock();
+    g_mutexhdl.load()->Unlock();
+}
+
+// The child's only thread held the copies through the fork, under the
+// parent's thread id: a recursive lock will not let it unlock them, so the
+// child's log goes on with fresh ones. The unlocks are still made: the
+// system refuses them, but a lock checker (ThreadSanitizer) learns from them
+// that this thread holds the copies no more.
+void renewLogLocksInChild()
+{
+    Mutex4Log* log = new (std::nothrow) Mutex4Log(g_log_mutex.load());
+    Mutex4Log* current = new (std::nothrow) Mutex4Log(g_mutexhdl.load());
+    if (!log || !current) {
+        delete log;
+        delete current;
+        return;
+    }
+    Mutex4Log* copiedLog = g_log_mutex.exchange(log);
+    Mutex4Log* copiedCurrent = g_mutexhdl.exchange(current);
+    copiedLog->Unlock();
+    copiedCurrent->Unlock();
+}
+
+} // namespace
 
 LogManager::LogManager()
 {
     g_bLogManagerInit = true;
+    pthread_atfork(&takeLogLocksForFork, &giveLogLocksBackInParent, &renewLogLocksInChild);
 }
 
 LogManager::~LogManager()

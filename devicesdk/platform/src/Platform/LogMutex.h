@@ -1,16 +1,24 @@
 // The SDK log's two process-wide recursive locks; g_mutexhdl is always taken
-// before g_log_mutex.
+// before g_log_mutex. A fork waits for both (a record being written ends
+// first) and the child starts with fresh ones (LogManager.cpp), so a child
+// forked while another thread logged never waits on a copy of a held lock.
 #pragma once
+
+#include <atomic>
 
 #include "Platform/qxmutex.h"
 
 class Mutex4Log {
 public:
+    // `replaced`: the copy a fork left held, kept (never used again) by the
+    // lock that takes its place in the child.
+    explicit Mutex4Log(Mutex4Log* replaced = nullptr) : m_replaced(replaced) {}
     void Lock() { m_mutex.Lock(); }
     void Unlock() { m_mutex.UnLock(); }
 
 private:
     QXMutex m_mutex;
+    [[maybe_unused]] Mutex4Log* m_replaced;
 };
 
 class Locker {
@@ -24,6 +32,8 @@ private:
     Mutex4Log* m_mutex;
 };
 
-extern Mutex4Log* g_log_mutex;
-extern Mutex4Log* g_mutexhdl;
+// A child of a fork replaces them (its copies were held by the forking
+// thread under an id the child does not have).
+extern std::atomic<Mutex4Log*> g_log_mutex;
+extern std::atomic<Mutex4Log*> g_mutexhdl;
 extern bool g_bLogManagerInit;

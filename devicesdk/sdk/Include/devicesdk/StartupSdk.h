@@ -58,7 +58,10 @@ CLIENT_SDK_API BOOL CLIENT_InitEx(fDisConnect cbDisConnect, LDWORD dwUser, void*
  * once and ends nothing, and the child's exit (a return from main, exit)
  * tears nothing of it down; CLIENT_Init and CLIENT_InitEx start nothing and
  * fail with CLIENT_ERR_INIT_FAILED; a login (before that start or after it)
- * fails at once with CLIENT_ERR_NOT_INITIALISED. A child that needs an SDK
+ * fails at once with CLIENT_ERR_NOT_INITIALISED, and so do CLIENT_Logout,
+ * CLIENT_StopLogin, CLIENT_StopSearchDevices and CLIENT_StopListenServer on
+ * the parent's handles, which change nothing of the copy. This holds however
+ * busy the parent's threads were in the SDK at the fork. A child that needs an SDK
  * of its own runs a program of its own (exec), or is forked before the
  * parent's CLIENT_Init or after its last CLIENT_Cleanup: that child starts
  * its own SDK as any process does. */

@@ -15,3 +15,9 @@ int OnSubReConnect(void* channel);
 // The text request type of a reply's parameter name and method (0 when no
 // row matches); names and methods are compared whole and without case.
 int textRequestType(const char* parameterName, const char* method, const char* detail);
+
+// Test seam: called on the dispatching thread with the kind of the channel a
+// reply was found for, after the channel's lookup and before the reply is
+// handed to it (null: nothing is called), so that a test can hold a
+// dispatcher there while a time-out or a logout overtakes it.
+void SetDispatchFoundHook(void (*hook)(int kind));

@@ -2,6 +2,18 @@
 // over the binary link, its reply collected from chunks into the opener's
 // buffer (CDvrJsonChannel) or a reference-counted buffer (CDvrJsonChannelEx);
 // closing tells the device to end what it attached.
+//
+// Threads: replies arrive on a device I/O thread, the time-out sweep and a
+// logout's close come on others, and each takes the channel's callback lock
+// to touch the opener's records. An asynchronous query (kinds 50, 52, 53,
+// 60) is settled once, under that lock, by whichever comes first: its
+// answer (the opener's callback with the data), its time-out or the
+// logout's give-up (the callback with no data), or a close. The opener's
+// callback at that settling frees or hands on the opener's record; from
+// then on no reply writes into it, even one whose dispatcher found the
+// channel before the settling and reaches it only after, and the sweep
+// calls nothing more. The channel itself lives on while a dispatcher holds
+// its reference, and is freed by the last reference.
 #pragma once
 
 #include <atomic>
@@ -138,7 +150,8 @@ protected:
     unsigned int m_nCreateTick;
     // The request as it was opened: the opener's text need not outlive it.
     std::string m_strRequest;
-    // Set by close under the callback lock: the opener's buffers, flags and
+    // Set under the callback lock by close, and when an asynchronous query
+    // is settled (answered or given up): the opener's buffers, flags and
     // event may be freed from then on, so no later packet touches them.
     bool m_bClosed = false;
     // The reply's error code, where the opener asked the channel to keep it

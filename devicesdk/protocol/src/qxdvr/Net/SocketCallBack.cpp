@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -28,12 +29,20 @@ void raiseEvent(CDvrDevice* device, int type, void* data)
         callback(device, type, data, device->GetUserData());
 }
 
+std::atomic<void (*)(int)> g_foundHook{nullptr};
+
+void channelFound(int kind)
+{
+    if (void (*hook)(int) = g_foundHook.load()) hook(kind);
+}
+
 // Hands the packet to the channel (kind, first, second) when it is open;
 // true when one was found.
 bool deliver(CDvrDevice* device, int kind, unsigned int first, unsigned int second, unsigned char* packet, int len)
 {
     CDvrChannel* channel = device->device_get_channel(kind, first, second);
     if (!channel) return false;
+    channelFound(kind);
     channel->OnRespond(packet, len);
     channel->channel_decRef();
     return true;
@@ -65,6 +74,7 @@ private:
         if (!channel) return;
         channel->channel_set_info(2, &type);
         channel->channel_set_info(3, &id);
+        channelFound(19);
         channel->OnRespond(p, n);
         channel->channel_decRef();
     }
@@ -320,6 +330,11 @@ CDvrChannel* channelOf(void* channel)
 }
 
 } // namespace
+
+void SetDispatchFoundHook(void (*hook)(int kind))
+{
+    g_foundHook = hook;
+}
 
 int OnOtherPacket(unsigned char* packet, int len, void* device)
 {

@@ -217,7 +217,11 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
                 // opener's records: nothing of them is touched after it.
                 if (m_bClosed) {
                 } else if (m_nKind == 50 || m_nKind == 52 || m_nKind == 53 || (m_nKind == 60 && p.bFinish == 1)) {
+                    // The callback has settled the query and may have freed
+                    // its record: a later copy of the answer, or the sweep,
+                    // finds it finished.
                     p.fnCallback = nullptr;
+                    m_bClosed = true;
                     finished = true;
                 } else {
                     p.nLastChunk = -1;
@@ -377,7 +381,8 @@ int CDvrJsonChannel::channel_get_info(int code, void* data)
     record.pChannel = this;
     if (m_nKind == 50 && *finished != 1) m_pDevice->device_get_info(22, record.decoder);
     enterCallback();
-    if (m_requestParam.fnCallback) {
+    // The answer settled first, or a close came: nothing is left to give up.
+    if (m_requestParam.fnCallback && !m_bClosed) {
         *finished = 1;
         if (m_nKind == 50)
             m_requestParam.fnCallback(this, reinterpret_cast<char*>(&record), sizeof record,
@@ -385,7 +390,11 @@ int CDvrJsonChannel::channel_get_info(int code, void* data)
         else
             m_requestParam.fnCallback(this, nullptr, 0, reinterpret_cast<afk_json_channel_param*>(-1),
                                       m_requestParam.pUser);
+        // The give-up freed (or handed on) the opener's record: an answer
+        // that comes after it, even one its dispatcher found before the
+        // sweep, touches nothing of it.
         m_requestParam.fnCallback = nullptr;
+        m_bClosed = true;
     }
     leaveCallback();
     return 0;
