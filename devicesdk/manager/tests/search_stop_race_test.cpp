@@ -25,16 +25,22 @@
 
 namespace {
 
-// Ends the process with a message when the work it guards outlasts `limit`:
-// a deadlock fails the test instead of hanging the suite.
+// Ends the process with a message when the work it guards makes no progress
+// (no new round) for `limit`: a deadlock fails the test instead of hanging the
+// suite, while a slow machine (a sanitizer, a loaded core) only takes longer.
 class Watchdog {
 public:
     Watchdog(std::chrono::seconds limit, const char* what)
         : m_thread([this, limit, what] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, limit, [this] { return m_over; })) {
-                  std::fprintf(stderr, "%s: still running after %llds (round %d), a deadlock\n", what,
-                               static_cast<long long>(limit.count()), round.load());
+              for (int seen = -1; !m_done.wait_for(lock, limit, [this] { return m_over; });) {
+                  const int now = round.load();
+                  if (now != seen) {
+                      seen = now;
+                      continue;
+                  }
+                  std::fprintf(stderr, "%s: round %d made no progress in %llds, a deadlock\n", what, now,
+                               static_cast<long long>(limit.count()));
                   std::fflush(stderr);
                   std::_Exit(124);
               }
@@ -122,7 +128,7 @@ TEST(DeviceSearchStops, FromItsCallbackAndAnotherThreadAtOnceInManyRounds)
     ASSERT_EQ(0, manager.SetDeviceSearchParam(&param));
     Answering device(local);
 
-    Watchdog watchdog(std::chrono::seconds(240), "search stopped from both sides");
+    Watchdog watchdog(std::chrono::seconds(60), "search stopped from both sides");
     int callbackFirst = 0, outsideFirst = 0;
     const int kRounds = 20000;
     for (int i = 0; i < kRounds && !HasFailure(); ++i) {
