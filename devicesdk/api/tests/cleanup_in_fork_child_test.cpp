@@ -19,6 +19,7 @@
 
 #include "ApiTestSupport.h"
 #include "RegistrationFixture.h"
+#include "SanitizerBuild.h"
 #include "SdkTypes.h"
 
 TEST(CleanupInForkChild, TheChildsCleanupReturnsAndTheParentsSdkStaysWhole)
@@ -203,22 +204,6 @@ int stopTheParentsHandles(LLONG login, LLONG waiting, LLONG search, LLONG server
     return 0;
 }
 
-// AddressSanitizer's allocator takes no lock around a fork (glibc's malloc
-// does): a child forked while a parent thread allocates can wait for ever in
-// the sanitizer's own lock at its first free, whatever the SDK does, so a
-// fork from a busy parent says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kForkSafeAllocator = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kForkSafeAllocator = false;
-#else
-constexpr bool kForkSafeAllocator = true;
-#endif
-#else
-constexpr bool kForkSafeAllocator = true;
-#endif
-
 } // namespace
 
 // A parent thread keeps calling into the SDK (each call logs and looks its
@@ -228,7 +213,10 @@ constexpr bool kForkSafeAllocator = true;
 // stops of the parent's handles are refused.
 TEST(CleanupInForkChild, ChildrenOfABusyParentNeverWaitOnItsLocks)
 {
-    if (!kForkSafeAllocator)
+    // AddressSanitizer's allocator takes no lock around a fork (glibc's malloc
+    // does): a child forked while a parent thread allocates can wait for ever
+    // in the sanitizer's own lock at its first free, whatever the SDK does.
+    if (testsupport::kAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer's allocator is not fork-safe";
     apitest::Session sdk;
     FakeDevice live, pending, childsDevice;

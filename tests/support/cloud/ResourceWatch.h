@@ -11,25 +11,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "../SanitizerBuild.h"
+
 namespace cloudtest {
 
 class ResourceWatch {
 public:
     // AddressSanitizer keeps freed memory in quarantine, both sanitizers add
     // shadow memory and slow every instruction: resident sizes and CPU times
-    // say nothing there, so tests check them only in other builds. Clang
-    // names the thread sanitizer by feature only.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    static constexpr bool kMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
-    static constexpr bool kMeaningful = false;
-#else
-    static constexpr bool kMeaningful = true;
-#endif
-#else
-    static constexpr bool kMeaningful = true;
-#endif
+    // say nothing there, so tests check them only in other builds.
+    static constexpr bool kMeaningful = !testsupport::kAddressSanitizer && !testsupport::kThreadSanitizer;
 
     ResourceWatch() : m_base(residentBytes()), m_peak(m_base), m_cpuStart(threadCpuSeconds()) {
         m_thread = std::thread([this] {
