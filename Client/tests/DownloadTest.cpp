@@ -102,6 +102,8 @@ TEST_F(DownloadTest, EachMisbehaviourIsReportedWithinABound) {
         // Redirects: a few hops are followed, a loop or a long chain fails,
         // and so does one that goes nowhere or to another scheme.
         {"chain/3", 0, 10000},
+        {"chain/5", 0, 10000},  // as many hops as followed
+        {"chain/6", QNetworkReply::TooManyRedirectsError, 10000},  // one past
         {"chain/20", QNetworkReply::TooManyRedirectsError, 10000},
         {"loop", QNetworkReply::TooManyRedirectsError, 10000},
         {"nolocation", QNetworkReply::ProtocolUnknownError, 10000},

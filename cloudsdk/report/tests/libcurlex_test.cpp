@@ -140,6 +140,8 @@ TEST_F(LibcurlExTest, EachMisbehaviourIsToldWithinABound) {
         {"/hop", 0, 200, "{\"code\":0}"},
         {"/continue", 0, 200, "{\"code\":0}"},
         {"/chain/3", 0, 200, "end of chain"},
+        {"/chain/5", 0, 200, "end of chain"},  // as many hops as followed
+        {"/chain/6", CURLE_TOO_MANY_REDIRECTS, 0, nullptr},  // one past
         {"/nolocation", 0, 302, "moved"},
         {"/chain/20", CURLE_TOO_MANY_REDIRECTS, 0, nullptr},
         {"/ftp", CURLE_UNSUPPORTED_PROTOCOL, 0, nullptr},

@@ -212,6 +212,13 @@ std::vector<Row> rows()
              const int n = std::atoi(url.c_str() + url.rfind("/cam") + 4);
              return moved(302, withPath(r, "/cam" + std::to_string(n + 1)));
          }, {F}, RTSP_CLIENT_MAX_REDIRECTS + 1, AtOnce, false},
+        {"302 chain as long as followed, to a server that plays", [](const Request& r) {
+             const std::string url = urlOf(r);
+             const int n = std::atoi(url.c_str() + url.rfind("/cam") + 4);
+             if (r.method != "DESCRIBE" || n == RTSP_CLIENT_MAX_REDIRECTS)
+                 return plays(r);
+             return moved(302, withPath(r, "/cam" + std::to_string(n + 1)));
+         }, {R, P}, RTSP_CLIENT_MAX_REDIRECTS + 1, AtOnce, true},
         {"301 to a server that plays", movesOn(301), {R, P}, 2, AtOnce, true},
         {"302 to a server that plays", movesOn(302), {R, P}, 2, AtOnce, true},
         {"303 with Location", movesOn(303), {F}, 1, AtOnce, false},
